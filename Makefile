@@ -1,0 +1,45 @@
+# Korvane: make run | make test | make check | make bench | make deps
+PACKAGES := g++ cmake ninja-build libfltk1.3-dev libgl-dev libglu1-mesa-dev libosmesa6-dev \
+            libfreetype-dev libfontconfig-dev fonts-dejavu-core libpng-dev libjpeg62-turbo-dev \
+            zlib1g-dev libgl2ps-dev libgtest-dev libbenchmark-dev xvfb xauth
+JOBS ?= $(shell nproc)
+EXAMPLE ?= examples/celosia.kvz
+
+.PHONY: deps run test check bench fuzz clean
+
+deps:
+	@missing=""; for p in $(PACKAGES); do \
+	  dpkg-query -W -f='$${Status}' $$p 2>/dev/null | grep -q "ok installed" || missing="$$missing $$p"; \
+	done; \
+	if [ -z "$$missing" ]; then echo "Dependencias instaladas."; \
+	elif [ "$$(id -u)" = 0 ]; then \
+	  export DEBIAN_FRONTEND=noninteractive; apt-get update -q && apt-get install -y -q $$missing; \
+	else echo "Faltan paquetes; instálelos con:"; echo "  sudo apt-get install$$missing"; exit 1; fi
+
+build/release/build.ninja:
+	cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release
+
+build/asan/build.ninja:
+	cmake -S . -B build/asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DKORVANE_SANITIZE=ON
+
+run: deps build/release/build.ninja
+	cmake --build build/release -j $(JOBS) --target korvane
+	./build/release/korvane $(EXAMPLE)
+
+test: deps build/release/build.ninja build/asan/build.ninja
+	cmake --build build/release -j $(JOBS)
+	cd build/release && ctest --output-on-failure -j $(JOBS)
+	cmake --build build/asan -j $(JOBS)
+	cd build/asan && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 ctest --output-on-failure -j $(JOBS)
+
+check: build/release/build.ninja
+	cmake --build build/release -j $(JOBS)
+	cd build/release && ctest --output-on-failure -j $(JOBS)
+
+bench: deps
+	cmake -S . -B build/bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DKORVANE_BENCH=ON -DKORVANE_TESTS=OFF
+	cmake --build build/bench -j $(JOBS)
+	@for b in build/bench/bench_*; do [ -x $$b ] && $$b; done; true
+
+clean:
+	rm -rf build

@@ -1,0 +1,28 @@
+// Fixed-width words and the CP1252 <-> UTF-8 boundary.
+#pragma once
+#include <string>
+#include <string_view>
+
+namespace korvane {
+
+// Text without its trailing blanks (and NULs, which unfilled fixed fields may hold).
+std::string_view recorta(std::string_view s);
+// Text without its leading and trailing blanks.
+std::string_view recortaAmbos(std::string_view s);
+// The text cut or blank-padded to exactly n characters.
+std::string rellena(std::string_view s, std::size_t n);
+// Keywords, orders and modes compare as fixed-width words padded with blanks:
+// trailing blanks never matter.
+bool mismaPalabra(std::string_view a, std::string_view b);
+// The same, on the first n characters of each (blank-padded when shorter).
+bool mismaPalabra(std::string_view a, std::string_view b, std::size_t n);
+// Upper case of the ASCII letters and of the CP1252 accented letters.
+std::string mayusculas(std::string_view s);
+
+// CP1252 bytes (the program's own text) to UTF-8 (files, window system, standard streams).
+std::string cp1252AUtf8(std::string_view s);
+// A line read from a file: UTF-8 when it is valid UTF-8 and every character has a CP1252
+// byte, otherwise taken as CP1252 bytes as it stands.
+std::string utf8ACp1252(std::string_view s);
+
+}  // namespace korvane

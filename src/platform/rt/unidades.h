@@ -1,0 +1,52 @@
+// Numbered units: formatted and unformatted sequential files addressed by an integer unit.
+// Unit 5 is standard input and unit 6 standard output, connected from the start.
+// Every result is 0 on success and 1 on failure unless a line says otherwise; the failure's
+// text (naming the file) is kept for the caller's message in ultimoError().
+#pragma once
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+namespace korvane::rt {
+
+enum class Forma { Formateado, NoFormateado };
+// new / old / unknown / replace / scratch (deleted at close)
+enum class Estado { Nuevo, Viejo, Desconocido, Reemplazar, Temporal };
+// rewind / append
+enum class Posicion { Inicio, Final };
+
+// Connects the named file (a CP1252 path, converted to UTF-8 for the file system) to the unit.
+// A unit already connected is an error that names the unit.
+int abreUnidad(int unidad, std::string_view archivo, Forma forma, Estado estado,
+               Posicion posicion = Posicion::Inicio);
+// Closes the unit; with borrar the file is removed too. A unit not connected: result 0.
+int cierraUnidad(int unidad, bool borrar = false);
+bool unidadConectada(int unidad);
+// The unit a file is connected to (the same path), or 0 when none.
+int unidadDeArchivo(std::string_view archivo);
+// The file of a connected unit, or "" when not connected.
+std::string archivoDeUnidad(int unidad);
+bool existeArchivo(std::string_view archivo);
+
+// Formatted records. Written text is CP1252 and reaches the file as UTF-8, one line per record.
+int escribeLinea(int unidad, std::string_view texto);
+// Reads the next record without its line end (LF or CR LF), converted to CP1252.
+// Result 0 read, -1 end of file, 1 error.
+int leeLinea(int unidad, std::string& texto);
+
+// Unformatted records, framed with their length before and after so that they can be read
+// backwards. A read takes at most `bytes` of the record and skips the rest of it.
+// Result 0 read, -1 end of file, 1 error (reading past a record's length is not an error).
+int escribeRegistro(int unidad, const void* datos, std::size_t bytes);
+int leeRegistro(int unidad, void* datos, std::size_t bytes, std::size_t* leidos = nullptr);
+
+int rebobina(int unidad);
+// Steps back one record, formatted or unformatted; at the start of the file it does nothing.
+int retrocede(int unidad);
+// Writes pending output of the unit to its file.
+int vacia(int unidad);
+
+// The text of the last failure of this layer (for example "No se puede abrir el archivo ...").
+const std::string& ultimoError();
+
+}  // namespace korvane::rt
