@@ -1,0 +1,390 @@
+#include "platform/rt/unidades.h"
+
+#include <unistd.h>
+
+#include <cstdint>
+#include <cstdio>
+#include <filesystem>
+#include <limits>
+#include <map>
+
+#include "platform/rt/texto.h"
+
+namespace korvane::rt {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+enum class Op { Ninguna, Lectura, Escritura };
+
+struct Unidad {
+  std::FILE* f = nullptr;
+  std::string archivo;  // as the caller named it (CP1252)
+  fs::path ruta;        // canonical path, empty for the standard streams
+  Forma forma = Forma::Formateado;
+  bool temporal = false;
+  bool estandar = false;
+  bool lectura = true;
+  bool escritura = true;
+  Op ultima = Op::Ninguna;
+  // The last read met the end of the file: a backspace then only clears this (the position is
+  // before the end of the file, as after the last record).
+  bool finAlcanzado = false;
+};
+
+std::map<int, Unidad> creaTabla() {
+  std::map<int, Unidad> t;
+  Unidad entrada;
+  entrada.f = stdin;
+  entrada.archivo = "/dev/stdin";
+  entrada.estandar = true;
+  entrada.escritura = false;
+  t[5] = entrada;
+  Unidad salida;
+  salida.f = stdout;
+  salida.archivo = "/dev/stdout";
+  salida.estandar = true;
+  salida.lectura = false;
+  t[6] = salida;
+  return t;
+}
+
+std::map<int, Unidad>& tabla() {
+  static std::map<int, Unidad> t = creaTabla();
+  return t;
+}
+
+std::string& error() {
+  static std::string e;
+  return e;
+}
+
+int fallo(std::string texto) {
+  error() = std::move(texto);
+  return 1;
+}
+
+std::string num(long long n) { return std::to_string(n); }
+
+fs::path rutaDe(std::string_view archivo) { return fs::path(cp1252AUtf8(archivo)); }
+
+fs::path canonica(const fs::path& p) {
+  std::error_code ec;
+  fs::path c = fs::weakly_canonical(fs::absolute(p, ec), ec);
+  return ec ? p : c;
+}
+
+// The connected unit, or nullptr with the failure text set.
+Unidad* busca(int unidad) {
+  auto it = tabla().find(unidad);
+  if (it == tabla().end()) {
+    fallo("La unidad " + num(unidad) + " no está conectada a ningún archivo");
+    return nullptr;
+  }
+  return &it->second;
+}
+
+Unidad* buscaPara(int unidad, Forma forma, Op op) {
+  Unidad* u = busca(unidad);
+  if (!u) return nullptr;
+  if (u->forma != forma) {
+    fallo(std::string("La unidad ") + num(unidad) + " del archivo " + u->archivo +
+          (forma == Forma::Formateado ? " no es de registros con formato"
+                                      : " no es de registros sin formato"));
+    return nullptr;
+  }
+  if ((op == Op::Lectura && !u->lectura) || (op == Op::Escritura && !u->escritura)) {
+    fallo(std::string("El archivo ") + u->archivo + " de la unidad " + num(unidad) +
+          (op == Op::Lectura ? " no se puede leer" : " no se puede escribir"));
+    return nullptr;
+  }
+  return u;
+}
+
+// A file open for update needs a positioning between reads and writes. A write in a
+// sequential file makes its record the last one: what followed it is cut away.
+bool pasaA(Unidad& u, Op op) {
+  if (u.estandar || u.ultima == op) {
+    u.ultima = op;
+    return true;
+  }
+  std::clearerr(u.f);
+  if (std::fseek(u.f, 0, SEEK_CUR) != 0) return false;
+  if (op == Op::Escritura) {
+    off_t p = ftello(u.f);
+    if (p < 0 || ftruncate(fileno(u.f), p) != 0) return false;
+    u.finAlcanzado = false;
+  }
+  u.ultima = op;
+  return true;
+}
+
+int falloEscritura(const Unidad& u, int unidad) {
+  return fallo("Error de escritura en el archivo " + u.archivo + " (unidad " + num(unidad) + ")");
+}
+
+int falloLectura(const Unidad& u, int unidad) {
+  return fallo("Error de lectura en el archivo " + u.archivo + " (unidad " + num(unidad) + ")");
+}
+
+int falloRegistro(const Unidad& u, int unidad) {
+  return fallo("Registro sin formato dañado en el archivo " + u.archivo + " (unidad " +
+               num(unidad) + ")");
+}
+
+bool leeLongitud(std::FILE* f, std::uint32_t& n, bool& fin) {
+  unsigned char b[4];
+  std::size_t k = std::fread(b, 1, 4, f);
+  fin = (k == 0 && std::feof(f));
+  if (k != 4) return false;
+  n = static_cast<std::uint32_t>(b[0]) | static_cast<std::uint32_t>(b[1]) << 8 |
+      static_cast<std::uint32_t>(b[2]) << 16 | static_cast<std::uint32_t>(b[3]) << 24;
+  return true;
+}
+
+bool escribeLongitud(std::FILE* f, std::uint32_t n) {
+  unsigned char b[4] = {static_cast<unsigned char>(n), static_cast<unsigned char>(n >> 8),
+                        static_cast<unsigned char>(n >> 16), static_cast<unsigned char>(n >> 24)};
+  return std::fwrite(b, 1, 4, f) == 4;
+}
+
+// Start of the text line that ends at (or runs up to) position p.
+bool inicioDeLinea(std::FILE* f, off_t p, off_t& inicio) {
+  char c = 0;
+  if (fseeko(f, p - 1, SEEK_SET) != 0 || std::fread(&c, 1, 1, f) != 1) return false;
+  off_t pos = (c == '\n') ? p - 1 : p;
+  char bloque[4096];
+  while (pos > 0) {
+    off_t n = pos < static_cast<off_t>(sizeof bloque) ? pos : static_cast<off_t>(sizeof bloque);
+    if (fseeko(f, pos - n, SEEK_SET) != 0 ||
+        std::fread(bloque, 1, static_cast<std::size_t>(n), f) != static_cast<std::size_t>(n))
+      return false;
+    for (off_t i = n; i > 0; --i) {
+      if (bloque[i - 1] == '\n') {
+        inicio = pos - n + i;
+        return true;
+      }
+    }
+    pos -= n;
+  }
+  inicio = 0;
+  return true;
+}
+
+}  // namespace
+
+int abreUnidad(int unidad, std::string_view archivo, Forma forma, Estado estado,
+               Posicion posicion) {
+  if (unidad < 0) return fallo("Número de unidad no válido: " + num(unidad));
+  std::string nombre(archivo);
+  if (auto it = tabla().find(unidad); it != tabla().end())
+    return fallo("La unidad " + num(unidad) + " ya está conectada al archivo " +
+                 it->second.archivo + " (al abrir " + nombre + ")");
+  Unidad u;
+  u.forma = forma;
+  u.archivo = nombre;
+  u.temporal = (estado == Estado::Temporal);
+  if (recorta(archivo).empty()) {
+    if (!u.temporal) return fallo("Falta el nombre del archivo de la unidad " + num(unidad));
+    u.f = std::tmpfile();
+    if (!u.f) return fallo("No se puede crear un archivo temporal para la unidad " + num(unidad));
+    tabla()[unidad] = u;
+    return 0;
+  }
+  fs::path ruta = rutaDe(archivo);
+  if (int otra = unidadDeArchivo(archivo); otra != 0)
+    return fallo("El archivo " + nombre + " ya está conectado a la unidad " + num(otra));
+  std::error_code ec;
+  bool existe = fs::exists(ruta, ec);
+  if (existe && fs::is_directory(ruta, ec))
+    return fallo("No se puede abrir el archivo " + nombre + ": es una carpeta");
+  const char* modo = "w+b";
+  switch (estado) {
+    case Estado::Nuevo:
+      if (existe) return fallo("El archivo " + nombre + " ya existe");
+      modo = "w+bx";
+      break;
+    case Estado::Viejo:
+      if (!existe) return fallo("No existe el archivo " + nombre);
+      modo = "r+b";
+      break;
+    case Estado::Desconocido:
+      modo = existe ? "r+b" : "w+b";
+      break;
+    case Estado::Reemplazar:
+    case Estado::Temporal:
+      break;
+  }
+  u.f = std::fopen(ruta.c_str(), modo);
+  if (!u.f && modo[0] == 'r') {
+    // A file of the user's folder may be read-only: it can still be read.
+    u.f = std::fopen(ruta.c_str(), "rb");
+    u.escritura = false;
+  }
+  if (!u.f) return fallo("No se puede abrir el archivo " + nombre);
+  if (posicion == Posicion::Final && std::fseek(u.f, 0, SEEK_END) != 0) {
+    std::fclose(u.f);
+    return fallo("No se puede abrir el archivo " + nombre);
+  }
+  u.ruta = canonica(ruta);
+  tabla()[unidad] = u;
+  return 0;
+}
+
+int cierraUnidad(int unidad, bool borrar) {
+  auto it = tabla().find(unidad);
+  if (it == tabla().end()) return 0;
+  Unidad u = it->second;
+  tabla().erase(it);
+  if (u.estandar) return std::fflush(u.f) == 0 ? 0 : falloEscritura(u, unidad);
+  bool bien = std::fclose(u.f) == 0;
+  if ((borrar || u.temporal) && !u.ruta.empty()) {
+    std::error_code ec;
+    fs::remove(u.ruta, ec);
+    if (ec) return fallo("No se puede borrar el archivo " + u.archivo);
+  }
+  return bien ? 0 : falloEscritura(u, unidad);
+}
+
+bool unidadConectada(int unidad) { return tabla().count(unidad) != 0; }
+
+int unidadDeArchivo(std::string_view archivo) {
+  if (recorta(archivo).empty()) return 0;
+  fs::path c = canonica(rutaDe(archivo));
+  for (const auto& [n, u] : tabla())
+    if (!u.ruta.empty() && u.ruta == c) return n;
+  return 0;
+}
+
+std::string archivoDeUnidad(int unidad) {
+  auto it = tabla().find(unidad);
+  return it == tabla().end() ? std::string() : it->second.archivo;
+}
+
+bool existeArchivo(std::string_view archivo) {
+  std::error_code ec;
+  return fs::exists(rutaDe(archivo), ec);
+}
+
+int escribeLinea(int unidad, std::string_view texto) {
+  Unidad* u = buscaPara(unidad, Forma::Formateado, Op::Escritura);
+  if (!u) return 1;
+  if (!pasaA(*u, Op::Escritura)) return falloEscritura(*u, unidad);
+  std::string linea = cp1252AUtf8(texto);
+  linea += '\n';
+  if (std::fwrite(linea.data(), 1, linea.size(), u->f) != linea.size())
+    return falloEscritura(*u, unidad);
+  return 0;
+}
+
+int leeLinea(int unidad, std::string& texto) {
+  texto.clear();
+  Unidad* u = buscaPara(unidad, Forma::Formateado, Op::Lectura);
+  if (!u) return 1;
+  if (!pasaA(*u, Op::Lectura)) return falloLectura(*u, unidad);
+  std::string linea;
+  int c;
+  bool alguno = false;
+  while ((c = std::getc(u->f)) != EOF) {
+    alguno = true;
+    if (c == '\n') break;
+    linea += static_cast<char>(c);
+  }
+  if (std::ferror(u->f)) return falloLectura(*u, unidad);
+  if (!alguno) {
+    u->finAlcanzado = true;
+    return -1;
+  }
+  if (!linea.empty() && linea.back() == '\r') linea.pop_back();
+  texto = utf8ACp1252(linea);
+  return 0;
+}
+
+int escribeRegistro(int unidad, const void* datos, std::size_t bytes) {
+  Unidad* u = buscaPara(unidad, Forma::NoFormateado, Op::Escritura);
+  if (!u) return 1;
+  if (bytes > std::numeric_limits<std::int32_t>::max())
+    return fallo("Registro demasiado largo para el archivo " + u->archivo);
+  if (!pasaA(*u, Op::Escritura)) return falloEscritura(*u, unidad);
+  auto n = static_cast<std::uint32_t>(bytes);
+  if (!escribeLongitud(u->f, n) || (bytes > 0 && std::fwrite(datos, 1, bytes, u->f) != bytes) ||
+      !escribeLongitud(u->f, n))
+    return falloEscritura(*u, unidad);
+  return 0;
+}
+
+int leeRegistro(int unidad, void* datos, std::size_t bytes, std::size_t* leidos) {
+  if (leidos) *leidos = 0;
+  Unidad* u = buscaPara(unidad, Forma::NoFormateado, Op::Lectura);
+  if (!u) return 1;
+  if (!pasaA(*u, Op::Lectura)) return falloLectura(*u, unidad);
+  std::uint32_t n = 0, cola = 0;
+  bool fin = false;
+  if (!leeLongitud(u->f, n, fin)) {
+    if (fin) {
+      u->finAlcanzado = true;
+      return -1;
+    }
+    return std::ferror(u->f) ? falloLectura(*u, unidad) : falloRegistro(*u, unidad);
+  }
+  std::size_t k = bytes < n ? bytes : n;
+  if (k > 0 && std::fread(datos, 1, k, u->f) != k) return falloRegistro(*u, unidad);
+  if (k < n && fseeko(u->f, static_cast<off_t>(n - k), SEEK_CUR) != 0)
+    return falloRegistro(*u, unidad);
+  if (!leeLongitud(u->f, cola, fin) || cola != n) return falloRegistro(*u, unidad);
+  if (leidos) *leidos = k;
+  return 0;
+}
+
+int rebobina(int unidad) {
+  Unidad* u = busca(unidad);
+  if (!u) return 1;
+  if (u->estandar) return 0;
+  std::clearerr(u->f);
+  if (std::fseek(u->f, 0, SEEK_SET) != 0) return falloLectura(*u, unidad);
+  u->ultima = Op::Ninguna;
+  u->finAlcanzado = false;
+  return 0;
+}
+
+int retrocede(int unidad) {
+  Unidad* u = busca(unidad);
+  if (!u) return 1;
+  if (u->estandar) return 0;
+  if (u->finAlcanzado) {
+    u->finAlcanzado = false;
+    return 0;
+  }
+  std::clearerr(u->f);
+  if (std::fflush(u->f) != 0) return falloEscritura(*u, unidad);
+  off_t p = ftello(u->f);
+  if (p < 0) return falloLectura(*u, unidad);
+  u->ultima = Op::Ninguna;
+  if (p == 0) return 0;
+  off_t inicio = 0;
+  if (u->forma == Forma::Formateado) {
+    if (!inicioDeLinea(u->f, p, inicio)) return falloLectura(*u, unidad);
+  } else {
+    std::uint32_t n = 0, cabeza = 0;
+    bool fin = false;
+    if (p < 8 || fseeko(u->f, p - 4, SEEK_SET) != 0 || !leeLongitud(u->f, n, fin))
+      return falloRegistro(*u, unidad);
+    inicio = p - 8 - static_cast<off_t>(n);
+    if (inicio < 0 || fseeko(u->f, inicio, SEEK_SET) != 0 || !leeLongitud(u->f, cabeza, fin) ||
+        cabeza != n)
+      return falloRegistro(*u, unidad);
+  }
+  if (fseeko(u->f, inicio, SEEK_SET) != 0) return falloLectura(*u, unidad);
+  return 0;
+}
+
+int vacia(int unidad) {
+  Unidad* u = busca(unidad);
+  if (!u) return 1;
+  return std::fflush(u->f) == 0 ? 0 : falloEscritura(*u, unidad);
+}
+
+const std::string& ultimoError() { return error(); }
+
+}  // namespace korvane::rt

@@ -1,0 +1,45 @@
+// A temporary folder of the test's own, removed with its contents at the end.
+#pragma once
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+namespace korvane::prueba {
+
+class CarpetaTemporal {
+ public:
+  CarpetaTemporal() {
+    static int cuenta = 0;
+    ruta_ = std::filesystem::temp_directory_path() /
+            ("korvane_rt_" + std::to_string(getpid()) + "_" + std::to_string(++cuenta));
+    std::filesystem::remove_all(ruta_);
+    std::filesystem::create_directories(ruta_);
+  }
+  ~CarpetaTemporal() {
+    std::error_code ec;
+    std::filesystem::remove_all(ruta_, ec);
+  }
+  CarpetaTemporal(const CarpetaTemporal&) = delete;
+  CarpetaTemporal& operator=(const CarpetaTemporal&) = delete;
+
+  // Path of a file in the folder (plain ASCII names, so CP1252 and UTF-8 agree).
+  std::string archivo(const std::string& nombre) const { return (ruta_ / nombre).string(); }
+
+ private:
+  std::filesystem::path ruta_;
+};
+
+inline std::string bytesDe(const std::string& archivo) {
+  std::ifstream f(archivo, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(f), {});
+}
+
+inline void escribeBytes(const std::string& archivo, const std::string& bytes) {
+  std::ofstream f(archivo, std::ios::binary);
+  f << bytes;
+}
+
+}  // namespace korvane::prueba

@@ -1,0 +1,252 @@
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <vector>
+
+#include "carpeta.h"
+#include "platform/rt/reloj.h"
+#include "platform/rt/unidades.h"
+
+using namespace korvane::rt;
+using korvane::prueba::bytesDe;
+using korvane::prueba::CarpetaTemporal;
+using korvane::prueba::escribeBytes;
+
+// The program's text is CP1252; the file must hold the UTF-8 bytes of the same characters.
+TEST(Unidades, LineasCp1252SeEscribenEnUtf8) {
+  CarpetaTemporal dir;
+  const std::string a = dir.archivo("listado.rst");
+  ASSERT_EQ(abreUnidad(30, a, Forma::Formateado, Estado::Nuevo), 0) << ultimoError();
+  EXPECT_EQ(escribeLinea(30, "Página"), 0);
+  EXPECT_EQ(escribeLinea(30, "Cimentación"), 0);
+  EXPECT_EQ(escribeLinea(30, "º"), 0);
+  ASSERT_EQ(cierraUnidad(30), 0);
+  EXPECT_EQ(bytesDe(a), "P\xC3\xA1gina\nCimentaci\xC3\xB3n\n\xC2\xBA\n");
+
+  // Read back: CP1252 again. A CR LF line end loses its CR; a line that is not UTF-8 is
+  // taken as CP1252 bytes as it stands.
+  escribeBytes(a, "P\xC3\xA1gina\r\nCimentaci\xF3n\n\xC2\xBA");
+  ASSERT_EQ(abreUnidad(30, a, Forma::Formateado, Estado::Viejo), 0);
+  std::string l;
+  EXPECT_EQ(leeLinea(30, l), 0);
+  EXPECT_EQ(l, "Página");
+  EXPECT_EQ(leeLinea(30, l), 0);
+  EXPECT_EQ(l, "Cimentación");
+  EXPECT_EQ(leeLinea(30, l), 0);
+  EXPECT_EQ(l, "º");
+  EXPECT_EQ(leeLinea(30, l), -1);
+  EXPECT_EQ(leeLinea(30, l), -1);
+  EXPECT_EQ(cierraUnidad(30), 0);
+}
+
+// Three records of different lengths, read forwards and then backwards with backspace.
+TEST(Unidades, RegistrosSinFormatoAdelanteYAtras) {
+  CarpetaTemporal dir;
+  const std::string a = dir.archivo("bloques.tmp");
+  const std::vector<std::vector<double>> regs = {{1.5}, {2.0, -3.25, 4.0}, {5.0, 6.0}};
+  ASSERT_EQ(abreUnidad(31, a, Forma::NoFormateado, Estado::Reemplazar), 0);
+  for (const auto& r : regs)
+    ASSERT_EQ(escribeRegistro(31, r.data(), r.size() * sizeof(double)), 0);
+  // Framing: 4-byte length before and after each record.
+  ASSERT_EQ(vacia(31), 0);
+  EXPECT_EQ(std::filesystem::file_size(a), (1 + 3 + 2) * sizeof(double) + 3 * 8);
+  const std::string b = bytesDe(a);
+  EXPECT_EQ(b.substr(0, 4), std::string("\x08\0\0\0", 4));
+  EXPECT_EQ(b.substr(12, 4), std::string("\x08\0\0\0", 4));
+  EXPECT_EQ(b.substr(16, 4), std::string("\x18\0\0\0", 4));
+
+  ASSERT_EQ(rebobina(31), 0);
+  double v[3];
+  std::size_t n = 0;
+  for (const auto& r : regs) {
+    std::fill(v, v + 3, 0.0);
+    ASSERT_EQ(leeRegistro(31, v, sizeof v, &n), 0);
+    EXPECT_EQ(n, r.size() * sizeof(double));
+    for (std::size_t i = 0; i < r.size(); ++i) EXPECT_EQ(v[i], r[i]);
+  }
+  // Backwards: step over the record just read and the one before it, read one, repeat.
+  ASSERT_EQ(retrocede(31), 0);
+  for (int k = 2; k >= 0; --k) {
+    ASSERT_EQ(leeRegistro(31, v, sizeof v, &n), 0) << k;
+    EXPECT_EQ(n, regs[k].size() * sizeof(double));
+    EXPECT_EQ(v[0], regs[k][0]);
+    ASSERT_EQ(retrocede(31), 0);
+    if (k > 0) {
+      ASSERT_EQ(retrocede(31), 0);
+    }
+  }
+  // At the start of the file a backspace does nothing.
+  ASSERT_EQ(retrocede(31), 0);
+  ASSERT_EQ(leeRegistro(31, v, sizeof v, &n), 0);
+  EXPECT_EQ(v[0], 1.5);
+
+  // A read of a prefix skips the tail of the record: the next read is record 3.
+  double primero = 0;
+  ASSERT_EQ(leeRegistro(31, &primero, sizeof primero, &n), 0);
+  EXPECT_EQ(n, sizeof(double));
+  EXPECT_EQ(primero, 2.0);
+  ASSERT_EQ(leeRegistro(31, v, sizeof v, &n), 0);
+  EXPECT_EQ(v[1], 6.0);
+  EXPECT_EQ(leeRegistro(31, v, sizeof v, &n), -1);
+  // After the end of the file, a backspace leaves the position after the last record.
+  ASSERT_EQ(retrocede(31), 0);
+  EXPECT_EQ(leeRegistro(31, v, sizeof v, &n), -1);
+  ASSERT_EQ(retrocede(31), 0);
+  ASSERT_EQ(retrocede(31), 0);
+  ASSERT_EQ(leeRegistro(31, v, sizeof v, &n), 0);
+  EXPECT_EQ(v[0], 5.0);
+
+  // A damaged frame is an error, not a crash.
+  ASSERT_EQ(cierraUnidad(31), 0);
+  escribeBytes(a, std::string("\x10\0\0\0abcd", 8));
+  ASSERT_EQ(abreUnidad(31, a, Forma::NoFormateado, Estado::Viejo), 0);
+  EXPECT_EQ(leeRegistro(31, v, sizeof v, &n), 1);
+  EXPECT_NE(ultimoError().find(a), std::string::npos);
+  EXPECT_EQ(cierraUnidad(31, true), 0);
+  EXPECT_FALSE(existeArchivo(a));
+}
+
+TEST(Unidades, RetrocesoDeLineas) {
+  CarpetaTemporal dir;
+  const std::string a = dir.archivo("datos.kvz");
+  escribeBytes(a, "uno\r\n\ndos\ntres");  // an empty record, and a last line without its end
+  ASSERT_EQ(abreUnidad(32, a, Forma::Formateado, Estado::Viejo), 0);
+  std::string l;
+  ASSERT_EQ(retrocede(32), 0);  // at the start: nothing
+  const char* esperadas[] = {"uno", "", "dos", "tres"};
+  for (const char* e : esperadas) {
+    ASSERT_EQ(leeLinea(32, l), 0);
+    EXPECT_EQ(l, e);
+  }
+  for (int k = 3; k >= 0; --k) {
+    ASSERT_EQ(retrocede(32), 0);
+    ASSERT_EQ(leeLinea(32, l), 0);
+    EXPECT_EQ(l, esperadas[k]) << k;
+    ASSERT_EQ(retrocede(32), 0);
+  }
+  ASSERT_EQ(leeLinea(32, l), 0);
+  EXPECT_EQ(l, "uno");
+  EXPECT_EQ(cierraUnidad(32), 0);
+}
+
+TEST(Unidades, EstadosDeApertura) {
+  CarpetaTemporal dir;
+  const std::string a = dir.archivo("modelo.evd");
+  escribeBytes(a, "antiguo\n");
+
+  // new: the file must not exist, and the failure names it.
+  EXPECT_EQ(abreUnidad(33, a, Forma::Formateado, Estado::Nuevo), 1);
+  EXPECT_NE(ultimoError().find(a), std::string::npos);
+  EXPECT_FALSE(unidadConectada(33));
+  // old: the file must exist.
+  const std::string falta = dir.archivo("falta.kvz");
+  EXPECT_EQ(abreUnidad(33, falta, Forma::Formateado, Estado::Viejo), 1);
+  EXPECT_NE(ultimoError().find(falta), std::string::npos);
+  EXPECT_FALSE(existeArchivo(falta));
+  // A folder that does not exist.
+  const std::string imposible = dir.archivo("no/hay/carpeta.rst");
+  EXPECT_EQ(abreUnidad(33, imposible, Forma::Formateado, Estado::Desconocido), 1);
+  EXPECT_NE(ultimoError().find(imposible), std::string::npos);
+  EXPECT_EQ(abreUnidad(33, dir.archivo(""), Forma::Formateado, Estado::Desconocido), 1);
+
+  // old and unknown never truncate at the open.
+  for (Estado e : {Estado::Viejo, Estado::Desconocido}) {
+    ASSERT_EQ(abreUnidad(33, a, Forma::Formateado, e), 0);
+    EXPECT_EQ(cierraUnidad(33), 0);
+    EXPECT_EQ(bytesDe(a), "antiguo\n");
+  }
+  // append writes after the last record.
+  ASSERT_EQ(abreUnidad(33, a, Forma::Formateado, Estado::Desconocido, Posicion::Final), 0);
+  EXPECT_EQ(escribeLinea(33, "nuevo"), 0);
+  EXPECT_EQ(cierraUnidad(33), 0);
+  EXPECT_EQ(bytesDe(a), "antiguo\nnuevo\n");
+
+  // A record written in a sequential file is its last one: after a rewind or a backspace
+  // the rest of the file is gone.
+  ASSERT_EQ(abreUnidad(33, a, Forma::Formateado, Estado::Viejo), 0);
+  std::string l;
+  ASSERT_EQ(leeLinea(33, l), 0);
+  ASSERT_EQ(escribeLinea(33, "otro"), 0);
+  EXPECT_EQ(cierraUnidad(33), 0);
+  EXPECT_EQ(bytesDe(a), "antiguo\notro\n");
+
+  // replace empties the file.
+  ASSERT_EQ(abreUnidad(33, a, Forma::Formateado, Estado::Reemplazar), 0);
+  EXPECT_EQ(cierraUnidad(33), 0);
+  EXPECT_EQ(bytesDe(a), "");
+
+  // scratch: removed at the close even without the delete flag; also without a name.
+  const std::string t = dir.archivo("matrices.tmp");
+  ASSERT_EQ(abreUnidad(34, t, Forma::NoFormateado, Estado::Temporal), 0);
+  EXPECT_TRUE(existeArchivo(t));
+  EXPECT_EQ(cierraUnidad(34), 0);
+  EXPECT_FALSE(existeArchivo(t));
+  ASSERT_EQ(abreUnidad(34, "", Forma::NoFormateado, Estado::Temporal), 0);
+  int x = 7, y = 0;
+  EXPECT_EQ(escribeRegistro(34, &x, sizeof x), 0);
+  EXPECT_EQ(rebobina(34), 0);
+  EXPECT_EQ(leeRegistro(34, &y, sizeof y), 0);
+  EXPECT_EQ(y, 7);
+  EXPECT_EQ(cierraUnidad(34), 0);
+  EXPECT_EQ(cierraUnidad(34), 0);  // not connected: nothing to do
+}
+
+TEST(Unidades, ConsultaPorNombreYPorUnidad) {
+  CarpetaTemporal dir;
+  const std::string a = dir.archivo("modelo.rst");
+  EXPECT_TRUE(unidadConectada(5));
+  EXPECT_TRUE(unidadConectada(6));
+  EXPECT_FALSE(unidadConectada(35));
+  EXPECT_EQ(unidadDeArchivo(a), 0);
+  EXPECT_EQ(archivoDeUnidad(35), "");
+
+  ASSERT_EQ(abreUnidad(35, a, Forma::Formateado, Estado::Nuevo), 0);
+  EXPECT_TRUE(unidadConectada(35));
+  EXPECT_TRUE(existeArchivo(a));
+  EXPECT_EQ(archivoDeUnidad(35), a);
+  EXPECT_EQ(unidadDeArchivo(a), 35);
+  // The same file by another spelling of its path.
+  EXPECT_EQ(unidadDeArchivo(dir.archivo("./sub/../modelo.rst")), 35);
+
+  // A connected unit, or a file connected elsewhere, cannot be opened again.
+  const std::string b = dir.archivo("otro.rst");
+  EXPECT_EQ(abreUnidad(35, b, Forma::Formateado, Estado::Nuevo), 1);
+  EXPECT_NE(ultimoError().find("35"), std::string::npos);
+  EXPECT_FALSE(existeArchivo(b));
+  EXPECT_EQ(abreUnidad(36, a, Forma::Formateado, Estado::Desconocido), 1);
+  EXPECT_NE(ultimoError().find(a), std::string::npos);
+
+  // The wrong form of record on a unit is an error naming the file.
+  int x = 0;
+  EXPECT_EQ(escribeRegistro(35, &x, sizeof x), 1);
+  EXPECT_NE(ultimoError().find(a), std::string::npos);
+  std::string l;
+  EXPECT_EQ(leeLinea(37, l), 1);  // not connected
+  EXPECT_EQ(escribeLinea(5, "x"), 1);  // standard input is not written
+
+  EXPECT_EQ(cierraUnidad(35, true), 0);
+  EXPECT_FALSE(existeArchivo(a));
+  EXPECT_EQ(unidadDeArchivo(a), 0);
+}
+
+TEST(Reloj, RelojDePrueba) {
+  FechaHora f{2026, 3, 14, 9, 5, 7, 0};
+  fijaRelojPrueba(f, 100.0);
+  EXPECT_EQ(fechaHora().anio, 2026);
+  EXPECT_EQ(fechaHora().minuto, 5);
+  EXPECT_EQ(tiempoPared(), 100.0);
+  avanzaRelojPrueba(2.5);
+  pausa(5.0);  // no wait: the fixed clock advances
+  EXPECT_EQ(tiempoPared(), 107.5);
+  EXPECT_EQ(tiempoCPU(), 107.5);
+  fijaRelojPrueba(std::nullopt);
+  FechaHora r = fechaHora();
+  EXPECT_GE(r.anio, 2024);
+  EXPECT_GE(r.mes, 1);
+  EXPECT_LE(r.mes, 12);
+  double c0 = tiempoCPU();
+  volatile double s = 0;
+  for (int i = 0; i < 2000000; ++i) s = s + i;
+  EXPECT_GE(tiempoCPU(), c0);
+}
