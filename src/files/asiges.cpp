@@ -1,0 +1,163 @@
+// The five global files of a model, the pool of units handed out by UNILOG, and the file-name
+// check.
+#include <array>
+#include <set>
+
+#include "files/files.h"
+#include "platform/rt/texto.h"
+#include "platform/rt/unidades.h"
+
+namespace korvane {
+
+int IFENT = 0, IFSAL = 0, IFEVD = 0, IFERR = 0, IFAVS = 0;
+
+namespace {
+
+constexpr int kPrimeraUnidadLibre = 31;
+constexpr int kUltimaUnidadLibre = 45;
+constexpr std::size_t kLargoNombre = 100;
+
+struct Global {
+  const char* clave;
+  int* unidad;
+  std::string nombre;
+};
+
+std::array<Global, 5>& globales() {
+  static std::array<Global, 5> g = {{{"NFENT", &IFENT, {}},
+                                     {"NFSAL", &IFSAL, {}},
+                                     {"NFEVD", &IFEVD, {}},
+                                     {"NFERR", &IFERR, {}},
+                                     {"NFAVS", &IFAVS, {}}}};
+  return g;
+}
+
+Global* buscaClave(std::string_view clave) {
+  for (Global& g : globales())
+    if (mismaPalabra(clave, g.clave)) return &g;
+  return nullptr;
+}
+
+std::set<int>& unidadesDadas() {
+  static std::set<int> s;
+  return s;
+}
+
+bool esDatos(const Global& g) { return &g == &globales()[0]; }
+
+// Another key that holds the unit, if any.
+const Global* otroCon(const Global& g, int unidad) {
+  for (const Global& o : globales())
+    if (&o != &g && unidad != 0 && *o.unidad == unidad) return &o;
+  return nullptr;
+}
+
+int falla(int& estado, const std::string& texto) {
+  AVISOT("ERROR", "** ERROR ** En ASIGES: " + texto);
+  estado = 1;
+  return 1;
+}
+
+}  // namespace
+
+int UNILOG(std::string_view modo, int& unidad) {
+  if (mismaPalabra(modo, "PIDE")) {
+    for (int u = kPrimeraUnidadLibre; u <= kUltimaUnidadLibre; ++u)
+      if (!unidadesDadas().count(u) && !rt::unidadConectada(u)) {
+        unidadesDadas().insert(u);
+        unidad = u;
+        return 0;
+      }
+    AVISOT("ERROR", "** ERROR ** En UNILOG: no quedan unidades libres entre 31 y 45");
+    return 1;
+  }
+  if (mismaPalabra(modo, "LIBE")) {
+    unidadesDadas().erase(unidad);
+    return 0;
+  }
+  AVISOT("ERROR", "** ERROR ** En UNILOG: modo desconocido (" + std::string(recorta(modo)) + ")");
+  return 1;
+}
+
+int ASIGES(std::string_view clave, std::string_view nombre, int& estado) {
+  Global* g = buscaClave(clave);
+  if (!g) return falla(estado, "clave de archivo desconocida (" + std::string(recorta(clave)) + ")");
+  std::string n(recortaAmbos(nombre));
+  if (n.empty()) return falla(estado, "falta el nombre del archivo de " + std::string(g->clave));
+  if (n == g->nombre && *g->unidad != 0 && rt::unidadConectada(*g->unidad)) return 0;
+
+  int nueva = 0;
+  int conectada = rt::unidadDeArchivo(n);
+  if (const Global* o = otroCon(*g, conectada)) {
+    if (esDatos(*g) || esDatos(*o))
+      return falla(estado, "el archivo " + n + " es a la vez el archivo de datos y el de " +
+                               std::string(esDatos(*g) ? o->clave : g->clave) +
+                               "; no se abre para no escribir sobre los datos");
+    nueva = conectada;
+  } else {
+    if (UNILOG("PIDE", nueva) != 0) {
+      estado = 1;
+      return 1;
+    }
+    rt::Estado modo = esDatos(*g) ? rt::Estado::Viejo : rt::Estado::Reemplazar;
+    if (rt::abreUnidad(nueva, n, rt::Forma::Formateado, modo) != 0) {
+      std::string motivo = rt::ultimoError();
+      UNILOG("LIBE", nueva);
+      return falla(estado, motivo);
+    }
+  }
+  int vieja = *g->unidad;
+  *g->unidad = nueva;
+  g->nombre = n;
+  if (vieja != 0 && vieja != nueva && !otroCon(*g, vieja)) {
+    int r = rt::cierraUnidad(vieja);
+    UNILOG("LIBE", vieja);
+    if (r != 0) return falla(estado, rt::ultimoError());
+  }
+  return 0;
+}
+
+std::string NombreArchivoGlobal(std::string_view clave) {
+  Global* g = buscaClave(clave);
+  return g ? g->nombre : std::string();
+}
+
+int AbreArchivosGlobales(std::string_view base, std::string_view datos, int& estado) {
+  std::string b(recortaAmbos(base));
+  if (!recorta(datos).empty() && ASIGES("NFENT", datos, estado) != 0) return 1;
+  // The errors and warnings files first, so that a failure of the others is filed there.
+  static const char* const kSalidas[][2] = {
+      {"NFERR", ".err"}, {"NFAVS", ".avs"}, {"NFSAL", ".rst"}, {"NFEVD", ".evd"}};
+  for (const auto& s : kSalidas)
+    if (ASIGES(s[0], b + s[1], estado) != 0) return 1;
+  return 0;
+}
+
+int CierraArchivosGlobales() {
+  int r = 0;
+  for (Global& g : globales()) {
+    int u = *g.unidad;
+    *g.unidad = 0;
+    g.nombre.clear();
+    if (u != 0 && !otroCon(g, u)) {
+      if (rt::cierraUnidad(u) != 0) r = 1;
+      UNILOG("LIBE", u);
+    }
+  }
+  return r;
+}
+
+int CompruebaNombre(std::string_view nombre) {
+  std::size_t n = recortaAmbos(nombre).size();
+  if (n > kLargoNombre) {
+    AVISOT("ATENCION", "* ATENCION * Nombre del archivo (            ) demasiado largo");
+    return 1;
+  }
+  if (n == 0) {
+    AVISOT("ATENCION", "* ATENCION * Nombre del archivo (            ) demasiado corto");
+    return 1;
+  }
+  return 0;
+}
+
+}  // namespace korvane

@@ -1,0 +1,224 @@
+// The message routines, their limits and the unrecoverable-error report.
+#include <algorithm>
+#include <cstdio>
+#include <deque>
+
+#include "files/files.h"
+#include "platform/kit/kit.h"
+#include "platform/rt/globals.h"
+#include "platform/rt/texto.h"
+#include "platform/rt/unidades.h"
+
+namespace korvane {
+
+std::array<std::string, kLineasAviso> LINAVS;
+std::string TEXAVS;
+
+namespace {
+
+constexpr int kLineasCaja = 24;
+constexpr int kColumnasCaja = 79;
+constexpr int kCajasMaximas = 10;
+constexpr int kMensajesFin = 1001;
+constexpr int kInformesFatales = 6;
+constexpr std::size_t kLineasVentanaGuardadas = 2000;
+
+enum class Destino { Avisos, Errores, Evolucion };
+
+struct Modo {
+  const char* palabra;
+  const char* titulo;  // nullptr: no box
+  kit::Icono icono;
+  Destino destino;
+  bool ventana;
+  bool contado;
+};
+
+constexpr Modo kModos[] = {
+    {"SEGUIR", nullptr, kit::Icono::Ninguno, Destino::Avisos, true, false},
+    {"SEGUIR_NoA", nullptr, kit::Icono::Ninguno, Destino::Avisos, false, false},
+    {"INFORMACION", "Información", kit::Icono::Informacion, Destino::Avisos, true, true},
+    {"INFORMACION_NoA", "Información", kit::Icono::Informacion, Destino::Avisos, false, true},
+    {"ATENCION", "Atención", kit::Icono::Atencion, Destino::Avisos, true, true},
+    {"ATENCION_NoA", "Atención", kit::Icono::Atencion, Destino::Avisos, false, true},
+    {"ERROR", "Error", kit::Icono::Error, Destino::Errores, true, true},
+    {"ERROR_NoA", "Error", kit::Icono::Error, Destino::Errores, false, true},
+    {"IFAVS", nullptr, kit::Icono::Ninguno, Destino::Avisos, false, false},
+    {"IFERR", nullptr, kit::Icono::Ninguno, Destino::Errores, false, false},
+    {"IFEVD", nullptr, kit::Icono::Ninguno, Destino::Evolucion, false, false},
+};
+
+struct EstadoAvisos {
+  int contados = 0;
+  int informesFatales = 0;
+  bool escribiendoFallo = false;
+  SumideroVentanaAvisos sumidero;
+  std::vector<std::string> ventana;
+};
+
+EstadoAvisos& estado() {
+  static EstadoAvisos e;
+  return e;
+}
+
+const Modo* buscaModo(std::string_view palabra) {
+  for (const Modo& m : kModos)
+    if (mismaPalabra(palabra, m.palabra)) return &m;
+  return nullptr;
+}
+
+int unidadDe(Destino d) {
+  switch (d) {
+    case Destino::Avisos: return IFAVS;
+    case Destino::Errores: return IFERR;
+    case Destino::Evolucion: return IFEVD;
+  }
+  return 0;
+}
+
+// The lines go to their file; before the files are open they go to standard error so that
+// nothing is lost. The file is flushed so that a report survives whatever follows it.
+int archiva(Destino d, const std::vector<std::string>& lineas) {
+  int u = unidadDe(d);
+  if (u <= 0 || !rt::unidadConectada(u)) {
+    for (const std::string& l : lineas) std::fprintf(stderr, "%s\n", cp1252AUtf8(l).c_str());
+    return 0;
+  }
+  int r = 0;
+  for (const std::string& l : lineas)
+    if (rt::escribeLinea(u, l) != 0) {
+      r = 1;
+      break;
+    }
+  if (r == 0) r = rt::vacia(u);
+  if (r == 0) return 0;
+  // The message file itself cannot be written: say so once, in a box that needs no file.
+  EstadoAvisos& e = estado();
+  if (!e.escribiendoFallo) {
+    e.escribiendoFallo = true;
+    kit::cajaMensaje("Error", "** ERROR ** En AVISOS\n" + rt::ultimoError(), kit::Icono::Error);
+    e.escribiendoFallo = false;
+  }
+  if (EstadoProceso <= 0) EstadoProceso = 1;
+  return 1;
+}
+
+void aVentana(const std::vector<std::string>& lineas) {
+  EstadoAvisos& e = estado();
+  for (const std::string& l : lineas) e.ventana.push_back(l);
+  if (e.ventana.size() > kLineasVentanaGuardadas)
+    e.ventana.erase(e.ventana.begin(),
+                    e.ventana.begin() +
+                        static_cast<std::ptrdiff_t>(e.ventana.size() - kLineasVentanaGuardadas));
+  if (e.sumidero) e.sumidero(lineas);
+}
+
+// Shows and files lines already cut. Counted messages beyond the tenth show no box; the
+// 1,001st ends the program.
+int muestra(const Modo& m, const std::vector<std::string>& lineas) {
+  EstadoAvisos& e = estado();
+  if (m.contado) ++e.contados;
+  int r = archiva(m.destino, lineas);
+  if (m.ventana) aVentana(lineas);
+  if (m.titulo && e.contados <= kCajasMaximas) {
+    std::string texto;
+    for (std::size_t i = 0; i < lineas.size(); ++i) {
+      if (i) texto += '\n';
+      texto += lineas[i];
+    }
+    kit::cajaMensaje(m.titulo, texto, m.icono);
+  }
+  if (m.contado && e.contados >= kMensajesFin) {
+    archiva(Destino::Errores, {"Fin del programa"});
+    FinPrograma("Fin del programa");
+  }
+  return r;
+}
+
+std::vector<std::string> corta(std::span<const std::string> lineas, int ancho, int cuenta) {
+  std::size_t n = std::min<std::size_t>(
+      {static_cast<std::size_t>(std::max(cuenta, 0)), lineas.size(), kLineasCaja});
+  std::size_t w = static_cast<std::size_t>(std::clamp(ancho, 0, kColumnasCaja));
+  std::vector<std::string> v;
+  v.reserve(n);
+  for (std::size_t i = 0; i < n; ++i) {
+    std::string_view l = lineas[i];
+    v.emplace_back(recorta(l.substr(0, std::min(w, l.size()))));
+  }
+  return v;
+}
+
+int modoDesconocido(std::string_view modo, std::vector<std::string> lineas) {
+  // The text is not lost: it follows the complaint.
+  lineas.insert(lineas.begin(),
+                "** ERROR ** En AVISOS: modo de aviso desconocido (" + std::string(recorta(modo)) + ")");
+  if (lineas.size() > kLineasCaja) lineas.resize(kLineasCaja);
+  muestra(*buscaModo("ERROR"), lineas);
+  return 1;
+}
+
+}  // namespace
+
+int AVISOS(std::string_view modo, std::span<const std::string> lineas, int ancho, int cuenta) {
+  std::vector<std::string> v = corta(lineas, ancho, cuenta);
+  const Modo* m = buscaModo(modo);
+  if (!m) return modoDesconocido(modo, std::move(v));
+  if (v.empty()) return 0;
+  return muestra(*m, v);
+}
+
+int AVISOT(std::string_view modo, std::string_view texto) {
+  std::string_view t = recorta(texto.substr(0, std::min<std::size_t>(texto.size(),
+                                                                     kLineasAviso * kAnchoAviso)));
+  std::vector<std::string> lineas;
+  for (std::size_t p = 0; p < t.size(); p += kAnchoAviso) lineas.emplace_back(t.substr(p, kAnchoAviso));
+  if (lineas.empty()) lineas.emplace_back();
+  return AVISOS(modo, lineas, kAnchoAviso, static_cast<int>(lineas.size()));
+}
+
+int AVISO1(std::string_view modo, std::string_view texto) {
+  std::string l(texto.substr(0, std::min<std::size_t>(texto.size(), kAnchoAviso)));
+  return AVISOS(modo, std::span<const std::string>(&l, 1), kAnchoAviso, 1);
+}
+
+int AVISOSF(std::string_view modo, std::span<const std::string> lineas, int ancho, int cuenta) {
+  int r = AVISOS(modo, lineas, ancho, cuenta);
+  if (!mismaPalabra(modo, "ERROR")) return r;
+  AVISO1("ERROR", "ERROR FATAL. Fin del programa");
+  if (EstadoProceso <= 0) EstadoProceso = 1;
+  if (++estado().informesFatales >= kInformesFatales) {
+    std::string fin[2] = {"Demasiados avisos de INFORMACIÓN o ATENCIÓN", "Fin del programa"};
+    AVISOS("ERROR", fin, kAnchoAviso, 2);
+    FinPrograma("Fin del programa");
+  }
+  return r;
+}
+
+void ErrorIrrecuperable(std::string_view rutina) {
+  std::string r(recorta(rutina));
+  AVISO1("IFERR", "** ERROR ** irrecuperable: " + r + " nError: " + std::to_string(nError));
+  // The errors file's name is shown in full up to 77 characters, beyond the 79 columns that
+  // AVISOS keeps, so that the user can find it.
+  std::string archivo = NombreArchivoGlobal("NFERR");
+  std::vector<std::string> caja = {"** ERROR ** irrecuperable", "   Detectado en: " + r,
+                                   "   Ver archivo: " + archivo.substr(0, std::min<std::size_t>(archivo.size(), 77)),
+                                   "Fin del proceso"};
+  nError = -1;
+  EstadoProceso = 1;
+  muestra(*buscaModo("ERROR_NoA"), caja);
+}
+
+void PonSumideroVentanaAvisos(SumideroVentanaAvisos sumidero) { estado().sumidero = std::move(sumidero); }
+
+const std::vector<std::string>& LineasVentanaAvisos() { return estado().ventana; }
+
+int MensajesContados() { return estado().contados; }
+
+void ReiniciaAvisos() {
+  EstadoAvisos& e = estado();
+  e.contados = 0;
+  e.informesFatales = 0;
+  e.ventana.clear();
+}
+
+}  // namespace korvane

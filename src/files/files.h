@@ -1,0 +1,207 @@
+// Files, logical units and messages: the five global files of a model, the unit pools, the
+// logical file table of scratch files, marked text blocks of data files, the message routines
+// and the unrecoverable-error report, page headers, timers, units of measurement, number
+// formatting and small integer codecs.
+//
+// Results are 0 on success and 1 on failure, the message being already written, unless a
+// line says otherwise. Texts are the program's CP1252; mode words compare as fixed-width words.
+#pragma once
+#include <array>
+#include <functional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace korvane {
+
+// ---------------------------------------------------------------------------------------------
+// Messages
+
+// Shared message buffers that callers fill before AVISOS (LINAVS, lines not used blanked by the
+// caller) or AVISOT (TEXAVS).
+constexpr int kLineasAviso = 25;
+constexpr int kAnchoAviso = 80;
+extern std::array<std::string, kLineasAviso> LINAVS;
+extern std::string TEXAVS;
+
+// Mode words: "SEGUIR" (warnings file and window, no box, not counted), "INFORMACION" and
+// "ATENCION" (box and warnings file), "ERROR" (box and errors file; the caller goes on), each
+// also with "_NoA" (no copy to the warnings window); "IFAVS", "IFERR", "IFEVD" (that file only).
+// INFORMACION, ATENCION and ERROR are counted: after ten no more boxes are shown, and the
+// 1,001st ends the program with "Fin del programa". An unknown mode is refused (result 1).
+
+// One text of up to 2000 characters, cut into lines of 80 (at most 25), shown through AVISOS.
+int AVISOT(std::string_view modo, std::string_view texto);
+// The first min(cuenta, 24) lines, each cut to min(ancho, 79) columns, as one message.
+int AVISOS(std::string_view modo, std::span<const std::string> lineas, int ancho, int cuenta);
+// One line, cut to 80 characters.
+int AVISO1(std::string_view modo, std::string_view texto);
+// As AVISOS; with "ERROR" it then shows "ERROR FATAL. Fin del programa", sets EstadoProceso to
+// 1 unless it is above 0, and counts the report: the sixth report ends the program.
+int AVISOSF(std::string_view modo, std::span<const std::string> lineas, int ancho, int cuenta);
+
+// The unrecoverable-error report naming the routine: its line in the errors file and the box
+// "** ERROR ** irrecuperable"; nError becomes -1 and EstadoProceso 1. The caller returns at once.
+void ErrorIrrecuperable(std::string_view rutina);
+
+// The warnings window belongs to the frame, which registers here what receives the lines of
+// every message copied to it (an empty function unregisters). What reached the window is also
+// kept (the last lines), so that it can be read back.
+using SumideroVentanaAvisos = std::function<void(const std::vector<std::string>& lineas)>;
+void PonSumideroVentanaAvisos(SumideroVentanaAvisos sumidero);
+const std::vector<std::string>& LineasVentanaAvisos();
+// Counted messages so far, and the reset of both message counters and of the kept lines.
+int MensajesContados();
+void ReiniciaAvisos();
+
+// ---------------------------------------------------------------------------------------------
+// The five global files and the unit pools
+
+// Units of the input data file, the data-and-results listing (".rst"), the evolution file
+// (".evd"), the errors file (".err") and the warnings file (".avs"); 0 while not open.
+extern int IFENT, IFSAL, IFEVD, IFERR, IFAVS;
+
+// Assigns a file to a global key ("NFENT", "NFSAL", "NFEVD", "NFERR", "NFAVS"): nothing happens
+// when the name is the current one; otherwise the new file is opened (the data file must exist;
+// the others are written anew) and the previous one closed unless another key still uses it.
+// Two output keys may share one file; the data file is never shared with an output key, so an
+// output name that is the data file is refused and the data file is never written over.
+// On failure: its message naming the file, status 1 (in `estado` and as result), and the key
+// keeps its previous file.
+int ASIGES(std::string_view clave, std::string_view nombre, int& estado);
+// The current file name of a global key ("" when none or an unknown key).
+std::string NombreArchivoGlobal(std::string_view clave);
+// The four output files of a model beside it under its base name (base + ".rst", ".evd",
+// ".err", ".avs") and, when `datos` is not empty, the data file.
+int AbreArchivosGlobales(std::string_view base, std::string_view datos, int& estado);
+// Closes the five global files.
+int CierraArchivosGlobales();
+
+// A file name has 1 to 100 characters; otherwise the notice "* ATENCION * Nombre del archivo
+// (            ) demasiado largo" (or "corto") and result 1.
+int CompruebaNombre(std::string_view nombre);
+
+// Units 31 to 45: "PIDE" hands out a unit that is neither handed out nor connected, "LIBE"
+// gives it back.
+int UNILOG(std::string_view modo, int& unidad);
+
+// ---------------------------------------------------------------------------------------------
+// Logical file table (scratch files on units 10 to 29, in a folder of this run's own)
+
+// Flag 1 when the logical name is registered, else 0.
+int EXISTF(std::string_view nombre, int& existe);
+// Registers the logical name with its form ("U" unformatted sequential, "F" formatted) and
+// record length in words (an upper bound, 0 allowed), creates and opens its file and returns
+// the unit. A name already registered is an error: callers delete it first.
+int CREAF(std::string_view nombre, std::string_view forma, int& unidad, int longitud);
+// Opens the file of a registered name again, at its beginning, and returns its unit.
+int ABRE(std::string_view nombre, std::string_view forma, int& unidad);
+// Closes the file: file and registration stay.
+int CIERRA(std::string_view nombre);
+// Closes and deletes the file and removes the registration.
+int BORRAF(std::string_view nombre);
+// Saves the named array of the store (current owner pair) with its type, extents and words to
+// a logical file of the array's name; an earlier one is deleted first.
+int GUARDA(std::string_view nombre, std::string_view modo);
+// Reads the array back into the store under the current owner pair (created, or cleared and
+// refilled when one of the same type and extents exists) and returns its start index.
+int COPIAM(std::string_view nombre, int& inicio);
+// Lists the table (logical name, form, record length, unit, open flag, file name) on a unit.
+int VuelcaArchivosLogicos(int unidad);
+// Start of a run or of a model: every registered file is closed and deleted.
+int IniArchivosLogicos();
+// Shut-down: as IniArchivosLogicos, and the run's scratch folder is removed.
+int CierraArchivosLogicos();
+// The run's scratch folder (created on first use).
+std::string CarpetaTemporalesRun();
+
+// ---------------------------------------------------------------------------------------------
+// Marked text blocks of data files
+
+// Positions the unit just after the first line that holds the marker (searched from the top;
+// "TEXTO" anywhere before a comment, "TEXTOC" followed by a blank or the end of the line,
+// "LINEA" alone on its line). The file is opened on the unit unless it is connected there.
+// Only empty lists ("//") of texts to find first and of closing texts are accepted.
+// Not found: noEncontrado 1, result 0 (with chedat, a notice naming the marker and the file).
+int LOCTEXTO(std::string_view archivo, std::string_view marcador, std::string_view previos,
+             std::string_view finales, std::string_view modo, int unidad, int chedat,
+             int& noEncontrado);
+// Copies the lines from the one that holds the start text up to, not including, the next one
+// that holds one of the end texts (a list whose first character separates the alternatives;
+// "EOF" the end of the file) into the text array `BLOQUE` of 80-character lines.
+int COPBLQ(std::string_view archivo, std::string_view arreglo, std::string_view inicio,
+           std::string_view finales, std::string_view modo, int chedat, int& noEncontrado);
+// The value written after a key (an optional "=") in `BLOQUE`, as integer, real or text; keys
+// compare on 8 characters, the first occurrence counts; a missing key or a value of another
+// kind leaves the variable unchanged and sets noEncontrado. `aviso` writes the notice of a
+// missing key or wrong kind to the errors file; `chedat` lists each value found on the
+// evolution file.
+int VARBLQE(std::string_view clave, int& valor, int aviso, int& noEncontrado, int chedat = 0);
+int VARBLQR(std::string_view clave, double& valor, int aviso, int& noEncontrado, int chedat = 0);
+int VARBLQR(std::string_view clave, float& valor, int aviso, int& noEncontrado, int chedat = 0);
+int VARBLQA(std::string_view clave, std::string& valor, int aviso, int& noEncontrado,
+            int chedat = 0);
+// The value of an identifier in `BLOQUE` in the output of its kind, with its type letter
+// ("E", "R" filling the single and double outputs, "A" text of 8); a missing identifier gives
+// its notice on the errors file when `informe` is on, noEncontrado 1 and result 0.
+int VARBLQ(std::string_view clave, int& entero, float& real, double& doble, std::string& texto,
+           std::string& tipo, int informe, int& noEncontrado);
+// Deletes `BLOQUE`.
+int BORBLQ(int modo, int& estado);
+
+// ---------------------------------------------------------------------------------------------
+// Page headers, stopwatch, phase timer, pause
+
+// Title and subtitle of the listing page headers (the problem title, up to 80 characters).
+void PonTituloPaginas(std::string_view titulo, std::string_view subtitulo);
+// Mode 1 resets the unit's page counter and writes nothing; any other mode counts a page of the
+// unit and writes its 5 header lines (title, "Página" and number, subtitle, date and time),
+// returning 5 in `lineas`.
+int CabeceraPagina(int unidad, int& lineas, int modo);
+// "INICIO" (re)starts the stopwatch; "TIEMPO" gives the wall time since, in whole hours,
+// minutes, seconds and thousandths.
+int Cronometro(std::string_view modo, int& horas, int& minutos, int& segundos, int& milesimas);
+// The first call with a phase name opens it, the next closes it and adds its CPU time; "TODO"
+// lists every phase on the evolution file.
+int TiemposFases(std::string_view fase);
+void IniTiemposFases();
+// Pause of the given seconds.
+void Espera(float segundos);
+
+// ---------------------------------------------------------------------------------------------
+// Units of measurement
+
+// The 8-character label of a magnitude ("LONGITUD", "AREA", "MOD_RESI", "MOM_INER", "PESO_UL",
+// "FUERZA", "TENSION", "PESO_ESP") in a unit system ("SI", "mkp", "cmkp", "mt", "mkN", "cmkN",
+// "mmkN", "US-B").
+int UNISIS(std::string_view sistema, std::string_view magnitud, std::string& etiqueta);
+// value in `entrada` x factor = value in `salida`; labels such as "kp/cm2" or "kN*m", any case.
+int FACUNI(std::string_view entrada, std::string_view salida, double& factor);
+// value in the named unit x factor = value in the unit of the same magnitude of the system.
+int FACSIS(std::string_view unidad, std::string_view sistema, double& factor);
+
+// ---------------------------------------------------------------------------------------------
+// Number formatting and integer codecs
+
+// Writes the integer right-justified in `ancho` columns from `columna` (1-based) of the text
+// (grown with blanks when shorter); result 1, asterisks in the field and "***ERROR en eslii.
+// Formato fuera de rango" when it does not fit. The justification word "D" is the only one.
+int eslii(int valor, int columna, int ancho, std::string& texto, std::string_view justif = "D");
+// The same for a real in fixed form with `decimales` decimals ("***ERROR Al insertar el numero
+// real" when it does not fit).
+int eslir(float valor, int columna, int ancho, int decimales, std::string& texto,
+          std::string_view justif = "D");
+// A single-precision value in 12 characters, the form chosen by its magnitude.
+void FMTREAL(std::string& texto, float valor);
+
+// "DEC_1": code = 1000*i1 + 100*i2 + 10*i3 + i4 split into its digits.
+int CODI4E(int& i1, int& i2, int& i3, int& i4, int& codigo, std::string_view modo);
+// "CODI" builds code = 10000*d1 + 1000*d2 + 100*d3 + 10*d4 + d5, "DECO" splits it.
+int codi5e(int& d1, int& d2, int& d3, int& d4, int& d5, int& codigo, std::string_view modo);
+// "COD_4" packs two integers of -9999..9999 into one, "DEC_4" unpacks it.
+int CODI2E(int& a, int& b, int& codigo, std::string_view modo);
+// "CODIF": code = nearest integer of value x 1e7; "DECOD": value = code x 1e-7.
+int CODIRE(double& valor, int& codigo, std::string_view modo);
+
+}  // namespace korvane

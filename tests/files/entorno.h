@@ -1,0 +1,47 @@
+// A fresh message state and the five global files of a model in a temporary folder.
+#pragma once
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "files/files.h"
+#include "platform/kit/kit.h"
+#include "platform/rt/globals.h"
+#include "platform/rt/reloj.h"
+#include "platform/rt/unidades.h"
+#include "rt/carpeta.h"
+
+namespace korvane::prueba {
+
+inline void reiniciaMensajes() {
+  ReiniciaAvisos();
+  PonSumideroVentanaAvisos({});
+  kit::cajasRegistradas().clear();
+  EstadoProceso = 0;
+  nError = -1;
+}
+
+class ConArchivos : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    reiniciaMensajes();
+    base_ = dir_.archivo("modelo");
+    int estado = 0;
+    ASSERT_EQ(AbreArchivosGlobales(base_, "", estado), 0);
+  }
+  void TearDown() override {
+    CierraArchivosGlobales();
+    rt::fijaRelojPrueba(std::nullopt);
+    reiniciaMensajes();
+  }
+  // The current bytes of an output file of the model (flushed first).
+  std::string contenido(const char* extension) {
+    for (int u : {IFSAL, IFEVD, IFERR, IFAVS})
+      if (u) rt::vacia(u);
+    return bytesDe(base_ + extension);
+  }
+  CarpetaTemporal dir_;
+  std::string base_;
+};
+
+}  // namespace korvane::prueba

@@ -1,0 +1,205 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "entorno.h"
+#include "platform/rt/texto.h"
+
+using namespace korvane;
+using korvane::prueba::ConArchivos;
+
+namespace {
+
+class Avisos : public ConArchivos {};
+
+bool contiene(const std::string& texto, const std::string& parte) {
+  return texto.find(parte) != std::string::npos;
+}
+
+// Where one message of each mode goes: box (and its caption), warnings, errors and evolution
+// files, warnings window, and whether it is counted.
+TEST_F(Avisos, TablaDeModos) {
+  struct Caso {
+    const char* modo;
+    const char* caja;  // nullptr: no box
+    bool avs, err, evd, ventana, contado;
+  };
+  const Caso casos[] = {
+      {"SEGUIR", nullptr, true, false, false, true, false},
+      {"SEGUIR_NoA", nullptr, true, false, false, false, false},
+      {"INFORMACION", "Información", true, false, false, true, true},
+      {"INFORMACION_NoA", "Información", true, false, false, false, true},
+      {"ATENCION", "Atención", true, false, false, true, true},
+      {"ATENCION_NoA", "Atención", true, false, false, false, true},
+      {"ERROR", "Error", false, true, false, true, true},
+      {"ERROR_NoA", "Error", false, true, false, false, true},
+      {"IFAVS", nullptr, true, false, false, false, false},
+      {"IFERR", nullptr, false, true, false, false, false},
+      {"IFEVD", nullptr, false, false, true, false, false},
+  };
+  std::vector<std::string> porSumidero;
+  PonSumideroVentanaAvisos([&](const std::vector<std::string>& l) {
+    porSumidero.insert(porSumidero.end(), l.begin(), l.end());
+  });
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.modo);
+    std::string texto = std::string("Mensaje de prueba en modo ") + c.modo + ".";
+    std::size_t cajas = kit::cajasRegistradas().size();
+    std::size_t ventana = LineasVentanaAvisos().size();
+    int contados = MensajesContados();
+    // A mode word is a fixed-width word: trailing blanks do not matter.
+    EXPECT_EQ(AVISOT(std::string(c.modo) + "   ", texto), 0);
+    if (c.caja) {
+      ASSERT_EQ(kit::cajasRegistradas().size(), cajas + 1);
+      EXPECT_EQ(kit::cajasRegistradas().back().titulo, c.caja);
+      EXPECT_EQ(kit::cajasRegistradas().back().texto, texto);
+    } else {
+      EXPECT_EQ(kit::cajasRegistradas().size(), cajas);
+    }
+    EXPECT_EQ(contiene(contenido(".avs"), texto + "\n"), c.avs);
+    EXPECT_EQ(contiene(contenido(".err"), texto + "\n"), c.err);
+    EXPECT_EQ(contiene(contenido(".evd"), texto + "\n"), c.evd);
+    EXPECT_EQ(LineasVentanaAvisos().size(), ventana + (c.ventana ? 1 : 0));
+    if (c.ventana) {
+      EXPECT_EQ(LineasVentanaAvisos().back(), texto);
+    }
+    EXPECT_EQ(MensajesContados(), contados + (c.contado ? 1 : 0));
+  }
+  EXPECT_EQ(porSumidero, LineasVentanaAvisos());
+  EXPECT_EQ(EstadoProceso, 0);
+}
+
+TEST_F(Avisos, ModoDesconocidoSeRechazaSinPerderElTexto) {
+  EXPECT_EQ(AVISOT("AVISO", "Texto de un modo mal escrito"), 1);
+  EXPECT_EQ(contenido(".err"),
+            "** ERROR ** En AVISOS: modo de aviso desconocido (AVISO)\n"
+            "Texto de un modo mal escrito\n");
+  EXPECT_EQ(contenido(".avs"), "");
+}
+
+// The eleventh counted message shows no box but is filed; the 1,001st ends the program.
+TEST_F(Avisos, LimitesDeCajasYFinDelPrograma) {
+  for (int i = 1; i <= 10; ++i) AVISOT("ATENCION", "aviso " + std::to_string(i));
+  EXPECT_EQ(kit::cajasRegistradas().size(), 10u);
+  AVISOT("ATENCION", "aviso 11");
+  AVISOT("ERROR", "error 12");
+  EXPECT_EQ(kit::cajasRegistradas().size(), 10u);
+  EXPECT_TRUE(contiene(contenido(".avs"), "aviso 11\n"));
+  EXPECT_TRUE(contiene(contenido(".err"), "error 12\n"));
+  // Not counted: never a stop.
+  for (int i = 0; i < 1200; ++i) AVISOT("SEGUIR_NoA", "seguir");
+  for (int i = 13; i <= 1000; ++i) AVISOT("INFORMACION_NoA", "info");
+  EXPECT_EQ(MensajesContados(), 1000);
+  try {
+    AVISOT("ATENCION_NoA", "el mensaje 1001");
+    FAIL() << "the 1,001st counted message must end the program";
+  } catch (const ProgramStop& fin) {
+    EXPECT_EQ(fin.motivo, "Fin del programa");
+  }
+  EXPECT_TRUE(contiene(contenido(".avs"), "el mensaje 1001\n"));
+  EXPECT_TRUE(contiene(contenido(".err"), "Fin del programa\n"));
+}
+
+// AVISOSF ends the program at its sixth "ERROR" report; only a state not above 0 becomes 1.
+TEST_F(Avisos, AvisosfCuentaSusInformesDeError) {
+  std::string l[1] = {"Material 7 fuera de rango"};
+  EstadoProceso = 10;
+  EXPECT_EQ(AVISOSF("ERROR", l, 80, 1), 0);
+  EXPECT_EQ(EstadoProceso, 10);
+  EstadoProceso = 0;
+  EXPECT_EQ(AVISOSF("SEGUIR", l, 80, 1), 0);
+  EXPECT_EQ(EstadoProceso, 0);
+  AVISOSF("ATENCION", l, 80, 1);
+  EXPECT_EQ(EstadoProceso, 0);
+  for (int i = 2; i <= 5; ++i) AVISOSF("ERROR", l, 80, 1);
+  EXPECT_EQ(EstadoProceso, 1);
+  EXPECT_TRUE(contiene(contenido(".err"), "Material 7 fuera de rango\nERROR FATAL. Fin del programa\n"));
+  try {
+    AVISOSF("ERROR", l, 80, 1);
+    FAIL() << "the sixth report must end the program";
+  } catch (const ProgramStop& fin) {
+    EXPECT_EQ(fin.motivo, "Fin del programa");
+  }
+  EXPECT_TRUE(contiene(contenido(".err"), "ERROR FATAL. Fin del programa\n" +
+                                              cp1252AUtf8("Demasiados avisos de INFORMACIÓN o ATENCIÓN") +
+                                              "\nFin del programa\n"));
+}
+
+TEST_F(Avisos, CorteEnLineasYColumnas) {
+  std::string t170;
+  for (int i = 0; i < 170; ++i) t170 += static_cast<char>('A' + i % 26);
+  AVISOT("IFAVS", t170);
+  // Lines of 80 (the last of 10), each shown in 79 columns.
+  EXPECT_EQ(contenido(".avs"), t170.substr(0, 79) + "\n" + t170.substr(80, 79) + "\n" +
+                                   t170.substr(160, 10) + "\n");
+
+  std::string t2100(2100, 'x');
+  AVISOT("IFERR", t2100);  // 25 lines of which 24 show
+  std::string err = contenido(".err");
+  EXPECT_EQ(err, [] {
+    std::string s;
+    for (int i = 0; i < 24; ++i) s += std::string(79, 'x') + "\n";
+    return s;
+  }());
+
+  std::vector<std::string> treinta;
+  for (int i = 1; i <= 30; ++i) treinta.push_back("linea " + std::to_string(i) + std::string(100, '-'));
+  AVISOS("IFEVD", treinta, 100, 30);
+  std::string evd = contenido(".evd");
+  EXPECT_EQ(std::count(evd.begin(), evd.end(), '\n'), 24);
+  EXPECT_TRUE(contiene(evd, (treinta[23].substr(0, 79) + "\n")));
+  EXPECT_FALSE(contiene(evd, "linea 25"));
+
+  // Width and count given by the caller; a blank line on the errors file is an empty line.
+  std::string dos[2] = {"12345678901234567890", "abcdefghijabcdefghij"};
+  AVISOS("SEGUIR", dos, 10, 1);
+  EXPECT_EQ(LineasVentanaAvisos().back(), "1234567890");
+  std::string blanca[1] = {std::string(80, ' ')};
+  AVISOS("IFERR", blanca, 80, 1);
+  EXPECT_EQ(contenido(".err"), err + "\n");
+  // AVISO1 keeps 80 characters of its line (and shows 79).
+  AVISO1("IFAVS", t2100);
+  EXPECT_TRUE(contiene(contenido(".avs"), std::string(79, 'x') + "\n"));
+}
+
+TEST_F(Avisos, ErrorIrrecuperable) {
+  nError = 5;
+  ErrorIrrecuperable("MRESOL");
+  EXPECT_EQ(nError, -1);
+  EXPECT_EQ(EstadoProceso, 1);
+  std::string archivo = NombreArchivoGlobal("NFERR");
+  ASSERT_EQ(kit::cajasRegistradas().size(), 1u);
+  EXPECT_EQ(kit::cajasRegistradas()[0].titulo, "Error");
+  EXPECT_EQ(kit::cajasRegistradas()[0].texto,
+            "** ERROR ** irrecuperable\n   Detectado en: MRESOL\n   Ver archivo: " + archivo +
+                "\nFin del proceso");
+  EXPECT_EQ(contenido(".err"), "** ERROR ** irrecuperable: MRESOL nError: 5\n"
+                               "** ERROR ** irrecuperable\n   Detectado en: MRESOL\n   Ver archivo: " +
+                                   archivo + "\nFin del proceso\n");
+  // ERROR_NoA: nothing reaches the warnings window.
+  EXPECT_TRUE(LineasVentanaAvisos().empty());
+}
+
+TEST_F(Avisos, NombreLargoDelArchivoDeErroresSeCortaA77) {
+  std::string largo = dir_.archivo(std::string(90, 'e') + ".err");
+  int estado = 0;
+  ASSERT_EQ(ASIGES("NFERR", largo, estado), 0);
+  ErrorIrrecuperable("LECDAT");
+  ASSERT_FALSE(kit::cajasRegistradas().empty());
+  EXPECT_TRUE(contiene(kit::cajasRegistradas().back().texto,
+                       "   Ver archivo: " + largo.substr(0, 77) + "\nFin del proceso"));
+  EXPECT_FALSE(contiene(kit::cajasRegistradas().back().texto, largo.substr(0, 78)));
+}
+
+// A messages file that cannot be written (disk full) gives a box that names it and status 1.
+TEST_F(Avisos, ArchivoDeAvisosQueNoSePuedeEscribir) {
+  int estado = 0;
+  ASSERT_EQ(ASIGES("NFAVS", "/dev/full", estado), 0);
+  EXPECT_EQ(AVISOT("SEGUIR", "no cabe"), 1);
+  EXPECT_EQ(EstadoProceso, 1);
+  ASSERT_FALSE(kit::cajasRegistradas().empty());
+  EXPECT_TRUE(contiene(kit::cajasRegistradas().back().texto, "/dev/full"));
+}
+
+}  // namespace
