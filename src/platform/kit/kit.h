@@ -1,11 +1,105 @@
 // The GUI kit in its own terms. The program's code calls only this; the backend (windows or
 // headless) is chosen at start-up. Texts are the program's CP1252; the backend converts.
+//
+// Headless backend: no windows. Messages come from an input stream (standard input unless a
+// test gives another), one a line: a number is a menu command, any other line is typed into
+// the command editor; the end of the input asks to leave (a close request of the main
+// window, again at every further wait). Message boxes write their caption and lines to
+// standard error and answer the default (or a queued answer). Dialogs keep their fields in
+// memory; the file chooser takes the next input line as the file name. Windows, status bar,
+// cursor, menus and tool buttons are kept as state that tests read.
 #pragma once
+#include <istream>
+#include <map>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace korvane::kit {
+
+// ---- Backend ---------------------------------------------------------------------------
+
+enum class Backend { SinVentanas, Ventanas };
+// Chooses the backend from KORVANE_KIT ("headless" or not set) and whether a display can be
+// opened; only the headless backend exists so far, so it is the one chosen in every case.
+Backend iniciaKit();
+// True when the program runs without windows.
+bool sinVentanas();
+// Back to the state of a fresh start (no windows, no messages, no boxes, standard input).
+// For tests.
+void reiniciaKit();
+
+// ---- Windows by handle -----------------------------------------------------------------
+
+using Ventana = int;
+constexpr Ventana VentanaPrincipal = 1;  // the frame window, always there
+constexpr Ventana NingunaVentana = 0;
+
+// Child window with its title, placed in kit units (0..10000 of the frame's client area).
+Ventana abreVentana(std::string_view titulo, int x = 0, int y = 0, int ancho = 10000,
+                    int alto = 10000);
+void cierraVentana(Ventana v);
+bool existeVentana(Ventana v);
+void seleccionaVentana(Ventana v);
+Ventana ventanaActual();
+void tituloVentana(Ventana v, std::string_view titulo);
+std::string tituloDeVentana(Ventana v);
+// Client size in pixels (headless: 800 x 600 unless set by fijaTamano).
+void tamanoVentana(Ventana v, int& ancho, int& alto);
+void fijaTamano(Ventana v, int ancho, int alto);
+// Handles of the open windows other than the frame, in the order they were opened.
+std::vector<Ventana> ventanasAbiertas();
+
+// ---- Messages ----------------------------------------------------------------------------
+
+// Message types. The numbered ones are fixed by the program's callers; the others have
+// numbers of the kit's own.
+enum TipoMensaje : int {
+  MsjNinguno = 0,
+  MsjTecla = 1,          // valor: key code (cursor keys 258..261, Escape 27)
+  MsjMenu = 2,           // valor: command number of the menu item or tool button
+  MsjRedimension = 3,
+  MsjBotonAbajo = 4,     // valor: mouse button
+  MsjBotonArriba = 5,
+  MsjRaton = 6,          // mouse move (only while a button is held)
+  MsjCierre = 9,         // close request of the window
+  MsjExposicion = 11,
+  MsjBotonDialogo = 13,  // valor: push button of a dialog
+  MsjLineaComando = 14,  // texto: the line entered in a text-editor window
+  MsjTemporizador = 15,
+};
+
+struct Mensaje {
+  int tipo = MsjNinguno;
+  int valor = 0;
+  int estado = -1;  // key-and-button state word, -1 when absent
+  Ventana ventana = VentanaPrincipal;
+  int x = 0, y = 0;  // pointer in kit units 0..10000
+  std::string texto;
+};
+
+// Waits for the next message (headless: the next posted message, else the next input line).
+Mensaje esperaMensaje();
+// Takes the next pending message without waiting; false when none is pending. Headless: only
+// posted messages are pending (timer ticks, tests); input lines are taken by the wait alone,
+// so that a script runs its commands one after another.
+bool miraMensaje(Mensaje& m);
+// Posts a message to the pending queue.
+void publicaMensaje(const Mensaje& m);
+
+// The headless input: lines of the given stream (owned by the kit) or of standard input.
+void fijaEntrada(std::unique_ptr<std::istream> entrada);
+void fijaEntrada(std::string_view guion);
+// Next raw input line, false at the end of the input (used by the file chooser).
+bool leeLineaEntrada(std::string& linea);
+
+// The timer: a tick message every period while started (headless: ticks only when posted).
+void iniciaTemporizador(int milisegundos);
+void paraTemporizador();
+int periodoTemporizador();  // 0 while stopped
+
+// ---- Message boxes ------------------------------------------------------------------------
 
 enum class Icono { Ninguno, Informacion, Atencion, Error, Pregunta };
 enum class Botones { Aceptar, AceptarCancelar, SiNo, SiNoCancelar };
@@ -29,7 +123,104 @@ std::vector<CajaRegistrada>& cajasRegistradas();
 // Queues the answer of the next box (headless).
 void encolaRespuesta(Respuesta r);
 
-// True when the program runs without windows.
-bool sinVentanas();
+// ---- Dialogs and their fields, by identifier ---------------------------------------------
+
+// Loads a dialog (fields keep the values set before or while it is loaded).
+void cargaDialogo(int dialogo);
+// Shows it modal and returns the identifier of the push button that ended it (headless: the
+// next queued button, else the default).
+int muestraDialogo(int dialogo, int botonPorDefecto = 1);
+// Shows it modeless.
+void muestraDialogoNoModal(int dialogo);
+void cierraDialogo(int dialogo);
+bool dialogoAbierto(int dialogo);
+void encolaBotonDialogo(int boton);
+
+void ponCampo(int dialogo, int campo, std::string_view texto);
+void ponCampo(int dialogo, int campo, int valor);
+void ponCampo(int dialogo, int campo, double valor);
+std::string campoTexto(int dialogo, int campo);
+int campoEntero(int dialogo, int campo);   // 0 when empty or not a number
+double campoReal(int dialogo, int campo);  // 0 when empty or not a number
+
+// ---- Status bar ----------------------------------------------------------------------------
+
+// Fields by their widths (per cent of the bar); every field is cleared.
+void formatoBarraEstado(const std::vector<int>& anchos);
+int camposBarraEstado();
+// Field 1..n; a field outside the bar is ignored.
+void textoBarraEstado(int campo, std::string_view texto);
+std::string textoDeBarraEstado(int campo);
+
+// ---- Cursor --------------------------------------------------------------------------------
+
+enum class Cursor { Flecha, Ocupado, Cruz, Mano, Mover, Zoom };
+void fijaCursor(Cursor c);
+Cursor cursorActual();
+
+// ---- Menus and tool buttons -----------------------------------------------------------------
+
+// Loads the menu bar of the given menu resource; items keep no state across a load.
+void cargaMenu(int menu);
+int menuActual();  // 0 before the first load
+void textoMenu(int item, std::string_view texto);
+std::string textoDeMenu(int item);
+void activaMenu(int item, bool activo);
+bool menuActivo(int item);  // true unless disabled since the last load
+void marcaMenu(int item, bool marcado);
+bool menuMarcado(int item);
+// Tool buttons carry the command number of their menu item.
+void pulsaBoton(int boton, bool pulsado);
+bool botonPulsado(int boton);
+
+// ---- Choosers ------------------------------------------------------------------------------
+
+// File chooser (to open or, with guardar, to save). filtro: "Descripción|*.ext|..." pairs.
+// True with the full name; false when cancelled (headless: the next input line is the name;
+// an empty line or the end of the input cancels).
+bool eligeArchivo(std::string_view titulo, std::string_view filtro, std::string_view carpeta,
+                  std::string& nombre, bool guardar = false);
+// Folder chooser: true with the folder (headless: the starting folder).
+bool eligeCarpeta(std::string_view titulo, std::string& carpeta);
+// Colour chooser on red, green and blue 0..255 (headless: the colour as given).
+bool eligeColor(int& rojo, int& verde, int& azul);
+
+// ---- Text-editor windows -------------------------------------------------------------------
+
+// A child window holding an editable text, with a command line and its prompt when the
+// prompt is not empty. Lines entered arrive as MsjLineaComando messages of the window
+// (headless: every input line that is not a number, addressed to the last editor with a
+// command line, else to the frame).
+Ventana abreEditor(std::string_view titulo, std::string_view indicador = {});
+void ponTextoEditor(Ventana v, std::string_view texto);
+void anadeTextoEditor(Ventana v, std::string_view texto);
+std::string textoDeEditor(Ventana v);
+int lineasEditor(Ventana v);
+// Shows a file as text; false when it cannot be read.
+bool abreArchivoEnEditor(Ventana v, const std::string& archivo);
+void ponComando(Ventana v, std::string_view comando);
+std::string comandoDeEditor(Ventana v);
+
+// ---- Window images -------------------------------------------------------------------------
+
+// Saves the window's image in the format of the file's extension (".bmp", ".pcx", ".jpg",
+// ".jpeg", ".png", ".ps", ".eps"); 0 done, 1 failed. Headless: only the name is recorded.
+int guardaImagen(Ventana v, std::string_view archivo);
+const std::vector<std::string>& imagenesGuardadas();
+
+// ---- Folders and files (the real file system in every backend) -----------------------------
+
+bool existeArchivo(const std::string& nombre);
+bool existeCarpeta(const std::string& carpeta);
+// Creates the folder and the missing ones above it; true when it exists afterwards.
+bool creaCarpeta(const std::string& carpeta);
+// Removes the folder with its contents; true when it is gone afterwards.
+bool borraCarpeta(const std::string& carpeta);
+bool copiaArchivo(const std::string& origen, const std::string& destino);
+bool borraArchivo(const std::string& nombre);
+std::string nombreUsuario();
+// The user's configuration folder of the program: $XDG_CONFIG_HOME/korvane, else
+// ~/.config/korvane (not created here).
+std::string carpetaConfiguracion();
 
 }  // namespace korvane::kit

@@ -1,0 +1,59 @@
+// State of the headless backend, shared by its source files.
+#pragma once
+#include <deque>
+#include <istream>
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "platform/kit/kit.h"
+
+namespace korvane::kit::headless {
+
+struct VentanaHeadless {
+  std::string titulo;
+  int ancho = 800, alto = 600;
+  bool editor = false;
+  bool conComando = false;  // the editor has a command line
+  std::string indicador;
+  std::string texto;
+  std::string comando;
+};
+
+struct DialogoHeadless {
+  bool abierto = false;
+  std::map<int, std::string> campos;
+};
+
+struct EstadoKit {
+  Backend backend = Backend::SinVentanas;
+  // windows
+  std::map<Ventana, VentanaHeadless> ventanas;
+  std::vector<Ventana> orden;
+  Ventana siguiente = VentanaPrincipal + 1;
+  Ventana actual = VentanaPrincipal;
+  Ventana editorComandos = NingunaVentana;
+  // messages
+  std::deque<Mensaje> pendientes;
+  std::unique_ptr<std::istream> entrada;  // null: standard input
+  bool finEntrada = false;
+  int periodo = 0;
+  // boxes and dialogs
+  std::deque<Respuesta> respuestas;
+  std::vector<CajaRegistrada> cajas;
+  std::map<int, DialogoHeadless> dialogos;
+  std::deque<int> botonesDialogo;
+  // status bar, cursor, menus
+  std::vector<std::string> barra = std::vector<std::string>(6);
+  Cursor cursor = Cursor::Flecha;
+  int menu = 0;
+  std::map<int, std::string> textosMenu;
+  std::set<int> menusInactivos, menusMarcados, botonesPulsados;
+  std::vector<std::string> imagenes;
+};
+
+EstadoKit& estado();
+
+}  // namespace korvane::kit::headless
