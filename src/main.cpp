@@ -1,8 +1,17 @@
-// Entry point: the frame's main program runs here.
+// Entry point: the frame's main program runs here; the end of the program (message limits,
+// run-time stops) is caught here, where the files are closed.
 #include <cstdio>
 
+#include "frame/frame.h"
 #include "platform/rt/globals.h"
+#include "platform/rt/texto.h"
 
-int main() {
-  return 0;
+int main(int argc, char** argv) {
+  try {
+    return korvane::Korvane(argc, argv);
+  } catch (const korvane::ProgramStop& fin) {
+    std::fprintf(stderr, "%s\n", korvane::cp1252AUtf8(fin.motivo).c_str());
+    korvane::CierreKorvane();
+    return fin.codigo;
+  }
 }

@@ -1,0 +1,119 @@
+// The roads through the frame: loading a model (40145) and analysing it (40120).
+#include <filesystem>
+
+#include "frame/frame.h"
+#include "frame/frame_interno.h"
+#include "platform/kit/kit.h"
+#include "platform/rt/globals.h"
+#include "platform/rt/texto.h"
+
+namespace korvane {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr char FiltroCarga[] =
+    "Datos del modelo (*.kvz)|*.kvz|Datos PEMO (*.pqf)|*.pqf|Datos gráficos (*.grf)|*.grf|";
+
+// A step that the road cannot do without: while no subsystem fills it the road stops, saying
+// so, with EstadoProceso 2.
+bool pasoImprescindible(std::string_view nombre, std::string_view que) {
+  if (PasoFijado(nombre)) return true;
+  frame::NoDisponible(std::string(que) + " (" + std::string(nombre) + ")");
+  EstadoProceso = 2;
+  return false;
+}
+
+// Runs a step; false when the road must stop (the step failed or EstadoProceso is not 0).
+bool paso(std::string_view nombre, const std::string& archivo) {
+  int r = frame::EjecutaPaso(nombre, archivo);
+  if (r != 0 && EstadoProceso == 0) EstadoProceso = 1;
+  return EstadoProceso == 0;
+}
+
+std::string absoluto(const std::string& archivo) {
+  std::error_code ec;
+  fs::path p = fs::absolute(fs::path(cp1252AUtf8(archivo)), ec);
+  return ec ? archivo : utf8ACp1252(p.lexically_normal().string());
+}
+
+std::string carpetaDe(const std::string& archivo) {
+  return utf8ACp1252(fs::path(cp1252AUtf8(archivo)).parent_path().string());
+}
+
+// The load steps once the file is known to exist.
+void cargaModelo(const std::string& archivo) {
+  ModeloDibujable = 0;
+  for (const char* nombre : {"CierraVentanas", "INICMD", "IniEstadoModelo", "TablaArchivos",
+                             "OpcionesOptimizacion", "Ventanas"}) {
+    if (std::string_view(nombre) == "IniEstadoModelo") IniEstadoFrame();
+    if (!paso(nombre, archivo)) return;
+  }
+  kit::cargaMenu(MenuCompleto);
+  ActualizaMenuRecientes();
+  if (!paso("ASIGES", archivo)) return;
+  if (!paso("LecParamsCP", archivo)) return;  // decides ModoPrograma
+  if (mismaPalabra(ModoPrograma, "DISE")) {
+    if (!pasoImprescindible("datos_kv", "La lectura del problema de diseño")) return;
+    if (!paso("datos_kv", archivo)) return;
+  } else {
+    if (!pasoImprescindible("LECDAT", "La lectura del modelo de análisis")) return;
+    LeerModeloAnalisis = 1;
+    if (!paso("LECDAT", archivo)) return;
+    // The isoline data are read only for that kind of run and their status is not used.
+    int estado = EstadoProceso;
+    frame::EjecutaPaso("LeeDatosOptimIso", archivo);
+    EstadoProceso = estado;
+    for (const char* nombre : {"NumeraEcuaciones", "PemoEscDatos", "ECARDI", "RefrescoFunciones"})
+      if (!paso(nombre, archivo)) return;
+  }
+  ModeloDibujable = 1;
+  if (!paso("MenusProblema", archivo)) return;
+  AnadeReciente(archivo);
+  Configuracion.carpetaTrabajo = carpetaDe(archivo);
+  if (!paso("RedibujaModelo", archivo)) return;
+  BarraEstado(6, "TEXTO", "Fin de la entrada de datos");
+}
+
+}  // namespace
+
+void CargarDatos() {
+  const bool nombreConocido = (EstadoProceso == -5);
+  if (!EmpiezaOperacionLarga(40145)) return;
+  EstadoProceso = 0;
+  std::string archivo = nombreConocido ? ArchivoDatos : std::string();
+  if (!nombreConocido) {
+    if (!kit::eligeArchivo("Cargar datos", FiltroCarga, Configuracion.carpetaTrabajo, archivo)) {
+      frame::Aviso("INFORMACION", "* AVISO * En Cargar datos\nNo se ha elegido ningún archivo de datos.");
+      EstadoProceso = 2;
+      TerminaOperacionLarga(40145);
+      return;
+    }
+  }
+  archivo = absoluto(archivo);
+  if (!kit::existeArchivo(archivo)) {
+    frame::Aviso("ERROR", "** ERROR ** En Cargar datos\nNo existe el archivo de datos " + archivo);
+    EstadoProceso = 1;
+    TerminaOperacionLarga(40145);
+    return;
+  }
+  ArchivoDatos = archivo;
+  cargaModelo(archivo);
+  TerminaOperacionLarga(40145);
+}
+
+void Analizar() {
+  if (!ModeloDibujable) {
+    frame::Aviso("ATENCION", "* ATENCION * En Analizar\nNo hay ningún modelo cargado.");
+    EstadoProceso = 2;
+    return;
+  }
+  if (!pasoImprescindible("PEMOAN", "El análisis")) return;
+  if (!EmpiezaOperacionLarga(40120)) return;
+  for (const char* nombre : {"OrdenAnalisis", "PEMOAN", "PemoEscDatos", "PEMORE", "RedibujaModelo"})
+    if (!paso(nombre, ArchivoDatos)) break;
+  TerminaOperacionLarga(40120);
+}
+
+}  // namespace korvane

@@ -1,0 +1,138 @@
+// The main program: command line, banner, start-up in its order, the idle loop, shut-down.
+#include <sys/utsname.h>
+
+#include <string>
+
+#include "frame/frame.h"
+#include "frame/frame_interno.h"
+#include "platform/kit/kit.h"
+#include "platform/rt/globals.h"
+#include "platform/rt/reloj.h"
+#include "platform/rt/texto.h"
+
+#ifndef KORVANE_VERSION
+#define KORVANE_VERSION "0.0.0"
+#endif
+
+namespace korvane {
+
+namespace {
+constexpr int DialogoPresentacion = 100;  // the splash dialog
+std::string TextoSistemaOperativo;
+
+// The frame's own part of the start-up steps it owns.
+int pasoPropio(const std::string& nombre) {
+  if (nombre == "TextoSistema") {
+    utsname u{};
+    TextoSistemaOperativo = (uname(&u) == 0) ? std::string(u.sysname) + " " + u.release : "";
+    return 0;
+  }
+  if (nombre == "LeeParametros") return LeeParametros();
+  if (nombre == "IniEstadoModelo") {
+    IniEstadoFrame();
+    BanderasEjecucion.fill(0);
+    ImprimiendoGraficos = 0;
+    EscrituraAG = 1;
+    return 0;
+  }
+  if (nombre == "Ventanas") {
+    FormatoBarraEstado(1);
+    return 0;
+  }
+  if (nombre == "VentanaAvisos") {
+    kit::abreEditor("Avisos");
+    kit::seleccionaVentana(kit::VentanaPrincipal);
+    return 0;
+  }
+  return 0;
+}
+}  // namespace
+
+std::string LineaDeOrdenes(int argc, const char* const* argv, bool& arranqueInactivo) {
+  arranqueInactivo = false;
+  if (argc < 2 || argv[1] == nullptr) return {};
+  std::string primero = utf8ACp1252(argv[1]);
+  if (primero.rfind("Error", 0) == 0) {
+    arranqueInactivo = true;
+    return {};
+  }
+  std::string nombre = primero;
+  for (int i = 2; i <= 4 && i < argc; ++i) {
+    nombre.push_back(' ');
+    nombre.append(utf8ACp1252(argv[i] ? argv[i] : ""));
+  }
+  return std::string(recortaAmbos(nombre));
+}
+
+void Banner(std::FILE* salida) {
+  const std::string asteriscos(55, '*');
+  rt::FechaHora f = rt::fechaHora();
+  char fecha[64];
+  std::snprintf(fecha, sizeof fecha, " Hora: %02d:%02d:%02d   Fecha: %02d/%02d/%04d", f.hora,
+                f.minuto, f.segundo, f.dia, f.mes, f.anio);
+  std::string version = " Korvane   Versión " KORVANE_VERSION;
+  std::fprintf(salida, "%s\n%s\n%s\n%s\n", asteriscos.c_str(), cp1252AUtf8(version).c_str(),
+               asteriscos.c_str(), fecha);
+  std::fflush(salida);
+}
+
+int IniKorvane() {
+  for (const std::string& nombre : PasosInicio()) {
+    int r = pasoPropio(nombre);
+    if (r == 0) r = frame::EjecutaPaso(nombre);
+    if (r != 0 || EstadoProceso == 1) {
+      frame::ErrorIrrecuperableFrame("IniKorvane");
+      return 1;
+    }
+  }
+  return 0;
+}
+
+void CierreKorvane() {
+  EstadoProceso = -1;
+  kit::paraTemporizador();
+  for (const std::string& nombre : PasosCierre()) {
+    // Every step runs even when one before failed: what can be saved and closed is.
+    if (nombre == "EscribeConfiguracion") EscribeConfiguracion();
+    frame::EjecutaPaso(nombre);
+  }
+}
+
+int Korvane(int argc, const char* const* argv) {
+  kit::iniciaKit();
+  frame::MarcaInicioTiempo();
+  frame::EjecutaPaso("Cronometro");
+  bool inactivo = false;
+  std::string archivo = LineaDeOrdenes(argc, argv, inactivo);
+  Banner(stdout);
+
+  kit::cargaDialogo(DialogoPresentacion);
+  kit::muestraDialogoNoModal(DialogoPresentacion);
+  if (!kit::sinVentanas()) rt::pausa(5.0);
+  if (IniKorvane() != 0) {
+    kit::cierraDialogo(DialogoPresentacion);
+    CierreKorvane();
+    return 1;
+  }
+  kit::cierraDialogo(DialogoPresentacion);
+
+  // The frame with the short menu, the recent files and the 100 ms timer.
+  kit::cargaMenu(MenuInicio);
+  ActualizaMenuRecientes();
+  kit::iniciaTemporizador(100);
+  EstadoProceso = 0;
+  if (inactivo) {
+    EstadoProceso = -2;
+  } else if (!archivo.empty()) {
+    ArchivoDatos = archivo;
+    EstadoProceso = -5;
+    Registro = RegistroMensaje{};
+    Registro.comando = 40145;
+    ProcesaMensajesMenu(Registro);
+  }
+  BucleMensajes();
+  CierreKorvane();
+  return 0;
+}
+
+}  // namespace korvane

@@ -1,0 +1,144 @@
+// The idle loop on EstadoProceso, the wait for messages and their hand-over by type, and the
+// draining of pending messages at the checkpoints of long work.
+#include <cstdio>
+
+#include "frame/frame.h"
+#include "frame/frame_interno.h"
+#include "platform/kit/kit.h"
+#include "platform/rt/globals.h"
+#include "platform/rt/reloj.h"
+#include "platform/rt/texto.h"
+
+namespace korvane {
+
+namespace {
+ManejadorMensaje& manejadorModelo() {
+  static ManejadorMensaje m;
+  return m;
+}
+ManejadorMensaje& manejadorVentanas() {
+  static ManejadorMensaje m;
+  return m;
+}
+ManejadorMensaje& manejadorLinea() {
+  static ManejadorMensaje m;
+  return m;
+}
+double& inicioTiempo() {
+  static double t = 0.0;
+  return t;
+}
+
+RegistroMensaje registroDe(const kit::Mensaje& m) {
+  RegistroMensaje r;
+  r.ventana = m.ventana;
+  r.valor = m.valor;
+  r.estado = m.estado;
+  r.x = m.x;
+  r.y = m.y;
+  r.comando = (m.tipo == kit::MsjMenu) ? m.valor : 0;
+  r.texto = m.texto;
+  return r;
+}
+}  // namespace
+
+void FijaManejadorVentanaModelo(ManejadorMensaje m) { manejadorModelo() = std::move(m); }
+void FijaMensajePorVentana(ManejadorMensaje m) { manejadorVentanas() = std::move(m); }
+void FijaManejadorLineaComando(ManejadorMensaje m) { manejadorLinea() = std::move(m); }
+
+namespace frame {
+
+void MarcaInicioTiempo() { inicioTiempo() = rt::tiempoPared(); }
+
+void RefrescaTiempo() {
+  long ms = static_cast<long>((rt::tiempoPared() - inicioTiempo()) * 1000.0 + 0.5);
+  if (ms < 0) ms = 0;
+  char t[48];
+  std::snprintf(t, sizeof t, "T: %ld:%02ld:%02ld", ms / 3600000, (ms / 60000) % 60,
+                (ms / 1000) % 60);
+  BarraEstado(1, "TEXTO", t);
+}
+
+}  // namespace frame
+
+void LeerMensaje(RegistroMensaje& registro, int& tipo, std::string_view modo) {
+  if (!mismaPalabra(modo, "ProcesarMensaje")) {
+    kit::Mensaje m = kit::esperaMensaje();
+    registro = registroDe(m);
+    tipo = m.tipo;
+  }
+  switch (tipo) {
+    case kit::MsjMenu:
+      ProcesaMensajesMenu(registro);
+      break;
+    case kit::MsjTecla:
+    case kit::MsjBotonAbajo:
+    case kit::MsjBotonArriba:
+    case kit::MsjRaton:
+      if (registro.ventana != kit::VentanaPrincipal && manejadorModelo())
+        manejadorModelo()(registro, tipo);
+      break;
+    case kit::MsjRedimension:
+    case kit::MsjExposicion:
+      if (manejadorVentanas()) manejadorVentanas()(registro, tipo);
+      break;
+    case kit::MsjCierre:
+      if (registro.ventana == kit::VentanaPrincipal) {
+        EstadoProceso = -1;  // closing the main window ends the program
+      } else if (manejadorVentanas()) {
+        manejadorVentanas()(registro, tipo);
+      } else {
+        kit::cierraVentana(registro.ventana);
+      }
+      break;
+    case kit::MsjLineaComando:
+      if (manejadorLinea())
+        manejadorLinea()(registro, tipo);
+      else
+        frame::NoDisponible("El editor de comandos");
+      break;
+    case kit::MsjTemporizador:
+      frame::RefrescaTiempo();
+      break;
+    default:
+      break;
+  }
+}
+
+void ProcesarMensaje() {
+  kit::Mensaje m;
+  while (kit::miraMensaje(m)) {
+    RegistroMensaje r = registroDe(m);
+    int tipo = m.tipo;
+    LeerMensaje(r, tipo, "ProcesarMensaje");
+  }
+  frame::RefrescaTiempo();
+}
+
+bool PasoBucle() {
+  switch (EstadoProceso) {
+    case 0: {
+      int tipo = 0;
+      LeerMensaje(Registro, tipo);
+      return true;
+    }
+    case -1:
+      return false;
+    case 1:
+    case 2:
+    case -5:
+      EstadoProceso = 0;
+      CursorFlecha();
+      return true;
+    default:  // -2, 3, 10 and any other value
+      EstadoProceso = 0;
+      return true;
+  }
+}
+
+void BucleMensajes() {
+  while (PasoBucle()) {
+  }
+}
+
+}  // namespace korvane

@@ -1,0 +1,237 @@
+// The command dispatcher: one table of command numbers to handlers. Menus, tool buttons, the
+// command editor and the start-up all come through here.
+#include <algorithm>
+#include <map>
+
+#include "frame/frame.h"
+#include "frame/frame_interno.h"
+#include "platform/kit/kit.h"
+#include "platform/rt/globals.h"
+#include "platform/rt/reloj.h"
+
+namespace korvane {
+
+namespace {
+
+struct EntradaOrden {
+  int numero;
+  const char* nombre;
+  bool larga;  // a long operation: refused while another runs
+};
+
+// Every command the program's menus name. The frame carries out its own (4001, 40120, 40124,
+// 40145, the recent files); the others get their handler from their subsystem.
+constexpr EntradaOrden TablaOrdenes[] = {
+    {1355, "Representación de superficies", false},
+    {4001, "Finalizar proceso actual", false},
+    {4003, "Numeración de elementos lineales", false},
+    {4005, "Numeración de nudos", false},
+    {4006, "Numeración de elementos poligonales", false},
+    {4009, "Etiquetas de elementos lineales", false},
+    {4010, "Etiquetas de nudos", false},
+    {4011, "Etiquetas de elementos poligonales", false},
+    {4024, "Estados de carga iniciales", false},
+    {4025, "Limpiar modelo", false},
+    {4027, "Nudos sólidos", false},
+    {20022, "Vista XYZ 2", false},
+    {20023, "Vista XYZ 3", false},
+    {20024, "Vista XYZ 4", false},
+    {40023, "Malla de puntos", false},
+    {40039, "Optimización", true},
+    {40040, "Optimización", true},
+    {40041, "Optimización", true},
+    {40058, "Vista inicial del modelo", false},
+    {40072, "Escritura de datos del análisis", false},
+    {40099, "Proyección", false},
+    {40100, "Escritura de resultados del análisis", false},
+    {40110, "Color de la leyenda", false},
+    {40116, "Deformada", false},
+    {40118, "Diseño automático", true},
+    {40120, "Analizar", true},
+    {40121, "Algoritmos genéticos", true},
+    {40123, "Ver no deformada", false},
+    {40124, "Salir", false},
+    {40125, "Ver restricciones", false},
+    {40131, "Esfuerzos axiales (N)", false},
+    {40141, "Malla de elementos", false},
+    {40145, "Cargar datos", true},
+    {40155, "Mapa de propiedades", false},
+    {40156, "Criterio de optimalidad", true},
+    {40160, "Proyección", false},
+    {40168, "Mapa de materiales", false},
+    {40180, "Estado de carga anterior", false},
+    {40206, "Estado de carga siguiente", false},
+    {40209, "Modelo sólido", false},
+    {40223, "Gráfico de la función objetivo", false},
+    {40237, "Modelo sólido con aristas", false},
+    {40243, "Editor de comandos", false},
+    {40245, "Ejes del modelo", false},
+    {40250, "Ver rango", false},
+    {40252, "Ejes de elementos", false},
+    {40260, "Colores", false},
+    {40263, "Líneas graduadas", false},
+    {40290, "Puntero de nudos y elementos", false},
+    {40297, "Diagramas sólidos", false},
+    {40299, "Diagramas lineales", false},
+    {40300, "Ver cargas", false},
+    {40305, "Colores iniciales", false},
+    {40311, "Vista XYZ 1", false},
+    {40312, "Reducir perfiles", false},
+    {40315, "Ampliar perfiles", false},
+    {40316, "Gráfico de superficie", false},
+    {40322, "Gráfico de superficie", false},
+    {40324, "Gráfico de superficie", false},
+    {40325, "Gráfico de superficie", false},
+    {40326, "Gráfico de superficie", false},
+    {40328, "Gama de grises", false},
+    {40331, "Colores suavizados", false},
+    {40332, "Malla implosionada", false},
+    {40334, "Perfiles a escala 1", false},
+    {40336, "Valores de cargas", false},
+};
+
+bool enRangos(int n) {
+  return (n >= 4000 && n <= 4027) || (n >= 20000 && n <= 20028) || (n >= 40003 && n <= 40336);
+}
+
+bool esReciente(int n) { return n >= PrimeraOrdenReciente && n < PrimeraOrdenReciente + NumRecientes; }
+
+const EntradaOrden* entrada(int n) {
+  for (const auto& e : TablaOrdenes)
+    if (e.numero == n) return &e;
+  return nullptr;
+}
+
+std::map<int, Orden>& manejadores() {
+  static std::map<int, Orden> m;
+  return m;
+}
+
+Orden& despachadorMapas() {
+  static Orden d;
+  return d;
+}
+
+std::string descripcion(int n) {
+  std::string nombre = NombreOrden(n);
+  return "La orden " + std::to_string(n) + (nombre.empty() ? "" : " (" + nombre + ")");
+}
+
+// A recent-files entry: the file whose name is known is loaded without the file chooser.
+void ordenReciente(int n) {
+  const std::string archivo = Configuracion.recientes[n - PrimeraOrdenReciente];
+  if (archivo.empty()) return;
+  if (!kit::existeArchivo(archivo)) {
+    frame::Aviso("ATENCION", "* ATENCION * En ProcesaMensajesMenu\nNo existe el archivo " +
+                                 archivo + "\nSe quita de la lista de archivos recientes.");
+    QuitaReciente(archivo);
+    return;
+  }
+  ArchivoDatos = archivo;
+  EstadoProceso = -5;
+  CargarDatos();
+}
+
+}  // namespace
+
+std::string NombreOrden(int numero) {
+  const EntradaOrden* e = entrada(numero);
+  return e ? e->nombre : "";
+}
+
+bool RegistraOrden(int numero, Orden orden) {
+  if (!(enRangos(numero) || numero == 1355)) return false;
+  if (orden)
+    manejadores()[numero] = std::move(orden);
+  else
+    manejadores().erase(numero);
+  return true;
+}
+
+void FijaDespachadorMapas(Orden orden) { despachadorMapas() = std::move(orden); }
+
+bool EmpiezaOperacionLarga(int orden) {
+  if (OperacionEnCurso != 0) {
+    frame::Aviso("ATENCION", "* ATENCION * En ProcesaMensajesMenu\n" + descripcion(orden) +
+                                 " no puede empezar mientras sigue " + descripcion(OperacionEnCurso) +
+                                 ".\nUse \"Finalizar proceso actual\" para detenerla.");
+    return false;
+  }
+  OperacionEnCurso = orden;
+  kit::pulsaBoton(orden, true);
+  CursorOcupado();
+  // A short pause lets the window repaint before the work starts (nothing to repaint
+  // without windows).
+  if (!kit::sinVentanas()) rt::pausa(0.1);
+  return true;
+}
+
+void TerminaOperacionLarga(int orden) {
+  kit::pulsaBoton(orden, false);
+  if (OperacionEnCurso == orden) OperacionEnCurso = 0;
+  CursorFlecha();
+}
+
+void ProcesaMensajesMenu(RegistroMensaje& registro) {
+  const int n = registro.comando;
+  if (esReciente(n)) {
+    ordenReciente(n);
+    return;
+  }
+  if (!(enRangos(n) || n == 1355)) {
+    // Outside the menus' ranges: the result-map commands.
+    if (despachadorMapas())
+      despachadorMapas()(registro);
+    else
+      frame::NoDisponible(descripcion(n));
+    return;
+  }
+  switch (n) {
+    case 4001:
+      EstadoProceso = 10;
+      BarraEstado(6, "TEXTO", "Proceso interrumpido");
+      return;
+    case 40124:
+      EstadoProceso = -1;
+      return;
+    case 40145:
+      CargarDatos();
+      return;
+    case 40120:
+      Analizar();
+      return;
+    default:
+      break;
+  }
+  auto it = manejadores().find(n);
+  if (it == manejadores().end()) {
+    frame::NoDisponible(descripcion(n));
+    return;
+  }
+  const EntradaOrden* e = entrada(n);
+  if (e && e->larga) {
+    if (!EmpiezaOperacionLarga(n)) return;
+    // The run flags that the function windows read: set while the run starts; the stress
+    // ratio and the commands 40039 and 40040 clear theirs after the run.
+    int bandera = -1;
+    bool seBorra = false;
+    switch (n) {
+      case 40118: bandera = 0; break;
+      case 40156: bandera = 1; seBorra = true; break;
+      case 40039: bandera = 2; seBorra = true; break;
+      case 40040: bandera = 3; seBorra = true; break;
+      case 40041: bandera = 4; break;
+      default: break;
+    }
+    if (bandera >= 0) BanderasEjecucion[bandera] = 1;
+    Orden orden = it->second;  // a copy: the handler may register commands itself
+    orden(registro);
+    if (bandera >= 0 && seBorra) BanderasEjecucion[bandera] = 0;
+    TerminaOperacionLarga(n);
+    return;
+  }
+  Orden orden = it->second;
+  orden(registro);
+}
+
+}  // namespace korvane

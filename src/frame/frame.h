@@ -1,0 +1,191 @@
+// The frame of the program: main program, start-up and shut-down, the idle loop and the
+// messages, the command dispatcher, the status bar, cursor and menus, and the parameter and
+// configuration files with the recent files.
+//
+// Later subsystems plug in through named steps (start-up, load, analysis, shut-down) and
+// through the command table: a step that no subsystem has filled yet does nothing (or, when
+// the road cannot go on without it, says that it is not available); a command without a
+// handler says that it is not available.
+#pragma once
+#include <array>
+#include <cstdio>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace korvane {
+
+// ---- Program-wide state -------------------------------------------------------------------
+
+// Solver failures are shown in boxes only while one of them is 1 (the genetic algorithm
+// clears them around its runs).
+extern int AvisosAnalisis;
+extern int AvisosPivote;
+// In-memory copies of the assembled matrix only while NEQ x band is not above this.
+extern int LimiteMatrizMemoria;          // 60000
+extern int LimiteEstadosSimples;         // 99
+extern int LimiteVariablesDiseno;        // 1000
+extern int LimiteFactoresEscala;         // 5000
+// "ANAL" while a plain analysis model is loaded, "DISE" for a design problem.
+extern std::string ModoPrograma;
+// Set to 1 by the load just before the analysis model is read.
+extern int LeerModeloAnalisis;
+// Set when a model has been loaded and read.
+extern int ModeloDibujable;
+// Envelope member lists held on logical files (Korvane.par "SI").
+extern int ListasEnvolventesEnArchivo;
+// Detailed genetic-algorithm output.
+extern int EscrituraAG;
+// 1 while the genetic-algorithm graphs go to the printer.
+extern int ImprimiendoGraficos;
+// Run flags of the commands 40118, 40156, 40039, 40040 and 40041, in this order; the function
+// windows are drawn only while one is set.
+extern std::array<int, 5> BanderasEjecucion;
+// Number of the command whose long operation runs now (0 when none).
+extern int OperacionEnCurso;
+// The name of the data file of the model in memory (or of the one being loaded).
+extern std::string ArchivoDatos;
+
+// Start-up state of the frame's own switches and limits (done by the start-up step of the
+// model state and by every load).
+void IniEstadoFrame();
+
+// ---- The message record ---------------------------------------------------------------------
+
+struct RegistroMensaje {
+  int ventana = 1;    // handle of the window the message belongs to
+  int valor = 0;      // key code or mouse button
+  int estado = -1;    // key-and-button state word, -1 when absent
+  int x = 0, y = 0;   // pointer in kit units 0..10000
+  int comando = 0;    // menu-item identifier (command number)
+  std::string texto;  // a line entered in a text-editor window
+};
+// The record of the current message.
+extern RegistroMensaje Registro;
+
+// ---- Named steps ------------------------------------------------------------------------
+
+// A step of a road, filled by the subsystem that owns it. The argument is the data file's name
+// where the step needs it (load), else empty. 0 done, not 0 failed (message already written).
+using Paso = std::function<int(const std::string& archivo)>;
+// Fills (or, with an empty function, empties) a named step; false when the name is no step of
+// the frame's roads.
+bool FijaPaso(std::string_view nombre, Paso paso);
+bool PasoFijado(std::string_view nombre);
+// Every step run since the last clear, by name, in order (start-up, load, analysis and
+// shut-down alike).
+const std::vector<std::string>& PasosEjecutados();
+void BorraPasosEjecutados();
+// Start-up steps in their order, load steps, shut-down steps.
+const std::vector<std::string>& PasosInicio();
+const std::vector<std::string>& PasosCarga();
+const std::vector<std::string>& PasosCierre();
+
+// ---- Main program, start-up, shut-down --------------------------------------------------
+
+// The data file named on the command line: the first argument with the second to fourth
+// appended, each after one blank. A first argument beginning "Error" names no file and sets
+// arranqueInactivo.
+std::string LineaDeOrdenes(int argc, const char* const* argv, bool& arranqueInactivo);
+// The banner: 55 asterisks, the version line, 55 asterisks, the time and date.
+void Banner(std::FILE* salida);
+// The initialisations in their order; 0 done, 1 failed (unrecoverable report naming
+// "IniKorvane" given).
+int IniKorvane();
+// Shut-down: phase times, dumps, configuration written, store cleared, files closed, scratch
+// folder removed.
+void CierreKorvane();
+// The whole program; the exit status.
+int Korvane(int argc, const char* const* argv);
+
+// ---- Idle loop and messages -------------------------------------------------------------
+
+// Loops on EstadoProceso until it is -1.
+void BucleMensajes();
+// One turn of the idle loop on the current EstadoProceso; false once it is -1.
+bool PasoBucle();
+// Waits for the next message and hands it on by type; with the mode "ProcesarMensaje"
+// handles the message already in the record.
+void LeerMensaje(RegistroMensaje& registro, int& tipo, std::string_view modo = {});
+// Handles every pending message without waiting, then refreshes the time field.
+void ProcesarMensaje();
+
+// Handlers that later subsystems give for the messages of their windows.
+using ManejadorMensaje = std::function<void(RegistroMensaje& registro, int tipo)>;
+// Keys, buttons and mouse moves of a model window (types 1, 4, 5, 6).
+void FijaManejadorVentanaModelo(ManejadorMensaje m);
+// Resize, exposure and close of a child window.
+void FijaMensajePorVentana(ManejadorMensaje m);
+// A line entered in the command editor (type 14).
+void FijaManejadorLineaComando(ManejadorMensaje m);
+
+// ---- Commands ---------------------------------------------------------------------------
+
+using Orden = std::function<void(RegistroMensaje& registro)>;
+// Carries out the command in registro.comando.
+void ProcesaMensajesMenu(RegistroMensaje& registro);
+// Gives a command its handler (the subsystem that owns it); false when the number is none of
+// the commands the frame dispatches.
+bool RegistraOrden(int numero, Orden orden);
+// Commands outside the dispatched ranges go here.
+void FijaDespachadorMapas(Orden orden);
+// Name of a command of the table ("" when unknown).
+std::string NombreOrden(int numero);
+// Recent-files menu entries: 40501 .. 40504.
+constexpr int PrimeraOrdenReciente = 40501;
+constexpr int NumRecientes = 4;
+
+// Long operations: tool button pressed, busy cursor, a pause so that the window repaints;
+// and back. A long operation refuses to start while another runs.
+bool EmpiezaOperacionLarga(int orden);
+void TerminaOperacionLarga(int orden);
+
+// ---- Status bar, cursor, menus ------------------------------------------------------------
+
+// Modes "TEXTO" (text cut to 80), "NUMERO", "TEXNUM" (text then number), "LIMPIA" (all
+// fields blank). The current window is restored afterwards.
+void BarraEstado(int campo, std::string_view modo, std::string_view texto = {}, int numero = 0);
+// Layout 1 the usual bar, 2 the bar of the isoline run; every field is cleared.
+void FormatoBarraEstado(int formato);
+void CursorOcupado();
+void CursorFlecha();
+constexpr int MenuInicio = 30001;    // short start-up menu
+constexpr int MenuCompleto = 30002;  // full menu, once a model is loaded
+
+// ---- Parameter and configuration files ----------------------------------------------------
+
+struct ConfiguracionKorvane {
+  std::string configuracionPorDefecto = "SI";
+  std::string configuracionUsuario = "NO";
+  std::string archivoConfiguracion = "nulo";
+  int idioma = 1;
+  std::string carpetaTrabajo;
+  std::string ultimoArchivo;
+  std::array<std::string, NumRecientes> recientes;
+};
+extern ConfiguracionKorvane Configuracion;
+
+std::string RutaKorvanePar();
+std::string RutaVodididePar();
+// Reads Korvane.par and Vodidide.par from the user's configuration folder; a missing file is
+// created with the defaults; a damaged one is reported and replaced by the defaults.
+// 0 done, 1 when the folder or a file cannot be written (reported).
+int LeeParametros();
+// Writes Vodidide.par; 0 done, 1 failed (reported).
+int EscribeConfiguracion();
+// The file joins the front of the recent files (no duplicates, at most four) and becomes the
+// last data file; the menu entries follow.
+void AnadeReciente(const std::string& archivo);
+void QuitaReciente(const std::string& archivo);
+void ActualizaMenuRecientes();
+
+// ---- Roads --------------------------------------------------------------------------------
+
+// Command 40145 "Cargar datos": the file chooser unless EstadoProceso is -5 (name known in
+// ArchivoDatos), then the load steps.
+void CargarDatos();
+// Command 40120 "Analizar".
+void Analizar();
+
+}  // namespace korvane

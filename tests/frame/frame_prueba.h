@@ -1,0 +1,101 @@
+// Fixture of the frame's tests: a fresh kit, no filled steps, no registered commands, and the
+// configuration folder in a temporary folder of the test's own.
+#pragma once
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <unistd.h>
+
+#include "frame/frame.h"
+#include "platform/kit/kit.h"
+#include "platform/rt/globals.h"
+
+namespace prueba {
+
+namespace fs = std::filesystem;
+
+inline std::string lee(const fs::path& p) {
+  std::ifstream in(p, std::ios::binary);
+  std::ostringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+inline void escribe(const fs::path& p, const std::string& texto) {
+  fs::create_directories(p.parent_path());
+  std::ofstream(p, std::ios::binary) << texto;
+}
+
+class Frame : public ::testing::Test {
+ protected:
+  fs::path dir;
+  fs::path conf;
+
+  void SetUp() override {
+    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+    dir = fs::temp_directory_path() / ("korvane_frame_" + std::to_string(::getpid()) + "_" +
+                                       info->test_suite_name() + "_" + info->name());
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    conf = dir / "conf";
+    ::setenv("XDG_CONFIG_HOME", conf.c_str(), 1);
+    limpia();
+  }
+
+  void TearDown() override {
+    limpia();
+    std::error_code ec;
+    fs::remove_all(dir, ec);
+  }
+
+  static void limpia() {
+    korvane::kit::reiniciaKit();
+    for (const auto* lista : {&korvane::PasosInicio(), &korvane::PasosCarga(),
+                              &korvane::PasosCierre()})
+      for (const auto& n : *lista) korvane::FijaPaso(n, {});
+    for (const char* n : {"OrdenAnalisis", "PEMOAN", "PEMORE", "Cronometro"})
+      korvane::FijaPaso(n, {});
+    for (int n = 4000; n <= 4027; ++n) korvane::RegistraOrden(n, {});
+    for (int n = 20000; n <= 20028; ++n) korvane::RegistraOrden(n, {});
+    for (int n = 40003; n <= 40336; ++n) korvane::RegistraOrden(n, {});
+    korvane::RegistraOrden(1355, {});
+    korvane::FijaDespachadorMapas({});
+    korvane::FijaManejadorLineaComando({});
+    korvane::FijaManejadorVentanaModelo({});
+    korvane::FijaMensajePorVentana({});
+    korvane::BorraPasosEjecutados();
+    korvane::Configuracion = korvane::ConfiguracionKorvane{};
+    korvane::EstadoProceso = 0;
+    korvane::OperacionEnCurso = 0;
+    korvane::ModoPrograma = "ANAL";
+    korvane::ModeloDibujable = 0;
+    korvane::ArchivoDatos.clear();
+    korvane::BanderasEjecucion.fill(0);
+    korvane::ListasEnvolventesEnArchivo = 0;
+  }
+
+  // Runs one command as the menus do.
+  static void orden(int numero) {
+    korvane::RegistroMensaje r;
+    r.comando = numero;
+    korvane::ProcesaMensajesMenu(r);
+  }
+
+  static std::string ultimaCaja() {
+    const auto& c = korvane::kit::cajasRegistradas();
+    return c.empty() ? std::string() : c.back().texto;
+  }
+
+  // Stub steps that do nothing but allow a load of an analysis model.
+  static void pasosMinimosDeCarga() {
+    korvane::FijaPaso("LECDAT", [](const std::string&) { return 0; });
+  }
+};
+
+}  // namespace prueba

@@ -1,0 +1,150 @@
+// The load road of 40145 with stub steps, its failures, and the analysis road.
+#include "frame_prueba.h"
+
+namespace {
+
+using prueba::Frame;
+namespace fs = std::filesystem;
+namespace kv = korvane;
+namespace kit = korvane::kit;
+
+class Carga : public Frame {
+ protected:
+  std::vector<std::string> registro;  // steps reached through their hooks, with the file
+  int leerModeloEnLECDAT = -1;
+
+  void graba(const char* nombre) {
+    kv::FijaPaso(nombre, [this, nombre](const std::string& archivo) {
+      registro.push_back(std::string(nombre) + ":" + fs::path(archivo).filename().string());
+      if (std::string(nombre) == "LECDAT") leerModeloEnLECDAT = kv::LeerModeloAnalisis;
+      return 0;
+    });
+  }
+
+  void grabaTodos() {
+    for (const auto& n : kv::PasosCarga()) graba(n.c_str());
+  }
+};
+
+TEST_F(Carga, AnAnalysisModelGoesThroughTheLoadStepsInOrder) {
+  grabaTodos();
+  const fs::path modelo = dir / "celosia.kvz";
+  prueba::escribe(modelo, "datos\n");
+  kit::fijaEntrada(modelo.string() + "\n");
+  kv::LeerModeloAnalisis = 0;
+  orden(40145);
+  ASSERT_EQ(kv::EstadoProceso, 0) << ultimaCaja();
+  const std::vector<std::string> esperado = {
+      "CierraVentanas:celosia.kvz", "INICMD:celosia.kvz",    "IniEstadoModelo:celosia.kvz",
+      "TablaArchivos:celosia.kvz",  "OpcionesOptimizacion:celosia.kvz", "Ventanas:celosia.kvz",
+      "ASIGES:celosia.kvz",         "LecParamsCP:celosia.kvz", "LECDAT:celosia.kvz",
+      "LeeDatosOptimIso:celosia.kvz", "NumeraEcuaciones:celosia.kvz", "PemoEscDatos:celosia.kvz",
+      "ECARDI:celosia.kvz",         "RefrescoFunciones:celosia.kvz", "MenusProblema:celosia.kvz",
+      "RedibujaModelo:celosia.kvz"};
+  EXPECT_EQ(registro, esperado);
+  EXPECT_EQ(leerModeloEnLECDAT, 1);
+  EXPECT_EQ(kit::menuActual(), kv::MenuCompleto);
+  EXPECT_EQ(kv::ModeloDibujable, 1);
+  EXPECT_EQ(kv::Configuracion.recientes[0], modelo.string());
+  EXPECT_EQ(kv::Configuracion.carpetaTrabajo, dir.string());
+  EXPECT_EQ(kit::cursorActual(), kit::Cursor::Flecha);
+  EXPECT_FALSE(kit::botonPulsado(40145));
+  EXPECT_TRUE(kit::cajasRegistradas().empty()) << ultimaCaja();
+}
+
+TEST_F(Carga, ADesignProblemIsReadByItsOwnReaderInsteadOfTheAnalysisReader) {
+  grabaTodos();
+  kv::FijaPaso("LecParamsCP", [this](const std::string&) {
+    registro.push_back("LecParamsCP");
+    kv::ModoPrograma = "DISE";
+    return 0;
+  });
+  const fs::path modelo = dir / "torre.kvz";
+  prueba::escribe(modelo, "datos\n");
+  kv::ArchivoDatos = modelo.string();
+  kv::EstadoProceso = -5;  // name known: no chooser
+  kit::fijaEntrada("no debe leerse\n");
+  orden(40145);
+  ASSERT_EQ(kv::EstadoProceso, 0) << ultimaCaja();
+  auto tiene = [this](const std::string& s) {
+    return std::find(registro.begin(), registro.end(), s) != registro.end();
+  };
+  EXPECT_TRUE(tiene("datos_kv:torre.kvz"));
+  EXPECT_FALSE(tiene("LECDAT:torre.kvz"));
+  EXPECT_FALSE(tiene("NumeraEcuaciones:torre.kvz"));
+  EXPECT_EQ(kit::esperaMensaje().texto, "no debe leerse");
+}
+
+TEST_F(Carga, AFailingStepStopsTheRoadAndTheFileDoesNotJoinTheRecentOnes) {
+  grabaTodos();
+  kv::FijaPaso("LECDAT", [](const std::string&) {
+    kv::EstadoProceso = 1;  // the reader reported its error
+    return 1;
+  });
+  const fs::path modelo = dir / "malo.kvz";
+  prueba::escribe(modelo, "datos\n");
+  kit::fijaEntrada(modelo.string() + "\n");
+  orden(40145);
+  EXPECT_EQ(kv::EstadoProceso, 1);
+  EXPECT_EQ(registro.back(), "LecParamsCP:malo.kvz");
+  EXPECT_EQ(kv::Configuracion.recientes[0], "");
+  EXPECT_EQ(kv::ModeloDibujable, 0);
+  EXPECT_FALSE(kit::botonPulsado(40145));
+  EXPECT_EQ(kit::cursorActual(), kit::Cursor::Flecha);
+}
+
+TEST_F(Carga, ChooserCancelMissingFileAndMissingReaderAreReportedCleanly) {
+  // The end of the input cancels the chooser.
+  kit::fijaEntrada("");
+  orden(40145);
+  EXPECT_EQ(kv::EstadoProceso, 2);
+  EXPECT_NE(ultimaCaja().find("No se ha elegido"), std::string::npos);
+
+  // A file that does not exist.
+  limpia();
+  grabaTodos();
+  kit::fijaEntrada("no existe.kvz\n");
+  orden(40145);
+  EXPECT_EQ(kv::EstadoProceso, 1);
+  EXPECT_NE(ultimaCaja().find("** ERROR **"), std::string::npos);
+  EXPECT_NE(ultimaCaja().find("no existe.kvz"), std::string::npos);
+  EXPECT_TRUE(registro.empty()) << "no step runs for a missing file";
+
+  // No reader of the analysis model built: said, and the road stops before it.
+  limpia();
+  const fs::path modelo = dir / "m.kvz";
+  prueba::escribe(modelo, "datos\n");
+  kit::fijaEntrada(modelo.string() + "\n");
+  orden(40145);
+  EXPECT_EQ(kv::EstadoProceso, 2);
+  EXPECT_NE(ultimaCaja().find("LECDAT"), std::string::npos);
+  EXPECT_NE(ultimaCaja().find("no está disponible"), std::string::npos);
+  EXPECT_EQ(kv::Configuracion.recientes[0], "");
+}
+
+TEST_F(Carga, AnalysisNeedsAModelAndItsSolver) {
+  orden(40120);
+  EXPECT_EQ(kv::EstadoProceso, 2);
+  EXPECT_NE(ultimaCaja().find("No hay ning"), std::string::npos);
+
+  limpia();
+  kv::ModeloDibujable = 1;
+  orden(40120);
+  EXPECT_NE(ultimaCaja().find("PEMOAN"), std::string::npos);
+
+  limpia();
+  kv::ModeloDibujable = 1;
+  std::vector<std::string> pasos;
+  for (const char* n : {"OrdenAnalisis", "PEMOAN", "PemoEscDatos", "PEMORE", "RedibujaModelo"})
+    kv::FijaPaso(n, [&pasos, n](const std::string&) {
+      pasos.push_back(n);
+      EXPECT_TRUE(kit::botonPulsado(40120));
+      return 0;
+    });
+  orden(40120);
+  EXPECT_EQ(kv::EstadoProceso, 0);
+  EXPECT_EQ(pasos, (std::vector<std::string>{"OrdenAnalisis", "PEMOAN", "PemoEscDatos",
+                                             "PEMORE", "RedibujaModelo"}));
+}
+
+}  // namespace

@@ -1,0 +1,115 @@
+// Start-up in its order, the command line, the banner and the shut-down.
+#include "frame_prueba.h"
+#include "platform/rt/reloj.h"
+
+namespace {
+
+using prueba::Frame;
+namespace fs = std::filesystem;
+namespace kv = korvane;
+
+TEST_F(Frame, StartUpRunsItsStepsInTheOrderOfTheProgram) {
+  // The order of the initialisations: operating-system text, phase timer, colour table,
+  // folders and global files, parameter files, store, model state, logical file table,
+  // command table, optimisation options, window set, view, plot defaults, warnings window,
+  // named lists.
+  const std::vector<std::string> orden = {
+      "TextoSistema",  "TiemposFases",  "ColoresIniciales",     "ASIGES",
+      "LeeParametros", "INICMD",        "IniEstadoModelo",      "TablaArchivos",
+      "TablaOrdenes",  "OpcionesOptimizacion", "Ventanas",      "IniVistaModelo",
+      "IniGraficos",   "VentanaAvisos", "IniListas"};
+  std::vector<std::string> porGancho;
+  for (const auto& n : orden)
+    ASSERT_TRUE(kv::FijaPaso(n, [&porGancho, n](const std::string&) {
+      porGancho.push_back(n);
+      return 0;
+    }));
+  EXPECT_EQ(kv::IniKorvane(), 0);
+  EXPECT_EQ(kv::PasosEjecutados(), orden);
+  EXPECT_EQ(porGancho, orden);
+  EXPECT_EQ(kv::EstadoProceso, 0);
+  EXPECT_TRUE(kv::kit::cajasRegistradas().empty());
+  EXPECT_TRUE(fs::exists(conf / "korvane" / "Vodidide.par")) << "created with the defaults";
+  EXPECT_TRUE(fs::exists(conf / "korvane" / "Korvane.par"));
+  EXPECT_FALSE(kv::FijaPaso("NoEsUnPaso", [](const std::string&) { return 0; }));
+}
+
+TEST_F(Frame, AFailingStartUpStepGivesTheUnrecoverableReportNamingIniKorvane) {
+  kv::FijaPaso("INICMD", [](const std::string&) { return 1; });
+  EXPECT_EQ(kv::IniKorvane(), 1);
+  EXPECT_EQ(kv::EstadoProceso, 1);
+  EXPECT_EQ(kv::PasosEjecutados().back(), "INICMD") << "nothing after the failing step runs";
+  ASSERT_FALSE(kv::kit::cajasRegistradas().empty());
+  EXPECT_NE(ultimaCaja().find("irrecuperable"), std::string::npos);
+  EXPECT_NE(ultimaCaja().find("IniKorvane"), std::string::npos);
+
+  // A step that sets the error flag without returning a failure stops the start-up too.
+  limpia();
+  kv::FijaPaso("IniVistaModelo", [](const std::string&) {
+    kv::EstadoProceso = 1;
+    return 0;
+  });
+  EXPECT_EQ(kv::IniKorvane(), 1);
+  EXPECT_EQ(kv::PasosEjecutados().back(), "IniVistaModelo");
+}
+
+TEST_F(Frame, CommandLineJoinsUpToFourArgumentsAndErrorStartsIdle) {
+  struct Caso {
+    std::vector<const char*> args;
+    const char* archivo;
+    bool inactivo;
+  };
+  const Caso casos[] = {
+      {{"korvane"}, "", false},
+      {{"korvane", "m.kvz"}, "m.kvz", false},
+      {{"korvane", "Mi", "modelo", "x.kvz"}, "Mi modelo x.kvz", false},
+      {{"korvane", "a", "b", "c", "d", "e"}, "a b c d", false},
+      {{"korvane", "ErrorX"}, "", true},
+      {{"korvane", "Error", "m.kvz"}, "", true},
+      {{"korvane", "error.kvz"}, "error.kvz", false},
+  };
+  for (const auto& c : casos) {
+    bool inactivo = !c.inactivo;
+    std::string a = kv::LineaDeOrdenes(static_cast<int>(c.args.size()), c.args.data(), inactivo);
+    EXPECT_EQ(a, c.archivo) << c.args.size();
+    EXPECT_EQ(inactivo, c.inactivo) << c.archivo;
+  }
+}
+
+TEST_F(Frame, BannerHasTheAsterisksTheVersionAndTheStartTime) {
+  kv::rt::FechaHora f;
+  f.anio = 2024;
+  f.mes = 3;
+  f.dia = 7;
+  f.hora = 9;
+  f.minuto = 5;
+  f.segundo = 1;
+  kv::rt::fijaRelojPrueba(f);
+  std::FILE* t = std::tmpfile();
+  kv::Banner(t);
+  kv::rt::fijaRelojPrueba(std::nullopt);
+  std::rewind(t);
+  std::string texto;
+  char buf[256];
+  while (std::fgets(buf, sizeof buf, t)) texto += buf;
+  std::fclose(t);
+  const std::string a(55, '*');
+  EXPECT_EQ(texto, a + "\n Korvane   Versi\xC3\xB3n " KORVANE_VERSION "\n" + a +
+                       "\n Hora: 09:05:01   Fecha: 07/03/2024\n");
+}
+
+TEST_F(Frame, ShutDownRunsItsStepsAndWritesTheConfiguration) {
+  ASSERT_EQ(kv::IniKorvane(), 0);
+  fs::remove(conf / "korvane" / "Vodidide.par");
+  kv::BorraPasosEjecutados();
+  kv::CierreKorvane();
+  const std::vector<std::string> orden = {
+      "ListaTiemposFases", "VuelcaMemoria",  "VuelcaTablaArchivos",  "EscribeConfiguracion",
+      "BorraMemoria",      "CierraArchivos", "BorraCarpetaTemporal", "LiberaGL"};
+  EXPECT_EQ(kv::PasosEjecutados(), orden);
+  EXPECT_TRUE(fs::exists(conf / "korvane" / "Vodidide.par"));
+  EXPECT_EQ(kv::EstadoProceso, -1);
+  EXPECT_EQ(kv::kit::periodoTemporizador(), 0);
+}
+
+}  // namespace

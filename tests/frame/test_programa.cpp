@@ -1,0 +1,91 @@
+// The program itself, headless, fed on its standard input.
+#include <sys/wait.h>
+
+#include "frame_prueba.h"
+
+namespace {
+
+using prueba::Frame;
+namespace fs = std::filesystem;
+
+struct Ejecucion {
+  int estado = -1;
+  std::string salida;
+  std::string errores;
+};
+
+class Programa : public Frame {
+ protected:
+  // Runs korvane in the test's folder with the given input and arguments.
+  Ejecucion ejecuta(const std::string& entrada, const std::string& argumentos = "") {
+    prueba::escribe(dir / "entrada.txt", entrada);
+    std::string orden = "cd '" + dir.string() + "' && XDG_CONFIG_HOME='" + conf.string() +
+                        "' KORVANE_KIT=headless '" KORVANE_EXE "' " + argumentos +
+                        " < entrada.txt > salida.txt 2> errores.txt";
+    Ejecucion e;
+    int r = std::system(orden.c_str());
+    e.estado = WIFEXITED(r) ? WEXITSTATUS(r) : -1;
+    e.salida = prueba::lee(dir / "salida.txt");
+    e.errores = prueba::lee(dir / "errores.txt");
+    return e;
+  }
+
+  static void compruebaBanner(const std::string& salida) {
+    const std::string a(55, '*');
+    std::istringstream s(salida);
+    std::string l1, l2, l3, l4;
+    std::getline(s, l1);
+    std::getline(s, l2);
+    std::getline(s, l3);
+    std::getline(s, l4);
+    EXPECT_EQ(l1, a);
+    EXPECT_EQ(l2, " Korvane   Versi\xC3\xB3n " KORVANE_VERSION);
+    EXPECT_EQ(l3, a);
+    EXPECT_EQ(l4.rfind(" Hora: ", 0), 0u) << l4;
+    EXPECT_NE(l4.find("   Fecha: "), std::string::npos) << l4;
+  }
+};
+
+TEST_F(Programa, MenuCommandThenALineThenTheEndOfInput) {
+  Ejecucion e = ejecuta("40145\nX = 3\n");
+  EXPECT_EQ(e.estado, 0) << e.errores;
+  compruebaBanner(e.salida);
+  // 40145 asks for the data file, and the next line is the file's name.
+  auto pide = e.errores.find("[Cargar datos]");
+  auto falta = e.errores.find("No existe el archivo de datos " + (dir / "X = 3").string());
+  EXPECT_NE(pide, std::string::npos) << e.errores;
+  EXPECT_NE(falta, std::string::npos) << e.errores;
+  EXPECT_LT(pide, falta);
+  EXPECT_TRUE(fs::exists(conf / "korvane" / "Vodidide.par"));
+  EXPECT_TRUE(fs::exists(conf / "korvane" / "Korvane.par"));
+}
+
+TEST_F(Programa, LoadWithoutAnyFileAsksTheChooserAndSaysNoFileWasChosen) {
+  Ejecucion e = ejecuta("40145\n");
+  EXPECT_EQ(e.estado, 0);
+  compruebaBanner(e.salida);
+  EXPECT_NE(e.errores.find("[Cargar datos]"), std::string::npos) << e.errores;
+  EXPECT_NE(e.errores.find("No se ha elegido ning\xC3\xBAn archivo de datos"), std::string::npos)
+      << e.errores;
+}
+
+TEST_F(Programa, ACommandLineFileIsLoadedWithoutTheChooserAndErrorStartsIdle) {
+  Ejecucion e = ejecuta("", "Mi modelo x.kvz");
+  EXPECT_EQ(e.estado, 0);
+  EXPECT_EQ(e.errores.find("[Cargar datos]"), std::string::npos) << e.errores;
+  EXPECT_NE(e.errores.find("No existe el archivo de datos " + (dir / "Mi modelo x.kvz").string()),
+            std::string::npos)
+      << e.errores;
+
+  e = ejecuta("4001\n", "ErrorX");
+  EXPECT_EQ(e.estado, 0);
+  EXPECT_EQ(e.errores.find("No existe"), std::string::npos) << e.errores;
+}
+
+TEST_F(Programa, SalirEndsTheProgramBeforeTheRestOfTheInput) {
+  Ejecucion e = ejecuta("40124\n40145\n");
+  EXPECT_EQ(e.estado, 0);
+  EXPECT_EQ(e.errores.find("[Cargar datos]"), std::string::npos) << e.errores;
+}
+
+}  // namespace
