@@ -38,6 +38,13 @@ TEST(Unidades, LineasCp1252SeEscribenEnUtf8) {
   EXPECT_EQ(leeLinea(30, l), -1);
   EXPECT_EQ(leeLinea(30, l), -1);
   EXPECT_EQ(cierraUnidad(30), 0);
+
+  // A byte-order mark at the start of the file is not part of the first record.
+  escribeBytes(a, "\xEF\xBB\xBF*T\xC3\xADtulo\n");
+  ASSERT_EQ(abreUnidad(30, a, Forma::Formateado, Estado::Viejo), 0);
+  EXPECT_EQ(leeLinea(30, l), 0);
+  EXPECT_EQ(l, "*Título");
+  EXPECT_EQ(cierraUnidad(30), 0);
 }
 
 // Three records of different lengths, read forwards and then backwards with backspace.
@@ -228,6 +235,22 @@ TEST(Unidades, ConsultaPorNombreYPorUnidad) {
   EXPECT_EQ(cierraUnidad(35, true), 0);
   EXPECT_FALSE(existeArchivo(a));
   EXPECT_EQ(unidadDeArchivo(a), 0);
+}
+
+TEST(Unidades, CierreDeTodas) {
+  CarpetaTemporal dir;
+  const std::string a = dir.archivo("modelo.err");
+  const std::string t = dir.archivo("rigideces.tmp");
+  ASSERT_EQ(abreUnidad(38, a, Forma::Formateado, Estado::Reemplazar), 0);
+  ASSERT_EQ(abreUnidad(39, t, Forma::NoFormateado, Estado::Temporal), 0);
+  ASSERT_EQ(escribeLinea(38, "** ERROR **"), 0);
+  EXPECT_EQ(cierraTodasLasUnidades(), 0);
+  EXPECT_FALSE(unidadConectada(38));
+  EXPECT_FALSE(unidadConectada(39));
+  EXPECT_TRUE(unidadConectada(5));
+  EXPECT_TRUE(unidadConectada(6));
+  EXPECT_EQ(bytesDe(a), "** ERROR **\n");
+  EXPECT_FALSE(existeArchivo(t));
 }
 
 TEST(Reloj, RelojDePrueba) {

@@ -272,21 +272,29 @@ struct Decimal {
   int q = 0;
 };
 
-Decimal decimalDe(double v) {
+// `cifras` is the most significant digits the caller keeps: rounding half away from zero
+// looks only at the first digit dropped, so a margin of exact digits beyond it is enough.
+Decimal decimalDe(double v, int cifras) {
   Decimal r;
   v = std::fabs(v);
   if (v == 0.0) {
     r.dig.assign(1, '0');
     return r;
   }
-  // d.ddd...e+xx with far more digits than any field keeps: enough to tell a true half.
-  char buf[160];
-  std::snprintf(buf, sizeof buf, "%.110e", v);
-  const char* e = std::strchr(buf, 'e');
+  int precision = (cifras > 17 ? cifras : 17) + 25;
+  std::vector<char> buf(static_cast<std::size_t>(precision) + 16);
+  std::snprintf(buf.data(), buf.size(), "%.*e", precision, v);  // d.ddd...e+xx
+  const char* e = std::strchr(buf.data(), 'e');
   r.dig.assign(1, buf[0]);
-  r.dig.append(buf + 2, static_cast<std::size_t>(e - (buf + 2)));
+  r.dig.append(buf.data() + 2, static_cast<std::size_t>(e - (buf.data() + 2)));
   r.q = std::atoi(e + 1) + 1;
   return r;
+}
+
+// Digits before the decimal point of v (at least), for the digits an F field keeps.
+int cifrasEnteras(double v) {
+  double a = std::fabs(v);
+  return a < 1.0 ? 0 : static_cast<int>(std::log10(a)) + 2;
 }
 
 // The value rounded to n significant digits, halves away from zero. The result has n digits
@@ -361,7 +369,7 @@ std::string fijo(const Decimal& x, int d) {
 
 std::string editaF(double v, int w, int d, int k) {
   if (!std::isfinite(v)) return ajusta(std::isnan(v) ? "NaN" : (v < 0 ? "-Inf" : "Inf"), w);
-  Decimal x = decimalDe(v);
+  Decimal x = decimalDe(v, cifrasEnteras(v) + k + d);
   if (!esCero(x)) x.q += k;
   Decimal r = redondea(x, x.q + d);
   if (r.dig.empty()) r.q = 0;
@@ -384,7 +392,7 @@ std::string exponenteDe(int expo, int e, char letra) {
 std::string editaE(double v, int w, int d, int e, int k, char letra) {
   if (!std::isfinite(v)) return editaF(v, w, 0, 0);
   if (!(k > -d && k < d + 2)) return std::string(w, '*');
-  Decimal x = decimalDe(v);
+  Decimal x = decimalDe(v, d + 1);
   int n = k > 0 ? d + 1 : d + k;
   Decimal r = redondea(x, n);
   int expo = esCero(r) ? 0 : r.q - k;
@@ -402,7 +410,7 @@ std::string editaE(double v, int w, int d, int e, int k, char letra) {
 // ES: one nonzero digit before the point. EN: an exponent that is a multiple of three.
 std::string editaESEN(double v, int w, int d, int e, bool ingenieria) {
   if (!std::isfinite(v)) return editaF(v, w, 0, 0);
-  Decimal x = decimalDe(v);
+  Decimal x = decimalDe(v, d + 3);
   int antes = 1, expo = 0;
   Decimal r;
   if (esCero(x)) {
@@ -433,7 +441,7 @@ std::string editaESEN(double v, int w, int d, int e, bool ingenieria) {
 std::string editaG(double v, int w, int d, int e, int k) {
   if (!std::isfinite(v)) return editaF(v, w, 0, 0);
   int n = e > 0 ? e + 2 : 4;
-  Decimal x = decimalDe(v);
+  Decimal x = decimalDe(v, d);
   if (esCero(x)) {
     if (d == 0) return editaE(v, w, d, e, k, 'E');
     return editaF(v, w - n, d - 1, 0) + std::string(n, ' ');

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <limits>
 #include <map>
@@ -283,20 +284,22 @@ int leeLinea(int unidad, std::string& texto) {
   Unidad* u = buscaPara(unidad, Forma::Formateado, Op::Lectura);
   if (!u) return 1;
   if (!pasaA(*u, Op::Lectura)) return falloLectura(*u, unidad);
-  std::string linea;
-  int c;
-  bool alguno = false;
-  while ((c = std::getc(u->f)) != EOF) {
-    alguno = true;
-    if (c == '\n') break;
-    linea += static_cast<char>(c);
-  }
-  if (std::ferror(u->f)) return falloLectura(*u, unidad);
-  if (!alguno) {
+  // A text editor of Windows may begin the file with a byte-order mark: it is no text.
+  const bool alPrincipio = !u->estandar && ftello(u->f) == 0;
+  char* buf = nullptr;
+  std::size_t cap = 0;
+  ssize_t n = getline(&buf, &cap, u->f);
+  std::string leida(buf ? buf : "", n > 0 ? static_cast<std::size_t>(n) : 0);
+  std::free(buf);
+  if (n < 0) {
+    if (std::ferror(u->f)) return falloLectura(*u, unidad);
     u->finAlcanzado = true;
     return -1;
   }
-  if (!linea.empty() && linea.back() == '\r') linea.pop_back();
+  std::string_view linea(leida);
+  if (alPrincipio && linea.substr(0, 3) == "\xEF\xBB\xBF") linea.remove_prefix(3);
+  if (!linea.empty() && linea.back() == '\n') linea.remove_suffix(1);
+  if (!linea.empty() && linea.back() == '\r') linea.remove_suffix(1);
   texto = utf8ACp1252(linea);
   return 0;
 }
@@ -383,6 +386,20 @@ int vacia(int unidad) {
   Unidad* u = busca(unidad);
   if (!u) return 1;
   return std::fflush(u->f) == 0 ? 0 : falloEscritura(*u, unidad);
+}
+
+int cierraTodasLasUnidades() {
+  int estado = 0;
+  for (auto it = tabla().begin(); it != tabla().end();) {
+    int n = (it++)->first;
+    Unidad& u = tabla()[n];
+    if (u.estandar) {
+      if (std::fflush(u.f) != 0) estado = 1;
+    } else if (cierraUnidad(n) != 0) {
+      estado = 1;
+    }
+  }
+  return estado;
 }
 
 const std::string& ultimoError() { return error(); }

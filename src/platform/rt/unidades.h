@@ -19,8 +19,12 @@ enum class Posicion { Inicio, Final };
 // A unit already connected is an error that names the unit.
 int abreUnidad(int unidad, std::string_view archivo, Forma forma, Estado estado,
                Posicion posicion = Posicion::Inicio);
-// Closes the unit; with borrar the file is removed too. A unit not connected: result 0.
+// Closes the unit; with borrar the file is removed too (a scratch file always is).
+// A unit not connected: result 0.
 int cierraUnidad(int unidad, bool borrar = false);
+// Closes every unit (scratch files removed); units 5 and 6 stay connected and are flushed.
+// The last step of the program, also after the end of the program is thrown.
+int cierraTodasLasUnidades();
 bool unidadConectada(int unidad);
 // The unit a file is connected to (the same path), or 0 when none.
 int unidadDeArchivo(std::string_view archivo);
@@ -29,8 +33,11 @@ std::string archivoDeUnidad(int unidad);
 bool existeArchivo(std::string_view archivo);
 
 // Formatted records. Written text is CP1252 and reaches the file as UTF-8, one line per record.
+// As in every sequential file, a record written after a rewind, a backspace or a read is the
+// new last record of the file: what followed it is cut away.
 int escribeLinea(int unidad, std::string_view texto);
-// Reads the next record without its line end (LF or CR LF), converted to CP1252.
+// Reads the next record without its line end (LF or CR LF), converted to CP1252 (a UTF-8
+// byte-order mark at the start of the file is dropped).
 // Result 0 read, -1 end of file, 1 error.
 int leeLinea(int unidad, std::string& texto);
 
