@@ -237,6 +237,26 @@ TEST(Unidades, ConsultaPorNombreYPorUnidad) {
   EXPECT_EQ(unidadDeArchivo(a), 0);
 }
 
+// A write that the device refuses is reported with the file's name; a device that takes
+// everything is written like a file.
+TEST(Unidades, FalloDeEscritura) {
+  if (!existeArchivo("/dev/full") || !existeArchivo("/dev/null")) GTEST_SKIP();
+  ASSERT_EQ(abreUnidad(43, "/dev/full", Forma::Formateado, Estado::Viejo), 0);
+  EXPECT_EQ(escribeLinea(43, "Resultados"), 0);  // still in the buffer
+  EXPECT_EQ(vacia(43), 1);
+  EXPECT_NE(ultimoError().find("/dev/full"), std::string::npos);
+  cierraUnidad(43);
+  ASSERT_EQ(abreUnidad(43, "/dev/full", Forma::NoFormateado, Estado::Viejo), 0);
+  std::vector<char> grande(1 << 20, 'x');
+  EXPECT_EQ(escribeRegistro(43, grande.data(), grande.size()), 1);
+  EXPECT_NE(ultimoError().find("/dev/full"), std::string::npos);
+  cierraUnidad(43);
+
+  ASSERT_EQ(abreUnidad(43, "/dev/null", Forma::Formateado, Estado::Desconocido), 0);
+  EXPECT_EQ(escribeLinea(43, "nada"), 0);
+  EXPECT_EQ(cierraUnidad(43), 0);
+}
+
 TEST(Unidades, CierreDeTodas) {
   CarpetaTemporal dir;
   const std::string a = dir.archivo("modelo.err");

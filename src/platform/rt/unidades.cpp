@@ -1,6 +1,8 @@
 #include "platform/rt/unidades.h"
 
+#include <sys/stat.h>
 #include <unistd.h>
+
 
 #include <cstdint>
 #include <cstdio>
@@ -26,6 +28,7 @@ struct Unidad {
   Forma forma = Forma::Formateado;
   bool temporal = false;
   bool estandar = false;
+  bool regular = true;  // a regular file, which a write may cut (not a device or a pipe)
   bool lectura = true;
   bool escritura = true;
   Op ultima = Op::Ninguna;
@@ -112,7 +115,7 @@ bool pasaA(Unidad& u, Op op) {
   }
   std::clearerr(u.f);
   if (std::fseek(u.f, 0, SEEK_CUR) != 0) return false;
-  if (op == Op::Escritura) {
+  if (op == Op::Escritura && u.regular) {
     off_t p = ftello(u.f);
     if (p < 0 || ftruncate(fileno(u.f), p) != 0) return false;
     u.finAlcanzado = false;
@@ -229,6 +232,8 @@ int abreUnidad(int unidad, std::string_view archivo, Forma forma, Estado estado,
     return fallo("No se puede abrir el archivo " + nombre);
   }
   u.ruta = canonica(ruta);
+  struct stat st {};
+  u.regular = fstat(fileno(u.f), &st) == 0 && S_ISREG(st.st_mode);
   tabla()[unidad] = u;
   return 0;
 }
