@@ -47,7 +47,6 @@ void cargaModelo(const std::string& archivo) {
   ModeloDibujable = 0;
   for (const char* nombre : {"CierraVentanas", "INICMD", "IniEstadoModelo", "TablaArchivos",
                              "OpcionesOptimizacion", "Ventanas"}) {
-    if (std::string_view(nombre) == "IniEstadoModelo") IniEstadoFrame();
     if (!paso(nombre, archivo)) return;
   }
   kit::cargaMenu(MenuCompleto);
@@ -93,7 +92,7 @@ void CargarDatos() {
   }
   archivo = absoluto(archivo);
   if (!kit::existeArchivo(archivo)) {
-    frame::Aviso("ERROR", "** ERROR ** En Cargar datos\nNo existe el archivo de datos " + archivo);
+    frame::Aviso("ERROR", "** ERROR ** En Cargar datos\nNo existe el archivo de datos\n" + archivo);
     EstadoProceso = 1;
     TerminaOperacionLarga(40145);
     return;

@@ -1,9 +1,8 @@
 // The main program: command line, banner, start-up in its order, the idle loop, shut-down.
-#include <sys/utsname.h>
-
 #include <string>
 
 #include "frame/frame.h"
+#include "files/files.h"
 #include "frame/frame_interno.h"
 #include "platform/kit/kit.h"
 #include "platform/rt/globals.h"
@@ -18,34 +17,6 @@ namespace korvane {
 
 namespace {
 constexpr int DialogoPresentacion = 100;  // the splash dialog
-std::string TextoSistemaOperativo;
-
-// The frame's own part of the start-up steps it owns.
-int pasoPropio(const std::string& nombre) {
-  if (nombre == "TextoSistema") {
-    utsname u{};
-    TextoSistemaOperativo = (uname(&u) == 0) ? std::string(u.sysname) + " " + u.release : "";
-    return 0;
-  }
-  if (nombre == "LeeParametros") return LeeParametros();
-  if (nombre == "IniEstadoModelo") {
-    IniEstadoFrame();
-    BanderasEjecucion.fill(0);
-    ImprimiendoGraficos = 0;
-    EscrituraAG = 1;
-    return 0;
-  }
-  if (nombre == "Ventanas") {
-    FormatoBarraEstado(1);
-    return 0;
-  }
-  if (nombre == "VentanaAvisos") {
-    kit::abreEditor("Avisos");
-    kit::seleccionaVentana(kit::VentanaPrincipal);
-    return 0;
-  }
-  return 0;
-}
 }  // namespace
 
 std::string LineaDeOrdenes(int argc, const char* const* argv, bool& arranqueInactivo) {
@@ -78,10 +49,9 @@ void Banner(std::FILE* salida) {
 
 int IniKorvane() {
   for (const std::string& nombre : PasosInicio()) {
-    int r = pasoPropio(nombre);
-    if (r == 0) r = frame::EjecutaPaso(nombre);
+    int r = frame::EjecutaPaso(nombre);
     if (r != 0 || EstadoProceso == 1) {
-      frame::ErrorIrrecuperableFrame("IniKorvane");
+      ErrorIrrecuperable("IniKorvane");
       return 1;
     }
   }
@@ -93,15 +63,14 @@ void CierreKorvane() {
   kit::paraTemporizador();
   for (const std::string& nombre : PasosCierre()) {
     // Every step runs even when one before failed: what can be saved and closed is.
-    if (nombre == "EscribeConfiguracion") EscribeConfiguracion();
     frame::EjecutaPaso(nombre);
   }
 }
 
 int Korvane(int argc, const char* const* argv) {
   kit::iniciaKit();
-  frame::MarcaInicioTiempo();
-  frame::EjecutaPaso("Cronometro");
+  int h = 0, m = 0, sg = 0, ms = 0;
+  Cronometro("INICIO", h, m, sg, ms);
   bool inactivo = false;
   std::string archivo = LineaDeOrdenes(argc, argv, inactivo);
   Banner(stdout);

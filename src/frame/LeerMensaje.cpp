@@ -2,11 +2,11 @@
 // draining of pending messages at the checkpoints of long work.
 #include <cstdio>
 
+#include "files/files.h"
 #include "frame/frame.h"
 #include "frame/frame_interno.h"
 #include "platform/kit/kit.h"
 #include "platform/rt/globals.h"
-#include "platform/rt/reloj.h"
 #include "platform/rt/texto.h"
 
 namespace korvane {
@@ -23,10 +23,6 @@ ManejadorMensaje& manejadorVentanas() {
 ManejadorMensaje& manejadorLinea() {
   static ManejadorMensaje m;
   return m;
-}
-double& inicioTiempo() {
-  static double t = 0.0;
-  return t;
 }
 
 RegistroMensaje registroDe(const kit::Mensaje& m) {
@@ -48,14 +44,12 @@ void FijaManejadorLineaComando(ManejadorMensaje m) { manejadorLinea() = std::mov
 
 namespace frame {
 
-void MarcaInicioTiempo() { inicioTiempo() = rt::tiempoPared(); }
-
+// The wall time since the start of the program, on the stopwatch.
 void RefrescaTiempo() {
-  long ms = static_cast<long>((rt::tiempoPared() - inicioTiempo()) * 1000.0 + 0.5);
-  if (ms < 0) ms = 0;
+  int h = 0, m = 0, s = 0, ms = 0;
+  if (Cronometro("TIEMPO", h, m, s, ms) != 0) return;
   char t[48];
-  std::snprintf(t, sizeof t, "T: %ld:%02ld:%02ld", ms / 3600000, (ms / 60000) % 60,
-                (ms / 1000) % 60);
+  std::snprintf(t, sizeof t, "T: %d:%02d:%02d", h, m, s);
   BarraEstado(1, "TEXTO", t);
 }
 

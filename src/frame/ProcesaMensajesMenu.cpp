@@ -122,7 +122,7 @@ void ordenReciente(int n) {
   const std::string archivo = Configuracion.recientes[n - PrimeraOrdenReciente];
   if (archivo.empty()) return;
   if (!kit::existeArchivo(archivo)) {
-    frame::Aviso("ATENCION", "* ATENCION * En ProcesaMensajesMenu\nNo existe el archivo " +
+    frame::Aviso("ATENCION", "* ATENCION * En ProcesaMensajesMenu\nNo existe el archivo\n" +
                                  archivo + "\nSe quita de la lista de archivos recientes.");
     QuitaReciente(archivo);
     return;

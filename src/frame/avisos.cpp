@@ -1,24 +1,29 @@
 // The frame's messages.
+#include <algorithm>
+#include <vector>
+
+#include "files/files.h"
 #include "frame/frame.h"
 #include "frame/frame_interno.h"
-#include "platform/kit/kit.h"
-#include "platform/rt/globals.h"
-#include "platform/rt/texto.h"
 
 namespace korvane::frame {
 
 void Aviso(std::string_view modo, std::string_view texto) {
-  kit::Icono icono = kit::Icono::Informacion;
-  if (mismaPalabra(modo, "ERROR")) icono = kit::Icono::Error;
-  if (mismaPalabra(modo, "ATENCION")) icono = kit::Icono::Atencion;
-  kit::cajaMensaje("Korvane", texto, icono);
-}
-
-void ErrorIrrecuperableFrame(std::string_view rutina) {
-  std::string t = "** ERROR ** irrecuperable\nDetectado en: " + std::string(rutina) +
-                  "\nFin del proceso";
-  kit::cajaMensaje("Korvane", t, kit::Icono::Error);
-  EstadoProceso = 1;
+  // One line of the box per line of the text, long lines carried on to the next ones.
+  constexpr std::size_t ancho = 79;
+  std::vector<std::string> lineas;
+  std::size_t inicio = 0;
+  while (inicio <= texto.size()) {
+    std::size_t fin = texto.find('\n', inicio);
+    if (fin == std::string_view::npos) fin = texto.size();
+    std::string_view linea = texto.substr(inicio, fin - inicio);
+    do {
+      lineas.emplace_back(linea.substr(0, ancho));
+      linea.remove_prefix(std::min(ancho, linea.size()));
+    } while (!linea.empty());
+    inicio = fin + 1;
+  }
+  AVISOS(modo, lineas, static_cast<int>(ancho), static_cast<int>(lineas.size()));
 }
 
 void NoDisponible(std::string_view que) {

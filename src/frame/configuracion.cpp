@@ -89,7 +89,7 @@ bool escribeTexto(const std::string& ruta, const std::string& contenido) {
 void avisoDanado(const std::string& ruta, const Lectura& l) {
   std::string donde = l.lineaMala > 0 ? "línea " + std::to_string(l.lineaMala) + ": " : "";
   frame::Aviso("ATENCION", "* ATENCION * En LeeParametros\nEl archivo " + ruta +
-                               " está dañado (" + donde + l.textoMalo +
+                               "\nestá dañado (" + donde + l.textoMalo +
                                ").\nSe sustituye por los valores por defecto.");
 }
 

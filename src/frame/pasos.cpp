@@ -3,6 +3,7 @@
 #include <map>
 
 #include "frame/frame.h"
+#include "frame/frame_interno.h"
 
 namespace korvane {
 
@@ -18,9 +19,9 @@ std::vector<std::string>& ejecutados() {
   return e;
 }
 
-// Steps of the analysis road, and the stopwatch started before the banner.
+// Steps of the analysis road.
 const std::vector<std::string>& pasosAnalisis() {
-  static const std::vector<std::string> p = {"OrdenAnalisis", "PEMOAN", "PEMORE", "Cronometro"};
+  static const std::vector<std::string> p = {"OrdenAnalisis", "PEMOAN", "PEMORE"};
   return p;
 }
 
@@ -80,6 +81,7 @@ namespace frame {
 
 int EjecutaPaso(std::string_view nombre, const std::string& archivo) {
   ejecutados().emplace_back(nombre);
+  if (int r = PasoPropio(nombre, archivo); r != 0) return r;
   auto it = pasos().find(nombre);
   if (it == pasos().end()) return 0;
   return it->second(archivo);

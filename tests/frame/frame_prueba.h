@@ -12,6 +12,7 @@
 
 #include <unistd.h>
 
+#include "files/files.h"
 #include "frame/frame.h"
 #include "platform/kit/kit.h"
 #include "platform/rt/globals.h"
@@ -55,11 +56,13 @@ class Frame : public ::testing::Test {
   }
 
   static void limpia() {
+    korvane::CierraArchivosGlobales();
+    korvane::ReiniciaAvisos();
     korvane::kit::reiniciaKit();
     for (const auto* lista : {&korvane::PasosInicio(), &korvane::PasosCarga(),
                               &korvane::PasosCierre()})
       for (const auto& n : *lista) korvane::FijaPaso(n, {});
-    for (const char* n : {"OrdenAnalisis", "PEMOAN", "PEMORE", "Cronometro"})
+    for (const char* n : {"OrdenAnalisis", "PEMOAN", "PEMORE"})
       korvane::FijaPaso(n, {});
     for (int n = 4000; n <= 4027; ++n) korvane::RegistraOrden(n, {});
     for (int n = 20000; n <= 20028; ++n) korvane::RegistraOrden(n, {});

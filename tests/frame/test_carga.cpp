@@ -43,6 +43,11 @@ TEST_F(Carga, AnAnalysisModelGoesThroughTheLoadStepsInOrder) {
       "RedibujaModelo:celosia.kvz"};
   EXPECT_EQ(registro, esperado);
   EXPECT_EQ(leerModeloEnLECDAT, 1);
+  // The model's files beside it under its base name.
+  for (const char* ext : {".rst", ".evd", ".err", ".avs"})
+    EXPECT_TRUE(fs::exists(dir / (std::string("celosia") + ext))) << ext;
+  EXPECT_EQ(kv::NombreArchivoGlobal("NFENT"), modelo.string());
+  EXPECT_EQ(kv::NombreArchivoGlobal("NFSAL"), (dir / "celosia.rst").string());
   EXPECT_EQ(kit::menuActual(), kv::MenuCompleto);
   EXPECT_EQ(kv::ModeloDibujable, 1);
   EXPECT_EQ(kv::Configuracion.recientes[0], modelo.string());

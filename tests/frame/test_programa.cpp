@@ -52,7 +52,8 @@ TEST_F(Programa, MenuCommandThenALineThenTheEndOfInput) {
   compruebaBanner(e.salida);
   // 40145 asks for the data file, and the next line is the file's name.
   auto pide = e.errores.find("[Cargar datos]");
-  auto falta = e.errores.find("No existe el archivo de datos " + (dir / "X = 3").string());
+  auto falta = e.errores.find("No existe el archivo de datos\n");
+  EXPECT_NE(e.errores.find("/X = 3\n", falta), std::string::npos) << e.errores;
   EXPECT_NE(pide, std::string::npos) << e.errores;
   EXPECT_NE(falta, std::string::npos) << e.errores;
   EXPECT_LT(pide, falta);
@@ -73,9 +74,8 @@ TEST_F(Programa, ACommandLineFileIsLoadedWithoutTheChooserAndErrorStartsIdle) {
   Ejecucion e = ejecuta("", "Mi modelo x.kvz");
   EXPECT_EQ(e.estado, 0);
   EXPECT_EQ(e.errores.find("[Cargar datos]"), std::string::npos) << e.errores;
-  EXPECT_NE(e.errores.find("No existe el archivo de datos " + (dir / "Mi modelo x.kvz").string()),
-            std::string::npos)
-      << e.errores;
+  EXPECT_NE(e.errores.find("No existe el archivo de datos\n"), std::string::npos) << e.errores;
+  EXPECT_NE(e.errores.find("/Mi modelo x.kvz\n"), std::string::npos) << e.errores;
 
   e = ejecuta("4001\n", "ErrorX");
   EXPECT_EQ(e.estado, 0);
