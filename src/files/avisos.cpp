@@ -167,11 +167,14 @@ int AVISOS(std::string_view modo, std::span<const std::string> lineas, int ancho
   return muestra(*m, v);
 }
 
+// The text is cut in lines of the 79 columns that AVISOS shows: cut at 80, the 80th character
+// of every line would be lost from the message.
 int AVISOT(std::string_view modo, std::string_view texto) {
   std::string_view t = recorta(texto.substr(0, std::min<std::size_t>(texto.size(),
                                                                      kLineasAviso * kAnchoAviso)));
   std::vector<std::string> lineas;
-  for (std::size_t p = 0; p < t.size(); p += kAnchoAviso) lineas.emplace_back(t.substr(p, kAnchoAviso));
+  for (std::size_t p = 0; p < t.size() && lineas.size() < kLineasAviso; p += kColumnasCaja)
+    lineas.emplace_back(t.substr(p, kColumnasCaja));
   if (lineas.empty()) lineas.emplace_back();
   return AVISOS(modo, lineas, kAnchoAviso, static_cast<int>(lineas.size()));
 }

@@ -18,7 +18,13 @@ constexpr int kAnchoCabecera = 80;
 struct Paginas {
   std::string titulo;
   std::string subtitulo = "Korvane " KORVANE_VERSION;
-  std::map<int, int> cuenta;  // page counter of each unit
+  // Page counter of each unit, with the file it counts: a unit opened on another file starts
+  // again at page 1.
+  struct Cuenta {
+    std::string archivo;
+    int pagina = 0;
+  };
+  std::map<int, Cuenta> cuenta;
 };
 
 Paginas& paginas() {
@@ -71,12 +77,17 @@ void PonTituloPaginas(std::string_view titulo, std::string_view subtitulo) {
 
 int CabeceraPagina(int unidad, int& lineas, int modo) {
   Paginas& p = paginas();
+  Paginas::Cuenta& c = p.cuenta[unidad];
+  std::string archivo = rt::archivoDeUnidad(unidad);
+  if (modo == 1 || c.archivo != archivo) {
+    c.archivo = archivo;
+    c.pagina = 0;
+  }
   if (modo == 1) {
-    p.cuenta[unidad] = 0;
     lineas = 0;
     return 0;
   }
-  int pagina = ++p.cuenta[unidad];
+  int pagina = ++c.pagina;
   std::string l1 = rellena(p.titulo, 68) + " Página";
   eslii(pagina, 76, 5, l1);
   std::string l2 = rellena(p.subtitulo, 60) + fechaYHora();

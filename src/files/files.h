@@ -31,7 +31,8 @@ extern std::string TEXAVS;
 // INFORMACION, ATENCION and ERROR are counted: after ten no more boxes are shown, and the
 // 1,001st ends the program with "Fin del programa". An unknown mode is refused (result 1).
 
-// One text of up to 2000 characters, cut into lines of 80 (at most 25), shown through AVISOS.
+// One text of up to 2000 characters, cut into lines (at most 25) of the 79 columns that AVISOS
+// shows, so that no character is lost at a cut, shown through AVISOS.
 int AVISOT(std::string_view modo, std::string_view texto);
 // The first min(cuenta, 24) lines, each cut to min(ancho, 79) columns, as one message.
 int AVISOS(std::string_view modo, std::span<const std::string> lineas, int ancho, int cuenta);
@@ -192,7 +193,9 @@ int eslii(int valor, int columna, int ancho, std::string& texto, std::string_vie
 // real" when it does not fit).
 int eslir(float valor, int columna, int ancho, int decimales, std::string& texto,
           std::string_view justif = "D");
-// A single-precision value in 12 characters, the form chosen by its magnitude.
+// A single-precision value right-justified in 12 characters, the form chosen by its magnitude:
+// "0.0" below 1e-32, exponent form below 0.001 and from 1e6 on, else 3 decimals below 1000,
+// 2 below 1e4, 1 below 1e5 and none below 1e6.
 void FMTREAL(std::string& texto, float valor);
 
 // "DEC_1": code = 1000*i1 + 100*i2 + 10*i3 + i4 split into its digits.

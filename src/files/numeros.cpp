@@ -67,7 +67,7 @@ void FMTREAL(std::string& texto, float valor) {
   const char* formato;
   if (!std::isfinite(valor)) formato = "E12.5";
   else if (a < 1.0e-32f) {
-    texto = rellena("0.0", 12);
+    texto = std::string(9, ' ') + "0.0";
     return;
   } else if (a < 1.0e-3f || a >= 1.0e6f) formato = "E12.5";
   else if (a < 1.0e3f) formato = "F12.3";

@@ -8,6 +8,7 @@
 #include "platform/kit/kit.h"
 #include "platform/rt/globals.h"
 #include "platform/rt/reloj.h"
+#include "platform/rt/texto.h"
 #include "platform/rt/unidades.h"
 #include "rt/carpeta.h"
 

@@ -130,9 +130,9 @@ TEST_F(Avisos, CorteEnLineasYColumnas) {
   std::string t170;
   for (int i = 0; i < 170; ++i) t170 += static_cast<char>('A' + i % 26);
   AVISOT("IFAVS", t170);
-  // Lines of 80 (the last of 10), each shown in 79 columns.
-  EXPECT_EQ(contenido(".avs"), t170.substr(0, 79) + "\n" + t170.substr(80, 79) + "\n" +
-                                   t170.substr(160, 10) + "\n");
+  // Lines of the 79 columns shown, so that no character is lost between them.
+  EXPECT_EQ(contenido(".avs"), t170.substr(0, 79) + "\n" + t170.substr(79, 79) + "\n" +
+                                   t170.substr(158, 12) + "\n");
 
   std::string t2100(2100, 'x');
   AVISOT("IFERR", t2100);  // 25 lines of which 24 show

@@ -1,0 +1,143 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <set>
+#include <string>
+
+#include "entorno.h"
+
+using namespace korvane;
+using korvane::prueba::bytesDe;
+using korvane::prueba::ConArchivos;
+using korvane::prueba::escribeBytes;
+
+namespace {
+
+class Globales : public ConArchivos {};
+
+// Whether a message holds a text, the message's lines joined again (a long file name runs on
+// from one line to the next).
+bool contiene(std::string texto, const std::string& parte) {
+  std::erase(texto, '\n');
+  return texto.find(parte) != std::string::npos;
+}
+
+TEST_F(Globales, ElMismoNombreNoVuelveAAbrir) {
+  int estado = 0;
+  int u = IFSAL;
+  ASSERT_EQ(rt::escribeLinea(IFSAL, "primera"), 0);
+  EXPECT_EQ(ASIGES("NFSAL", base_ + ".rst", estado), 0);
+  EXPECT_EQ(ASIGES("NFSAL  ", "  " + base_ + ".rst  ", estado), 0);
+  EXPECT_EQ(IFSAL, u);
+  ASSERT_EQ(rt::escribeLinea(IFSAL, "segunda"), 0);
+  EXPECT_EQ(contenido(".rst"), "primera\nsegunda\n");
+  EXPECT_EQ(estado, 0);
+}
+
+TEST_F(Globales, DosClavesEnUnArchivo) {
+  int estado = 0;
+  ASSERT_EQ(ASIGES("NFEVD", base_ + ".rst", estado), 0);
+  EXPECT_EQ(IFEVD, IFSAL);
+  ASSERT_EQ(rt::escribeLinea(IFEVD, "de la evolución"), 0);
+  // The listing moves to another file: the evolution key keeps the shared one open.
+  std::string otro = dir_.archivo("otro.rst");
+  ASSERT_EQ(ASIGES("NFSAL", otro, estado), 0);
+  EXPECT_NE(IFSAL, IFEVD);
+  EXPECT_TRUE(rt::unidadConectada(IFEVD));
+  ASSERT_EQ(rt::escribeLinea(IFEVD, "sigue abierto"), 0);
+  EXPECT_EQ(NombreArchivoGlobal("NFEVD"), base_ + ".rst");
+  EXPECT_EQ(NombreArchivoGlobal("NFSAL"), otro);
+  EXPECT_EQ(contenido(".rst"), cp1252AUtf8("de la evolución") + "\nsigue abierto\n");
+  // The earlier evolution file was closed (no key uses it) and its unit given back.
+  EXPECT_EQ(rt::unidadDeArchivo(base_ + ".evd"), 0);
+}
+
+// The data file is read, never written: an output named like it is refused and the data stay.
+TEST_F(Globales, ElArchivoDeDatosNuncaSeEscribe) {
+  std::string datos = dir_.archivo("puente.rst");
+  escribeBytes(datos, ">COORDENADAS\n1 0 0 0\n");
+  int estado = 0;
+  ASSERT_EQ(ASIGES("NFENT", datos, estado), 0);
+  std::string l;
+  ASSERT_EQ(rt::leeLinea(IFENT, l), 0);
+  EXPECT_EQ(l, ">COORDENADAS");
+  int sal = IFSAL;
+  EXPECT_EQ(ASIGES("NFSAL", datos, estado), 1);
+  EXPECT_EQ(estado, 1);
+  EXPECT_EQ(IFSAL, sal);
+  // The model's own base name gives the same clash: ".rst" beside "puente.rst".
+  estado = 0;
+  EXPECT_EQ(AbreArchivosGlobales(dir_.archivo("puente"), datos, estado), 1);
+  EXPECT_EQ(bytesDe(datos), ">COORDENADAS\n1 0 0 0\n");
+  EXPECT_TRUE(contiene(bytesDe(dir_.archivo("puente.err")),
+                       "el archivo " + datos + " es a la vez el archivo de datos"));
+}
+
+TEST_F(Globales, ArchivoQueNoSePuedeAbrir) {
+  struct Caso {
+    const char* clave;
+    std::string nombre;
+  };
+  const Caso casos[] = {
+      {"NFSAL", dir_.archivo("no_existe/modelo.rst")},  // missing folder
+      {"NFEVD", dir_.archivo("")},                      // a folder, not a file
+      {"NFENT", dir_.archivo("falta.kvz")},             // a data file that does not exist
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    int estado = 0;
+    std::string antes = NombreArchivoGlobal(c.clave);
+    EXPECT_EQ(ASIGES(c.clave, c.nombre, estado), 1);
+    EXPECT_EQ(estado, 1);
+    EXPECT_EQ(NombreArchivoGlobal(c.clave), antes);
+    std::string err = contenido(".err");
+    EXPECT_TRUE(contiene(err, "** ERROR ** En ASIGES: ")) << err;
+    EXPECT_TRUE(contiene(err, std::filesystem::path(c.nombre).string())) << err;
+  }
+  int estado = 0;
+  EXPECT_EQ(ASIGES("NFXXX", base_, estado), 1);
+  EXPECT_TRUE(contiene(contenido(".err"), "clave de archivo desconocida (NFXXX)"));
+  // The listing is still the earlier one and can be written.
+  EXPECT_EQ(rt::escribeLinea(IFSAL, "sigue"), 0);
+  EXPECT_EQ(contenido(".rst"), "sigue\n");
+}
+
+TEST_F(Globales, PoolDeUnidadesNoDaUnaConectada) {
+  // A fixed-unit file already on the first free unit of the pool.
+  std::set<int> dadas = {IFSAL, IFEVD, IFERR, IFAVS};
+  int libre = 31;
+  while (dadas.count(libre)) ++libre;
+  ASSERT_EQ(rt::abreUnidad(libre, dir_.archivo("fijo.grf"), rt::Forma::Formateado,
+                           rt::Estado::Reemplazar),
+            0);
+  std::vector<int> pedidas;
+  int u = 0;
+  while (UNILOG("PIDE", u) == 0) {
+    EXPECT_FALSE(rt::unidadConectada(u));
+    EXPECT_FALSE(dadas.count(u));
+    EXPECT_NE(u, libre);
+    EXPECT_GE(u, 31);
+    EXPECT_LE(u, 45);
+    dadas.insert(u);
+    pedidas.push_back(u);
+  }
+  EXPECT_EQ(pedidas.size(), 15u - 4u - 1u);
+  EXPECT_TRUE(contiene(contenido(".err"), "no quedan unidades libres"));
+  for (int p : pedidas) UNILOG("LIBE", p);
+  ASSERT_EQ(UNILOG("PIDE", u), 0);
+  EXPECT_EQ(u, pedidas.front());
+  UNILOG("LIBE", u);
+  rt::cierraUnidad(libre);
+}
+
+TEST_F(Globales, LargoDelNombre) {
+  EXPECT_EQ(CompruebaNombre("modelo.kvz"), 0);
+  EXPECT_EQ(CompruebaNombre(std::string(100, 'a')), 0);
+  EXPECT_EQ(CompruebaNombre(std::string(101, 'a')), 1);
+  EXPECT_EQ(CompruebaNombre("   "), 1);
+  EXPECT_EQ(contenido(".avs"),
+            "* ATENCION * Nombre del archivo (            ) demasiado largo\n"
+            "* ATENCION * Nombre del archivo (            ) demasiado corto\n");
+}
+
+}  // namespace
