@@ -16,7 +16,8 @@ enum class Estado { Nuevo, Viejo, Desconocido, Reemplazar, Temporal };
 enum class Posicion { Inicio, Final };
 
 // Connects the named file (a CP1252 path, converted to UTF-8 for the file system) to the unit.
-// A unit already connected is an error that names the unit.
+// A unit already connected is an error that names the unit; so is a file already connected
+// to another unit. Old and unknown never empty an existing file at the open.
 int abreUnidad(int unidad, std::string_view archivo, Forma forma, Estado estado,
                Posicion posicion = Posicion::Inicio);
 // Closes the unit; with borrar the file is removed too (a scratch file always is).
@@ -32,9 +33,10 @@ int unidadDeArchivo(std::string_view archivo);
 std::string archivoDeUnidad(int unidad);
 bool existeArchivo(std::string_view archivo);
 
+// As in every sequential file, a record (of either form) written after a rewind, a backspace
+// or a read is the new last record of the file: what followed it is cut away.
+
 // Formatted records. Written text is CP1252 and reaches the file as UTF-8, one line per record.
-// As in every sequential file, a record written after a rewind, a backspace or a read is the
-// new last record of the file: what followed it is cut away.
 int escribeLinea(int unidad, std::string_view texto);
 // Reads the next record without its line end (LF or CR LF), converted to CP1252 (a UTF-8
 // byte-order mark at the start of the file is dropped).
