@@ -189,3 +189,80 @@ void CargarDatos();
 void Analizar();
 
 }  // namespace korvane
+
+// ---- Services of the frame for the other subsystems ---------------------------------------
+
+namespace korvane {
+
+// Joins the lines, each cut to the width, into a Yes/No box; respuesta 1 for Yes, else 0.
+void PreguntaSiNo(const std::vector<std::string>& lineas, int ancho, int cuenta, int& respuesta);
+
+// Progress dialog of long runs: i = 0 opens it (modeless) with the label (8 characters; blank
+// keeps the usual one); 0 < i <= n shows i of n, the two values and the bar at 1000 i / n;
+// i > n closes it; i < 0 does nothing. It does not process pending messages.
+void dia_Progreso(int i, int n, float v1, float v2, std::string_view etiqueta);
+struct EstadoProgreso {
+  bool abierto = false;
+  int i = 0, n = 0;
+  float v1 = 0.0f, v2 = 0.0f;
+  std::string etiqueta;
+  int barra = 0;  // 0..1000
+};
+const EstadoProgreso& ProgresoActual();
+
+// The wait dialog: "ABRIR" with two lines and a word ("ESPERE" / "WAIT"), "ESPERAR",
+// "CERRAR"; any other mode is an error naming it.
+void DiaTexto(std::string_view modo, std::string_view linea1 = {}, std::string_view linea2 = {},
+              std::string_view palabra = {});
+
+// The file dialog "Selección de archivos" of a kind ("GRAF" graphics data), starting in the
+// folder kept for the kind: OK puts the full name and EstadoProceso 0; cancel 2; failure 1.
+void SeleccionArchivo(std::string_view tipo, std::string& nombre);
+
+// Trace "Pasa por: " + text, a "SEGUIR" message and an empty line, when the level is below 2.
+void PasaPor(std::string_view texto, int nivel);
+
+// The window set.
+struct VentanasKorvane {
+  int modeloAbierto = 0;                 // a model window is open
+  int iMCount = 0;                       // model panes 1..4
+  std::array<int, 4> hModelo{-1, -1, -1, -1};
+  int funcionesDefinidas = 0;            // function windows defined
+  int iFCount = 0;                       // function windows 1..11
+  std::array<int, 11> hFuncion{-1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1};
+  int nTextos = 8;                       // text windows
+  int hAvisos = -1;                      // the warnings window
+  int superficieAbierta = 0;             // the surface window
+  int hSuperficie = -1;
+  std::string disposicion = "M";         // layout code
+  int W = 800, H = 600;                  // size of the set, pixels
+  int b = 4, t = 20;                     // border width and title height of a child window
+};
+extern VentanasKorvane Mp_Ventanas;
+void IniVentanas();
+
+// The interface state of the model windows.
+struct EstadoInterfazKorvane {
+  int modeloSolido = 0, solidoConAristas = 0, modeloAlambre = 0, modeloPuntos = 0,
+      modeloLineas = 1;
+  int LadosSolidos = 24;
+  float opacidad = 1.0f;
+  int transparencia = 0, iluminacion = 0, ocultas = 1, sombreadoPlano = 0;
+  float alfaTransparencia = 0.8f;
+  int cursorOcupado = 0;                 // busy-cursor shape
+  std::array<int, 4> modosRaton{};       // rotation, 3-D zoom, pan, fourth drag mode
+  std::string ventanaSeleccion = "Rectangular";
+  std::string TipoMapa = "GEOM";
+  int numerarNudos = 0, numerarElementos = 0, etiquetarNudos = 0, etiquetarElementos = 0;
+  int recalculaCaja = 1;
+  int seleccionMostrada = 0;
+  std::array<int, 5> guardados{};        // the drawing-mode flags saved by ActMenusDibujo
+};
+extern EstadoInterfazKorvane EstadoInterfaz;
+void IniEstadoInteraccion();
+// "GuardarModeloDibujo", "RecuperarModeloDibujo", "DesactivarModeloDibujo", "Actualizar".
+void ActMenusDibujo(std::string_view modo);
+// Escape in a model window: mouse modes off, line model, arrow cursor.
+void RestableceModoDibujo();
+
+}  // namespace korvane

@@ -51,9 +51,11 @@ int PasoPropio(std::string_view nombre, const std::string& archivo) {
       EscrituraAG = 1;
     }
   } else if (nombre == "Ventanas") {
+    IniVentanas();
     FormatoBarraEstado(1);
   } else if (nombre == "VentanaAvisos") {
     VentanaAvisos = kit::abreEditor("Avisos");
+    Mp_Ventanas.hAvisos = VentanaAvisos;
     kit::seleccionaVentana(kit::VentanaPrincipal);
     PonSumideroVentanaAvisos([](const std::vector<std::string>& lineas) {
       for (const std::string& l : lineas) kit::anadeTextoEditor(VentanaAvisos, l + "\n");

@@ -81,6 +81,9 @@ class Frame : public ::testing::Test {
     korvane::ArchivoDatos.clear();
     korvane::BanderasEjecucion.fill(0);
     korvane::ListasEnvolventesEnArchivo = 0;
+    korvane::Mp_Ventanas = korvane::VentanasKorvane{};
+    korvane::IniEstadoInteraccion();
+    korvane::PonSumideroVentanaAvisos({});
   }
 
   // Runs one command as the menus do.

@@ -1,0 +1,100 @@
+// The frame's dialogs and boxes that the other subsystems call.
+#include "frame_prueba.h"
+
+namespace {
+
+using prueba::Frame;
+namespace fs = std::filesystem;
+namespace kv = korvane;
+namespace kit = korvane::kit;
+
+TEST_F(Frame, YesNoQuestionCutsItsLinesAndAnswersOneForYes) {
+  const std::vector<std::string> l = {"**ERROR** Numero maximo de subproblemas   resto",
+                                      "  Finalizar Si / No ?", "no se muestra"};
+  int r = -1;
+  kit::encolaRespuesta(kit::Respuesta::No);
+  kv::PreguntaSiNo(l, 40, 2, r);
+  EXPECT_EQ(r, 0);
+  ASSERT_EQ(kit::cajasRegistradas().size(), 1u);
+  EXPECT_EQ(kit::cajasRegistradas()[0].texto,
+            "**ERROR** Numero maximo de subproblemas\n  Finalizar Si / No ?");
+  EXPECT_EQ(kit::cajasRegistradas()[0].botones, kit::Botones::SiNo);
+  kv::PreguntaSiNo(l, 40, 1, r);  // the default answer
+  EXPECT_EQ(r, 1);
+}
+
+TEST_F(Frame, ProgressDialogOpensShowsAndCloses) {
+  kv::dia_Progreso(-1, 10, 0, 0, "vR/fV:");
+  EXPECT_FALSE(kv::ProgresoActual().abierto);
+  kv::dia_Progreso(0, 8, 0, 0, "vR/fV:  ");
+  EXPECT_TRUE(kv::ProgresoActual().abierto);
+  EXPECT_EQ(kv::ProgresoActual().etiqueta, "vR/fV:");
+  kv::dia_Progreso(3, 8, 1.5f, 2.5f, "");
+  EXPECT_EQ(kv::ProgresoActual().barra, 375);  // 1000 * 3 / 8
+  EXPECT_EQ(kv::ProgresoActual().v2, 2.5f);
+  kv::dia_Progreso(8, 8, 0, 0, "");
+  EXPECT_EQ(kv::ProgresoActual().barra, 1000);
+  EXPECT_TRUE(kv::ProgresoActual().abierto);
+  kv::dia_Progreso(9, 8, 0, 0, "");
+  EXPECT_FALSE(kv::ProgresoActual().abierto);
+  kv::dia_Progreso(0, 5, 0, 0, "    ");
+  EXPECT_EQ(kv::ProgresoActual().etiqueta, "Progreso") << "blank keeps the usual label";
+}
+
+TEST_F(Frame, WaitDialogRefusesAWrongMode) {
+  kv::DiaTexto("ABRIR", "Leyendo configuracion", "del archivo x.cfg", "ESPERE");
+  kv::DiaTexto("CERRAR");
+  EXPECT_TRUE(kit::cajasRegistradas().empty());
+  kv::DiaTexto("CERAR");
+  EXPECT_NE(ultimaCaja().find("** ERROR ** Modo incorrecto (CERAR) en DiaTexto"),
+            std::string::npos);
+}
+
+TEST_F(Frame, FileSelectionAnswersThroughTheProcessState) {
+  kit::fijaEntrada((dir / "sub" / ".." / "f.grf").string() + "\n\n");
+  std::string nombre;
+  kv::SeleccionArchivo("GRAF", nombre);
+  EXPECT_EQ(kv::EstadoProceso, 0);
+  EXPECT_EQ(nombre, (dir / "f.grf").string());
+  nombre = "igual";
+  kv::SeleccionArchivo("GRAF", nombre);
+  EXPECT_EQ(kv::EstadoProceso, 2);
+  EXPECT_EQ(nombre, "igual");
+  kv::EstadoProceso = 0;
+  kv::SeleccionArchivo("XXXX", nombre);
+  EXPECT_EQ(kv::EstadoProceso, 1);
+}
+
+TEST_F(Frame, TracePointsGoToTheWarningsWindowBelowLevelTwo) {
+  ASSERT_EQ(kv::IniKorvane(), 0);
+  const size_t antes = kv::LineasVentanaAvisos().size();
+  kv::PasaPor("EvalOut", 2);
+  EXPECT_EQ(kv::LineasVentanaAvisos().size(), antes);
+  kv::PasaPor("EvalOut", 1);
+  ASSERT_EQ(kv::LineasVentanaAvisos().size(), antes + 2);
+  EXPECT_EQ(kv::LineasVentanaAvisos()[antes], "Pasa por: EvalOut");
+  EXPECT_NE(kit::textoDeEditor(kv::Mp_Ventanas.hAvisos).find("Pasa por: EvalOut\n"),
+            std::string::npos);
+  EXPECT_TRUE(kit::cajasRegistradas().empty());
+}
+
+TEST_F(Frame, DrawingModesSavedRestoredAndReset) {
+  kv::IniEstadoInteraccion();
+  kv::EstadoInterfaz.modeloSolido = 1;
+  kv::EstadoInterfaz.modeloLineas = 0;
+  kv::ActMenusDibujo("GuardarModeloDibujo");
+  kv::ActMenusDibujo("DesactivarModeloDibujo");
+  EXPECT_EQ(kv::EstadoInterfaz.modeloSolido, 0);
+  EXPECT_EQ(kv::EstadoInterfaz.modeloLineas, 1);
+  kv::ActMenusDibujo("RecuperarModeloDibujo");
+  EXPECT_EQ(kv::EstadoInterfaz.modeloSolido, 1);
+  EXPECT_EQ(kv::EstadoInterfaz.modeloLineas, 0);
+  kv::EstadoInterfaz.modosRaton[0] = 1;
+  kit::fijaCursor(kit::Cursor::Mover);
+  kv::RestableceModoDibujo();
+  EXPECT_EQ(kv::EstadoInterfaz.modosRaton[0], 0);
+  EXPECT_EQ(kv::EstadoInterfaz.modeloLineas, 1);
+  EXPECT_EQ(kit::cursorActual(), kit::Cursor::Flecha);
+}
+
+}  // namespace
