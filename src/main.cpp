@@ -11,7 +11,11 @@ int main(int argc, char** argv) {
     return korvane::Korvane(argc, argv);
   } catch (const korvane::ProgramStop& fin) {
     std::fprintf(stderr, "%s\n", korvane::cp1252AUtf8(fin.motivo).c_str());
-    korvane::CierreKorvane();
+    try {
+      korvane::CierreKorvane();
+    } catch (const korvane::ProgramStop&) {
+      // The message limits are past: what is left of the shut-down gives way to the end.
+    }
     return fin.codigo;
   }
 }
