@@ -88,4 +88,13 @@ TEST_F(Programa, SalirEndsTheProgramBeforeTheRestOfTheInput) {
   EXPECT_EQ(e.errores.find("[Cargar datos]"), std::string::npos) << e.errores;
 }
 
+TEST_F(Programa, TheMessageLimitEndsTheProgramThroughTheShutDown) {
+  std::string entrada;
+  for (int i = 0; i < 1005; ++i) entrada += "45000\n";  // each one "not available"
+  Ejecucion e = ejecuta(entrada);
+  EXPECT_EQ(e.estado, 1);
+  EXPECT_NE(e.errores.find("Fin del programa"), std::string::npos);
+  EXPECT_TRUE(fs::exists(conf / "korvane" / "Vodidide.par")) << "the configuration is written";
+}
+
 }  // namespace
