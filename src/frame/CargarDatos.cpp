@@ -32,12 +32,6 @@ bool paso(std::string_view nombre, const std::string& archivo) {
   return EstadoProceso == 0;
 }
 
-std::string absoluto(const std::string& archivo) {
-  std::error_code ec;
-  fs::path p = fs::absolute(fs::path(cp1252AUtf8(archivo)), ec);
-  return ec ? archivo : utf8ACp1252(p.lexically_normal().string());
-}
-
 std::string carpetaDe(const std::string& archivo) {
   return utf8ACp1252(fs::path(cp1252AUtf8(archivo)).parent_path().string());
 }
@@ -77,6 +71,14 @@ void cargaModelo(const std::string& archivo) {
 
 }  // namespace
 
+namespace frame {
+std::string RutaAbsoluta(const std::string& archivo) {
+  std::error_code ec;
+  fs::path p = fs::absolute(fs::path(cp1252AUtf8(archivo)), ec);
+  return ec ? archivo : utf8ACp1252(p.lexically_normal().string());
+}
+}  // namespace frame
+
 void CargarDatos() {
   const bool nombreConocido = (EstadoProceso == -5);
   if (!EmpiezaOperacionLarga(40145)) return;
@@ -90,7 +92,7 @@ void CargarDatos() {
       return;
     }
   }
-  archivo = absoluto(archivo);
+  archivo = frame::RutaAbsoluta(archivo);
   if (!kit::existeArchivo(archivo)) {
     frame::Aviso("ERROR", "** ERROR ** En Cargar datos\nNo existe el archivo de datos\n" + archivo);
     EstadoProceso = 1;

@@ -99,15 +99,8 @@ void SeleccionArchivo(std::string_view tipo, std::string& nombre) {
     EstadoProceso = 2;
     return;
   }
-  namespace fs = std::filesystem;
-  std::error_code ec;
-  fs::path p = fs::absolute(fs::path(cp1252AUtf8(elegido)), ec);
-  if (ec) {
-    EstadoProceso = 1;
-    return;
-  }
-  nombre = utf8ACp1252(p.lexically_normal().string());
-  carpetas[clave] = utf8ACp1252(p.parent_path().string());
+  nombre = frame::RutaAbsoluta(elegido);
+  carpetas[clave] = utf8ACp1252(std::filesystem::path(cp1252AUtf8(nombre)).parent_path().string());
   EstadoProceso = 0;
 }
 

@@ -17,6 +17,9 @@ void Aviso(std::string_view modo, std::string_view texto);
 // "not available" answer of a command or step whose subsystem is not built yet.
 void NoDisponible(std::string_view que);
 
+// The full name of a file (relative names taken from the current folder).
+std::string RutaAbsoluta(const std::string& archivo);
+
 // Time field of the status bar from the start of the program.
 void RefrescaTiempo();
 
