@@ -167,14 +167,20 @@ int AVISOS(std::string_view modo, std::span<const std::string> lineas, int ancho
   return muestra(*m, v);
 }
 
-// The text is cut in lines of the 79 columns that AVISOS shows: cut at 80, the 80th character
-// of every line would be lost from the message.
+// Callers compose a text of several lines as segments of 80 characters, blank-padded, so the
+// text is cut every 80 characters, and AVISOS shows 79 columns of each. Where the 80th
+// character of a line is not a blank it would be lost: that line is cut at 79 and the
+// character begins the next line.
 int AVISOT(std::string_view modo, std::string_view texto) {
   std::string_view t = recorta(texto.substr(0, std::min<std::size_t>(texto.size(),
                                                                      kLineasAviso * kAnchoAviso)));
   std::vector<std::string> lineas;
-  for (std::size_t p = 0; p < t.size() && lineas.size() < kLineasAviso; p += kColumnasCaja)
-    lineas.emplace_back(t.substr(p, kColumnasCaja));
+  for (std::size_t p = 0; p < t.size() && lineas.size() < kLineasAviso;) {
+    std::size_t n = std::min<std::size_t>(kAnchoAviso, t.size() - p);
+    if (n == kAnchoAviso && t[p + kAnchoAviso - 1] != ' ') n = kColumnasCaja;
+    lineas.emplace_back(t.substr(p, n));
+    p += n;
+  }
   if (lineas.empty()) lineas.emplace_back();
   return AVISOS(modo, lineas, kAnchoAviso, static_cast<int>(lineas.size()));
 }

@@ -31,8 +31,9 @@ extern std::string TEXAVS;
 // INFORMACION, ATENCION and ERROR are counted: after ten no more boxes are shown, and the
 // 1,001st ends the program with "Fin del programa". An unknown mode is refused (result 1).
 
-// One text of up to 2000 characters, cut into lines (at most 25) of the 79 columns that AVISOS
-// shows, so that no character is lost at a cut, shown through AVISOS.
+// One text of up to 2000 characters, cut into lines of 80 (at most 25), shown through AVISOS,
+// which shows 79 columns of each: a text of several lines is written as blank-padded segments
+// of 80. A line whose 80th character is not a blank is cut at 79, so that nothing is lost.
 int AVISOT(std::string_view modo, std::string_view texto);
 // The first min(cuenta, 24) lines, each cut to min(ancho, 79) columns, as one message.
 int AVISOS(std::string_view modo, std::span<const std::string> lineas, int ancho, int cuenta);

@@ -15,11 +15,15 @@ namespace {
 
 class Globales : public ConArchivos {};
 
-// Whether a message holds a text, the message's lines joined again (a long file name runs on
-// from one line to the next).
-bool contiene(std::string texto, const std::string& parte) {
-  std::erase(texto, '\n');
-  return texto.find(parte) != std::string::npos;
+// Whether a message holds a text, the message's lines joined again: a long text runs on from
+// one line to the next, and a line cut at a blank loses that blank.
+bool contiene(const std::string& texto, const std::string& parte) {
+  std::string junto, conBlanco;
+  for (char c : texto) {
+    if (c != '\n') junto += c;
+    conBlanco += c == '\n' ? ' ' : c;
+  }
+  return junto.find(parte) != std::string::npos || conBlanco.find(parte) != std::string::npos;
 }
 
 TEST_F(Globales, ElMismoNombreNoVuelveAAbrir) {
@@ -47,7 +51,7 @@ TEST_F(Globales, DosClavesEnUnArchivo) {
   ASSERT_EQ(rt::escribeLinea(IFEVD, "sigue abierto"), 0);
   EXPECT_EQ(NombreArchivoGlobal("NFEVD"), base_ + ".rst");
   EXPECT_EQ(NombreArchivoGlobal("NFSAL"), otro);
-  EXPECT_EQ(contenido(".rst"), cp1252AUtf8("de la evolución") + "\nsigue abierto\n");
+  EXPECT_EQ(contenido(".rst"), std::string("de la evolución") + "\nsigue abierto\n");
   // The earlier evolution file was closed (no key uses it) and its unit given back.
   EXPECT_EQ(rt::unidadDeArchivo(base_ + ".evd"), 0);
 }
@@ -70,7 +74,8 @@ TEST_F(Globales, ElArchivoDeDatosNuncaSeEscribe) {
   EXPECT_EQ(AbreArchivosGlobales(dir_.archivo("puente"), datos, estado), 1);
   EXPECT_EQ(bytesDe(datos), ">COORDENADAS\n1 0 0 0\n");
   EXPECT_TRUE(contiene(bytesDe(dir_.archivo("puente.err")),
-                       "el archivo " + datos + " es a la vez el archivo de datos"));
+                       "el archivo " + datos + " es a la vez el archivo de datos"))
+      << bytesDe(dir_.archivo("puente.err"));
 }
 
 TEST_F(Globales, ArchivoQueNoSePuedeAbrir) {

@@ -121,8 +121,8 @@ TEST_F(Avisos, AvisosfCuentaSusInformesDeError) {
   } catch (const ProgramStop& fin) {
     EXPECT_EQ(fin.motivo, "Fin del programa");
   }
-  EXPECT_TRUE(contiene(contenido(".err"), "ERROR FATAL. Fin del programa\n" +
-                                              cp1252AUtf8("Demasiados avisos de INFORMACIÓN o ATENCIÓN") +
+  EXPECT_TRUE(contiene(contenido(".err"), std::string("ERROR FATAL. Fin del programa\n") +
+                                              "Demasiados avisos de INFORMACIÓN o ATENCIÓN" +
                                               "\nFin del programa\n"));
 }
 
@@ -130,9 +130,13 @@ TEST_F(Avisos, CorteEnLineasYColumnas) {
   std::string t170;
   for (int i = 0; i < 170; ++i) t170 += static_cast<char>('A' + i % 26);
   AVISOT("IFAVS", t170);
-  // Lines of the 79 columns shown, so that no character is lost between them.
+  // Lines of 80, each shown in 79 columns: a text that runs on is cut at 79 so that no
+  // character is lost between the lines.
   EXPECT_EQ(contenido(".avs"), t170.substr(0, 79) + "\n" + t170.substr(79, 79) + "\n" +
                                    t170.substr(158, 12) + "\n");
+  // A text of padded 80-character segments keeps one segment a line.
+  AVISOT("IFAVS", rellena("Primera linea", 80) + rellena("Segunda linea", 80) + "Tercera");
+  EXPECT_TRUE(contiene(contenido(".avs"), "\nPrimera linea\nSegunda linea\nTercera\n"));
 
   std::string t2100(2100, 'x');
   AVISOT("IFERR", t2100);  // 25 lines of which 24 show

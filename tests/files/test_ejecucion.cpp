@@ -102,8 +102,8 @@ TEST_F(Tiempos, ContadoresDePaginaPorUnidad) {
   EXPECT_EQ(n, 0);
   CabeceraPagina(IFSAL, n, 0);
   EXPECT_EQ(n, 5);
-  EXPECT_EQ(contenido(".rst"), cabecera("", "", 1) + cabecera("", "", 2) + cabecera("", "", 1));
-  EXPECT_EQ(contenido(".evd"), cabecera("", "", 1));
+  EXPECT_EQ(bytes(".rst"), cabecera("", "", 1) + cabecera("", "", 2) + cabecera("", "", 1));
+  EXPECT_EQ(bytes(".evd"), cabecera("", "", 1));
 }
 
 TEST_F(Tiempos, CronometroYFases) {

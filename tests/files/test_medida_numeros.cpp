@@ -83,7 +83,7 @@ TEST_F(Medida, UnidadDesconocidaONoHomogeneaSeRechaza) {
   EXPECT_EQ(FACSIS("m", "CGS", f), 1);
   EXPECT_EQ(f, 7.0);
   std::string err = contenido(".err");
-  EXPECT_NE(err.find(cp1252AUtf8("no homogéneas (m, kp)")), std::string::npos);
+  EXPECT_NE(err.find("no homogéneas (m, kp)"), std::string::npos);
   EXPECT_NE(err.find("unidad de medida desconocida (kgf)"), std::string::npos);
   EXPECT_NE(err.find("unidad de medida desconocida (kN/m/m)"), std::string::npos);
   EXPECT_NE(err.find("unidad de medida desconocida (pulgada)"), std::string::npos);
