@@ -1,0 +1,69 @@
+// The work store with 10,000 arrays: creating them, finding each by name, and compacting
+// after every other one is deleted, on the full 40,000,000-word store.
+#include <benchmark/benchmark.h>
+
+#include <string>
+#include <vector>
+
+#include "memory/memory.h"
+
+namespace {
+
+constexpr int kArreglos = 10'000;
+
+std::vector<std::string> nombres() {
+  std::vector<std::string> v;
+  for (int i = 0; i < kArreglos; ++i) {
+    std::string s("A");
+    s += std::to_string(i);
+    v.push_back(s);
+  }
+  return v;
+}
+
+// Mixed types and sizes, as a model leaves them.
+void creaTodos(const std::vector<std::string>& n) {
+  static const char* const tipos[] = {"E", "D", "A8", "R", "A12"};
+  int p = 0;
+  for (int i = 0; i < kArreglos; ++i) korvane::CREA(n[i], tipos[i % 5], 50 + i % 97, 3, 1, p);
+}
+
+void BM_Crea10000(benchmark::State& st) {
+  auto n = nombres();
+  for (auto _ : st) {
+    st.PauseTiming();
+    korvane::INICMD();
+    st.ResumeTiming();
+    creaTodos(n);
+  }
+  st.SetItemsProcessed(st.iterations() * kArreglos);
+}
+BENCHMARK(BM_Crea10000)->Unit(benchmark::kMillisecond);
+
+void BM_Busca10000(benchmark::State& st) {
+  auto n = nombres();
+  korvane::INICMD();
+  creaTodos(n);
+  for (auto _ : st) {
+    int p = 0;
+    for (int i = 0; i < kArreglos; ++i) korvane::BUSCA(n[i], p);
+    benchmark::DoNotOptimize(p);
+  }
+  st.SetItemsProcessed(st.iterations() * kArreglos);
+}
+BENCHMARK(BM_Busca10000)->Unit(benchmark::kMillisecond);
+
+void BM_Compacta10000(benchmark::State& st) {
+  auto n = nombres();
+  for (auto _ : st) {
+    st.PauseTiming();
+    korvane::INICMD();
+    creaTodos(n);
+    for (int i = 0; i < kArreglos; i += 2) korvane::BORRA(n[i]);
+    st.ResumeTiming();
+    korvane::COMPAD();
+  }
+}
+BENCHMARK(BM_Compacta10000)->Unit(benchmark::kMillisecond);
+
+}  // namespace

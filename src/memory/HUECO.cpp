@@ -1,0 +1,70 @@
+// HUECO and MEMDISP: the free room of the store, and the heap budget of the analysis.
+#include <algorithm>
+#include <climits>
+#include <cstdlib>
+
+#include "memory/almacen.h"
+#include "memory/memory.h"
+#include "platform/rt/texto.h"
+
+namespace korvane {
+
+int HUECO(std::string_view tipo, int& cantidad, int& inicio) {
+  md::Tipo t = md::tipoDe(tipo);
+  if (!t.valido()) {
+    md::aviso("** ERROR ** En HUECO. Tipo de variable no válido (" + std::string(tipo) + ")");
+    return 1;
+  }
+  md::Almacen& a = md::almacen();
+  bool entradaNueva = a.entradasLibres.empty();
+  std::int64_t limite = md::limiteDatos(entradaNueva);
+  // The most words one block can have: the end of the data area or a free block.
+  std::int64_t palabras = 0;
+  if (a.finDatos <= limite) {
+    palabras = std::max<std::int64_t>(0, limite - md::alinea(a.finDatos + 1, t.alineacion) + 1);
+    // Longest blocks first: a block no longer than the best so far cannot beat it.
+    for (auto it = a.huecos.porLargo.rbegin(); it != a.huecos.porLargo.rend(); ++it) {
+      auto [largo, b] = *it;
+      if (largo <= palabras) break;
+      palabras = std::max<std::int64_t>(palabras, static_cast<std::int64_t>(b) + largo - md::alinea(b, t.alineacion));
+    }
+  }
+  std::int64_t n = palabras * 4 / t.bytes;
+  cantidad = static_cast<int>(std::min<std::int64_t>(n, INT_MAX));
+  // Where CREA would put that many elements.
+  int ini = 0, hueco = 0;
+  md::eligeSitio(md::palabrasDe(t, cantidad), t.alineacion, true, ini, hueco);
+  inicio = md::indiceVista(t, ini);
+  return 0;
+}
+
+void PonMemoriaDisponibleMD(std::int64_t bytes) { md::almacen().memoriaDisponible = bytes; }
+
+int MEMDISP(std::int64_t& cantidad, std::string_view tipo, int informe) {
+  std::int64_t bytes = md::almacen().memoriaDisponible;
+  if (bytes < 0) {
+    bytes = 1'000'000'000;
+    if (const char* v = std::getenv("KORVANE_MEMDISP")) {
+      char* fin = nullptr;
+      double d = std::strtod(v, &fin);
+      if (fin != v && *fin == '\0' && d >= 0 && d < 9.0e18) bytes = static_cast<std::int64_t>(d);
+    }
+  }
+  std::string unidad;
+  if (mismaPalabra(tipo, "B")) {
+    cantidad = bytes;
+    unidad = " bytes";
+  } else {
+    md::Tipo t = md::tipoDe(tipo);
+    if (t.clase != 'E' && t.clase != 'R' && t.clase != 'D') {
+      md::aviso("** ERROR ** En MEMDISP. Tipo no válido (" + std::string(tipo) + ")");
+      return 1;
+    }
+    cantidad = bytes / t.bytes;
+    unidad = " elementos de tipo " + std::string(recorta(tipo));
+  }
+  if (informe == 1) md::informa(" * AVISO * Memoria disponible: " + std::to_string(cantidad) + unidad);
+  return 0;
+}
+
+}  // namespace korvane

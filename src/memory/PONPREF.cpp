@@ -1,0 +1,31 @@
+// COGPREF and PONPREF: the current owner pair.
+#include <cstring>
+
+#include "memory/almacen.h"
+#include "memory/memory.h"
+#include "platform/rt/texto.h"
+
+namespace korvane {
+
+int COGPREF(std::string& p1, std::string& p2) {
+  const md::Clave& par = md::almacen().par;
+  p1.assign(par.data(), 4);
+  p2.assign(par.data() + 4, 4);
+  return 0;
+}
+
+int PONPREF(std::string_view p1, std::string_view p2) {
+  std::string_view a = recorta(p1), b = recorta(p2);
+  if (a.empty() || a.size() > 4 || b.empty() || b.size() > 4) {
+    md::aviso("** ERROR ** En PONPREF. Prefijo no válido (" + std::string(p1) + ", " + std::string(p2) + ")");
+    return 1;
+  }
+  md::Clave par;
+  par.fill(' ');
+  std::memcpy(par.data(), a.data(), a.size());
+  std::memcpy(par.data() + 4, b.data(), b.size());
+  md::almacen().par = par;
+  return 0;
+}
+
+}  // namespace korvane
