@@ -99,7 +99,7 @@ void reindexa();
 // the shared "####"+"####" one; -1 when none.
 int buscaEntrada(const Clave& nombre);
 
-// The routine's message on the warnings file.
+// The store's own failure message: warnings file only (the caller reports in its own words).
 void aviso(std::string_view texto);
 // A report that the user asked for (warnings file and window).
 void informa(std::string_view texto);

@@ -1,6 +1,7 @@
 // The table of contents, names and types, and the placement of blocks in the store.
 #include <cstring>
 
+#include "files/files.h"
 #include "memory/almacen.h"
 #include "memory/memory.h"
 #include "platform/rt/texto.h"
@@ -239,9 +240,9 @@ void borraEntrada(int e) {
   a.entradasLibres.push_back(e);
 }
 
-void aviso(std::string_view) {}
+void aviso(std::string_view texto) { AVISOT("IFAVS", texto); }
 
-void informa(std::string_view) {}
+void informa(std::string_view texto) { AVISOT("SEGUIR", texto); }
 
 int avisoNombre(std::string_view rutina, std::string_view nombre, int resultado) {
   aviso("** ERROR ** En " + std::string(rutina) + ". Nombre de variable no válido (" +
