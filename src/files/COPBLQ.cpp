@@ -213,7 +213,7 @@ int VARBLQ(std::string_view clave, int& entero, float& real, double& doble, std:
       long n = std::strtol(v.texto.c_str(), nullptr, 10);
       if (errno != ERANGE && n <= INT_MAX && n >= INT_MIN) {
         entero = static_cast<int>(n);
-        tipo = "E";
+        tipo.assign(1, 'E');
         break;
       }
       [[fallthrough]];  // too large for an integer: a real
@@ -221,11 +221,11 @@ int VARBLQ(std::string_view clave, int& entero, float& real, double& doble, std:
     case bloques::Clase::Real:
       doble = aDoble(v.texto);
       real = static_cast<float>(doble);
-      tipo = "R";
+      tipo.assign(1, 'R');
       break;
     case bloques::Clase::Texto:
       texto = rellena(v.texto, 8);
-      tipo = "A";
+      tipo.assign(1, 'A');
       break;
   }
   return 0;
