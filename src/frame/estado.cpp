@@ -1,5 +1,6 @@
 // Program-wide state that the frame owns or sets at start-up and at every load.
 #include "frame/frame.h"
+#include "memory/memory.h"
 #include "platform/rt/globals.h"
 
 namespace korvane {
@@ -18,6 +19,7 @@ int EscrituraAG = 1;
 int ImprimiendoGraficos = 0;
 std::array<int, 5> BanderasEjecucion{};
 int OperacionEnCurso = 0;
+int PalabrasAlmacen = kPalabrasMD;
 std::string ArchivoDatos;
 RegistroMensaje Registro;
 

@@ -44,6 +44,8 @@ extern int ImprimiendoGraficos;
 extern std::array<int, 5> BanderasEjecucion;
 // Number of the command whose long operation runs now (0 when none).
 extern int OperacionEnCurso;
+// Size of the work store in words, given to its initialisation at start-up and at every load.
+extern int PalabrasAlmacen;
 // The name of the data file of the model in memory (or of the one being loaded).
 extern std::string ArchivoDatos;
 

@@ -55,7 +55,7 @@ const std::vector<std::string>& PasosCarga() {
 const std::vector<std::string>& PasosCierre() {
   static const std::vector<std::string> p = {
       "ListaTiemposFases", "VuelcaMemoria", "VuelcaTablaArchivos", "EscribeConfiguracion",
-      "BorraMemoria",      "CierraArchivos", "BorraCarpetaTemporal", "LiberaGL"};
+      "BorraMemoria",      "BorraCarpetaTemporal", "CierraArchivos", "LiberaGL"};
   return p;
 }
 

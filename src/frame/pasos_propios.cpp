@@ -6,11 +6,13 @@
 #include <filesystem>
 
 #include "files/files.h"
+#include "memory/memory.h"
 #include "frame/frame.h"
 #include "frame/frame_interno.h"
 #include "platform/kit/kit.h"
 #include "platform/rt/globals.h"
 #include "platform/rt/texto.h"
+#include "platform/rt/unidades.h"
 
 namespace korvane::frame {
 
@@ -24,6 +26,31 @@ std::string baseDe(const std::string& archivo) {
   std::filesystem::path p(cp1252AUtf8(archivo));
   p.replace_extension();
   return utf8ACp1252(p.string());
+}
+
+// The option tables and the order arrays of the optimisation, under the design pair, every
+// order slot "****".
+int iniOrdenes() {
+  std::string p1, p2;
+  COGPREF(p1, p2);
+  PONPREF("Korv", "ane ");
+  int r = 0;
+  int inicio = 0;
+  for (const char* tabla : {"ODER", "OSOP"})
+    if (CREA(tabla, "A4", 15, 1, 1, inicio) != 0) r = 1;
+  const struct {
+    const char* nombre;
+    int n;
+  } ordenes[] = {{"OFDA", 25}, {"OSIS", 25}, {"OIAO", 15}, {"ORDA", 15}};
+  for (const auto& o : ordenes) {
+    if (r == 0 && CREA(o.nombre, "A4", o.n, 1, 1, inicio) != 0) r = 1;
+    if (r == 0) r = ESCMDA(o.nombre, std::vector<std::string>(o.n, "****"), 4);
+  }
+  for (const char* escalar : {"KRES", "ILLA"})
+    if (r == 0 && CREA(escalar, "E4", 1, 1, 1, inicio) != 0) r = 1;
+  if (r == 0) r = ESCMDE1("ILLA", 1);
+  PONPREF(p1, p2);
+  return r;
 }
 
 }  // namespace
@@ -41,6 +68,13 @@ int PasoPropio(std::string_view nombre, const std::string& archivo) {
       int estado = 0;
       if (AbreArchivosGlobales(baseDe(archivo), archivo, estado) != 0) return 1;
     }
+  } else if (nombre == "INICMD") {
+    return INICMD(PalabrasAlmacen);
+  } else if (nombre == "TablaArchivos") {
+    return IniArchivosLogicos();
+  } else if (nombre == "OpcionesOptimizacion") {
+    BanderasEjecucion.fill(0);
+    return iniOrdenes();
   } else if (nombre == "LeeParametros") {
     return LeeParametros();
   } else if (nombre == "IniEstadoModelo") {
@@ -62,11 +96,20 @@ int PasoPropio(std::string_view nombre, const std::string& archivo) {
     });
   } else if (nombre == "ListaTiemposFases") {
     if (IFEVD != 0) return TiemposFases("TODO");
+  } else if (nombre == "VuelcaTablaArchivos") {
+    // The diagnostics of the run go to the model's warnings file (none before a model).
+    if (IFAVS != 0) return VuelcaArchivosLogicos(IFAVS);
   } else if (nombre == "EscribeConfiguracion") {
     return EscribeConfiguracion();
+  } else if (nombre == "BorraMemoria") {
+    if (capacidadMD() > 0) return BORRA("TODO");
   } else if (nombre == "CierraArchivos") {
     PonSumideroVentanaAvisos({});
-    return CierraArchivosGlobales();
+    int r = CierraArchivosGlobales();
+    if (rt::cierraTodasLasUnidades() != 0) r = 1;
+    return r;
+  } else if (nombre == "BorraCarpetaTemporal") {
+    return CierraArchivosLogicos();
   }
   return 0;
 }

@@ -14,6 +14,7 @@
 
 #include "files/files.h"
 #include "frame/frame.h"
+#include "memory/memory.h"
 #include "platform/kit/kit.h"
 #include "platform/rt/globals.h"
 
@@ -81,6 +82,7 @@ class Frame : public ::testing::Test {
     korvane::ArchivoDatos.clear();
     korvane::BanderasEjecucion.fill(0);
     korvane::ListasEnvolventesEnArchivo = 0;
+    korvane::PalabrasAlmacen = 200000;  // a small store for the tests
     korvane::Mp_Ventanas = korvane::VentanasKorvane{};
     korvane::IniEstadoInteraccion();
     korvane::PonSumideroVentanaAvisos({});

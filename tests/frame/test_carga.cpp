@@ -32,6 +32,9 @@ TEST_F(Carga, AnAnalysisModelGoesThroughTheLoadStepsInOrder) {
   prueba::escribe(modelo, "datos\n");
   kit::fijaEntrada(modelo.string() + "\n");
   kv::LeerModeloAnalisis = 0;
+  int inicio = 0;
+  ASSERT_EQ(kv::INICMD(kv::PalabrasAlmacen), 0);
+  ASSERT_EQ(kv::CREA("VIEJO", "E4", 10, 1, 1, inicio), 0);  // of the model loaded before
   orden(40145);
   ASSERT_EQ(kv::EstadoProceso, 0) << ultimaCaja();
   const std::vector<std::string> esperado = {
@@ -43,6 +46,7 @@ TEST_F(Carga, AnAnalysisModelGoesThroughTheLoadStepsInOrder) {
       "RedibujaModelo:celosia.kvz"};
   EXPECT_EQ(registro, esperado);
   EXPECT_EQ(leerModeloEnLECDAT, 1);
+  EXPECT_NE(kv::BUSCA("VIEJO", inicio), 0) << "the store is initialised again";
   // The model's files beside it under its base name.
   for (const char* ext : {".rst", ".evd", ".err", ".avs"})
     EXPECT_TRUE(fs::exists(dir / (std::string("celosia") + ext))) << ext;

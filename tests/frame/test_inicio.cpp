@@ -32,6 +32,31 @@ TEST_F(Frame, StartUpRunsItsStepsInTheOrderOfTheProgram) {
   EXPECT_TRUE(fs::exists(conf / "korvane" / "Vodidide.par")) << "created with the defaults";
   EXPECT_TRUE(fs::exists(conf / "korvane" / "Korvane.par"));
   EXPECT_FALSE(kv::FijaPaso("NoEsUnPaso", [](const std::string&) { return 0; }));
+
+  // The store is there, with the option tables and the order arrays of the optimisation
+  // under the design pair, every order slot empty ("****") and ILLA 1.
+  EXPECT_EQ(kv::capacidadMD(), kv::PalabrasAlmacen);
+  ASSERT_EQ(kv::PONPREF("Korv", "ane "), 0);
+  const struct {
+    const char* nombre;
+    size_t n;
+  } ordenes[] = {{"OFDA", 25}, {"OSIS", 25}, {"OIAO", 15}, {"ORDA", 15}};
+  for (const auto& o : ordenes) {
+    std::vector<std::string> t;
+    ASSERT_EQ(kv::LECMDA(o.nombre, t, 4), 0) << o.nombre;
+    EXPECT_EQ(t, std::vector<std::string>(o.n, "****")) << o.nombre;
+  }
+  int illa = 0, kres = -1;
+  for (const char* n : {"ODER", "OSOP"}) {
+    std::vector<std::string> t;
+    ASSERT_EQ(kv::LECMDA(n, t, 4), 0) << n;
+    EXPECT_EQ(t.size(), 15u) << n;
+  }
+  ASSERT_EQ(kv::LECMDE1("ILLA", illa), 0);
+  ASSERT_EQ(kv::LECMDE1("KRES", kres), 0);
+  EXPECT_EQ(illa, 1);
+  EXPECT_EQ(kres, 0);
+  kv::PONPREF("####", "####");
 }
 
 TEST_F(Frame, AFailingStartUpStepGivesTheUnrecoverableReportNamingIniKorvane) {
@@ -100,14 +125,37 @@ TEST_F(Frame, BannerHasTheAsterisksTheVersionAndTheStartTime) {
 
 TEST_F(Frame, ShutDownRunsItsStepsAndWritesTheConfiguration) {
   ASSERT_EQ(kv::IniKorvane(), 0);
+  // A model loaded, with a scratch file of the run.
+  pasosMinimosDeCarga();
+  const fs::path modelo = dir / "m.kvz";
+  prueba::escribe(modelo, "datos\n");
+  kv::ArchivoDatos = modelo.string();
+  kv::EstadoProceso = -5;
+  orden(40145);
+  ASSERT_EQ(kv::EstadoProceso, 0) << ultimaCaja();
+  int unidad = 0, inicio = 0;
+  ASSERT_EQ(kv::CREAF("RIGIDEZ", "U", unidad, 0), 0);
+  const std::string temporales = kv::CarpetaTemporalesRun();
+  ASSERT_TRUE(fs::exists(temporales));
+  ASSERT_EQ(kv::CREA("COOR", "D8", 3, 4, 1, inicio), 0);
   fs::remove(conf / "korvane" / "Vodidide.par");
   kv::BorraPasosEjecutados();
   kv::CierreKorvane();
   const std::vector<std::string> orden = {
       "ListaTiemposFases", "VuelcaMemoria",  "VuelcaTablaArchivos",  "EscribeConfiguracion",
-      "BorraMemoria",      "CierraArchivos", "BorraCarpetaTemporal", "LiberaGL"};
+      "BorraMemoria",      "BorraCarpetaTemporal", "CierraArchivos", "LiberaGL"};
   EXPECT_EQ(kv::PasosEjecutados(), orden);
   EXPECT_TRUE(fs::exists(conf / "korvane" / "Vodidide.par"));
+  EXPECT_FALSE(fs::exists(temporales)) << "the scratch folder is removed";
+  int existe = 1;
+  kv::EXISTF("RIGIDEZ", existe);
+  EXPECT_EQ(existe, 0);
+  EXPECT_NE(kv::BUSCA("COOR", inicio), 0) << "the store is cleared";
+  EXPECT_EQ(kv::IFAVS, 0);
+  EXPECT_EQ(kv::IFSAL, 0);
+  // The logical file table was dumped to the warnings file.
+  const std::string avisos = prueba::lee(dir / "m.avs");
+  EXPECT_NE(avisos.find("RIGIDEZ"), std::string::npos) << avisos;
   EXPECT_EQ(kv::EstadoProceso, -1);
   EXPECT_EQ(kv::kit::periodoTemporizador(), 0);
 }
