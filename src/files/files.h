@@ -80,6 +80,13 @@ int AbreArchivosGlobales(std::string_view base, std::string_view datos, int& est
 // Closes the five global files.
 int CierraArchivosGlobales();
 
+// Folders of the installation, each ending with "/": "Perfiles/", "Materiales/",
+// "Resultados/" and "Imágenes/" under the installation root, set by IniCarpetas at start-up
+// (nothing is created). The root is the folder of the program, or KORVANE_RAIZ when it is set.
+extern std::string CarpetaPerfiles, CarpetaMateriales, CarpetaResultados, CarpetaImagenes;
+std::string CarpetaInstalacion();
+void IniCarpetas();
+
 // A file name has 1 to 100 characters; otherwise the notice "* ATENCION * Nombre del archivo
 // (            ) demasiado largo" (or "corto") and result 1.
 int CompruebaNombre(std::string_view nombre);

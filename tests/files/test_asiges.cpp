@@ -146,3 +146,24 @@ TEST_F(Globales, LargoDelNombre) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(Carpetas, BajoLaRaizDeLaInstalacion) {
+  const char* antes = std::getenv("KORVANE_RAIZ");
+  std::string guardada = antes ? antes : "";
+  setenv("KORVANE_RAIZ", "/opt/korvane", 1);
+  IniCarpetas();
+  EXPECT_EQ(CarpetaPerfiles, "/opt/korvane/Perfiles/");
+  EXPECT_EQ(CarpetaMateriales, "/opt/korvane/Materiales/");
+  EXPECT_EQ(CarpetaResultados, "/opt/korvane/Resultados/");
+  EXPECT_EQ(CarpetaImagenes, "/opt/korvane/Imágenes/");
+  unsetenv("KORVANE_RAIZ");
+  // Without the setting: the folder of the running program (this test program's).
+  IniCarpetas();
+  EXPECT_EQ(CarpetaPerfiles, utf8ACp1252(std::filesystem::canonical("/proc/self/exe").parent_path().string()) +
+                                 "/Perfiles/");
+  if (antes) setenv("KORVANE_RAIZ", guardada.c_str(), 1);
+}
+
+}  // namespace
