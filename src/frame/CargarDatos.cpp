@@ -54,7 +54,8 @@ void cargaModelo(const std::string& archivo) {
     if (!pasoImprescindible("LECDAT", "La lectura del modelo de análisis")) return;
     LeerModeloAnalisis = 1;
     if (!paso("LECDAT", archivo)) return;
-    // The isoline data are read only for that kind of run and their status is not used.
+    // The isoline data: the step's owner reads them only when the execution type is
+    // "OPT_ISO"; the status it returns is not used.
     int estado = EstadoProceso;
     frame::EjecutaPaso("LeeDatosOptimIso", archivo);
     EstadoProceso = estado;
