@@ -42,6 +42,20 @@ void FijaManejadorVentanaModelo(ManejadorMensaje m) { manejadorModelo() = std::m
 void FijaMensajePorVentana(ManejadorMensaje m) { manejadorVentanas() = std::move(m); }
 void FijaManejadorLineaComando(ManejadorMensaje m) { manejadorLinea() = std::move(m); }
 
+void MensajePorVentana(RegistroMensaje& registro, int tipo) {
+  if (tipo == kit::MsjCierre && registro.ventana == Mp_Ventanas.hSuperficie) {
+    kit::cierraVentana(registro.ventana);
+    Mp_Ventanas.superficieAbierta = 0;
+    Mp_Ventanas.hSuperficie = -1;
+    return;
+  }
+  if (manejadorVentanas()) {
+    manejadorVentanas()(registro, tipo);
+  } else if (tipo == kit::MsjCierre) {
+    kit::cierraVentana(registro.ventana);
+  }
+}
+
 namespace frame {
 
 // The wall time since the start of the program, on the stopwatch.
@@ -74,16 +88,13 @@ void LeerMensaje(RegistroMensaje& registro, int& tipo, std::string_view modo) {
       break;
     case kit::MsjRedimension:
     case kit::MsjExposicion:
-      if (manejadorVentanas()) manejadorVentanas()(registro, tipo);
+      MensajePorVentana(registro, tipo);
       break;
     case kit::MsjCierre:
-      if (registro.ventana == kit::VentanaPrincipal) {
+      if (registro.ventana == kit::VentanaPrincipal)
         EstadoProceso = -1;  // closing the main window ends the program
-      } else if (manejadorVentanas()) {
-        manejadorVentanas()(registro, tipo);
-      } else {
-        kit::cierraVentana(registro.ventana);
-      }
+      else
+        MensajePorVentana(registro, tipo);
       break;
     case kit::MsjLineaComando:
       if (manejadorLinea())

@@ -119,6 +119,9 @@ using ManejadorMensaje = std::function<void(RegistroMensaje& registro, int tipo)
 void FijaManejadorVentanaModelo(ManejadorMensaje m);
 // Resize, exposure and close of a child window.
 void FijaMensajePorVentana(ManejadorMensaje m);
+// Hands a resize, exposure or close message to the handler of the window it belongs to; a
+// close of a window that no handler takes closes it (the surface window's flag cleared).
+void MensajePorVentana(RegistroMensaje& registro, int tipo);
 // A line entered in the command editor (type 14).
 void FijaManejadorLineaComando(ManejadorMensaje m);
 

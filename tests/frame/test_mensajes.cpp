@@ -176,6 +176,25 @@ TEST_F(Frame, MessagesOfWindowsGoToTheirHandlersAndClosingTheFrameLeaves) {
   EXPECT_EQ(modelo, (std::vector<int>{1, 4, 5, 6}));
   EXPECT_EQ(ventanas, (std::vector<int>{3, 11, 9}));
   EXPECT_EQ(kv::EstadoProceso, 0);
+  EXPECT_TRUE(kit::existeVentana(v)) << "the handler decides";
+
+  // Without a handler a close request closes the window; the surface window's flag follows.
+  kv::FijaMensajePorVentana({});
+  kit::Ventana s = kit::abreVentana("Ventana de la superficie del problema");
+  kv::Mp_Ventanas.hSuperficie = s;
+  kv::Mp_Ventanas.superficieAbierta = 1;
+  for (kit::Ventana w : {v, s}) {
+    kit::Mensaje m;
+    m.tipo = kit::MsjCierre;
+    m.ventana = w;
+    kit::publicaMensaje(m);
+  }
+  kv::ProcesarMensaje();
+  EXPECT_FALSE(kit::existeVentana(v));
+  EXPECT_FALSE(kit::existeVentana(s));
+  EXPECT_EQ(kv::Mp_Ventanas.superficieAbierta, 0);
+  EXPECT_EQ(kv::EstadoProceso, 0);
+
   kit::Mensaje cierre;
   cierre.tipo = kit::MsjCierre;
   kit::publicaMensaje(cierre);
