@@ -2,6 +2,8 @@
 // after every other one is deleted, on the full 40,000,000-word store.
 #include <benchmark/benchmark.h>
 
+#include <cstdio>
+
 #include <string>
 #include <vector>
 
@@ -65,5 +67,36 @@ void BM_Compacta10000(benchmark::State& st) {
   }
 }
 BENCHMARK(BM_Compacta10000)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+namespace {
+
+long paginasResidentes() {
+  long total = 0, residentes = 0;
+  if (FILE* f = std::fopen("/proc/self/statm", "r")) {
+    if (std::fscanf(f, "%ld %ld", &total, &residentes) != 2) residentes = 0;
+    std::fclose(f);
+  }
+  return residentes;
+}
+
+// The full store is allocated and cleared without touching its pages: the resident memory
+// grows only with what the arrays use.
+void BM_IniciaCompleto(benchmark::State& st) {
+  long antes = 0, despues = 0;
+  for (auto _ : st) {
+    st.PauseTiming();
+    korvane::INICMD(1000);
+    antes = paginasResidentes();
+    st.ResumeTiming();
+    korvane::INICMD();
+    st.PauseTiming();
+    despues = paginasResidentes();
+    st.ResumeTiming();
+  }
+  st.counters["KiB_residentes"] = static_cast<double>(despues - antes) * 4.0;
+}
+BENCHMARK(BM_IniciaCompleto)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

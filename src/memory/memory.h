@@ -73,7 +73,8 @@ int EXISTE(std::string_view nombre, int& existe);
 // Extents, type code (4 characters, as created) and size in words of an array; no message.
 int TAMANO(std::string_view nombre, int& n1, int& n2, int& n3, std::string& tipo, int& palabras);
 
-// Deletes an array (its words zero-filled and free); "TODO" clears the whole store as INICMD.
+// Deletes an array (its words zero-filled and free). "TODO" deletes every array and empties
+// the move registry (so that every service looks its arrays up again); the pair stays.
 int BORRA(std::string_view nombre);
 // Zero-fills the whole array in place.
 int LIMPIA(std::string_view nombre);

@@ -50,12 +50,17 @@ TEST_F(AlmacenPequeno, LimpiaAndCompactionLeaveZeros) {
 
 // 3-D arrays filled with 100 i + 10 j + k, shrunk and enlarged, in place (the array ends the
 // data) and moved (another array follows it).
+// After the shrink: the array ends the data (it grows in place), another array follows it (it
+// moves), or a free block of 100 words follows it (it grows in place into the block).
+enum class Tras { Final, Arreglo, Hueco };
 struct Forma {
   const char* tipo;
-  bool sigue;  // another array follows, so that the enlarged one must move
+  Tras tras;
 };
-const Forma kFormas[] = {{"E", false}, {"E", true}, {"D", false}, {"D", true},
-                         {"R", false}, {"E2", true}, {"E2", false}, {"D8", true}};
+const Forma kFormas[] = {{"E", Tras::Final},   {"E", Tras::Arreglo},  {"E", Tras::Hueco},
+                         {"D", Tras::Final},   {"D", Tras::Arreglo},  {"D", Tras::Hueco},
+                         {"R", Tras::Final},   {"E2", Tras::Arreglo}, {"E2", Tras::Final},
+                         {"E2", Tras::Hueco},  {"D8", Tras::Arreglo}};
 
 double lee(const std::string& t, int p) {
   if (t[0] == 'D') return dobleMD(p);
@@ -75,7 +80,7 @@ int en(int p, const int n[3], int i, int j, int k) {
 
 TEST_F(AlmacenPequeno, ReshapeKeepsEveryElementAtItsIndices) {
   for (const Forma& f : kFormas) {
-    SCOPED_TRACE(std::string(f.tipo) + (f.sigue ? " seguido" : " al final"));
+    SCOPED_TRACE(std::string(f.tipo) + " " + std::to_string(static_cast<int>(f.tras)));
     ASSERT_EQ(INICMD(kPequeno), 0);
     std::string t = f.tipo;
     int n[3] = {4, 3, 3};
@@ -89,12 +94,19 @@ TEST_F(AlmacenPequeno, ReshapeKeepsEveryElementAtItsIndices) {
     p = busca("M");
     for (int j = 1; j <= r[1]; ++j)
       for (int i = 1; i <= r[0]; ++i) EXPECT_EQ(lee(t, en(p, r, i, j, 1)), 100 * i + 10 * j + 1);
-    if (f.sigue) creaE("SIGUE", 1);
+    if (f.tras != Tras::Final) creaE("SIGUE", f.tras == Tras::Hueco ? 100 : 1);
+    if (f.tras == Tras::Hueco) {
+      creaE("TAPA", 1);
+      ASSERT_EQ(BORRA("SIGUE"), 0);
+    }
     ASSERT_EQ(AMPLIA("M", 2, 1, 1), 0);
     int a[3] = {5, 3, 2};
     int q = busca("M");
-    if (f.sigue) EXPECT_NE(q, p);
-    else EXPECT_EQ(q, p);
+    if (f.tras == Tras::Arreglo) {
+      EXPECT_NE(q, p);
+    } else {
+      EXPECT_EQ(q, p);
+    }
     int n1, n2, n3, palabras;
     std::string tt;
     ASSERT_EQ(TAMANO("M", n1, n2, n3, tt, palabras), 0);

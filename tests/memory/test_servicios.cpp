@@ -149,6 +149,27 @@ TEST_F(AlmacenPequeno, NamedScalarsAndWholeArrays) {
   EXPECT_EQ(enteroMD(p + 3), 1);
 }
 
+TEST_F(AlmacenPequeno, DeletingEverythingEmptiesStoreAndRegistry) {
+  int a = creaE("A", 100);
+  enteroMD(a) = 5;
+  int flag = 0;
+  MOVIMD("EH", "PPMD", 50, flag);
+  ASSERT_EQ(PONPREF("Korv", "ane"), 0);
+  ASSERT_EQ(BORRA("TODO"), 0);
+  std::string p1, p2;
+  ASSERT_EQ(COGPREF(p1, p2), 0);
+  EXPECT_EQ(p1 + p2, "Korvane ");
+  int existe = 1, n = 0, ini = 0;
+  ASSERT_EQ(PONPREF("Pemo", "90"), 0);
+  ASSERT_EQ(EXISTE("A", existe), 0);
+  EXPECT_EQ(existe, 0);
+  EXPECT_EQ(enteroMD(1), 0);
+  ASSERT_EQ(HUECO("E", n, ini), 0);
+  EXPECT_EQ(n, kPequeno - 9);
+  MOVIMD("EH", "IMMD", 50, flag);
+  EXPECT_EQ(flag, 1);  // the registration went with the arrays: the service looks again
+}
+
 TEST_F(AlmacenPequeno, CopiesSumsScalingsAndRenames) {
   int p = 0;
   ASSERT_EQ(CREA("A1", "D", 3, 1, 1, p), 0);
