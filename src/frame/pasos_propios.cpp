@@ -62,9 +62,11 @@ int PasoPropio(std::string_view nombre, const std::string& archivo) {
   } else if (nombre == "TiemposFases") {
     IniTiemposFases();
   } else if (nombre == "ASIGES") {
-    // The model's files; before a model is loaded none is open (messages go to the boxes
-    // and the warnings window alone).
-    if (!archivo.empty()) {
+    // Start-up: the folders of the installation. A load: the model's files (before a model
+    // is loaded none is open, and messages go to the boxes and the warnings window alone).
+    if (archivo.empty()) {
+      IniCarpetas();
+    } else {
       int estado = 0;
       if (AbreArchivosGlobales(baseDe(archivo), archivo, estado) != 0) return 1;
     }

@@ -83,6 +83,7 @@ class Frame : public ::testing::Test {
     korvane::BanderasEjecucion.fill(0);
     korvane::ListasEnvolventesEnArchivo = 0;
     korvane::PalabrasAlmacen = 200000;  // a small store for the tests
+    korvane::CarpetaPerfiles.clear();
     korvane::Mp_Ventanas = korvane::VentanasKorvane{};
     korvane::IniEstadoInteraccion();
     korvane::PonSumideroVentanaAvisos({});

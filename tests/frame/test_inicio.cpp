@@ -36,6 +36,7 @@ TEST_F(Frame, StartUpRunsItsStepsInTheOrderOfTheProgram) {
   // The store is there, with the option tables and the order arrays of the optimisation
   // under the design pair, every order slot empty ("****") and ILLA 1.
   EXPECT_EQ(kv::capacidadMD(), kv::PalabrasAlmacen);
+  EXPECT_FALSE(kv::CarpetaPerfiles.empty()) << "the folders are set";
   ASSERT_EQ(kv::PONPREF("Korv", "ane "), 0);
   const struct {
     const char* nombre;
