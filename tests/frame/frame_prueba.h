@@ -101,6 +101,14 @@ class Frame : public ::testing::Test {
     return c.empty() ? std::string() : c.back().texto;
   }
 
+  // The last box as one text: long lines are carried on to the next, so that a file name may
+  // span two of them.
+  static std::string ultimaCajaSeguida() {
+    std::string t = ultimaCaja();
+    std::erase(t, '\n');
+    return t;
+  }
+
   // Stub steps that do nothing but allow a load of an analysis model.
   static void pasosMinimosDeCarga() {
     korvane::FijaPaso("LECDAT", [](const std::string&) { return 0; });

@@ -116,7 +116,7 @@ TEST_F(Carga, ChooserCancelMissingFileAndMissingReaderAreReportedCleanly) {
   orden(40145);
   EXPECT_EQ(kv::EstadoProceso, 1);
   EXPECT_NE(ultimaCaja().find("** ERROR **"), std::string::npos);
-  EXPECT_NE(ultimaCaja().find("no existe.kvz"), std::string::npos);
+  EXPECT_NE(ultimaCajaSeguida().find(fs::absolute("no existe.kvz").string()), std::string::npos);
   EXPECT_TRUE(registro.empty()) << "no step runs for a missing file";
 
   // No reader of the analysis model built: said, and the road stops before it.

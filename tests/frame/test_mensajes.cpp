@@ -94,7 +94,7 @@ TEST_F(Frame, ARecentFileThatIsGoneIsReportedAndLeavesTheList) {
   kv::Configuracion.recientes = {otro, falta, "", ""};
   orden(kv::PrimeraOrdenReciente + 1);
   EXPECT_NE(ultimaCaja().find("* ATENCION *"), std::string::npos);
-  EXPECT_NE(ultimaCaja().find("falta.kvz"), std::string::npos);
+  EXPECT_NE(ultimaCajaSeguida().find(falta), std::string::npos);
   EXPECT_EQ(kv::Configuracion.recientes[0], otro);
   EXPECT_EQ(kv::Configuracion.recientes[1], "");
 }

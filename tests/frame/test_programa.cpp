@@ -12,6 +12,7 @@ struct Ejecucion {
   int estado = -1;
   std::string salida;
   std::string errores;
+  std::string seguidos;  // standard error without its line ends (long names span lines)
 };
 
 class Programa : public Frame {
@@ -27,6 +28,8 @@ class Programa : public Frame {
     e.estado = WIFEXITED(r) ? WEXITSTATUS(r) : -1;
     e.salida = prueba::lee(dir / "salida.txt");
     e.errores = prueba::lee(dir / "errores.txt");
+    e.seguidos = e.errores;
+    std::erase(e.seguidos, '\n');
     return e;
   }
 
@@ -53,7 +56,9 @@ TEST_F(Programa, MenuCommandThenALineThenTheEndOfInput) {
   // 40145 asks for the data file, and the next line is the file's name.
   auto pide = e.errores.find("[Cargar datos]");
   auto falta = e.errores.find("No existe el archivo de datos\n");
-  EXPECT_NE(e.errores.find("/X = 3\n", falta), std::string::npos) << e.errores;
+  EXPECT_NE(e.seguidos.find("No existe el archivo de datos" + (dir / "X = 3").string()),
+            std::string::npos)
+      << e.errores;
   EXPECT_NE(pide, std::string::npos) << e.errores;
   EXPECT_NE(falta, std::string::npos) << e.errores;
   EXPECT_LT(pide, falta);
@@ -74,8 +79,9 @@ TEST_F(Programa, ACommandLineFileIsLoadedWithoutTheChooserAndErrorStartsIdle) {
   Ejecucion e = ejecuta("", "Mi modelo x.kvz");
   EXPECT_EQ(e.estado, 0);
   EXPECT_EQ(e.errores.find("[Cargar datos]"), std::string::npos) << e.errores;
-  EXPECT_NE(e.errores.find("No existe el archivo de datos\n"), std::string::npos) << e.errores;
-  EXPECT_NE(e.errores.find("/Mi modelo x.kvz\n"), std::string::npos) << e.errores;
+  EXPECT_NE(e.seguidos.find("No existe el archivo de datos" + (dir / "Mi modelo x.kvz").string()),
+            std::string::npos)
+      << e.errores;
 
   e = ejecuta("4001\n", "ErrorX");
   EXPECT_EQ(e.estado, 0);
