@@ -1,0 +1,327 @@
+// Splitting the logical line into typed items, with the assignments and named-list lines it
+// executes on the spot; the save slot of the line; the text helpers of the items.
+#include <cmath>
+#include <string>
+
+#include "input/input.h"
+#include "input/language/interno.h"
+#include "input/language/servicios.h"
+#include "platform/rt/globals.h"
+#include "platform/rt/texto.h"
+
+namespace korvane {
+
+namespace {
+
+constexpr std::string_view kBlancos4 = "    ";
+
+bool esSeparador(char c) { return c == ' ' || c == ',' || c == '\0' || c == '\t' || c == '!'; }
+bool esComilla(char c) { return c == '"' || c == '\''; }
+
+void limpiaItem(ItemsLinea& il, int i) {
+  il.TipoItem[i] = il.ClaseNumItem[i] = il.MarcaNumItem[i] = std::string(kBlancos4);
+  il.EntItem[i] = 0;
+  il.RealItem[i] = 0;
+  il.DoblItem[i] = 0;
+  il.Texto4Item[i] = std::string(4, ' ');
+  il.Texto8Item[i] = std::string(8, ' ');
+  il.Texto12Item[i] = std::string(12, ' ');
+  il.Texto24Item[i] = std::string(24, ' ');
+  il.Texto48Item[i] = std::string(48, ' ');
+  il.Texto80Item[i] = std::string(80, ' ');
+}
+
+struct SlotGuardado {
+  std::string LineaDatos;
+  ItemsLinea::PorItem<std::string> TipoItem, Texto4Item, Texto8Item, Texto12Item, Texto24Item,
+      Texto48Item, Texto80Item;
+  ItemsLinea::PorItem<int> EntItem{};
+  ItemsLinea::PorItem<float> RealItem{};
+  ItemsLinea::PorItem<double> DoblItem{};
+};
+SlotGuardado gSlot;
+
+}  // namespace
+
+namespace lenguaje {
+
+void valoresDesdeDoble(int i, double v) {
+  auto& il = itemsLinea;
+  il.DoblItem[i] = v;
+  il.RealItem[i] = std::fabs(v) < 3.4028234663852886E+38 ? static_cast<float>(v) : 0.0f;
+  il.EntItem[i] = std::fabs(v) < 2147483647.0 ? static_cast<int>(std::trunc(v)) : 0;
+}
+
+bool esNumero(int i) { return mismaPalabra(itemsLinea.MarcaNumItem[i], "NUME"); }
+
+std::string itemTexto(int i) { return std::string(recorta(itemsLinea.Texto80Item[i])); }
+
+}  // namespace lenguaje
+
+void InterpretaLinea() {
+  auto& il = itemsLinea;
+  auto& ec = estadoControl;
+  std::string& linea = il.LineaDatos;
+  if (linea.size() != static_cast<std::size_t>(kLongLinea)) linea = rellena(linea, kLongLinea);
+
+  for (int i = 1; i <= kMaxItems; ++i) limpiaItem(il, i);
+  il.NItems = 0;
+  ec.LineaAsignada = 0;
+
+  // Splitting: positions of the items (1-based, inclusive).
+  std::array<int, kMaxItems + 1> ini{}, fin{};
+  enum class Estado { Fuera, Palabra, Comillas, Lista } estado = Estado::Fuera;
+  char comilla = '"';
+  bool demasiados = false;
+  int n = 0;
+  for (int p = 1; p <= kLongLinea; ++p) {
+    const char c = linea[p - 1];
+    if (c == '!') break;  // the rest of the line is a comment, whatever the state
+    if (estado == Estado::Fuera) {
+      if (esSeparador(c)) continue;
+      if (n == kMaxItems) {
+        demasiados = true;
+        break;
+      }
+      ++n;
+      ini[n] = p;
+      if (esComilla(c)) {
+        estado = Estado::Comillas;
+        comilla = c;
+      } else if (c == '{') {
+        estado = Estado::Lista;
+      } else {
+        estado = Estado::Palabra;
+      }
+    } else if (estado == Estado::Palabra) {
+      if (esSeparador(c)) {
+        fin[n] = p - 1;
+        estado = Estado::Fuera;
+      }
+    } else if (estado == Estado::Comillas) {
+      if (c == comilla) {
+        fin[n] = p - 1;
+        estado = Estado::Fuera;
+      }
+    } else if (c == '}') {
+      fin[n] = p - 1;
+      estado = Estado::Fuera;
+    }
+  }
+  if (estado != Estado::Fuera) fin[n] = kLongLinea;  // an item still open runs to the end
+  if (demasiados)
+    lenguaje::avisa("SEGUIR",
+                    {" * ATENCION * En Lectura de línea",
+                     "Demasiados datos (núm. máximo " + lenguaje::enCampo(kMaxItems, 3)},
+                    60);
+  if (n == 0) {
+    il.NItems = 1;
+    il.TipoItem[1] = "COMN";
+    return;
+  }
+  il.NItems = n;
+
+  int indiceAsignada = 0;  // the variable of item 1 of a three-item line
+  for (int i = 1; i <= n; ++i) {
+    const int s = ini[i], e = fin[i];
+    const std::string_view texto =
+        std::string_view(linea).substr(s - 1, std::min(e - s + 1, 80));
+    il.Texto4Item[i] = rellena(texto, 4);
+    il.Texto8Item[i] = rellena(texto, 8);
+    il.Texto12Item[i] = rellena(texto, 12);
+    il.Texto24Item[i] = rellena(texto, 24);
+    il.Texto48Item[i] = rellena(texto, 48);
+    il.Texto80Item[i] = rellena(texto, 80);
+    const char c0 = texto[0];
+
+    if (c0 == '+' || c0 == '-' || c0 == '.' || (c0 >= '0' && c0 <= '9')) {
+      if (LeeNumero(lenguaje::unidadErrores(), linea, s, e, il.TipoItem[i], il.EntItem[i],
+                    il.RealItem[i], il.DoblItem[i]) == 0)
+        continue;
+    } else if (esComilla(c0)) {
+      if (e > s + 1) {
+        il.TipoItem[i] = "TIRA";
+        il.RealItem[i] = static_cast<float>(e - s) + static_cast<float>(s + 1.5) / 100.0f;
+      } else {
+        il.TipoItem[i] = "COMN";
+      }
+      continue;
+    } else if (c0 == '{') {
+      il.TipoItem[i] = "LISA";
+      continue;
+    } else if (c0 == '=') {
+      il.TipoItem[i] = "ALFA";
+      continue;
+    }
+
+    if (i == 1 && il.Texto4Item[i] == "LIST") {
+      il.TipoItem[i] = "LIST";
+      ec.LineaLista = 1;
+      continue;
+    }
+    int encontrada = 0, indice = 0, tamano = 0;
+    BuscaLista(il.Texto8Item[i], encontrada, indice, tamano);
+    if (encontrada) {
+      il.TipoItem[i] = "LIST";
+      continue;
+    }
+    std::string tipo;
+    double valor = 0;
+    BuscaVariable(il.Texto12Item[i], encontrada, indice, tipo, valor);
+    if (encontrada) {
+      il.TipoItem[i] = tipo;
+      lenguaje::valoresDesdeDoble(i, valor);
+      if (n == 3 && i == 1) indiceAsignada = indice;
+      continue;
+    }
+    if (e - s >= 79) continue;  // too long to be evaluated: kind stays blank
+
+    // A word may be an expression. The attempt is silent and leaves the process state as
+    // the caller had it, so that an error reported before this line stays visible.
+    const int estadoAntes = EstadoProceso;
+    int esExpresion = 0;
+    InterpretaFuncs(il.Texto80Item[i], esExpresion, tipo, valor, 0);
+    EstadoProceso = estadoAntes;
+    if (!esExpresion) {
+      il.TipoItem[i] = "ALFA";
+    } else {
+      il.TipoItem[i] = tipo;
+      lenguaje::valoresDesdeDoble(i, valor);
+    }
+  }
+
+  for (int i = 1; i <= n; ++i) {
+    const std::string& t = il.TipoItem[i];
+    const bool entero = t == "ENTE";
+    const bool real = t == "REAL" || t == "DOBL";
+    il.ClaseNumItem[i] = entero ? "ENTE" : real ? "REAL" : std::string(kBlancos4);
+    il.MarcaNumItem[i] = (entero || real) ? "NUME" : std::string(kBlancos4);
+  }
+
+  // An assignment "name = value".
+  if (lenguaje::ejecutaLineas() && ec.AsignacionPermitida == 1 && n == 3 &&
+      il.Texto4Item[2][0] == '=' && ec.SinAsignaciones == 0) {
+    ec.LineaAsignada = 1;
+    if (indiceAsignada > 0) {
+      // A variable takes a number only: anything else would leave it silently at 0.
+      if (lenguaje::esNumero(3)) {
+        variablesUsuario.ValorVar[indiceAsignada] = il.DoblItem[3];
+      } else {
+        lenguaje::avisa("SEGUIR",
+                        {"Error en Variable: " + std::string(recorta(il.Texto12Item[1])),
+                         "   Línea: " + linea.substr(0, 70)},
+                        80);
+        EstadoProceso = 1;
+      }
+    } else {
+      LecParamsG("VARS");
+    }
+  }
+
+  // A named-list line; in a skipped region of the reader it is not executed.
+  if (lenguaje::ejecutaLineas() && il.Texto4Item[1] == "LIST" && ec.LineaLista == 1 &&
+      ec.LineasActivas == 1) {
+    int estadoLista = 0;
+    DefineLista("SI", estadoLista);
+    if (estadoLista != 0) EstadoProceso = 1;
+  }
+}
+
+void GuardaRecuperaLinea(std::string_view modo) {
+  auto& il = itemsLinea;
+  if (mismaPalabra(modo, "GUARDAR")) {
+    gSlot.LineaDatos = il.LineaDatos;
+    gSlot.TipoItem = il.TipoItem;
+    gSlot.EntItem = il.EntItem;
+    gSlot.RealItem = il.RealItem;
+    gSlot.DoblItem = il.DoblItem;
+    gSlot.Texto4Item = il.Texto4Item;
+    gSlot.Texto8Item = il.Texto8Item;
+    gSlot.Texto12Item = il.Texto12Item;
+    gSlot.Texto24Item = il.Texto24Item;
+    gSlot.Texto48Item = il.Texto48Item;
+    gSlot.Texto80Item = il.Texto80Item;
+  } else if (mismaPalabra(modo, "RECUPERAR")) {
+    if (gSlot.LineaDatos.empty()) return;  // nothing was kept yet
+    il.LineaDatos = gSlot.LineaDatos;
+    il.TipoItem = gSlot.TipoItem;
+    il.EntItem = gSlot.EntItem;
+    il.RealItem = gSlot.RealItem;
+    il.DoblItem = gSlot.DoblItem;
+    il.Texto4Item = gSlot.Texto4Item;
+    il.Texto8Item = gSlot.Texto8Item;
+    il.Texto12Item = gSlot.Texto12Item;
+    il.Texto24Item = gSlot.Texto24Item;
+    il.Texto48Item = gSlot.Texto48Item;
+    il.Texto80Item = gSlot.Texto80Item;
+  }
+}
+
+void Mayusculas(std::string& texto) {
+  for (char& c : texto)
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+}
+
+void Minusculas(std::string& texto) {
+  for (char& c : texto)
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+}
+
+int ComparaTextos(std::string_view frase, std::string_view linea, int& coincide) {
+  auto& il = itemsLinea;
+  if (linea.size() > static_cast<std::size_t>(kLongLinea)) {
+    lenguaje::avisaTexto("SEGUIR", "** ERROR ** Linea demasiado larga");
+    lenguaje::avisaTexto("SEGUIR", "   " + std::string(linea));
+    return 1;
+  }
+  if (frase.size() > static_cast<std::size_t>(kLongLinea)) {
+    lenguaje::avisaTexto("SEGUIR", "** ERROR ** Texto demasiado largo");
+    lenguaje::avisaTexto("SEGUIR", "   " + std::string(frase));
+    return 1;
+  }
+  const std::string copia = il.LineaDatos;
+  const int nCopia = il.NItems;
+  lenguaje::SinEjecutar sinEjecutar;  // the texts are only compared
+  auto todasAlfa = [&](std::string_view referencia, std::string_view texto) {
+    for (int i = 1; i <= il.NItems; ++i) {
+      if (il.TipoItem[i] != "ALFA") {
+        lenguaje::escribe(lenguaje::unidadErrores(),
+                          " **ERROR** Dato " + std::to_string(i) + " no alfanumerico");
+        lenguaje::escribe(lenguaje::unidadErrores(),
+                          std::string(referencia) + std::string(recorta(texto)) + ")");
+        return false;
+      }
+    }
+    return true;
+  };
+  if (rellena(linea, kLongLinea) != il.LineaDatos) {
+    il.LineaDatos = rellena(linea, kLongLinea);
+    InterpretaLinea();
+  }
+  if (!todasAlfa("(Referencia=", linea)) return 1;
+  std::vector<std::string> palabrasLinea;
+  for (int i = 1; i <= il.NItems; ++i) palabrasLinea.push_back(il.Texto8Item[i]);
+
+  il.LineaDatos = rellena(frase, kLongLinea);
+  InterpretaLinea();
+  if (!todasAlfa("(texto=", frase)) return 1;
+  std::vector<std::string> palabrasFrase;
+  for (int i = 1; i <= il.NItems; ++i) palabrasFrase.push_back(il.Texto8Item[i]);
+
+  coincide = 0;
+  if (palabrasLinea.size() >= palabrasFrase.size()) {
+    coincide = 1;
+    for (std::size_t i = 0; i < palabrasFrase.size(); ++i) {
+      std::string a = palabrasFrase[i], b = palabrasLinea[i];
+      Mayusculas(a);
+      Mayusculas(b);
+      if (a != b) coincide = 0;
+    }
+  }
+  il.LineaDatos = copia;
+  InterpretaLinea();
+  il.NItems = nCopia;
+  return 0;
+}
+
+}  // namespace korvane

@@ -1,0 +1,186 @@
+// The general parameters block and the table of user variables.
+#include <string>
+
+#include "input/input.h"
+#include "input/language/interno.h"
+#include "input/language/servicios.h"
+#include "platform/rt/globals.h"
+#include "platform/rt/texto.h"
+
+namespace korvane {
+
+namespace {
+
+// Names of the data language and its functions, compared exactly (goto is a free name).
+constexpr const char* kReservados[36] = {
+    "L",     "P",     "A",    "a",    "CA",    "CAR",   "LIBE", "DX",   "DY",
+    "DZ",    "GX",    "GY",   "GZ",   "DO",    "ENDDO", "IF",   "THEN", "ENDIF",
+    "GOTO",  "EXIT",  "CYCLE", "e",   "d",     "sqrt",  "int",  "nint", "abs",
+    "sin",   "cos",   "tan",  "sinh", "cosh",  "tanh",  "asin", "acos", "atan"};
+
+// Keywords that the section readers recognise in data lines whatever their case: a variable
+// or list of such a name would turn those lines into numbers or lists.
+constexpr const char* kPalabrasClave[] = {
+    "E",    "ELSE", "ELSEIF", "CONTINUE", "SALTO", "MODI", "FACT", "SUMA", "TODO",
+    "ESTA", "ESTADO", "PESO", "GRUP", "GRUPO", "UNIF", "TRAS", "TRIA", "TRAP",
+    "PUNT", "FEMP", "CREC", "DECR"};
+
+constexpr int kMaxNombre = 8;
+
+// Ends the block reading with an error.
+void finConError() {
+  if (EstadoProceso == 0) EstadoProceso = 1;
+  lenguaje::avisaTexto("SEGUIR", "En lectura de Parámetros Generales y Variables (LecParamsG)");
+}
+
+void avisoReservado(const std::string& sujeto, const std::string& nombre) {
+  std::vector<std::string> l = {" Nombre de " + sujeto + ":" + nombre + " reservado",
+                                " Nombres reservados: "};
+  for (int fila = 0; fila < 4; ++fila) {
+    std::string t = "   ";
+    for (int k = 0; k < (fila < 3 ? 8 : 6); ++k) t += rellena(kReservados[fila * 8 + k], 8) + " ";
+    l.push_back(t);
+  }
+  lenguaje::avisa("SEGUIR", l, 80);
+}
+
+enum class Resultado { Sigue, FinBloque, ErrorInmediato };
+
+// One line of the block, or the one line of an assignment that defines something new.
+Resultado defineDesdeLinea(const std::string& sujeto, int& estado) {
+  const auto& il = itemsLinea;
+  const std::string linea = il.LineaDatos;
+  if (il.Texto4Item[1][0] == '*' || il.Texto4Item[1][0] == '>') return Resultado::FinBloque;
+  if (il.TipoItem[1] != "ALFA") {
+    lenguaje::avisa("SEGUIR",
+                    {"Error LecParamsG, en la lectura de " + sujeto,
+                     "   Línea: " + linea.substr(0, 70),
+                     "El nombre tiene que ser alfanumérico *" + il.Texto4Item[1] + "*"},
+                    60);
+    return Resultado::Sigue;
+  }
+  const std::string& tipo3 = il.TipoItem[3];
+  if (il.NItems == 3 && il.Texto4Item[2][0] == '=' &&
+      (tipo3 == "ENTE" || tipo3 == "REAL" || tipo3 == "DOBL")) {
+    std::string nombre(recorta(il.Texto12Item[1]));
+    if (!nombre.empty() && nombre.back() == '=') nombre.pop_back();
+    if (nombre.size() > static_cast<std::size_t>(kMaxNombre)) {
+      lenguaje::avisa("SEGUIR",
+                      {"Excedido el máximo de caracteres de " + sujeto,
+                       "Número máximo de caracteres permitido" + lenguaje::enCampo(kMaxNombre, 6),
+                       "   Línea: " + std::string(recorta(linea))},
+                      60);
+      return Resultado::ErrorInmediato;
+    }
+    if (NombreReservado(nombre)) {
+      avisoReservado(sujeto, nombre);
+      return Resultado::ErrorInmediato;
+    }
+    auto& vu = variablesUsuario;
+    if (vu.NVars >= kMaxVariables) {
+      lenguaje::avisa("SEGUIR",
+                      {"Excedido el número máximo de " + sujeto,
+                       "Número máximo permitido: " + lenguaje::enCampo(kMaxVariables, 4)},
+                      60);
+      return Resultado::ErrorInmediato;
+    }
+    ++vu.NVars;
+    vu.NombreVar[vu.NVars] = rellena(nombre, kMaxNombre);
+    vu.TipoVar[vu.NVars] = tipo3;
+    vu.ValorVar[vu.NVars] = tipo3 == "ENTE" ? static_cast<double>(il.EntItem[3]) : il.DoblItem[3];
+    return Resultado::Sigue;
+  }
+  if (il.NItems >= 3 && recorta(il.Texto8Item[2]) == "=" && (tipo3 == "LISA" || tipo3 == "LIST")) {
+    int st = 0;
+    DefineLista("SI", st);
+    if (st != 0) estado = 1;
+    return Resultado::Sigue;
+  }
+  lenguaje::avisa("SEGUIR",
+                  {"Error en " + sujeto + ": " + std::string(recorta(il.Texto12Item[1])),
+                   "   Línea: " + linea.substr(0, 70)},
+                  50);
+  estado = 1;
+  return Resultado::Sigue;
+}
+
+}  // namespace
+
+bool NombreReservado(std::string_view nombre) {
+  const std::string_view n = recorta(nombre);
+  for (const char* r : kReservados)
+    if (n == r) return true;
+  std::string m(n);
+  Mayusculas(m);
+  for (const char* r : kPalabrasClave)
+    if (m == r) return true;
+  return false;
+}
+
+void LecParamsG(std::string_view modo) {
+  auto& ec = estadoControl;
+  const bool inip = mismaPalabra(modo, "INIP");
+  const std::string sujeto = inip ? "Parámetro General" : "Variable";
+  int estado = 0;
+  if (!inip) {
+    if (defineDesdeLinea(sujeto, estado) == Resultado::ErrorInmediato) return finConError();
+    ec.AsignacionPermitida = 1;
+    if (estado == 1) finConError();
+    return;
+  }
+
+  // A new data file: nothing of the previous one stays.
+  auto& vu = variablesUsuario;
+  vu = VariablesUsuario{};
+  IniEstadoControl();
+  IniListas();
+  int encontrado = 0;
+  if (lenguaje::localizaTitulo("*PARAMETROS_GENERALES", encontrado) != 0) return finConError();
+  if (!encontrado && lenguaje::localizaTitulo("*PARAMETROS GENERALES", encontrado) != 0)
+    return finConError();
+  if (!encontrado) {
+    ec.AsignacionPermitida = 1;
+    return;
+  }
+  ec.AsignacionPermitida = 0;
+  for (;;) {
+    if (LeeLineaDatos() != 0) return finConError();
+    const Resultado r = defineDesdeLinea(sujeto, estado);
+    if (r == Resultado::ErrorInmediato) return finConError();
+    if (r == Resultado::FinBloque) break;
+  }
+  ec.AsignacionPermitida = 1;
+  if (estado == 1) finConError();
+}
+
+void BuscaVariable(std::string_view nombre, int& encontrada, int& indice, std::string& tipo,
+                   double& valor) {
+  const auto& vu = variablesUsuario;
+  valor = 0;
+  encontrada = 0;
+  if (vu.NVars == 0) return;
+  indice = 0;
+  const std::string_view buscado = recorta(nombre.substr(0, std::min<std::size_t>(8, nombre.size())));
+  for (int i = 1; i <= vu.NVars; ++i) {
+    if (recorta(vu.NombreVar[i]) == buscado) {
+      encontrada = 1;
+      indice = i;
+      tipo = vu.TipoVar[i];
+      valor = vu.ValorVar[i];
+      return;
+    }
+  }
+}
+
+void BorraVariable(std::string_view nombre) {
+  int encontrada = 0, indice = 0;
+  std::string tipo;
+  double valor = 0;
+  BuscaVariable(nombre, encontrada, indice, tipo, valor);
+  if (!encontrada) return;
+  auto& vu = variablesUsuario;
+  if (indice == vu.NVars) --vu.NVars;
+  else vu.NombreVar[indice][0] = '*';
+}
+
+}  // namespace korvane

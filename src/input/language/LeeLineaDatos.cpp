@@ -1,0 +1,427 @@
+// The line reader: records of the input file into logical lines of typed items, with the
+// control statements of the data language executed on the way (comments, IF blocks, GOTO
+// jumps, counted DO loops recorded and replayed).
+#include <string>
+
+#include "input/input.h"
+#include "input/language/interno.h"
+#include "input/language/servicios.h"
+#include "platform/rt/globals.h"
+#include "platform/rt/texto.h"
+
+namespace korvane {
+
+namespace {
+
+std::string lineaActual() { return std::string(recorta(itemsLinea.LineaDatos)); }
+
+void marcaError() {
+  if (EstadoProceso == 0) EstadoProceso = 1;  // an interrupt stays an interrupt
+}
+
+// A fault of the control statements: the message names the line, and the process fails.
+void errorControl(std::string_view texto, const std::string& linea) {
+  lenguaje::avisa("SEGUIR", {"** ERROR ** " + std::string(texto), "   Línea: " + linea}, 80);
+  marcaError();
+}
+
+bool activas() {
+  const auto& ec = estadoControl;
+  if (ec.BuscandoEtiqueta || ec.BucleAnulado) return false;
+  return ec.BloquesIf.empty() || ec.BloquesIf.back().activo;
+}
+
+void actualizaActivas() { estadoControl.LineasActivas = activas() ? 1 : 0; }
+
+bool prefijo(const std::string& texto, std::string_view p) { return texto.compare(0, p.size(), p) == 0; }
+
+// The condition of items 2 to 4; ok false (with the message given) when it cannot be tested.
+bool condicion(bool& ok) {
+  const auto& il = itemsLinea;
+  ok = false;
+  const std::string op(recorta(il.Texto8Item[3]));
+  if (!lenguaje::esNumero(2) || !lenguaje::esNumero(4)) {
+    errorControl("Condición con un operando que no es un número", lineaActual());
+    return false;
+  }
+  const double a = il.DoblItem[2], b = il.DoblItem[4];
+  ok = true;
+  if (op == "<") return a < b;
+  if (op == "<=") return a <= b;
+  if (op == ">") return a > b;
+  if (op == ">=") return a >= b;
+  if (op == "=" || op == "==") return a == b;
+  if (op == "/=") return a != b;
+  ok = false;
+  errorControl("Operador de comparación no válido: " + op, lineaActual());
+  return false;
+}
+
+void borraVariableBucle() {
+  auto& ec = estadoControl;
+  BorraVariable(ec.VariableBucle);
+  ec.GrabandoBucle = 0;
+  ec.RepitiendoBucle = 0;
+}
+
+// A refused DO: its body is read up to its ENDDO and dropped.
+void anulaBucle() {
+  auto& ec = estadoControl;
+  if (ec.GrabandoBucle) borraVariableBucle();
+  ec.GrabandoBucle = 0;
+  ec.RepitiendoBucle = 0;
+  ec.NLineasBucle = 0;
+  ec.BucleAnulado = 1;
+}
+
+void abreBucle() {
+  auto& ec = estadoControl;
+  auto& il = itemsLinea;
+  const std::string linea = lineaActual();
+  if (ec.GrabandoBucle) {
+    errorControl("Bucle DO dentro de otro bucle DO (no se admiten bucles anidados)", linea);
+    anulaBucle();
+    ec.ProfundidadAnulada = 1;  // the inner ENDDO comes first
+    ec.LineaDo = linea;
+    return;
+  }
+  ec.LineaDo = linea;
+  ec.ProfundidadAnulada = 0;
+  auto rechaza = [&](std::string_view motivo) {
+    errorControl(motivo, linea);
+    anulaBucle();
+  };
+  const std::string nombre(recorta(il.Texto12Item[2]));
+  if (il.NItems < 4) return rechaza("Faltan datos en la línea DO (variable, inicio y fin)");
+  if (il.Texto4Item[3][0] == '=')
+    return rechaza("En la línea DO no se admite \"=\": DO variable inicio fin [paso]");
+  if (il.TipoItem[2] != "ALFA") {
+    int f = 0, ind = 0;
+    std::string t;
+    double v;
+    BuscaVariable(nombre, f, ind, t, v);
+    if (f) return rechaza("La variable del bucle ya existe: " + nombre);
+    return rechaza("Nombre de variable del bucle no válido: " + nombre);
+  }
+  if (nombre.size() > 8) return rechaza("Nombre de variable del bucle de más de 8 caracteres");
+  if (NombreReservado(nombre)) return rechaza("Nombre de variable del bucle reservado: " + nombre);
+  for (int k = 3; k <= std::min(il.NItems, 5); ++k)
+    if (!lenguaje::esNumero(k)) return rechaza("Valor no numérico en la línea DO");
+  const int paso = il.NItems >= 5 ? il.EntItem[5] : 1;
+  if (paso == 0) return rechaza("Paso 0 en la línea DO");
+  auto& vu = variablesUsuario;
+  if (vu.NVars >= kMaxVariables) return rechaza("Excedido el número máximo de variables");
+
+  ++vu.NVars;
+  ec.IndiceVariableBucle = vu.NVars;
+  ec.VariableBucle = rellena(nombre, 8);
+  vu.NombreVar[vu.NVars] = ec.VariableBucle;
+  vu.TipoVar[vu.NVars] = "ENTE";
+  vu.ValorVar[vu.NVars] = il.EntItem[3];
+  ec.GrabandoBucle = 1;
+  ec.RepitiendoBucle = 0;
+  ec.ValorSiguienteBucle = il.EntItem[3];
+  ec.ValorFinalBucle = il.EntItem[4];
+  ec.PasoBucle = paso;
+  ec.NLineasBucle = 0;
+}
+
+void cierraBucle() {
+  auto& ec = estadoControl;
+  if (!ec.GrabandoBucle) {
+    errorControl("ENDDO sin DO", lineaActual());
+    return;
+  }
+  ec.GrabandoBucle = 0;
+  if (ec.NLineasBucle == 0) {  // nothing to repeat
+    borraVariableBucle();
+    return;
+  }
+  ec.RepitiendoBucle = 1;
+  ec.PosicionBucle = 0;
+  ec.ValorActualBucle = ec.ValorSiguienteBucle;
+}
+
+void grabaLinea() {
+  auto& ec = estadoControl;
+  if (ec.NLineasBucle >= kMaxLineasBucle) {
+    errorControl("Bucle DO de más de " + std::to_string(kMaxLineasBucle) + " líneas", ec.LineaDo);
+    anulaBucle();
+    return;
+  }
+  ec.LineasBucle[++ec.NLineasBucle] = itemsLinea.LineaDatos;
+}
+
+// The end of a pass: the next loop value, or the end of the loop.
+void finPasada() {
+  auto& ec = estadoControl;
+  const long long siguiente = static_cast<long long>(ec.ValorActualBucle) + ec.PasoBucle;
+  if ((ec.PasoBucle > 0 && siguiente > ec.ValorFinalBucle) ||
+      (ec.PasoBucle < 0 && siguiente < ec.ValorFinalBucle)) {
+    borraVariableBucle();
+    return;
+  }
+  ec.ValorSiguienteBucle = static_cast<int>(siguiente);
+}
+
+void finDeArchivo() {
+  auto& ec = estadoControl;
+  lenguaje::avisa("SEGUIR",
+                  {"Fin de archivo de datos de lectura. Unidad:" +
+                       lenguaje::enCampo(lenguaje::unidadEntrada(), 6),
+                   "archivo: " + lenguaje::archivoEntrada().substr(0, 71),
+                   "Linea:   " + itemsLinea.LineaDatos.substr(0, 71)},
+                  80);
+  bool abierto = false;
+  if (ec.BuscandoEtiqueta) {
+    errorControl("No se ha encontrado la etiqueta \"-1 CONTINUE\" del salto:", ec.LineaSalto);
+    abierto = true;
+  }
+  if (ec.GrabandoBucle || ec.BucleAnulado) {
+    errorControl("Bucle DO sin ENDDO al final del archivo:", ec.LineaDo);
+    abierto = true;
+  }
+  if (!ec.BloquesIf.empty()) {
+    lenguaje::avisa("SEGUIR", {"** ERROR ** Bloque IF sin ENDIF al final del archivo"}, 80);
+    marcaError();
+    abierto = true;
+  }
+  if (abierto) {
+    if (ec.GrabandoBucle) borraVariableBucle();
+    IniEstadoControl();
+  }
+}
+
+// The record's text up to a comment, without trailing blanks, must fit in a record.
+bool registroLargo(const std::string& registro) {
+  std::string_view r = registro;
+  const std::size_t c = r.find('!');
+  if (c != std::string_view::npos) r = r.substr(0, c);
+  return recorta(r).size() > static_cast<std::size_t>(kLongRegistro);
+}
+
+}  // namespace
+
+void IniEstadoControl() {
+  auto& ec = estadoControl;
+  const int asignacion = ec.AsignacionPermitida;
+  const int sin = ec.SinAsignaciones;
+  ec = EstadoControl{};
+  ec.AsignacionPermitida = asignacion;
+  ec.SinAsignaciones = sin;
+}
+
+void PreparaLinea(std::string_view registro, std::string& linea, int n) {
+  const std::string_view r = recorta(registro);
+  if (r.empty()) {
+    linea.assign(n, ' ');
+    return;
+  }
+  std::string_view texto = r.substr(0, r.find('!'));
+  std::string trabajo;
+  if (texto.find('=') == std::string_view::npos) {
+    trabajo = texto;
+  } else {
+    for (std::size_t k = 0; k < texto.size(); ++k) {
+      const char c = texto[k];
+      if (c == '=') {
+        // "==" stays one operator; "<=", ">=" and "/=" keep their first character attached.
+        const char antes = k > 0 ? texto[k - 1] : ' ';
+        if (k > 0 && antes != ' ' && antes != '<' && antes != '>' && antes != '/' && antes != '=')
+          trabajo += ' ';
+        trabajo += '=';
+        const char despues = k + 1 < texto.size() ? texto[k + 1] : ' ';
+        if (despues != ' ' && despues != '=') trabajo += ' ';
+      } else {
+        trabajo += c;
+      }
+    }
+  }
+  const std::string_view t = recorta(trabajo);
+  if (t.size() > static_cast<std::size_t>(n)) {
+    const std::string nTexto(recortaAmbos(lenguaje::enCampo(n, 3)));
+    const std::string resto(t.substr(n));
+    lenguaje::avisa("ATENCION_NoA",
+                    {"Linea de más de " + nTexto + " caracteres",
+                     "Se utilizan los " + nTexto + " primeros:",
+                     std::string(t.substr(0, std::min(n, 80))), resto.substr(0, 80)},
+                    std::min(n, 80));
+    linea = std::string(t.substr(0, n));
+    return;
+  }
+  linea = rellena(t, n);
+}
+
+void RepiteBucle(std::string_view /*variable*/, int& salida) {
+  auto& ec = estadoControl;
+  auto& il = itemsLinea;
+  salida = 0;
+  ec.ValorActualBucle = ec.ValorSiguienteBucle;
+  if (ec.IndiceVariableBucle >= 1 && ec.IndiceVariableBucle <= kMaxVariables)
+    variablesUsuario.ValorVar[ec.IndiceVariableBucle] = ec.ValorActualBucle;
+  if (ec.PosicionBucle >= ec.NLineasBucle) ec.PosicionBucle = 1;
+  else ++ec.PosicionBucle;
+  ec.LineaLista = 0;
+  il.LineaDatos = ec.LineasBucle[ec.PosicionBucle];
+  InterpretaLinea();
+  if (il.Texto4Item[1] == "EXIT") {
+    borraVariableBucle();
+    salida = 1;
+    return;
+  }
+  if (prefijo(il.Texto8Item[1], "CYCLE")) {
+    finPasada();
+    ec.PosicionBucle = 0;
+    return;
+  }
+  if (ec.PosicionBucle == ec.NLineasBucle) finPasada();
+}
+
+int LeeLineaDatos() {
+  auto& ec = estadoControl;
+  auto& il = itemsLinea;
+  for (;;) {
+    while (ec.RepitiendoBucle == 1) {
+      int salida = 0;
+      RepiteBucle(ec.VariableBucle, salida);
+      if (salida == 1) break;
+      if (prefijo(il.Texto8Item[1], "CYCLE") || ec.LineaAsignada == 1 ||
+          il.Texto4Item[1] == "LIST")
+        continue;
+      return 0;
+    }
+
+    ec.LineaLista = 0;
+    std::string registro;
+    const int r = lenguaje::leeRegistroEntrada(registro);
+    if (r == -1) {
+      finDeArchivo();
+      return 1;
+    }
+    if (r != 0) return 1;
+    const bool largo = registroLargo(registro);
+    registro = rellena(registro, kLongRegistro);
+    if (controlEjecucion.ECO == 1) {
+      std::string eco(1, ' ');
+      eco += recorta(registro);
+      lenguaje::escribe(lenguaje::unidadEvolucion(), eco);
+      lenguaje::avisaTexto("SEGUIR", recorta(registro));
+    }
+    PreparaLinea(registro, il.LineaDatos, kLongLinea);
+
+    actualizaActivas();
+    const bool anulado = ec.BucleAnulado == 1;
+    const int asignacion = ec.AsignacionPermitida;
+    ec.AsignacionPermitida = (asignacion == 1 && ec.LineasActivas == 1) ? 1 : 0;
+    InterpretaLinea();
+    ec.AsignacionPermitida = asignacion;
+    if (largo && ec.LineasActivas == 1)
+      errorControl("Registro de más de " + std::to_string(kLongRegistro) +
+                       " caracteres; se pierde lo que sigue",
+                   std::string(recorta(registro.substr(0, 70))));
+
+    const std::string& t4 = il.Texto4Item[1];
+    const std::string& t8 = il.Texto8Item[1];
+    if (il.TipoItem[1] == "COMN") continue;
+
+    if (anulado) {  // the body of a refused loop
+      if (prefijo(t4, "DO")) ++ec.ProfundidadAnulada;
+      else if (prefijo(t8, "ENDDO") && ec.ProfundidadAnulada-- == 0) ec.BucleAnulado = 0;
+      continue;
+    }
+    if (!ec.GrabandoBucle && (ec.LineaLista == 1 || ec.LineaAsignada == 1)) continue;
+
+    const bool etiqueta = il.EntItem[1] == -1 && lenguaje::esNumero(1) &&
+                          recorta(il.Texto8Item[2]) == "CONTINUE";
+    const bool esIf = prefijo(t4, "IF");
+    const bool ifThen = esIf && il.Texto4Item[5] == "THEN";
+    const bool ifGoto = esIf && il.Texto4Item[5] == "GOTO";
+    const bool elseIf = prefijo(t8, "ELSEIF") && il.Texto4Item[5] == "THEN";
+    const bool esElse = il.NItems == 1 && t4 == "ELSE";
+    const bool endIf = prefijo(t8, "ENDIF");
+
+    if (ec.BuscandoEtiqueta) {
+      // Skipping to the label: only the IF blocks met on the way are followed, so that a
+      // jump out of a block or over a whole block leaves the blocks as they should be.
+      if (etiqueta) {
+        ec.BuscandoEtiqueta = 0;
+        for (std::size_t k = ec.ProfundidadSalto; k < ec.BloquesIf.size(); ++k)
+          ec.BloquesIf[k] = BloqueIf{true, true, true};
+      } else if (ifThen) {
+        ec.BloquesIf.push_back(BloqueIf{false, true, false});
+      } else if (endIf && !ec.BloquesIf.empty()) {
+        ec.BloquesIf.pop_back();
+        ec.ProfundidadSalto = std::min(ec.ProfundidadSalto, ec.BloquesIf.size());
+      }
+      continue;
+    }
+
+    const bool activa = ec.LineasActivas == 1;
+    if (ifGoto) {
+      if (activa) {
+        bool ok = false;
+        const bool c = condicion(ok);
+        if (ok && c) {
+          ec.BuscandoEtiqueta = 1;
+          ec.ProfundidadSalto = ec.BloquesIf.size();
+          ec.LineaSalto = lineaActual();
+        }
+      }
+      continue;
+    }
+    if (ifThen) {
+      if (activa) {
+        bool ok = false;
+        const bool c = condicion(ok);
+        // A condition that cannot be tested runs none of the branches.
+        ec.BloquesIf.push_back(ok ? BloqueIf{true, c, c} : BloqueIf{true, true, false});
+      } else {
+        ec.BloquesIf.push_back(BloqueIf{false, true, false});
+      }
+      continue;
+    }
+    if (recorta(t8) == "IF") {
+      if (activa) errorControl("Instrucción IF incompleta (IF a op b THEN / GOTO)", lineaActual());
+      continue;
+    }
+    if (elseIf || esElse || endIf) {
+      if (ec.BloquesIf.empty()) {
+        errorControl(std::string(endIf ? "ENDIF" : esElse ? "ELSE" : "ELSEIF") + " sin IF",
+                     lineaActual());
+        continue;
+      }
+      BloqueIf& b = ec.BloquesIf.back();
+      if (endIf) {
+        ec.BloquesIf.pop_back();
+      } else if (esElse) {
+        b.activo = b.padreActivo && !b.ramaTomada;
+        b.ramaTomada = true;
+      } else if (!b.padreActivo || b.ramaTomada) {
+        b.activo = false;
+      } else {
+        bool ok = false;
+        const bool c = condicion(ok);
+        b.activo = ok && c;
+        b.ramaTomada = !ok || c;
+      }
+      continue;
+    }
+    if (etiqueta) continue;  // a label that no jump is looking for
+    if (activa && prefijo(t4, "DO")) {
+      abreBucle();
+      continue;
+    }
+    if (activa && prefijo(t8, "ENDDO")) {
+      cierraBucle();
+      continue;
+    }
+    if (!activa) continue;
+    if (ec.GrabandoBucle) {
+      grabaLinea();
+      continue;
+    }
+    return 0;
+  }
+}
+
+}  // namespace korvane

@@ -1,0 +1,123 @@
+// Recognition of a number item: integer, single or double precision real, by the digits,
+// the point and the exponent letter written.
+#include <cmath>
+#include <cstdlib>
+#include <string>
+
+#include "input/input.h"
+#include "input/language/servicios.h"
+
+namespace korvane {
+
+namespace {
+
+bool esDigito(char c) { return c >= '0' && c <= '9'; }
+
+// What CaracterNumero gathers while it reads the characters of the item.
+struct Lectura {
+  std::string digitos;  // significant digits: the mantissa 0.d1d2d3...
+  long exponente = 0;   // value = mantissa x 10^exponente
+  bool punto = false;
+  bool algunDigito = false;
+  char letra = 0;  // 'E', 'D' or 0
+};
+
+// One character of the mantissa; false when the item cannot be a number.
+bool CaracterNumero(char c, Lectura& l) {
+  if (esDigito(c)) {
+    l.algunDigito = true;
+    if (l.digitos.empty() && c == '0') {
+      if (l.punto) --l.exponente;  // a leading zero after the point
+      return true;
+    }
+    l.digitos += c;
+    if (!l.punto) ++l.exponente;
+    return true;
+  }
+  if (c == '.' && !l.punto) {
+    l.punto = true;
+    return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+int LeeNumero(int unidad, std::string_view linea, int inicio, int fin, std::string& tipo,
+              int& entero, float& real, double& doble) {
+  if (inicio < 1 || fin < inicio || static_cast<std::size_t>(fin) > linea.size()) return 1;
+  const std::string_view item = linea.substr(inicio - 1, fin - inicio + 1);
+  Lectura l;
+  bool negativo = false;
+  std::size_t k = 0;
+  if (item[0] == '+') {
+    k = 1;
+  } else if (item[0] == '-') {
+    negativo = true;
+    k = 1;
+  }
+  for (; k < item.size(); ++k) {
+    const char c = item[k];
+    if (c == 'E' || c == 'e' || c == 'D' || c == 'd') {
+      l.letra = (c == 'E' || c == 'e') ? 'E' : 'D';
+      ++k;
+      bool expNegativo = false;
+      if (k < item.size() && (item[k] == '+' || item[k] == '-')) {
+        expNegativo = item[k] == '-';
+        ++k;
+      }
+      long e = 0;
+      for (; k < item.size(); ++k) {
+        if (!esDigito(item[k])) return 1;
+        if (e < 100000) e = e * 10 + (item[k] - '0');
+      }
+      l.exponente += expNegativo ? -e : e;
+      break;
+    }
+    if (!CaracterNumero(c, l)) return 1;
+  }
+  if (!l.algunDigito) return 1;  // a lone sign or point
+
+  const int significativas = static_cast<int>(l.digitos.size());
+  // The value, correctly rounded from its decimal digits.
+  auto valorDe = [&]() {
+    if (l.digitos.empty()) return 0.0;
+    const std::string t = "0." + l.digitos + "e" + std::to_string(l.exponente);
+    const double v = std::strtod(t.c_str(), nullptr);
+    return negativo ? -v : v;
+  };
+
+  if (!l.punto && l.letra == 0 && l.exponente <= 10) {
+    const double v = valorDe();
+    if (std::fabs(v) <= 2147483647.0) {
+      tipo = "ENTE";
+      entero = static_cast<int>(std::llround(v));
+      real = static_cast<float>(entero);
+      doble = static_cast<double>(entero);  // exact: values are kept in double precision
+      return 0;
+    }
+  }
+
+  if (l.letra == 'E') tipo = "REAL";
+  else if (l.letra == 'D') tipo = "DOBL";
+  else tipo = significativas >= 9 ? "DOBL" : "REAL";
+  if (tipo == "REAL" && std::labs(l.exponente) > 37) tipo = "DOBL";
+
+  if (std::labs(l.exponente) > 307) {
+    tipo = "DOBL";
+    entero = 0;
+    real = 0;
+    doble = 0;
+    lenguaje::escribe(unidad, " * ATENCION * En LECTURA. Dato fuera de rango:");
+    lenguaje::escribe(unidad, "  " + std::string(linea.substr(0, inicio - 1)) + "<" +
+                                  std::string(item) + ">");
+    return 0;
+  }
+  const double v = valorDe();
+  doble = v;
+  real = std::labs(l.exponente) <= 37 ? static_cast<float>(v) : 0.0f;
+  entero = std::fabs(v) <= 2147483647.0 ? static_cast<int>(std::trunc(v)) : 0;
+  return 0;
+}
+
+}  // namespace korvane

@@ -1,0 +1,27 @@
+// Helpers shared by the routines of the data language.
+#pragma once
+#include <string>
+#include <string_view>
+
+namespace korvane::lenguaje {
+
+// Sets the double, single and integer values of item i from a double value.
+void valoresDesdeDoble(int i, double v);
+// Item i is a number ("NUME").
+bool esNumero(int i);
+// The text of item i, up to 80 characters, without trailing blanks.
+std::string itemTexto(int i);
+// An integer right-justified in w columns (asterisks when it does not fit).
+std::string enCampo(long long v, int w);
+
+// While one of these lives, InterpretaLinea only types items: it runs no assignment and no
+// named-list definition (a text interpreted again for comparison or for a list in braces).
+bool ejecutaLineas();
+struct SinEjecutar {
+  SinEjecutar();
+  ~SinEjecutar();
+  SinEjecutar(const SinEjecutar&) = delete;
+  SinEjecutar& operator=(const SinEjecutar&) = delete;
+};
+
+}  // namespace korvane::lenguaje

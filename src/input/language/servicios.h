@@ -1,0 +1,42 @@
+// What the data language takes from the files and messages layer and from the work store,
+// in the form its routines need it. One place, so the readers stay plain.
+#pragma once
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace korvane::lenguaje {
+
+// Messages: the lines, each cut to `ancho` characters, shown in the mode (as AVISOS).
+void avisa(std::string_view modo, std::span<const std::string> lineas, int ancho = 80);
+void avisa(std::string_view modo, std::initializer_list<std::string> lineas, int ancho = 80);
+// One text cut into lines of 80 (as AVISOT).
+void avisaTexto(std::string_view modo, std::string_view texto);
+
+// The input file: next record (0 read, -1 end of file, 1 error), its unit and its name.
+int leeRegistroEntrada(std::string& registro);
+int unidadEntrada();
+std::string archivoEntrada();
+// Positions the input file after the line holding the title; encontrado 1 when found.
+int localizaTitulo(std::string_view titulo, int& encontrado);
+
+int unidadErrores();
+int unidadEvolucion();
+int unidadListado();
+// One record on a unit.
+void escribe(int unidad, std::string_view linea);
+// Page header of the data-and-results listing.
+void cabeceraListado();
+
+// Integer arrays of the work store under the shared owner pair.
+int huecoEnteros();  // how many integers a new array can still hold
+bool existeArrayEnteros(std::string_view nombre);
+int guardaArrayEnteros(std::string_view nombre, std::span<const int> valores);
+int leeArrayEnteros(std::string_view nombre, std::vector<int>& valores);
+void borraArrayEnteros(std::string_view nombre);
+
+// A failure of the store or the file layer: the unrecoverable-error report naming the routine.
+void errorIrrecuperable(std::string_view rutina);
+
+}  // namespace korvane::lenguaje
