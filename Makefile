@@ -41,5 +41,15 @@ bench: deps
 	cmake --build build/bench -j $(JOBS)
 	@for b in build/bench/bench_*; do [ -x $$b ] && $$b; done; true
 
+# libFuzzer targets (clang): FUZZTIME seconds each, corpus kept in build/fuzz/corpus.
+FUZZTIME ?= 600
+fuzz:
+	cmake -S . -B build/fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
+	  -DKORVANE_FUZZ=ON -DKORVANE_TESTS=OFF
+	cmake --build build/fuzz -j $(JOBS) --target fuzz_lenguaje
+	mkdir -p build/fuzz/corpus
+	./build/fuzz/fuzz_lenguaje -max_total_time=$(FUZZTIME) -timeout=10 -fork=2 \
+	  -dict=fuzz/lenguaje.dict build/fuzz/corpus fuzz/semillas
+
 clean:
 	rm -rf build

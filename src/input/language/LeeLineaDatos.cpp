@@ -21,7 +21,8 @@ void marcaError() {
 
 // A fault of the control statements: the message names the line, and the process fails.
 void errorControl(std::string_view texto, const std::string& linea) {
-  lenguaje::avisa("SEGUIR", {"** ERROR ** " + std::string(texto), "   Línea: " + linea}, 80);
+  lenguaje::avisa("SEGUIR", {"** ERROR ** " + std::string(texto), "   Línea: " + linea.substr(0, 69)},
+                  80);
   marcaError();
 }
 
@@ -318,14 +319,14 @@ int LeeLineaDatos() {
     if (largo && ec.LineasActivas == 1)
       errorControl("Registro de más de " + std::to_string(kLongRegistro) +
                        " caracteres; se pierde lo que sigue",
-                   std::string(recorta(registro.substr(0, 70))));
+                   std::string(recorta(registro)));
 
     const std::string& t4 = il.Texto4Item[1];
     const std::string& t8 = il.Texto8Item[1];
     if (il.TipoItem[1] == "COMN") continue;
 
     if (anulado) {  // the body of a refused loop
-      if (prefijo(t4, "DO")) ++ec.ProfundidadAnulada;
+      if (recorta(t8) == "DO") ++ec.ProfundidadAnulada;
       else if (prefijo(t8, "ENDDO") && ec.ProfundidadAnulada-- == 0) ec.BucleAnulado = 0;
       continue;
     }
@@ -407,7 +408,8 @@ int LeeLineaDatos() {
       continue;
     }
     if (etiqueta) continue;  // a label that no jump is looking for
-    if (activa && prefijo(t4, "DO")) {
+    // The loop needs the word DO itself: a data line may well begin with DOS or DOBLE.
+    if (activa && recorta(t8) == "DO") {
       abreBucle();
       continue;
     }

@@ -1,0 +1,93 @@
+// Arbitrary bytes to the expression evaluator, and as a data file to the line reader with
+// the list readers on its lines. Built by the KORVANE_FUZZ option (clang, libFuzzer).
+#include <unistd.h>
+
+#include <cstdint>
+#include <cstdio>
+#include <string>
+
+#include "files/files.h"
+#include "input/input.h"
+#include "platform/kit/kit.h"
+#include "platform/rt/globals.h"
+#include "platform/rt/unidades.h"
+
+using namespace korvane;
+
+namespace {
+
+std::string gDatos;
+constexpr int kUnidadDatos = 60;
+
+// Past ten counted messages no box is shown (boxes go to standard error headless), so the
+// counter is kept above ten; it is started again when the message limit ends the "program".
+void silenciaCajas() {
+  ReiniciaAvisos();
+  for (int i = 0; i < 11; ++i) AVISO1("ATENCION_NoA", "fuzz");
+  kit::cajasRegistradas().clear();
+}
+
+bool prepara() {
+  gDatos = "/tmp/korvane_fuzz_" + std::to_string(getpid()) + ".kvz";
+  int estado = 0;
+  for (const char* clave : {"NFSAL", "NFEVD", "NFERR", "NFAVS"}) ASIGES(clave, "/dev/null", estado);
+  silenciaCajas();
+  return true;
+}
+
+void nuevoEstado() {
+  EstadoProceso = 0;
+  variablesUsuario = VariablesUsuario{};
+  IniListas();
+  IniEstadoControl();
+  estadoControl.AsignacionPermitida = 1;
+  auto& vu = variablesUsuario;
+  const char* nombres[] = {"X", "Y", "Z"};
+  const char* tipos[] = {"ENTE", "REAL", "DOBL"};
+  const double valores[] = {3, 2.5, 1e300};
+  for (int i = 0; i < 3; ++i) {
+    ++vu.NVars;
+    vu.NombreVar[vu.NVars] = std::string(nombres[i]) + std::string(7, ' ');
+    vu.TipoVar[vu.NVars] = tipos[i];
+    vu.ValorVar[vu.NVars] = valores[i];
+  }
+  kit::cajasRegistradas().clear();
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  static const bool listo = prepara();
+  (void)listo;
+  const std::string texto(reinterpret_cast<const char*>(data), size);
+  nuevoEstado();
+  try {
+    int es = 0;
+    std::string tipo;
+    double valor = 0;
+    InterpretaFuncs(texto.substr(0, 120), es, tipo, valor, 1);
+
+    std::FILE* f = std::fopen(gDatos.c_str(), "wb");
+    if (!f) return 0;
+    std::fwrite(data, 1, size, f);
+    std::fclose(f);
+    rt::cierraUnidad(kUnidadDatos);
+    if (rt::abreUnidad(kUnidadDatos, gDatos, rt::Forma::Formateado, rt::Estado::Viejo) != 0) return 0;
+    IFENT = kUnidadDatos;
+    std::vector<int> valores(64);
+    for (int n = 0; n < 2000 && LeeLineaDatos() == 0; ++n) {
+      int estado = 0, cuantos = 0;
+      if (itemsLinea.LineaDatos.find('{') != std::string::npos) {
+        LeeListaLlaves(1, "SI", estado);
+      } else if (n % 2 == 1) {
+        LLISTA(1, valores, cuantos, -50, 50, "SI", estado);
+      } else {
+        int coincide = 0;
+        ComparaTextos("COORDENADAS SIMETRICAS", itemsLinea.LineaDatos, coincide);
+      }
+    }
+  } catch (const ProgramStop&) {
+    silenciaCajas();
+  }
+  return 0;
+}

@@ -1,0 +1,228 @@
+// The line reader: preparation of records, comments, assignments, IF blocks, jumps, the end
+// of the file and the echo.
+#include <gtest/gtest.h>
+
+#include "entorno.h"
+
+using namespace korvane;
+using prueba::estadoLenguajeNuevo;
+
+namespace {
+
+using Textos = std::vector<std::string>;
+
+class Lector : public prueba::ConDatos {};
+
+TEST_F(Lector, PreparaLinea) {
+  struct Caso {
+    const char* registro;
+    const char* linea;
+  };
+  const Caso casos[] = {
+      {"A=B!C=D", "A = B"},
+      {"A<=B", "A<= B"},
+      {"A>=B A/=B", "A>= B A/= B"},
+      {"A==B", "A == B"},  // one operator, so that IF A == B THEN is a statement
+      {"X = 5", "X = 5"},
+      {"=5", "= 5"},
+      {"   ", ""},
+      {"sin igual ! y comentario", "sin igual"},
+  };
+  for (const Caso& c : casos) {
+    std::string linea;
+    PreparaLinea(c.registro, linea, kLongLinea);
+    EXPECT_EQ(linea, rellena(c.linea, kLongLinea)) << c.registro;
+  }
+}
+
+TEST_F(Lector, LineaLogicaDeMasDeCienCaracteres) {
+  datos("");
+  // 98 characters with two "=" become 102 after the blanks are put around them.
+  const std::string registro = std::string(47, 'a') + "=" + std::string(48, 'b') + "=" + "c";
+  std::string linea;
+  PreparaLinea(registro, linea, kLongLinea);
+  ASSERT_EQ(linea.size(), 100u);
+  EXPECT_EQ(linea, std::string(47, 'a') + " = " + std::string(48, 'b') + " =");
+  // Message lines show at most 79 columns.
+  EXPECT_EQ(contenido(".avs"), cp1252AUtf8("Linea de más de 100 caracteres\nSe utilizan los 100 primeros:\n" +
+                                           linea.substr(0, 79) + "\n c\n"));
+  EXPECT_EQ(EstadoProceso, 0);
+}
+
+TEST_F(Lector, ComentariosYAsignaciones) {
+  datos("\n   \n! solo comentario\n\"a\" no cuenta\nX = 5\nDATO X\n");
+  const auto l = lineas();
+  ASSERT_EQ(l.size(), 1u);
+  EXPECT_EQ(l[0].texto, "DATO X");
+  EXPECT_EQ(l[0].tipos[1], "ENTE");
+  EXPECT_EQ(l[0].valores[1], 5);
+
+  datos("X = 5\n");
+  estadoLenguajeNuevo();
+  estadoControl.SinAsignaciones = 1;
+  const auto d = lineas();
+  ASSERT_EQ(d.size(), 1u);
+  EXPECT_EQ(d[0].tipos, (std::vector<std::string>{"ALFA", "ALFA", "ENTE"}));
+  EXPECT_EQ(variablesUsuario.NVars, 0);
+}
+
+// Each branch of an IF / ELSEIF / ELSE block alone is delivered, also when the IF branch ran.
+TEST_F(Lector, UnaSolaRamaDelBloqueIf) {
+  struct Caso {
+    int a;
+    Textos esperadas;
+  };
+  const Caso casos[] = {
+      {1, {"UNO", "FIN"}},
+      {2, {"DOS", "FIN"}},
+      {3, {"OTRO", "FIN"}},
+  };
+  for (const Caso& c : casos) {
+    datos("V = " + std::to_string(c.a) +
+          "\nIF V < 2 THEN\nUNO\nELSEIF V = 2 THEN\nDOS\nELSE\nOTRO\nENDIF\nFIN\n");
+    estadoLenguajeNuevo();
+    EXPECT_EQ(textos(), c.esperadas) << c.a;
+    EXPECT_EQ(EstadoProceso, 0);
+  }
+}
+
+TEST_F(Lector, BloquesIfAnidados) {
+  datos(
+      "V = 1\nW = 5\n"
+      "IF V = 1 THEN\n"
+      "  IF W > 9 THEN\n  B_GRANDE\n  ELSE\n  B_PEQUENO\n  ENDIF\n"
+      "  TRAS\n"
+      "ELSE\n"
+      "  IF W > 0 THEN\n  NO_1\n  ELSE\n  NO_2\n  ENDIF\n"
+      "ENDIF\nFIN\n");
+  EXPECT_EQ(textos(), (Textos{"B_PEQUENO", "TRAS", "FIN"}));
+  EXPECT_EQ(EstadoProceso, 0);
+}
+
+TEST_F(Lector, Comparaciones) {
+  struct Caso {
+    const char* op;
+    int a, b;
+    bool pasa;
+  };
+  const Caso casos[] = {
+      {"<", 1, 2, true},   {"<", 2, 2, false}, {"<=", 2, 2, true}, {">", 3, 2, true},
+      {">=", 2, 3, false}, {"=", 2, 2, true},  {"==", 2, 2, true}, {"/=", 2, 2, false},
+      {"/=", 1, 2, true},
+  };
+  for (const Caso& c : casos) {
+    datos(std::string("V = ") + std::to_string(c.a) + "\nW = " + std::to_string(c.b) + "\nIF V " +
+          c.op + " W THEN\nSI\nENDIF\nFIN\n");
+    estadoLenguajeNuevo();
+    const Textos esperadas = c.pasa ? Textos{"SI", "FIN"} : Textos{"FIN"};
+    EXPECT_EQ(textos(), esperadas) << c.op << c.a << c.b;
+    EXPECT_EQ(EstadoProceso, 0);
+  }
+}
+
+// An unknown operator is refused with the line named; none of the block's branches runs.
+TEST_F(Lector, OperadorDesconocido) {
+  datos("V = 1\nW = 2\nIF V <> W THEN\nSI\nELSE\nNO\nENDIF\nFIN\n");
+  EXPECT_EQ(textos(), Textos{"FIN"});
+  EXPECT_EQ(EstadoProceso, 1);
+  EXPECT_NE(avisos().find("** ERROR ** Operador de comparación no válido: <>\n   Línea: IF V <> W THEN"),
+            std::string::npos);
+
+  // "!" starts a comment, so "IF A != B THEN" is an incomplete IF.
+  datos("V = 1\nW = 2\nIF V != W THEN\nSI\n");
+  estadoLenguajeNuevo();
+  EstadoProceso = 0;
+  EXPECT_EQ(textos(), Textos{"SI"});
+  EXPECT_EQ(EstadoProceso, 1);
+  EXPECT_NE(avisos().find("IF incompleta"), std::string::npos);
+}
+
+TEST_F(Lector, IfGotoSaltaHastaLaEtiqueta) {
+  datos(
+      "V = 2\nW = 2\n"
+      "IF V <= W GOTO 10\n"
+      "SALTADA\nIF V = 2 THEN\nDENTRO\nENDIF\nELSE\nTAMBIEN\n"
+      "-1 CONTINUE\nDESPUES\n"
+      "IF V > W GOTO 20\nNO_SALTA\n-1 CONTINUE\nFIN\n");
+  EXPECT_EQ(textos(), (Textos{"DESPUES", "NO_SALTA", "FIN"}));
+  EXPECT_EQ(EstadoProceso, 0);
+}
+
+TEST_F(Lector, SaltoFueraDeUnBloque) {
+  datos("V = 1\nIF V = 1 THEN\nUNO\nIF V = 1 GOTO 5\nNO\nENDIF\nNO_TAMPOCO\n-1 CONTINUE\nFIN\nIF V = 1 THEN\nOTRO\nENDIF\n");
+  EXPECT_EQ(textos(), (Textos{"UNO", "FIN", "OTRO"}));
+  EXPECT_EQ(EstadoProceso, 0);
+}
+
+TEST_F(Lector, ElseConMasItemsEsUnaLineaDeDatos) {
+  datos("ELSE X 1\n");
+  EXPECT_EQ(textos(), Textos{"ELSE X 1"});
+  EXPECT_EQ(EstadoProceso, 0);
+}
+
+TEST_F(Lector, InstruccionesSueltas) {
+  for (const char* suelta : {"ENDIF", "ELSE", "ELSEIF 1 = 1 THEN", "ENDDO"}) {
+    datos(std::string("A\n") + suelta + "\nB\n");
+    estadoLenguajeNuevo();
+    EstadoProceso = 0;
+    EXPECT_EQ(textos(), (Textos{"A", "B"})) << suelta;
+    EXPECT_EQ(EstadoProceso, 1) << suelta;
+    EXPECT_NE(avisos().find("   Línea: " + std::string(suelta)), std::string::npos) << suelta;
+  }
+}
+
+TEST_F(Lector, FinDeArchivo) {
+  datos("UNO\nULTIMA LINEA\n");
+  EXPECT_EQ(LeeLineaDatos(), 0);
+  EXPECT_EQ(LeeLineaDatos(), 0);
+  EXPECT_EQ(LeeLineaDatos(), 1);
+  EXPECT_EQ(EstadoProceso, 0);
+  const std::string archivo = base_ + ".kvz";
+  const std::string unidad = std::to_string(IFENT);
+  EXPECT_EQ(avisos(), "Fin de archivo de datos de lectura. Unidad:" +
+                          std::string(6 - unidad.size(), ' ') + unidad +
+                          "\narchivo: " + archivo.substr(0, 71) + "\nLinea:   ULTIMA LINEA\n");
+  EXPECT_EQ(recorta(itemsLinea.LineaDatos), "ULTIMA LINEA");
+}
+
+// A file that ends inside an IF block or a jump is reported, and the next file starts clean.
+TEST_F(Lector, BloqueAbiertoAlFinalDelArchivo) {
+  const char* abiertos[] = {"IF 1 > 2 THEN\nOCULTA\n", "IF 1 < 2 GOTO 7\nOCULTA\n",
+                            "DO I 1 2\nCUERPO I\n"};
+  const char* mensajes[] = {"Bloque IF sin ENDIF", "No se ha encontrado la etiqueta",
+                            "Bucle DO sin ENDDO"};
+  for (int k = 0; k < 3; ++k) {
+    datos(abiertos[k]);
+    estadoLenguajeNuevo();
+    EstadoProceso = 0;
+    EXPECT_EQ(textos(), Textos{}) << k;
+    EXPECT_EQ(EstadoProceso, 1) << k;
+    EXPECT_NE(avisos().find(mensajes[k]), std::string::npos) << k;
+    datos("SIGUIENTE\n");  // the next model
+    EstadoProceso = 0;
+    EXPECT_EQ(textos(), Textos{"SIGUIENTE"}) << k;
+    EXPECT_EQ(EstadoProceso, 0) << k;
+  }
+}
+
+TEST_F(Lector, RegistroDeMasDeCientoCincuentaCaracteres) {
+  datos(std::string(155, 'x') + "\n" + std::string(90, 'y') + std::string(70, ' ') + "\n" +
+        std::string(140, 'z') + " ! " + std::string(30, 'c') + "\n");
+  const auto l = lineas();
+  ASSERT_EQ(l.size(), 3u);
+  EXPECT_EQ(EstadoProceso, 1);
+  const std::string a = avisos();
+  // Only the first record loses text; blanks and comments past 150 characters are nothing.
+  EXPECT_EQ(a.find("Registro de más de 150 caracteres"), a.rfind("Registro de más de 150 caracteres"));
+  EXPECT_NE(a.find("   Línea: " + std::string(69, 'x') + "\n"), std::string::npos);
+}
+
+TEST_F(Lector, EcoDeLosRegistros) {
+  datos("! comentario\nX = 1\nDATO\n");
+  controlEjecucion.ECO = 1;
+  EXPECT_EQ(textos(), Textos{"DATO"});
+  EXPECT_EQ(contenido(".evd"), " ! comentario\n X = 1\n DATO\n");
+  EXPECT_EQ(avisos().rfind("! comentario\nX = 1\nDATO\n", 0), 0u);
+}
+
+}  // namespace
