@@ -198,9 +198,10 @@ void InterpretaLinea() {
     il.MarcaNumItem[i] = (entero || real) ? "NUME" : std::string(kBlancos4);
   }
 
-  // An assignment "name = value".
+  // An assignment "name = value" (a line of a named list is defined below instead).
+  const bool lineaLista = il.Texto4Item[1] == "LIST" && ec.LineaLista == 1;
   if (lenguaje::ejecutaLineas() && ec.AsignacionPermitida == 1 && n == 3 &&
-      il.Texto4Item[2][0] == '=' && ec.SinAsignaciones == 0) {
+      il.Texto4Item[2][0] == '=' && ec.SinAsignaciones == 0 && !lineaLista) {
     ec.LineaAsignada = 1;
     if (indiceAsignada > 0) {
       // A variable takes a number only: anything else would leave it silently at 0.
@@ -219,8 +220,7 @@ void InterpretaLinea() {
   }
 
   // A named-list line; in a skipped region of the reader it is not executed.
-  if (lenguaje::ejecutaLineas() && il.Texto4Item[1] == "LIST" && ec.LineaLista == 1 &&
-      ec.LineasActivas == 1) {
+  if (lenguaje::ejecutaLineas() && lineaLista && ec.LineasActivas == 1) {
     int estadoLista = 0;
     DefineLista("SI", estadoLista);
     if (estadoLista != 0) EstadoProceso = 1;

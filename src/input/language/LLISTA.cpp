@@ -115,6 +115,17 @@ void leeLista(int primero, std::span<int> valores, int& n, int menor, int mayor,
       }
       continue;
     }
+    if (il.TipoItem[k] == "LIST") {
+      // A named list stands for its values.
+      std::vector<int> nombrada;
+      if (lenguaje::leeArrayEnteros(il.Texto8Item[k], nombrada) == 0) {
+        for (int v : nombrada) {
+          if (n == hueco) return desborda();
+          valores[n++] = static_cast<int>(acota(v));
+        }
+        continue;
+      }
+    }
     if (palabra[0] == '&' || palabra[0] == ':') {
       if (!siguienteLinea()) return;
       k = 0;  // item 1 of the new line comes next

@@ -51,7 +51,11 @@ Resultado defineDesdeLinea(const std::string& sujeto, int& estado) {
   const auto& il = itemsLinea;
   const std::string linea = il.LineaDatos;
   if (il.Texto4Item[1][0] == '*' || il.Texto4Item[1][0] == '>') return Resultado::FinBloque;
-  if (il.TipoItem[1] != "ALFA") {
+  const std::string& tipo3 = il.TipoItem[3];
+  const bool definicionLista =
+      il.NItems >= 3 && recorta(il.Texto8Item[2]) == "=" && (tipo3 == "LISA" || tipo3 == "LIST");
+  // A named list may be defined again; a variable only once.
+  if (il.TipoItem[1] != "ALFA" && !(il.TipoItem[1] == "LIST" && definicionLista)) {
     lenguaje::avisa("SEGUIR",
                     {"Error LecParamsG, en la lectura de " + sujeto,
                      "   Línea: " + linea.substr(0, 70),
@@ -59,7 +63,6 @@ Resultado defineDesdeLinea(const std::string& sujeto, int& estado) {
                     60);
     return Resultado::Sigue;
   }
-  const std::string& tipo3 = il.TipoItem[3];
   if (il.NItems == 3 && il.Texto4Item[2][0] == '=' &&
       (tipo3 == "ENTE" || tipo3 == "REAL" || tipo3 == "DOBL")) {
     std::string nombre(recorta(il.Texto12Item[1]));
@@ -90,7 +93,7 @@ Resultado defineDesdeLinea(const std::string& sujeto, int& estado) {
     vu.ValorVar[vu.NVars] = tipo3 == "ENTE" ? static_cast<double>(il.EntItem[3]) : il.DoblItem[3];
     return Resultado::Sigue;
   }
-  if (il.NItems >= 3 && recorta(il.Texto8Item[2]) == "=" && (tipo3 == "LISA" || tipo3 == "LIST")) {
+  if (definicionLista) {
     int st = 0;
     DefineLista("SI", st);
     if (st != 0) estado = 1;

@@ -32,8 +32,15 @@ int gSinEjecutar = 0;
 }
 
 bool ejecutaLineas() { return gSinEjecutar == 0; }
-SinEjecutar::SinEjecutar() { ++gSinEjecutar; }
-SinEjecutar::~SinEjecutar() { --gSinEjecutar; }
+SinEjecutar::SinEjecutar()
+    : lineaAsignada_(estadoControl.LineaAsignada), lineaLista_(estadoControl.LineaLista) {
+  ++gSinEjecutar;
+}
+SinEjecutar::~SinEjecutar() {
+  --gSinEjecutar;
+  estadoControl.LineaAsignada = lineaAsignada_;
+  estadoControl.LineaLista = lineaLista_;
+}
 
 std::string enCampo(long long v, int w) {
   return rt::formatea1("(I" + std::to_string(w) + ")", {v});

@@ -16,12 +16,17 @@ std::string enCampo(long long v, int w);
 
 // While one of these lives, InterpretaLinea only types items: it runs no assignment and no
 // named-list definition (a text interpreted again for comparison or for a list in braces).
+// What the reader knows of the line being read (assignment, list line) is kept meanwhile.
 bool ejecutaLineas();
 struct SinEjecutar {
   SinEjecutar();
   ~SinEjecutar();
   SinEjecutar(const SinEjecutar&) = delete;
   SinEjecutar& operator=(const SinEjecutar&) = delete;
+
+ private:
+  int lineaAsignada_;
+  int lineaLista_;
 };
 
 }  // namespace korvane::lenguaje
