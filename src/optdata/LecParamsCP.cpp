@@ -1,0 +1,165 @@
+// The problem control block of the data file and the unit labels of its unit system.
+#include <array>
+#include <initializer_list>
+#include <string>
+#include <vector>
+
+#include "files/files.h"
+#include "frame/frame.h"
+#include "optdata/optdata.h"
+#include "platform/rt/globals.h"
+#include "platform/rt/texto.h"
+
+namespace korvane {
+
+ParamsControl paramsControl;
+std::string PalabraPrograma = "KORVANE ";
+EtiquetasUnidad etiquetasUnidad;
+
+namespace {
+
+constexpr std::array<const char*, 11> kTiposEjecucion = {
+    "AMEF", "OPTIM", "OPTCON", "TEST", "VDISC", "VDISC_RU", "VINT", "OPTIMI", "VDISCI", "OPT_AG",
+    "OPT_ISO"};
+constexpr std::array<const char*, 12> kTiposEstructura = {
+    "EP_NA_XY", "EP_NA_XZ", "EP_NA_YZ", "EP_NR_XY", "EP_NR_XZ", "EP_NR_YZ",
+    "EM_NR_XY", "EM_NR_XZ", "EM_NR_YZ", "EE_NA",    "EE_NR",    "EP_EF_XY"};
+
+struct EtiquetasSistema {
+  const char* sistema;
+  const char *longitud, *fuerza, *momento, *tension, *area, *inercia, *modulo, *peso;
+};
+constexpr std::array<EtiquetasSistema, 7> kSistemas = {{
+    {"SI", "m", "N", "N*m", "N/m2", "m2", "m4", "m3", "N/m3"},
+    {"mkN", "m", "kN", "kN*m", "kN/m2", "m2", "m4", "m3", "kN/m3"},
+    {"mmkN", "mm", "kN", "kN*mm", "kN/mm2", "mm2", "mm4", "mm3", "kN/mm3"},
+    {"mkp", "m", "kp", "kp*m", "kp/m2", "m2", "m4", "m3", "kp/m3"},
+    {"cmkp", "cm", "kp", "kp*cm", "kp/cm2", "cm2", "cm4", "cm3", "kp/cm3"},
+    {"mt", "m", "t", "t*m", "t/m2", "m2", "m4", "m3", "t/m3"},
+    {"US-B", "in", "lb", "lb*in", "lb/in2", "in2", "in4", "in3", "lb/in3"},
+}};
+
+// Exact, case-sensitive comparison of a field with a word padded to the field's width.
+template <std::size_t N>
+bool entre(const std::string& campo, const std::array<const char*, N>& palabras) {
+  for (const char* p : palabras)
+    if (campo == rellena(p, campo.size())) return true;
+  return false;
+}
+
+bool sistemaAceptado(const std::string& sisuni) {
+  for (const auto& s : kSistemas)
+    if (sisuni == rellena(s.sistema, 4)) return true;
+  return false;
+}
+
+// The text value of a key of the block into a field of the given width; an absent key leaves
+// the field as it was.
+void leeClave(std::string_view clave, std::string& campo, std::size_t ancho) {
+  std::string valor;
+  int noEncontrado = 0;
+  VARBLQA(clave, valor, 0, noEncontrado);
+  if (noEncontrado == 0) campo = rellena(valor, ancho);
+}
+
+void muestra(std::string_view modo, std::initializer_list<std::string> lineas) {
+  std::vector<std::string> l(lineas);
+  AVISOS(modo, l, 80, static_cast<int>(l.size()));
+}
+
+}  // namespace
+
+void IniParamsControl() {
+  paramsControl = ParamsControl{};
+  PalabraPrograma = "KORVANE ";
+}
+
+void LecParamsCP() {
+  ParamsControl& pc = paramsControl;
+  EstadoProceso = 0;
+  int noBloque = 0;
+  COPBLQ(NombreArchivoGlobal("NFENT"), "BLOQUE", ".*PARAMETROS_CONTROL_PROBLEMA.*CONTROL DEL PROBLEMA.",
+         ".*.EOF.", "TEXTO", 0, noBloque);
+  if (noBloque != 0) {
+    AVISOT("ATENCION_NoA", "No hay instrucción *CONTROL DEL PROBLEMA");
+    EstadoProceso = 1;
+  } else {
+    leeClave("IDPR", PalabraPrograma, 8);
+    leeClave("TITU", pc.TITU, 80);
+    leeClave("IDPU", pc.IDPU, 4);
+    leeClave("TIPP_OPT", pc.TIPP_OPT, 4);
+    leeClave("ID_MOD", pc.ID_MOD, 8);
+    leeClave("TIPEJ", pc.TIPEJ, 8);
+    if (!entre(pc.TIPEJ, kTiposEjecucion)) {
+      muestra("SEGUIR", {"** ERROR ** en PARÁMETROS DE CONTROL",
+                         "            Tipo de ejecución: " + pc.TIPEJ + " no válida",
+                         "            Tipo válido para análisis: AMEF",
+                         "            Tipos válidos para optimización: OPTIM, OPTCON, TEST, VDISC, VINT",
+                         std::string(45, ' ') + "OPTIMI, VDISCI, OPT_AG, OPT_ISO"});
+      EstadoProceso = 1;
+    }
+    leeClave("TIPEST", pc.TIPEST, 8);
+    if (!entre(pc.TIPEST, kTiposEstructura)) {
+      const std::string sangria(27, ' ');
+      muestra("ATENCION_NoA", {"** ERROR ** Tipo de estructura: " + pc.TIPEST + " no válido",
+                               "            Tipos válidos: EP_NA_XY EP_NA_XZ EP_NA_YZ",
+                               sangria + "EP_NR_XY EP_NR_XZ EP_NR_YZ",
+                               sangria + "EM_NR_XY EM_NR_XZ EM_NR_YZ", sangria + "EE_NA    EE_NR",
+                               sangria + "EP_EF_XY"});
+      EstadoProceso = 1;
+    }
+    leeClave("PAEF", pc.PAEF, 4);
+    if (pc.PAEF != "PEMO") {
+      muestra("ATENCION", {"** ERROR ** Programa de análisis: " + pc.PAEF + " no válido",
+                           "            Programa válido: PEMO"});
+      EstadoProceso = 1;
+    }
+    leeClave("SISUNI", pc.SISUNI, 4);
+    if (sistemaAceptado(pc.SISUNI)) {
+      EtiquetasUnidades();
+    } else {
+      muestra("ATENCION_NoA", {"Sistema de unidades: " + pc.SISUNI + " no válido",
+                               "Sistemas válidos: SI mkp cmkp mt mkN US-B"});
+      EstadoProceso = 1;
+    }
+  }
+  int estado = 0;
+  if (BORBLQ(0, estado) != 0 || estado != 0) {
+    ErrorIrrecuperable("LecParamsCP");
+    return;
+  }
+  pc.TIPEJ = mayusculas(pc.TIPEJ);
+  ModoPrograma = (pc.TIPEJ == rellena("AMEF", 8) || pc.TIPEJ.compare(0, 7, "OPT_ISO") == 0)
+                     ? "ANAL"
+                     : "DISE";
+}
+
+void EtiquetasUnidades() {
+  EtiquetasUnidad& e = etiquetasUnidad;
+  auto t = [](const char* s) { return rellena(s, 6); };
+  e.angulo = t("rad");
+  e.temperatura = t("ºC");
+  e.dilatacion = t("m/m ºC");
+  for (const auto& s : kSistemas) {
+    if (paramsControl.SISUNI != rellena(s.sistema, 4)) continue;
+    e.longitud = t(s.longitud);
+    e.fuerza = t(s.fuerza);
+    e.momento = t(s.momento);
+    e.tension = t(s.tension);
+    e.area = t(s.area);
+    e.inercia = t(s.inercia);
+    e.modulo = t(s.modulo);
+    e.pesoEspecifico = t(s.peso);
+    e.momento2 = t(s.momento);
+    break;
+  }
+  e.esfuerzos = {e.fuerza, e.fuerza, e.fuerza, e.momento, e.momento, e.momento};
+  e.fuerzasNodales = e.esfuerzos;
+  e.desplazamientos = {e.longitud, e.longitud, e.longitud, e.angulo, e.angulo, e.angulo};
+  e.propiedades = {e.area,    e.area,    e.area,    e.inercia,  e.inercia,  e.inercia,
+                   e.inercia, e.modulo,  e.modulo,  e.modulo,   e.inercia,  e.inercia,
+                   e.longitud, e.longitud, e.longitud, e.longitud};
+  e.materiales = {e.tension, e.tension, t(""), e.pesoEspecifico, e.dilatacion, e.tension};
+}
+
+}  // namespace korvane
