@@ -3,6 +3,7 @@
 
 #include "memory/almacen.h"
 #include "memory/memory.h"
+#include "platform/rt/texto.h"
 
 namespace korvane {
 
@@ -42,14 +43,14 @@ int preparaDestino(std::string_view rutina, std::initializer_list<std::string_vi
   if (!claveNombre(destino, cd)) return avisoNombre(rutina, destino);
   Tipo t = tipoEntrada(es[0]);
   if (real && t.clase != 'R' && t.clase != 'D') {
-    aviso("** ERROR ** En " + std::string(rutina) + ". " + texto(nombreDe(es[0])) +
-          " no es una variable real (tipo " + codigoTipo(es[0]) + ")");
+    aviso("** ERROR ** En " + std::string(rutina) + ". " + corto(nombreDe(es[0])) +
+          " no es una variable real (tipo " + std::string(recorta(codigoTipo(es[0]))) + ")");
     return 1;
   }
   for (int e : es) {
     if (!mismaForma(e, es[0])) {
-      aviso("** ERROR ** En " + std::string(rutina) + ". " + texto(nombreDe(e)) + " y " +
-            texto(nombreDe(es[0])) + " no tienen el mismo tipo y dimensiones");
+      aviso("** ERROR ** En " + std::string(rutina) + ". " + corto(nombreDe(e)) + " y " +
+            corto(nombreDe(es[0])) + " no tienen el mismo tipo y dimensiones");
       return 1;
     }
   }
@@ -61,8 +62,8 @@ int preparaDestino(std::string_view rutina, std::initializer_list<std::string_vi
       return 1;
     d = buscaEntrada(cd);
   } else if (!mismaForma(d, es[0])) {
-    aviso("** ERROR ** En " + std::string(rutina) + ". " + texto(cd) + " no tiene el tipo y las dimensiones de " +
-          texto(nombreDe(es[0])));
+    aviso("** ERROR ** En " + std::string(rutina) + ". " + corto(cd) + " no tiene el tipo y las dimensiones de " +
+          corto(nombreDe(es[0])));
     return 1;
   }
   // Creating the target may not move the sources, but their entries are read again anyway.

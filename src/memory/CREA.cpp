@@ -24,9 +24,9 @@ int avisoColocacion(std::string_view rutina, Colocacion c, const Clave& nombre, 
   std::string r(rutina);
   if (c == Colocacion::TablaLlena)
     aviso("** ERROR ** En " + r + ". Tabla de contenidos de la memoria dinámica llena al crear " +
-          std::string(recorta(texto(nombre))));
+          corto(nombre));
   else
-    aviso("** ERROR ** En " + r + ". No hay memoria dinámica para " + std::string(recorta(texto(nombre))) +
+    aviso("** ERROR ** En " + r + ". No hay memoria dinámica para " + corto(nombre) +
           ": se piden " + std::to_string(palabras) + " palabras");
   return 1;
 }
@@ -39,7 +39,7 @@ int crea(std::string_view rutina, ModoCrea modo, std::string_view nombre, std::s
   std::string r(rutina);
   Clave c;
   if (!claveNombre(nombre, c)) return avisoNombre(rutina, nombre);
-  std::string nom(recorta(texto(c)));
+  std::string nom = corto(c);
   if (nombreReservado(c)) {
     aviso("** ERROR ** En " + r + ". Nombre reservado (" + nom + ")");
     return 1;
@@ -64,7 +64,7 @@ int crea(std::string_view rutina, ModoCrea modo, std::string_view nombre, std::s
     int ini = campo(e, kInicio);
     if (modo == ModoCrea::Nueva || (modo == ModoCrea::Conserva && !igual)) {
       aviso("** ERROR ** En " + r + ". Ya existe " + nom + " " + texto(parDe(e)) + " de tipo " +
-            codigoTipo(e) + " " + dimensiones(campo(e, kN1), campo(e, kN2), campo(e, kN3)));
+            std::string(recorta(codigoTipo(e))) + " " + dimensiones(campo(e, kN1), campo(e, kN2), campo(e, kN3)));
       return 1;
     }
     if (igual) {

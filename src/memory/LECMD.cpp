@@ -41,8 +41,8 @@ int accede(std::string_view rutina, std::string_view nombre, Familia f, std::uin
   if (e < 0) return avisoNoExiste(rutina, c);
   t = tipoEntrada(e);
   if (!deFamilia(t, f)) {
-    aviso("** ERROR ** En " + std::string(rutina) + ". " + texto(c) + " no es una variable " +
-          nombreFamilia(f) + " (tipo " + codigoTipo(e) + ")");
+    aviso("** ERROR ** En " + std::string(rutina) + ". " + corto(c) + " no es una variable " +
+          nombreFamilia(f) + " (tipo " + std::string(recorta(codigoTipo(e))) + ")");
     return 1;
   }
   p = bytesPalabra(campo(e, kInicio));

@@ -48,7 +48,7 @@ int localiza(std::string_view rutina, std::string_view nombre, int d1, int d2, i
   if (x.e < 0) return avisoNoExiste(rutina, x.nombre);
   if (d1 < 0 || d2 < 0 || d3 < 0) {
     aviso("** ERROR ** En " + std::string(rutina) + ". Incrementos negativos (" + std::to_string(d1) +
-          ", " + std::to_string(d2) + ", " + std::to_string(d3) + ") para " + texto(x.nombre));
+          ", " + std::to_string(d2) + ", " + std::to_string(d3) + ") para " + corto(x.nombre));
     return 1;
   }
   x.tipo = tipoEntrada(x.e);
@@ -94,7 +94,7 @@ int REDUCE(std::string_view nombre, int d1, int d2, int d3) {
   if (int r = md::localiza("REDUCE", nombre, d1, d2, d3, x)) return r;
   int b[3] = {x.n[0] - d1, x.n[1] - d2, x.n[2] - d3};
   if (b[0] < 1 || b[1] < 1 || b[2] < 1) {
-    md::aviso("** ERROR ** En REDUCE. No se puede reducir " + md::texto(x.nombre) + " (" +
+    md::aviso("** ERROR ** En REDUCE. No se puede reducir " + md::corto(x.nombre) + " (" +
               std::to_string(x.n[0]) + ", " + std::to_string(x.n[1]) + ", " + std::to_string(x.n[2]) +
               ") en (" + std::to_string(d1) + ", " + std::to_string(d2) + ", " + std::to_string(d3) + ")");
     return 1;
@@ -121,7 +121,7 @@ int AMPLIA(std::string_view nombre, int d1, int d2, int d3) {
   std::int64_t palabras64 = (n * x.tipo.bytes + 3) / 4;
   md::Almacen& a = md::almacen();
   if (palabras64 > a.capacidad || b[0] < x.n[0] || b[1] < x.n[1] || b[2] < x.n[2]) {
-    md::aviso("** ERROR ** En AMPLIA. No hay memoria dinámica para ampliar " + md::texto(x.nombre));
+    md::aviso("** ERROR ** En AMPLIA. No hay memoria dinámica para ampliar " + md::corto(x.nombre));
     return 1;
   }
   int palabras = static_cast<int>(palabras64);
@@ -150,7 +150,7 @@ int AMPLIA(std::string_view nombre, int d1, int d2, int d3) {
   int ini = 0;
   md::Colocacion col = md::coloca(palabras, x.tipo.alineacion, false, ini);
   if (col != md::Colocacion::Hecha) {
-    md::aviso("** ERROR ** En AMPLIA. No hay memoria dinámica para ampliar " + md::texto(x.nombre) +
+    md::aviso("** ERROR ** En AMPLIA. No hay memoria dinámica para ampliar " + md::corto(x.nombre) +
               ": se piden " + std::to_string(palabras) + " palabras");
     return 1;
   }

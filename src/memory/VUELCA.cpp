@@ -30,8 +30,6 @@ struct Volcado {
   }
 };
 
-std::string recortado(const md::Clave& c) { return std::string(recorta(md::texto(c))); }
-
 void resumen(Volcado& v) {
   const md::Almacen& a = md::almacen();
   long long vivas = 0, enArreglos = 0;
@@ -59,7 +57,7 @@ void tabla(Volcado& v) {
   v.linea(" Tabla de contenidos de la memoria dinámica");
   v.linea(" Entrada Nombre Prefijo Tipo N1 N2 N3 Inicio Palabra Palabras");
   for (int e = 0; e < a.nEntradas; ++e) {
-    std::string nombre = recortado(md::nombreDe(e)), par = md::texto(md::parDe(e));
+    std::string nombre = md::corto(md::nombreDe(e)), par = md::texto(md::parDe(e));
     std::string tipo(recorta(md::codigoTipo(e)));
     md::Tipo t = md::tipoEntrada(e);
     int w = md::campo(e, md::kInicio);
@@ -76,7 +74,7 @@ void tabla(Volcado& v) {
 // The values of one array in column order, a few a line.
 void contenido(Volcado& v, int e) {
   md::Tipo t = md::tipoEntrada(e);
-  std::string nombre = recortado(md::nombreDe(e)), par = md::texto(md::parDe(e));
+  std::string nombre = md::corto(md::nombreDe(e)), par = md::texto(md::parDe(e));
   std::string tipo(recorta(md::codigoTipo(e)));
   v.valores(std::initializer_list<Valor>{"Variable", std::string_view(nombre), std::string_view(par),
                                          std::string_view(tipo), static_cast<long long>(md::campo(e, md::kN1)),

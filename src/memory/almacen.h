@@ -88,6 +88,7 @@ std::uint8_t* bytesPalabra(int palabra);
 bool claveNombre(std::string_view nombre, Clave& clave);
 bool nombreReservado(const Clave& clave);
 std::string texto(const Clave& c);  // the 8 characters
+std::string corto(const Clave& c);  // without trailing blanks
 
 // Keeps entry e in the index of names, or takes it out (before its name changes).
 void indexa(int e);

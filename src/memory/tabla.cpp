@@ -86,6 +86,8 @@ bool nombreReservado(const Clave& c) {
 
 std::string texto(const Clave& c) { return std::string(c.data(), 8); }
 
+std::string corto(const Clave& c) { return std::string(recorta(std::string_view(c.data(), 8))); }
+
 namespace {
 std::uint64_t numero(const void* p) {
   std::uint64_t n;

@@ -28,6 +28,22 @@ TEST_F(AlmacenPequeno, ReducedTailIsZeroForTheNextArray) {
   for (int i = 0; i < n; ++i) ASSERT_EQ(enteroMD(t + i), 0) << i;
 }
 
+TEST_F(AlmacenPequeno, ShrinkClearsTheUnusedHalfOfTheLastWord) {
+  // Five 16-bit integers take 3 words; three of them take 2, of which the second half of word 2
+  // held the fourth value.
+  int p = 0;
+  ASSERT_EQ(CREA("H", "E2", 5, 1, 1, p), 0);
+  for (int i = 0; i < 5; ++i) entero2MD(p + i) = static_cast<std::int16_t>(i + 1);
+  ASSERT_EQ(REDUCE("H", 2, 0, 0), 0);
+  EXPECT_EQ(entero2MD(p + 2), 3);
+  EXPECT_EQ(entero2MD(p + 3), 0);
+  EXPECT_EQ(enteroMD(3), 0);
+  int n1, n2, n3, palabras;
+  std::string tipo;
+  ASSERT_EQ(TAMANO("H", n1, n2, n3, tipo, palabras), 0);
+  EXPECT_EQ(palabras, 2);
+}
+
 TEST_F(AlmacenPequeno, LimpiaAndCompactionLeaveZeros) {
   int a = creaE("A", 50);
   int b = creaE("B", 50);

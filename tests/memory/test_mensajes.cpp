@@ -36,7 +36,7 @@ TEST_F(MensajesMD, LookUpsReportOnlyWhereTheyFail) {
   EXPECT_EQ(REDUCE("COOR", 2, 0, 0), 1);
   EXPECT_EQ(PONPREF("Pemo", "90000"), 1);
   avs = contenido(".avs");
-  EXPECT_TRUE(contiene(avs, "** ERROR ** En CREA. Ya existe COOR Pemo90   de tipo E    (2, 1, 1)\n")) << avs;
+  EXPECT_TRUE(contiene(avs, "** ERROR ** En CREA. Ya existe COOR Pemo90   de tipo E (2, 1, 1)\n")) << avs;
   EXPECT_TRUE(contiene(avs, "** ERROR ** En REDUCE. No se puede reducir COOR")) << avs;
   EXPECT_TRUE(contiene(avs, "** ERROR ** En PONPREF. Prefijo no válido (Pemo, 90000)\n")) << avs;
 }
