@@ -1,0 +1,148 @@
+// Numerical workers of the analysis on plain arrays: truss-bar matrices, packed triangles, band
+// assembly, the profile L D Lt factorisation of a band block, the forward and backward sweeps,
+// truss-bar end forces, equation numbering and band width. The managers of analysis.h look
+// their arrays up in the store and hand them to these; the workers touch nothing else.
+//
+// Indices follow the model's own numbering: equation numbers 1..NEQ (0 or negative: restrained),
+// packed positions 1..n(n+1)/2, band columns 1..band; arrays are plain C arrays, 0-based in
+// memory, so element (i, j) of a matrix with leading dimension ld is a[(i-1) + ld*(j-1)].
+#pragma once
+#include <functional>
+
+namespace korvane {
+
+// ---- Packed upper triangles -----------------------------------------------------------------
+
+// Position (1-based) of entry (i, j), i <= j, of the packed upper triangle by rows of an n x n
+// symmetric matrix; (i, j) with i > j gives the position of (j, i).
+inline int posicionTriangulo(int i, int j, int n) {
+  if (i > j) {
+    int t = i;
+    i = j;
+    j = t;
+  }
+  return (i - 1) * n - (i - 1) * (i - 2) / 2 + (j - i + 1);
+}
+
+// ---- Truss bars ---------------------------------------------------------------------------
+
+// Direction rows of a bar from its end coordinates (x1 first node, x2 second node, 3 each):
+// st = (c, -c) with c = (x1 - x2)/d; returns the separation d. Coincident nodes (d = 0) give
+// zero rows, so that such a bar adds nothing instead of dividing by zero.
+double filaDireccionBarra(const double* x1, const double* x2, double* st);
+
+// The matrices of one truss bar from its direction rows st (6), its axial stiffness
+// k = E A / L, its length L and the axial force N of the geometric stiffness (0 when it does not
+// apply): stri (6) = k st; ril (21) the local stiffness; rig (21) = stri(i) st(j) + (N/L)[G,-G;-G,G].
+void matricesBarraArticulada(const double* st, double k, double longitud, double axil,
+                             double* stri, double* ril, double* rig);
+
+// End forces of one truss bar: N = sum of stri(k) de(ml(k)) over the free degrees of freedom,
+// less the fixed-end force of its loads (fuerzaFija, 0 when none). Fills the bar's column of
+// the element forces es, nv values per point: (1,1) = -N, (2,1) = the energy density, (1,2) = N,
+// (2,2) = 0 (es[0], es[1], es[nv], es[nv + 1]).
+void esfuerzosBarraArticulada(const int* ml, const double* stri, const double* de,
+                              double fuerzaFija, double area, double modulo, double* es, int nv);
+
+// ---- Equation numbering and band width ------------------------------------------------------
+
+// Failures of the numbering (the first met), with the values the message shows.
+enum class FalloNumeracion { Ninguno, MasRestringidosQueNudos, NudoFueraDeRango,
+                             FilaFueraDeRango, CodigoFueraDeRango };
+struct ResultadoNumeracion {
+  FalloNumeracion fallo = FalloNumeracion::Ninguno;
+  int nudo = 0;        // node number at fault
+  int fila = 0;        // its row (FilaFueraDeRango)
+  int restriccion = 0; // index (0-based) of the restrained node at fault (its codes)
+  int neq = 0, nr = 0;
+};
+// necu (nu x 6, column-major) from the restrained nodes nudr (nnr) with their codes igdr
+// (6 x nnr) and the node index nudi (numax): free degrees of freedom get 1..NEQ in the order of
+// rows and degrees of freedom, restrained ones -1..-NR.
+ResultadoNumeracion numeraEcuaciones(int nu, int nnr, const int* nudr, const int* igdr,
+                                     const int* nudi, int numax, int* necu);
+
+// Spread of the equations of one element: nodes (nn node numbers), its rows through nudi and
+// the equation numbers of necu (nu x 6). Returns the band the element needs (highest - lowest
+// + 1, 0 without free degrees of freedom), or -1 with filaMala set when a node's row is outside
+// 1..nu (a node number outside 1..numax counts as row 0).
+int bandaElemento(const int* nodos, int nn, const int* nudi, int numax, const int* necu, int nu,
+                  int neq, int& filaMala);
+
+// ---- Band blocks ----------------------------------------------------------------------------
+
+// Adds one element into the pair of blocks of pass k (block k in rga, block k + 1 in rgb), each
+// neqb x band by columns: ml (n equation numbers), rig (its packed upper triangle). Returns 1
+// when every free equation of the element fell inside the pair (done), else 0.
+int sumaElementoBloques(int k, double* rga, double* rgb, int neqb, int banda, const int* ml, int n,
+                        const double* rig);
+
+// Profile of a block a (neqb x band): for each column i = 1..neqb + band - 1 of the window,
+// loco[i-1] = the first row (1..neqb) holding a non-zero entry of that column, searched from
+// row max(1, i - band + 1); when all are zero, the last row examined.
+void perfilBloque(const double* a, int neqb, int banda, int* loco);
+
+// Reports of the factorisation and progress of the workers. A progress callback receives the
+// equation just done and returns false when the work must stop (an interruption).
+using InformePivote = std::function<void(double pivote, int ecuacion)>;
+using Progreso = std::function<bool(int ecuacion)>;
+
+// Results of the factorisation and sweep workers.
+constexpr int kHecho = 0;
+constexpr int kFallo = 1;
+constexpr int kInterrumpido = 3;
+
+// L D Lt reduction in place of one block holding the whole matrix (neq equations, neq <= neqb)
+// over its profile loco: D in column 1, the multipliers in the codiagonal columns. Pivots below
+// tol set `singular` and are reported through `informe` (at most 20 reports): the first pivot
+// always, later ones as the report-all flag says. pivMin receives the smallest pivot met.
+int factorizaBloque(double* a, int neqb, int banda, int neq, const int* loco, double tol,
+                    int informarTodos, double& pivMin, bool& singular, const InformePivote& informe,
+                    const Progreso& progreso);
+
+// x := L^-1 x then x := x / D (a zero pivot leaves its entry), and x := L^-T x, with the
+// factorised block of factorizaBloque.
+int barridoAdelante(const double* a, int neqb, int banda, int neq, const int* loco, double* x,
+                    const Progreso& progreso);
+int barridoAtras(const double* a, int neqb, int banda, int neq, const int* loco, double* x,
+                 const Progreso& progreso);
+
+// ---- Memory plan ----------------------------------------------------------------------------
+
+// What the plan needs of the model, and what it gives.
+struct DatosPlan {
+  int neq = 0, nr = 0, banda = 0, ne = 0, nu = 0, ncas = 0;
+  int mayorGrupo = 0;      // elements of the largest group
+  int grupos = 0;          // number of element groups
+  bool planos = false;     // plane-stress or plane-strain groups exist
+  int maxT1 = 0, t5 = 0, t6 = 0;  // load-state terms
+  // Per group: type code and nodes per element.
+  const int* tipos = nullptr;
+  const int* nudosPorElemento = nullptr;
+  long long libres = 0;    // free words of the store after the reserve
+  double memoriaDinamica = 0;  // heap budget Mb in bytes
+  int nbloqsPrevio = 0, neqbPrevio = 0;
+  // Result arrays already in the store (not counted again in the occupancy report).
+  bool hayDE = false, hayES = false, hayTE = false, hayFU = false, hayML = false;
+};
+enum class FalloPlan { Ninguno, TipoDesconocido, SinMemoriaMatrices, SinMemoriaEnsamblar,
+                       SinMemoriaTriangularizar, SinMemoriaDesplazamientos, NoAjusta,
+                       NbloqsFueraDeRango };
+struct ResultadoPlan {
+  FalloPlan fallo = FalloPlan::Ninguno;
+  int nbloqs = 0, neqb = 0, nblox = 0, ngdlemax = 0, nrigemax = 0;
+  long long disponible = 0, necesaria = 0;  // words of the failure message
+  int tipoMalo = 0, grupoMalo = 0;           // TipoDesconocido
+  int nbmi = 0;                              // NoAjusta
+  // Report values.
+  long long neqb0 = 0, wtri = 0, wdis = 0;
+  int nblox1 = 0, nblox2 = 0, nblox3 = 0, nblox4 = 0, nblox5 = 0, nbloxMax = 0;
+  bool sinMemoria3 = false, sinMemoria4 = false, sinMemoria5 = false;
+  long long disp3 = 0, nec3 = 0, disp4 = 0, nec4 = 0, disp5 = 0, nec5 = 0;
+  long long ocMatrices = 0, ocEnsamblar = 0, ocTriangularizar = 0, ocDesplazamientos = 0,
+            ocEsfuerzos = 0, ocNudos = 0, ocFuerzas = 0;
+};
+// The block plan of the band solver: equations per block, blocks, elements per block.
+ResultadoPlan planMemoria(const DatosPlan& d);
+
+}  // namespace korvane
