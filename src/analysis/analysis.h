@@ -1,0 +1,132 @@
+// Finite-element analysis: analysis orders and the linear sequence, equation numbering, band
+// width and the block plan, element matrices of truss bars on the element-matrix file, load
+// vectors, assembly, L D Lt factorisation and solution of the band matrix, element forces,
+// nodal forces and reactions, force components at the nodes, and the copy of the numbering and
+// of the results to the program's own arrays.
+//
+// All analysis arrays lie in the work store under the owner pair "Pemo"+"90  "; PEMOAN sets the
+// pair and restores the caller's. Steps report failures through their result or ok argument
+// and EstadoProceso, never by exceptions; the numerical workers are in analysis/nucleo.h.
+#pragma once
+#include <array>
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "analysis/nucleo.h"
+
+namespace korvane {
+
+// ---- Orders and steps ---------------------------------------------------------------------
+
+// Sixteen step flags (0 off, 1 on): numbering, matrix parameters, element matrices, load
+// vectors, assembly, factorisation, solution, element forces, stresses, nodal forces and
+// reactions, force components, combined states, laws of forces, laws of stresses, envelopes,
+// and one that only "TODO" sets.
+extern std::array<int, 16> PasosAnalisis;
+
+// Sets the step flags by the order ("NADA", "TODO", "ANALISIS", "ANAL-RED", "OPT_", "OPT_ISO",
+// "OPT_AG", "CALCLTEN"; at most 8 characters, any case). An unknown order is reported and
+// leaves every flag off (result 1). "CALCLTEN" runs PEMOAN(1) at once.
+int OrdenAnalisis(std::string_view orden);
+// One analysis of the model's type TIPAN with the steps of the last order; success or failure
+// in EstadoProceso. informe 1: failures of the result steps are reported to the user.
+void PEMOAN(int informe);
+// The linear sequence.
+void PemoLineal(int informe);
+
+// ---- Result state -------------------------------------------------------------------------
+
+// Which result families are current: they follow the success of this run's steps, and a step
+// that fails clears its family.
+struct FlagsResultados {
+  int desplazamientos = 0;
+  int esfuerzos = 0;
+  int tensiones = 0;
+  int fuerzasNudos = 0;
+  int leyesTensiones = 0;
+};
+extern FlagsResultados Resultados;
+// 1 while the results of an analysis are available for drawing.
+extern int HayResultados;
+// Failed factorisations since start-up.
+extern int ContadorMatrizSingular;
+// Set when the equations of the model have been numbered.
+extern int EcuacionesNumeradas;
+
+// Values of the last assembly and factorisation, and the solver's limits.
+struct EstadoSolver {
+  double numCon = 1.0;          // condition estimate of the assembled diagonal
+  double pivMin = 0.0, pivMax = 0.0;
+  int ecPivMin = 0, ecPivMax = 0;
+  double tolPivote = 1e-14;     // a pivot below it is singular
+  double maxLog10 = 14.0;       // limit of log10 of the condition estimate
+};
+extern EstadoSolver Solver;
+
+void IniEstadoSolver();
+void IniFlagsResultados();
+// Result state of a newly initialised model: solver state, result flags, the factor of the
+// last factorisation released.
+void IniEstadoResultados();
+
+// Steps of subsystems that are built elsewhere (combined states "COMBI", envelopes "ENVOL",
+// laws "LeyesEsfuerzos" and "LeyesTensiones"): each receives the report flag and returns 0
+// done or 1 failed. A step left empty is skipped; combined states or envelopes present while
+// their step is empty are reported as not available.
+using PasoResultados = std::function<int(int informe)>;
+void FijaPasoResultados(std::string_view nombre, PasoResultados paso);
+
+// ---- Heap budget of the memory plan --------------------------------------------------------
+
+// Bytes of run-time heap that the band blocks may use. A setting, never a probe (under
+// overcommit a probe says nothing): the value given by PonPresupuestoMemoriaAnalisis, else the
+// environment variable KORVANE_MEMORIA_ANALISIS (bytes), else a quarter of the physical memory.
+double PresupuestoMemoriaAnalisis();
+// A negative value returns to the environment or the default.
+void PonPresupuestoMemoriaAnalisis(double bytes);
+
+// ---- Steps --------------------------------------------------------------------------------
+
+// Equation numbering into NECU (NU x 6); failure: EstadoProceso 1.
+void MCN();
+// Band width and block plan; 0 done, 1 failed (message written).
+int MPARIG(int informe);
+// Element matrices of every group, to the element-matrix file "IERI" or, for one group that
+// fits one block, kept in the store; 0 done, 1 failed.
+int mrELEMS();
+// Load vectors VCnn of every simple load state; 0 done, 1 failed.
+int MCVCAR();
+// Assembly of the band matrix; failure: EstadoProceso 1 (ok 0 with the report flag).
+void mEnsamMRE(int& ok, int informe);
+// Factorisation. error: 0 none, 1 failure reported, 2 singular matrix, 3 interrupted.
+void MTRIAN(double& pivMin, int& ok, int modoFallo, int& error, int informarTodos);
+// Displacements DEnn of every simple load state; ok 0 on failure. An interruption leaves
+// EstadoProceso 10 and ok 0.
+void MRESOL(int& ok, int informe);
+// Solves the factorised system for the right-hand sides of a unit (records of three integers
+// and NEQ doubles) into another unit, record for record.
+void MSENSI(int entrada, int salida, int cuantos);
+// Element forces ("ESFU") or stresses ("TENS"); ok 0 on failure.
+void meste(std::string_view modo, int& ok, int informe);
+// Nodal forces FUnn and reactions REnn; ok 0 on failure.
+void MFUNU(int& ok, int informe);
+// Force components at the nodes of truss bars, ENnn and NNnn; ok 0 on failure.
+void MCONU(int& ok, int informe);
+// Node and degree of freedom (1..6) of a global equation; left as they were when not found.
+void mNudoGDLL(int ecuacion, int& nudo, int& gdl);
+
+// ---- Copies to the program's arrays --------------------------------------------------------
+
+// Equation numbers and self-weight factors to NECU and VGRA under "Korv"+"ane ".
+void MCIA_QZKV();
+// Element forces and stresses of every load state to ESF and TEN under "####"+"####".
+void MCIR_QZKV();
+
+// ---- Frame roads ---------------------------------------------------------------------------
+
+// Fills the frame's steps of the load and analysis roads: "NumeraEcuaciones" (numbering
+// alone), "OrdenAnalisis" (the order "ANALISIS") and "PEMOAN" (report 1).
+void RegistraPasosAnalisis();
+
+}  // namespace korvane

@@ -1,0 +1,149 @@
+// Copies of the analysis numbering and results into the program's own arrays: NECU and VGRA of
+// the design side, ESF and TEN of the shared side.
+#include <algorithm>
+#include <string>
+
+#include "analysis/analysis.h"
+#include "analysis/interno.h"
+#include "files/files.h"
+#include "frame/frame.h"
+#include "info/info.h"
+#include "memory/memory.h"
+#include "platform/rt/globals.h"
+
+namespace korvane {
+
+using namespace analisis;
+
+namespace {
+
+// Saves the caller's owner pair and sets another; restores it when asked.
+struct Par {
+  std::string p1, p2;
+  bool bien = false;
+  Par() { bien = COGPREF(p1, p2) == 0; }
+  bool pon(std::string_view a, std::string_view b) const { return PONPREF(a, b) == 0; }
+  bool restaura() const { return PONPREF(p1, p2) == 0; }
+};
+
+}  // namespace
+
+void MCIA_QZKV() {
+  Par par;
+  auto falla = [&] {
+    AVISO1("SEGUIR", "En conversión inf. análisis QZ->KV (MCIA_QZKV)");
+    EstadoProceso = 1;
+  };
+  if (!par.bien || !par.pon("Pemo", "90")) return falla();
+  if (!existe("NUDI") || !existe("NECU") || !existe("VGRA")) {
+    avisos("SEGUIR",
+           {"** ERROR **. Faltan datos de PEMO, para convertir a datos de KORVANE",
+            "   Falta: NUDI, NECU y/o VGRA"},
+           80);
+    return falla();
+  }
+  const int nu = Contadores.NU, numax = elementos("NUDI"), necs = Contadores.NECS;
+  const int estadosVgra = extension1("VGRA");
+  // Node numbers with gaps: the copy is indexed by node number up to the highest one, unused
+  // numbers holding zeros, so that no node is lost and no row 0 is read.
+  const int filas = std::max(nu, numax);
+  std::vector<int> necu(static_cast<std::size_t>(filas) * 6, 0);
+  {
+    const int* nudi = E(busca("NUDI"));
+    const int* origen = E(busca("NECU"));
+    for (int i = 1; i <= numax; ++i) {
+      const int r = nudi[i - 1];
+      if (r < 1 || r > nu) continue;
+      for (int j = 0; j < 6; ++j)
+        necu[(i - 1) + static_cast<std::size_t>(filas) * j] = origen[(r - 1) + nu * j];
+    }
+  }
+  const int nhc = std::max(NHC(), 1);
+  std::vector<double> vgra(static_cast<std::size_t>(nhc) * 3, 0.0);
+  {
+    const double* origen = D(busca("VGRA"));
+    for (int j = 0; j < 3; ++j)
+      for (int s = 1; s <= std::min(necs, estadosVgra); ++s)
+        vgra[(s - 1) + static_cast<std::size_t>(nhc) * j] = origen[(s - 1) + estadosVgra * j];
+  }
+  if (!par.pon("Korv", "ane")) return falla();
+  const int pN = creaC("NECU", "E", filas, 6, 1, "MCIA_QZKV");
+  if (!pN) return falla();
+  std::copy(necu.begin(), necu.end(), E(pN));
+  const int pV = creaC("VGRA", "D", nhc, 3, 1, "MCIA_QZKV");
+  if (!pV) return falla();
+  std::copy(vgra.begin(), vgra.end(), D(pV));
+  if (!par.restaura()) return falla();
+}
+
+void MCIR_QZKV() {
+  estado("Conversión de datos ...");
+  Par par;
+  auto falla = [&] {
+    AVISO1("SEGUIR", "En conversión inf. Esf-Tens QZ->KV (MCIR_QZKV)");
+    EstadoProceso = 1;
+  };
+  const int nhc = NHC(), ne = Contadores.NE;
+  if (!par.bien || !par.pon("####", "####")) return falla();
+  int nmes = 0, nmte = 0;
+  double d = 0;
+  std::string t;
+  if (inf_pc_a(0, "NMES", nmes, d, t) != 0 || inf_pc_a(0, "NMTE", nmte, d, t) != 0) return falla();
+  // Both tables are cleared before the copy: a state without results holds no old values.
+  if (!creaC("ESF", "D", ne, nmes, nhc, "MCIR_QZKV") ||
+      !creaC("TEN", "D", ne, 2 * nmte, nhc, "MCIR_QZKV"))
+    return falla();
+  // The worker copies under the analysis pair, element block by element block.
+  if (!par.pon("Pemo", "90")) return falla();
+  const bool barras = Contadores.NGE >= 1 && (Contadores.tipoGrupo[0] == 1 || Contadores.tipoGrupo[0] == 2);
+  for (int s = 1; s <= nhc; ++s) {
+    const std::string es = nombre("ES", s), te = nombre("TE", s);
+    const bool hayEs = !es.empty() && existe(es), hayTe = !te.empty() && existe(te);
+    if (!hayEs && !hayTe) {
+      avisos("SEGUIR",
+             {"Faltan datos de PEMO (esfuerzos y tensiones)",
+              "en el estado de carga " + std::to_string(s), "para convertir a datos de KORVANE"},
+             50);
+      AVISO1("SEGUIR", "En MCIR_MKH");
+      EstadoProceso = 1;
+      par.restaura();
+      return;
+    }
+    const std::size_t bloque = static_cast<std::size_t>(ne);
+    if (hayEs) {
+      const int d1 = extension1(es), d2 = extension2(es);
+      const int v = std::min(nmes, d1 * d2);
+      const std::size_t lleno = static_cast<std::size_t>(d1) * d2;
+      if (elementos(es) >= static_cast<int>(lleno * ne)) {
+        const double* o = D(busca(es));
+        double* destino = D(busca("ESF"));
+        for (int e = 0; e < ne; ++e)
+          for (int k = 0; k < v; ++k)
+            destino[e + bloque * k + bloque * nmes * (s - 1)] = o[lleno * e + k];
+      }
+    }
+    if (hayTe) {
+      const int d1 = extension1(te), d2 = extension2(te);
+      const std::size_t lleno = static_cast<std::size_t>(d1) * d2;
+      if (elementos(te) >= static_cast<int>(lleno * ne)) {
+        const double* o = D(busca(te));
+        if (barras) {
+          double* destino = D(busca("TEN"));
+          for (int e = 0; e < ne; ++e)
+            for (int j = 0; j < nmte && j < d1 && d1 + j < static_cast<int>(lleno); ++j) {
+              destino[e + bloque * j + bloque * 2 * nmte * (s - 1)] = o[lleno * e + j];
+              destino[e + bloque * (nmte + j) + bloque * 2 * nmte * (s - 1)] = o[lleno * e + d1 + j];
+            }
+        } else {
+          double* destino = D(busca("ESF"));
+          for (int e = 0; e < ne; ++e)
+            for (int k = 0; k < 5 && k < nmes && 8 + d1 * k < static_cast<int>(lleno); ++k)
+              destino[e + bloque * k + bloque * nmes * (s - 1)] = o[lleno * e + 8 + d1 * k];
+        }
+      }
+    }
+  }
+  if (!par.restaura()) return falla();
+}
+
+}  // namespace korvane

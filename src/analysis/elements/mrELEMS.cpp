@@ -1,0 +1,295 @@
+// Element matrices: the driver over the groups and the truss-bar routine with its block
+// protocol on the element-matrix file.
+#include <algorithm>
+#include <cmath>
+
+#include "analysis/analysis.h"
+#include "analysis/interno.h"
+#include "files/files.h"
+#include "info/info.h"
+#include "memory/memory.h"
+#include "platform/rt/globals.h"
+#include "platform/rt/texto.h"
+#include "platform/rt/unidades.h"
+
+namespace korvane {
+
+using namespace analisis;
+
+namespace {
+
+// Whether the geometric stiffness of the accumulated forces applies.
+bool rigidezGeometrica() {
+  return (mismaPalabra(Params.TIPAN, "NOLI") || mismaPalabra(Params.TIPAN, "ESTG")) &&
+         (mismaPalabra(Params.GFA, "FEST", 4) || mismaPalabra(Params.GFA, "MRG", 4));
+}
+
+struct Grupo {
+  int numero = 0, primero = 0, ultimo = 0, cuenta = 0;
+  int unidad = 0, archivo = 0;  // IERI unit and file flag
+  std::string ie;
+};
+
+// One line written into a message line at its column.
+std::string conNumero(std::string linea, int valor, int columna, int ancho) {
+  eslii(valor, columna, ancho, linea);
+  return linea;
+}
+
+// Bars with a material or property number out of range reported in this run.
+int barrasMalas = 0;
+
+// Data checks of one bar: k = E A / L, or false when its material or property number is out of
+// range (reported; the bar then adds nothing).
+bool datosBarra(int e, int mat, int prop, double longitud, double& k) {
+  const int npm = Contadores.NPM, npg = Contadores.NPG;
+  auto fueraDeRango = [&](const std::string& segunda) {
+    // Reported as an error of the data; the analysis fails, the program goes on. Only the first
+    // bar of a run is shown in a box, the rest go to the errors file.
+    const std::string l3 = conNumero("    Para el elemento (       )          ", e, 23, 6);
+    avisos(barrasMalas++ == 0 ? "ERROR" : "IFERR",
+           {" ** ERROR ** en datos para el análisis  ", segunda, l3}, 80);
+  };
+  bool bien = true;
+  if (mat < 1 || mat > npm) {
+    fueraDeRango(conNumero("    Material fuera de rango (       )", mat, 30, 6));
+    bien = false;
+  }
+  if (prop < 1 || prop > npg) {
+    fueraDeRango(conNumero("    Propiedades fuera de rango (       )", prop, 33, 6));
+    bien = false;
+  }
+  if (!bien) return false;
+  const double modulo = D(busca("PROM"))[(mat - 1)];
+  const double area = D(busca("PROE"))[(prop - 1)];
+  if (modulo < 0.0) {
+    std::string l2 = "   Módulo elasticidad negativo   ";
+    eslir(static_cast<float>(modulo), 34, 10, 0, l2);
+    avisos("SEGUIR",
+           {" * ATENCION * en datos para el analisis      ", l2,
+            conNumero("    Para el elemento (       )", e, 23, 6)},
+           80);
+  }
+  if (area <= 0.0) {
+    std::string l2 = "  Área cero o negativa (           )         ";
+    eslir(static_cast<float>(area), 24, 10, 3, l2);
+    avisos(area == 0.0 ? "SEGUIR" : "ERROR",
+           {" * ATENCION * en datos para el analisis      ", l2,
+            conNumero("    Para el elemento (       )               ", e, 23, 6)},
+           80);
+  }
+  // A bar of no length (its nodes coincide) has no stiffness instead of an infinite one.
+  k = longitud > 0.0 ? modulo * area / longitud : 0.0;
+  return true;
+}
+
+// Truss bars of one group. 0 done, 1 failed (message written).
+int MRBNAE(const Grupo& g) {
+  const int nblox = Contadores.NBLOX, nu = Contadores.NU;
+  const char* bloques[5] = {"ML", "RIG", "STRI", "ST", "RIL"};
+  const int filas[5] = {6, 21, 6, 6, 21};
+  for (int i = 0; i < 5; ++i)
+    if (!creaC(bloques[i], i == 0 ? "E" : "D", filas[i], nblox, 1, "MRBNAE")) return 0;
+  const bool geometrica = rigidezGeometrica();
+  int n1 = 1, n2 = 1;
+  if (geometrica) {
+    n1 = std::max(1, extension1("ESF_A"));
+    n2 = std::max(1, extension2("ESF_A"));
+  }
+  const int numax = elementos("NUDI");
+  const int filasIE = extension1(g.ie);
+  bool fallo = false;
+  int b = 0;
+  for (int e = g.primero; e <= g.ultimo; ++e) {
+    ++b;
+    const int r = e - g.primero + 1;
+    // Look-ups are repeated after every call that can move arrays (messages never do).
+    const int* ie = E(busca(g.ie));
+    const int* nudi = E(busca("NUDI"));
+    const int* necu = E(busca("NECU"));
+    const double* coor = D(busca("COOR"));
+    const double longitud = D(busca("LONG"))[e - 1];
+    const int nodo[2] = {ie[(r - 1)], ie[(r - 1) + filasIE]};
+    const int mat = ie[(r - 1) + 2 * filasIE], prop = ie[(r - 1) + 3 * filasIE];
+    int fila[2];
+    for (int a = 0; a < 2; ++a) {
+      fila[a] = nodo[a] >= 1 && nodo[a] <= numax ? nudi[nodo[a] - 1] : 0;
+      if (fila[a] < 1 || fila[a] > nu) {
+        errores({" ** ERROR ** en datos para analisis",
+                 "    Hay un nudo conectado al elemento" + ent(e),
+                 "    cuya numeracion interna esta fuera de  rango (" + ent(fila[a]) + ")"});
+        return 1;
+      }
+    }
+    const double axil = geometrica && existe("ESF_A")
+                            ? -D(busca("ESF_A"))[static_cast<std::size_t>(e - 1) * n1 * n2]
+                            : 0.0;
+    int* ml = E(busca("ML")) + 6 * (b - 1);
+    for (int a = 0; a < 2; ++a)
+      for (int j = 0; j < 3; ++j) ml[3 * a + j] = necu[(fila[a] - 1) + nu * j];
+    double x1[3], x2[3];
+    for (int j = 0; j < 3; ++j) {
+      x1[j] = coor[(fila[0] - 1) + nu * j];
+      x2[j] = coor[(fila[1] - 1) + nu * j];
+    }
+    double st[6];
+    const double d = filaDireccionBarra(x1, x2, st);
+    std::copy(st, st + 6, D(busca("ST")) + 6 * (b - 1));
+    if (d <= 1e-12) {
+      std::string l4 = "    Longitud elemento=";
+      l4 += num(d, "1PE17.6");
+      avisos("INFORMACION",
+             {"  * AVISO* en datos para el analisis  ",
+              conNumero("    Existe un elemento (       )", e, 25, 6),
+              "    con nudos coincidentes o muy próximos", l4},
+             80);
+    }
+    double k = 0.0;
+    if (datosBarra(e, mat, prop, longitud, k)) {
+      matricesBarraArticulada(D(busca("ST")) + 6 * (b - 1), k, longitud, axil,
+                              D(busca("STRI")) + 6 * (b - 1), D(busca("RIL")) + 21 * (b - 1),
+                              D(busca("RIG")) + 21 * (b - 1));
+    } else {
+      fallo = true;
+    }
+    if (g.archivo == 1 && (b == nblox || e == g.ultimo)) {
+      const int s = escribeRegistroIERI(g.unidad, b, e, 6, 21, nblox, E(busca("ML")),
+                                        D(busca("RIG")), D(busca("STRI")), 6, D(busca("ST")), 6,
+                                        D(busca("RIL")), 21);
+      if (s != 0) {
+        avisos("SEGUIR",
+               {"** ERROR ** en datos para el analisis (MRBNAE)",
+                "   Error en escritura del archivo IERI (IOSTAT =" + ent(s, 4),
+                "   Unidad:" + ent(g.unidad, 4) + "), para los elementos: " + ent(e - b + 1, 6) +
+                    " a " + ent(e, 6)},
+               80);
+        return 1;
+      }
+      if (e != g.ultimo) {
+        for (const char* a : bloques)
+          if (LIMPIA(a) != 0) {
+            ErrorIrrecuperable("MRBNAE");
+            return 0;
+          }
+        b = 0;
+      }
+    }
+  }
+  if (g.archivo == 1)
+    for (const char* a : bloques)
+      if (BORRA(a) != 0) {
+        ErrorIrrecuperable("MRBNAE");
+        return 0;
+      }
+  if (fallo) {
+    // Bad material or property numbers fail the analysis with their messages.
+    EstadoProceso = 1;
+    return 1;
+  }
+  return 0;
+}
+
+int mrGruposE(int unidad, int archivo) {
+  const int nge = Contadores.NGE;
+  int ultimo = 0;
+  for (int gnum = 1; gnum <= nge; ++gnum) {
+    const int* igru = E(busca("IGRU")) + 4 * (gnum - 1);
+    Grupo g;
+    g.numero = gnum;
+    g.cuenta = igru[1];
+    g.primero = ultimo + 1;
+    g.ultimo = ultimo + g.cuenta;
+    ultimo = g.ultimo;
+    g.unidad = unidad, g.archivo = archivo;
+    const int tipo = igru[0];
+    g.ie = nombre("IE", gnum);
+    if (g.ie.empty()) {
+      ErrorIrrecuperable("mrGruposE");
+      return 0;
+    }
+    if (!existe(g.ie)) {
+      errores({" ** ERROR ** en datos para analisis",
+               "    Falta informacion de los elementos del grupo" + ent(gnum)});
+      return 1;
+    }
+    if (g.cuenta < 1 || g.ultimo > Contadores.NE || extension1(g.ie) < g.cuenta ||
+        extension2(g.ie) < 4) {
+      errores({" ** ERROR ** en datos para analisis",
+               "    Hay un numero elemento  fuera de rango (" + ent(g.cuenta) + ")",
+               "    para el grupo" + ent(gnum)});
+      return 1;
+    }
+    if (tipo == 1) {
+      if (MRBNAE(g) != 0 || EstadoProceso != 0) return 1;
+    } else if (tipo == 2 || tipo == 3) {
+      errores({" ** ERROR ** en datos para analisis",
+               "    Tipo de elementos no disponible en este análisis (" + ent(tipo) + ")",
+               "    Para el grupo" + ent(gnum)});
+      return 1;
+    } else {
+      errores({" ** ERROR ** en datos para analisis",
+               "    Tipo de elementos desconocido (" + ent(tipo) + ")",
+               "    Para el grupo" + ent(gnum)});
+      return 1;
+    }
+  }
+  return 0;
+}
+
+}  // namespace
+
+int mrELEMS() {
+  estado("Cálculo matrices rigidez elementos ...");
+  const struct {
+    const char* nombre;
+    const char* descripcion;
+  } requeridos[] = {{"NECU", "numeros de ecuaciones"},      {"NUDI", "numeracion de nudos"},
+                    {"COOR", "coordenadas"},                {"PROM", "propiedades de materiales"},
+                    {"PROE", "propiedades de elementos"},   {"IGRU", "grupos de elementos"}};
+  for (const auto& q : requeridos)
+    if (!existe(q.nombre)) {
+      errores({"** ERROR ** En datos para analisis",
+               "   Falta informacion de " + rellena(q.descripcion, 25)});
+      estado("Error (1) en cálculo matrices rigidez elementos");
+      return 1;
+    }
+  int hay = 0;
+  if (EXISTF("IERI", hay) != 0 || (hay && BORRAF("IERI") != 0)) {
+    ErrorIrrecuperable("mrELEMS");
+    return 0;
+  }
+  if (rigidezGeometrica() && !existe("ESF_A")) {
+    avisos("SEGUIR",
+           {" *** ATENCION en análisis", "    Falta información de esfuerzos acumulados",
+            "    para cálculo de metrices de rigidez geométricas"},
+           60);
+    return 0;
+  }
+  if (!busca("LONG")) {
+    ErrorIrrecuperable("mrELEMS");
+    return 0;
+  }
+  barrasMalas = 0;
+  int unidad = 0, archivo = 0;
+  if (!matricesEnMemoria()) {
+    if (CREAF("IERI", "U", unidad, 3872 * Contadores.NBLOX + 8) != 0) {
+      ErrorIrrecuperable("mrELEMS");
+      return 0;
+    }
+    rt::rebobina(unidad);
+    archivo = 1;
+  }
+  const int r = mrGruposE(unidad, archivo);
+  if (archivo == 1 && CIERRA("IERI") != 0) {
+    ErrorIrrecuperable("mrELEMS");
+    return 0;
+  }
+  if (r == 0 && EstadoProceso == 0) {
+    estado("Fin cálculo matrices rigidez elementos");
+    return 0;
+  }
+  estado("Error (2) en cálculo matrices rigidez elementos");
+  return 1;
+}
+
+}  // namespace korvane

@@ -1,0 +1,171 @@
+// Shared internals of the analysis.
+#include "analysis/interno.h"
+
+#include <cstring>
+#include <vector>
+
+#include "files/files.h"
+#include "frame/frame.h"
+#include "info/info.h"
+#include "memory/memory.h"
+#include "platform/rt/formato.h"
+#include "platform/rt/globals.h"
+#include "platform/rt/unidades.h"
+
+namespace korvane::analisis {
+
+int* E(int inicio) { return &enteroMD(inicio); }
+double* D(int inicio) { return &dobleMD(inicio); }
+
+bool existe(std::string_view n) {
+  int e = 0;
+  EXISTE(n, e);
+  return e == 1;
+}
+
+std::string nombre(std::string_view raiz, int numero) {
+  std::string n;
+  if (NOMBRE(raiz, numero, n) != 0) return {};
+  return n;
+}
+
+int busca(std::string_view n) {
+  int inicio = 0;
+  if (BUSCA(n, inicio) != 0) return 0;
+  return inicio;
+}
+
+namespace {
+bool tamano(std::string_view n, int& n1, int& n2, int& n3) {
+  std::string tipo;
+  int palabras = 0;
+  return TAMANO(n, n1, n2, n3, tipo, palabras) == 0;
+}
+}  // namespace
+
+int elementos(std::string_view n) {
+  int n1 = 0, n2 = 0, n3 = 0;
+  return tamano(n, n1, n2, n3) ? n1 * n2 * n3 : 0;
+}
+
+int extension1(std::string_view n) {
+  int n1 = 0, n2 = 0, n3 = 0;
+  return tamano(n, n1, n2, n3) ? n1 : 0;
+}
+
+int extension2(std::string_view n) {
+  int n1 = 0, n2 = 0, n3 = 0;
+  return tamano(n, n1, n2, n3) ? n2 : 0;
+}
+
+int creaC(std::string_view n, std::string_view tipo, int n1, int n2, int n3,
+          std::string_view rutina) {
+  int inicio = 0;
+  if (CREA_C(n, tipo, n1 < 1 ? 1 : n1, n2 < 1 ? 1 : n2, n3 < 1 ? 1 : n3, inicio) != 0) {
+    ErrorIrrecuperable(rutina);
+    return 0;
+  }
+  return inicio;
+}
+
+void errores(std::initializer_list<std::string> lineas) {
+  for (const auto& l : lineas) rt::escribeLinea(IFERR, l);
+}
+
+void avisos(std::string_view modo, std::initializer_list<std::string> lineas, int ancho) {
+  std::vector<std::string> v(lineas);
+  AVISOS(modo, v, ancho, static_cast<int>(v.size()));
+}
+
+std::string ent(long long valor, int ancho) {
+  std::string s = std::to_string(valor);
+  if (static_cast<int>(s.size()) > ancho) return std::string(static_cast<std::size_t>(ancho), '*');
+  return std::string(static_cast<std::size_t>(ancho) - s.size(), ' ') + s;
+}
+
+std::string num(double valor, std::string_view item) {
+  return rt::formatea1(item, {valor});
+}
+
+void estado(std::string_view texto) { BarraEstado(6, "TEXTO", texto); }
+
+bool sigue() {
+  ProcesarMensaje();
+  return EstadoProceso == 0;
+}
+
+BloquesSolver& bloques() {
+  static BloquesSolver b;
+  return b;
+}
+
+int escribeRegistroIERI(int unidad, int nb, int elast, int n, int m, int nblox, const int* ml,
+                        const double* rig, const double* t1, int l1, const double* t2, int l2,
+                        const double* t3, int l3) {
+  const std::size_t c = static_cast<std::size_t>(nblox);
+  const std::size_t bytes = 4 * sizeof(std::int32_t) + c * static_cast<std::size_t>(n) * 4 +
+                            c * static_cast<std::size_t>(m + l1 + l2 + l3) * sizeof(double);
+  std::vector<unsigned char> buf(bytes);
+  unsigned char* p = buf.data();
+  const std::int32_t cab[4] = {nb, elast, n, m};
+  std::memcpy(p, cab, sizeof cab);
+  p += sizeof cab;
+  auto copia = [&](const void* d, std::size_t b) {
+    if (b) std::memcpy(p, d, b);
+    p += b;
+  };
+  copia(ml, c * static_cast<std::size_t>(n) * 4);
+  copia(rig, c * static_cast<std::size_t>(m) * sizeof(double));
+  copia(t1, c * static_cast<std::size_t>(l1) * sizeof(double));
+  copia(t2, c * static_cast<std::size_t>(l2) * sizeof(double));
+  copia(t3, c * static_cast<std::size_t>(l3) * sizeof(double));
+  return rt::escribeRegistro(unidad, buf.data(), bytes);
+}
+
+int leeRegistroIERI(int unidad, int nblox, int l1, int l2, int l3, RegistroIERI& r) {
+  std::int32_t cab[4] = {0, 0, 0, 0};
+  // The header says how long the rest is; read the whole record at its largest size.
+  std::vector<unsigned char> buf;
+  std::size_t leidos = 0;
+  // First pass for the header alone would consume the record: read a generous buffer instead,
+  // sized from the largest element the analysis writes (n <= 24, m <= 300 per column).
+  const std::size_t c = static_cast<std::size_t>(nblox);
+  const std::size_t maximo = 16 + c * (24 * 4 + static_cast<std::size_t>(300 + l1 + l2 + l3) * 8);
+  buf.resize(maximo);
+  const int s = rt::leeRegistro(unidad, buf.data(), maximo, &leidos);
+  if (s != 0) return s;
+  if (leidos < sizeof cab) return 1;
+  std::memcpy(cab, buf.data(), sizeof cab);
+  r.nb = cab[0], r.elast = cab[1], r.n = cab[2], r.m = cab[3];
+  if (r.n < 1 || r.m < 1 || r.nb < 1 || r.nb > nblox) return 1;
+  const std::size_t necesarios =
+      16 + c * (static_cast<std::size_t>(r.n) * 4 +
+                static_cast<std::size_t>(r.m + l1 + l2 + l3) * sizeof(double));
+  if (leidos < necesarios) return 1;
+  const unsigned char* p = buf.data() + sizeof cab;
+  r.ml.resize(c * static_cast<std::size_t>(r.n));
+  std::memcpy(r.ml.data(), p, r.ml.size() * 4);
+  p += r.ml.size() * 4;
+  auto toma = [&](std::vector<double>& v, std::size_t cuenta) {
+    v.resize(cuenta);
+    if (cuenta) std::memcpy(v.data(), p, cuenta * sizeof(double));
+    p += cuenta * sizeof(double);
+  };
+  toma(r.rig, c * static_cast<std::size_t>(r.m));
+  toma(r.cola1, c * static_cast<std::size_t>(l1));
+  toma(r.cola2, c * static_cast<std::size_t>(l2));
+  toma(r.cola3, c * static_cast<std::size_t>(l3));
+  return 0;
+}
+
+void saltaRegistros(int unidad, int cuenta) {
+  const int nblox = Contadores.NBLOX < 1 ? 1 : Contadores.NBLOX;
+  unsigned char cab[16];
+  for (int k = 0; k < (cuenta + nblox - 1) / nblox; ++k) rt::leeRegistro(unidad, cab, sizeof cab);
+}
+
+bool matricesEnMemoria() {
+  return Contadores.NGE < 2 && Contadores.NBLOX >= Contadores.NE;
+}
+
+}  // namespace korvane::analisis

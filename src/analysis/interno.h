@@ -1,0 +1,82 @@
+// What the analysis files share: store look-ups, message lines, the heap blocks of the band
+// solver and the element-matrix file records.
+#pragma once
+#include <cstdint>
+#include <initializer_list>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace korvane::analisis {
+
+// ---- Store ---------------------------------------------------------------------------------
+
+// Pointers into the views at a start index (valid until the next call that can move arrays).
+int* E(int inicio);
+double* D(int inicio);
+// 1 when the array is seen under the current pair.
+bool existe(std::string_view nombre);
+// Member of a numbered family ("DE", 3 -> "DE03"); "" when the name cannot be built.
+std::string nombre(std::string_view raiz, int numero);
+// Start index of an existing array, or 0 (with the store's message) when it is missing.
+int busca(std::string_view nombre);
+// Total elements of an array (0 when it does not exist), and its first extent.
+int elementos(std::string_view nombre);
+int extension1(std::string_view nombre);
+int extension2(std::string_view nombre);
+// Creates (or clears and reuses) an array; 0 with the unrecoverable-error report naming the
+// routine when the store fails.
+int creaC(std::string_view nombre, std::string_view tipo, int n1, int n2, int n3,
+          std::string_view rutina);
+
+// ---- Messages ------------------------------------------------------------------------------
+
+// Lines to the errors file.
+void errores(std::initializer_list<std::string> lineas);
+// One message of several lines through the message routines, each cut to `ancho`.
+void avisos(std::string_view modo, std::initializer_list<std::string> lineas, int ancho);
+// Integer right-aligned in `ancho` columns (11 by default), as the analysis messages write them.
+std::string ent(long long valor, int ancho = 11);
+// One value through the edit-item formatter ("ES14.6", "F8.3", "EN12.3", ...).
+std::string num(double valor, std::string_view item);
+// Progress text in field 6 of the status bar.
+void estado(std::string_view texto);
+// Drains pending window messages; true while EstadoProceso stays 0.
+bool sigue();
+
+// ---- Heap blocks of the band solver ----------------------------------------------------------
+
+// rga and rgb: the two band blocks of the assembly and the factorisation. With one block rga
+// keeps the factor until the next factorisation (the solution and the sensitivity solves read
+// it); factorValido says that rga holds a factorised matrix of neqb x band.
+struct BloquesSolver {
+  std::vector<double> rga, rgb;
+  bool factorValido = false;
+  int neqb = 0, banda = 0;
+};
+BloquesSolver& bloques();
+
+// ---- Element-matrix file --------------------------------------------------------------------
+
+// One record of "IERI": nb, elast, n, m, then ML (n x nblox), RIG (m x nblox) and the tails
+// (t1, t2, t3 values per column, nblox columns each).
+struct RegistroIERI {
+  int nb = 0, elast = 0, n = 0, m = 0;
+  std::vector<int> ml;
+  std::vector<double> rig, cola1, cola2, cola3;
+};
+// Writes the block arrays of the store as one record; the status of the file layer, or 0.
+int escribeRegistroIERI(int unidad, int nb, int elast, int n, int m, int nblox, const int* ml,
+                        const double* rig, const double* t1, int l1, const double* t2, int l2,
+                        const double* t3, int l3);
+// Reads the next record (tails of l1, l2, l3 values per column); 0 read, otherwise not 0.
+int leeRegistroIERI(int unidad, int nblox, int l1, int l2, int l3, RegistroIERI& r);
+
+// Passes over the records of a group of `cuenta` elements (one record per block).
+void saltaRegistros(int unidad, int cuenta);
+
+// Whether the element matrices stay in the store instead of the file: fewer than two groups and
+// one block of elements holds them all.
+bool matricesEnMemoria();
+
+}  // namespace korvane::analisis

@@ -1,0 +1,184 @@
+// Force components at the nodes of truss bars: each bar end and each loaded node, sorted by
+// node number.
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "analysis/analysis.h"
+#include "analysis/interno.h"
+#include "files/files.h"
+#include "info/info.h"
+#include "memory/memory.h"
+#include "platform/rt/globals.h"
+#include "platform/rt/unidades.h"
+
+namespace korvane {
+
+using namespace analisis;
+
+namespace {
+
+const std::string kCab = " ** ERROR ** En componentes de fuerzas en nudos";
+
+struct Fila {
+  int nudo = 0, elemento = 0;
+  double v[4] = {0, 0, 0, 0};
+};
+
+// The rows of the truss groups (two per bar, in element order); 0 done, 1 failed. sinBarras
+// stays 1 when no group is of truss bars.
+int MCONKH(int unidad, int archivo, int s, std::vector<Fila>& filas, int& sinBarras) {
+  const int nblox = Contadores.NBLOX;
+  const std::string es = nombre("ES", s);
+  const int nv = extension1(es), npt = extension2(es);
+  int ultimo = 0;
+  for (int g = 1; g <= Contadores.NGE; ++g) {
+    const int* igru = E(busca("IGRU")) + 4 * (g - 1);
+    const int tipo = igru[0], cuenta = igru[1];
+    const int primero = ultimo + 1;
+    ultimo += cuenta;
+    const std::string ie = nombre("IE", g);
+    if (ie.empty() || !existe(ie)) {
+      errores({kCab, "    Falta informacion de los elementos del grupo " + ent(g)});
+      return 1;
+    }
+    if (tipo == 2 || tipo == 3) {
+      // Frame bars and plane elements give no entries; their records are passed over.
+      if (archivo) saltaRegistros(unidad, cuenta);
+      continue;
+    }
+    if (tipo != 1) {
+      errores({kCab, "    La informacion de grupos",
+               "    contiene un identificador desconocido (" + ent(tipo) + ")",
+               "    para el grupo " + ent(g)});
+      return 1;
+    }
+    if (!archivo && !existe("ST")) {
+      errores({" ** ERROR ** En componentes de fuerzas en elementos",
+               "    Falta informacion de matrices de los elementos"});
+      return 1;
+    }
+    sinBarras = 0;
+    const int filasIE = extension1(ie);
+    RegistroIERI reg;
+    int p = 0, nb = 0;
+    for (int e = primero; e <= ultimo; ++e) {
+      ++p;
+      if (p > nb) {
+        if (archivo) {
+          if (leeRegistroIERI(unidad, nblox, 6, 6, 21, reg) != 0) {
+            errores({kCab, "    Fallo en lectura del archivo IERI (unidad " + ent(unidad) + ")",
+                     "    Para los elementos " + ent(e) + " a " +
+                         ent(std::min(e + nblox - 1, ultimo))});
+            return 1;
+          }
+          nb = reg.nb;
+        } else {
+          nb = cuenta;
+        }
+        p = 1;
+      }
+      const double* st = archivo ? reg.cola2.data() + 6 * (p - 1) : D(busca("ST")) + 6 * (p - 1);
+      const double axial = D(busca(es))[static_cast<std::size_t>(e - 1) * nv * npt];
+      const int* tabla = E(busca(ie));
+      const int r = e - primero + 1;
+      for (int extremo = 0; extremo < 2; ++extremo) {
+        Fila f;
+        f.nudo = tabla[(r - 1) + filasIE * extremo];
+        f.elemento = e;
+        f.v[0] = axial;
+        for (int j = 0; j < 3; ++j) f.v[1 + j] = -st[3 * extremo + j];
+        filas.push_back(f);
+      }
+    }
+  }
+  return 0;
+}
+
+// Rows of the loaded nodes; 0 done, 1 failed.
+int CONCNUD(int s, const std::string& nc, const std::string& fn, std::vector<Fila>& filas) {
+  const int numax = elementos("NUDI");
+  const int n = std::min(elementos(nc), elementos(fn) / 6);
+  for (int i = 0; i < n; ++i) {
+    const int nodo = E(busca(nc))[i];
+    if (nodo < 1 || nodo > numax) {
+      errores({kCab, "    Existe informacion sobre una carga",
+               "    (del estado de cargas " + ent(s) + ")",
+               "    en un nudo fuera de rango (" + ent(nodo) + ")"});
+      return 1;
+    }
+    const double* f = D(busca(fn)) + 6 * i;
+    const double modulo = std::sqrt(f[0] * f[0] + f[1] * f[1] + f[2] * f[2]);
+    Fila fila;
+    fila.nudo = nodo;
+    fila.v[0] = modulo;
+    // A load of moments only has no force and no direction.
+    for (int j = 0; j < 3; ++j) fila.v[1 + j] = modulo > 0.0 ? f[j] / modulo : 0.0;
+    filas.push_back(fila);
+  }
+  return 0;
+}
+
+}  // namespace
+
+void MCONU(int& ok, int informe) {
+  estado("Componentes de las fuerzas en los nudos ...");
+  const bool enMemoria = matricesEnMemoria();
+  int unidad = 0;
+  auto fallo = [&] {
+    if (!enMemoria && unidad) CIERRA("IERI");
+    ok = 0;
+    if (!informe) ErrorIrrecuperable("MCONU");
+  };
+  if (!existe("IGRU")) {
+    errores({kCab, "    Falta informacion de parametros de los grupos de elementos"});
+    return fallo();
+  }
+  if (!enMemoria) {
+    int hay = 0;
+    EXISTF("IERI", hay);
+    if (!hay) {
+      errores({kCab, "    Falta informacion de matrices de rigidez de los elementos"});
+      return fallo();
+    }
+    if (ABRE("IERI", "U", unidad) != 0) {
+      ErrorIrrecuperable("MCONU");
+      return;
+    }
+  }
+  int sinBarras = 1;
+  for (int s = 1; s <= Contadores.NECS; ++s) {
+    if (!enMemoria) rt::rebobina(unidad);
+    const std::string fn = nombre("FN", s), nc = nombre("NC", s), en = nombre("EN", s),
+                      nn = nombre("NN", s), es = nombre("ES", s);
+    if (!existe(es)) {
+      errores({kCab, "    Falta informacion de esfuerzos en elementos",
+               "    Para el estado de cargas " + ent(s)});
+      return fallo();
+    }
+    const bool cargas = existe(fn) && existe(nc);
+    const int cargados = cargas ? extension2(fn) : 0;
+    const int filasTotal = 2 * Contadores.NE + cargados;
+    std::vector<Fila> filas;
+    filas.reserve(static_cast<std::size_t>(filasTotal));
+    if (MCONKH(unidad, enMemoria ? 0 : 1, s, filas, sinBarras) != 0) return fallo();
+    if (sinBarras) break;
+    if (cargas && CONCNUD(s, nc, fn, filas) != 0) return fallo();
+    filas.resize(static_cast<std::size_t>(filasTotal));
+    std::stable_sort(filas.begin(), filas.end(),
+                     [](const Fila& a, const Fila& b) { return a.nudo < b.nudo; });
+    const int pEn = creaC(en, "D", filasTotal, 4, 1, "MCONU");
+    const int pNn = pEn ? creaC(nn, "E", filasTotal, 2, 1, "MCONU") : 0;
+    if (!pNn) return fallo();
+    double* v = D(busca(en));
+    int* m = E(busca(nn));
+    for (int i = 0; i < filasTotal; ++i) {
+      m[i] = filas[i].nudo;
+      m[i + filasTotal] = filas[i].elemento;
+      for (int j = 0; j < 4; ++j) v[i + filasTotal * j] = filas[i].v[j];
+    }
+  }
+  if (!enMemoria) CIERRA("IERI");
+}
+
+}  // namespace korvane

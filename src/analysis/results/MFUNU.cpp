@@ -1,0 +1,209 @@
+// Nodal forces and reactions of every simple load state.
+#include <algorithm>
+#include <cmath>
+
+#include "analysis/analysis.h"
+#include "analysis/interno.h"
+#include "files/files.h"
+#include "info/info.h"
+#include "memory/memory.h"
+#include "platform/rt/globals.h"
+#include "platform/rt/unidades.h"
+
+namespace korvane {
+
+using namespace analisis;
+
+namespace {
+
+const std::string kCab = " ** ERROR ** En fuerzas en nudos";
+
+// Adds one end force by its equation number into FU and RE.
+void suma(int q, double f, double* fu, double* re, int neq) {
+  if (q > 0) {
+    fu[q - 1] += f;
+  } else if (q < 0) {
+    re[-q - 1] += f;
+    fu[neq - q - 1] += f;
+  }
+}
+
+// Truss bars of one group; 0 done, 1 failed.
+int BNAEF(int unidad, int archivo, int primero, int ultimo, int s) {
+  const int nblox = Contadores.NBLOX, neq = Contadores.NEQ;
+  const std::string es = nombre("ES", s), fu = nombre("FU", s), re = nombre("RE", s);
+  const int nv = extension1(es), npt = extension2(es);
+  RegistroIERI reg;
+  int p = 0, nb = 0;
+  for (int e = primero; e <= ultimo; ++e) {
+    ++p;
+    if (p > nb) {
+      if (archivo) {
+        const int st = leeRegistroIERI(unidad, nblox, 6, 6, 21, reg);
+        if (st != 0) {
+          errores({kCab,
+                   "    Fallo en lectura del archivo IERI (unidad=" + ent(unidad) + ", iostat=" +
+                       ent(st) + ")",
+                   "    Para los elementos " + ent(e) + " a " + ent(std::min(e + nblox - 1, ultimo))});
+          return 1;
+        }
+        nb = reg.nb;
+      } else {
+        nb = ultimo - primero + 1;
+      }
+      p = 1;
+    }
+    const int* ml = archivo ? reg.ml.data() + 6 * (p - 1) : E(busca("ML")) + 6 * (p - 1);
+    const double* st = archivo ? reg.cola2.data() + 6 * (p - 1) : D(busca("ST")) + 6 * (p - 1);
+    const double axial = D(busca(es))[static_cast<std::size_t>(e - 1) * nv * npt];
+    double* f = D(busca(fu));
+    double* r = D(busca(re));
+    for (int j = 0; j < 6; ++j) {
+      if (ml[j] == 0) {
+        errores({" **ERROR**", " Numero de ecuacion no valido",
+                 " Elemento " + std::to_string(e) + " gdl= " + std::to_string(j + 1) +
+                     " ext=" + std::to_string(j < 3 ? 1 : 2)});
+        ErrorIrrecuperable("BNAEF");
+        return 1;
+      }
+      suma(ml[j], -axial * st[j], f, r, neq);
+    }
+  }
+  return 0;
+}
+
+// Element end forces of every group of state s; 0 done, 1 failed.
+int MFUNKH(int unidad, int archivo, int s) {
+  if (!archivo && !existe("ML")) {
+    errores({kCab, "    Falta informacion de matrices de los elementos"});
+    return 1;
+  }
+  int ultimo = 0;
+  for (int g = 1; g <= Contadores.NGE; ++g) {
+    const int* igru = E(busca("IGRU")) + 4 * (g - 1);
+    const int tipo = igru[0], cuenta = igru[1];
+    const int primero = ultimo + 1;
+    ultimo += cuenta;
+    if (tipo == 1) {
+      const std::string es = nombre("ES", s);
+      if (!existe(es) || elementos(es) < 2 * std::max(ultimo, 1)) {
+        errores({kCab, "    Falta informacion de esfuerzos en elementos", "    Para el estado" + ent(s)});
+        return 1;
+      }
+      if (BNAEF(unidad, archivo, primero, ultimo, s) != 0) return 1;
+    } else {
+      errores({kCab, "    La informacion de grupos",
+               "    contiene un identificador desconocido (" + ent(tipo) + ")",
+               "    Para el grupo " + ent(g)});
+      return 1;
+    }
+  }
+  return 0;
+}
+
+// Nodal loads on restrained degrees of freedom leave the reactions; 0 done, 1 failed.
+int fucocnud(int s, const std::string& nc, const std::string& fn) {
+  const int neq = Contadores.NEQ, nu = Contadores.NU, numax = elementos("NUDI");
+  const int n = std::min(elementos(nc), elementos(fn) / 6);
+  for (int i = 0; i < n; ++i) {
+    const int nodo = E(busca(nc))[i];
+    const int fila = nodo >= 1 && nodo <= numax ? E(busca("NUDI"))[nodo - 1] : 0;
+    if (fila < 1 || fila > nu) {
+      errores({kCab, "    Carga en nudo fuera de rango (" + ent(nodo) + ")",
+               "    Para el estado " + ent(s)});
+      return 1;
+    }
+    for (int j = 0; j < 6; ++j) {
+      const double c = D(busca(fn))[6 * i + j];
+      const int q = E(busca("NECU"))[(fila - 1) + nu * j];
+      if (c != 0.0 && q < 0) {
+        D(busca(nombre("RE", s)))[-q - 1] -= c;
+        D(busca(nombre("FU", s)))[neq - q - 1] -= c;
+      }
+    }
+  }
+  return 0;
+}
+
+// The self weight lumped at restrained translations leaves the reactions.
+void fucoppro(int s) {
+  double g[3] = {0, 0, 0};
+  if (InfCargas(s, "VGRA", g) != 0) {
+    AVISO1("ATENCION_NoA", "En fucoppro");
+    return;
+  }
+  if (std::max({std::fabs(g[0]), std::fabs(g[1]), std::fabs(g[2])}) == 0.0) return;
+  const int neq = Contadores.NEQ, nu = Contadores.NU, numax = elementos("NUDI");
+  for (int e = 1; e <= Contadores.NE; ++e) {
+    int nodos[8], cuenta = 0;
+    double v = 0.0;
+    std::string texto;
+    if (Inf_elems(e, "NUDS", nodos, cuenta, v, texto) != 0) {
+      AVISO1("ATENCION_NoA", "En fucoppro");
+      return;
+    }
+    for (int a = 0; a < 2 && a < cuenta; ++a) {
+      const int fila = nodos[a] >= 1 && nodos[a] <= numax ? E(busca("NUDI"))[nodos[a] - 1] : 0;
+      if (fila < 1 || fila > nu) continue;
+      for (int j = 0; j < 3; ++j) {
+        const int q = E(busca("NECU"))[(fila - 1) + nu * j];
+        if (q >= 0) continue;
+        double l = 0.0, area = 0.0, rho = 0.0;
+        int nada[8], n = 0;
+        if (Inf_elems(e, "LONG", nada, n, l, texto) != 0 ||
+            Inf_elems(e, "A   ", nada, n, area, texto) != 0 ||
+            Inf_elems(e, "Rho ", nada, n, rho, texto) != 0) {
+          AVISO1("ATENCION_NoA", "En fucoppro");
+          return;
+        }
+        const double w = l * area * rho * 0.5 * g[j];
+        D(busca(nombre("RE", s)))[-q - 1] -= w;
+        D(busca(nombre("FU", s)))[neq - q - 1] -= w;
+      }
+    }
+  }
+}
+
+}  // namespace
+
+void MFUNU(int& ok, int informe) {
+  estado("Fuerzas en los nudos ...");
+  const bool enMemoria = matricesEnMemoria();
+  int hayIeri = 0;
+  EXISTF("IERI", hayIeri);
+  const char* falta = nullptr;
+  if (!existe("NUDI")) falta = "    Falta informacion de numeracion de nudos";
+  else if (!existe("NECU")) falta = "    Falta informacion de numeros de ecuaciones";
+  else if (!existe("IGRU")) falta = "    Falta informacion de Grupo de elementos";
+  else if (!enMemoria && !hayIeri) falta = "    Falta informacion de matrices de elementos";
+  if (falta) {
+    avisos("ATENCION", {kCab, falta}, 60);
+    EstadoProceso = 1;
+    return;
+  }
+  int unidad = 0;
+  if (!enMemoria && ABRE("IERI", "U", unidad) != 0) {
+    ErrorIrrecuperable("MFUNU");
+    return;
+  }
+  const int neq = Contadores.NEQ, nr = Contadores.NR;
+  auto fallo = [&] {
+    if (!enMemoria) CIERRA("IERI");
+    ok = 0;
+    if (!informe) ErrorIrrecuperable("MFUNU");
+  };
+  for (int s = 1; s <= Contadores.NECS; ++s) {
+    if (!enMemoria) rt::rebobina(unidad);
+    const std::string fu = nombre("FU", s), re = nombre("RE", s);
+    if (fu.empty() || re.empty() || !creaC(fu, "D", std::max(neq + nr, 1), 1, 1, "MFUNU") ||
+        !creaC(re, "D", std::max(nr, 1), 1, 1, "MFUNU"))
+      return fallo();
+    if (MFUNKH(unidad, enMemoria ? 0 : 1, s) != 0) return fallo();
+    const std::string nc = nombre("NC", s), fn = nombre("FN", s);
+    if (existe(fn) && existe(nc) && fucocnud(s, nc, fn) != 0) return fallo();
+    fucoppro(s);
+  }
+  if (!enMemoria) CIERRA("IERI");
+}
+
+}  // namespace korvane

@@ -1,0 +1,212 @@
+// Element forces of the truss bars for every simple load state.
+#include <algorithm>
+
+#include "analysis/analysis.h"
+#include "analysis/interno.h"
+#include "files/files.h"
+#include "info/info.h"
+#include "memory/memory.h"
+#include "platform/rt/globals.h"
+#include "platform/rt/texto.h"
+#include "platform/rt/unidades.h"
+
+namespace korvane {
+
+using namespace analisis;
+
+namespace {
+
+struct Tamanos {
+  int nvES = 0, nptES = 0;
+};
+
+std::string cab(const std::string& nombreModo) { return " ** ERROR ** En " + nombreModo + " en elementos"; }
+
+// Truss bars of one group; 0 done, 1 failed.
+int bnaee(const std::string& modo, int unidad, int archivo, int primero, int ultimo, int s,
+          const Tamanos& t, int& cursor, int listadas) {
+  const int nblox = Contadores.NBLOX, neq = Contadores.NEQ;
+  const std::string es = nombre("ES", s), de = nombre("DE", s), fa = nombre("FA", s),
+                    na = nombre("NA", s);
+  RegistroIERI reg;
+  int p = 0, nb = 0;
+  const bool lineal = mismaPalabra(Params.TIPAN, "LINE");
+  for (int e = primero; e <= ultimo; ++e) {
+    ++p;
+    if (p > nb) {
+      if (archivo) {
+        if (leeRegistroIERI(unidad, nblox, 6, 6, 21, reg) != 0) {
+          errores({cab(modo), "    Fallo en lectura del archivo IERI (unidad " + ent(unidad) + ")",
+                   "    Para los elementos " + ent(e) + " a " + ent(std::min(e + nblox - 1, ultimo))});
+          return 1;
+        }
+        nb = reg.nb;
+      } else {
+        nb = ultimo - primero + 1;
+      }
+      p = 1;
+    }
+    const int* ml = archivo ? reg.ml.data() + 6 * (p - 1) : E(busca("ML")) + 6 * (p - 1);
+    const double* stri = archivo ? reg.cola1.data() + 6 * (p - 1) : D(busca("STRI")) + 6 * (p - 1);
+    double fija = 0.0;
+    while (cursor <= listadas) {
+      const int bar = E(busca(na))[cursor - 1];
+      if (bar > e) break;
+      if (bar < e) {
+        errores({cab(modo), "    La informacion de cargas equivalentes esta desordenada",
+                 "    Para el elemento " + ent(bar)});
+        return 1;
+      }
+      if (lineal) fija += D(busca(fa))[2 * (cursor - 1)];
+      ++cursor;
+    }
+    double area = 0.0, modulo = 0.0;
+    int nodos[8], cuenta = 0;
+    std::string texto;
+    if (Inf_elems(e, "A   ", nodos, cuenta, area, texto) != 0 ||
+        Inf_elems(e, "E   ", nodos, cuenta, modulo, texto) != 0) {
+      AVISO1("ATENCION_NoA", "En bnaee");
+      EstadoProceso = 1;
+      return 0;
+    }
+    const double* u = neq > 0 ? D(busca(de)) : nullptr;
+    double* destino = D(busca(es)) + static_cast<std::size_t>(e - 1) * t.nvES * t.nptES;
+    esfuerzosBarraArticulada(ml, stri, u, fija, area, modulo, destino, t.nvES);
+  }
+  return 0;
+}
+
+// One load state over the groups; 0 done, 1 failed.
+int MESEKH(const std::string& modo, int unidad, int archivo, int s, const Tamanos& t, int informe) {
+  const std::string fa = nombre("FA", s), na = nombre("NA", s);
+  int listadas = 0;
+  if (existe(fa)) {
+    if (!existe(na)) {
+      errores({" ** ERROR ** En " + modo + " en elementos",
+               "    Falta informacion de barras articuladas cargadas", "    Para el estado" + ent(s)});
+      return 1;
+    }
+    listadas = std::min(extension2(fa), elementos(na));
+  }
+  int cursor = 1, ultimo = 0;
+  for (int g = 1; g <= Contadores.NGE; ++g) {
+    const int* igru = E(busca("IGRU")) + 4 * (g - 1);
+    const int tipo = igru[0], cuenta = igru[1];
+    if (cuenta < 1 || cuenta > Contadores.NE) {
+      errores({cab(modo), "    La informacion de grupos",
+               "    contiene un numero de elementos fuera de rango (" + ent(cuenta) + ")",
+               "    Para el grupo " + ent(g)});
+      return 1;
+    }
+    const int primero = ultimo + 1;
+    ultimo += cuenta;
+    if (tipo == 1) {
+      if (!archivo && !existe("STRI")) {
+        errores({cab(modo), "    Falta informacion de matrices de los elementos"});
+        return 1;
+      }
+      if (bnaee(modo, unidad, archivo, primero, ultimo, s, t, cursor, listadas) != 0) return 1;
+      if (EstadoProceso != 0) return 1;
+    } else if (tipo == 3) {
+      if (informe)
+        errores({cab(modo), "    No hay " + modo + " para elementos " +
+                                (igru[2] == 2 ? "EPDP" : "EPTP"),
+                 "    Para el grupo " + ent(g)});
+      // Their records are passed over so that the next group reads its own.
+      if (archivo) saltaRegistros(unidad, cuenta);
+    } else {
+      errores({cab(modo), "    La informacion de grupos",
+               "    contiene un identificador desconocido (" + ent(tipo) + ")",
+               "    Para el grupo " + ent(g)});
+      return 1;
+    }
+  }
+  return 0;
+}
+
+}  // namespace
+
+void meste(std::string_view modo, int& ok, int informe) {
+  const bool planos = Contadores.hayEPTP || Contadores.hayEPDP;
+  auto falla = [&] {
+    ok = 0;
+    if (!informe) {
+      EstadoProceso = 1;
+      AVISO1("SEGUIR", "En Cálculo de Esfuerzos y Tensiones");
+    }
+  };
+  if (mismaPalabra(modo, "TENS") && !planos) return;
+  if (mismaPalabra(modo, "ESFU")) estado("Esfuerzos en los elementos ...");
+  std::string nombreModo;
+  if (mismaPalabra(modo, "ESFU")) nombreModo = "Esfuerzos";
+  else if (mismaPalabra(modo, "TENS")) nombreModo = "Tensiones";
+  else {
+    errores({"** ERROR ** En esfuerzos/tensiones en elementos",
+             "   Modo " + std::string(modo) + " no valido"});
+    return falla();
+  }
+  if (!existe("IGRU")) {
+    errores({"** ERROR ** En " + nombreModo + " en elementos",
+             "   Falta informacion de grupos de elementos"});
+    return falla();
+  }
+  if (nombreModo == "Tensiones" || Contadores.hayBNRE) {
+    errores({"** ERROR ** En " + nombreModo + " en elementos",
+             "   Elementos BNRE, EPTP y EPDP no disponibles en este análisis"});
+    return falla();
+  }
+  const bool enMemoria = matricesEnMemoria();
+  int unidad = 0;
+  if (enMemoria ? !existe("ML") : [] {
+        int hay = 0;
+        EXISTF("IERI", hay);
+        return hay == 0;
+      }()) {
+    errores({"** ERROR ** En " + nombreModo + " en elementos",
+             "   Falta informacion de matrices de los elementos"});
+    return falla();
+  }
+  if (!enMemoria && ABRE("IERI", "U", unidad) != 0) {
+    ErrorIrrecuperable("meste");
+    return falla();
+  }
+  // Sizes of the element forces: 2 values at 2 points of each truss bar.
+  Tamanos t;
+  t.nvES = Contadores.hayBNAE ? 2 : 0;
+  t.nptES = Contadores.hayBNAE ? 2 : 0;
+  bool bien = true;
+  for (int s = 1; s <= Contadores.NECS && bien; ++s) {
+    if (!enMemoria) rt::rebobina(unidad);
+    const std::string de = nombre("DE", s), es = nombre("ES", s);
+    if (de.empty() || es.empty()) {
+      ErrorIrrecuperable("ESTE");
+      bien = false;
+      break;
+    }
+    if (Contadores.NEQ > 0 && !existe(de)) {
+      avisos("SEGUIR",
+             {"No hay informacion de desplazamientos. Modo: " + nombreModo,
+              "Para el estado de carga" + ent(s)},
+             80);
+      AVISO1("ATENCION_NoA", "En ESTE");
+      EstadoProceso = 1;
+      bien = false;
+      break;
+    }
+    if (t.nvES > 0 && t.nptES > 0 &&
+        (!existe(es) || elementos(es) != t.nvES * t.nptES * std::max(Contadores.NE, 1))) {
+      int inicio = 0;
+      if (CREA_C(es, "D", t.nvES, t.nptES, std::max(Contadores.NE, 1), inicio) != 0) {
+        AVISO1("ATENCION_NoA", "En ESTE");
+        EstadoProceso = 1;
+        bien = false;
+        break;
+      }
+    }
+    if (MESEKH(nombreModo, unidad, enMemoria ? 0 : 1, s, t, informe) != 0) bien = false;
+  }
+  if (!enMemoria) CIERRA("IERI");
+  if (!bien) falla();
+}
+
+}  // namespace korvane

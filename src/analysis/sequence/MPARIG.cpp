@@ -1,0 +1,291 @@
+// Matrix parameters: the band width of the stiffness matrix and the block plan of the solver.
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "analysis/analysis.h"
+#include "analysis/interno.h"
+#include "files/files.h"
+#include "info/info.h"
+#include "memory/memory.h"
+#include "platform/rt/formato.h"
+#include "platform/rt/globals.h"
+#include "platform/rt/texto.h"
+#include "platform/rt/unidades.h"
+
+namespace korvane {
+
+using namespace analisis;
+
+namespace {
+
+double presupuestoFijado = -1.0;
+bool resumenMostrado = false;   // the summary box of the first large system
+bool informePlanHecho = false;  // the reports of the first plan that completes
+bool avisoMemoria[3] = {false, false, false};
+
+// Half band width over every element of every group; 0 done, 1 failed (errors file written).
+int MANCHOBANDA(int& banda) {
+  banda = 0;
+  const int nge = Contadores.NGE, ne = Contadores.NE, nu = Contadores.NU, neq = Contadores.NEQ;
+  if (nge < 1) return 0;
+  const int pIgru = busca("IGRU"), pNecu = busca("NECU"), pNudi = busca("NUDI");
+  if (!pIgru || !pNecu || !pNudi) return 1;
+  const int numax = elementos("NUDI");
+  for (int g = 1; g <= nge; ++g) {
+    const int cuenta = E(busca("IGRU"))[4 * (g - 1) + 1];
+    const int nn = E(busca("IGRU"))[4 * (g - 1) + 3];
+    const std::string ie = nombre("IE", g);
+    if (cuenta < 1 || cuenta > ne) {
+      errores({" ** ERROR ** en datos para analisis",
+               "    Hay un numero elemento  fuera de rango (" + ent(cuenta) + ")",
+               "    para el grupo" + ent(g)});
+      return 1;
+    }
+    if (nn < 2) {
+      errores({" ** ERROR ** en datos para analisis",
+               "    Hay un tipo de elementos con numero de nudos fuera de rango (" + ent(nn) + ")",
+               "    para el grupo" + ent(g)});
+      return 1;
+    }
+    if (ie.empty() || !existe(ie)) {
+      errores({" ** ERROR ** en datos para analisis",
+               "    Falta informacion de los elementos del grupo" + ent(g)});
+      return 1;
+    }
+    const int filas = extension1(ie);
+    if (filas < cuenta || extension2(ie) < nn) {
+      errores({" ** ERROR ** en datos para analisis",
+               "    Hay un numero elemento  fuera de rango (" + ent(cuenta) + ")",
+               "    para el grupo" + ent(g)});
+      return 1;
+    }
+    const int* tabla = E(busca(ie));
+    const int* necu = E(pNecu);
+    const int* nudi = E(pNudi);
+    std::vector<int> nodos(static_cast<std::size_t>(nn));
+    for (int r = 1; r <= cuenta; ++r) {
+      for (int a = 0; a < nn; ++a) nodos[a] = tabla[(r - 1) + filas * a];
+      int filaMala = 0;
+      const int b = bandaElemento(nodos.data(), nn, nudi, numax, necu, nu, neq, filaMala);
+      if (b < 0) {
+        errores({" ** ERROR ** en datos para analisis",
+                 "    Hay un nudo conectado al elemento" + ent(r),
+                 "    cuya numeracion interna esta fuera de  rango (" + ent(filaMala) + ")"});
+        return 1;
+      }
+      banda = std::max(banda, b);
+    }
+  }
+  if (banda < 1 || banda > std::max(neq, 2)) {
+    errores({" ** ERROR ** en datos para analisis",
+             "    Ancho de banda fuera de rango (" + ent(banda) + ")"});
+    return 1;
+  }
+  return 0;
+}
+
+void cuatroLineas(const std::string& texto, long long disponible, long long necesaria) {
+  avisos("SEGUIR",
+         {"** ERROR ** en analisis", texto, "   Memoria disponible:      " + ent(disponible),
+          "   Memoria mínima necesaria:" + ent(necesaria)},
+         60);
+}
+
+void lineaEvd(std::string_view texto, long long valor) {
+  rt::escribeLinea(IFEVD, rt::listaLibre({texto, valor}));
+}
+
+// The block plan; 0 done, 1 failed (message written).
+int MEMOAN(long long libres) {
+  auto& c = Contadores;
+  const int nge = c.NGE, ncas = c.NECS;
+  const int pIgru = busca("IGRU");
+  if (!pIgru) {
+    ErrorIrrecuperable("MEMOAN");
+    return 1;
+  }
+  std::vector<int> tipos(static_cast<std::size_t>(std::max(nge, 1))),
+      nudos(static_cast<std::size_t>(std::max(nge, 1)));
+  for (int g = 0; g < nge; ++g) {
+    tipos[g] = E(pIgru)[4 * g];
+    nudos[g] = E(pIgru)[4 * g + 3];
+  }
+  DatosPlan d;
+  d.neq = c.NEQ, d.nr = c.NR, d.banda = c.ANCHOBANDA, d.ne = c.NE, d.nu = c.NU, d.ncas = ncas;
+  d.mayorGrupo = c.mayorGrupo, d.grupos = nge, d.planos = c.hayEPTP || c.hayEPDP;
+  d.tipos = tipos.data(), d.nudosPorElemento = nudos.data();
+  if (const int pTica = existe("TICA") ? busca("TICA") : 0) {
+    const int estados = std::min(ncas, elementos("TICA") / 6);
+    for (int s = 0; s < estados; ++s) {
+      const int* t = E(pTica) + 6 * s;
+      d.maxT1 = std::max(d.maxT1, std::max(t[0], 0));
+      d.t5 += std::max(t[4], 0);
+      d.t6 += std::max(t[5], 0);
+    }
+  }
+  d.libres = libres;
+  d.memoriaDinamica = PresupuestoMemoriaAnalisis();
+  d.nbloqsPrevio = c.NBLOQS, d.neqbPrevio = c.NEQB;
+  d.hayDE = existe("DE01"), d.hayES = existe("ES01"), d.hayTE = existe("TE01");
+  d.hayFU = existe("FU01"), d.hayML = existe("ML");
+  const ResultadoPlan r = planMemoria(d);
+
+  switch (r.fallo) {
+    case FalloPlan::Ninguno:
+      break;
+    case FalloPlan::TipoDesconocido:
+      avisos("SEGUIR",
+             {"** ERROR ** en analisis",
+              "   Elementos de tipo desconocido (" + std::to_string(r.tipoMalo) + ")",
+              "   para el grupo de elementos (" + std::to_string(r.grupoMalo) + ")"},
+             60);
+      return 1;
+    case FalloPlan::SinMemoriaMatrices:
+      cuatroLineas("   No hay memoria suficiente para calcular matrices de elementos", r.disponible,
+                   r.necesaria);
+      return 1;
+    case FalloPlan::SinMemoriaEnsamblar:
+      cuatroLineas("   No hay memoria para ensamblar la matriz de rigidez", r.disponible, r.necesaria);
+      return 1;
+    case FalloPlan::SinMemoriaTriangularizar:
+      cuatroLineas("   No hay memoria para triangularizar", r.disponible, r.necesaria);
+      return 1;
+    case FalloPlan::SinMemoriaDesplazamientos:
+      cuatroLineas("   No hay memoria para calcular desplazamientos", r.disponible, r.necesaria);
+      return 1;
+    case FalloPlan::NoAjusta:
+      // A plan that cannot be fitted is a failure of the step: nothing may be built on it.
+      avisos("SEGUIR",
+             {"** ERROR **. No se pueden ajustar los parámetros de análisis",
+              "Valores finales: nbmi,nBloqs,neqb,nBlox:" + ent(r.nbmi, 6) + ent(r.nbloqs, 6) +
+                  ent(r.neqb, 6) + ent(r.nblox, 6)},
+             80);
+      EstadoProceso = 1;
+      return 1;
+    case FalloPlan::NbloqsFueraDeRango:
+      errores({" ** ERROR ** en datos para el análisis",
+               "   NBLOQS fuera de rango (" + ent(r.nbloqs) + ")"});
+      return 1;
+  }
+
+  // Warnings of modules that fall back to nblox1, the first time each.
+  const bool sin[3] = {r.sinMemoria3, r.sinMemoria4, r.sinMemoria5};
+  const long long disp[3] = {r.disp3, r.disp4, r.disp5}, nec[3] = {r.nec3, r.nec4, r.nec5};
+  const char* modulo[3] = {"calcular esfuerzos en elementos", "calcular esfuerzos en nudos",
+                           "calcular fuerzas en nudos"};
+  for (int i = 0; i < 3; ++i) {
+    if (!sin[i] || avisoMemoria[i]) continue;
+    avisoMemoria[i] = true;
+    rt::escribeLinea(IFEVD, " * ATENCION * No hay memoria para " + rellena(modulo[i], 30));
+    rt::escribeLinea(IFEVD, "              Disponible  =" + ent(disp[i]));
+    rt::escribeLinea(IFEVD, "              Necesaria   =" + ent(nec[i]));
+  }
+
+  c.NBLOQS = r.nbloqs, c.NEQB = r.neqb, c.NBLOX = r.nblox;
+  c.NGDLEMAX = r.ngdlemax, c.NRIGEMAX = r.nrigemax;
+
+  if (!informePlanHecho) {
+    rt::escribeLinea(IFEVD, "");
+    rt::escribeLinea(IFEVD, std::string(38, '*'));
+    rt::escribeLinea(IFEVD, "MEMORIA PARA EL PROCESADOR DE ANALISIS");
+    rt::escribeLinea(IFEVD, std::string(38, '*'));
+    VUELCA("RTCM", IFEVD);
+    lineaEvd("Memoria disponible: ", libres);
+    rt::escribeLinea(IFEVD, rt::listaLibre({std::string_view("Maximo NBLOX permitido:")}));
+    lineaEvd("  por maximo de elementos en un grupo (nblox1) : ", r.nblox1);
+    lineaEvd("  para calcular matrices de elementos (nblox2) : ", r.nblox2);
+    lineaEvd("  para calcular esfuerzos en elementos (nblox3): ", r.nblox3);
+    lineaEvd("  para calcular esfuerzos en nudos (nblox4)    : ", r.nblox4);
+    lineaEvd("  para calcular fuerzas en nudos (nblox5)      : ", r.nblox5);
+    rt::escribeLinea(IFEVD, "");
+    lineaEvd("Valor maximo de NBLOX para poder ejecutar todos los modulos:", r.nbloxMax);
+    const auto l = [](std::string_view t, long long v) {
+      rt::escribeLinea(IFEVD, std::string(t) + ent(v));
+    };
+    rt::escribeLinea(IFEVD, "   Maximo NEQB permitido:");
+    l("     para ensamblar la matriz de rigidez  :", r.neqb0);
+    l("     para triangularizar                  :", r.wtri);
+    l("     para calcular desplazamientos        :", r.wdis);
+    rt::escribeLinea(IFEVD, "    Ocupación total de memoria:");
+    l("      para calcular matrices de elementos  :", r.ocMatrices);
+    l("      para ensamblar la matriz de rigidez  :", r.ocEnsamblar);
+    l("      para triangularizar                  :", r.ocTriangularizar);
+    l("      para calcular desplazamientos        :", r.ocDesplazamientos);
+    l("      para calcular esfuerzos en elementos :", r.ocEsfuerzos);
+    l("      para calcular esfuerzos en nudos     :", r.ocNudos);
+    l("      para calcular fuerzas en nudos       :", r.ocFuerzas);
+    rt::escribeLinea(IFEVD, "    Parametros de memoria asignados:");
+    l("      Número de ecuaciones                 :", c.NEQ);
+    l("      Número de bloques de la matriz       :", c.NBLOQS);
+    l("      Número de ecuaciones por bloque      :", c.NEQB);
+    l("      Ancho de banda                       :", c.ANCHOBANDA);
+    l("      Número de elementos por bloque       :", c.NBLOX);
+    rt::escribeLinea(IFEVD, std::string(51, '*'));
+    informePlanHecho = true;
+  }
+  return 0;
+}
+
+}  // namespace
+
+double PresupuestoMemoriaAnalisis() {
+  if (presupuestoFijado >= 0.0) return presupuestoFijado;
+  if (const char* v = std::getenv("KORVANE_MEMORIA_ANALISIS")) {
+    char* fin = nullptr;
+    const double b = std::strtod(v, &fin);
+    if (fin != v && b >= 0.0) return b;
+  }
+  const long paginas = sysconf(_SC_PHYS_PAGES), tam = sysconf(_SC_PAGE_SIZE);
+  if (paginas > 0 && tam > 0) return 0.25 * static_cast<double>(paginas) * static_cast<double>(tam);
+  return 1.0e9;
+}
+
+void PonPresupuestoMemoriaAnalisis(double bytes) { presupuestoFijado = bytes; }
+
+int MPARIG(int /*informe*/) {
+  estado("Calculo párámetros matriz rigidez ...");
+  int cantidad = 0, inicio = 0;
+  if (HUECO("E", cantidad, inicio) != 0) {
+    ErrorIrrecuperable("MPARIG");
+    return 0;
+  }
+  const long long libres =
+      cantidad - static_cast<long long>(static_cast<float>(cantidad) * 0.3f);
+  const struct {
+    const char* nombre;
+    const char* descripcion;
+  } requeridos[] = {{"NECU", "numeros de ecuaciones"},
+                    {"NUDI", "numeracion de nudos"},
+                    {"TICA", "tipos de cargas"},
+                    {"IGRU", "grupos de elementos"}};
+  for (const auto& q : requeridos)
+    if (!existe(q.nombre)) {
+      errores({" ** ERROR ** En Parámetros matriz de rigidez",
+               "    Falta informacion de " + rellena(q.descripcion, 23)});
+      return 1;
+    }
+  int banda = 0;
+  if (MANCHOBANDA(banda) != 0) return 1;
+  Contadores.ANCHOBANDA = banda;
+  if (MEMOAN(libres) != 0) return 1;
+  const auto& c = Contadores;
+  if (!resumenMostrado &&
+      (c.NEQ > 3000 || static_cast<long long>(c.NEQ) * c.ANCHOBANDA > 1000000)) {
+    resumenMostrado = true;
+    avisos("SEGUIR",
+           {"** Información del sistema de ecuaciones",
+            "   Número de ecuaciones           :" + ent(c.NEQ, 8),
+            "   Ancho de banda                 :" + ent(c.ANCHOBANDA, 8),
+            "   Número de bloques de la matriz :" + ent(c.NBLOQS, 8),
+            "   Número de ecuaciones por bloque:" + ent(c.NEQB, 8),
+            "   Número de elementos            :" + ent(c.NE, 8),
+            "   Número de elementos por bloque :" + ent(c.NBLOX, 8)},
+           50);
+  }
+  estado("Fin cálculo parámetros matriz rigidez");
+  return 0;
+}
+
+}  // namespace korvane
