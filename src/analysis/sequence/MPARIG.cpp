@@ -90,7 +90,7 @@ void cuatroLineas(const std::string& texto, long long disponible, long long nece
   avisos("SEGUIR",
          {"** ERROR ** en analisis", texto, "   Memoria disponible:      " + ent(disponible),
           "   Memoria mínima necesaria:" + ent(necesaria)},
-         60);
+         80);  // the longest text passes 60 columns: shown whole
 }
 
 void lineaEvd(std::string_view texto, long long valor) {
@@ -191,7 +191,6 @@ int MEMOAN(long long libres) {
     rt::escribeLinea(IFEVD, std::string(38, '*'));
     rt::escribeLinea(IFEVD, "MEMORIA PARA EL PROCESADOR DE ANALISIS");
     rt::escribeLinea(IFEVD, std::string(38, '*'));
-    VUELCA("RTCM", IFEVD);
     lineaEvd("Memoria disponible: ", libres);
     rt::escribeLinea(IFEVD, rt::listaLibre({std::string_view("Maximo NBLOX permitido:")}));
     lineaEvd("  por maximo de elementos en un grupo (nblox1) : ", r.nblox1);

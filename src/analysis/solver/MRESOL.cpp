@@ -33,18 +33,33 @@ int resuelve(double* x) {
   const auto& c = Contadores;
   const auto& bq = bloques();
   const int* loco = E(busca("LOCO"));
-  auto progreso = [&c](std::string_view texto) {
-    return [&c, texto](int q) {
-      estado(std::string(texto) + ent(1, texto[0] == 'R' ? 2 : 4) +
-             (texto[0] == 'R' ? "/" + ent(c.NBLOQS, 3) : std::string()) + ", Ec:" + ent(q, 6) +
-             "/" + ent(c.NEQ, 6));
-      return sigue();
-    };
+  // Progress texts of the two sweeps, every 5000 equations.
+  auto adelante = [&c](int q) {
+    std::string t = "RedVecC. bq:";
+    t += ent(1, 2);
+    t += "/";
+    t += ent(c.NBLOQS, 3);
+    t += ", Ec:";
+    t += ent(q, 6);
+    t += "/";
+    t += ent(c.NEQ, 6);
+    estado(t);
+    return sigue();
+  };
+  auto atras = [&c](int q) {
+    std::string t = "Desps. bq:";
+    t += ent(1, 4);
+    t += ", Ec:";
+    t += ent(q, 6);
+    t += "/";
+    t += ent(c.NEQ, 6);
+    estado(t);
+    return sigue();
   };
   if (barridoAdelante(bq.rga.data(), c.NEQB, c.ANCHOBANDA, c.NEQ, loco, x,
-                      progreso("RedVecC. bq:")) != kHecho)
+                      adelante) != kHecho)
     return kInterrumpido;
-  if (barridoAtras(bq.rga.data(), c.NEQB, c.ANCHOBANDA, c.NEQ, loco, x, progreso("Desps. bq:")) !=
+  if (barridoAtras(bq.rga.data(), c.NEQB, c.ANCHOBANDA, c.NEQ, loco, x, atras) !=
       kHecho)
     return kInterrumpido;
   return kHecho;
