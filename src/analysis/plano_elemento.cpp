@@ -1,0 +1,271 @@
+// Element matrices of the plane elements: shape functions, Jacobian and strain-displacement
+// matrix, elasticity matrix, and the stiffness and stress matrices of one element.
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "analysis/plano_internos.h"
+#include "analysis/planos.h"
+#include "platform/rt/formato.h"
+
+namespace korvane {
+
+using plano::en;
+using plano::es15;
+using plano::escribe;
+using plano::i11;
+
+namespace {
+
+const char* const kCabecera = " ** ERROR ** en datos para analisis";
+const char* const kCabeceraDistorsion = " ** ERROR ** en datos para análisis";
+
+std::string paraElemento(int e) { return "    para el elemento" + i11(e); }
+
+// A Jacobian this small against its own terms is a vanishing one: rounding of an exact zero.
+constexpr double kJacobianoNulo = 1e-10;
+
+}  // namespace
+
+void coordenadasNaturalesPlano(int j, double& xi, double& eta) {
+  static const double x[9] = {-1, 1, 1, -1, 0, 1, 0, -1, 0};
+  static const double y[9] = {-1, -1, 1, 1, -1, 0, 1, 0, 0};
+  xi = x[j - 1];
+  eta = y[j - 1];
+}
+
+void FORMEPTD(double xi, double eta, int k, double* n, double* dn) {
+  for (int j = 0; j < k; ++j) n[j] = dn[2 * j] = dn[2 * j + 1] = 0.0;
+  // Corners.
+  const double sx[4] = {-1, 1, 1, -1}, sy[4] = {-1, -1, 1, 1};
+  for (int j = 0; j < 4; ++j) {
+    n[j] = (1 + sx[j] * xi) * (1 + sy[j] * eta) / 4;
+    dn[2 * j] = sx[j] * (1 + sy[j] * eta) / 4;
+    dn[2 * j + 1] = sy[j] * (1 + sx[j] * xi) / 4;
+  }
+  // Mid-side nodes present: 5 (eta = -1), 6 (xi = 1), 7 (eta = 1), 8 (xi = -1).
+  for (int j = 4; j < k && j < 8; ++j) {
+    if (j == 4 || j == 6) {
+      const double s = j == 4 ? -1 : 1;
+      n[j] = (1 - xi * xi) * (1 + s * eta) / 2;
+      dn[2 * j] = -xi * (1 + s * eta);
+      dn[2 * j + 1] = s * (1 - xi * xi) / 2;
+    } else {
+      const double s = j == 5 ? 1 : -1;
+      n[j] = (1 + s * xi) * (1 - eta * eta) / 2;
+      dn[2 * j] = s * (1 - eta * eta) / 2;
+      dn[2 * j + 1] = -eta * (1 + s * xi);
+    }
+    // Each corner of the side loses half of the mid-side function.
+    const int a = j - 4, b = (j - 3) % 4;
+    for (int c : {a, b}) {
+      n[c] -= n[j] / 2;
+      dn[2 * c] -= dn[2 * j] / 2;
+      dn[2 * c + 1] -= dn[2 * j + 1] / 2;
+    }
+  }
+}
+
+int DERIEPTD(int unidad, const double* xy, double xi, double eta, const double* st, double& detJ,
+             double* b, int k, int elemento, bool nuloAdmitido) {
+  double n[8], dn[16];
+  FORMEPTD(xi, eta, k, n, dn);
+  double j11 = 0, j12 = 0, j21 = 0, j22 = 0;
+  for (int j = 0; j < k; ++j) {
+    j11 += dn[2 * j] * xy[2 * j];
+    j12 += dn[2 * j] * xy[2 * j + 1];
+    j21 += dn[2 * j + 1] * xy[2 * j];
+    j22 += dn[2 * j + 1] * xy[2 * j + 1];
+  }
+  detJ = j11 * j22 - j12 * j21;
+  const double escala = std::fabs(j11 * j22) + std::fabs(j12 * j21);
+  const bool nulo = !nuloAdmitido && detJ <= kJacobianoNulo * escala;
+  if (detJ < 0 || nulo) {
+    std::vector<rt::Valor> coor{std::string_view("coor = ")}, dh{std::string_view("dh   = ")};
+    for (int j = 0; j < 4; ++j) {
+      coor.push_back(xy[2 * j]);
+      coor.push_back(xy[2 * j + 1]);
+    }
+    for (int j = 0; j < 8; ++j) dh.push_back(dn[j]);
+    escribe(unidad, {kCabeceraDistorsion, "    Elemento" + i11(elemento) + " muy distorsionado",
+                     "    Determinante del Jacobiano =" + rt::formatea1("E12.3", {detJ}),
+                     rt::listaLibre(coor), rt::listaLibre(dh),
+                     rt::listaLibre({std::string_view("jaco ="), j11, j12, j21, j22})});
+    return 1;
+  }
+  const double q = detJ > 1e-8 ? detJ : 1e-8;
+  const int nc = 3 * k;
+  for (int j = 0; j < 3 * nc; ++j) b[j] = 0.0;
+  for (int j = 0; j < k; ++j) {
+    const double dx = (j22 * dn[2 * j] - j12 * dn[2 * j + 1]) / q;
+    const double dy = (-j21 * dn[2 * j] + j11 * dn[2 * j + 1]) / q;
+    // In-plane block (ex, ey, gxy) x (u', v') turned to the three global directions by the first
+    // two rows of the axes.
+    for (int d = 0; d < 3; ++d) {
+      const double r1 = st[0 + 3 * d], r2 = st[1 + 3 * d];
+      double* col = b + 3 * (3 * j + d);
+      col[0] = dx * r1;
+      col[1] = dy * r2;
+      col[2] = dy * r1 + dx * r2;
+    }
+  }
+  return 0;
+}
+
+int ELASEPTD(int unidad, int elemento, int subtipo, double e, double nu, double* d) {
+  if (e <= 0) {
+    escribe(unidad, {kCabecera, "    Modulo de elasticidad no válido (" + es15(e) + ")",
+                     paraElemento(elemento)});
+    return 1;
+  }
+  // Plane strain needs Nu below 0.5: at 0.5 the factor 1 - 2Nu vanishes.
+  if (nu <= 0 || nu > 0.5 || (subtipo == 2 && nu >= 0.5)) {
+    escribe(unidad, {kCabecera, "    Módulo de Poisson no válido (" + es15(nu) + ")",
+                     paraElemento(elemento)});
+    return 1;
+  }
+  for (int i = 0; i < 9; ++i) d[i] = 0.0;
+  if (subtipo == 1) {
+    const double c = e / (1 - nu * nu);
+    d[0] = d[4] = c;
+    d[1] = d[3] = nu * c;
+    d[8] = (1 - nu) * c / 2;
+  } else if (subtipo == 2) {
+    const double c = e * (1 - nu) / ((1 + nu) * (1 - 2 * nu));
+    d[0] = d[4] = c;
+    d[1] = d[3] = nu * c / (1 - nu);
+    d[8] = c * (1 - 2 * nu) / (2 * (1 - nu));
+  } else {
+    escribe(unidad, {kCabecera, "    Tipo de elemento plano no válido (" + i11(subtipo) + ")",
+                     paraElemento(elemento)});
+    return 1;
+  }
+  return 0;
+}
+
+void ecuacionesPlano(const int* ie, int filas, int r, int k, const int* nudi, int numax,
+                     const int* necu, int nu, int* ml) {
+  for (int j = 1; j <= k; ++j) {
+    const int f = plano::filaNudo(en(ie, filas, r, j), nudi, numax, nu);
+    for (int d = 1; d <= 3; ++d) ml[3 * (j - 1) + d - 1] = f ? en(necu, nu, f, d) : 0;
+  }
+}
+
+namespace {
+
+// db := f D B (3 x nc), D 3 x 3 and B 3 x nc by columns.
+void productoDB(const double* d, const double* b, int nc, double f, double* db) {
+  for (int c = 0; c < nc; ++c)
+    for (int i = 0; i < 3; ++i) {
+      double s = 0;
+      for (int m = 0; m < 3; ++m) s += d[i + 3 * m] * b[m + 3 * c];
+      db[i + 3 * c] = f * s;
+    }
+}
+
+}  // namespace
+
+int mrEPTD2(int unidad, int elemento, int r, const int* nudi, int numax, const double* coor,
+            int nu, const double* prom, int npm, const double* proe, int npg, int subtipo, int k,
+            const int* ie, int filas, const double* st, double* dbst, double* dbne, double* rig) {
+  const int nc = 3 * k;
+  const int m = en(ie, filas, r, k + 1);
+  if (m < 1 || m > npm) {
+    escribe(unidad, {kCabecera, "    Hay un numero de grupo de material fuera de rango (" +
+                                    i11(m) + ")",
+                     paraElemento(elemento)});
+    return 1;
+  }
+  double e = en(prom, npm, m, 1);
+  const double nuM = en(prom, npm, m, 3);
+  double f[4] = {1, 1, 1, 1};
+  if (Isolineas.activo == 1) {
+    if (Isolineas.EGAUSS == 0) {
+      double s = 0;
+      for (int i = 1; i <= 4; ++i) s += factorIsolinea(elemento, i);
+      e *= s / 4;
+    } else {
+      for (int i = 1; i <= 4; ++i) f[i - 1] = factorIsolinea(elemento, i);
+    }
+  }
+  const int p = en(ie, filas, r, k + 2);
+  if (p < 1 || p > npg) {
+    escribe(unidad, {kCabecera, "    Hay un numero de grupo de propiedades fuera de rango (" +
+                                    i11(p) + ")",
+                     paraElemento(elemento)});
+    return 1;
+  }
+  double t = 1.0;
+  if (subtipo != 2) {
+    t = en(proe, npg, p, 1);
+    if (t <= 0) {
+      escribe(unidad, {kCabecera, "    Hay un espesor no positivo (" + es15(t) + ")",
+                       paraElemento(elemento)});
+      return 1;
+    }
+  }
+  double d[9];
+  if (ELASEPTD(unidad, elemento, subtipo, e, nuM, d) != 0) return 1;
+
+  double xy[16];
+  for (int j = 1; j <= k; ++j) {
+    const int nudo = en(ie, filas, r, j);
+    const int fila = plano::filaNudo(nudo, nudi, numax, nu);
+    if (fila == 0) {
+      // The area check sees only the corners: a mid-side node may still be undefined.
+      escribe(unidad, {kCabecera, "    Existe un elemento (" + i11(elemento) + ")",
+                       "    conectado a un nudo no definido: " + i11(nudo)});
+      return 1;
+    }
+    const double X[3] = {en(coor, nu, fila, 1), en(coor, nu, fila, 2), en(coor, nu, fila, 3)};
+    if (X[2] != 0) {
+      escribe(unidad, {kCabecera, "    Nudo" + i11(j) + " fuera del plano XOY (Z=" + es15(X[2]) +
+                                      ")",
+                       paraElemento(elemento)});
+      return 1;
+    }
+    xy[2 * (j - 1)] = st[0] * X[0] + st[3] * X[1] + st[6] * X[2];
+    xy[2 * (j - 1) + 1] = st[1] * X[0] + st[4] * X[1] + st[7] * X[2];
+  }
+
+  const int lt = nc * (nc + 1) / 2;
+  for (int i = 0; i < lt; ++i) rig[i] = 0.0;
+  std::vector<double> b(3 * nc), db(3 * nc);
+  const double xg[4] = {-kGaussPlano, kGaussPlano, kGaussPlano, -kGaussPlano};
+  const double yg[4] = {-kGaussPlano, -kGaussPlano, kGaussPlano, kGaussPlano};
+  for (int i = 0; i < 4; ++i) {
+    double detJ;
+    if (DERIEPTD(unidad, xy, xg[i], yg[i], st, detJ, b.data(), k, elemento) != 0) return 1;
+    const double w = detJ * t;
+    double* dbi = dbst + static_cast<std::ptrdiff_t>(3) * nc * i;
+    productoDB(d, b.data(), nc, f[i], dbi);
+    int pos = 0;
+    for (int a = 0; a < nc; ++a)
+      for (int c = a; c < nc; ++c, ++pos) {
+        const double s = b[3 * a] * dbi[3 * c] + b[3 * a + 1] * dbi[3 * c + 1] +
+                         b[3 * a + 2] * dbi[3 * c + 2];
+        rig[pos] += w * s;
+      }
+  }
+  for (int a = 0, pos = 0; a < nc; pos += nc - a, ++a)
+    if (rig[pos] < 0) {
+      escribe(unidad, {kCabecera, "    Diagonal principal negativa (" + es15(rig[pos]) + ")",
+                       paraElemento(elemento) + " (Componente " + i11(a + 1) + ")"});
+      return 1;
+    }
+  for (int j = 1; j <= k + 1; ++j) {
+    double xi, eta, detJ;
+    coordenadasNaturalesPlano(j <= k ? j : 9, xi, eta);
+    // At a node that coincides with another node of the element (a collapsed quadrilateral) the
+    // Jacobian vanishes by construction; its strains stay bounded.
+    bool colapsado = false;
+    for (int o = 1; j <= k && o <= k; ++o)
+      if (o != j && xy[2 * (o - 1)] == xy[2 * (j - 1)] && xy[2 * o - 1] == xy[2 * j - 1])
+        colapsado = true;
+    if (DERIEPTD(unidad, xy, xi, eta, st, detJ, b.data(), k, elemento, colapsado) != 0) return 1;
+    productoDB(d, b.data(), nc, 1.0, dbne + static_cast<std::ptrdiff_t>(3) * nc * (j - 1));
+  }
+  return 0;
+}
+
+}  // namespace korvane

@@ -1,0 +1,107 @@
+// Stresses of the plane elements at their centre, integration points and nodes.
+#include <cmath>
+#include <string>
+
+#include "analysis/plano_internos.h"
+#include "analysis/planos.h"
+#include "frame/frame.h"
+#include "platform/rt/formato.h"
+#include "platform/rt/globals.h"
+
+namespace korvane {
+
+using plano::en;
+using plano::es15;
+using plano::escribe;
+using plano::i11;
+
+void valoresTension(double* v, double sz, double energia) {
+  const double sx = v[0], sy = v[1], txy = v[2];
+  const double sm = (sx + sy) / 2;
+  const double r2 = ((sx - sy) / 2) * ((sx - sy) / 2) + txy * txy;
+  const double r = r2 > 0 ? std::sqrt(r2) : 0.0;
+  const double s1 = sm + r, s2 = sm - r;
+  v[3] = s1;
+  v[4] = s2;
+  v[5] = sz;
+  v[6] = r;
+  v[7] = std::fabs(sx - sy) > 1e-9 ? std::atan(2 * txy / (sx - sy)) * 0.5 * -57.2957795 : 45.0;
+  const double vm = ((s1 - s2) * (s1 - s2) + (s2 - sz) * (s2 - sz) + (sz - s1) * (sz - s1)) / 2;
+  v[8] = vm > 0 ? std::sqrt(vm) : 0.0;
+  v[9] = (s1 * s1 + s2 * s2 + sz * sz) * energia;
+}
+
+void tensionesPlano(const int* ml, int k, const double* dbst, const double* dbne,
+                    const double* de, double nuPlana, double energia, double* te) {
+  const int nc = 3 * k;
+  // Stress matrix q of the block (3 x nc each) applied to the free displacements, into point p.
+  auto aplica = [&](const double* db, int p) {
+    double* v = te + 10 * (p - 1);
+    for (int r = 0; r < 3; ++r) {
+      double s = 0;
+      for (int j = 0; j < nc; ++j)
+        if (ml[j] > 0) s += db[r + 3 * j] * de[ml[j] - 1];
+      v[r] = s;
+    }
+    valoresTension(v, nuPlana * (v[0] + v[1]), energia);
+  };
+  for (int q = 0; q < 4; ++q) aplica(dbst + static_cast<std::ptrdiff_t>(3) * nc * q, q + 2);
+  for (int n = 0; n < k; ++n) aplica(dbne + static_cast<std::ptrdiff_t>(3) * nc * n, n + 6);
+  aplica(dbne + static_cast<std::ptrdiff_t>(3) * nc * k, 1);
+}
+
+int EPTDTE(int unidad, std::string_view nombre, int subtipo, int k, int primero, int ultimo,
+           int ne, const int* ie, int filas, const double* prom, int npm, const double* proe,
+           int npg, const double* lon, const BloquesPlano& bloques, const double* de, double* te,
+           int npt) {
+  const std::string cabecera = " ** ERROR ** En " + rt::formatea1("A9", {nombre}) + " en elementos";
+  if (subtipo != 1 && subtipo != 2) {
+    escribe(unidad, {cabecera, "    Tipo de elemento plano incorrecto (" + i11(subtipo) + ")",
+                     "    para los elementos" + i11(primero) + " a " + i11(ultimo)});
+    return 1;
+  }
+  const int nc = 3 * k;
+  const std::ptrdiff_t porDbst = 3 * nc * 4, porDbne = 3 * nc * (k + 1);
+  double area = 0, espesor = 1;
+  int pos = 0, nb = bloques.leeBloque ? 0 : ultimo - primero + 1;
+  for (int e = primero; e <= ultimo; ++e) {
+    if (e % 5000 == 0) {
+      BarraEstado(6, "TEXTO", "Tensiones. kE:" + rt::formatea1("I6,'/',I6", {e, ne}));
+      ProcesarMensaje();
+      if (EstadoProceso != 0) return 0;
+    }
+    const int r = e - primero + 1;
+    // Area and thickness of the element; a property outside the model keeps the previous ones.
+    area = lon[e - 1];
+    const int p = en(ie, filas, r, k + 2);
+    if (subtipo == 2)
+      espesor = 1.0;  // plane strain is a slice of unit thickness, as in its stiffness
+    else if (p >= 1 && p <= npg)
+      espesor = en(proe, npg, p, 1);
+    const int mat = en(ie, filas, r, k + 1);
+    if (mat < 1 || mat > npm) {
+      escribe(unidad, {cabecera, "    Hay un numero de grupo de material fuera de rango (" +
+                                     i11(mat) + ")",
+                       "    para el elemento" + i11(e)});
+      return 1;
+    }
+    const double modulo = en(prom, npm, mat, 1), nu = en(prom, npm, mat, 3);
+    if (nu <= 0) {
+      escribe(unidad, {cabecera, "    Hay un modulo de Poisson no positivo (" + es15(nu) + ")",
+                       "    para el elemento" + i11(e)});
+      return 1;
+    }
+    if (pos >= nb) {
+      if (bloques.leeBloque(nb) != 0) return 1;
+      pos = 0;
+    }
+    tensionesPlano(bloques.ml + static_cast<std::ptrdiff_t>(nc) * pos, k,
+                   bloques.dbst + porDbst * pos, bloques.dbne + porDbne * pos, de,
+                   subtipo == 2 ? nu : 0.0, area / 4 * espesor / (2 * modulo),
+                   te + static_cast<std::ptrdiff_t>(10) * npt * (e - 1));
+    ++pos;
+  }
+  return 0;
+}
+
+}  // namespace korvane
