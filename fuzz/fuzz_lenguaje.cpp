@@ -8,6 +8,7 @@
 
 #include "files/files.h"
 #include "input/input.h"
+#include "memory/memory.h"
 #include "platform/kit/kit.h"
 #include "platform/rt/globals.h"
 #include "platform/rt/unidades.h"
@@ -31,12 +32,15 @@ bool prepara() {
   gDatos = "/tmp/korvane_fuzz_" + std::to_string(getpid()) + ".kvz";
   int estado = 0;
   for (const char* clave : {"NFSAL", "NFEVD", "NFERR", "NFAVS"}) ASIGES(clave, "/dev/null", estado);
+  INICMD(1'000'000);
   silenciaCajas();
   return true;
 }
 
 void nuevoEstado() {
   EstadoProceso = 0;
+  BORRA("TODO");
+  PONPREF("####", "####");
   variablesUsuario = VariablesUsuario{};
   IniListas();
   IniEstadoControl();

@@ -8,6 +8,7 @@
 
 #include "files/files.h"
 #include "input/input.h"
+#include "memory/memory.h"
 #include "platform/kit/kit.h"
 #include "platform/rt/globals.h"
 #include "platform/rt/texto.h"
@@ -39,6 +40,7 @@ class ConDatos : public ::testing::Test {
     kit::cajasRegistradas().clear();
     EstadoProceso = 0;
     estadoLenguajeNuevo();
+    ASSERT_EQ(INICMD(1'000'000), 0);  // the named lists keep their values in the store
     base_ = dir_.archivo("modelo");
   }
   void TearDown() override {

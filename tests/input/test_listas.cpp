@@ -169,6 +169,40 @@ TEST_F(Listas, ListasRechazadas) {
   }
 }
 
+// The values of a list live under the shared pair: an array of the caller's pair of the
+// same name is left alone, and a shared array of the program is not taken over.
+TEST_F(Listas, ListasEnElAlmacen) {
+  datos("");
+  ASSERT_EQ(PONPREF("Pemo", "90"), 0);
+  int inicio = 0;
+  ASSERT_EQ(CREA("NUDOS", "E", 3, 1, 1, inicio), 0);
+  enteroMD(inicio) = 77;
+  itemsLinea.LineaDatos = rellena("NUDOS = {4 5}", kLongLinea);
+  InterpretaLinea();
+  EXPECT_EQ(EstadoProceso, 0) << avisos();
+  ASSERT_EQ(BUSCA("NUDOS", inicio), 0);
+  EXPECT_EQ(enteroMD(inicio), 77);
+  std::vector<int> v(4);
+  int n = 0;
+  ASSERT_EQ(RecuperaLista("NUDOS", v, n), 0);
+  EXPECT_EQ(std::vector<int>(v.begin(), v.begin() + n), (std::vector<int>{4, 5}));
+  std::string p1, p2;
+  COGPREF(p1, p2);
+  EXPECT_EQ(p1, "Pemo");  // the caller's pair is back
+
+  ASSERT_EQ(PONPREF("####", "####"), 0);
+  ASSERT_EQ(CREA("LONG", "D", 2, 1, 1, inicio), 0);
+  ASSERT_EQ(PONPREF("Pemo", "90"), 0);
+  itemsLinea.LineaDatos = rellena("LONG = {1}", kLongLinea);
+  InterpretaLinea();
+  EXPECT_EQ(EstadoProceso, 1);
+  EXPECT_NE(avisos().find("Nombre de lista ocupado por un dato del programa: LONG"), std::string::npos);
+  int f = 0, i = 0, tam = 0;
+  BuscaLista("LONG", f, i, tam);
+  EXPECT_EQ(f, 0);
+  ASSERT_EQ(PONPREF("####", "####"), 0);
+}
+
 TEST_F(Listas, CientoUnaListas) {
   datos("");
   for (int k = 1; k <= 101; ++k) {

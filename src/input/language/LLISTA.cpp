@@ -236,6 +236,18 @@ void DefineLista(std::string_view informa, int& estado) {
     if (EstadoProceso == 0) EstadoProceso = 1;
     return;
   }
+  // A new list must not take the name of an array the program keeps under the shared pair:
+  // the list would delete it.
+  if (indice == 0 && lenguaje::existeArrayEnteros(nombre)) {
+    lenguaje::avisa("SEGUIR",
+                    {"** ERROR ** Nombre de lista ocupado por un dato del programa: " +
+                         std::string(recorta(nombre)),
+                     "   Línea: " + std::string(recorta(il.LineaDatos))},
+                    80);
+    estado = 1;
+    if (EstadoProceso == 0) EstadoProceso = 1;
+    return;
+  }
   MLISTA(3, nombre, INT_MIN, INT_MAX, informa, estado);
   std::vector<int> valores;
   if (lenguaje::leeArrayEnteros(nombre, valores) != 0 || valores.empty()) {

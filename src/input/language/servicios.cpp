@@ -1,10 +1,9 @@
 // The data language on the files and messages layer and on the work store.
 #include "input/language/servicios.h"
 
-#include <map>
-
 #include "files/files.h"
 #include "input/input.h"
+#include "memory/memory.h"
 #include "platform/rt/texto.h"
 #include "platform/rt/unidades.h"
 
@@ -31,19 +30,11 @@ std::string archivoEntrada() { return NombreArchivoGlobal("NFENT"); }
 int localizaTitulo(std::string_view titulo, int& encontrado) {
   encontrado = 0;
   if (IFENT == 0) return 0;
-  // Until the block search of the files layer is in place: the first line holding the title,
-  // from the top of the file, leaves the unit after it.
-  if (rt::rebobina(IFENT) != 0) return 1;
-  std::string linea;
-  while (rt::leeLinea(IFENT, linea) == 0) {
-    if (linea.find(titulo) != std::string::npos) {
-      encontrado = 1;
-      return 0;
-    }
-  }
-  if (controlEjecucion.CHEDAT)
-    avisa("SEGUIR", {" * ATENCION * Texto " + std::string(titulo) + " no encontrado en el archivo:",
-                     archivoEntrada()});
+  int noEncontrado = 1;
+  if (LOCTEXTO(archivoEntrada(), titulo, "//", "//", "TEXTO", IFENT, controlEjecucion.CHEDAT,
+               noEncontrado) != 0)
+    return 1;
+  encontrado = noEncontrado == 0 ? 1 : 0;
   return 0;
 }
 
@@ -60,33 +51,64 @@ void cabeceraListado() {
   if (IFSAL != 0) CabeceraPagina(IFSAL, lineas, 0);
 }
 
-// Until the work store is in place the named lists keep their values here.
 namespace {
-std::map<std::string, std::vector<int>>& almacen() {
-  static std::map<std::string, std::vector<int>> a;
-  return a;
-}
+
+// The named lists live under the shared owner pair, whatever pair the caller works under, so
+// that a list never touches an array of the caller's pair of the same name.
+class ParCompartido {
+ public:
+  ParCompartido() {
+    COGPREF(p1_, p2_);
+    PONPREF("####", "####");
+  }
+  ~ParCompartido() { PONPREF(p1_, p2_); }
+  ParCompartido(const ParCompartido&) = delete;
+  ParCompartido& operator=(const ParCompartido&) = delete;
+
+ private:
+  std::string p1_, p2_;
+};
+
 }  // namespace
 
-int huecoEnteros() { return kMaxValoresLista; }
+int huecoEnteros() {
+  if (capacidadMD() == 0) return 0;
+  ParCompartido par;
+  int cantidad = 0, inicio = 0;
+  if (HUECO("E", cantidad, inicio) != 0) return 0;
+  return cantidad;
+}
 
 bool existeArrayEnteros(std::string_view nombre) {
-  return almacen().count(rellena(nombre, 8)) > 0;
+  if (capacidadMD() == 0) return false;
+  ParCompartido par;
+  int existe = 0;
+  return EXISTE(nombre, existe) == 0 && existe == 1;
 }
 
 int guardaArrayEnteros(std::string_view nombre, std::span<const int> valores) {
-  almacen()[rellena(nombre, 8)] = std::vector<int>(valores.begin(), valores.end());
-  return 0;
+  if (valores.empty()) return 1;
+  ParCompartido par;
+  int inicio = 0;
+  if (CREA(nombre, "E", static_cast<int>(valores.size()), 1, 1, inicio) != 0) return 1;
+  return ESCMDE(nombre, valores);
 }
 
 int leeArrayEnteros(std::string_view nombre, std::vector<int>& valores) {
-  auto it = almacen().find(rellena(nombre, 8));
-  if (it == almacen().end()) return 1;
-  valores = it->second;
-  return 0;
+  valores.clear();
+  if (!existeArrayEnteros(nombre)) return 1;
+  ParCompartido par;
+  int n1 = 0, n2 = 0, n3 = 0, palabras = 0;
+  std::string tipo;
+  if (TAMANO(nombre, n1, n2, n3, tipo, palabras) != 0) return 1;
+  valores.resize(static_cast<std::size_t>(n1) * n2 * n3);
+  return LECMDE(nombre, valores);
 }
 
-void borraArrayEnteros(std::string_view nombre) { almacen().erase(rellena(nombre, 8)); }
+void borraArrayEnteros(std::string_view nombre) {
+  ParCompartido par;
+  BORRA(nombre);
+}
 
 void errorIrrecuperable(std::string_view rutina) { ErrorIrrecuperable(rutina); }
 

@@ -29,9 +29,10 @@ void escribe(int unidad, std::string_view linea);
 // Page header of the data-and-results listing.
 void cabeceraListado();
 
-// Integer arrays of the work store under the shared owner pair.
+// Integer arrays of the work store under the shared owner pair "####"+"####" (the caller's
+// pair is kept). Before the store is initialised there is no room and no array.
 int huecoEnteros();  // how many integers a new array can still hold
-bool existeArrayEnteros(std::string_view nombre);
+bool existeArrayEnteros(std::string_view nombre);  // an array of any type of that name
 int guardaArrayEnteros(std::string_view nombre, std::span<const int> valores);
 int leeArrayEnteros(std::string_view nombre, std::vector<int>& valores);
 void borraArrayEnteros(std::string_view nombre);
