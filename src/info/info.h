@@ -65,7 +65,8 @@ struct ParamsAnalisis {
 };
 extern ParamsAnalisis Params;
 
-// Every counter to 0 and the analysis parameters to their defaults, before a model is loaded.
+// Every counter to 0, the analysis parameters to their defaults and the result state of the
+// analysis reset, before a model is loaded.
 void IniEstadoModelo();
 
 // Model counts by word (item 0): "NDIM", "NIE " (nodes per element of group 1 plus 4),

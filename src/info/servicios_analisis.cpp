@@ -2,6 +2,7 @@
 // self-weight factors of a load state.
 #include <string>
 
+#include "analysis/analysis.h"
 #include "files/files.h"
 #include "info/info.h"
 #include "memory/memory.h"
@@ -16,6 +17,7 @@ ParamsAnalisis Params;
 void IniEstadoModelo() {
   Contadores = ContadoresModelo{};
   Params = ParamsAnalisis{};
+  IniEstadoResultados();
 }
 
 namespace {

@@ -181,6 +181,28 @@ TEST_F(Analisis, DosGruposPorArchivoDeMatrices) {
   for (std::size_t i = 0; i < uno.size(); ++i) EXPECT_NEAR(uno[i], dos[i], 1e-12) << i;
 }
 
+// Node numbers 10, 20, 30: the same truss, the same results; the design-side numbering is
+// indexed by node number, so no node is lost and unused numbers hold zeros.
+TEST_F(Analisis, NumeracionDeNudosConHuecos) {
+  Modelo m = celosia();
+  m.numeros = {10, 20, 30};
+  m.restricciones = {{10, traslaciones(1, 1, 1)}, {20, traslaciones(0, 1, 1)},
+                     {30, traslaciones(0, 0, 1)}};
+  m.grupos = {{{10, 20}, {20, 30}, {10, 30}}};
+  m.estados = {EstadoCarga{{{30, {10, -20, 0, 0, 0, 0}}}}};
+  colocaModelo(m);
+  analiza();
+  ASSERT_EQ(EstadoProceso, 0) << avisos() << contenido(".err");
+  EXPECT_NEAR(desplazamiento(30, 1), 1.0 / 1500.0, 1e-15);
+  EXPECT_NEAR(desplazamiento(30, 2), -11.0 / 28000.0, 1e-15);
+  EXPECT_NEAR(axil(2), -27.5, 1e-9);
+  ASSERT_EQ(PONPREF("Korv", "ane"), 0);
+  EXPECT_EQ(e("NECU", 30 + 30 * 1), 3);  // node 30, DY
+  EXPECT_EQ(e("NECU", 20), 1);           // node 20, DX
+  EXPECT_EQ(e("NECU", 15), 0);           // no node 15
+  ASSERT_EQ(PONPREF("Pemo", "90"), 0);
+}
+
 TEST_F(Analisis, Tripode) {
   colocaModelo(tripode());
   analiza();

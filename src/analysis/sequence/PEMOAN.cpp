@@ -117,7 +117,9 @@ void PEMOAN(int informe) {
     AVISOT("ERROR_NoA", "Tipo de análisis *" + tipo + "* no válido");
     EstadoProceso = 1;
   }
-  if (EstadoProceso != 0 && EstadoProceso != 10) AVISOT("ERROR_NoA", "** ERROR ** en el análisis");
+  // The kind of run is not known here yet: a reported run stands for a plain analysis run.
+  if (EstadoProceso != 0 && EstadoProceso != 10 && informe)
+    AVISOT("ERROR_NoA", "** ERROR ** en el análisis");
   if (PONPREF(p1, p2) != 0) ErrorIrrecuperable("PEMOAN");
 }
 

@@ -1,0 +1,59 @@
+// Speed of the band solver workers: profile L D Lt reduction and the two sweeps of one block,
+// on a symmetric positive definite band matrix of n equations and half band b.
+#include <benchmark/benchmark.h>
+
+#include <vector>
+
+#include "analysis/nucleo.h"
+
+using namespace korvane;
+
+namespace {
+
+// A diagonally dominant band matrix: 2b + 1 on the diagonal, -1 on every codiagonal.
+std::vector<double> matrizBanda(int n, int b) {
+  std::vector<double> a(static_cast<std::size_t>(n) * b, 0.0);
+  for (int i = 0; i < n; ++i) {
+    a[i] = 2.0 * b + 1.0;
+    for (int j = 1; j < b && i + j < n; ++j) a[i + static_cast<std::size_t>(n) * j] = -1.0;
+  }
+  return a;
+}
+
+void BM_FactorizaBloque(benchmark::State& st) {
+  const int n = static_cast<int>(st.range(0)), b = static_cast<int>(st.range(1));
+  const std::vector<double> original = matrizBanda(n, b);
+  std::vector<int> loco(static_cast<std::size_t>(n + b - 1));
+  perfilBloque(original.data(), n, b, loco.data());
+  for (auto _ : st) {
+    st.PauseTiming();
+    std::vector<double> a = original;
+    st.ResumeTiming();
+    double pivMin = 0;
+    bool singular = false;
+    factorizaBloque(a.data(), n, b, n, loco.data(), 1e-14, 1, pivMin, singular, {}, {});
+    benchmark::DoNotOptimize(a.data());
+  }
+  st.counters["ecuaciones_x_banda2"] =
+      benchmark::Counter(static_cast<double>(n) * b * b, benchmark::Counter::kIsIterationInvariantRate);
+}
+BENCHMARK(BM_FactorizaBloque)->Args({2000, 20})->Args({20000, 20})->Args({20000, 100})->Args({50000, 200});
+
+void BM_Barridos(benchmark::State& st) {
+  const int n = static_cast<int>(st.range(0)), b = static_cast<int>(st.range(1));
+  std::vector<double> a = matrizBanda(n, b);
+  std::vector<int> loco(static_cast<std::size_t>(n + b - 1));
+  perfilBloque(a.data(), n, b, loco.data());
+  double pivMin = 0;
+  bool singular = false;
+  factorizaBloque(a.data(), n, b, n, loco.data(), 1e-14, 1, pivMin, singular, {}, {});
+  std::vector<double> x(static_cast<std::size_t>(n), 1.0);
+  for (auto _ : st) {
+    barridoAdelante(a.data(), n, b, n, loco.data(), x.data(), {});
+    barridoAtras(a.data(), n, b, n, loco.data(), x.data(), {});
+    benchmark::DoNotOptimize(x.data());
+  }
+}
+BENCHMARK(BM_Barridos)->Args({20000, 20})->Args({50000, 200});
+
+}  // namespace
