@@ -42,6 +42,15 @@ TEST_F(Variables, BloqueDeParametrosGenerales) {
   EXPECT_EQ(estadoControl.AsignacionPermitida, 1);
   // The block ends at the next title, which is left as the current line.
   EXPECT_EQ(recorta(itemsLinea.LineaDatos), "*PARAMETROS DE ANALISIS");
+
+  // The next load starts with no variable and no named list of this one.
+  datos(">COORDENADAS\nNUDOS N\n");
+  LecParamsG("INIP");
+  BuscaLista("NUDOS", f, i, n);
+  EXPECT_EQ(f, 0);
+  const auto l = lineas();
+  ASSERT_EQ(l.size(), 2u);
+  EXPECT_EQ(l[1].tipos, (std::vector<std::string>{"ALFA", "ALFA"}));
 }
 
 TEST_F(Variables, BloqueConGuionBajoYArchivoSinBloque) {
@@ -57,6 +66,19 @@ TEST_F(Variables, BloqueConGuionBajoYArchivoSinBloque) {
   EXPECT_EQ(estadoControl.AsignacionPermitida, 1);
   EXPECT_EQ(EstadoProceso, 0);
   EXPECT_EQ(avisos(), "");
+}
+
+// The data-check switch makes the block search report a title it does not find.
+TEST_F(Variables, ChequeoDeDatos) {
+  datos(">COORDENADAS\n");
+  LecParamsG("INIP");
+  EXPECT_EQ(avisos(), "");
+  controlEjecucion.CHEDAT = 1;
+  LecParamsG("INIP");
+  EXPECT_NE(avisos().find(" * ATENCION * Texto *PARAMETROS GENERALES no encontrado"),
+            std::string::npos)
+      << avisos();
+  EXPECT_EQ(EstadoProceso, 0);
 }
 
 TEST_F(Variables, DefinicionesRechazadas) {
