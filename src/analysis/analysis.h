@@ -122,6 +122,8 @@ void mNudoGDLL(int ecuacion, int& nudo, int& gdl);
 void MCIA_QZKV();
 // Element forces and stresses of every load state to ESF and TEN under "####"+"####".
 void MCIR_QZKV();
+// The program-side coordinates (row i: node number i) back into the analysis model's COOR.
+void MCI_KVQZ();
 
 // ---- Frame roads ---------------------------------------------------------------------------
 

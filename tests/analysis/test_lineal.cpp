@@ -203,6 +203,24 @@ TEST_F(Analisis, NumeracionDeNudosConHuecos) {
   ASSERT_EQ(PONPREF("Pemo", "90"), 0);
 }
 
+// A design move of node 3 in the program-side coordinates reaches the analysis model.
+TEST_F(Analisis, CoordenadasDelDisenoVuelvenAlModelo) {
+  colocaModelo(celosia());
+  ASSERT_EQ(PONPREF("####", "####"), 0);
+  const int p = crea("COOR", "D", 3, 3);
+  const double x[3][3] = {{0, 0, 0}, {4, 0, 0}, {4, 3.5, 0}};
+  for (int i = 0; i < 3; ++i)
+    for (int k = 0; k < 3; ++k) dobleMD(p + i + 3 * k) = x[i][k];
+  ASSERT_EQ(PONPREF("Pemo", "90"), 0);
+  MCI_KVQZ();
+  ASSERT_EQ(EstadoProceso, 0);
+  EXPECT_EQ(d("COOR", 3 + 3 * 1), 3.5);
+  EXPECT_EQ(d("COOR", 2), 4.0);
+  std::string p1, p2;
+  COGPREF(p1, p2);
+  EXPECT_EQ(p1 + p2, "Pemo90  ");
+}
+
 TEST_F(Analisis, Tripode) {
   colocaModelo(tripode());
   analiza();
@@ -320,6 +338,22 @@ TEST_F(Analisis, MecanismoDaPivoteNuloYNingunResultado) {
   EXPECT_EQ(Resultados.esfuerzos, 0);
   EXPECT_EQ(HayResultados, 0);
   EXPECT_FALSE(hay("DE01"));
+}
+
+// A rotation that no bar stiffens: a zero diagonal, reported, and the condition test stops the
+// analysis before the factorisation.
+TEST_F(Analisis, DiagonalNulaDetieneElAnalisis) {
+  Modelo m = celosia();
+  m.restricciones[2].second[5] = 0;  // node 3 GZ free
+  colocaModelo(m);
+  analiza();
+  EXPECT_EQ(EstadoProceso, 1);
+  const std::string a = avisos();
+  EXPECT_NE(a.find("Rigidez =   0.0000E+00, ecuación =      4, bloque =    1"), std::string::npos) << a;
+  EXPECT_NE(a.find("** ERROR ** En el ensamblaje de la Matriz de rigidez"), std::string::npos);
+  EXPECT_NE(a.find("> maxLog10(NúmCon) =   14.000"), std::string::npos) << a;
+  EXPECT_EQ(a.find("Pivote <= 0"), std::string::npos);
+  EXPECT_EQ(HayResultados, 0);
 }
 
 // Bad material and property numbers fail the analysis with their messages; however many bars
@@ -445,6 +479,20 @@ TEST_F(Analisis, InterrupcionDeLaFactorizacionNoDejaResultados) {
   EXPECT_EQ(HayResultados, 0);
   EXPECT_FALSE(hay("DE01"));
   EXPECT_EQ(avisos().find("Matriz singular"), std::string::npos);
+  // The same during the solution: factorised, then interrupted in the forward sweep.
+  EstadoProceso = 0;
+  PasosAnalisis.fill(0);
+  PasosAnalisis[5] = 1;
+  PEMOAN(1);
+  ASSERT_EQ(EstadoProceso, 0);
+  kit::publicaMensaje(interrumpe);
+  PasosAnalisis.fill(0);
+  for (int k : {7, 8}) PasosAnalisis[k - 1] = 1;
+  PEMOAN(1);
+  EXPECT_EQ(EstadoProceso, 10);
+  EXPECT_EQ(Resultados.desplazamientos, 0);
+  EXPECT_EQ(HayResultados, 0);
+  EXPECT_FALSE(hay("ES01"));
 }
 
 TEST_F(Analisis, OrdenesDeAnalisis) {
@@ -469,6 +517,8 @@ TEST_F(Analisis, OrdenesDeAnalisis) {
   EXPECT_EQ(Contadores.NEQ, 3);
   EXPECT_FALSE(hay("VC01"));
   for (int f : PasosAnalisis) EXPECT_EQ(f, 0);  // cleared at the end of the sequence
+  RegistraPasosAnalisis();
+  EXPECT_TRUE(PasoFijado("NumeraEcuaciones") && PasoFijado("OrdenAnalisis") && PasoFijado("PEMOAN"));
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
-// Copies of the analysis numbering and results into the program's own arrays: NECU and VGRA of
-// the design side, ESF and TEN of the shared side.
+// Copies of the analysis numbering and results into the program's own arrays (NECU and VGRA of
+// the design side, ESF and TEN of the shared side), and of the design's coordinates back into
+// the analysis model.
 #include <algorithm>
 #include <string>
 
@@ -144,6 +145,38 @@ void MCIR_QZKV() {
     }
   }
   if (!par.restaura()) return falla();
+}
+
+void MCI_KVQZ() {
+  Par par;
+  auto falla = [&](std::string_view texto) {
+    if (!texto.empty()) AVISO1("SEGUIR", texto);
+    AVISO1("SEGUIR", "En MCI_KVQZ");
+    EstadoProceso = 1;
+  };
+  if (!par.bien || !par.pon("Korv", "ane")) return falla({});
+  if (!existe("COOR")) return falla("Falta COOR de KORVANE para convertir KV->QZ");
+  const int n = extension1("COOR");
+  std::vector<double> programa(static_cast<std::size_t>(n) * 3);
+  std::copy(D(busca("COOR")), D(busca("COOR")) + programa.size(), programa.begin());
+  if (!par.pon("Pemo", "90")) return falla({});
+  // The analysis model's own COOR, not the shared one.
+  int n1 = 0, n2 = 0, n3 = 0, palabras = 0;
+  std::string tipo;
+  if (!existe("COOR") || !existe("NUDI") || TAMANO("COOR", n1, n2, n3, tipo, palabras) != 0)
+    return falla("Falta COOR y/o NUDI de PEMO para convertir KV->QZ");
+  Contadores.NU = n1;
+  const int numax = elementos("NUDI");
+  const int* nudi = E(busca("NUDI"));
+  double* coor = D(busca("COOR"));
+  // Row i of the program side is node number i; numbers without a node are passed over.
+  for (int i = 1; i <= n && i <= numax; ++i) {
+    const int r = nudi[i - 1];
+    if (r < 1 || r > n1) continue;
+    for (int j = 0; j < 3; ++j)
+      coor[(r - 1) + static_cast<std::size_t>(n1) * j] = programa[(i - 1) + static_cast<std::size_t>(n) * j];
+  }
+  if (!par.restaura()) return falla({});
 }
 
 }  // namespace korvane

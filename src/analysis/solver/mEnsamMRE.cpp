@@ -76,7 +76,7 @@ int ENSAM(int unidad, int archivo, int informe) {
     if (v > Solver.pivMax) Solver.pivMax = v, Solver.ecPivMax = i;
     suma += v;
     if (v <= 0.0 && informe)
-      AVISO1("SEGUIR", "Rigidez = " + num(v, "1PE12.4") + ", ecuación = " + ent(i, 6) +
+      AVISO1("SEGUIR", "Rigidez = " + num(v, "E12.4") + ", ecuación = " + ent(i, 6) +
                            ", bloque = " + ent(1, 4));
   }
   const double minimo = 1e-12 * Solver.tolPivote;
