@@ -167,6 +167,11 @@ TEST_F(Items, ElEstadoDelProcesoSobreviveALasPalabras) {
     EXPECT_EQ(itemsLinea.TipoItem[1], "ALFA");
     EXPECT_EQ(EstadoProceso, antes);
   }
+  // A data error met while interrupted leaves the interruption as it is.
+  EstadoProceso = 10;
+  interpreta("NUEVA = abc");
+  EXPECT_EQ(EstadoProceso, 10);
+  EXPECT_NE(avisos().find("Error en Variable: NUEVA"), std::string::npos);
   EstadoProceso = 0;
 }
 

@@ -212,7 +212,7 @@ void InterpretaLinea() {
                         {"Error en Variable: " + std::string(recorta(il.Texto12Item[1])),
                          "   Línea: " + linea.substr(0, 70)},
                         80);
-        EstadoProceso = 1;
+        lenguaje::marcaError();
       }
     } else {
       LecParamsG("VARS");
@@ -223,7 +223,7 @@ void InterpretaLinea() {
   if (lenguaje::ejecutaLineas() && lineaLista && ec.LineasActivas == 1) {
     int estadoLista = 0;
     DefineLista("SI", estadoLista);
-    if (estadoLista != 0) EstadoProceso = 1;
+    if (estadoLista != 0) lenguaje::marcaError();
   }
 }
 

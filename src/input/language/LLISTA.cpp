@@ -224,7 +224,7 @@ void DefineLista(std::string_view informa, int& estado) {
     lenguaje::avisa("SEGUIR", {"** ERROR ** Nombre de lista reservado: " + std::string(recorta(nombre)),
                                "   Línea: " + std::string(recorta(il.LineaDatos))}, 80);
     estado = 1;
-    if (EstadoProceso == 0) EstadoProceso = 1;
+    lenguaje::marcaError();
     return;
   }
   int indice = 0;
@@ -233,7 +233,7 @@ void DefineLista(std::string_view informa, int& estado) {
   if (indice == 0 && ln.NListas >= kMaxListas) {
     lenguaje::avisaTexto("SEGUIR", "** ERROR ** Número excesivo de listas");
     estado = 1;
-    if (EstadoProceso == 0) EstadoProceso = 1;
+    lenguaje::marcaError();
     return;
   }
   // A new list must not take the name of an array the program keeps under the shared pair:
@@ -245,7 +245,7 @@ void DefineLista(std::string_view informa, int& estado) {
                      "   Línea: " + std::string(recorta(il.LineaDatos))},
                     80);
     estado = 1;
-    if (EstadoProceso == 0) EstadoProceso = 1;
+    lenguaje::marcaError();
     return;
   }
   MLISTA(3, nombre, INT_MIN, INT_MAX, informa, estado);
@@ -254,7 +254,7 @@ void DefineLista(std::string_view informa, int& estado) {
     lenguaje::avisa("SEGUIR", {"** ERROR ** Lista vacía: " + std::string(recorta(nombre)),
                                "   Línea: " + std::string(recorta(il.LineaDatos))}, 80);
     if (estado == 0) estado = 1;
-    if (EstadoProceso == 0) EstadoProceso = 1;
+    lenguaje::marcaError();
     return;
   }
   if (indice == 0) {
@@ -269,7 +269,7 @@ int RecuperaLista(std::string_view nombre, std::span<int> buffer, int& n) {
   auto falla = [&](std::string texto) {
     lenguaje::avisaTexto("SEGUIR", texto + std::string(recorta(n8)));
     lenguaje::avisaTexto("SEGUIR", "** ERROR ** En recuperación de listas");
-    if (EstadoProceso == 0) EstadoProceso = 1;
+    lenguaje::marcaError();
     return 1;
   };
   std::vector<int> valores;

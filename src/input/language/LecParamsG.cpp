@@ -29,7 +29,7 @@ constexpr int kMaxNombre = 8;
 
 // Ends the block reading with an error.
 void finConError() {
-  if (EstadoProceso == 0) EstadoProceso = 1;
+  lenguaje::marcaError();
   lenguaje::avisaTexto("SEGUIR", "En lectura de Parámetros Generales y Variables (LecParamsG)");
 }
 

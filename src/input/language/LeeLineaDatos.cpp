@@ -15,15 +15,11 @@ namespace {
 
 std::string lineaActual() { return std::string(recorta(itemsLinea.LineaDatos)); }
 
-void marcaError() {
-  if (EstadoProceso == 0) EstadoProceso = 1;  // an interrupt stays an interrupt
-}
-
 // A fault of the control statements: the message names the line, and the process fails.
 void errorControl(std::string_view texto, const std::string& linea) {
   lenguaje::avisa("SEGUIR", {"** ERROR ** " + std::string(texto), "   Línea: " + linea.substr(0, 69)},
                   80);
-  marcaError();
+  lenguaje::marcaError();
 }
 
 bool activas() {
@@ -184,7 +180,7 @@ void finDeArchivo() {
   }
   if (!ec.BloquesIf.empty()) {
     lenguaje::avisa("SEGUIR", {"** ERROR ** Bloque IF sin ENDIF al final del archivo"}, 80);
-    marcaError();
+    lenguaje::marcaError();
     abierto = true;
   }
   if (abierto) {

@@ -24,6 +24,7 @@ ControlEjecucion controlEjecucion;
 
 #include "input/language/interno.h"
 #include "platform/rt/formato.h"
+#include "platform/rt/globals.h"
 
 namespace korvane::lenguaje {
 
@@ -40,6 +41,10 @@ SinEjecutar::~SinEjecutar() {
   --gSinEjecutar;
   estadoControl.LineaAsignada = lineaAsignada_;
   estadoControl.LineaLista = lineaLista_;
+}
+
+void marcaError() {
+  if (EstadoProceso == 0) EstadoProceso = 1;
 }
 
 std::string enCampo(long long v, int w) {

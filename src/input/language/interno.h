@@ -11,6 +11,9 @@ void valoresDesdeDoble(int i, double v);
 bool esNumero(int i);
 // The text of item i, up to 80 characters, without trailing blanks.
 std::string itemTexto(int i);
+// A failure of the data: the process state becomes 1, unless it already says something
+// (an earlier failure, or an interruption, which stays an interruption).
+void marcaError();
 // An integer right-justified in w columns (asterisks when it does not fit).
 std::string enCampo(long long v, int w);
 
