@@ -1,4 +1,5 @@
 // The user variables in the data-and-results listing.
+#include <climits>
 #include <cmath>
 #include <string>
 
@@ -22,7 +23,8 @@ void EscParamsG() {
     std::string linea;
     if (tipo == "ENTE") {
       const double t = std::trunc(v);
-      const long long e = std::fabs(t) < 9.2e18 ? static_cast<long long>(t) : 0;
+      // A value beyond any integer field shows as the field's asterisks.
+      const long long e = std::fabs(t) < 9.2e18 ? static_cast<long long>(t) : LLONG_MAX;
       linea = rt::formatea1("(1X,A8,' = ',I12,4X,'(',A4,')')", {nombre, e, std::string_view(tipo)});
     } else if (tipo == "REAL") {
       const double r = static_cast<double>(static_cast<float>(v));
