@@ -56,8 +56,12 @@ struct BloqueIf {
 
 // Control state of the line reader. Reset at every load of a data file (IniEstadoControl).
 struct EstadoControl {
-  int LineasActivas = 1;        // 1 while lines are delivered, 0 while they are skipped
-  int AsignacionPermitida = 0;  // 1 when a line "name = value" may run as an assignment
+  // 1 while lines are delivered, 0 while they are skipped; the reader sets it from the open
+  // IF blocks, a jump looking for its label and a refused loop.
+  int LineasActivas = 1;
+  // 1 when a line "name = value" may run as an assignment (the reader runs one only where
+  // lines are active); 0 while the general parameters block reads its definitions itself.
+  int AsignacionPermitida = 0;
   int LineaAsignada = 0;        // the last interpreted line was an assignment or definition
   int LineaLista = 0;           // the last interpreted line defined a named list
   int SinAsignaciones = 0;      // set by a caller that reads "key = value" lines as data
