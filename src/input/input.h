@@ -106,6 +106,9 @@ struct ListasNombradas {
 };
 extern ListasNombradas listasNombradas;
 
+// Fills the steps of the frame's roads that belong to the data language ("IniListas").
+void RegistraPasosLenguaje();
+
 // ---- Line reader and control statements
 // 0 when a data line is in itemsLinea; 1 at the end of the input file or on a read error.
 int LeeLineaDatos();

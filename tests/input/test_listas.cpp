@@ -5,6 +5,7 @@
 #include <climits>
 
 #include "entorno.h"
+#include "frame/frame.h"
 
 using namespace korvane;
 
@@ -221,6 +222,13 @@ TEST_F(Listas, CientoUnaListas) {
   IniListas();
   BuscaLista("LISTA1", f, i, n);
   EXPECT_EQ(f, 0);
+}
+
+TEST_F(Listas, PasoDeArranque) {
+  FijaPaso("IniListas", {});
+  RegistraPasosLenguaje();
+  EXPECT_TRUE(PasoFijado("IniListas"));
+  FijaPaso("IniListas", {});
 }
 
 TEST_F(Listas, ListaDeMasDeCincoMilValores) {
