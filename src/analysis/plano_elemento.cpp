@@ -13,14 +13,14 @@ namespace korvane {
 using plano::en;
 using plano::es15;
 using plano::escribe;
-using plano::i11;
+using plano::ent;
 
 namespace {
 
 const char* const kCabecera = " ** ERROR ** en datos para analisis";
 const char* const kCabeceraDistorsion = " ** ERROR ** en datos para análisis";
 
-std::string paraElemento(int e) { return "    para el elemento" + i11(e); }
+std::string paraElemento(int e) { return "    para el elemento" + ent(e); }
 
 // A Jacobian this small against its own terms is a vanishing one: rounding of an exact zero.
 constexpr double kJacobianoNulo = 1e-10;
@@ -87,8 +87,8 @@ int DERIEPTD(int unidad, const double* xy, double xi, double eta, const double* 
       coor.push_back(xy[2 * j + 1]);
     }
     for (int j = 0; j < 8; ++j) dh.push_back(dn[j]);
-    escribe(unidad, {kCabeceraDistorsion, "    Elemento" + i11(elemento) + " muy distorsionado",
-                     "    Determinante del Jacobiano =" + rt::formatea1("E12.3", {detJ}),
+    escribe(unidad, {kCabeceraDistorsion, "    Elemento" + ent(elemento) + " muy distorsionado",
+                     "    Determinante del Jacobiano =" + analisis::num(detJ, "E12.3"),
                      rt::listaLibre(coor), rt::listaLibre(dh),
                      rt::listaLibre({std::string_view("jaco ="), j11, j12, j21, j22})});
     return 1;
@@ -136,7 +136,7 @@ int ELASEPTD(int unidad, int elemento, int subtipo, double e, double nu, double*
     d[1] = d[3] = nu * c / (1 - nu);
     d[8] = c * (1 - 2 * nu) / (2 * (1 - nu));
   } else {
-    escribe(unidad, {kCabecera, "    Tipo de elemento plano no válido (" + i11(subtipo) + ")",
+    escribe(unidad, {kCabecera, "    Tipo de elemento plano no válido (" + ent(subtipo) + ")",
                      paraElemento(elemento)});
     return 1;
   }
@@ -172,7 +172,7 @@ int mrEPTD2(int unidad, int elemento, int r, const int* nudi, int numax, const d
   const int m = en(ie, filas, r, k + 1);
   if (m < 1 || m > npm) {
     escribe(unidad, {kCabecera, "    Hay un numero de grupo de material fuera de rango (" +
-                                    i11(m) + ")",
+                                    ent(m) + ")",
                      paraElemento(elemento)});
     return 1;
   }
@@ -191,7 +191,7 @@ int mrEPTD2(int unidad, int elemento, int r, const int* nudi, int numax, const d
   const int p = en(ie, filas, r, k + 2);
   if (p < 1 || p > npg) {
     escribe(unidad, {kCabecera, "    Hay un numero de grupo de propiedades fuera de rango (" +
-                                    i11(p) + ")",
+                                    ent(p) + ")",
                      paraElemento(elemento)});
     return 1;
   }
@@ -213,13 +213,13 @@ int mrEPTD2(int unidad, int elemento, int r, const int* nudi, int numax, const d
     const int fila = plano::filaNudo(nudo, nudi, numax, nu);
     if (fila == 0) {
       // The area check sees only the corners: a mid-side node may still be undefined.
-      escribe(unidad, {kCabecera, "    Existe un elemento (" + i11(elemento) + ")",
-                       "    conectado a un nudo no definido: " + i11(nudo)});
+      escribe(unidad, {kCabecera, "    Existe un elemento (" + ent(elemento) + ")",
+                       "    conectado a un nudo no definido: " + ent(nudo)});
       return 1;
     }
     const double X[3] = {en(coor, nu, fila, 1), en(coor, nu, fila, 2), en(coor, nu, fila, 3)};
     if (X[2] != 0) {
-      escribe(unidad, {kCabecera, "    Nudo" + i11(j) + " fuera del plano XOY (Z=" + es15(X[2]) +
+      escribe(unidad, {kCabecera, "    Nudo" + ent(j) + " fuera del plano XOY (Z=" + es15(X[2]) +
                                       ")",
                        paraElemento(elemento)});
       return 1;
@@ -250,7 +250,7 @@ int mrEPTD2(int unidad, int elemento, int r, const int* nudi, int numax, const d
   for (int a = 0, pos = 0; a < nc; pos += nc - a, ++a)
     if (rig[pos] < 0) {
       escribe(unidad, {kCabecera, "    Diagonal principal negativa (" + es15(rig[pos]) + ")",
-                       paraElemento(elemento) + " (Componente " + i11(a + 1) + ")"});
+                       paraElemento(elemento) + " (Componente " + ent(a + 1) + ")"});
       return 1;
     }
   for (int j = 1; j <= k + 1; ++j) {

@@ -5,7 +5,11 @@
 #include <string>
 #include <string_view>
 
+#include "analysis/interno.h"
+
 namespace korvane::plano {
+
+using analisis::ent;
 
 // Entry (i, j), 1-based, of a column-major array with first extent ld.
 template <class T>
@@ -20,8 +24,9 @@ inline int filaNudo(int nudo, const int* nudi, int numax, int nu) {
   return f >= 1 && f <= nu ? f : 0;
 }
 
-std::string i11(long long v);   // an integer right-aligned in 11 columns
-std::string es15(double v);     // exponent form, one digit before the point, 15 columns, 7 decimals
+// A real as the messages of the plane elements write it: one digit before the point, 15 columns,
+// 7 decimals.
+std::string es15(double v);
 // Writes the lines on the unit (errors file).
 void escribe(int unidad, std::initializer_list<std::string_view> lineas);
 

@@ -3,7 +3,6 @@
 
 #include "analysis/plano_internos.h"
 #include "analysis/planos.h"
-#include "platform/rt/formato.h"
 #include "platform/rt/unidades.h"
 
 namespace korvane {
@@ -32,8 +31,7 @@ void LiberaFactoresIsolineas() {
 
 namespace plano {
 
-std::string i11(long long v) { return rt::formatea1("I11", {v}); }
-std::string es15(double v) { return rt::formatea1("ES15.7", {v}); }
+std::string es15(double v) { return analisis::num(v, "ES15.7"); }
 
 void escribe(int unidad, std::initializer_list<std::string_view> lineas) {
   for (std::string_view l : lineas) rt::escribeLinea(unidad, l);

@@ -9,7 +9,7 @@ namespace korvane {
 
 using plano::en;
 using plano::escribe;
-using plano::i11;
+using plano::ent;
 
 namespace {
 
@@ -91,8 +91,8 @@ int MTTNKH(int unidad, const int* igru, int nge, const int* nudi, int numax, con
     const int cuenta = col[1];
     if (cuenta < 1 || cuenta > ne || total + cuenta > ne) {
       escribe(unidad, {kCabecera, "    La informacion de grupos",
-                       "    contiene un numero de elementos fuera de rango (" + i11(cuenta) + ")",
-                       "    Para el grupo " + i11(g)});
+                       "    contiene un numero de elementos fuera de rango (" + ent(cuenta) + ")",
+                       "    Para el grupo " + ent(g)});
       return 1;
     }
     const int primero = total + 1;
@@ -100,7 +100,7 @@ int MTTNKH(int unidad, const int* igru, int nge, const int* nudi, int numax, con
     const int* ie = grupos.ie ? grupos.ie[g - 1] : nullptr;
     if (ie == nullptr) {
       escribe(unidad, {kCabecera, "    Falta informacion de elementos",
-                       "    (Para el grupo " + i11(g) + ")"});
+                       "    (Para el grupo " + ent(g) + ")"});
       return 1;
     }
     if (col[0] == 3) {
@@ -111,16 +111,16 @@ int MTTNKH(int unidad, const int* igru, int nge, const int* nudi, int numax, con
       if (k < 4 || k > 8 || k + 5 > npt || grupos.filas[g - 1] < cuenta) {
         escribe(unidad, {kCabecera, "    La informacion de grupos",
                          "    contiene un numero de nudos por elemento fuera de rango (" +
-                             i11(k) + ")",
-                         "    Para el grupo " + i11(g)});
+                             ent(k) + ")",
+                         "    Para el grupo " + ent(g)});
         return 1;
       }
       EPTDEN(col[2], te, npt, primero, total, nudi, numax, ie, grupos.filas[g - 1], k, prom,
              npm, proe, npg, lon, tn, nu, sumas);
     } else if (col[0] != 1 && col[0] != 2) {
       escribe(unidad, {kCabecera, "    La informacion de grupos",
-                       "    contiene un identificador desconocido (" + i11(col[0]) + ")",
-                       "    Para el grupo " + i11(g)});
+                       "    contiene un identificador desconocido (" + ent(col[0]) + ")",
+                       "    Para el grupo " + ent(g)});
       return 1;
     }
   }

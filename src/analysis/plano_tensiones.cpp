@@ -4,16 +4,14 @@
 
 #include "analysis/plano_internos.h"
 #include "analysis/planos.h"
-#include "frame/frame.h"
-#include "platform/rt/formato.h"
-#include "platform/rt/globals.h"
+#include "platform/rt/texto.h"
 
 namespace korvane {
 
 using plano::en;
 using plano::es15;
 using plano::escribe;
-using plano::i11;
+using plano::ent;
 
 void valoresTension(double* v, double sz, double energia) {
   const double sx = v[0], sy = v[1], txy = v[2];
@@ -54,10 +52,10 @@ int EPTDTE(int unidad, std::string_view nombre, int subtipo, int k, int primero,
            int ne, const int* ie, int filas, const double* prom, int npm, const double* proe,
            int npg, const double* lon, const BloquesPlano& bloques, const double* de, double* te,
            int npt) {
-  const std::string cabecera = " ** ERROR ** En " + rt::formatea1("A9", {nombre}) + " en elementos";
+  const std::string cabecera = " ** ERROR ** En " + rellena(nombre, 9) + " en elementos";
   if (subtipo != 1 && subtipo != 2) {
-    escribe(unidad, {cabecera, "    Tipo de elemento plano incorrecto (" + i11(subtipo) + ")",
-                     "    para los elementos" + i11(primero) + " a " + i11(ultimo)});
+    escribe(unidad, {cabecera, "    Tipo de elemento plano incorrecto (" + ent(subtipo) + ")",
+                     "    para los elementos" + ent(primero) + " a " + ent(ultimo)});
     return 1;
   }
   const int nc = 3 * k;
@@ -66,9 +64,8 @@ int EPTDTE(int unidad, std::string_view nombre, int subtipo, int k, int primero,
   int pos = 0, nb = bloques.leeBloque ? 0 : ultimo - primero + 1;
   for (int e = primero; e <= ultimo; ++e) {
     if (e % 5000 == 0) {
-      BarraEstado(6, "TEXTO", "Tensiones. kE:" + rt::formatea1("I6,'/',I6", {e, ne}));
-      ProcesarMensaje();
-      if (EstadoProceso != 0) return 0;
+      analisis::estado("Tensiones. kE:" + ent(e, 6) + "/" + ent(ne, 6));
+      if (!analisis::sigue()) return 0;
     }
     const int r = e - primero + 1;
     // Area and thickness of the element; a property outside the model keeps the previous ones.
@@ -81,14 +78,14 @@ int EPTDTE(int unidad, std::string_view nombre, int subtipo, int k, int primero,
     const int mat = en(ie, filas, r, k + 1);
     if (mat < 1 || mat > npm) {
       escribe(unidad, {cabecera, "    Hay un numero de grupo de material fuera de rango (" +
-                                     i11(mat) + ")",
-                       "    para el elemento" + i11(e)});
+                                     ent(mat) + ")",
+                       "    para el elemento" + ent(e)});
       return 1;
     }
     const double modulo = en(prom, npm, mat, 1), nu = en(prom, npm, mat, 3);
     if (nu <= 0) {
       escribe(unidad, {cabecera, "    Hay un modulo de Poisson no positivo (" + es15(nu) + ")",
-                       "    para el elemento" + i11(e)});
+                       "    para el elemento" + ent(e)});
       return 1;
     }
     if (pos >= nb) {

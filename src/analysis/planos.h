@@ -137,4 +137,33 @@ int MTTNKH(int unidad, const int* igru, int nge, const int* nudi, int numax, con
            const ElementosGrupos& grupos, const double* prom, int npm, const double* proe,
            int npg, const double* lon);
 
+// ---- Managers: arrays of the work store under the analysis owner pair ------------------------
+
+// Element matrices of plane group `grupo` (elements primero..ultimo, subtipo, k nodes each) by
+// the block protocol of the element-matrix step: block arrays ML, RIG, ST, DBST and DBNE of
+// nblox elements, written as one record per block to the element file on `unidad` when archivo
+// is 1, else kept in the store. 0 done (or interrupted, EstadoProceso not 0), 1 failed.
+int MREPTD(int grupo, int primero, int ultimo, int subtipo, int k, int unidad, int archivo);
+
+// Stresses step of one state: TE + estado created zero-filled (10, the largest nodes per element
+// of the plane groups + 5, NE). False after a store failure (reported).
+bool creaTensionesPlanas(int estado);
+// Stresses of plane group `grupo` in state `estado`: its block data read from the element file
+// on `unidad` (archivo 1) or found in the store. 0 done, 1 failed.
+int tensionesGrupoPlano(std::string_view nombre, int unidad, int archivo, int grupo, int primero,
+                        int ultimo, int estado);
+
+// Nodal stresses TN + nn of every simple load state (deleted again when the model has no plane
+// group). ok is preset to 1 by the caller and cleared on failure; without the report flag a
+// failure is also the unrecoverable-error report.
+void MTENU(int& ok, int informe);
+
+// End forces of one plane element, f = RIG u over its free degrees of freedom (ml, n of them,
+// rig its packed upper triangle, de the displacements by equation).
+void fuerzasPlano(const int* ml, int n, const double* rig, const double* de, double* f);
+// Nodal forces of plane group elements primero..ultimo (k nodes) in state `estado`, added to
+// FU + nn and RE + nn; the stiffness read from the element file on `unidad` (archivo 1) or found
+// in the store. 0 done, 1 failed.
+int EPTDF(int unidad, int archivo, int primero, int ultimo, int k, int estado);
+
 }  // namespace korvane

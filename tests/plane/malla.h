@@ -36,6 +36,13 @@ class ArchivoErrores {
   int unidad_ = 71;
 };
 
+// Area of a quadrilateral from its corners (x, y of 4), as the triangles 1-2-3 and 3-4-1.
+inline double areaEsquinas(const double* x, const double* y) {
+  const double d1 = (x[1] - x[0]) * (y[2] - y[1]) - (y[1] - y[0]) * (x[2] - x[1]);
+  const double d2 = (x[3] - x[2]) * (y[0] - y[3]) - (y[3] - y[2]) * (x[0] - x[3]);
+  return std::fabs(d1 / 2) + std::fabs(d2 / 2);
+}
+
 struct Malla {
   int subtipo = 1, k = 4;
   double E = 1, nu = 0.25, t = 1;
@@ -119,15 +126,14 @@ struct Analisis {
     }
     prom = {m.E, m.E / (2 * (1 + m.nu)), m.nu};
     proe = {m.t};
-    // Area from the corners (the triangles 1-2-3 and 3-4-1).
     lon.resize(ne);
     for (int e = 0; e < ne; ++e) {
-      const auto& n = m.elems[e];
-      auto X = [&](int j) { return m.x[n[j] - 1]; };
-      auto Y = [&](int j) { return m.y[n[j] - 1]; };
-      const double d1 = (X(1) - X(0)) * (Y(2) - Y(1)) - (Y(1) - Y(0)) * (X(2) - X(1));
-      const double d2 = (X(3) - X(2)) * (Y(0) - Y(3)) - (Y(3) - Y(2)) * (X(0) - X(3));
-      lon[e] = std::fabs(d1 / 2) + std::fabs(d2 / 2);
+      double x[4], y[4];
+      for (int j = 0; j < 4; ++j) {
+        x[j] = m.x[m.elems[e][j] - 1];
+        y[j] = m.y[m.elems[e][j] - 1];
+      }
+      lon[e] = areaEsquinas(x, y);
     }
     st.assign(9 * ne, 0.0);
     ml.assign(nc * ne, 0);

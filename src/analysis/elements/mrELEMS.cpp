@@ -5,6 +5,7 @@
 
 #include "analysis/analysis.h"
 #include "analysis/interno.h"
+#include "analysis/planos.h"
 #include "files/files.h"
 #include "info/info.h"
 #include "memory/memory.h"
@@ -221,7 +222,11 @@ int mrGruposE(int unidad, int archivo) {
     }
     if (tipo == 1) {
       if (MRBNAE(g) != 0 || EstadoProceso != 0) return 1;
-    } else if (tipo == 2 || tipo == 3) {
+    } else if (tipo == 3) {
+      if (MREPTD(gnum, g.primero, g.ultimo, igru[2], igru[3], unidad, archivo) != 0 ||
+          EstadoProceso != 0)
+        return 1;
+    } else if (tipo == 2) {
       errores({" ** ERROR ** en datos para analisis",
                "    Tipo de elementos no disponible en este análisis (" + ent(tipo) + ")",
                "    Para el grupo" + ent(gnum)});

@@ -4,6 +4,7 @@
 
 #include "analysis/analysis.h"
 #include "analysis/interno.h"
+#include "analysis/planos.h"
 #include "files/files.h"
 #include "info/info.h"
 #include "memory/memory.h"
@@ -91,6 +92,8 @@ int MFUNKH(int unidad, int archivo, int s) {
         return 1;
       }
       if (BNAEF(unidad, archivo, primero, ultimo, s) != 0) return 1;
+    } else if (tipo == 3) {
+      if (EPTDF(unidad, archivo, primero, ultimo, igru[3], s) != 0) return 1;
     } else {
       errores({kCab, "    La informacion de grupos",
                "    contiene un identificador desconocido (" + ent(tipo) + ")",

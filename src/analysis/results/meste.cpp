@@ -3,6 +3,7 @@
 
 #include "analysis/analysis.h"
 #include "analysis/interno.h"
+#include "analysis/planos.h"
 #include "files/files.h"
 #include "info/info.h"
 #include "memory/memory.h"
@@ -100,12 +101,18 @@ int MESEKH(const std::string& modo, int unidad, int archivo, int s, const Tamano
     }
     const int primero = ultimo + 1;
     ultimo += cuenta;
-    if (tipo == 1) {
+    if (tipo == 1 && modo == "Tensiones") {
+      // The forces step has stored their forces; their records are passed over.
+      if (archivo) saltaRegistros(unidad, cuenta);
+    } else if (tipo == 1) {
       if (!archivo && !existe("STRI")) {
         errores({cab(modo), "    Falta informacion de matrices de los elementos"});
         return 1;
       }
       if (bnaee(modo, unidad, archivo, primero, ultimo, s, t, cursor, listadas) != 0) return 1;
+      if (EstadoProceso != 0) return 1;
+    } else if (tipo == 3 && modo == "Tensiones") {
+      if (tensionesGrupoPlano(modo, unidad, archivo, g, primero, ultimo, s) != 0) return 1;
       if (EstadoProceso != 0) return 1;
     } else if (tipo == 3) {
       if (informe)
@@ -150,7 +157,7 @@ void meste(std::string_view modo, int& ok, int informe) {
              "   Falta informacion de grupos de elementos"});
     return falla();
   }
-  if (nombreModo == "Tensiones" || Contadores.hayBNRE) {
+  if (Contadores.hayBNRE) {
     errores({"** ERROR ** En " + nombreModo + " en elementos",
              "   Elementos BNRE, EPTP y EPDP no disponibles en este análisis"});
     return falla();
@@ -172,8 +179,8 @@ void meste(std::string_view modo, int& ok, int informe) {
   }
   // Sizes of the element forces: 2 values at 2 points of each truss bar.
   Tamanos t;
-  t.nvES = Contadores.hayBNAE ? 2 : 0;
-  t.nptES = Contadores.hayBNAE ? 2 : 0;
+  t.nvES = Contadores.hayBNAE && nombreModo == "Esfuerzos" ? 2 : 0;
+  t.nptES = t.nvES;
   bool bien = true;
   for (int s = 1; s <= Contadores.NECS && bien; ++s) {
     if (!enMemoria) rt::rebobina(unidad);
@@ -203,10 +210,15 @@ void meste(std::string_view modo, int& ok, int informe) {
         break;
       }
     }
+    if (nombreModo == "Tensiones" && !creaTensionesPlanas(s)) {
+      bien = false;
+      break;
+    }
     if (MESEKH(nombreModo, unidad, enMemoria ? 0 : 1, s, t, informe) != 0) bien = false;
   }
   if (!enMemoria) CIERRA("IERI");
-  if (!bien) falla();
+  if (!bien) return falla();
+  if (nombreModo == "Tensiones") MTENU(ok, informe);
 }
 
 }  // namespace korvane

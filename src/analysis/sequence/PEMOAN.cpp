@@ -4,6 +4,7 @@
 
 #include "analysis/analysis.h"
 #include "analysis/interno.h"
+#include "analysis/planos.h"
 #include "files/files.h"
 #include "frame/frame.h"
 #include "info/info.h"
@@ -71,6 +72,7 @@ void IniEstadoResultados() {
   bq.rgb.clear();
   bq.factorValido = false;
   EcuacionesNumeradas = 0;
+  LiberaFactoresIsolineas();
 }
 
 int OrdenAnalisis(std::string_view orden) {
