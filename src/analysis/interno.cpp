@@ -122,28 +122,23 @@ int escribeRegistroIERI(int unidad, int nb, int elast, int n, int m, int nblox, 
   return rt::escribeRegistro(unidad, buf.data(), bytes);
 }
 
-int leeRegistroIERI(int unidad, int nblox, int l1, int l2, int l3, RegistroIERI& r) {
-  std::int32_t cab[4] = {0, 0, 0, 0};
-  // The header says how long the rest is; read the whole record at its largest size.
-  std::vector<unsigned char> buf;
-  std::size_t leidos = 0;
-  // First pass for the header alone would consume the record: read a generous buffer instead,
-  // sized from the largest element the analysis writes (n <= 24, m <= 300 per column).
+int leeRegistroIERI(int unidad, int nblox, int n, int m, int l1, int l2, int l3, RegistroIERI& r) {
   const std::size_t c = static_cast<std::size_t>(nblox);
-  const std::size_t maximo = 16 + c * (24 * 4 + static_cast<std::size_t>(300 + l1 + l2 + l3) * 8);
-  buf.resize(maximo);
-  const int s = rt::leeRegistro(unidad, buf.data(), maximo, &leidos);
+  const std::size_t bytes =
+      16 + c * (static_cast<std::size_t>(n) * 4 +
+                static_cast<std::size_t>(m + l1 + l2 + l3) * sizeof(double));
+  std::vector<unsigned char> buf(bytes);
+  std::size_t leidos = 0;
+  const int s = rt::leeRegistro(unidad, buf.data(), bytes, &leidos);
   if (s != 0) return s;
+  std::int32_t cab[4] = {0, 0, 0, 0};
   if (leidos < sizeof cab) return 1;
   std::memcpy(cab, buf.data(), sizeof cab);
   r.nb = cab[0], r.elast = cab[1], r.n = cab[2], r.m = cab[3];
-  if (r.n < 1 || r.m < 1 || r.nb < 1 || r.nb > nblox) return 1;
-  const std::size_t necesarios =
-      16 + c * (static_cast<std::size_t>(r.n) * 4 +
-                static_cast<std::size_t>(r.m + l1 + l2 + l3) * sizeof(double));
-  if (leidos < necesarios) return 1;
+  // A record of another element kind, or cut short, is a read failure.
+  if (r.n != n || r.m != m || r.nb < 1 || r.nb > nblox || leidos < bytes) return 1;
   const unsigned char* p = buf.data() + sizeof cab;
-  r.ml.resize(c * static_cast<std::size_t>(r.n));
+  r.ml.resize(c * static_cast<std::size_t>(n));
   std::memcpy(r.ml.data(), p, r.ml.size() * 4);
   p += r.ml.size() * 4;
   auto toma = [&](std::vector<double>& v, std::size_t cuenta) {
@@ -151,7 +146,7 @@ int leeRegistroIERI(int unidad, int nblox, int l1, int l2, int l3, RegistroIERI&
     if (cuenta) std::memcpy(v.data(), p, cuenta * sizeof(double));
     p += cuenta * sizeof(double);
   };
-  toma(r.rig, c * static_cast<std::size_t>(r.m));
+  toma(r.rig, c * static_cast<std::size_t>(m));
   toma(r.cola1, c * static_cast<std::size_t>(l1));
   toma(r.cola2, c * static_cast<std::size_t>(l2));
   toma(r.cola3, c * static_cast<std::size_t>(l3));

@@ -69,8 +69,9 @@ struct RegistroIERI {
 int escribeRegistroIERI(int unidad, int nb, int elast, int n, int m, int nblox, const int* ml,
                         const double* rig, const double* t1, int l1, const double* t2, int l2,
                         const double* t3, int l3);
-// Reads the next record (tails of l1, l2, l3 values per column); 0 read, otherwise not 0.
-int leeRegistroIERI(int unidad, int nblox, int l1, int l2, int l3, RegistroIERI& r);
+// Reads the next record of an element kind with n rows of ML, m packed values and tails of
+// l1, l2, l3 values per column; 0 read, otherwise not 0 (also for a record of another kind).
+int leeRegistroIERI(int unidad, int nblox, int n, int m, int l1, int l2, int l3, RegistroIERI& r);
 
 // Passes over the records of a group of `cuenta` elements (one record per block).
 void saltaRegistros(int unidad, int cuenta);

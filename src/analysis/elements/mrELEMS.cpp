@@ -42,7 +42,8 @@ int barrasMalas = 0;
 
 // Data checks of one bar: k = E A / L, or false when its material or property number is out of
 // range (reported; the bar then adds nothing).
-bool datosBarra(int e, int mat, int prop, double longitud, double& k) {
+bool datosBarra(int e, int mat, int prop, double longitud, const double* prom, const double* proe,
+                double& k) {
   const int npm = Contadores.NPM, npg = Contadores.NPG;
   auto fueraDeRango = [&](const std::string& segunda) {
     // Reported as an error of the data; the analysis fails, the program goes on. Only the first
@@ -61,8 +62,8 @@ bool datosBarra(int e, int mat, int prop, double longitud, double& k) {
     bien = false;
   }
   if (!bien) return false;
-  const double modulo = D(busca("PROM"))[(mat - 1)];
-  const double area = D(busca("PROE"))[(prop - 1)];
+  const double modulo = prom[mat - 1];
+  const double area = proe[prop - 1];
   if (modulo < 0.0) {
     std::string l2 = "   Módulo elasticidad negativo   ";
     eslir(static_cast<float>(modulo), 34, 10, 0, l2);
@@ -101,15 +102,25 @@ int MRBNAE(const Grupo& g) {
   const int filasIE = extension1(g.ie);
   bool fallo = false;
   int b = 0;
+  // Nothing in the loop creates, deletes or moves arrays (the block arrays are cleared in
+  // place), so their starts hold until the group is done.
+  const int* ie = E(busca(g.ie));
+  const int* nudi = E(busca("NUDI"));
+  const int* necu = E(busca("NECU"));
+  const double* coor = D(busca("COOR"));
+  const double* longitudes = D(busca("LONG"));
+  const double* prom = D(busca("PROM"));
+  const double* proe = D(busca("PROE"));
+  const double* esfA = geometrica && existe("ESF_A") ? D(busca("ESF_A")) : nullptr;
+  int* mlB = E(busca("ML"));
+  double* stB = D(busca("ST"));
+  double* striB = D(busca("STRI"));
+  double* rilB = D(busca("RIL"));
+  double* rigB = D(busca("RIG"));
   for (int e = g.primero; e <= g.ultimo; ++e) {
     ++b;
     const int r = e - g.primero + 1;
-    // Look-ups are repeated after every call that can move arrays (messages never do).
-    const int* ie = E(busca(g.ie));
-    const int* nudi = E(busca("NUDI"));
-    const int* necu = E(busca("NECU"));
-    const double* coor = D(busca("COOR"));
-    const double longitud = D(busca("LONG"))[e - 1];
+    const double longitud = longitudes[e - 1];
     const int nodo[2] = {ie[(r - 1)], ie[(r - 1) + filasIE]};
     const int mat = ie[(r - 1) + 2 * filasIE], prop = ie[(r - 1) + 3 * filasIE];
     int fila[2];
@@ -122,10 +133,8 @@ int MRBNAE(const Grupo& g) {
         return 1;
       }
     }
-    const double axil = geometrica && existe("ESF_A")
-                            ? -D(busca("ESF_A"))[static_cast<std::size_t>(e - 1) * n1 * n2]
-                            : 0.0;
-    int* ml = E(busca("ML")) + 6 * (b - 1);
+    const double axil = esfA ? -esfA[static_cast<std::size_t>(e - 1) * n1 * n2] : 0.0;
+    int* ml = mlB + 6 * (b - 1);
     for (int a = 0; a < 2; ++a)
       for (int j = 0; j < 3; ++j) ml[3 * a + j] = necu[(fila[a] - 1) + nu * j];
     double x1[3], x2[3];
@@ -135,7 +144,7 @@ int MRBNAE(const Grupo& g) {
     }
     double st[6];
     const double d = filaDireccionBarra(x1, x2, st);
-    std::copy(st, st + 6, D(busca("ST")) + 6 * (b - 1));
+    std::copy(st, st + 6, stB + 6 * (b - 1));
     if (d <= 1e-12) {
       std::string l4 = "    Longitud elemento=";
       l4 += num(d, "1PE17.6");
@@ -146,17 +155,15 @@ int MRBNAE(const Grupo& g) {
              80);
     }
     double k = 0.0;
-    if (datosBarra(e, mat, prop, longitud, k)) {
-      matricesBarraArticulada(D(busca("ST")) + 6 * (b - 1), k, longitud, axil,
-                              D(busca("STRI")) + 6 * (b - 1), D(busca("RIL")) + 21 * (b - 1),
-                              D(busca("RIG")) + 21 * (b - 1));
+    if (datosBarra(e, mat, prop, longitud, prom, proe, k)) {
+      matricesBarraArticulada(stB + 6 * (b - 1), k, longitud, axil, striB + 6 * (b - 1),
+                              rilB + 21 * (b - 1), rigB + 21 * (b - 1));
     } else {
       fallo = true;
     }
     if (g.archivo == 1 && (b == nblox || e == g.ultimo)) {
-      const int s = escribeRegistroIERI(g.unidad, b, e, 6, 21, nblox, E(busca("ML")),
-                                        D(busca("RIG")), D(busca("STRI")), 6, D(busca("ST")), 6,
-                                        D(busca("RIL")), 21);
+      const int s = escribeRegistroIERI(g.unidad, b, e, 6, 21, nblox, mlB, rigB, striB, 6, stB, 6,
+                                        rilB, 21);
       if (s != 0) {
         avisos("SEGUIR",
                {"** ERROR ** en datos para el analisis (MRBNAE)",

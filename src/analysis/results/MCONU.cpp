@@ -66,7 +66,7 @@ int MCONKH(int unidad, int archivo, int s, std::vector<Fila>& filas, int& sinBar
       ++p;
       if (p > nb) {
         if (archivo) {
-          if (leeRegistroIERI(unidad, nblox, 6, 6, 21, reg) != 0) {
+          if (leeRegistroIERI(unidad, nblox, 6, 21, 6, 6, 21, reg) != 0) {
             errores({kCab, "    Fallo en lectura del archivo IERI (unidad " + ent(unidad) + ")",
                      "    Para los elementos " + ent(e) + " a " +
                          ent(std::min(e + nblox - 1, ultimo))});

@@ -40,7 +40,7 @@ int BNAEF(int unidad, int archivo, int primero, int ultimo, int s) {
     ++p;
     if (p > nb) {
       if (archivo) {
-        const int st = leeRegistroIERI(unidad, nblox, 6, 6, 21, reg);
+        const int st = leeRegistroIERI(unidad, nblox, 6, 21, 6, 6, 21, reg);
         if (st != 0) {
           errores({kCab,
                    "    Fallo en lectura del archivo IERI (unidad=" + ent(unidad) + ", iostat=" +

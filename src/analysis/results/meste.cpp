@@ -36,7 +36,7 @@ int bnaee(const std::string& modo, int unidad, int archivo, int primero, int ult
     ++p;
     if (p > nb) {
       if (archivo) {
-        if (leeRegistroIERI(unidad, nblox, 6, 6, 21, reg) != 0) {
+        if (leeRegistroIERI(unidad, nblox, 6, 21, 6, 6, 21, reg) != 0) {
           errores({cab(modo), "    Fallo en lectura del archivo IERI (unidad " + ent(unidad) + ")",
                    "    Para los elementos " + ent(e) + " a " + ent(std::min(e + nblox - 1, ultimo))});
           return 1;

@@ -33,7 +33,7 @@ int ENSAM(int unidad, int archivo, int informe) {
     ++p;
     if (p > nb) {
       if (archivo) {
-        const int s = leeRegistroIERI(unidad, nblox, 6, 6, 21, reg);
+        const int s = leeRegistroIERI(unidad, nblox, 6, 21, 6, 6, 21, reg);
         if (s != 0) {
           avisos("SEGUIR",
                  {"** ERROR ** En ensamblaje", "   Fallo en lectura del archivo IERI",
