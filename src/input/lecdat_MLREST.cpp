@@ -1,0 +1,261 @@
+// The restraints: section ">RESTRICCIONES" into NUDR and IGDR.
+#include <algorithm>
+#include <array>
+#include <string>
+#include <vector>
+
+#include "files/files.h"
+#include "frame/frame.h"
+#include "input/input.h"
+#include "input/lecdat_comun.h"
+#include "input/modelo.h"
+#include "memory/memory.h"
+#include "platform/rt/globals.h"
+#include "platform/rt/texto.h"
+#include "platform/rt/unidades.h"
+
+namespace korvane {
+
+namespace {
+
+using lecdat::avisa;
+using lecdat::linea;
+
+constexpr const char* kPalabrasRestriccion[6] = {"DX  ", "DY  ", "DZ  ", "GX  ", "GY  ", "GZ  "};
+using Codigos = std::array<int, 6>;
+
+void alErrores(const std::string& registro) {
+  if (IFERR != 0) rt::escribeLinea(IFERR, registro);
+}
+
+struct Restricciones {
+  int room = 0;
+  std::vector<int> nudr;
+  std::vector<Codigos> igdr;
+  std::vector<int> nudi;  // copy of NUDI (empty without nodes)
+  bool hayNudos = false;
+  bool definido(int n) const {
+    return n >= 1 && n <= static_cast<int>(nudi.size()) && nudi[n - 1] != 0;
+  }
+};
+
+// Registers node n with the codes (added to those it has).
+void SREST(Restricciones& r, const Codigos& codigos, int n) {
+  auto it = std::find(r.nudr.begin(), r.nudr.end(), n);
+  std::size_t f = static_cast<std::size_t>(it - r.nudr.begin());
+  if (it == r.nudr.end()) {
+    if (static_cast<int>(r.nudr.size()) >= r.room) {
+      alErrores(" ** ERROR ** en lectura de datos");
+      alErrores("    Memoria insuficiente para almacenar " + lecdat::enCampo(r.nudr.size() + 1, 11) +
+                " nudos restringidos");
+      alErrores(" Numero maximo de nudos admisible= " + lecdat::enCampo(r.room, 11));
+      EstadoProceso = 1;
+      lecdat::avisaTexto("SEGUIR", "En SREST");
+      return;
+    }
+    r.nudr.push_back(n);
+    r.igdr.push_back({0, 0, 0, 0, 0, 0});
+    f = r.nudr.size() - 1;
+  }
+  for (int k = 0; k < 6; ++k)
+    if (codigos[k] == 1) r.igdr[f][k] = 1;
+}
+
+void errorLREST(const std::string& mensaje) {
+  lecdat::avisaTexto("SEGUIR", mensaje);
+  EstadoProceso = 1;
+  avisa("SEGUIR", {linea(), "** ERROR ** En LREST"});
+}
+
+// Warnings about a generation line with its keyword at p; kind 1 "L", 2 "P", 3 "E".
+void compruebaGeneracion(int clase, int p) {
+  const int n = lecdat::nItems();
+  if (n > p + 2 || n <= p) {
+    alErrores(" * ATENCION * El numero de datos no corresponde con el esperado");
+    alErrores(clase == 1 ? "   tara generacion lineal"
+                         : (clase == 2 ? "   tara generacion plana" : "   para generacion espacial"));
+  } else if (!lecdat::esEntero(p + 1)) {
+    lecdat::avisaTexto("SEGUIR", "El número de nudos a generar debe ser entero (GR)");
+  } else if (lecdat::entero(p + 1) < 1) {
+    lecdat::avisaTexto("SEGUIR", "El número de nudos a generar debe ser positivo (GR)");
+  } else if (n == p + 2 && !lecdat::esEntero(p + 2)) {
+    lecdat::avisaTexto("SEGUIR", "El incremento del número de nudos a generar debe ser entero (GR)");
+  }
+}
+
+// A restraint may only be put on a node of the model.
+bool nudoDefinido(const Restricciones& r, int n, std::string_view rutina) {
+  if (r.definido(n)) return true;
+  lecdat::avisaTexto("SEGUIR", "Restricción en el nudo " + std::to_string(n) +
+                                   ", que no está definido en >COORDENADAS");
+  EstadoProceso = 1;
+  avisa("SEGUIR", {linea(), "** ERROR ** En " + std::string(rutina)});
+  return false;
+}
+
+bool GREST(Restricciones& r, int desplazamiento, int p, const Codigos& codigos, bool& pendiente) {
+  const int a1 = lecdat::entero(1) + desplazamiento;
+  compruebaGeneracion(1, p);
+  const int ng1 = lecdat::entero(p + 1), inc1 = lecdat::entero(p + 2);
+  int ng2 = 1, inc2 = 0, ng3 = 1, inc3 = 0;
+  auto falloLector = [] {
+    EstadoProceso = 1;
+    avisa("SEGUIR", {linea(), "En GREST"});
+    return false;
+  };
+  if (LeeLineaDatos() != 0) return falloLector();
+  if (lecdat::t4(1) != "P   ") {
+    pendiente = true;
+  } else {
+    compruebaGeneracion(2, 1);
+    ng2 = lecdat::entero(2);
+    inc2 = lecdat::entero(3);
+    if (LeeLineaDatos() != 0) return falloLector();
+    if (lecdat::t4(1) != "E   ") {
+      pendiente = true;
+    } else {
+      compruebaGeneracion(3, 1);
+      ng3 = lecdat::entero(2);
+      inc3 = lecdat::entero(3);
+    }
+  }
+  for (int i = 1; i <= ng1; ++i)
+    for (int j = 1; j <= ng2; ++j)
+      for (int m = 1; m <= ng3; ++m) {
+        const int n = a1 + inc1 * (i - 1) + inc2 * (j - 1) + inc3 * (m - 1);
+        if (!nudoDefinido(r, n, "GREST")) return false;
+        SREST(r, codigos, n);
+      }
+  return true;
+}
+
+void LREST(Restricciones& r) {
+  int desplazamiento = 0;
+  bool pendiente = false;
+  std::vector<int> nudos;
+  for (;;) {
+    if (!pendiente && LeeLineaDatos() != 0) {
+      EstadoProceso = 1;
+      avisa("SEGUIR", {linea(), "** ERROR ** En LREST"});
+      return;
+    }
+    pendiente = false;
+    const int n = lecdat::nItems();
+    if (mismaPalabra(lecdat::tipo(1), "COMN")) continue;
+    const std::string w1 = lecdat::t4(1);
+    nudos.clear();
+    bool unNudo = false;
+    if (lecdat::esPalabra(1) && w1 != "TODO") {
+      if (w1 == "MODI" && lecdat::t4(2) == "NUDO") {
+        if (n >= 3) desplazamiento = lecdat::entero(3);
+        else alErrores(" * ATENCION * Faltan datos para MODIFICAR NUDOS. Se ignora");
+      } else if (lecdat::finDeSeccion()) {
+        return;
+      } else {
+        lecdat::avisaLineaIgnorada(">RESTRICCIONES");
+      }
+      continue;
+    }
+    if (lecdat::esPalabra(1)) {  // TODO
+      if (!r.hayNudos) return errorLREST("Opcion TODO no valida antes de definir nudos");
+      for (int k = 1; k <= static_cast<int>(r.nudi.size()); ++k)
+        if (r.nudi[k - 1] != 0) nudos.push_back(k);
+    } else if (lecdat::esLista(1)) {
+      if (lecdat::numerosDeLista(1, nudos) != 0) {
+        EstadoProceso = 1;
+        avisa("SEGUIR", {linea(), "** ERROR ** En LREST"});
+        return;
+      }
+      for (int k : nudos)
+        if (!nudoDefinido(r, k, "LREST")) return;
+    } else {
+      if (!lecdat::esEntero(1)) return errorLREST("El numero de nudo debe ser entero");
+      const int nudo = lecdat::entero(1) + desplazamiento;
+      if (nudo <= 0) return errorLREST("El numero de nudo debe ser > 0");
+      if (!nudoDefinido(r, nudo, "LREST")) return;
+      nudos.push_back(nudo);
+      unNudo = true;
+    }
+    int posL = 0;
+    if (unNudo)
+      for (int i = 1; i <= n; ++i)
+        if (lecdat::t4(i) == "L   ") {
+          if (posL == 0) posL = i;
+          else lecdat::avisaTexto("SEGUIR", "No se puede hacer más de una generacion lineal");
+        }
+    const int ultimo = posL ? posL - 1 : n;
+    Codigos codigos{};
+    bool reconocida = false;
+    for (int nudo : nudos) {
+      codigos.fill(0);
+      for (int i = 2; i <= ultimo; ++i) {
+        if (!lecdat::esPalabra(i)) {
+          alErrores(" * ATENCION * El tipo del dato número " + lecdat::enCampo(i, 2) + " no es válido");
+          alErrores(" En LREST: " + linea());
+          continue;
+        }
+        bool es = false;
+        for (int k = 0; k < 6; ++k)
+          if (lecdat::t4(i) == kPalabrasRestriccion[k]) {
+            codigos[k] = 1;
+            es = reconocida = true;
+          }
+        SREST(r, codigos, nudo);
+        if (!es)
+          alErrores(" * ATENCION * El dato " + lecdat::t4(i) + " no corresponde a una restriccion de nudo");
+      }
+    }
+    if (posL) {
+      if (!reconocida || posL == 2) {
+        alErrores(" * ATENCION * No existe ninguna restricción valida antes de generar");
+      } else if (!GREST(r, desplazamiento, posL, codigos, pendiente)) {
+        return;
+      }
+    }
+  }
+}
+
+}  // namespace
+
+void MLREST() {
+  ContadoresModelo& c = Contadores;
+  BarraEstado(6, "TEXTO", "Restricciones ...");
+  c.NNR = 0;
+  auto falla = [] { lecdat::fallaGestor("** ERROR ** En lectura de restricciones de Puntos Nodales"); };
+  const lecdat::Seccion s = lecdat::abreSeccion(">RES", ">RESTRICCIONES", "No se ha encontrado la instrucción >RESTRICCIONES");
+  if (s == lecdat::Seccion::Fallo) return falla();
+  if (s == lecdat::Seccion::Ausente) {
+    return;
+  }
+  Restricciones r;
+  int existe = 0;
+  EXISTE("NUDI", existe);
+  if (existe) {
+    int n1 = 0, n2 = 0, n3 = 0, palabras = 0;
+    std::string tipo;
+    TAMANO("NUDI", n1, n2, n3, tipo, palabras);
+    r.nudi.assign(static_cast<std::size_t>(n1), 0);
+    if (LECMDE("NUDI", r.nudi) != 0) return falla();
+    r.hayNudos = true;
+  }
+  int libres = 0, inicio = 0;
+  HUECO("E", libres, inicio);
+  r.room = std::max(0, libres / (NGDL + 1));
+  LREST(r);
+  const int estado = EstadoProceso;
+  const int nnr = static_cast<int>(r.nudr.size());
+  if (nnr > 0) {
+    int iNUDR = 0, iIGDR = 0;
+    if (CREA("NUDR", "E", nnr, 1, 1, iNUDR) != 0 || CREA("IGDR", "E", NGDL, nnr, 1, iIGDR) != 0 ||
+        BUSCA("NUDR", iNUDR) != 0)
+      return falla();
+    for (int f = 0; f < nnr; ++f) {
+      enteroMD(iNUDR + f) = r.nudr[f];
+      for (int k = 0; k < 6; ++k) enteroMD(iIGDR + k + NGDL * f) = r.igdr[f][k];
+    }
+  }
+  c.NNR = nnr;
+  if (estado != 0) EstadoProceso = estado;
+}
+
+}  // namespace korvane

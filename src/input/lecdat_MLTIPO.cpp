@@ -1,0 +1,102 @@
+// The analysis parameters: the block ".>TIPO DE ANALISIS." of "*PARAMETROS DE ANALISIS".
+#include <string>
+
+#include "files/files.h"
+#include "frame/frame.h"
+#include "input/input.h"
+#include "input/lecdat_comun.h"
+#include "input/modelo.h"
+#include "platform/rt/formato.h"
+#include "platform/rt/globals.h"
+#include "platform/rt/texto.h"
+
+namespace korvane {
+
+namespace {
+
+bool unaDe(const std::string& palabra, std::initializer_list<const char*> validas) {
+  for (const char* v : validas)
+    if (mismaPalabra(palabra, v)) return true;
+  return false;
+}
+
+// The first wrong parameter, reported; true when all are valid.
+bool parametrosValidos() {
+  const ParamsAnalisis& p = Params;
+  if (!unaDe(p.TIPAN, {"LINE", "NOLI"})) {
+    lecdat::avisaTexto("SEGUIR", "Tipo de análisis:" + p.TIPAN + "* no válido");
+    return false;
+  }
+  if (mismaPalabra(p.TIPAN, "NOLI") && !unaDe(p.METAN, {"INCR", "INC1", "INC2"})) {
+    lecdat::avisaTexto("SEGUIR", "Método de análisis No Lineal:" + p.METAN + "* no válido");
+    return false;
+  }
+  // Each increment adds FACM / NINC: at least one increment.
+  if (p.NINC < 1) {
+    lecdat::avisaTexto("SEGUIR", rt::listaLibre({"Número de incrementos de carga:",
+                                                 static_cast<long long>(p.NINC), ", no válido"})
+                                     .substr(0, 80));
+    return false;
+  }
+  if (p.NEC < 1) {
+    lecdat::avisaTexto("SEGUIR", rt::listaLibre({"Estado de carga del análisis No Lineal:",
+                                                 static_cast<long long>(p.NEC), ", no válido"})
+                                     .substr(0, 80));
+    return false;
+  }
+  if (!(p.TOLC > 0.0)) {
+    lecdat::avisaTexto("SEGUIR", rt::listaLibre({"Tolerancia del análisis No Lineal:", p.TOLC,
+                                                 ", no válida"})
+                                     .substr(0, 80));
+    return false;
+  }
+  if (!unaDe(p.GD, {"SI", "NO"})) {
+    lecdat::avisaTexto("SEGUIR", "Opción de grandes desplazamientos:" + p.GD + "* no válida");
+    return false;
+  }
+  // The axial-force option "MRG" would leave frame bars without stiffness.
+  if (!unaDe(p.GFA, {"NO", "FEST"})) {
+    lecdat::avisaTexto("SEGUIR", "Opción de esfuerzo axil:" + p.GFA + "* no válida");
+    return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+void MLTIPO() {
+  auto falla = [] {
+    EstadoProceso = 1;
+    lecdat::avisaTexto("SEGUIR", "** ERROR ** En MLTIPO");
+  };
+  BarraEstado(6, "TEXTO", "Tipo de análisis ...");
+  int encontrado = 0;
+  if (BuscaTituloSeccion("*PARAMETROS DE ANALISIS", false, encontrado) != 0) return falla();
+  if (encontrado) {
+    int noBloque = 0;
+    if (COPBLQ(NombreArchivoGlobal("NFENT"), "BLOQUE", ".>TIPO DE ANALISIS.", ".*.>.EOF.", "LINEA",
+               0, noBloque) != 0)
+      return falla();
+    if (noBloque == 0) {
+      ParamsAnalisis& p = Params;
+      const int chedat = controlEjecucion.CHEDAT;
+      int no = 0;
+      auto texto = [&](std::string_view clave, std::string& campo) {
+        std::string v;
+        const int r = VARBLQA(clave, v, 0, no, chedat);
+        if (r == 0 && no == 0) campo = rellena(v, 4);
+        return r == 0;
+      };
+      if (!texto("TIPAN", p.TIPAN) || !texto("METAN", p.METAN) || !texto("GD", p.GD) ||
+          !texto("GFA", p.GFA) || VARBLQE("NINC", p.NINC, 0, no, chedat) != 0 ||
+          VARBLQE("NEC", p.NEC, 0, no, chedat) != 0 || VARBLQR("TOLC", p.TOLC, 0, no, chedat) != 0 ||
+          VARBLQR("FACM", p.FACM, 0, no, chedat) != 0)
+        return falla();
+      int estado = 0;
+      if (BORBLQ(0, estado) != 0 || estado != 0) return falla();
+    }
+  }
+  if (!parametrosValidos()) return falla();
+}
+
+}  // namespace korvane

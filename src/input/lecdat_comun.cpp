@@ -1,0 +1,125 @@
+// Shared helpers of the section managers of the model reader.
+#include "input/lecdat_comun.h"
+
+#include <span>
+
+#include "files/files.h"
+#include "input/input.h"
+#include "input/modelo.h"
+#include "memory/memory.h"
+#include "platform/rt/globals.h"
+#include "platform/rt/texto.h"
+
+namespace korvane::lecdat {
+
+int nItems() { return itemsLinea.NItems; }
+std::string t4(int i) { return mayusculas(itemsLinea.Texto4Item[i]); }
+const std::string& tipo(int i) { return itemsLinea.TipoItem[i]; }
+bool esPalabra(int i) { return mismaPalabra(tipo(i), "ALFA"); }
+bool esEntero(int i) { return mismaPalabra(tipo(i), "ENTE"); }
+bool esNumero(int i) {
+  return mismaPalabra(tipo(i), "ENTE") || mismaPalabra(tipo(i), "REAL") ||
+         mismaPalabra(tipo(i), "DOBL");
+}
+bool esLista(int i) { return mismaPalabra(tipo(i), "LIST") || mismaPalabra(tipo(i), "LISA"); }
+bool esTexto(int i) { return mismaPalabra(tipo(i), "TIRA"); }
+int entero(int i) { return itemsLinea.EntItem[i]; }
+double doble(int i) { return itemsLinea.DoblItem[i]; }
+float real(int i) { return itemsLinea.RealItem[i]; }
+
+std::string texto(int i, int ancho) {
+  const ItemsLinea& il = itemsLinea;
+  switch (ancho) {
+    case 4: return il.Texto4Item[i];
+    case 8: return il.Texto8Item[i];
+    case 12: return il.Texto12Item[i];
+    case 24: return il.Texto24Item[i];
+    case 48: return il.Texto48Item[i];
+    default: return il.Texto80Item[i];
+  }
+}
+
+std::string linea() { return std::string(recorta(itemsLinea.LineaDatos)); }
+
+bool finDeSeccion() {
+  if (nItems() < 1 || !esPalabra(1)) return false;
+  const char c = itemsLinea.Texto4Item[1][0];
+  return c == '*' || c == '>';
+}
+
+bool lineaActualEs(std::string_view prefijo) {
+  return nItems() >= 1 && mismaPalabra(t4(1), prefijo, 4);
+}
+
+void avisa(std::string_view modo, const std::vector<std::string>& lineas) {
+  AVISOS(modo, lineas, 80, static_cast<int>(lineas.size()));
+}
+
+void avisa(std::string_view modo, std::initializer_list<std::string> lineas) {
+  avisa(modo, std::vector<std::string>(lineas));
+}
+
+void avisaTexto(std::string_view modo, std::string_view texto) { AVISOT(modo, texto); }
+
+void avisaLineaIgnorada(std::string_view seccion) {
+  avisa("SEGUIR", {" * ATENCION * Línea no reconocida en " + std::string(seccion) + ". Se ignora",
+                   "   Línea: " + linea()});
+}
+
+int numerosDeLista(int item, std::vector<int>& numeros) {
+  numeros.clear();
+  ItemsLinea& il = itemsLinea;
+  if (mismaPalabra(tipo(item), "LISA")) {
+    int estado = 0;
+    LeeListaLlaves(item, "SI", estado);
+    if (estado != 0) {
+      if (EstadoProceso == 0) EstadoProceso = 1;
+      return 1;
+    }
+    numeros.assign(il.ListaItem.begin(), il.ListaItem.begin() + il.NListaItem);
+    return 0;
+  }
+  std::vector<int> buffer(kMaxValoresLista, 0);
+  int n = 0;
+  if (RecuperaLista(il.Texto8Item[item], buffer, n) != 0) return 1;
+  numeros.assign(buffer.begin(), buffer.begin() + n);
+  return 0;
+}
+
+Seccion abreSeccion(std::string_view prefijo, std::string_view titulo, std::string_view ausente) {
+  if (lineaActualEs(prefijo)) return Seccion::Presente;
+  int encontrado = 0;
+  if (BuscaTituloSeccion(titulo, false, encontrado) != 0) return Seccion::Fallo;
+  if (encontrado) return Seccion::Presente;
+  avisaTexto("SEGUIR", ausente);
+  return Seccion::Ausente;
+}
+
+void fallaGestor(std::string_view texto) {
+  EstadoProceso = 1;
+  avisaTexto("SEGUIR", texto);
+}
+
+int huecoDobles() {
+  int libres = 0, inicio = 0;
+  HUECO("D", libres, inicio);
+  return libres;
+}
+
+std::string enCampo(long long valor, int ancho) {
+  std::string s = std::to_string(valor);
+  if (static_cast<int>(s.size()) < ancho) s.insert(0, static_cast<std::size_t>(ancho) - s.size(), ' ');
+  return s;
+}
+
+int creaBajoPar(std::string_view p1, std::string_view p2, std::string_view nombre,
+                std::string_view tipo, int n1, int n2, int& inicio) {
+  std::string a1, a2;
+  if (COGPREF(a1, a2) != 0) return 1;
+  if (PONPREF(p1, p2) != 0) return 1;
+  const int r = CREA(nombre, tipo, n1, n2, 1, inicio);
+  if (PONPREF(a1, a2) != 0) return 1;
+  return r;
+}
+
+}  // namespace korvane::lecdat

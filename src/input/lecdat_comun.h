@@ -1,0 +1,58 @@
+// What the section managers of the model reader share: the items of the current line, their
+// messages, lists of numbers, and the owner pairs of the arrays they create.
+#pragma once
+#include <initializer_list>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace korvane::lecdat {
+
+// Items of the current line (1-based).
+int nItems();
+std::string t4(int i);  // first four characters, upper case
+const std::string& tipo(int i);
+bool esPalabra(int i);
+bool esEntero(int i);
+bool esNumero(int i);  // integer, single or double
+bool esLista(int i);   // a named list or a list in braces
+bool esTexto(int i);   // a quoted text
+int entero(int i);
+double doble(int i);
+float real(int i);
+std::string texto(int i, int ancho);  // the item's first `ancho` (4, 8, 12, 24, 48, 80) characters
+// The current data line without its trailing blanks.
+std::string linea();
+// Item 1 is a word beginning with "*" or ">": the end of a section.
+bool finDeSeccion();
+// The first four characters of item 1 of the current line, upper case, equal the prefix.
+bool lineaActualEs(std::string_view prefijo);
+
+// Messages: the lines shown in the mode (AVISOS, 80 columns), or one text (AVISOT).
+void avisa(std::string_view modo, std::initializer_list<std::string> lineas);
+void avisa(std::string_view modo, const std::vector<std::string>& lineas);
+void avisaTexto(std::string_view modo, std::string_view texto);
+// One line that a reader leaves unused, with the section it stands in.
+void avisaLineaIgnorada(std::string_view seccion);
+
+// The numbers of a list item of the current line (kind "LIST": the named list; "LISA": the
+// list in braces). 0, or 1 when the list cannot be read (reported by the list services).
+int numerosDeLista(int item, std::vector<int>& numeros);
+
+// Finds the section of a manager: the current line when its first item begins with the prefix,
+// else the file searched for the title. An absent section writes its warning.
+enum class Seccion { Presente, Ausente, Fallo };
+Seccion abreSeccion(std::string_view prefijo, std::string_view titulo, std::string_view ausente);
+// The end of a manager on a failure: EstadoProceso 1 and its line.
+void fallaGestor(std::string_view texto);
+// How many doubles a new array of the store can still hold.
+int huecoDobles();
+
+// Integer in a right-aligned field of the given width (wider numbers keep their digits).
+std::string enCampo(long long valor, int ancho);
+
+// Creates an array under the given owner pair and puts the current pair back; 0 or 1.
+int creaBajoPar(std::string_view p1, std::string_view p2, std::string_view nombre,
+                std::string_view tipo, int n1, int n2, int& inicio);
+
+}  // namespace korvane::lecdat

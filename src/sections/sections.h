@@ -1,0 +1,88 @@
+// Sections, profiles and materials: the profile (".PER") and material (".BDM") catalogue files,
+// the in-memory catalogue that holds the file read last, and the look-up of one property of one
+// entry converted to the working unit system.
+//
+// A catalogue file is text, read record by record (each cut or padded to 100 characters) and
+// split into items by the data language. Comment and blank records are skipped anywhere. It
+// holds, in this order:
+//   a header of identifier records, each followed by its unit record; the first item "PERF" or
+//   "CALI" of the header marks the name column; an identifier record ending in "&" is followed
+//   by a further pair;
+//   optional relations, records "RELA input sep output [input sep output ...]": a look-up of
+//   the input identifier takes the output one; an output beginning with "0" is 0 for the range;
+//   entries: a name of up to 12 characters (at the name column) and one value per identifier,
+//   each entry starting on a new record and possibly continued on the next ones.
+//
+// The in-memory catalogue lives in the work store under "####"+"####":
+//   PRPE D (100, 20)  values in the file's units   IPER A12 (100)    entry names
+//   IPRO A4 (20)      identifiers in file order    IDUN A8 (20)      units as written
+//   IREL A4 (30, 2)   relations (input, output)    LCON L (100)      entries meeting a condition
+#pragma once
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace korvane {
+
+inline constexpr int kMaxEntradasCatalogo = 100;
+inline constexpr int kMaxPropiedadesCatalogo = 20;
+inline constexpr int kMaxRelacionesCatalogo = 30;
+
+// A catalogue as read from its file, in the limits given to LEECAT.
+struct Catalogo {
+  int NEMAX = 0, NPMAX = 0, NRMAX = 0;
+  int NE = 0, NP = 0, NREL = 0;
+  std::vector<double> PRPE;       // (NEMAX, NPMAX) by columns: value of entry i, identifier k
+  std::vector<std::string> IPER;  // entry names, 12 characters
+  std::vector<std::string> IPRO;  // identifiers, 4 characters
+  std::vector<std::string> IDUN;  // units, 8 characters
+  std::vector<std::string> IREL;  // relations (NRMAX, 2) by columns, 4 characters
+  double valor(int entrada, int propiedad) const { return PRPE[(entrada - 1) + NEMAX * (propiedad - 1)]; }
+};
+
+// Reads a catalogue file into `cat` with the limits NEMAX entries, NPMAX identifiers, NRMAX
+// relations. leido 1 when the file was read to its end; falta set to 1 (never cleared) when the
+// file cannot be opened, with the notice in a box when modo is "SI". A malformed file is
+// reported and sets EstadoProceso to 1. The current line of the data language is replaced.
+void LEECAT(std::string_view archivo, Catalogo& cat, int NEMAX, int NPMAX, int NRMAX, int& leido,
+            int& falta, std::string_view modo);
+
+// The value of property `prop` of entry `entrada` of catalogue `cat` (its first 8 characters
+// name the file in the profiles folder for ".PER", in the materials folder for ".BDM"),
+// converted to the units of `sistema`. estado: 0 found, 1 no such file, 2 no such entry
+// (reported and EstadoProceso 1 when modo is "SI"), 3 no such property (value 0).
+void PROCAT(std::string_view cat, std::string_view entrada, std::string_view prop,
+            std::string_view sistema, std::string_view modo, int& estado, double& valor,
+            std::string_view tipo);
+// The look-up of PROCAT on a catalogue already read.
+void CARPRO(std::string_view entrada, std::string_view cat, std::string_view prop,
+            std::string_view sistema, std::string_view modo, int& estado, double& valor,
+            const Catalogo& catalogo);
+// The magnitude of a property identifier ("AREA", "MOM_INER", "MOD_RESI", "LONGITUD",
+// "PESO_UL", "TENSION", "Adim", "PESO_ESP", blank for "PERF"/"CALI"); an unknown identifier is
+// reported, EstadoProceso 1 and the magnitude unchanged.
+void BUSMAG(std::string_view prop, std::string& magnitud);
+
+// "ABRE" opens the in-memory catalogue (creating its arrays when the level was 0), "CIER"
+// closes one level (deleting them when it reaches 0). Result 0, or 1 after the report.
+int PERFIL(std::string_view op);
+// Start indices of the catalogue arrays ("ABRE" creates them, "CIER" deletes them, "BUSC" finds
+// them again when the store has moved) and the limits 100, 20, 30.
+struct IndicesCatalogo {
+  int PRPE = 0, IPER = 0, IPRO = 0, IDUN = 0, IREL = 0, LCON = 0;
+};
+int PERMEM(std::string_view op, IndicesCatalogo& indices, int& NEMAX, int& NPMAX, int& NRMAX);
+// The nesting level of PERFIL.
+int NivelCatalogo();
+// A new model: the level back to 0 (the store has been cleared with it).
+void ReiniciaNivelCatalogo();
+
+// The installation's catalogue folder, which holds "Perfiles" and "Materiales". By default the
+// environment variable KORVANE_CATALOGOS, else the catalogues shipped with the program.
+void PonCarpetaCatalogos(std::string_view carpeta);
+std::string CarpetaCatalogos();
+// The file of a catalogue name: only the characters A-Z, a-z, 0-9, "_" and "-" make a name (the
+// first 8, up to the first blank); anything else gives an empty name and no file.
+std::string ArchivoCatalogo(std::string_view cat, std::string_view tipo);
+
+}  // namespace korvane
