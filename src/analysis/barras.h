@@ -6,6 +6,7 @@
 // twelve degrees of freedom of a bar are u, v, w, thx, thy, thz of its first end, then of its
 // second end, along the local axes x, y, z for local matrices and X, Y, Z for global ones.
 #pragma once
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -130,5 +131,35 @@ int compruebaSeccionBarraRigida(int unidad, const SeccionBarraRigida& s, int ele
 void mensajeSolidoRigido(int unidad, int elemento, int posicion, int nudo);
 // A compressed bar at a critical load: the stability functions are singular.
 void mensajeFuncionesSingulares(int unidad, int elemento, double axil);
+
+// ---- Managers on the store (analysis arrays under "Pemo"+"90  ") ---------------------------------
+
+// Element matrices of frame-bar group `grupo` (elements primero..ultimo) for the element-matrix
+// step: to the element-matrix file on `unidad` when `archivo` is 1, else kept in the store.
+// Result 0, or 1 when a bar failed (its message written; the remaining bars are still done).
+int MRBNRE(int grupo, int primero, int ultimo, int unidad, int archivo);
+
+// The lists of loaded truss bars (NAnn/FAnn, nA entries of allocA) and frame bars (NRnn/FRnn)
+// of one load state, shared by its bar loads and its thermal loads; E bounds the loaded bars.
+struct ListasCargadas {
+  int nA = 0, allocA = 0, nR = 0, allocR = 0, E = 0;
+};
+// Equivalent loads of the bar loads (NBnn/FBnn) and of the thermal loads (NTnn/FTnn) of state
+// s, added into the load vector named vc. Result 0 done (or an unrecoverable error, with
+// EstadoProceso 1), 1 failed after the message.
+int MCOCB(int s, const std::string& vc, ListasCargadas& listas);
+int MCOTE(int s, const std::string& vc, ListasCargadas& listas);
+// End of the state: the lists cut to their count and TICA(5, s), TICA(6, s) set.
+int CierraListasCargadas(int s, ListasCargadas& listas);
+
+// End forces of the frame bars primero..ultimo of one group for state s into ESnn (nv values per
+// point, npt points per element), from the element-matrix file on `unidad` (archivo 1) or the
+// block arrays in the store, with the fixed-end forces of the listed loaded bars (NRnn from
+// `cursor`, `listadas` entries) in a linear analysis. nombreModo names the step in messages.
+int bnree(const std::string& nombreModo, int unidad, int archivo, int primero, int ultimo, int s,
+          int nv, int npt, int& cursor, int listadas);
+// The number of listed loaded frame bars of state s (0 without FRnn); 1 after the message when
+// FRnn exists without NRnn.
+int BarrasRigidasCargadas(const std::string& nombreModo, int s, int& listadas);
 
 }  // namespace korvane

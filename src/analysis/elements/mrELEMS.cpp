@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "analysis/analysis.h"
+#include "analysis/barras.h"
 #include "analysis/interno.h"
 #include "analysis/planos.h"
 #include "files/files.h"
@@ -200,6 +201,7 @@ int MRBNAE(const Grupo& g) {
 int mrGruposE(int unidad, int archivo) {
   const int nge = Contadores.NGE;
   int ultimo = 0;
+  bool rigidasFallidas = false;
   for (int gnum = 1; gnum <= nge; ++gnum) {
     const int* igru = E(busca("IGRU")) + 4 * (gnum - 1);
     Grupo g;
@@ -234,10 +236,9 @@ int mrGruposE(int unidad, int archivo) {
           EstadoProceso != 0)
         return 1;
     } else if (tipo == 2) {
-      errores({" ** ERROR ** en datos para analisis",
-               "    Tipo de elementos no disponible en este análisis (" + ent(tipo) + ")",
-               "    Para el grupo" + ent(gnum)});
-      return 1;
+      // A failing frame group is remembered; the remaining groups are still computed.
+      if (MRBNRE(gnum, g.primero, g.ultimo, unidad, archivo) != 0) rigidasFallidas = true;
+      if (EstadoProceso != 0) return 1;
     } else {
       errores({" ** ERROR ** en datos para analisis",
                "    Tipo de elementos desconocido (" + ent(tipo) + ")",
@@ -245,7 +246,7 @@ int mrGruposE(int unidad, int archivo) {
       return 1;
     }
   }
-  return 0;
+  return rigidasFallidas ? 1 : 0;
 }
 
 }  // namespace

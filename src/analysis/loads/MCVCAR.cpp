@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "analysis/analysis.h"
+#include "analysis/barras.h"
 #include "analysis/interno.h"
 #include "files/files.h"
 #include "frame/frame.h"
@@ -146,12 +147,11 @@ int CVCAR(int s, const std::string& vc) {
     }
     if (MCPPRO(s, vc) != 0) return 1;
   }
-  if (barras > 0 || termicas > 0) {
-    errores({kCab, "    Cargas en barras y cargas térmicas no disponibles en este análisis",
-             "    Para el estado" + ent(s)});
-    return 1;
-  }
-  return 0;
+  ListasCargadas listas;
+  listas.E = std::max(barras, 0) + std::max(termicas, 0);
+  if (barras > 0 && (MCOCB(s, vc, listas) != 0 || EstadoProceso != 0)) return 1;
+  if (termicas > 0 && (MCOTE(s, vc, listas) != 0 || EstadoProceso != 0)) return 1;
+  return CierraListasCargadas(s, listas);
 }
 
 }  // namespace

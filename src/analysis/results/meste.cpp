@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "analysis/analysis.h"
+#include "analysis/barras.h"
 #include "analysis/interno.h"
 #include "analysis/planos.h"
 #include "files/files.h"
@@ -89,6 +90,8 @@ int MESEKH(const std::string& modo, int unidad, int archivo, int s, const Tamano
     }
     listadas = std::min(extension2(fa), elementos(na));
   }
+  int listadasR = 0, cursorR = 1;
+  if (BarrasRigidasCargadas(modo, s, listadasR) != 0) return 1;
   int cursor = 1, ultimo = 0;
   for (int g = 1; g <= Contadores.NGE; ++g) {
     const int* igru = E(busca("IGRU")) + 4 * (g - 1);
@@ -114,6 +117,15 @@ int MESEKH(const std::string& modo, int unidad, int archivo, int s, const Tamano
     } else if (tipo == 3 && modo == "Tensiones") {
       if (tensionesGrupoPlano(modo, unidad, archivo, g, primero, ultimo, s) != 0) return 1;
       if (EstadoProceso != 0) return 1;
+    } else if (tipo == 2 && modo == "Tensiones") {
+      if (archivo) saltaRegistros(unidad, cuenta);
+    } else if (tipo == 2) {
+      if (!archivo && !existe("STRI")) {
+        errores({cab(modo), "    Falta informacion de matrices de los elementos"});
+        return 1;
+      }
+      if (bnree(modo, unidad, archivo, primero, ultimo, s, t.nvES, t.nptES, cursorR, listadasR) != 0)
+        return 1;
     } else if (tipo == 3) {
       if (informe)
         errores({cab(modo), "    No hay " + modo + " para elementos " +
@@ -157,11 +169,6 @@ void meste(std::string_view modo, int& ok, int informe) {
              "   Falta informacion de grupos de elementos"});
     return falla();
   }
-  if (Contadores.hayBNRE) {
-    errores({"** ERROR ** En " + nombreModo + " en elementos",
-             "   Elementos BNRE, EPTP y EPDP no disponibles en este análisis"});
-    return falla();
-  }
   const bool enMemoria = matricesEnMemoria();
   int unidad = 0;
   if (enMemoria ? !existe("ML") : [] {
@@ -177,10 +184,11 @@ void meste(std::string_view modo, int& ok, int informe) {
     ErrorIrrecuperable("meste");
     return falla();
   }
-  // Sizes of the element forces: 2 values at 2 points of each truss bar.
+  // Sizes of the element forces: 2 values at 2 points of each truss bar, 12 at point 1 of
+  // each frame bar.
   Tamanos t;
-  t.nvES = Contadores.hayBNAE && nombreModo == "Esfuerzos" ? 2 : 0;
-  t.nptES = t.nvES;
+  t.nvES = nombreModo != "Esfuerzos" ? 0 : Contadores.hayBNRE ? 12 : Contadores.hayBNAE ? 2 : 0;
+  t.nptES = t.nvES > 0 ? 2 : 0;
   bool bien = true;
   for (int s = 1; s <= Contadores.NECS && bien; ++s) {
     if (!enMemoria) rt::rebobina(unidad);

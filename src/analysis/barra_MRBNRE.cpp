@@ -1,0 +1,139 @@
+// Element matrices of a group of frame bars, block by block to the element-matrix file.
+#include <algorithm>
+#include <vector>
+
+#include "analysis/barra_interno.h"
+#include "analysis/barras.h"
+#include "analysis/interno.h"
+#include "files/files.h"
+#include "info/info.h"
+#include "memory/memory.h"
+#include "platform/rt/globals.h"
+#include "platform/rt/texto.h"
+
+namespace korvane {
+
+using namespace analisis;
+using barras::DatosBarra;
+using barras::GrupoBarras;
+
+namespace {
+
+// The geometric stiffness of the accumulated forces applies in the nonlinear analysis with the
+// axial-force option.
+bool condicionRigidezGeometrica() {
+  return (mismaPalabra(Params.TIPAN, "NOLI") || mismaPalabra(Params.TIPAN, "ESTG")) &&
+         (mismaPalabra(Params.GFA, "FEST", 4) || mismaPalabra(Params.GFA, "MRG", 4));
+}
+
+constexpr const char* kBloques[5] = {"ML", "RIG", "STRI", "ST", "RIL"};
+
+// Checks and local stiffness of one bar into column b of RIL, then STRI and RIG. 0 done, 1
+// failed after its message (the bar keeps zero columns, or its matrix with a released degree of
+// freedom left uncondensed).
+int mrBNRE2(const DatosBarra& d, int b, double longitud, double n1, double n2) {
+  SeccionBarraRigida s;
+  if (!barras::seccionBarra(d, s)) return 1;
+  if (compruebaSeccionBarraRigida(IFERR, s, d.elemento) != 0) return 1;
+  const bool estabilidad = mismaPalabra(Params.GFA, "FEST", 4);
+  const bool elastica = !mismaPalabra(Params.GFA, "MRG", 4);
+  const double axil = estabilidad ? 0.5 * (n1 + n2) : 0.0;  // positive in compression
+  double k[144];
+  if (rigidezLocalBarraRigida(s, longitud, estabilidad, axil, elastica, k) != 0) {
+    mensajeFuncionesSingulares(IFERR, d.elemento, axil);
+    return 1;
+  }
+  int resultado = 0;
+  std::vector<LiberacionSinRigidez> fallos;
+  if (condensaLiberaciones(k, nullptr, d.mascaraI, d.mascaraJ, &fallos) != 0) {
+    for (const auto& f : fallos)
+      mensajeSolidoRigido(IFERR, d.elemento, f.posicion, f.extremo == 1 ? d.nudoI : d.nudoJ);
+    resultado = 1;
+  }
+  double* ril = D(busca("RIL")) + 78 * (b - 1);
+  empaqueta12(k, ril);
+  transformaBarraRigida(ril, D(busca("ST")) + 9 * (b - 1), D(busca("STRI")) + 144 * (b - 1),
+                        D(busca("RIG")) + 78 * (b - 1));
+  return resultado;
+}
+
+}  // namespace
+
+int MRBNRE(int grupo, int primero, int ultimo, int unidad, int archivo) {
+  GrupoBarras g;
+  g.ca = nombre("CA", grupo);
+  g.ln = nombre("LN", grupo);
+  if (g.ca.empty() || g.ln.empty()) {
+    ErrorIrrecuperable("MRBNRE");
+    return 0;
+  }
+  const int cuenta = ultimo - primero + 1;
+  if (!existe(g.ca) || extension1(g.ca) < cuenta) {
+    errores({" ** ERROR ** en datos para análisis",
+             "    Falta información de coordenadas auxiliares del grupo" + ent(grupo, 4)});
+    return 1;
+  }
+  if (!existe(g.ln) || extension1(g.ln) < cuenta) {
+    errores({" ** ERROR ** en datos para análisis",
+             "    Falta información de liberación de nudos del grupo" + ent(grupo, 4)});
+    return 1;
+  }
+  if (!barras::nombraGrupo(grupo, primero, ultimo, true, g, " ** ERROR ** en datos para analisis"))
+    return 1;
+  const int nblox = Contadores.NBLOX;
+  const int filas[5] = {12, 78, 144, 9, 78};
+  for (int i = 0; i < 5; ++i)
+    if (!creaC(kBloques[i], i == 0 ? "E" : "D", filas[i], nblox, 1, "MRBNRE")) return 0;
+  const bool geometrica = condicionRigidezGeometrica() && existe("ESF_A");
+  const int n1 = geometrica ? std::max(1, extension1("ESF_A")) : 1;
+  const int n2 = geometrica ? std::max(1, extension2("ESF_A")) : 1;
+  bool fallo = false;
+  int b = 0;
+  for (int e = primero; e <= ultimo; ++e) {
+    ++b;
+    double axilI = 0.0, axilJ = 0.0;
+    if (geometrica) {
+      const double* esf = D(busca("ESF_A")) + static_cast<std::size_t>(e - 1) * n1 * n2;
+      axilI = esf[0];
+      axilJ = n1 * n2 >= 7 ? -esf[6] : 0.0;
+    }
+    DatosBarra d;
+    if (!barras::leeBarra(g, e, d)) return 1;
+    barras::ecuacionesBarra(d, E(busca("ML")) + 12 * (b - 1));
+    double longitud = 0.0;
+    if (barras::ejesBarra(g, d, D(busca("ST")) + 9 * (b - 1), longitud) != FalloEjes::Ninguno)
+      return 1;
+    if (mrBNRE2(d, b, longitud, axilI, axilJ) != 0) fallo = true;
+    if (archivo == 1 && (b == nblox || e == ultimo)) {
+      const int s = escribeRegistroIERI(unidad, b, e, 12, 78, nblox, E(busca("ML")),
+                                        D(busca("RIG")), D(busca("STRI")), 144, D(busca("ST")),
+                                        9, D(busca("RIL")), 78);
+      if (s != 0) {
+        avisos("SEGUIR",
+               {"** ERROR ** en datos para el analisis (MRBNRE)",
+                "   Error en escritura del archivo IERI (IOSTAT =" + ent(s, 4),
+                "   Unidad:" + ent(unidad, 4) + "), para los elementos: " + ent(e - b + 1, 6) +
+                    " a " + ent(e, 6)},
+               80);
+        return 1;
+      }
+      if (e != ultimo) {
+        for (const char* a : kBloques)
+          if (LIMPIA(a) != 0) {
+            ErrorIrrecuperable("MRBNRE");
+            return 0;
+          }
+        b = 0;
+      }
+    }
+  }
+  if (archivo == 1)
+    for (const char* a : kBloques)
+      if (BORRA(a) != 0) {
+        ErrorIrrecuperable("MRBNRE");
+        return 0;
+      }
+  return fallo ? 1 : 0;
+}
+
+}  // namespace korvane

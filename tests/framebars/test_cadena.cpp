@@ -1,0 +1,345 @@
+// Frame models through the analysis sequence (element matrices, load vectors with bar and
+// thermal loads, solution, element forces), placed in the store as the model reader leaves
+// them, against values worked by hand.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "analysis/analysis.h"
+#include "analysis/barras.h"
+#include "analysis/modelo_prueba.h"
+#include "files/files.h"
+#include "frame/frame.h"
+#include "info/info.h"
+#include "memory/memory.h"
+#include "platform/rt/globals.h"
+
+using namespace korvane;
+using namespace korvane::prueba;
+
+namespace {
+
+// E, G (Nu = 0.3), Nu, Rho, Alfa, SigE.
+constexpr std::array<double, 8> kAcero{2.1e8, 2.1e8 * 0.5 / 1.3, 0.3, 78.5, 1.2e-5, 2.75e5, 0, 0};
+// A, Ay, Az, It, Iy, Iz.
+constexpr std::array<double, 6> kSeccion{0.01, 0, 0, 2e-4, 1e-4, 5e-5};
+
+struct CargaBarra {
+  int elemento, codigo;
+  std::array<double, 12> valores;
+};
+
+// A frame model: the truss placement of the analysis tests, with frame groups on top.
+struct Portico {
+  Modelo m;
+  std::vector<std::array<double, 6>> secciones{kSeccion};
+  std::vector<std::vector<std::array<int, 2>>> mascaras;  // per group, per bar (I, J)
+  std::vector<std::vector<int>> tipos;                    // per group: 1 truss, 2 frame
+  std::vector<std::vector<CargaBarra>> cargasBarra;       // per state
+  std::vector<std::vector<std::pair<int, double>>> termicas;  // per state: element, dT
+};
+
+int crea(const std::string& n, const char* tipo, int n1, int n2 = 1) {
+  int inicio = 0;
+  EXPECT_EQ(CREA(n, tipo, n1, n2, 1, inicio), 0) << n;
+  return inicio;
+}
+
+std::string familia(const char* raiz, int numero) {
+  std::string n;
+  EXPECT_EQ(NOMBRE(raiz, numero, n), 0);
+  return n;
+}
+
+void coloca(const Portico& p, const std::vector<int>& tiposGrupo) {
+  Modelo m = p.m;
+  m.areas.assign(p.secciones.size(), 0.0);
+  colocaModelo(m);
+  auto& c = Contadores;
+  c.hayBNAE = c.hayBNRE = 0;
+  int q = 0;
+  ASSERT_EQ(BUSCA("IGRU", q), 0);
+  int ultimo = 0;
+  for (int g = 0; g < c.NGE; ++g) {
+    const int tipo = tiposGrupo[g];
+    enteroMD(q + 4 * g) = tipo;
+    c.tipoGrupo[g] = tipo;
+    (tipo == 2 ? c.hayBNRE : c.hayBNAE) = 1;
+    const int n = static_cast<int>(m.grupos[g].size());
+    if (tipo == 2) {
+      // Reference points by default and release masks, as the frame-bar reader stores them.
+      const int ca = crea(familia("CA", g + 1), "D", n, 3);
+      const int ln = crea(familia("LN", g + 1), "E", n, 2);
+      for (int r = 0; r < n; ++r) {
+        const auto& b = m.grupos[g][r];
+        double p3[3];
+        const double t[3] = {0, 0, 0};
+        puntoReferenciaPorDefecto(m.nudos[b.i - 1].data(), m.nudos[b.j - 1].data(), t, p3);
+        for (int k = 0; k < 3; ++k) dobleMD(ca + r + n * k) = p3[k];
+        if (g < static_cast<int>(p.mascaras.size()) && r < static_cast<int>(p.mascaras[g].size()))
+          for (int k = 0; k < 2; ++k) enteroMD(ln + r + n * k) = p.mascaras[g][r][k];
+      }
+    }
+    ultimo += n;
+  }
+  (void)ultimo;
+  for (std::size_t s = 0; s < p.cargasBarra.size() + p.termicas.size(); ++s) {
+    const bool termica = s >= p.cargasBarra.size();
+    const std::size_t estado = termica ? s - p.cargasBarra.size() : s;
+    const int n = static_cast<int>(termica ? p.termicas[estado].size() : p.cargasBarra[estado].size());
+    if (n == 0) continue;
+    const int num = static_cast<int>(estado) + 1;
+    if (termica) {
+      const int a = crea(familia("NT", num), "E", n), b = crea(familia("FT", num), "D", 1, n);
+      for (int k = 0; k < n; ++k) {
+        enteroMD(a + k) = p.termicas[estado][k].first;
+        dobleMD(b + k) = p.termicas[estado][k].second;
+      }
+    } else {
+      const int a = crea(familia("NB", num), "E", 2, n), b = crea(familia("FB", num), "D", 12, n);
+      for (int k = 0; k < n; ++k) {
+        enteroMD(a + 2 * k) = p.cargasBarra[estado][k].elemento;
+        enteroMD(a + 2 * k + 1) = p.cargasBarra[estado][k].codigo;
+        for (int v = 0; v < 12; ++v) dobleMD(b + 12 * k + v) = p.cargasBarra[estado][k].valores[v];
+      }
+    }
+  }
+  ASSERT_EQ(BUSCA("PROE", q), 0);
+  const int npg = c.NPG;
+  for (int i = 0; i < npg; ++i)
+    for (int k = 0; k < 6; ++k) dobleMD(q + i + npg * k) = p.secciones[i][k];
+  ASSERT_EQ(BUSCA("TICA", q), 0);
+  for (std::size_t s = 0; s < p.cargasBarra.size(); ++s)
+    enteroMD(q + 6 * s + 2) = static_cast<int>(p.cargasBarra[s].size());
+  for (std::size_t s = 0; s < p.termicas.size(); ++s)
+    enteroMD(q + 6 * s + 3) = static_cast<int>(p.termicas[s].size());
+}
+
+class Cadena : public ConArchivos {
+ protected:
+  void SetUp() override {
+    ConArchivos::SetUp();
+    IniArchivosLogicos();
+    AvisosAnalisis = AvisosPivote = 1;
+    LimiteMatrizMemoria = 60000;
+    PonPresupuestoMemoriaAnalisis(-1);
+  }
+  void TearDown() override {
+    CierraArchivosLogicos();
+    ConArchivos::TearDown();
+  }
+  void analiza() {
+    EstadoProceso = 0;
+    ASSERT_EQ(OrdenAnalisis("ANALISIS"), 0);
+    PEMOAN(1);
+  }
+  static double d(const std::string& nombre, int i) {
+    int p = 0;
+    EXPECT_EQ(BUSCA(nombre, p), 0) << nombre;
+    return p ? dobleMD(p + i - 1) : 0.0;
+  }
+  static int e(const std::string& nombre, int i) {
+    int p = 0;
+    EXPECT_EQ(BUSCA(nombre, p), 0) << nombre;
+    return p ? enteroMD(p + i - 1) : 0;
+  }
+  static bool hay(const std::string& nombre) {
+    int x = 0;
+    EXISTE(nombre, x);
+    return x == 1;
+  }
+  static double u(int nudo, int gdl, int estado = 1) {
+    const int q = e("NECU", e("NUDI", nudo) + Contadores.NU * (gdl - 1));
+    return q > 0 ? d(familia("DE", estado), q) : 0.0;
+  }
+  // End force r (1..12) of element el, local axes.
+  static double es(int el, int r, int estado = 1) {
+    return d(familia("ES", estado), 24 * (el - 1) + r);
+  }
+  static void sinNaN(const char* nombre) {
+    int n1 = 0, n2 = 0, n3 = 0, palabras = 0;
+    std::string tipo;
+    if (TAMANO(nombre, n1, n2, n3, tipo, palabras) != 0) return;
+    for (int i = 1; i <= n1 * n2 * n3; ++i) EXPECT_TRUE(std::isfinite(d(nombre, i))) << nombre << i;
+  }
+};
+
+// The L-shaped grillage: bars of 4 along X and 3 along Y, clamped at node 1.
+Portico emparrillado() {
+  Portico p;
+  p.m.nudos = {{0, 0, 0}, {4, 0, 0}, {4, 3, 0}};
+  p.m.restricciones = {{1, kFijo}};
+  p.m.materiales = {kAcero};
+  p.m.grupos = {{{1, 2}, {2, 3}}};
+  p.m.estados = {EstadoCarga{{{3, {0, 0, -10, 0, 0, 0}}}}, EstadoCarga{}};
+  p.cargasBarra = {{}, {{1, kCargaUniforme, {0, 0, -5}}}};
+  return p;
+}
+
+TEST_F(Cadena, EmparrilladoEnL) {
+  coloca(emparrillado(), {2});
+  analiza();
+  ASSERT_EQ(EstadoProceso, 0) << contenido(".err");
+  EXPECT_NEAR(u(3, 3), -0.0367302, 1e-7);
+  EXPECT_NEAR(u(2, 4), -0.0074286, 1e-7);
+  EXPECT_NEAR(es(1, 3), 10.0, 1e-9);
+  EXPECT_NEAR(es(1, 4), 30.0, 1e-9);
+  EXPECT_NEAR(es(1, 5), -40.0, 1e-9);
+  // The uniform load on bar 1: u3z = -q a^4 / (8 E Iy), and its fixed-end forces listed.
+  EXPECT_NEAR(u(3, 3, 2), -0.0076190, 1e-7);
+  EXPECT_NEAR(es(1, 3, 2), 20.0, 1e-9);
+  EXPECT_NEAR(es(1, 5, 2), -40.0, 1e-9);
+  EXPECT_EQ(e("NR02", 1), 1);
+  EXPECT_NEAR(d("FR02", 3), 10.0, 1e-12);   // -qL/2 with q = -5
+  EXPECT_NEAR(d("FR02", 5), -20.0 / 3, 1e-12);  // qL^2/12 about local y
+  EXPECT_EQ(e("TICA", 6 + 6), 1);
+  EXPECT_FALSE(hay("NR01"));
+  // Nothing in the errors file but the nodal forces, which do not take frame bars yet.
+  const std::string err = contenido(".err");
+  EXPECT_TRUE(err.empty() || err.rfind(" ** ERROR ** En fuerzas en nudos", 0) == 0) << err;
+}
+
+TEST_F(Cadena, DosGruposPorArchivoDeMatrices) {
+  // The same grillage with one bar per group: the element file, and identical results.
+  Portico p = emparrillado();
+  p.m.grupos = {{{1, 2}}, {{2, 3}}};
+  coloca(p, {2, 2});
+  analiza();
+  ASSERT_EQ(EstadoProceso, 0) << contenido(".err");
+  EXPECT_NEAR(u(3, 3), -0.0367302, 1e-7);
+  EXPECT_NEAR(es(1, 4), 30.0, 1e-9);
+  EXPECT_NEAR(u(3, 3, 2), -0.0076190, 1e-7);
+}
+
+TEST_F(Cadena, VigaBiempotradaYVoladizoApoyado) {
+  // L = 6 in two bars under q = 5 along -Y; with the hinge of a release the propped cantilever.
+  for (int liberada : {0, 1}) {
+    SCOPED_TRACE(liberada);
+    Portico p;
+    p.m.nudos = {{0, 0, 0}, {3, 0, 0}, {6, 0, 0}};
+    p.m.restricciones = {{1, kFijo}, {2, {0, 0, 1, 1, 1, 0}}, {3, kFijo}};
+    p.m.materiales = {kAcero};
+    p.m.grupos = {{{1, 2}, {2, 3}}};
+    p.m.estados = {EstadoCarga{}};
+    p.cargasBarra = {{{1, kCargaUniforme, {0, -5}}, {2, kCargaUniforme, {0, -5}}}};
+    if (liberada) p.mascaras = {{{0, 0}, {0, 1}}};
+    coloca(p, {2});
+    analiza();
+    ASSERT_EQ(EstadoProceso, 0) << contenido(".err");
+    if (!liberada) {
+      EXPECT_NEAR(u(2, 2), -1.60714e-3, 1e-8);
+      EXPECT_NEAR(es(1, 6), 15.0, 1e-9);
+      EXPECT_NEAR(es(2, 12), -15.0, 1e-9);
+    } else {
+      // Reaction 3qL/8 at the hinge, qL^2/8 at the clamp.
+      EXPECT_NEAR(es(2, 8), 3 * 5 * 6 / 8.0, 1e-9);
+      EXPECT_NEAR(es(1, 6), 5 * 36 / 8.0, 1e-9);
+      EXPECT_NEAR(es(2, 12), 0.0, 1e-9);
+    }
+  }
+}
+
+TEST_F(Cadena, ParTermicoEnBarrasArticuladasYRigidas) {
+  // Two bars of L = 2 in series, outer nodes fixed, bar 1 heated by 50: u2 = 6e-4, N = -63.
+  for (int tipo : {1, 2}) {
+    SCOPED_TRACE(tipo);
+    Portico p;
+    p.m.nudos = {{0, 0, 0}, {2, 0, 0}, {4, 0, 0}};
+    p.m.restricciones = {{1, kFijo}, {2, {0, 1, 1, 1, 1, 1}}, {3, kFijo}};
+    p.m.materiales = {kAcero};
+    p.m.grupos = {{{1, 2}, {2, 3}}};
+    p.m.estados = {EstadoCarga{}};
+    p.secciones = {{1e-3, 0, 0, 1e-6, 1e-6, 1e-6}};
+    p.termicas = {{{1, 50.0}}};
+    coloca(p, {tipo});
+    if (tipo == 1) {
+      int q = 0;
+      BUSCA("PROE", q);
+      dobleMD(q) = 1e-3;
+    }
+    analiza();
+    ASSERT_EQ(EstadoProceso, 0) << contenido(".err");
+    EXPECT_NEAR(u(2, 1), 6.0e-4, 1e-12);
+    if (tipo == 1) {
+      EXPECT_NEAR(d("ES01", 3), -63.0, 1e-9);  // (1, 2, e) = N
+      EXPECT_NEAR(d("ES01", 7), -63.0, 1e-9);
+      EXPECT_NEAR(d("FA01", 1), 126.0, 1e-9);
+      EXPECT_NEAR(d("FA01", 2), -126.0, 1e-9);
+    } else {
+      EXPECT_NEAR(es(1, 7), -63.0, 1e-9);
+      EXPECT_NEAR(es(2, 7), -63.0, 1e-9);
+    }
+  }
+}
+
+TEST_F(Cadena, CargasEnBarrasArticuladas) {
+  // Fixed-end forces are the one shape a truss bar takes; a point load is refused.
+  Portico p;
+  p.m.nudos = {{0, 0, 0}, {2, 0, 0}};
+  p.m.restricciones = {{1, kFijo}, {2, {0, 1, 1, 1, 1, 1}}};
+  p.m.materiales = {kAcero};
+  p.m.grupos = {{{1, 2}}};
+  p.m.estados = {EstadoCarga{}};
+  p.secciones = {{1e-3, 0, 0, 0, 0, 0}};
+  std::array<double, 12> femp{};
+  femp[0] = -3;
+  femp[6] = -7;
+  p.cargasBarra = {{{1, kFuerzasEmpotramiento, femp}}};
+  coloca(p, {1});
+  analiza();
+  ASSERT_EQ(EstadoProceso, 0) << contenido(".err");
+  // Node loads -F1 and -F7 along the bar; node 2 free along X: k u2 = 7, and the axial force
+  // N = k u2 - F1 = 10 leaves no force at the free end (k u2 + F7 = 0).
+  EXPECT_NEAR(d("VC01", 1), 7.0, 1e-12);
+  EXPECT_NEAR(d("ES01", 3), 10.0, 1e-9);
+  EXPECT_NEAR(d("FA01", 1), -3.0, 1e-12);
+  EXPECT_NEAR(d("FA01", 2), -7.0, 1e-12);
+
+  p.cargasBarra = {{{1, kCargaPuntual, {0, 1, 0, 0, 0, 0, 1, 0}}}};
+  coloca(p, {1});
+  analiza();
+  EXPECT_NE(EstadoProceso, 0);
+  EXPECT_NE(contenido(".err").find("Tipo de carga en barra fuera de rango (          1)"),
+            std::string::npos);
+}
+
+TEST_F(Cadena, BarrasMalasDanSuMensajeYNingunNaN) {
+  struct Caso {
+    const char* nombre;
+    std::array<double, 3> nudo2;
+    std::array<int, 2> mascaras;
+    bool auxiliarEnEje;
+    const char* mensaje;
+  } const casos[] = {
+      {"punto auxiliar en el eje", {4, 0, 0}, {0, 0}, true, "con problemas con el punto auxiliar"},
+      {"longitud nula", {0, 0, 0}, {0, 0}, false, "que son coincidentes o muy proximos"},
+      {"todo liberado", {4, 0, 0}, {111111, 111111}, false, "Movimiento de sólido rígido"},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    Portico p;
+    p.m.nudos = {{0, 0, 0}, c.nudo2};
+    p.m.restricciones = {{1, kFijo}};
+    p.m.materiales = {kAcero};
+    p.m.grupos = {{{1, 2}}};
+    p.m.estados = {EstadoCarga{{{2, {0, 0, -10, 0, 0, 0}}}}};
+    p.cargasBarra = {{{1, kCargaUniforme, {0, 0, -5}}}};
+    p.mascaras = {{c.mascaras}};
+    coloca(p, {2});
+    if (c.auxiliarEnEje) {
+      int q = 0;
+      BUSCA("CA01", q);
+      dobleMD(q) = 9.0;  // (9, 0, 0): on the bar's line
+      dobleMD(q + 1) = 0.0;
+    }
+    analiza();
+    EXPECT_NE(EstadoProceso, 0);
+    EXPECT_NE(contenido(".err").find(c.mensaje), std::string::npos) << contenido(".err");
+    for (const char* a : {"RIG", "STRI", "RIL", "VC01", "DE01", "ES01"}) sinNaN(a);
+  }
+}
+
+}  // namespace
