@@ -18,9 +18,9 @@ constexpr char FiltroCarga[] =
 
 // A step that the road cannot do without: while no subsystem fills it the road stops, saying
 // so, with EstadoProceso 2.
-bool pasoImprescindible(std::string_view nombre, std::string_view que) {
+bool pasoImprescindible(std::string_view nombre, std::string_view que, std::string_view donde) {
   if (PasoFijado(nombre)) return true;
-  frame::NoDisponible(std::string(que) + " (" + std::string(nombre) + ")");
+  frame::NoDisponible(std::string(que) + " (" + std::string(nombre) + ")", donde);
   EstadoProceso = 2;
   return false;
 }
@@ -48,10 +48,10 @@ void cargaModelo(const std::string& archivo) {
   if (!paso("ASIGES", archivo)) return;
   if (!paso("LecParamsCP", archivo)) return;  // decides ModoPrograma
   if (mismaPalabra(ModoPrograma, "DISE")) {
-    if (!pasoImprescindible("datos_kv", "La lectura del problema de diseño")) return;
+    if (!pasoImprescindible("datos_kv", "La lectura del problema de diseño", "Cargar datos")) return;
     if (!paso("datos_kv", archivo)) return;
   } else {
-    if (!pasoImprescindible("LECDAT", "La lectura del modelo de análisis")) return;
+    if (!pasoImprescindible("LECDAT", "La lectura del modelo de análisis", "Cargar datos")) return;
     LeerModeloAnalisis = 1;
     if (!paso("LECDAT", archivo)) return;
     // The isoline data: the step's owner reads them only when the execution type is
@@ -111,7 +111,7 @@ void Analizar() {
     EstadoProceso = 2;
     return;
   }
-  if (!pasoImprescindible("PEMOAN", "El análisis")) return;
+  if (!pasoImprescindible("PEMOAN", "El análisis", "Analizar")) return;
   if (!EmpiezaOperacionLarga(40120)) return;
   for (const char* nombre : {"OrdenAnalisis", "PEMOAN", "PemoEscDatos", "PEMORE", "RedibujaModelo"})
     if (!paso(nombre, ArchivoDatos)) break;

@@ -69,6 +69,7 @@ void CierreKorvane() {
 
 int Korvane(int argc, const char* const* argv) {
   kit::iniciaKit();
+  EnlazaSubsistemas();
   int h = 0, m = 0, sg = 0, ms = 0;
   Cronometro("INICIO", h, m, sg, ms);
   bool inactivo = false;

@@ -100,7 +100,7 @@ void LeerMensaje(RegistroMensaje& registro, int& tipo, std::string_view modo) {
       if (manejadorLinea())
         manejadorLinea()(registro, tipo);
       else
-        frame::NoDisponible("El editor de comandos");
+        frame::NoDisponible("El editor de comandos", "LeerMensaje");
       break;
     case kit::MsjTemporizador:
       frame::RefrescaTiempo();

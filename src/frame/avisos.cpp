@@ -26,9 +26,9 @@ void Aviso(std::string_view modo, std::string_view texto) {
   AVISOS(modo, lineas, static_cast<int>(ancho), static_cast<int>(lineas.size()));
 }
 
-void NoDisponible(std::string_view que) {
+void NoDisponible(std::string_view que, std::string_view donde) {
   Aviso("INFORMACION",
-        "* AVISO * En ProcesaMensajesMenu\n" + std::string(que) +
+        "* AVISO * En " + std::string(donde) + "\n" + std::string(que) +
             ": no está disponible en esta versión del programa.");
 }
 

@@ -98,6 +98,8 @@ int IniKorvane();
 // Shut-down: phase times, dumps, configuration written, store cleared, files closed, scratch
 // folder removed.
 void CierreKorvane();
+// The subsystems that exist fill their steps (done by Korvane before the start-up).
+void EnlazaSubsistemas();
 // The whole program; the exit status.
 int Korvane(int argc, const char* const* argv);
 

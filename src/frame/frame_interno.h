@@ -15,7 +15,7 @@ int PasoPropio(std::string_view nombre, const std::string& archivo);
 // "ERROR").
 void Aviso(std::string_view modo, std::string_view texto);
 // "not available" answer of a command or step whose subsystem is not built yet.
-void NoDisponible(std::string_view que);
+void NoDisponible(std::string_view que, std::string_view donde = "ProcesaMensajesMenu");
 
 // The full name of a file (relative names taken from the current folder).
 std::string RutaAbsoluta(const std::string& archivo);

@@ -98,8 +98,10 @@ int PasoPropio(std::string_view nombre, const std::string& archivo) {
     });
   } else if (nombre == "ListaTiemposFases") {
     if (IFEVD != 0) return TiemposFases("TODO");
-  } else if (nombre == "VuelcaTablaArchivos") {
+  } else if (nombre == "VuelcaMemoria") {
     // The diagnostics of the run go to the model's warnings file (none before a model).
+    if (IFAVS != 0 && capacidadMD() > 0) return VUELCA("TCM", IFAVS);
+  } else if (nombre == "VuelcaTablaArchivos") {
     if (IFAVS != 0) return VuelcaArchivosLogicos(IFAVS);
   } else if (nombre == "EscribeConfiguracion") {
     return EscribeConfiguracion();

@@ -60,6 +60,12 @@ TEST_F(Frame, StartUpRunsItsStepsInTheOrderOfTheProgram) {
   kv::PONPREF("####", "####");
 }
 
+TEST_F(Frame, TheSubsystemsThatExistFillTheirSteps) {
+  kv::EnlazaSubsistemas();
+  for (const char* n : {"IniListas", "LecParamsCP", "NumeraEcuaciones", "OrdenAnalisis", "PEMOAN"})
+    EXPECT_TRUE(kv::PasoFijado(n)) << n;
+}
+
 TEST_F(Frame, AFailingStartUpStepGivesTheUnrecoverableReportNamingIniKorvane) {
   kv::FijaPaso("INICMD", [](const std::string&) { return 1; });
   EXPECT_EQ(kv::IniKorvane(), 1);
@@ -154,8 +160,9 @@ TEST_F(Frame, ShutDownRunsItsStepsAndWritesTheConfiguration) {
   EXPECT_NE(kv::BUSCA("COOR", inicio), 0) << "the store is cleared";
   EXPECT_EQ(kv::IFAVS, 0);
   EXPECT_EQ(kv::IFSAL, 0);
-  // The logical file table was dumped to the warnings file.
+  // The store's table of contents and the logical file table were dumped to the warnings file.
   const std::string avisos = prueba::lee(dir / "m.avs");
+  EXPECT_NE(avisos.find("COOR"), std::string::npos) << avisos;
   EXPECT_NE(avisos.find("RIGIDEZ"), std::string::npos) << avisos;
   EXPECT_EQ(kv::EstadoProceso, -1);
   EXPECT_EQ(kv::kit::periodoTemporizador(), 0);
