@@ -98,7 +98,8 @@ int MTTNKH(int unidad, const int* igru, int nge, const int* nudi, int numax, con
     const int primero = total + 1;
     total += cuenta;
     const int* ie = grupos.ie ? grupos.ie[g - 1] : nullptr;
-    if (ie == nullptr) {
+    // A node array without a row for every element of the group is as good as missing.
+    if (ie == nullptr || grupos.filas[g - 1] < cuenta) {
       escribe(unidad, {kCabecera, "    Falta informacion de elementos",
                        "    (Para el grupo " + ent(g) + ")"});
       return 1;
@@ -106,9 +107,8 @@ int MTTNKH(int unidad, const int* igru, int nge, const int* nudi, int numax, con
     if (col[0] == 3) {
       sinPlanos = 0;
       const int k = col[3];
-      // A group whose nodes do not fit the stress points, or whose rows do not cover it, has
-      // no nodal values to give.
-      if (k < 4 || k > 8 || k + 5 > npt || grupos.filas[g - 1] < cuenta) {
+      // A group whose nodes do not fit the stress points has no nodal values to give.
+      if (k < 4 || k > 8 || k + 5 > npt) {
         escribe(unidad, {kCabecera, "    La informacion de grupos",
                          "    contiene un numero de nudos por elemento fuera de rango (" +
                              ent(k) + ")",

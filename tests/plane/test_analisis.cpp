@@ -152,6 +152,26 @@ TEST_F(AnalisisPlano, PlacaTiradaPorUnaBarra) {
       << errores();
 }
 
+TEST_F(AnalisisPlano, TensionesEnNudosSinTensionesDeElementos) {
+  prueba::colocaModeloPlano(placa(1));
+  analiza();
+  ASSERT_EQ(EstadoProceso, 0) << errores();
+  ASSERT_EQ(BORRA("TE01"), 0);
+  int ok = 1;
+  MTENU(ok, 1);
+  EXPECT_EQ(ok, 0);
+  EXPECT_EQ(EstadoProceso, 0);  // with the report flag the caller reports
+  EXPECT_NE(contenido(".err").find(" ** ERROR ** En tensiones en nudos\n"
+                                   "    Falta informacion de esfuerzos en los elementos\n"
+                                   "    (Para el estado           1)\n"),
+            std::string::npos)
+      << errores();
+  ok = 1;
+  MTENU(ok, 0);
+  EXPECT_EQ(ok, 0);
+  EXPECT_EQ(EstadoProceso, 1);
+}
+
 TEST_F(AnalisisPlano, ElementoDegeneradoDetieneElAnalisis) {
   // Node 5 moved to (1.5, 0.5), on the line from node 2 to node 6, leaves element 2 (2 3 6 5)
   // with three corners in a row; a zero thickness fails the first element.
