@@ -38,7 +38,7 @@ int bnree(const std::string& nombreModo, int unidad, int archivo, int primero, i
     ++p;
     if (p > nb) {
       if (archivo) {
-        if (leeRegistroIERI(unidad, nblox, 144, 9, 78, reg) != 0) {
+        if (leeRegistroIERI(unidad, nblox, 12, 78, 144, 9, 78, reg) != 0) {
           errores({cab, "    Fallo en lectura del archivo IERI (unidad " + ent(unidad) + ")",
                    "    Para los elementos " + ent(e) + " a " +
                        ent(std::min(e + nblox - 1, ultimo))});
