@@ -153,6 +153,12 @@ int leeRegistroIERI(int unidad, int nblox, int n, int m, int l1, int l2, int l3,
   return 0;
 }
 
+int filasElemento(int tipo, int nudos) {
+  if (tipo == 1) return 6;
+  if (tipo == 2) return 12;
+  return 3 * nudos;
+}
+
 void saltaRegistros(int unidad, int cuenta) {
   const int nblox = Contadores.NBLOX < 1 ? 1 : Contadores.NBLOX;
   unsigned char cab[16];

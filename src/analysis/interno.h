@@ -73,6 +73,10 @@ int escribeRegistroIERI(int unidad, int nb, int elast, int n, int m, int nblox, 
 // l1, l2, l3 values per column; 0 read, otherwise not 0 (also for a record of another kind).
 int leeRegistroIERI(int unidad, int nblox, int n, int m, int l1, int l2, int l3, RegistroIERI& r);
 
+// Degrees of freedom of one element (rows of ML) by element type and nodes per element: 6 truss
+// bar, 12 frame bar, 3 per node of a plane element.
+int filasElemento(int tipo, int nudos);
+
 // Passes over the records of a group of `cuenta` elements (one record per block).
 void saltaRegistros(int unidad, int cuenta);
 

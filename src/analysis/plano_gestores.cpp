@@ -140,7 +140,7 @@ int tensionesGrupoPlano(std::string_view nombreModo, int unidad, int archivo, in
   int siguiente = primero;
   if (archivo) {
     bloques.leeBloque = [&](int& nb) {
-      if (leeRegistroIERI(unidad, nblox, 12 * n, 3 * n * (k + 1), 9, reg) != 0) {
+      if (leeRegistroIERI(unidad, nblox, n, n * (n + 1) / 2, 12 * n, 3 * n * (k + 1), 9, reg) != 0) {
         errores({cab, "    Fallo en lectura del archivo IERI (unidad " + ent(unidad) + ")",
                  "    Para los elementos " + ent(siguiente) + " a " +
                      ent(std::min(siguiente + nblox - 1, ultimo))});
@@ -244,7 +244,7 @@ int EPTDF(int unidad, int archivo, int primero, int ultimo, int k, int s) {
     ++p;
     if (p > nb) {
       if (archivo) {
-        const int st = leeRegistroIERI(unidad, nblox, 0, 0, 0, reg);
+        const int st = leeRegistroIERI(unidad, nblox, n, n * (n + 1) / 2, 0, 0, 0, reg);
         if (st != 0) {
           errores({" ** ERROR ** En fuerzas en nudos",
                    "    Fallo en lectura del archivo IERI (unidad=" + ent(unidad) +

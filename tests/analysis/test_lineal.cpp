@@ -340,6 +340,35 @@ TEST_F(Analisis, MecanismoDaPivoteNuloYNingunResultado) {
   EXPECT_FALSE(hay("DE01"));
 }
 
+// The fixed-end forces of a loaded bar come back into its force: N - F. A list of loaded bars
+// without its forces fails the element forces alone: the displacements stay current, the
+// element forces do not, and the sequence says which module failed.
+TEST_F(Analisis, FuerzasDeEmpotramientoYFalloDeEsfuerzos) {
+  colocaModelo(celosia());
+  crea("NA01", "E", 1);
+  enteroMD(crea("FA01", "D", 2, 1)) = 0;
+  int p = 0;
+  BUSCA("NA01", p);
+  enteroMD(p) = 2;
+  BUSCA("FA01", p);
+  dobleMD(p) = 5.0;
+  dobleMD(p + 1) = -5.0;
+  analiza();
+  ASSERT_EQ(EstadoProceso, 0) << avisos();
+  EXPECT_NEAR(axil(2), -27.5 - 5.0, 1e-9);
+  EXPECT_NEAR(d("ES01", 4 + 1), 5.0 + 27.5, 1e-9);
+  EXPECT_NEAR(axil(3), 12.5, 1e-9);
+  ASSERT_EQ(BORRA("NA01"), 0);
+  analiza();
+  EXPECT_EQ(EstadoProceso, 0);
+  EXPECT_EQ(Resultados.desplazamientos, 1);
+  EXPECT_EQ(Resultados.esfuerzos, 0);
+  EXPECT_EQ(HayResultados, 1);
+  EXPECT_NE(avisos().find("***ERROR en análisis. Módulo: meste-Esfs"), std::string::npos);
+  EXPECT_NE(contenido(".err").find("    Falta informacion de barras articuladas cargadas"),
+            std::string::npos);
+}
+
 // A rotation that no bar stiffens: a zero diagonal, reported, and the condition test stops the
 // analysis before the factorisation.
 TEST_F(Analisis, DiagonalNulaDetieneElAnalisis) {

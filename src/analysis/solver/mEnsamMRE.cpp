@@ -29,11 +29,20 @@ int ENSAM(int unidad, int archivo, int informe) {
   std::fill(bq.rga.begin(), bq.rga.end(), 0.0);
   RegistroIERI reg;
   int p = 0, nb = 0;
+  // Records never span two groups: the group of the element gives the record's shape.
+  int grupo = 0, finGrupo = 0, filasMl = 0;
   for (int e = 1; e <= ne; ++e) {
     ++p;
+    if (e > finGrupo && grupo < c.NGE) {
+      const int* igru = E(busca("IGRU")) + 4 * grupo++;
+      finGrupo += igru[1];
+      filasMl = filasElemento(igru[0], igru[3]);
+      p = nb + 1;  // a new group starts a new record
+    }
     if (p > nb) {
       if (archivo) {
-        const int s = leeRegistroIERI(unidad, nblox, 6, 21, 6, 6, 21, reg);
+        const int s = leeRegistroIERI(unidad, nblox, filasMl, filasMl * (filasMl + 1) / 2, 0, 0, 0,
+                                      reg);
         if (s != 0) {
           avisos("SEGUIR",
                  {"** ERROR ** En ensamblaje", "   Fallo en lectura del archivo IERI",
