@@ -18,17 +18,25 @@ constexpr std::string_view kBlancos4 = "    ";
 bool esSeparador(char c) { return c == ' ' || c == ',' || c == '\0' || c == '\t' || c == '!'; }
 bool esComilla(char c) { return c == '"' || c == '\''; }
 
+// The text cut or blank-padded to n characters, written in place (the buffer is reused).
+void corta(std::string& destino, std::string_view texto, std::size_t n) {
+  destino.assign(texto.substr(0, std::min(n, texto.size())));
+  destino.resize(n, ' ');
+}
+
 void limpiaItem(ItemsLinea& il, int i) {
-  il.TipoItem[i] = il.ClaseNumItem[i] = il.MarcaNumItem[i] = std::string(kBlancos4);
+  il.TipoItem[i].assign(kBlancos4);
+  il.ClaseNumItem[i].assign(kBlancos4);
+  il.MarcaNumItem[i].assign(kBlancos4);
   il.EntItem[i] = 0;
   il.RealItem[i] = 0;
   il.DoblItem[i] = 0;
-  il.Texto4Item[i] = std::string(4, ' ');
-  il.Texto8Item[i] = std::string(8, ' ');
-  il.Texto12Item[i] = std::string(12, ' ');
-  il.Texto24Item[i] = std::string(24, ' ');
-  il.Texto48Item[i] = std::string(48, ' ');
-  il.Texto80Item[i] = std::string(80, ' ');
+  il.Texto4Item[i].assign(4, ' ');
+  il.Texto8Item[i].assign(8, ' ');
+  il.Texto12Item[i].assign(12, ' ');
+  il.Texto24Item[i].assign(24, ' ');
+  il.Texto48Item[i].assign(48, ' ');
+  il.Texto80Item[i].assign(80, ' ');
 }
 
 struct SlotGuardado {
@@ -126,12 +134,12 @@ void InterpretaLinea() {
     const int s = ini[i], e = fin[i];
     const std::string_view texto =
         std::string_view(linea).substr(s - 1, std::min(e - s + 1, 80));
-    il.Texto4Item[i] = rellena(texto, 4);
-    il.Texto8Item[i] = rellena(texto, 8);
-    il.Texto12Item[i] = rellena(texto, 12);
-    il.Texto24Item[i] = rellena(texto, 24);
-    il.Texto48Item[i] = rellena(texto, 48);
-    il.Texto80Item[i] = rellena(texto, 80);
+    corta(il.Texto4Item[i], texto, 4);
+    corta(il.Texto8Item[i], texto, 8);
+    corta(il.Texto12Item[i], texto, 12);
+    corta(il.Texto24Item[i], texto, 24);
+    corta(il.Texto48Item[i], texto, 48);
+    corta(il.Texto80Item[i], texto, 80);
     const char c0 = texto[0];
 
     if (c0 == '+' || c0 == '-' || c0 == '.' || (c0 >= '0' && c0 <= '9')) {
