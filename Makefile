@@ -49,7 +49,7 @@ fuzz:
 	cmake --build build/fuzz -j $(JOBS) --target fuzz_lenguaje
 	mkdir -p build/fuzz/corpus
 	./build/fuzz/fuzz_lenguaje -max_total_time=$(FUZZTIME) -timeout=10 -fork=2 \
-	  -dict=fuzz/lenguaje.dict build/fuzz/corpus fuzz/semillas
+	  -artifact_prefix=build/fuzz/ -dict=fuzz/lenguaje.dict build/fuzz/corpus fuzz/semillas
 
 clean:
 	rm -rf build
