@@ -64,18 +64,27 @@ bool axilTermico(const DatosBarra& d, double dt, double& axil) {
   return true;
 }
 
+// The element of the next load of the group (the cursor k advanced), or 0 after the message of
+// an element below the group's range.
+int siguienteCarga(const GrupoBarras& g, const Clase& c, int& k, bool rigidas) {
+  const int e = c.elemento(k + 1);
+  if (e < g.primero) {
+    const char* texto = !c.termica ? "    Barra cargada fuera de rango ("
+                        : rigidas  ? "    Carga termica en elemento fuera de rango ("
+                                   : "    Carga termica sobre barra fuera de rango (";
+    errores({kCab, texto + ent(e) + ")",
+             "    Para el grupo " + ent(g.numero) + ", y el estado " + ent(c.s)});
+    return 0;
+  }
+  ++k;
+  return e;
+}
+
 // Loads k+1, ... of one truss group; 0 done, 1 failed.
 int cargasArticuladas(const GrupoBarras& g, const Clase& c, int& k, int n, const Lista& l) {
   while (k < n && c.elemento(k + 1) <= g.ultimo) {
-    const int e = c.elemento(k + 1);
-    if (e < g.primero) {
-      errores({kCab,
-               (c.termica ? "    Carga termica sobre barra fuera de rango (" : "    Barra cargada fuera de rango (") +
-                   ent(e) + ")",
-               "    Para el grupo " + ent(g.numero) + ", y el estado " + ent(c.s)});
-      return 1;
-    }
-    ++k;
+    const int e = siguienteCarga(g, c, k, false);
+    if (e == 0) return 1;
     double extremos[2];  // axial fixed-end forces at i and at j
     DatosBarra d;
     if (!barras::leeBarra(g, e, d)) return 1;
@@ -125,15 +134,8 @@ int cargasArticuladas(const GrupoBarras& g, const Clase& c, int& k, int n, const
 // Loads k+1, ... of one frame group; 0 done, 1 failed.
 int cargasRigidas(const GrupoBarras& g, const Clase& c, int& k, int n, const Lista& l) {
   while (k < n && c.elemento(k + 1) <= g.ultimo) {
-    const int e = c.elemento(k + 1);
-    if (e < g.primero) {
-      errores({kCab,
-               (c.termica ? "    Carga termica en elemento fuera de rango (" : "    Barra cargada fuera de rango (") +
-                   ent(e) + ")",
-               "    Para el grupo " + ent(g.numero) + ", y el estado " + ent(c.s)});
-      return 1;
-    }
-    ++k;
+    const int e = siguienteCarga(g, c, k, true);
+    if (e == 0) return 1;
     DatosBarra d;
     if (!barras::leeBarra(g, e, d)) return 1;
     double r[9], longitud = 0.0, f[12];
