@@ -37,11 +37,6 @@ void MCN() {
   // The counts never reach past the arrays the reader left.
   const int nnr = std::min(Contadores.NNR, std::min(elementos("NUDR"), elementos("IGDR") / 6));
   const int numax = elementos("NUDI");
-  if (nu < 1) {
-    errores({" ** ERROR ** En datos para analisis", "    Existen más nudos restringidos (" +
-             ent(nnr) + ")", "    que nudos (" + ent(nu) + ")"});
-    return falla();
-  }
   const auto r = numeraEcuaciones(nu, nnr, E(pNudr), E(pIgdr), E(pNudi), numax, E(pNecu));
   const std::string cab = " ** ERROR ** En datos para analisis";
   switch (r.fallo) {
