@@ -153,6 +153,49 @@ int leeRegistroIERI(int unidad, int nblox, int n, int m, int l1, int l2, int l3,
   return 0;
 }
 
+int CursorBloques::siguiente() {
+  if (++p <= nb) return 0;
+  if (archivo) {
+    const int s = leeRegistroIERI(unidad, nblox, n, m, colas[0], colas[1], colas[2], reg);
+    if (s != 0) return s;
+    nb = reg.nb;
+  } else {
+    nb = elementos;
+  }
+  p = 1;
+  return 0;
+}
+
+const int* CursorBloques::ml() const {
+  const std::size_t desde = static_cast<std::size_t>(n) * (p - 1);
+  return archivo ? reg.ml.data() + desde : E(busca("ML")) + desde;
+}
+
+const double* CursorBloques::rig() const {
+  const std::size_t desde = static_cast<std::size_t>(m) * (p - 1);
+  return archivo ? reg.rig.data() + desde : D(busca("RIG")) + desde;
+}
+
+const double* CursorBloques::cola(int k) const {
+  const std::size_t desde = static_cast<std::size_t>(colas[k]) * (p - 1);
+  if (!archivo) return D(busca(nombres[k])) + desde;
+  const std::vector<double>& v = k == 0 ? reg.cola1 : k == 1 ? reg.cola2 : reg.cola3;
+  return v.data() + desde;
+}
+
+CursorBloques cursorBarras(int unidad, bool archivo, int elementos) {
+  CursorBloques c;
+  c.unidad = unidad;
+  c.archivo = archivo;
+  c.nblox = Contadores.NBLOX;
+  c.n = 6;
+  c.m = 21;
+  c.elementos = elementos;
+  c.colas[0] = 6, c.colas[1] = 6, c.colas[2] = 21;
+  c.nombres[0] = "STRI", c.nombres[1] = "ST", c.nombres[2] = "RIL";
+  return c;
+}
+
 int filasElemento(int tipo, int nudos) {
   if (tipo == 1) return 6;
   if (tipo == 2) return 12;

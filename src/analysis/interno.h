@@ -73,6 +73,27 @@ int escribeRegistroIERI(int unidad, int nb, int elast, int n, int m, int nblox, 
 // l1, l2, l3 values per column; 0 read, otherwise not 0 (also for a record of another kind).
 int leeRegistroIERI(int unidad, int nblox, int n, int m, int l1, int l2, int l3, RegistroIERI& r);
 
+// Walks the elements of one group block by block: the records of the element file (of the
+// group's shape: n rows of ML, m packed values, tails of colas[k] values per column), or the
+// block arrays kept in the store (ML, RIG and the tails named in nombres) holding the whole
+// group. The pointers are those of the current element.
+struct CursorBloques {
+  int unidad = 0;
+  bool archivo = false;
+  int nblox = 0, n = 0, m = 0, elementos = 0;
+  int colas[3] = {0, 0, 0};
+  const char* nombres[3] = {nullptr, nullptr, nullptr};
+  RegistroIERI reg;
+  int p = 0, nb = 0;
+  // To the next element of the group; 0, or the status of a failed read of the file.
+  int siguiente();
+  const int* ml() const;
+  const double* rig() const;
+  const double* cola(int k) const;
+};
+// A cursor over a group of truss bars (tails STRI, ST, RIL).
+CursorBloques cursorBarras(int unidad, bool archivo, int elementos);
+
 // Degrees of freedom of one element (rows of ML) by element type and nodes per element: 6 truss
 // bar, 12 frame bar, 3 per node of a plane element.
 int filasElemento(int tipo, int nudos);

@@ -60,25 +60,14 @@ int MCONKH(int unidad, int archivo, int s, std::vector<Fila>& filas, int& sinBar
     }
     sinBarras = 0;
     const int filasIE = extension1(ie);
-    RegistroIERI reg;
-    int p = 0, nb = 0;
+    CursorBloques bloque = cursorBarras(unidad, archivo, cuenta);
     for (int e = primero; e <= ultimo; ++e) {
-      ++p;
-      if (p > nb) {
-        if (archivo) {
-          if (leeRegistroIERI(unidad, nblox, 6, 21, 6, 6, 21, reg) != 0) {
-            errores({kCab, "    Fallo en lectura del archivo IERI (unidad " + ent(unidad) + ")",
-                     "    Para los elementos " + ent(e) + " a " +
-                         ent(std::min(e + nblox - 1, ultimo))});
-            return 1;
-          }
-          nb = reg.nb;
-        } else {
-          nb = cuenta;
-        }
-        p = 1;
+      if (bloque.siguiente() != 0) {
+        errores({kCab, "    Fallo en lectura del archivo IERI (unidad " + ent(unidad) + ")",
+                 "    Para los elementos " + ent(e) + " a " + ent(std::min(e + nblox - 1, ultimo))});
+        return 1;
       }
-      const double* st = archivo ? reg.cola2.data() + 6 * (p - 1) : D(busca("ST")) + 6 * (p - 1);
+      const double* st = bloque.cola(1);
       const double axial = D(busca(es))[static_cast<std::size_t>(e - 1) * nv * npt];
       const int* tabla = E(busca(ie));
       const int r = e - primero + 1;

@@ -34,28 +34,17 @@ int BNAEF(int unidad, int archivo, int primero, int ultimo, int s) {
   const int nblox = Contadores.NBLOX, neq = Contadores.NEQ;
   const std::string es = nombre("ES", s), fu = nombre("FU", s), re = nombre("RE", s);
   const int nv = extension1(es), npt = extension2(es);
-  RegistroIERI reg;
-  int p = 0, nb = 0;
+  CursorBloques bloque = cursorBarras(unidad, archivo, ultimo - primero + 1);
   for (int e = primero; e <= ultimo; ++e) {
-    ++p;
-    if (p > nb) {
-      if (archivo) {
-        const int st = leeRegistroIERI(unidad, nblox, 6, 21, 6, 6, 21, reg);
-        if (st != 0) {
-          errores({kCab,
-                   "    Fallo en lectura del archivo IERI (unidad=" + ent(unidad) + ", iostat=" +
-                       ent(st) + ")",
-                   "    Para los elementos " + ent(e) + " a " + ent(std::min(e + nblox - 1, ultimo))});
-          return 1;
-        }
-        nb = reg.nb;
-      } else {
-        nb = ultimo - primero + 1;
-      }
-      p = 1;
+    if (const int st = bloque.siguiente(); st != 0) {
+      errores({kCab,
+               "    Fallo en lectura del archivo IERI (unidad=" + ent(unidad) + ", iostat=" +
+                   ent(st) + ")",
+               "    Para los elementos " + ent(e) + " a " + ent(std::min(e + nblox - 1, ultimo))});
+      return 1;
     }
-    const int* ml = archivo ? reg.ml.data() + 6 * (p - 1) : E(busca("ML")) + 6 * (p - 1);
-    const double* st = archivo ? reg.cola2.data() + 6 * (p - 1) : D(busca("ST")) + 6 * (p - 1);
+    const int* ml = bloque.ml();
+    const double* st = bloque.cola(1);
     const double axial = D(busca(es))[static_cast<std::size_t>(e - 1) * nv * npt];
     double* f = D(busca(fu));
     double* r = D(busca(re));

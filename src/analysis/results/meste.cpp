@@ -30,26 +30,16 @@ int bnaee(const std::string& modo, int unidad, int archivo, int primero, int ult
   const int nblox = Contadores.NBLOX, neq = Contadores.NEQ;
   const std::string es = nombre("ES", s), de = nombre("DE", s), fa = nombre("FA", s),
                     na = nombre("NA", s);
-  RegistroIERI reg;
-  int p = 0, nb = 0;
+  CursorBloques bloque = cursorBarras(unidad, archivo, ultimo - primero + 1);
   const bool lineal = mismaPalabra(Params.TIPAN, "LINE");
   for (int e = primero; e <= ultimo; ++e) {
-    ++p;
-    if (p > nb) {
-      if (archivo) {
-        if (leeRegistroIERI(unidad, nblox, 6, 21, 6, 6, 21, reg) != 0) {
-          errores({cab(modo), "    Fallo en lectura del archivo IERI (unidad " + ent(unidad) + ")",
-                   "    Para los elementos " + ent(e) + " a " + ent(std::min(e + nblox - 1, ultimo))});
-          return 1;
-        }
-        nb = reg.nb;
-      } else {
-        nb = ultimo - primero + 1;
-      }
-      p = 1;
+    if (bloque.siguiente() != 0) {
+      errores({cab(modo), "    Fallo en lectura del archivo IERI (unidad " + ent(unidad) + ")",
+               "    Para los elementos " + ent(e) + " a " + ent(std::min(e + nblox - 1, ultimo))});
+      return 1;
     }
-    const int* ml = archivo ? reg.ml.data() + 6 * (p - 1) : E(busca("ML")) + 6 * (p - 1);
-    const double* stri = archivo ? reg.cola1.data() + 6 * (p - 1) : D(busca("STRI")) + 6 * (p - 1);
+    const int* ml = bloque.ml();
+    const double* stri = bloque.cola(0);
     double fija = 0.0;
     while (cursor <= listadas) {
       const int bar = E(busca(na))[cursor - 1];

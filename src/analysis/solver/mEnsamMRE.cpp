@@ -27,53 +27,35 @@ int ENSAM(int unidad, int archivo, int informe) {
   double suma = 0.0;
   if (archivo) rt::rebobina(unidad);
   std::fill(bq.rga.begin(), bq.rga.end(), 0.0);
-  RegistroIERI reg;
-  int p = 0, nb = 0;
-  // Records never span two groups: the group of the element gives the record's shape.
-  int grupo = 0, finGrupo = 0, filasMl = 0;
-  for (int e = 1; e <= ne; ++e) {
-    ++p;
-    if (e > finGrupo && grupo < c.NGE) {
-      const int* igru = E(busca("IGRU")) + 4 * grupo++;
-      finGrupo += igru[1];
-      filasMl = filasElemento(igru[0], igru[3]);
-      p = nb + 1;  // a new group starts a new record
-    }
-    if (p > nb) {
-      if (archivo) {
-        const int s = leeRegistroIERI(unidad, nblox, filasMl, filasMl * (filasMl + 1) / 2, 0, 0, 0,
-                                      reg);
-        if (s != 0) {
-          avisos("SEGUIR",
-                 {"** ERROR ** En ensamblaje", "   Fallo en lectura del archivo IERI",
-                  "   Unidad:" + ent(unidad, 4) + ", para el elemento:" + ent(e, 6) +
-                      " iostat:" + ent(s, 4)},
-                 80);
-          return 1;
-        }
-        nb = reg.nb;
-      } else {
-        nb = ne;
+  // One cursor per group: records never span two groups, and a group's shape gives theirs.
+  int ultimo = 0;
+  for (int g = 1; g <= c.NGE; ++g) {
+    const int* igru = E(busca("IGRU")) + 4 * (g - 1);
+    CursorBloques bloque;
+    bloque.unidad = unidad;
+    bloque.archivo = archivo != 0;
+    bloque.nblox = nblox;
+    bloque.n = archivo ? filasElemento(igru[0], igru[3]) : extension1("ML");
+    bloque.m = archivo ? bloque.n * (bloque.n + 1) / 2 : extension1("RIG");
+    bloque.elementos = igru[1];
+    const int primero = ultimo + 1;
+    ultimo += igru[1];
+    for (int e = primero; e <= ultimo && e <= ne; ++e) {
+      if (const int s = bloque.siguiente(); s != 0) {
+        avisos("SEGUIR",
+               {"** ERROR ** En ensamblaje", "   Fallo en lectura del archivo IERI",
+                "   Unidad:" + ent(unidad, 4) + ", para el elemento:" + ent(e, 6) +
+                    " iostat:" + ent(s, 4)},
+               80);
+        return 1;
       }
-      p = 1;
+      if (e >= 5000 && (e % 5000 == 0 || e == ne)) {
+        estado("Ensam., bq:" + ent(1, 3) + "/" + ent(c.NBLOQS, 3) + ", kE:" + ent(e, 6));
+        if (!sigue()) return 0;
+      }
+      sumaElementoBloques(1, bq.rga.data(), bq.rgb.data(), neqb, banda, bloque.ml(), bloque.n,
+                          bloque.rig());
     }
-    if (e >= 5000 && (e % 5000 == 0 || e == ne)) {
-      estado("Ensam., bq:" + ent(1, 3) + "/" + ent(c.NBLOQS, 3) + ", kE:" + ent(e, 6));
-      if (!sigue()) return 0;
-    }
-    const int* ml;
-    const double* rig;
-    int n;
-    if (archivo) {
-      n = reg.n;
-      ml = reg.ml.data() + static_cast<std::size_t>(n) * (p - 1);
-      rig = reg.rig.data() + static_cast<std::size_t>(reg.m) * (p - 1);
-    } else {
-      n = extension1("ML");
-      ml = E(busca("ML")) + static_cast<std::size_t>(n) * (p - 1);
-      rig = D(busca("RIG")) + static_cast<std::size_t>(extension1("RIG")) * (p - 1);
-    }
-    sumaElementoBloques(1, bq.rga.data(), bq.rgb.data(), neqb, banda, ml, n, rig);
   }
   // Diagonal scan: non-positive stiffness and the spread between smallest and largest.
   const double* a = bq.rga.data();
