@@ -13,6 +13,7 @@
 #include "info/info.h"
 #include "memory/memory.h"
 #include "plane/modelo_plano.h"
+#include "platform/kit/kit.h"
 #include "platform/rt/globals.h"
 
 namespace korvane {
@@ -170,6 +171,49 @@ TEST_F(AnalisisPlano, TensionesEnNudosSinTensionesDeElementos) {
   MTENU(ok, 0);
   EXPECT_EQ(ok, 0);
   EXPECT_EQ(EstadoProceso, 1);
+}
+
+// A strip of 20 x 250 plane elements (numbered across, so the band stays narrow), fixed at
+// y = 0 and pulled at y = 250.
+ModeloPlano tira() {
+  const prueba::Malla malla = prueba::rectangular(4, 20, 250, 0, 0, 20, 250);
+  ModeloPlano m;
+  for (int n = 1; n <= malla.nudos(); ++n) {
+    m.nudos.push_back({malla.x[n - 1], malla.y[n - 1]});
+    if (malla.y[n - 1] == 0) m.apoyos.push_back({n, 1, 1});
+    if (malla.y[n - 1] == 250) m.cargas.push_back({double(n), 0, 1});
+  }
+  m.materiales = {{2e8, 0.3, 0}};
+  m.grupos = {{1, malla.elems}};
+  return m;
+}
+
+// The interrupt command is seen at element 5000 of the element matrices and of the stresses.
+TEST_F(AnalisisPlano, InterrupcionEnElElemento5000) {
+  prueba::colocaModeloPlano(tira());
+  kit::Mensaje interrumpe;
+  interrumpe.tipo = kit::MsjMenu;
+  interrumpe.valor = 4001;
+  kit::publicaMensaje(interrumpe);
+  EstadoProceso = 0;
+  PasosAnalisis.fill(0);
+  for (int k : {1, 2, 3}) PasosAnalisis[k - 1] = 1;
+  PEMOAN(1);
+  EXPECT_EQ(EstadoProceso, 10);
+  // Now through the solution, then interrupted in the stresses.
+  EstadoProceso = 0;
+  for (int k : {4, 5, 6, 7}) PasosAnalisis[k - 1] = 1;
+  PEMOAN(1);
+  ASSERT_EQ(EstadoProceso, 0) << errores();
+  kit::publicaMensaje(interrumpe);
+  PasosAnalisis.fill(0);
+  PasosAnalisis[8] = 1;
+  PEMOAN(1);
+  EXPECT_EQ(EstadoProceso, 10);
+  EXPECT_EQ(Resultados.tensiones, 0);
+  int tn = 1;
+  EXISTE("TN01", tn);
+  EXPECT_EQ(tn, 0);
 }
 
 TEST_F(AnalisisPlano, ElementoDegeneradoDetieneElAnalisis) {
