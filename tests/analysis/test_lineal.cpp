@@ -476,6 +476,32 @@ TEST_F(Analisis, FactorQuedaParaLasSensibilidades) {
   for (int i = 0; i < 3; ++i) EXPECT_NEAR(x[i], d("DE01", i + 1), 1e-15);
 }
 
+// A chain of 4000 unit bars pulled by P = 3 at its free end: more bars than one block of element
+// matrices holds, so they go through the element file in two records; N = P in every bar, the
+// end moves P L / EA and the support pulls back with -P.
+TEST_F(Analisis, CadenaLargaEnVariosBloquesDeElementos) {
+  Modelo m;
+  const int n = 4001;
+  for (int i = 0; i < n; ++i) m.nudos.push_back({double(i), 0, 0});
+  m.restricciones = {{1, kFijo}};
+  for (int i = 2; i <= n; ++i) m.restricciones.push_back({i, traslaciones(0, 1, 1)});
+  m.materiales = {kAcero};
+  m.areas = {1e-3};
+  m.grupos.resize(1);
+  for (int i = 1; i < n; ++i) m.grupos[0].push_back({i, i + 1});
+  m.estados = {EstadoCarga{{{n, {3, 0, 0, 0, 0, 0}}}}};
+  colocaModelo(m);
+  analiza();
+  ASSERT_EQ(EstadoProceso, 0) << avisos();
+  EXPECT_LT(Contadores.NBLOX, Contadores.NE);
+  int ieri = 0;
+  EXISTF("IERI", ieri);
+  EXPECT_EQ(ieri, 1);
+  EXPECT_NEAR(desplazamiento(n, 1), 3.0 * (n - 1) / kEA, 1e-12);
+  for (int b : {1, 2000, 3174, 3175, n - 1}) EXPECT_NEAR(axil(b), 3.0, 1e-8) << b;
+  EXPECT_NEAR(reaccion(1, 1), -3.0, 1e-8);
+}
+
 // The interrupt command during the factorisation of a long chain stops the analysis with
 // EstadoProceso 10 and no result.
 TEST_F(Analisis, InterrupcionDeLaFactorizacionNoDejaResultados) {
