@@ -86,6 +86,19 @@ TEST_F(Lector, UnaSolaRamaDelBloqueIf) {
   }
 }
 
+// Nothing of a skipped branch runs: neither its assignments nor its named lists.
+TEST_F(Lector, UnaRamaSaltadaNoEjecutaNada) {
+  datos("V = 1\nIF V > 5 THEN\nV = 9\nLISTA = {1 2}\nW = 3\nENDIF\nDATO V\n");
+  const auto l = lineas();
+  ASSERT_EQ(l.size(), 1u);
+  EXPECT_EQ(l[0].valores[1], 1);
+  int f = 0, i = 0, n = 0;
+  BuscaLista("LISTA", f, i, n);
+  EXPECT_EQ(f, 0);
+  EXPECT_EQ(variablesUsuario.NVars, 1);
+  EXPECT_EQ(EstadoProceso, 0);
+}
+
 TEST_F(Lector, BloquesIfAnidados) {
   datos(
       "V = 1\nW = 5\n"
