@@ -90,6 +90,13 @@ inline Malla rectangular(int k, int nx, int ny, double x0, double y0, double lx,
   return m;
 }
 
+// One square element of side 2 centred at the origin, E = 1, Nu = 0.25, t = 1.
+inline Malla cuadrado(int k = 4) {
+  Malla m = rectangular(k, 1, 1, -1, -1, 2, 2);
+  m.material(1, 0.25, 1);
+  return m;
+}
+
 // The model arrays of one group as the analysis keeps them, the dense system and its solution.
 // Every X and Y direction is an equation (supports are handled by the solve, so that prescribed
 // displacements other than zero can be given); Z is restrained.

@@ -102,12 +102,7 @@ TEST(ElasticidadPlano, RechazaDatosFueraDeRango) {
   }
 }
 
-// One square element of side 2 centred at the origin, E = 1, Nu = 0.25, t = 1.
-Malla cuadrado(int k = 4) {
-  Malla m = prueba::rectangular(k, 1, 1, -1, -1, 2, 2);
-  m.material(1, 0.25, 1);
-  return m;
-}
+using prueba::cuadrado;
 
 TEST(ElementoPlano, RigidezDelCuadrado) {
   Malla m = cuadrado();

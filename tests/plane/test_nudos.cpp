@@ -199,8 +199,7 @@ struct Suavizado {
   std::vector<double> rig, dbst, dbne;
 };
 Suavizado matricesCuadrado() {
-  Malla m = prueba::rectangular(4, 1, 1, -1, -1, 2, 2);
-  m.material(1, 0.25, 1);
+  Malla m = prueba::cuadrado();
   ArchivoErrores err;
   Analisis a(m, err.unidad());
   EXPECT_EQ(a.matrices(), 0) << err.texto();
@@ -244,6 +243,18 @@ TEST(IsolineasPlano, FactoresDeModuloEnLaRigidez) {
     EXPECT_NEAR(suma[i], base.rig[i], 1e-14);
     EXPECT_NEAR(pesada[i], puntos.rig[i], 1e-14);
   }
+  // Negative factors turn the stiffness over: refused on its first diagonal term, -0.48889
+  // (E t/(1 - Nu^2) (1/3 + (1 - Nu)/6) of the square).
+  Isolineas.factores = {-1, -1, -1, -1};
+  Malla m = prueba::cuadrado();
+  ArchivoErrores err;
+  Analisis a(m, err.unidad());
+  EXPECT_EQ(a.matrices(), 1);
+  EXPECT_NE(err.texto().find(" ** ERROR ** en datos para analisis\n"
+                             "    Diagonal principal negativa ( -4.8888889E-01)\n"
+                             "    para el elemento          1 (Componente           1)\n"),
+            std::string::npos)
+      << err.texto();
   Isolineas = EstadoIsolineas{};
 }
 
