@@ -130,12 +130,6 @@ bool porValores(Materiales& M, const std::vector<int>& numeros) {
     return false;
   }
   if (!ok) return false;
-  const int mayor = *std::max_element(numeros.begin(), numeros.end());
-  if (mayor > M.room) {
-    lecdat::avisa("SEGUIR", {"Memoria insuficiente para materiales. ",
-                             "Disponible: " + std::to_string(M.room) + ", necesaria: " + std::to_string(mayor)});
-    return false;
-  }
   std::array<double, kNIM> fila{v(2), v(3), v(4), v(5), v(6), v(7), n >= 8 ? v(8) : v(7),
                                 n >= 9 ? v(9) : v(7)};
   if (fila[1] == 0.0 && fila[2] > 0.0) fila[1] = fila[0] * 0.5 / (fila[2] + 1.0);
@@ -185,18 +179,18 @@ void lectorMateriales(Materiales& M) {
       lecdat::avisaTexto("SEGUIR", "El número de materiales debe ser > 0");
       return errorLinea();
     }
+    const int mayor = *std::max_element(numeros.begin(), numeros.end());
+    if (mayor > M.room) {
+      lecdat::avisa("SEGUIR", {"Memoria insuficiente para materiales. ",
+                               "Disponible: " + std::to_string(M.room) + ", necesaria: " +
+                                   std::to_string(mayor)});
+      return errorLinea();
+    }
     bool ok = true;
     if (lecdat::esPalabra(2)) {
       std::string familia = lecdat::texto(2, 12), entrada;
       if (n > 2) entrada = lecdat::texto(3, 12);
       else SeparaEspecificacion(lecdat::texto(2, 12), familia, entrada);
-      const int mayor = *std::max_element(numeros.begin(), numeros.end());
-      if (mayor > M.room) {
-        lecdat::avisa("SEGUIR", {"Memoria insuficiente para materiales. ",
-                                 "Disponible: " + std::to_string(M.room) + ", necesaria: " +
-                                     std::to_string(mayor)});
-        return errorLinea();
-      }
       ok = desdeCatalogo(M, numeros, familia, entrada);
     } else {
       ok = porValores(M, numeros);

@@ -1,0 +1,259 @@
+// The rules of each model section, on small data files.
+#include <cmath>
+
+#include "reader/entorno.h"
+
+namespace korvane::prueba {
+namespace {
+
+class Secciones : public ConModelo {
+ protected:
+  // A model of the control block and the given sections.
+  int modelo(const std::string& secciones) { return carga(kControl + secciones); }
+  // Row r (1-based) of a (n, m) array stored by columns.
+  static std::vector<double> fila(const std::vector<double>& a, int n, int m, int r) {
+    std::vector<double> f;
+    for (int k = 0; k < m; ++k) f.push_back(a[(r - 1) + static_cast<std::size_t>(n) * k]);
+    return f;
+  }
+};
+
+TEST_F(Secciones, CoordinatesOrderScaleOffsetAndNumbering) {
+  ASSERT_EQ(modelo(">COORDENADAS\n"
+                   "30 3 0 0\n10 1 0 0\n20 2 0 0\n"
+                   "FACT 1000\nSUMA 0 0 5\n"
+                   "40 1 2\n"                 // X scaled; Z not given: 0, not SUMA
+                   "FACT 1 1 1\nSUMA 0 0 0\n"
+                   "XYZ 1 2 3\n"              // not a line of the section
+                   "MODI NUDO 100\n5 7 8 9\n" // node 105
+                   "MODI NUDO\n"              // no value: the offset stays
+                   "1 4 5 6 L 4\n"            // no increment: all four on node 101
+                   ">FIN\n"),
+            0)
+      << avisos();
+  EXPECT_EQ(Contadores.NU, 6);
+  EXPECT_EQ(Contadores.NUMAX, 105);
+  const std::vector<double> coor = dobles("COOR");
+  const double esperado[6][3] = {{1, 0, 0}, {2, 0, 0}, {3, 0, 0}, {1000, 2, 0}, {4, 5, 6}, {7, 8, 9}};
+  for (int r = 1; r <= 6; ++r)
+    EXPECT_EQ(fila(coor, 6, 3, r), std::vector<double>(esperado[r - 1], esperado[r - 1] + 3)) << r;
+  const std::vector<int> nudi = enteros("NUDI");
+  EXPECT_EQ(nudi[9], 1);
+  EXPECT_EQ(nudi[19], 2);
+  EXPECT_EQ(nudi[29], 3);
+  EXPECT_EQ(nudi[39], 4);
+  EXPECT_EQ(nudi[100], 5);
+  EXPECT_EQ(nudi[104], 6);
+  EXPECT_EQ(std::count(nudi.begin(), nudi.end(), 0), 105 - 6);
+  EXPECT_TRUE(hayAviso("Faltan datos para MODIFICAR NUDOS. Se ignora"));
+  EXPECT_TRUE(hayAviso("Línea no reconocida en >COORDENADAS. Se ignora"));
+  EXPECT_TRUE(hayAviso("   Línea: XYZ 1 2 3"));
+}
+
+TEST_F(Secciones, CoordinateLineFaults) {
+  struct Caso {
+    const char* linea;
+    const char* mensaje;
+  };
+  const Caso casos[] = {
+      {"1.5 0 0 0", "El número de nudo debe ser entero * 1.5"},
+      {"-3 0 0 0", "El número de nudo debe ser positivo * -3"},
+      {"1 0 0 0 X", "Después de las coordenadas, sólo se puede incluir"},
+      {"1 0 0 0 L 0 1", "El número de nudos a generar debe ser positivo"},
+      {"1 0 0 0 L 2 1 A", "El incremento de X debe ser un número"},
+      {"2000000 0 0 0", "Memoria insuficiente para almacenar la numeracion del nudo"},
+  };
+  for (const Caso& k : casos) {
+    SCOPED_TRACE(k.linea);
+    limpiaMensajes();
+    limpia();
+    ASSERT_EQ(INICMD(4'000'000), 0);
+    EXPECT_EQ(modelo(std::string(">COORDENADAS\n") + k.linea + "\n>FIN\n"), 1);
+    EXPECT_TRUE(hayAviso(k.mensaje)) << avisos();
+  }
+}
+
+TEST_F(Secciones, RestraintsAddUpAndGenerate) {
+  ASSERT_EQ(modelo(">COORDENADAS\n1 0 0 0 L 6 1 1 0 0\n"
+                   ">RESTRICCIONES\n"
+                   "5 DX\n5 gz\n"       // two lines, one row; lower case
+                   "3 XX\n"             // registered with no code, and a warning
+                   "1 DX DY L 3 2\n"    // nodes 1, 3, 5
+                   "4\n"                // nothing
+                   "{2, 6} DZ\n"        // a list of nodes
+                   ">FIN\n"),
+            0)
+      << avisos();
+  EXPECT_EQ(enteros("NUDR"), (std::vector<int>{5, 3, 1, 2, 6}));
+  EXPECT_EQ(enteros("IGDR"), (std::vector<int>{1, 1, 0, 0, 0, 1,  // 5
+                                               1, 1, 0, 0, 0, 0,  // 3
+                                               1, 1, 0, 0, 0, 0,  // 1
+                                               0, 0, 1, 0, 0, 0,  // 2
+                                               0, 0, 1, 0, 0, 0}));
+  EXPECT_NE(errores().find("El dato XX   no corresponde a una restriccion de nudo"), std::string::npos);
+}
+
+TEST_F(Secciones, RestraintsOnAllNodesAndBeforeAnyNode) {
+  ASSERT_EQ(modelo(">COORDENADAS\n3 0 0 0\n1 1 0 0\n>RESTRICCIONES\nTODO DX DY DZ\n>FIN\n"), 0);
+  EXPECT_EQ(enteros("NUDR"), (std::vector<int>{1, 3}));
+  limpiaMensajes();
+  limpia();
+  ASSERT_EQ(INICMD(4'000'000), 0);
+  EXPECT_EQ(modelo(">RESTRICCIONES\nTODO DX\n>FIN\n"), 1);
+  EXPECT_TRUE(hayAviso("Opcion TODO no valida antes de definir nudos"));
+  EXPECT_TRUE(hayAviso("** ERROR ** En LREST"));
+}
+
+TEST_F(Secciones, MaterialsByValues) {
+  ASSERT_EQ(modelo(">MATERIALES\n"
+                   "1 2.1E8 0 0.3\n"                          // G from E and Nu
+                   "2 2.1E8 8.0E7 0 78.5 1.2E-5 2.75E5\n"     // Nu from E and G
+                   "3 1.0E8 0 0 1 1 1 2 3\n"                  // both 0 stay 0
+                   "FOO 1 2\n"                                // ignored, with a warning
+                   "MODI MATE 3\n"
+                   "{1, 2} 5.0E7 0 0.25\n"                    // materials 4 and 5
+                   ">FIN\n"),
+            0)
+      << avisos();
+  ASSERT_EQ(Contadores.NPM, 5);
+  const std::vector<double> m = dobles("PROM");
+  const double E = 2.1e8, nu = 0.3;
+  const std::vector<double> m1 = fila(m, 5, 8, 1), m2 = fila(m, 5, 8, 2), m3 = fila(m, 5, 8, 3);
+  EXPECT_NEAR(m1[1], E * 0.5 / (1 + nu), 1e-6 * E);
+  for (int k = 3; k < 8; ++k) EXPECT_EQ(m1[k], 0.0) << k;
+  EXPECT_NEAR(m2[2], E * 0.5 / 8.0e7 - 1.0, 1e-6);  // 0.3125
+  EXPECT_NEAR(m2[6], 2.75e5, 1e-1);
+  EXPECT_NEAR(m2[7], 2.75e5, 1e-1);
+  EXPECT_EQ(m3[1], 0.0);
+  EXPECT_EQ(m3[2], 0.0);
+  EXPECT_NEAR(m3[6], 2.0, 1e-6);
+  EXPECT_NEAR(m3[7], 3.0, 1e-6);
+  for (int r : {4, 5}) EXPECT_NEAR(fila(m, 5, 8, r)[1], 5.0e7 * 0.5 / 1.25, 1.0) << r;
+  EXPECT_TRUE(hayAviso("Línea no reconocida en >MATERIALES. Se ignora"));
+}
+
+TEST_F(Secciones, MaterialFaultsStopTheLoad) {
+  struct Caso {
+    const char* lineas;
+    const char* mensaje;
+  };
+  const Caso casos[] = {
+      {"1 2.1E8 0 0.3\n3 2.1E8 0 0.3\n", "Numeración no válida: falta el material 2"},
+      {"1001 2.1E8 0 0.3\n", "Disponible: 1000, necesaria: 1001"},
+      {"1 -2.1E8 0 0.3\n", "El módulo de elasticidad longitudinal debe ser >= 0.0"},
+      {"1 2.1E8 0 0.3 1 1 -5\n", "El límite elástico para pandeo debe ser >= 0.0"},
+      {"0 2.1E8 0 0.3\n", "El número de materiales debe ser > 0"},
+      {"1 2.1E8 x 0.3\n", "El dato 2 del material debe ser un número * x *"},
+      {"1 NOHAY S235\n", "No existe el archivo del material: NOHAY"},
+      {"1 ACERO S999\n", "No existe el perfil     :ACERO S999"},
+  };
+  for (const Caso& k : casos) {
+    SCOPED_TRACE(k.lineas);
+    limpiaMensajes();
+    limpia();
+    ASSERT_EQ(INICMD(4'000'000), 0);
+    EXPECT_EQ(modelo(std::string(">MATERIALES\n") + k.lineas + ">FIN\n"), 1);
+    EXPECT_TRUE(hayAviso(k.mensaje)) << avisos();
+    EXPECT_TRUE(hayAviso("** ERROR ** En la lectura de datos de análisis"));
+  }
+}
+
+TEST_F(Secciones, PropertiesByValuesAndTheirNames) {
+  ASSERT_EQ(modelo(">PROPIEDADES\n"
+                   "1 0.01\n"
+                   "2 0.02 0.001 0.002 1E-6 2E-6 3E-6 0.1 0.2 0.3 0.01 VIGA TIPO\n"
+                   "3 0.03 IPE_200\n"
+                   "4 0.04 \"Pilar principal\"\n"
+                   ">FIN\n"),
+            0)
+      << avisos();
+  ASSERT_EQ(Contadores.NPG, 4);
+  const std::vector<double> p = dobles("PROE");
+  std::vector<double> uno(22, 0.0);
+  uno[0] = 0.01;
+  EXPECT_EQ(fila(p, 4, 22, 1), uno);
+  const std::vector<double> dos = fila(p, 4, 22, 2);
+  const double valores[10] = {0.02, 0.001, 0.002, 1E-6, 2E-6, 3E-6, 0.1, 0.2, 0.3, 0.01};
+  const int columnas[10] = {1, 2, 3, 4, 5, 6, 13, 14, 15, 16};
+  for (int i = 0; i < 10; ++i) EXPECT_NEAR(dos[columnas[i] - 1], valores[i], 1e-9 * valores[i]) << i;
+  for (int c : {7, 8, 9, 10, 11, 12, 17, 18, 19, 20, 21, 22}) EXPECT_EQ(dos[c - 1], 0.0) << c;
+  EXPECT_EQ(textos("EPRE"), (std::vector<std::string>{"-       ", "VIGA    ", "IPE     ", "-       ",
+                                                      "-       ", "TIPO    ", "200     ", "Pilar pr"}));
+}
+
+TEST_F(Secciones, PropertyFaultsStopTheLoad) {
+  struct Caso {
+    const char* lineas;
+    const char* mensaje;
+  };
+  const Caso casos[] = {
+      {"", "No se han definido Propiedades Geométricas de elementos"},
+      {"1 0.01\n2 0.01\n4 0.01\n", "falta el conjunto 3"},
+      {"1 IPE 200 45\n", "Beta debe ser 0 o +90º o -90º"},
+      {"1 -0.01\n", "El area de la seccion recta (o el espesor) debe ser positiva"},
+      {"1 0.01 0 0 0 0 0 -1\n", "La dimensión b no puede ser negativa"},
+      {"1 0.01 0 0 0 0 0 0 0 -1\n", "La dimensión D no puede ser negativa"},
+      {"1.5 0.01\n", "El número del elemento debe ser entero"},
+      {"1001 0.01\n", "máximo número de propiedades admisible 1000"},
+      {"1 NOHAY 200\n", "No existe el archivo de la gama de perfiles: NOHAY"},
+      {"1 DEMASIADOLARGO_200\n", "Especificación de gama incorrecta"},
+  };
+  for (const Caso& k : casos) {
+    SCOPED_TRACE(k.lineas);
+    limpiaMensajes();
+    limpia();
+    ASSERT_EQ(INICMD(4'000'000), 0);
+    EXPECT_EQ(modelo(std::string(">PROPIEDADES\n") + k.lineas + ">FIN\n"), 1);
+    EXPECT_TRUE(hayAviso(k.mensaje)) << avisos();
+  }
+}
+
+TEST_F(Secciones, AnalysisParameters) {
+  auto bloque = [](const std::string& claves) {
+    return "*PARAMETROS DE ANALISIS\n.>TIPO DE ANALISIS.\n" + claves + "\n.*.>.EOF.\n>FIN\n";
+  };
+  // With one simple load state, as the loads section would leave it.
+  enganchesLECDAT.cargas = [] { Contadores.NECS = 1; };
+  struct Caso {
+    const char* claves;
+    int estado;
+    const char* mensaje;
+  };
+  const Caso casos[] = {
+      {"TIPAN = ESTG", 1, "Tipo de análisis:ESTG* no válido"},
+      {"TIPAN = NOLI METAN = INCX", 1, "Método de análisis No Lineal:INCX* no válido"},
+      {"TIPAN = LINE METAN = INCX", 0, ""},
+      {"NINC = -1", 1, "Número de incrementos de carga:"},
+      {"NINC = 0", 1, "Número de incrementos de carga:"},
+      {"NEC = 0", 1, "Estado de carga del análisis No Lineal:"},
+      {"TIPAN = NOLI NEC = 2", 1, "Estado de carga del análisis No Lineal: 2, no válido"},
+      {"TOLC = 0.0", 1, "Tolerancia del análisis No Lineal:"},
+      {"GD = XX", 1, "Opción de grandes desplazamientos:XX  * no válida"},
+      {"GFA = MRG", 1, "Opción de esfuerzo axil:MRG * no válida"},
+      {"TIPAN = NOLI GD = SI GFA = FEST NINC = 10 FACM = 10.0", 0, ""},
+  };
+  for (const Caso& k : casos) {
+    SCOPED_TRACE(k.claves);
+    limpiaMensajes();
+    ASSERT_EQ(INICMD(4'000'000), 0);
+    EXPECT_EQ(modelo(bloque(k.claves)), k.estado);
+    if (*k.mensaje) {
+      EXPECT_TRUE(hayAviso(k.mensaje)) << avisos();
+      EXPECT_TRUE(hayAviso("** ERROR ** En MLTIPO") || hayAviso("En la lectura de datos de análisis"));
+    }
+  }
+  EXPECT_TRUE(mismaPalabra(Params.TIPAN, "NOLI"));
+  EXPECT_TRUE(mismaPalabra(Params.METAN, "INCR"));  // not in the block: the default stays
+  EXPECT_EQ(Params.NINC, 10);
+  EXPECT_EQ(Params.FACM, 10.0);
+  EXPECT_EQ(Params.TOLC, 0.001);
+  EXPECT_TRUE(mismaPalabra(Params.GFA, "FEST"));
+  // Without the section the defaults stand.
+  limpiaMensajes();
+  ASSERT_EQ(INICMD(4'000'000), 0);
+  EXPECT_EQ(modelo(">FIN\n"), 0);
+  EXPECT_TRUE(mismaPalabra(Params.TIPAN, "LINE"));
+}
+
+}  // namespace
+}  // namespace korvane::prueba
