@@ -1,23 +1,16 @@
 // Where the subsystems that exist fill the frame's steps: called once at the start of the
-// program, before the start-up steps run.
+// program, before the start-up steps run. Each subsystem says in its header what it fills.
 #include "analysis/analysis.h"
 #include "frame/frame.h"
 #include "input/input.h"
-#include "optdata/optdata.h"
-#include "platform/rt/globals.h"
+#include "input/modelo.h"
 
 namespace korvane {
 
 void EnlazaSubsistemas() {
-  FijaPaso("IniListas", [](const std::string&) {
-    IniListas();
-    return 0;
-  });
-  FijaPaso("LecParamsCP", [](const std::string&) {
-    LecParamsCP();
-    return EstadoProceso == 0 ? 0 : 1;
-  });
-  RegistraPasosAnalisis();
+  RegistraPasosLenguaje();  // named lists
+  RegistraPasosLectura();   // model state, control block, the reader of the analysis model
+  RegistraPasosAnalisis();  // numbering at the load, the analysis
 }
 
 }  // namespace korvane

@@ -62,7 +62,8 @@ TEST_F(Frame, StartUpRunsItsStepsInTheOrderOfTheProgram) {
 
 TEST_F(Frame, TheSubsystemsThatExistFillTheirSteps) {
   kv::EnlazaSubsistemas();
-  for (const char* n : {"IniListas", "LecParamsCP", "NumeraEcuaciones", "OrdenAnalisis", "PEMOAN"})
+  for (const char* n : {"IniListas", "IniEstadoModelo", "LecParamsCP", "LECDAT",
+                        "NumeraEcuaciones", "OrdenAnalisis", "PEMOAN"})
     EXPECT_TRUE(kv::PasoFijado(n)) << n;
 }
 
