@@ -24,6 +24,13 @@ const char* const kBloques[5] = {"ML", "RIG", "DBST", "DBNE", "ST"};
 
 int filasIE(const std::string& ie) { return extension1(ie); }
 
+// The node array of a group holds a row for each of its elements and, after the k nodes, the
+// material and property numbers; the element sizes hold one value per element.
+bool datosGrupoCompletos(const std::string& ie, int cuenta, int k) {
+  return !ie.empty() && existe(ie) && extension1(ie) >= cuenta && extension2(ie) >= k + 2 &&
+         elementos("LONG") >= Contadores.NE;
+}
+
 // A plane group has 4 to 8 nodes per element; anything else would overrun the element arrays.
 bool nudosPlanosValidos(int k, int grupo) {
   if (k >= 4 && k <= 8) return true;
@@ -38,6 +45,11 @@ bool nudosPlanosValidos(int k, int grupo) {
 int MREPTD(int grupo, int primero, int ultimo, int subtipo, int k, int unidad, int archivo) {
   const int n = 3 * k, m = n * (n + 1) / 2, nblox = Contadores.NBLOX, nu = Contadores.NU;
   if (!nudosPlanosValidos(k, grupo)) return 1;
+  if (!datosGrupoCompletos(nombre("IE", grupo), ultimo - primero + 1, k)) {
+    errores({" ** ERROR ** en datos para analisis",
+             "    Falta informacion de los elementos del grupo" + ent(grupo)});
+    return 1;
+  }
   if (!creaC("ML", "E", n, nblox, 1, "MREPTD") || !creaC("RIG", "D", m, nblox, 1, "MREPTD") ||
       !creaC("ST", "D", 3, 3, nblox, "MREPTD") ||
       !creaC("DBST", "D", 3, n, 4 * nblox, "MREPTD") ||
@@ -121,7 +133,7 @@ int tensionesGrupoPlano(std::string_view nombreModo, int unidad, int archivo, in
   const int subtipo = igru[2], k = igru[3], n = 3 * k, nblox = Contadores.NBLOX;
   const std::string ie = nombre("IE", grupo), te = nombre("TE", s), de = nombre("DE", s);
   if (!nudosPlanosValidos(k, grupo)) return 1;
-  if (ie.empty() || !existe(ie)) {
+  if (!datosGrupoCompletos(ie, ultimo - primero + 1, k)) {
     nError = 5;
     ErrorIrrecuperable("MESEKH");
     return 1;
@@ -194,7 +206,8 @@ void MTENU(int& ok, int informe) {
     std::vector<int> filas(ies.size(), 0);
     for (int g = 1; g <= nge; ++g) {
       const std::string ie = nombre("IE", g);
-      if (!ie.empty() && existe(ie)) {
+      const int* col = E(busca("IGRU")) + 4 * (g - 1);
+      if (datosGrupoCompletos(ie, col[1], col[0] == 3 ? col[3] : 0)) {
         ies[g - 1] = E(busca(ie));
         filas[g - 1] = filasIE(ie);
       }

@@ -216,6 +216,32 @@ TEST_F(AnalisisPlano, InterrupcionEnElElemento5000) {
   EXPECT_EQ(tn, 0);
 }
 
+TEST_F(AnalisisPlano, ArreglosCortosDelModeloSeRechazan) {
+  // A node array without the property column, and element sizes short of an element, would be
+  // read past their ends.
+  for (int caso = 0; caso < 2; ++caso) {
+    SCOPED_TRACE(caso);
+    prueba::colocaModeloPlano(placa(1));
+    int p = 0;
+    if (caso == 0) {
+      ASSERT_EQ(BORRA("IE01"), 0);
+      ASSERT_EQ(CREA("IE01", "E", 2, 5, 1, p), 0);
+      const int v[10] = {1, 2, 2, 3, 5, 6, 4, 5, 1, 1};
+      for (int i = 0; i < 10; ++i) enteroMD(p + i) = v[i];
+    } else {
+      ASSERT_EQ(PONPREF("####", "####"), 0);
+      ASSERT_EQ(BORRA("LONG"), 0);
+      ASSERT_EQ(CREA("LONG", "D", 1, 1, 1, p), 0);
+      ASSERT_EQ(PONPREF("Pemo", "90"), 0);
+    }
+    analiza();
+    EXPECT_NE(EstadoProceso, 0);
+    EXPECT_NE(contenido(".err").find("    Falta informacion de los elementos del grupo          1\n"),
+              std::string::npos)
+        << errores();
+  }
+}
+
 TEST_F(AnalisisPlano, ElementoDegeneradoDetieneElAnalisis) {
   // Node 5 moved to (1.5, 0.5), on the line from node 2 to node 6, leaves element 2 (2 3 6 5)
   // with three corners in a row; a zero thickness fails the first element.
