@@ -132,6 +132,17 @@ void mensajeSolidoRigido(int unidad, int elemento, int posicion, int nudo);
 // A compressed bar at a critical load: the stability functions are singular.
 void mensajeFuncionesSingulares(int unidad, int elemento, double axil);
 
+// ---- Reading of frame-bar groups -------------------------------------------------------------
+
+// The element lines of frame-bar group `grupo`, whose first element is `primero`, from the line
+// reader into IE, CA and LN of the group (one row per bar); `cuenta` gets the number of bars.
+// Faults of values and codes are written to the errors file and counted in `faltas`; a full
+// table, a node above the highest node number, a numbering gap or repetition and a failure of the
+// line reader set EstadoProceso to 1. The word line that ends the group stays current
+// (pendiente 1); with pendiente 1 at the call the current line is read first.
+void MLBNRE(int grupo, int primero, int& cuenta, int nudosPorElemento, int& faltas,
+            int& pendiente);
+
 // ---- Managers on the store (analysis arrays under "Pemo"+"90  ") ---------------------------------
 
 // Element matrices of frame-bar group `grupo` (elements primero..ultimo) for the element-matrix

@@ -1,0 +1,422 @@
+// Reading of a group of frame bars with rigid joints: IE, CA and LN of the group from the
+// element lines, with offsets, translations of the reference points, end releases and linear
+// generation.
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "analysis/barras.h"
+#include "files/files.h"
+#include "info/info.h"
+#include "input/input.h"
+#include "input/lecdat_comun.h"
+#include "memory/memory.h"
+#include "platform/rt/formato.h"
+#include "platform/rt/globals.h"
+#include "platform/rt/texto.h"
+#include "platform/rt/unidades.h"
+
+namespace korvane {
+
+namespace {
+
+using namespace std::string_view_literals;
+using lecdat::avisa;
+using lecdat::entero;
+using lecdat::esEntero;
+using lecdat::esNumero;
+using lecdat::esPalabra;
+using lecdat::linea;
+using lecdat::nItems;
+using lecdat::t4;
+
+struct Fila {
+  std::array<int, 6> ie{};
+  std::array<double, 3> ca{};
+  std::array<int, 2> ln{};
+};
+
+// State of the reading of one group.
+struct Lectura {
+  int primero = 0, capacidad = 0;
+  int offElemento = 0, offI = 0, offJ = 0, offMaterial = 0, offPropiedad = 0, offEjes = 0,
+      offDiseno = 0;
+  std::array<double, 3> traslacion{};
+  int siguiente = 0, mayor = 0;
+  std::vector<Fila> filas;  // row r at filas[r - 1]
+  int* faltas = nullptr;
+  int* pendiente = nullptr;
+};
+
+void falta(Lectura& l, std::initializer_list<std::string> lineas) {
+  for (const auto& t : lineas) rt::escribeLinea(IFERR, t);
+  ++*l.faltas;
+}
+
+// The end of the group on a fatal fault: the line shown with the failure.
+void fatal() {
+  EstadoProceso = 1;
+  avisa("SEGUIR", {"** ERROR ** En lectura de datos de elementos de nudos rígidos",
+                   "   Línea: " + linea()});
+}
+
+// Coordinates of a defined node; false when it has none.
+bool coordenadasNudo(int nudo, double* x) {
+  int n1 = 0, n2 = 0, n3 = 0, palabras = 0, inicio = 0;
+  std::string tipo;
+  if (nudo < 1 || TAMANO("NUDI", n1, n2, n3, tipo, palabras) != 0 || nudo > n1) return false;
+  if (BUSCA("NUDI", inicio) != 0) return false;
+  const int fila = enteroMD(inicio + nudo - 1);
+  if (fila < 1 || fila > Contadores.NU || BUSCA("COOR", inicio) != 0) return false;
+  for (int j = 0; j < 3; ++j) x[j] = dobleMD(inicio + (fila - 1) + Contadores.NU * j);
+  return true;
+}
+
+std::string campo(long long v, int ancho) { return lecdat::enCampo(v, ancho); }
+
+// A node that the bar needs the coordinates of and that is not defined.
+void nudoIndefinido(Lectura& l, int nudo) {
+  falta(l, {" * ATENCION * El nudo " + campo(nudo, 6) + " no esta definido",
+            "   Linea: " + linea()});
+}
+
+// The base bar of a line, and its reference vector (reference point minus node I).
+struct Base {
+  int fila = 0;
+  Fila valores;
+  std::array<double, 3> vector{};
+};
+
+// Bars generated from the base bar along up to three directions.
+struct Direccion {
+  int n = 1, incElemento = 0, incI = 0, incJ = 0;
+};
+
+bool CALBRG(Lectura& l, const Base& b, const Direccion d[3]) {
+  for (int k = 1; k <= d[0].n; ++k)
+    for (int m = 1; m <= d[1].n; ++m)
+      for (int q = 1; q <= d[2].n; ++q) {
+        const int pasos[3] = {k - 1, m - 1, q - 1};
+        int r = b.fila;
+        Fila f = b.valores;
+        for (int i = 0; i < 3; ++i) {
+          r += pasos[i] * d[i].incElemento;
+          f.ie[0] += pasos[i] * d[i].incI;
+          f.ie[1] += pasos[i] * d[i].incJ;
+        }
+        if (r < 1 || r > l.capacidad) {
+          rt::escribeFormato(IFERR, "(A/A,I11,A/A,I11)",
+                             {" ** ERROR ** En lectura de datos"sv,
+                              "    Memoria insuficiente para almacenar "sv,
+                              static_cast<long long>(r), " elementos barra de nudos rigidos"sv,
+                              " Numero maximo de elementos admisible= "sv,
+                              static_cast<long long>(l.capacidad)});
+          EstadoProceso = 1;
+          avisa("SEGUIR", {"** ERROR **  En CALBRG"});
+          return false;
+        }
+        double pi[3];
+        if (coordenadasNudo(f.ie[0], pi)) {
+          for (int j = 0; j < 3; ++j) f.ca[j] = pi[j] + b.vector[j];
+        } else {
+          nudoIndefinido(l, f.ie[0]);
+        }
+        if (static_cast<int>(l.filas.size()) < r) l.filas.resize(static_cast<std::size_t>(r));
+        l.filas[r - 1] = f;
+        l.mayor = std::max(l.mayor, l.primero + r - 1);
+      }
+  return true;
+}
+
+// The "L" line at item p and its optional "P" and "E" lines. false on a fatal fault.
+bool GBNRE(Lectura& l, const Base& b, int p) {
+  Direccion d[3];
+  auto lee = [&](int inicio, Direccion& x) {
+    x.n = entero(inicio + 1);
+    x.incElemento = entero(inicio + 2);
+    x.incI = entero(inicio + 3);
+    x.incJ = entero(inicio + 4);
+  };
+  // The generation values must be integers; a fault is counted and the values used as given.
+  auto comprueba = [&](int inicio) {
+    for (int i = inicio + 1; i <= std::min(nItems(), inicio + 4); ++i)
+      if (!esEntero(i))
+        falta(l, {" * ATENCION * Los datos de la generacion deben ser enteros",
+                  "   Linea: " + linea()});
+  };
+  comprueba(p);
+  lee(p, d[0]);
+  auto falloLector = [] {
+    EstadoProceso = 1;
+    avisa("SEGUIR", {linea(), "** ERROR ** En GBNRE"});
+    return false;
+  };
+  if (LeeLineaDatos() != 0) return falloLector();
+  if (esPalabra(1) && t4(1)[0] == 'P') {
+    comprueba(1);
+    lee(1, d[1]);
+    if (LeeLineaDatos() != 0) return falloLector();
+    if (esPalabra(1) && t4(1)[0] == 'E') {
+      comprueba(1);
+      lee(1, d[2]);
+    } else {
+      *l.pendiente = 1;
+    }
+  } else {
+    *l.pendiente = 1;
+  }
+  if (!CALBRG(l, b, d)) return false;
+  l.siguiente += d[0].n * d[1].n * d[2].n - 1;
+  return true;
+}
+
+// One element line. false on a fatal fault.
+bool lineaElemento(Lectura& l) {
+  const int n = nItems();
+  auto entera = [&](int i, const char* noEntero) {
+    if (i <= n && !esEntero(i))
+      falta(l, {std::string(" * ATENCION * El numero ") + noEntero + " debe ser entero"});
+    return i <= n ? entero(i) : 0;
+  };
+  int e = entera(1, "del elemento");
+  if (e < 1) {
+    falta(l, {" * ATENCION * El numero del elemento debe ser positivo"});
+    e = 1;
+  }
+  Fila f;
+  const int ni = entera(2, "del nudo inicial") + l.offI;
+  if (ni <= 0) falta(l, {" * ATENCION * El numero del nudo inicial debe ser positivo"});
+  const int nj = entera(3, "del nudo final") + l.offJ;
+  if (nj <= 0) falta(l, {" * ATENCION * El numero del nudo final debe ser positivo"});
+  const int mat = entera(4, "de conjunto de propiedades de material") + l.offMaterial;
+  if (mat < 0)
+    falta(l, {" * ATENCION * El numero de conjunto de propiedades de material debe ser positivo"});
+  const int prop = entera(5, "de conjunto de propiedades de geometria") + l.offPropiedad;
+  if (prop < 0)
+    falta(l, {" * ATENCION * El numero de conjunto de propiedades de geometria debe ser positivo"});
+  const int aux = entera(6, "de informacion de ejes locales") + l.offEjes;
+  if (aux < 0)
+    falta(l, {" * ATENCION * El numero de informacion de ejes locales debe ser positivo"});
+  const int dis = entera(7, "de informacion de diseno") + l.offDiseno;
+  if (dis < 0) falta(l, {" * ATENCION * El numero de informacion de diseno debe ser positivo"});
+  // Optional parts at their positions: CA or CAR with three coordinates, LIBE with two codes, L.
+  int p = 8;
+  int punto = 0;  // 1 CA, 2 CAR
+  double dado[3] = {0, 0, 0};
+  if (n >= p && esPalabra(p) && (t4(p) == "CA  " || t4(p) == "CAR ")) {
+    punto = t4(p) == "CA  " ? 1 : 2;
+    for (int j = 0; j < 3; ++j) dado[j] = n >= p + 1 + j ? lecdat::doble(p + 1 + j) : 0.0;
+    p = 12;
+  }
+  double codigos[2] = {0, 0};
+  bool libera = false;
+  if (n >= p && esPalabra(p) && t4(p) == "LIBE") {
+    libera = true;
+    for (int k = 0; k < 2; ++k) {
+      codigos[k] = n >= p + 1 + k && esNumero(p + 1 + k) ? lecdat::doble(p + 1 + k) : 0.0;
+      if (codigos[k] > 666666.0)
+        falta(l, {" * ATENCION * El codigo de liberacion esta fuera de rango (" +
+                  campo(static_cast<long long>(codigos[k]), 11) + ")"});
+    }
+    p += 3;
+  }
+  const bool genera = n >= p && esPalabra(p) && t4(p) == "L   ";
+  // Row of the bar in the group's tables.
+  const int r = e + l.offElemento - l.primero + 1;
+  l.mayor = std::max(l.mayor, e + l.offElemento);
+  if (r < 1) {
+    // A number before the group's first element would fall outside the group's rows.
+    falta(l, {" * ATENCION * El elemento " + campo(e + l.offElemento, 6) +
+                  " es anterior al primero del grupo (" + campo(l.primero, 6) + ")",
+              "   Se omite la linea: " + linea()});
+    ++l.siguiente;
+    return true;
+  }
+  if (r > l.capacidad) {
+    rt::escribeFormato(IFERR, "(A/A,I6,A/A,I6)",
+                       {" ** ERROR ** En lectura de datos"sv,
+                        "    Memoria insuficiente para almacenar "sv, static_cast<long long>(r),
+                        " elementos"sv, "    Numero maximo de elementos admisibles = "sv,
+                        static_cast<long long>(l.capacidad)});
+    fatal();
+    return false;
+  }
+  f.ie = {ni, nj, mat, prop, aux, dis};
+  if (ni > Contadores.NUMAX || nj > Contadores.NUMAX) {
+    avisa("SEGUIR", {"Número/s de nudo/s (" + campo(ni, 6) + campo(nj, 6) + ") > numPN =" +
+                     campo(Contadores.NUMAX, 6)});
+    fatal();
+    return false;
+  }
+  // Reference point of the local axes.
+  double pi[3] = {0, 0, 0}, pj[3] = {0, 0, 0};
+  const bool hayI = coordenadasNudo(ni, pi);
+  if (!hayI && ni > 0) nudoIndefinido(l, ni);
+  const auto& t = l.traslacion;
+  if (punto != 0) {
+    for (int j = 0; j < 3; ++j) f.ca[j] = dado[j] + t[j] + (punto == 2 ? pi[j] : 0.0);
+    f.ie[4] = 0;
+  } else if (aux >= 1) {
+    double pa[3];
+    if (coordenadasNudo(aux, pa)) {
+      for (int j = 0; j < 3; ++j) f.ca[j] = pa[j] + t[j];
+    } else {
+      nudoIndefinido(l, aux);
+    }
+  } else if (hayI && coordenadasNudo(nj, pj)) {
+    puntoReferenciaPorDefecto(pi, pj, t.data(), f.ca.data());
+  } else if (hayI && nj > 0) {
+    nudoIndefinido(l, nj);
+  }
+  Base b;
+  b.fila = r;
+  for (int j = 0; j < 3; ++j) b.vector[j] = f.ca[j] - pi[j];
+  if (libera) {
+    DECLIB(IFERR, codigos[0], f.ln[0], *l.faltas);
+    DECLIB(IFERR, codigos[1], f.ln[1], *l.faltas);
+  }
+  if (static_cast<int>(l.filas.size()) < r) l.filas.resize(static_cast<std::size_t>(r));
+  l.filas[r - 1] = f;
+  b.valores = f;
+  if (genera && !GBNRE(l, b, p)) return false;
+  ++l.siguiente;
+  return true;
+}
+
+// One word line: the modifiers and translations of the group. false when it ends the group.
+bool lineaPalabra(Lectura& l) {
+  const int n = nItems();
+  const std::string w1 = t4(1), w2 = n >= 2 ? t4(2) : "", w3 = n >= 3 ? t4(3) : "";
+  if (w1 == "TRAS") {
+    for (int j = 0; j < 3; ++j) l.traslacion[j] = n >= j + 2 ? lecdat::doble(j + 2) : 0.0;
+    return true;
+  }
+  if (w1 != "MODI") return false;
+  struct Modificador {
+    const char* palabra;
+    int* destino;
+    const char* falta;
+  } const modificadores[] = {
+      {"ELEM", &l.offElemento, " * ATENCION * Faltan datos para MODIFICAR ELEMENTOS. Se ignora"},
+      {"MATE", &l.offMaterial, " * ATENCION * Faltan datos para MODIFICAR MATERIALES. Se ignora"},
+      {"PROP", &l.offPropiedad, " * ATENCION * Faltan datos para MODIFICAR PROPIEDADES. Se ignora"},
+  };
+  for (const auto& m : modificadores)
+    if (w2 == m.palabra) {
+      if (n < 3) falta(l, {m.falta});
+      else *m.destino = entero(3);
+      return true;
+    }
+  if (w2 == "CONE") {
+    if (n >= 4) {
+      l.offI = entero(3);
+      l.offJ = entero(4);
+    } else {
+      l.offI = 0;
+    }
+    return true;
+  }
+  if (w2 == "INFO") {
+    const bool ejes = w3 == "EJES";
+    if (ejes || w3 == "DISE") {
+      if (n < 4)
+        falta(l, {ejes ? " * ATENCION * Faltan datos para MODIFICAR INFORMACION de EJES locales. Se ignora"
+                       : " * ATENCION * Faltan datos para MODIFICAR INFORMACION de DISENO. Se ignora"});
+      else (ejes ? l.offEjes : l.offDiseno) = entero(4);
+    }
+  }
+  return true;
+}
+
+// The group's three arrays with one row per bar, under the current owner pair.
+bool guarda(int grupo, const Lectura& l, int cuenta) {
+  std::string ie, ca, ln;
+  if (NOMBRE("IE", grupo, ie) != 0 || NOMBRE("CA", grupo, ca) != 0 || NOMBRE("LN", grupo, ln) != 0)
+    return false;
+  for (const std::string& a : {ie, ca, ln}) {
+    int hay = 0;
+    if (EXISTE(a, hay) != 0 || (hay && BORRA(a) != 0)) return false;
+  }
+  if (cuenta <= 0) return true;
+  int pie = 0, pca = 0, pln = 0;
+  if (CREA(ie, "E", cuenta, 6, 1, pie) != 0 || CREA(ca, "D", cuenta, 3, 1, pca) != 0 ||
+      CREA(ln, "E", cuenta, 2, 1, pln) != 0)
+    return false;
+  // The look-ups again: the creations may have moved nothing, but the indices are taken fresh.
+  BUSCA(ie, pie);
+  BUSCA(ca, pca);
+  BUSCA(ln, pln);
+  for (int r = 0; r < cuenta && r < static_cast<int>(l.filas.size()); ++r) {
+    const Fila& f = l.filas[r];
+    for (int k = 0; k < 6; ++k) enteroMD(pie + r + cuenta * k) = f.ie[k];
+    for (int k = 0; k < 3; ++k) dobleMD(pca + r + cuenta * k) = f.ca[k];
+    for (int k = 0; k < 2; ++k) enteroMD(pln + r + cuenta * k) = f.ln[k];
+  }
+  return true;
+}
+
+}  // namespace
+
+void MLBNRE(int grupo, int primero, int& cuenta, int nudosPorElemento, int& faltas,
+            int& pendiente) {
+  (void)nudosPorElemento;
+  cuenta = 0;
+  for (const auto& [arreglo, texto] :
+       {std::pair{"COOR", "    Falta informacion de coordenadas de nudos"},
+        std::pair{"NUDI", "    Falta informacion de numeracion de nudos"}}) {
+    int hay = 0;
+    EXISTE(arreglo, hay);
+    if (!hay) {
+      for (const char* t : {" ** ERROR ** En lectura de datos", texto,
+                            "    Durante la lectura y generacion de datos",
+                            "    de elementos barra de nudos rigidos"})
+        rt::escribeLinea(IFERR, t);
+      lecdat::fallaGestor("** ERROR ** En MLBNRE");
+      return;
+    }
+  }
+  Lectura l;
+  l.primero = primero;
+  l.siguiente = primero;
+  l.faltas = &faltas;
+  l.pendiente = &pendiente;
+  // As many rows as the free store holds: 6 + 2 integers and 3 doubles a bar.
+  l.capacidad = std::max(1, lecdat::huecoDobles() * 2 / 14);
+  // LLBNRE: the lines of the group up to a word line that is not its own.
+  for (;;) {
+    if (pendiente == 0 && LeeLineaDatos() != 0) {
+      fatal();
+      return;
+    }
+    pendiente = 0;
+    if (EstadoProceso != 0) return;
+    if (esPalabra(1)) {
+      if (!lineaPalabra(l)) {
+        pendiente = 1;
+        break;
+      }
+      continue;
+    }
+    if (!lineaElemento(l)) return;
+  }
+  cuenta = l.siguiente - primero;
+  if (cuenta > 0 && l.mayor != l.siguiente - 1) {
+    rt::escribeFormato(IFERR, "(A,I6,A,I6/A)",
+                       {" * ATENCION * Se han definido"sv, static_cast<long long>(l.siguiente - 1),
+                        " elementos, habiendose numerado hasta el "sv,
+                        static_cast<long long>(l.mayor), "   Se debe comprobar la numeracion"sv});
+    std::string a = "Se han definido        elementos BNRE,";
+    std::string b = "habiendose numerado hasta el";
+    eslii(l.siguiente - 1, 17, 6, a);
+    eslii(l.mayor, 30, 6, b);
+    avisa("SEGUIR", {a, b, "Compruebe la numeracion"});
+    ++faltas;
+    EstadoProceso = 1;
+  }
+  if (!guarda(grupo, l, cuenta)) lecdat::fallaGestor("** ERROR ** En MLBNRE");
+}
+
+}  // namespace korvane
