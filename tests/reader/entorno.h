@@ -42,6 +42,12 @@ class ConModelo : public ConArchivosModelo {
     IniListas();
     enganchesLECDAT = EnganchesLECDAT{};
   }
+  // Back to the state before a load, for the next case of a table.
+  void nuevaCarga() {
+    limpiaMensajes();
+    limpia();
+    ASSERT_EQ(INICMD(4'000'000), 0);
+  }
   // The road of a load up to the analysis model read; the final EstadoProceso.
   int carga(const std::string& texto) {
     abre(texto);

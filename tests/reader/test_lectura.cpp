@@ -144,9 +144,7 @@ TEST_F(Lectura, BadInputNamesItsLineAndFailsTheLoad) {
   };
   for (const Caso& k : casos) {
     SCOPED_TRACE(k.fixture);
-    limpiaMensajes();
-    limpia();
-    ASSERT_EQ(INICMD(4'000'000), 0);
+    nuevaCarga();
     EXPECT_EQ(cargaFixture(k.fixture), 1);
     const std::string a = avisos();
     EXPECT_NE(a.find(k.mensaje), std::string::npos) << a;

@@ -65,9 +65,7 @@ TEST_F(Secciones, CoordinateLineFaults) {
   };
   for (const Caso& k : casos) {
     SCOPED_TRACE(k.linea);
-    limpiaMensajes();
-    limpia();
-    ASSERT_EQ(INICMD(4'000'000), 0);
+    nuevaCarga();
     EXPECT_EQ(modelo(std::string(">COORDENADAS\n") + k.linea + "\n>FIN\n"), 1);
     EXPECT_TRUE(hayAviso(k.mensaje)) << avisos();
   }
@@ -96,9 +94,7 @@ TEST_F(Secciones, RestraintsAddUpAndGenerate) {
 TEST_F(Secciones, RestraintsOnAllNodesAndBeforeAnyNode) {
   ASSERT_EQ(modelo(">COORDENADAS\n3 0 0 0\n1 1 0 0\n>RESTRICCIONES\nTODO DX DY DZ\n>FIN\n"), 0);
   EXPECT_EQ(enteros("NUDR"), (std::vector<int>{1, 3}));
-  limpiaMensajes();
-  limpia();
-  ASSERT_EQ(INICMD(4'000'000), 0);
+  nuevaCarga();
   EXPECT_EQ(modelo(">RESTRICCIONES\nTODO DX\n>FIN\n"), 1);
   EXPECT_TRUE(hayAviso("Opcion TODO no valida antes de definir nudos"));
   EXPECT_TRUE(hayAviso("** ERROR ** En LREST"));
@@ -149,9 +145,7 @@ TEST_F(Secciones, MaterialFaultsStopTheLoad) {
   };
   for (const Caso& k : casos) {
     SCOPED_TRACE(k.lineas);
-    limpiaMensajes();
-    limpia();
-    ASSERT_EQ(INICMD(4'000'000), 0);
+    nuevaCarga();
     EXPECT_EQ(modelo(std::string(">MATERIALES\n") + k.lineas + ">FIN\n"), 1);
     EXPECT_TRUE(hayAviso(k.mensaje)) << avisos();
     EXPECT_TRUE(hayAviso("** ERROR ** En la lectura de datos de análisis"));
@@ -200,9 +194,7 @@ TEST_F(Secciones, PropertyFaultsStopTheLoad) {
   };
   for (const Caso& k : casos) {
     SCOPED_TRACE(k.lineas);
-    limpiaMensajes();
-    limpia();
-    ASSERT_EQ(INICMD(4'000'000), 0);
+    nuevaCarga();
     EXPECT_EQ(modelo(std::string(">PROPIEDADES\n") + k.lineas + ">FIN\n"), 1);
     EXPECT_TRUE(hayAviso(k.mensaje)) << avisos();
   }
