@@ -127,6 +127,12 @@ void ordenReciente(int n) {
     QuitaReciente(archivo);
     return;
   }
+  // While a long operation runs the load is refused before the process state changes, so
+  // that the running work does not take the request for a stop.
+  if (OperacionEnCurso != 0) {
+    EmpiezaOperacionLarga(40145);
+    return;
+  }
   ArchivoDatos = archivo;
   EstadoProceso = -5;
   CargarDatos();

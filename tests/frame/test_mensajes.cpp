@@ -143,16 +143,26 @@ TEST_F(Frame, ASecondLongCommandIsRefusedWhileOneRuns) {
     ++cargas;
     return 0;
   });
-  kv::RegistraOrden(40121, [](kv::RegistroMensaje&) {
-    kit::Mensaje m;
-    m.tipo = kit::MsjMenu;
-    m.valor = 40145;
-    kit::publicaMensaje(m);
-    kv::ProcesarMensaje();
+  const fs::path modelo = dir / "r.kvz";
+  prueba::escribe(modelo, "datos\n");
+  kv::Configuracion.recientes[0] = modelo.string();
+  std::vector<int> estados;
+  kv::RegistraOrden(40121, [&estados](kv::RegistroMensaje&) {
+    // A load from the menu and one from the recent files while the run goes on.
+    for (int n : {40145, kv::PrimeraOrdenReciente}) {
+      kit::Mensaje m;
+      m.tipo = kit::MsjMenu;
+      m.valor = n;
+      kit::publicaMensaje(m);
+      kv::ProcesarMensaje();
+      estados.push_back(kv::EstadoProceso);
+    }
   });
   kit::fijaEntrada("");
   orden(40121);
   EXPECT_EQ(cargas, 0);
+  EXPECT_EQ(estados, (std::vector<int>{0, 0})) << "the running work is not stopped";
+  ASSERT_EQ(kit::cajasRegistradas().size(), 2u);
   EXPECT_NE(ultimaCaja().find("40145"), std::string::npos);
   EXPECT_NE(ultimaCaja().find("40121"), std::string::npos);
 }
