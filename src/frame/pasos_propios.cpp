@@ -4,6 +4,7 @@
 #include <sys/utsname.h>
 
 #include <filesystem>
+#include <utility>
 
 #include "files/files.h"
 #include "memory/memory.h"
@@ -86,6 +87,14 @@ int PasoPropio(std::string_view nombre, const std::string& archivo) {
       ImprimiendoGraficos = 0;
       EscrituraAG = 1;
     }
+  } else if (nombre == "CierraVentanas") {
+    // The model's windows: model panes, function windows and the surface window.
+    for (int& h : Mp_Ventanas.hModelo) kit::cierraVentana(std::exchange(h, -1));
+    for (int& h : Mp_Ventanas.hFuncion) kit::cierraVentana(std::exchange(h, -1));
+    kit::cierraVentana(std::exchange(Mp_Ventanas.hSuperficie, -1));
+    Mp_Ventanas.modeloAbierto = Mp_Ventanas.iMCount = 0;
+    Mp_Ventanas.funcionesDefinidas = Mp_Ventanas.iFCount = 0;
+    Mp_Ventanas.superficieAbierta = 0;
   } else if (nombre == "Ventanas") {
     IniVentanas();
     FormatoBarraEstado(1);

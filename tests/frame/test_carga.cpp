@@ -32,6 +32,12 @@ TEST_F(Carga, AnAnalysisModelGoesThroughTheLoadStepsInOrder) {
   prueba::escribe(modelo, "datos\n");
   kit::fijaEntrada(modelo.string() + "\n");
   kv::LeerModeloAnalisis = 0;
+  // Windows of the model loaded before.
+  kv::Mp_Ventanas.hModelo[0] = kit::abreVentana("Modelo");
+  kv::Mp_Ventanas.iMCount = 1;
+  kv::Mp_Ventanas.hFuncion[0] = kit::abreVentana("Funciones");
+  kv::Mp_Ventanas.iFCount = 1;
+  const kit::Ventana editor = kit::abreEditor("Editor de comandos", "Comando: ");
   int inicio = 0;
   ASSERT_EQ(kv::INICMD(kv::PalabrasAlmacen), 0);
   ASSERT_EQ(kv::CREA("VIEJO", "E4", 10, 1, 1, inicio), 0);  // of the model loaded before
@@ -52,6 +58,9 @@ TEST_F(Carga, AnAnalysisModelGoesThroughTheLoadStepsInOrder) {
     EXPECT_TRUE(fs::exists(dir / (std::string("celosia") + ext))) << ext;
   EXPECT_EQ(kv::NombreArchivoGlobal("NFENT"), modelo.string());
   EXPECT_EQ(kv::NombreArchivoGlobal("NFSAL"), (dir / "celosia.rst").string());
+  EXPECT_EQ(kit::ventanasAbiertas(), std::vector<kit::Ventana>{editor})
+      << "the model's windows are closed, the command editor stays";
+  EXPECT_EQ(kv::Mp_Ventanas.iMCount, 0);
   EXPECT_EQ(kit::menuActual(), kv::MenuCompleto);
   EXPECT_EQ(kv::ModeloDibujable, 1);
   EXPECT_EQ(kv::Configuracion.recientes[0], modelo.string());
