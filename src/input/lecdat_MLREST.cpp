@@ -33,6 +33,7 @@ struct Restricciones {
   std::vector<int> nudr;
   std::vector<Codigos> igdr;
   std::vector<int> nudi;  // copy of NUDI (empty without nodes)
+  std::vector<int> filaDe;  // row in nudr of each node number, 0 when not restrained yet
   bool hayNudos = false;
   bool definido(int n) const {
     return n >= 1 && n <= static_cast<int>(nudi.size()) && nudi[n - 1] != 0;
@@ -41,9 +42,10 @@ struct Restricciones {
 
 // Registers node n with the codes (added to those it has).
 void SREST(Restricciones& r, const Codigos& codigos, int n) {
-  auto it = std::find(r.nudr.begin(), r.nudr.end(), n);
-  std::size_t f = static_cast<std::size_t>(it - r.nudr.begin());
-  if (it == r.nudr.end()) {
+  // Only defined nodes are restrained, so the node number indexes its row directly.
+  if (static_cast<int>(r.filaDe.size()) <= n) r.filaDe.resize(static_cast<std::size_t>(n) + 1, 0);
+  std::size_t f = static_cast<std::size_t>(r.filaDe[n] - 1);
+  if (r.filaDe[n] == 0) {
     if (static_cast<int>(r.nudr.size()) >= r.room) {
       alErrores(" ** ERROR ** en lectura de datos");
       alErrores("    Memoria insuficiente para almacenar " + lecdat::enCampo(r.nudr.size() + 1, 11) +
@@ -56,6 +58,7 @@ void SREST(Restricciones& r, const Codigos& codigos, int n) {
     r.nudr.push_back(n);
     r.igdr.push_back({0, 0, 0, 0, 0, 0});
     f = r.nudr.size() - 1;
+    r.filaDe[n] = static_cast<int>(r.nudr.size());
   }
   for (int k = 0; k < 6; ++k)
     if (codigos[k] == 1) r.igdr[f][k] = 1;
