@@ -89,8 +89,9 @@ void tensionesPlano(const int* ml, int k, const double* dbst, const double* dbne
                     const double* de, double nuPlana, double energia, double* te);
 
 // The block data of one plane group as the stress step reads them: the arrays hold nblox elements
-// at a time. leeBloque, called when the position passes the end of the block, fills them from the
-// element file and gives the block's element count; empty when they hold the whole group.
+// at a time. leeBloque, called when the position passes the end of the block, reads the next block
+// of the element file (pointing the arrays at it) and gives its element count; empty when the
+// arrays hold the whole group.
 struct BloquesPlano {
   const int* ml = nullptr;       // 3k x nblox
   const double* dbst = nullptr;  // 3 x 3k x 4 per element
