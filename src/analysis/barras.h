@@ -143,6 +143,18 @@ void mensajeFuncionesSingulares(int unidad, int elemento, double axil);
 void MLBNRE(int grupo, int primero, int& cuenta, int nudosPorElemento, int& faltas,
             int& pendiente);
 
+// ---- Reading of bar loads and thermal loads -----------------------------------------------------
+
+// One block of bar loads of load state `estado`: its sub-blocks, each headed by a shape line
+// ("PUNT", "UNIF", "TRC" or "TRIA CREC", "TRD" or "TRIA DECR", "TRAP" [a [b]]; "FEMP" or
+// "FUERZAS DE EMPOTRAMIENTO"), into NBnn (element, shape) and FBnn (12 values) sorted by element,
+// and TICA(3, estado). Loads of one element, shape and position are added. The line that ends
+// the block stays current (pendiente 1). Errors set EstadoProceso to 1.
+void MLCARB(int estado, int& pendiente);
+// One block of thermal loads of load state `estado` into NTnn and FTnn, and TICA(4, estado);
+// `error` 1 (and EstadoProceso 1) when the block failed.
+void MLTERM(int estado, int& pendiente, int& error);
+
 // ---- Managers on the store (analysis arrays under "Pemo"+"90  ") ---------------------------------
 
 // Element matrices of frame-bar group `grupo` (elements primero..ultimo) for the element-matrix

@@ -1,0 +1,456 @@
+// Reading of the bar loads and thermal loads of one load state: NBnn/FBnn and NTnn/FTnn.
+#include <algorithm>
+#include <array>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "analysis/barras.h"
+#include "files/files.h"
+#include "input/input.h"
+#include "input/lecdat_comun.h"
+#include "memory/memory.h"
+#include "platform/rt/formato.h"
+#include "platform/rt/globals.h"
+#include "platform/rt/texto.h"
+#include "platform/rt/unidades.h"
+
+namespace korvane {
+
+namespace {
+
+using namespace std::string_view_literals;
+using lecdat::avisa;
+using lecdat::esEntero;
+using lecdat::esLista;
+using lecdat::esNumero;
+using lecdat::esPalabra;
+using lecdat::linea;
+using lecdat::nItems;
+using lecdat::t4;
+
+constexpr int kValores = 12;
+
+// One load read: its element, shape (0 for thermal loads), a and b, and its values.
+struct Carga {
+  int elemento = 0, forma = 0;
+  std::array<double, kValores> v{};
+};
+
+// The loads of the block as they are read, in the order first given.
+struct Tabla {
+  std::vector<Carga> cargas;
+  int valores = 12;  // 12 values of a bar load (rows of FB), 1 of a thermal load
+};
+
+// Adds one load: to an earlier one of the same element, shape and position, else appended.
+void guardaCarga(Tabla& t, int elemento, int forma, double a, double b, const double* v) {
+  const bool barra = t.valores == kValores;
+  const int n = !barra ? 1 : forma == kFuerzasEmpotramiento ? 12 : 6;
+  for (Carga& c : t.cargas)
+    if (c.elemento == elemento && c.forma == forma && (!barra || (c.v[6] == a && c.v[7] == b))) {
+      for (int j = 0; j < n; ++j) c.v[j] += v[j];
+      return;
+    }
+  Carga c;
+  c.elemento = elemento;
+  c.forma = forma;
+  if (barra) c.v[6] = a, c.v[7] = b;
+  for (int j = 0; j < n; ++j) c.v[j] += v[j];
+  t.cargas.push_back(c);
+}
+
+// The reading state of a sub-block (bar loads) or of a block (thermal loads).
+struct Estado {
+  int forma = 0;
+  double a = 0.0, b = 0.0;
+  std::array<double, kValores> factor{}, suma{};
+  int offset = 0;
+  Estado() { factor.fill(1.0); }
+};
+
+// Generation from a load line whose "L" stands at item p, with its optional "P" and "E" lines:
+// repetition counts, element increments and value increments of up to three levels. false at
+// the end of the data file.
+bool genera(Tabla& t, const Estado& e, int inicial, const double* valores, int p, int& pendiente,
+            const char* rutina) {
+  const int nv = t.valores == kValores ? kValores : 1;
+  struct Nivel {
+    int rep = 1, inc = 0;
+    std::array<double, kValores> dv{};
+  } niveles[3];
+  auto lee = [&](int k, Nivel& n) {
+    n.rep = k + 1 <= nItems() ? lecdat::entero(k + 1) : 0;
+    n.inc = k + 2 <= nItems() ? lecdat::entero(k + 2) : 0;
+    for (int j = 0; j < nv; ++j)
+      n.dv[j] = k + 3 + j <= nItems() ? lecdat::doble(k + 3 + j) * e.factor[j] : 0.0;
+  };
+  lee(p, niveles[0]);
+  int usados = 1;
+  auto finDeArchivo = [&] {
+    EstadoProceso = 1;
+    avisa("SEGUIR", {linea(), std::string("** ERROR ** En ") + rutina});
+    return false;
+  };
+  if (LeeLineaDatos() != 0) return finDeArchivo();
+  if (esPalabra(1) && t4(1)[0] == 'P') {
+    lee(1, niveles[1]);
+    usados = 2;
+    if (LeeLineaDatos() != 0) return finDeArchivo();
+    if (esPalabra(1) && t4(1)[0] == 'E') {
+      lee(1, niveles[2]);
+      usados = 3;
+    } else {
+      pendiente = 1;
+    }
+  } else {
+    pendiente = 1;
+  }
+  // The first load of each level is the one the level above has stored.
+  std::array<double, kValores> v1{}, v2{}, v3{};
+  for (int i1 = 1; i1 <= niveles[0].rep; ++i1) {
+    const int e1 = inicial + niveles[0].inc * (i1 - 1);
+    for (int j = 0; j < nv; ++j) v1[j] = valores[j] + niveles[0].dv[j] * (i1 - 1);
+    if (i1 > 1) guardaCarga(t, e1, e.forma, e.a, e.b, v1.data());
+    if (usados < 2) continue;
+    for (int i2 = 1; i2 <= niveles[1].rep; ++i2) {
+      const int e2 = e1 + niveles[1].inc * (i2 - 1);
+      for (int j = 0; j < nv; ++j) v2[j] = v1[j] + niveles[1].dv[j] * (i2 - 1);
+      if (i2 > 1) guardaCarga(t, e2, e.forma, e.a, e.b, v2.data());
+      if (usados < 3) continue;
+      for (int i3 = 2; i3 <= niveles[2].rep; ++i3) {
+        for (int j = 0; j < nv; ++j) v3[j] = v2[j] + niveles[2].dv[j] * (i3 - 1);
+        guardaCarga(t, e2 + niveles[2].inc * (i3 - 1), e.forma, e.a, e.b, v3.data());
+      }
+    }
+  }
+  return true;
+}
+
+// The elements of the first item of a load line (an integer or a list), offset included; false
+// after the message of a list that cannot be read.
+bool elementosDeLinea(const Estado& e, std::vector<int>& elementos) {
+  elementos.clear();
+  if (esLista(1)) {
+    if (lecdat::numerosDeLista(1, elementos) != 0) return false;
+  } else {
+    elementos.push_back(lecdat::entero(1));
+  }
+  for (int& x : elementos) x += e.offset;
+  return true;
+}
+
+// Position of the first "L" word item of a load line (0 when none); a second one is warned of.
+int posicionGeneracion() {
+  int p = 0;
+  for (int i = 2; i <= nItems(); ++i)
+    if (esPalabra(i) && t4(i) == "L   ") {
+      if (p == 0) p = i;
+      else
+        rt::escribeLinea(IFERR,
+                         " * ATENCION * No se puede incluir mas de una generacion lineal con cada carga");
+    }
+  return p;
+}
+
+bool palabraFinal(std::initializer_list<const char*> palabras) {
+  if (!esPalabra(1)) return false;
+  const std::string w = t4(1);
+  if (w[0] == '>' || w[0] == '*') return true;
+  for (const char* p : palabras)
+    if (mismaPalabra(w, p)) return true;
+  return false;
+}
+
+// "MODI ELEM k", "FACT" and "SUMA" lines of a block; false for another word.
+bool modificador(Estado& e, int valores) {
+  const std::string w = t4(1);
+  if (w == "MODI") {
+    if (nItems() >= 2 && t4(2) == "ELEM") {
+      if (nItems() < 3)
+        rt::escribeLinea(IFERR, " * ATENCION * Faltan datos para MODIFICAR ELEMENTOS. Se ignora");
+      else e.offset = lecdat::entero(3);
+    }
+    return true;
+  }
+  if (w != "FACT" && w != "SUMA") return false;
+  auto& destino = w == "FACT" ? e.factor : e.suma;
+  for (int j = 0; j < valores; ++j)
+    destino[j] = j + 2 <= nItems() ? lecdat::doble(j + 2) : (w == "FACT" ? 1.0 : 0.0);
+  return true;
+}
+
+// ---- Bar loads ------------------------------------------------------------------------------
+
+void errorLCARB() {
+  EstadoProceso = 1;
+  avisa("SEGUIR", {rellena(linea(), 100), "** ERROR ** En LCARB"});
+}
+
+// The shape line of a sub-block; 0 for a line that ends the block (left pending). -1 after a
+// refused shape line (a negative length).
+int OLCARB(Estado& e, int& pendiente) {
+  e = Estado{};
+  if (pendiente == 0 && LeeLineaDatos() != 0) {
+    EstadoProceso = 1;
+    avisa("SEGUIR", {linea(), "** ERROR ** En OLCARB"});
+    return 0;
+  }
+  pendiente = 0;
+  const std::string w1 = esPalabra(1) ? t4(1) : "", w2 = nItems() >= 2 && esPalabra(2) ? t4(2) : "",
+                    w3 = nItems() >= 3 && esPalabra(3) ? t4(3) : "";
+  int forma = 0, primero = 2;  // item of the length a
+  if (w1 == "PUNT") forma = kCargaPuntual;
+  else if (w1 == "UNIF") forma = kCargaUniforme;
+  else if (w1 == "TRC ") forma = kCargaTriangularCreciente;
+  else if (w1 == "TRIA" && w2 == "CREC") forma = kCargaTriangularCreciente, primero = 3;
+  else if (w1 == "TRD ") forma = kCargaTriangularDecreciente;
+  else if (w1 == "TRIA" && w2 == "DECR") forma = kCargaTriangularDecreciente, primero = 3;
+  else if (w1 == "TRAP") forma = kCargaTrapecial;
+  else if (w1 == "FEMP" || (w1 == "FUER" && (w2 == "EMPO" || w3 == "EMPO")))
+    forma = kFuerzasEmpotramiento;
+  if (forma == 0) {
+    pendiente = 1;
+    return 0;
+  }
+  e.forma = forma;
+  if (forma == kFuerzasEmpotramiento) return forma;
+  // The two lengths that place the load; the second word of "TRIA CREC" and "TRIA DECR" is not
+  // one of them.
+  struct Longitud {
+    double* destino;
+    const char* nombre;
+    const char* negativa;
+  } const longitudes[2] = {
+      {&e.a, " * ATENCION * La distancia del nudo inicial hasta el punto de comienzo de la carga",
+       " * ATENCION * La distancia del nudo inicial hasta el punto de comienzo de la carga"},
+      {&e.b, " * ATENCION * La distancia del nudo final hasta el punto final de la carga",
+       " * ATENCION * La distancia del nudo filal hasta el punto final de la carga"}};
+  bool negativa = false;
+  for (int k = 0; k < 2; ++k) {
+    const int i = primero + k;
+    if (i > nItems()) break;
+    if (!esNumero(i)) {
+      rt::escribeLinea(IFERR, longitudes[k].nombre);
+      rt::escribeLinea(IFERR, "   debe ser un numero");
+    }
+    *longitudes[k].destino = lecdat::doble(i);
+    if (lecdat::real(i) < 0.0f) {
+      rt::escribeLinea(IFERR, longitudes[k].negativa);
+      rt::escribeLinea(IFERR, "   no puede ser negativa");
+      negativa = true;
+    }
+  }
+  if (negativa) {
+    // A load cannot start before its bar: the sub-block is refused.
+    EstadoProceso = 1;
+    avisa("SEGUIR", {linea(), "** ERROR ** En OLCARB"});
+    return -1;
+  }
+  return forma;
+}
+
+// The load lines of one sub-block up to a line that ends it (left pending).
+void LCARB(Tabla& t, Estado& e, int& pendiente) {
+  const int valoresForma = e.forma == kFuerzasEmpotramiento ? 12 : 6;
+  std::vector<int> elementos;
+  for (;;) {
+    if (pendiente == 0 && LeeLineaDatos() != 0) return errorLCARB();
+    pendiente = 0;
+    if (esPalabra(1)) {
+      if (palabraFinal({"ESTA", "PESO", "CARG", "PUNT", "UNIF", "TRC", "TRIA", "TRD", "TRAP",
+                        "FEMP"})) {
+        pendiente = 1;
+        return;
+      }
+      modificador(e, valoresForma);
+      continue;
+    }
+    const int p = posicionGeneracion();
+    const int ultimoValor = p ? p - 1 : nItems();
+    if (!esEntero(1) && !esLista(1)) {
+      avisa("SEGUIR", {"El numero del elemento debe ser entero", "   " + linea()});
+      return errorLCARB();
+    }
+    int dados = ultimoValor - 1;
+    if (dados > kValores) {
+      rt::escribeLinea(IFERR, " * ATENCION * en Cargas en Barras");
+      rt::escribeLinea(IFERR, "\tSe han introducido mas componentes de carga que las necesarias");
+      rt::escribeFormato(IFERR, "(A,I6)", {"   Se ignoran las sobrantes en la barra"sv,
+                                           static_cast<long long>(lecdat::entero(1) + e.offset)});
+      dados = kValores;
+    }
+    if (dados <= 0) {
+      rt::escribeLinea(IFERR, " * ATENCION * No se ha introducido ninguna componente de la carga");
+      rt::escribeLinea(IFERR, "   Se asigna carga nula");
+    }
+    double v[kValores] = {};
+    for (int j = 0; j < std::max(dados, 0); ++j) {
+      if (!esNumero(j + 2)) {
+        std::string l3 = "La componente     de la carga no es un número: (" +
+                         std::string(recorta(lecdat::tipo(j + 2))) + ")";
+        eslii(j + 1, 15, 2, l3);
+        avisa("SEGUIR", {"Error en la lectura de Cargas en Barras, linea: ", "   " + linea(), l3});
+      }
+      v[j] = lecdat::doble(j + 2) * e.factor[j] + e.suma[j];
+    }
+    if (!elementosDeLinea(e, elementos)) return errorLCARB();
+    for (int el : elementos) {
+      if (el <= 0) {
+        rt::escribeLinea(IFERR, " * ATENCION * El numero del elemento debe ser positivo");
+        return errorLCARB();
+      }
+      guardaCarga(t, el, e.forma, e.a, e.b, v);
+    }
+    if (p && !elementos.empty() && !genera(t, e, elementos.back(), v, p, pendiente, "GCARB"))
+      return;
+  }
+}
+
+// ---- Thermal loads --------------------------------------------------------------------------
+
+void errorLTERM(int& error) {
+  EstadoProceso = 1;
+  error = 1;
+  avisa("SEGUIR", {rellena(linea(), 100), "** ERROR ** En LTERM"});
+}
+
+void LTERM(Tabla& t, int& pendiente, int& error) {
+  Estado e;
+  std::vector<int> elementos;
+  for (;;) {
+    if (pendiente == 0 && LeeLineaDatos() != 0) return errorLTERM(error);
+    pendiente = 0;
+    if (esPalabra(1)) {
+      if (palabraFinal({"ESTA", "PESO", "CARG"})) {
+        pendiente = 1;
+        return;
+      }
+      modificador(e, 1);
+      continue;
+    }
+    const int p = posicionGeneracion();
+    const int dados = (p ? p - 1 : nItems()) - 1;
+    if (!esEntero(1) && !esLista(1))
+      avisa("SEGUIR", {"El numero del elemento debe ser positivo"});
+    if (dados <= 0) {
+      rt::escribeLinea(IFERR, " * ATENCION * No se ha introducido ninguna componente de la carga");
+      rt::escribeLinea(IFERR, "   Se asigna carga nula");
+    } else if (dados > 1) {
+      rt::escribeLinea(IFERR, " * ATENCION * en Cargas Térmicas");
+      rt::escribeLinea(IFERR, "\tSe han introducido mas componentes de carga que las necesarias");
+      rt::escribeFormato(IFERR, "(A,I6)", {"\tSe ignoran las sobrantes en la barra"sv,
+                                           static_cast<long long>(lecdat::entero(1))});
+    }
+    if (dados >= 1 && !esNumero(2))
+      rt::escribeFormato(IFERR, "(A,I2,A)", {" * ATENCION * La componente "sv, 1LL,
+                                             " de la carga no es un numero"sv});
+    const double v = dados >= 1 ? lecdat::doble(2) * e.factor[0] + e.suma[0] : 0.0;
+    if (!elementosDeLinea(e, elementos)) return errorLTERM(error);
+    for (int el : elementos) {
+      if (el <= 0) {
+        rt::escribeLinea(IFERR, " * ATENCION * El numero del elemento debe ser positivo");
+        return errorLTERM(error);
+      }
+      guardaCarga(t, el, 0, 0.0, 0.0, &v);
+    }
+    if (p && !elementos.empty() && !genera(t, e, elementos.front(), &v, p, pendiente, "GTERM")) {
+      error = 1;
+      return;
+    }
+  }
+}
+
+// ---- Storing --------------------------------------------------------------------------------
+
+// TICA(fila, s) of the load types, when the load-state reader has made it.
+void ponTICA(int s, int fila, int valor) {
+  int n1 = 0, n2 = 0, n3 = 0, w = 0, p = 0;
+  std::string tipo;
+  if (TAMANO("TICA", n1, n2, n3, tipo, w) != 0 || n1 < fila || n2 < s || BUSCA("TICA", p) != 0)
+    return;
+  enteroMD(p + (fila - 1) + n1 * (s - 1)) = valor;
+}
+
+// The state's arrays deleted (an empty block leaves none).
+bool borra(const std::string& n, const std::string& f) {
+  for (const std::string& a : {n, f}) {
+    int hay = 0;
+    if (EXISTE(a, hay) != 0 || (hay && BORRA(a) != 0)) return false;
+  }
+  return true;
+}
+
+// The loads sorted by element (loads of one element keep their order) into the state's arrays.
+bool guardaTabla(Tabla& t, const std::string& nombreN, const std::string& nombreF, bool barra) {
+  std::stable_sort(t.cargas.begin(), t.cargas.end(),
+                   [](const Carga& x, const Carga& y) { return x.elemento < y.elemento; });
+  if (!borra(nombreN, nombreF)) return false;
+  const int n = static_cast<int>(t.cargas.size());
+  int pn = 0, pf = 0;
+  if (CREA(nombreN, "E", barra ? 2 : n, barra ? n : 1, 1, pn) != 0 ||
+      CREA(nombreF, "D", t.valores, n, 1, pf) != 0 || BUSCA(nombreN, pn) != 0)
+    return false;
+  for (int k = 0; k < n; ++k) {
+    const Carga& c = t.cargas[k];
+    if (barra) {
+      enteroMD(pn + 2 * k) = c.elemento;
+      enteroMD(pn + 2 * k + 1) = c.forma;
+    } else {
+      enteroMD(pn + k) = c.elemento;
+    }
+    for (int j = 0; j < t.valores; ++j) dobleMD(pf + t.valores * k + j) = c.v[j];
+  }
+  return true;
+}
+
+bool nombres(const char* raizN, const char* raizF, int s, std::string& n, std::string& f) {
+  return NOMBRE(raizN, s, n) == 0 && NOMBRE(raizF, s, f) == 0;
+}
+
+}  // namespace
+
+void MLCARB(int estado, int& pendiente) {
+  std::string nb, fb;
+  if (!nombres("NB", "FB", estado, nb, fb)) return lecdat::fallaGestor("** ERROR ** En MLCARB");
+  Tabla t;
+  Estado e;
+  for (;;) {
+    const int forma = OLCARB(e, pendiente);
+    if (forma == 0) break;
+    // After an error the following sub-blocks are still read; the section ends after the state.
+    if (forma > 0) LCARB(t, e, pendiente);
+  }
+  if (t.cargas.empty()) {
+    if (!borra(nb, fb)) return lecdat::fallaGestor("** ERROR ** En MLCARB");
+    ponTICA(estado, 3, 0);
+    std::string a = "El estado     ";
+    eslii(estado, 11, 4, a);
+    lecdat::avisaTexto("SEGUIR", a + " no tiene cargas en barras");
+    return;
+  }
+  if (!guardaTabla(t, nb, fb, true)) return lecdat::fallaGestor("** ERROR ** En MLCARB");
+  ponTICA(estado, 3, static_cast<int>(t.cargas.size()));
+}
+
+void MLTERM(int estado, int& pendiente, int& error) {
+  error = 0;
+  std::string nt, ft;
+  if (!nombres("NT", "FT", estado, nt, ft)) return lecdat::fallaGestor("** ERROR ** En MLTERM");
+  Tabla t;
+  t.valores = 1;
+  LTERM(t, pendiente, error);
+  if (error) return;
+  if (t.cargas.empty()) {
+    if (!borra(nt, ft)) return lecdat::fallaGestor("** ERROR ** En MLTERM");
+    ponTICA(estado, 4, 0);
+    std::string a = " * ATENCION * El estado     ";
+    eslii(estado, 25, 4, a);
+    lecdat::avisaTexto("SEGUIR", a + " no incluye ninguna carga térmica");
+    return;
+  }
+  if (!guardaTabla(t, nt, ft, false)) return lecdat::fallaGestor("** ERROR ** En MLTERM");
+  ponTICA(estado, 4, static_cast<int>(t.cargas.size()));
+}
+
+}  // namespace korvane
