@@ -1,0 +1,320 @@
+// Blocks of nodal loads: load lines on single nodes or lists of nodes, factors, addends, a
+// node offset and the linear generation in up to three nested directions. Loads on one node
+// are summed; the block is stored as NCnn (nodes) and FNnn (six components per node).
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "files/files.h"
+#include "info/info.h"
+#include "input/input.h"
+#include "input/lecelem_interno.h"
+#include "input/modelo2.h"
+#include "memory/memory.h"
+#include "platform/rt/globals.h"
+#include "platform/rt/texto.h"
+
+namespace korvane {
+
+namespace {
+
+using namespace modelo2;
+using Vector6 = std::array<double, kComponentesNudo>;
+
+int entero(int i) { return i >= 1 && i <= itemsLinea.NItems ? itemsLinea.EntItem[i] : 0; }
+double doble(int i) { return i >= 1 && i <= itemsLinea.NItems ? itemsLinea.DoblItem[i] : 0.0; }
+
+// The loads of one block, outside the store until the block ends.
+struct Acumulado {
+  std::vector<int> nudos;
+  std::vector<Vector6> cargas;
+  std::unordered_map<long long, std::size_t> indice;
+  std::size_t capacidad = 0;
+};
+
+bool nudoDefinido(long long nudo) {
+  const auto& c = Contadores;
+  if (nudo < 1 || nudo > c.NUMAX) return false;
+  int pn = 0;
+  if (BUSCA("NUDI", pn) != 0) return false;
+  const int fila = enteroMD(pn + static_cast<int>(nudo) - 1);
+  return fila >= 1 && fila <= c.NU;
+}
+
+// Adds one nodal load. A node that the coordinates do not define is refused: nothing is
+// stored and EstadoProceso becomes 1, while the block is read on.
+void SCARP(Acumulado& a, long long nudo, const Vector6& v) {
+  if (!nudoDefinido(nudo)) {
+    const auto& c = Contadores;
+    const std::string segunda =
+        nudo > c.NUMAX ? "   Nodo cargado:" + campo(nudo, 6) + ", superior al nodo máximo:" +
+                             campo(c.NUMAX, 6)
+                       : "   Nodo cargado:" + campo(nudo, 6) + ", no definido en las coordenadas";
+    avisa({"***ERROR en cargas en nudos", segunda, "   Línea: " + lineaActual()});
+    EstadoProceso = 1;
+    return;
+  }
+  auto it = a.indice.find(nudo);
+  if (it != a.indice.end()) {
+    for (int j = 0; j < kComponentesNudo; ++j) a.cargas[it->second][j] += v[j];
+    return;
+  }
+  if (a.nudos.size() >= a.capacidad) {
+    aErrores(" ** ERROR ** en lectura de datos");
+    aErrores("    Memoria insuficiente para almacenar " + campo(static_cast<long long>(a.nudos.size()) + 1, 11) +
+             " nudos cargados");
+    aErrores(" Maximo numero de nudos cargados admisible= " + campo(static_cast<long long>(a.capacidad), 11));
+    AVISO1("SEGUIR", "** ERROR ** En SCARP");
+    EstadoProceso = 1;
+    return;
+  }
+  a.indice.emplace(nudo, a.nudos.size());
+  a.nudos.push_back(static_cast<int>(nudo));
+  a.cargas.push_back(v);
+}
+
+struct Nivel {
+  long long repeticiones = 0, incremento = 0;
+  Vector6 incrementos{};
+};
+
+// The data of one generation direction from the keyword at item `posicion` of the current line.
+Nivel leeNivel(int posicion, const Vector6& factores) {
+  Nivel n;
+  n.repeticiones = entero(posicion + 1);
+  n.incremento = entero(posicion + 2);
+  for (int j = 0; j < kComponentesNudo; ++j) {
+    const int it = posicion + 3 + j;
+    n.incrementos[j] = it <= itemsLinea.NItems ? doble(it) * factores[j] : 0.0;
+  }
+  return n;
+}
+
+void EGCARP(Acumulado& a, long long inicio, const Vector6& valores, const Nivel& n1,
+            const Nivel* n2, const Nivel* n3) {
+  auto mas = [](const Vector6& v, const Vector6& d, long long veces) {
+    Vector6 r = v;
+    for (int j = 0; j < kComponentesNudo; ++j) r[j] += d[j] * static_cast<double>(veces);
+    return r;
+  };
+  for (long long i1 = 1; i1 <= n1.repeticiones && EstadoProceso == 0; ++i1) {
+    const long long nudo1 = inicio + n1.incremento * (i1 - 1);
+    const Vector6 carga1 = mas(valores, n1.incrementos, i1 - 1);
+    if (i1 > 1) SCARP(a, nudo1, carga1);
+    if (n2 == nullptr) continue;
+    for (long long i2 = 1; i2 <= n2->repeticiones && EstadoProceso == 0; ++i2) {
+      const long long nudo2 = nudo1 + n2->incremento * (i2 - 1);
+      const Vector6 carga2 = mas(carga1, n2->incrementos, i2 - 1);
+      if (i2 > 1) SCARP(a, nudo2, carga2);
+      if (n3 == nullptr) continue;
+      for (long long i3 = 2; i3 <= n3->repeticiones && EstadoProceso == 0; ++i3)
+        SCARP(a, nudo2 + n3->incremento * (i3 - 1), mas(carga2, n3->incrementos, i3 - 1));
+    }
+  }
+}
+
+// Generation from a load line: level 1 was taken from the load line; the "P" and "E" lines
+// that may follow give levels 2 and 3.
+void GCARP(Acumulado& a, long long inicio, const Vector6& valores, const Nivel& n1,
+           const Vector6& factores, int& pendiente) {
+  auto siguiente = [&]() {
+    if (tomaLinea(pendiente) != 0) {
+      avisa({lineaActual(), "** ERROR ** En GCARP"});
+      EstadoProceso = 1;
+      return false;
+    }
+    return true;
+  };
+  Nivel n2, n3;
+  bool hay2 = false, hay3 = false;
+  if (!siguiente()) return;
+  if (esPalabra(1) && palabra4(1) == "P   ") {
+    COMGEN(kComponentesNudo, 2, 1, "nudos    ");
+    n2 = leeNivel(1, factores);
+    hay2 = true;
+    if (!siguiente()) return;
+    if (esPalabra(1) && palabra4(1) == "E   ") {
+      COMGEN(kComponentesNudo, 3, 1, "nudos    ");
+      n3 = leeNivel(1, factores);
+      hay3 = true;
+    } else {
+      pendiente = 1;
+    }
+  } else {
+    pendiente = 1;
+  }
+  EGCARP(a, inicio, valores, n1, hay2 ? &n2 : nullptr, hay3 ? &n3 : nullptr);
+}
+
+bool terminaBloque() {
+  const std::string w = palabra4(1);
+  return w == "ESTA" || w == "PESO" || w == "CARG" || w == "TERM" || esTituloSeccion();
+}
+
+void LCARP(Acumulado& a, int estado, int& pendiente) {
+  Vector6 factores, sumandos{};
+  factores.fill(1.0);
+  long long desplazamiento = 0;
+  const auto& il = itemsLinea;
+  std::vector<int> lista(kMaxListaItem);
+  auto salida = [&] {
+    EstadoProceso = 1;
+    std::string l = lineaActual();
+    if (l.size() > 70) l = std::string(recorta(l.substr(0, 70)));
+    avisa({"** ERROR ** En Lectura de Cargas Puntuales", "   Línea: " + l});
+  };
+  for (;;) {
+    if (tomaLinea(pendiente) != 0) return salida();
+    if (esPalabra(1)) {
+      const std::string w1 = palabra4(1);
+      if (w1 == "MODI" && palabra4(2) == "NUDO") {
+        if (il.NItems < 3) aErrores(" * ATENCION * Faltan datos para MODIFICAR NUDOS. Se ignora");
+        else desplazamiento = entero(3);
+      } else if (w1 == "SUMA" || w1 == "FACT") {
+        const bool suma = w1 == "SUMA";
+        for (int j = 0; j < kComponentesNudo; ++j) {
+          const bool dado = 2 + j <= il.NItems;
+          if (suma) sumandos[j] = dado ? doble(2 + j) : 0.0;
+          else factores[j] = dado ? doble(2 + j) : 1.0;
+        }
+      } else if (terminaBloque()) {
+        pendiente = 1;
+        if (a.nudos.empty())
+          aErrores(" * ATENCION * El estado " + campo(estado, 4) + " no incluye cargas en nudos");
+        return;
+      } else {
+        avisaLineaIgnorada("CARGAS EN NUDOS");
+      }
+      continue;
+    }
+
+    // A load line: the node or nodes, the components, an optional generation.
+    int posL = 0;
+    for (int i = 2; i <= il.NItems; ++i)
+      if (esPalabra(i) && palabra4(i) == "L   ") {
+        if (posL == 0) posL = i;
+        else aErrores(" * ATENCION * No se puede incluir más de una generacion lineal con cada carga");
+      }
+    const std::string& t1 = il.TipoItem[1];
+    if (t1 != "ENTE" && t1 != "LIST" && t1 != "LISA") {
+      avisa({"   El número de los nudos cargados debe ser entero."});
+      return salida();
+    }
+    int dados = (posL == 0 ? il.NItems : posL - 1) - 1;
+    if (dados > kComponentesNudo) {
+      avisa({"   Se han introducido mas componentes de carga que GDL tiene el nudo.",
+             "   Se ignoran las restantes."});
+      dados = kComponentesNudo;
+    }
+    if (dados == 0) {
+      aErrores(" * ATENCION * No se ha introducido ninguna componente de  la carga");
+      aErrores("   Se considera carga nula");
+    }
+    Vector6 valores{};
+    for (int j = 0; j < dados; ++j) {
+      if (!esNumero(2 + j)) {
+        aErrores(" * ATENCION * La componente " + campo(j + 1, 1) + " del vector de cargas no es un numero");
+        return salida();
+      }
+      valores[j] = doble(2 + j) * factores[j] + sumandos[j];
+    }
+    Nivel n1;
+    if (posL != 0) {
+      COMGEN(kComponentesNudo, 1, posL, "nudos    ");
+      n1 = leeNivel(posL, factores);
+    }
+
+    // The node list, read last: a list may run over continuation lines.
+    int n = 0;
+    if (t1 == "ENTE") {
+      lista[0] = il.EntItem[1];
+      n = 1;
+    } else if (t1 == "LIST") {
+      if (RecuperaLista(il.Texto8Item[1], lista, n) != 0) return salida();
+    } else {
+      int estadoLista = 0;
+      LeeListaLlaves(1, "SI", estadoLista);
+      n = std::min(itemsLinea.NListaItem, kMaxListaItem);
+      std::copy(itemsLinea.ListaItem.begin(), itemsLinea.ListaItem.begin() + n, lista.begin());
+      if (estadoLista != 0) return salida();
+    }
+    for (int k = 0; k < n; ++k) {
+      const long long nudo = lista[k] + desplazamiento;
+      if (nudo <= 0) {
+        avisa({"   El número del nudo debe ser positivo"});
+        return salida();
+      }
+      SCARP(a, nudo, valores);
+    }
+    if (posL != 0 && n > 0) GCARP(a, lista[0] + desplazamiento, valores, n1, factores, pendiente);
+  }
+}
+
+}  // namespace
+
+void COMGEN(int componentes, int nivel, int posicion, std::string_view etiqueta) {
+  const auto& il = itemsLinea;
+  const int r = il.NItems - posicion;
+  if (r < 2 || r > componentes + 2) {
+    aErrores(" * ATENCION * El numero de datos no corresponde con el esperado");
+    aErrores(nivel == 1   ? "   Para generacion lineal"
+             : nivel == 2 ? "   Para generacion plana"
+                          : "   Para generacion espacial");
+  }
+  const std::string e(etiqueta);
+  if (!esEntero(posicion + 1))
+    aErrores(" * ATENCION * El numero de cargas " + e + " a generar debe ser entero");
+  else if (il.EntItem[posicion + 1] < 1)
+    aErrores(" * ATENCION * El numero de cargas " + e + " a generar debe ser positivo");
+  if (posicion + 2 <= il.NItems && !esEntero(posicion + 2))
+    aErrores(" * ATENCION * El incremento de la numeración debe ser entero");
+  static const char kEtiquetas[] = " X Y ZGXGYGZ";
+  for (int j = 1; j <= componentes && j <= 6; ++j) {
+    const int it = posicion + 2 + j;
+    if (it <= il.NItems && !esNumero(it)) {
+      aErrores(" * ATENCION * El incremento de la componente " + std::string(kEtiquetas + 2 * (j - 1), 2));
+      aErrores("   en la direccion " + campo(nivel, 1) + " debe ser real");
+    }
+  }
+}
+
+void MLCARP(int estado, int componentes, int& pendiente) {
+  (void)componentes;  // six components per node, the node's degrees of freedom
+  std::string nFN, nNC;
+  auto fallo = [] {
+    AVISO1("SEGUIR", "** ERROR ** En MLCARP");
+    EstadoProceso = 1;
+  };
+  if (NOMBRE("FN", estado, nFN) != 0 || NOMBRE("NC", estado, nNC) != 0) return fallo();
+  Acumulado a;
+  std::int64_t palabras = 0;
+  MEMDISP(palabras, "E", 0);
+  a.capacidad = static_cast<std::size_t>(std::max<std::int64_t>(palabras / 100, 0));
+
+  LCARP(a, estado, pendiente);
+  if (EstadoProceso != 0) return fallo();
+
+  int tica = 0;
+  if (BUSCA("TICA", tica) != 0) return fallo();
+  const int n = static_cast<int>(a.nudos.size());
+  enteroMD(tica + 6 * (estado - 1)) = n;
+  if (n == 0) {
+    // A block that loads nothing replaces an earlier one of the same state.
+    for (const std::string& nombre : {nFN, nNC}) {
+      int existe = 0;
+      if (EXISTE(nombre, existe) == 0 && existe == 1 && BORRA(nombre) != 0) return fallo();
+    }
+    return;
+  }
+  int p = 0;
+  if (CREA_C(nFN, "D", kComponentesNudo, n, 1, p) != 0) return fallo();
+  for (int k = 0; k < n; ++k)
+    for (int j = 0; j < kComponentesNudo; ++j) dobleMD(p + j + kComponentesNudo * k) = a.cargas[k][j];
+  if (CREA_C(nNC, "E", 1, n, 1, p) != 0) return fallo();
+  for (int k = 0; k < n; ++k) enteroMD(p + k) = a.nudos[k];
+}
+
+}  // namespace korvane

@@ -1,0 +1,229 @@
+// The element section: groups of truss bars, frame bars and plane elements, one group line
+// each followed by the element lines of the group.
+#include <algorithm>
+#include <string>
+
+#include "files/files.h"
+#include "frame/frame.h"
+#include "info/info.h"
+#include "input/input.h"
+#include "input/lecelem_interno.h"
+#include "input/modelo2.h"
+#include "memory/memory.h"
+#include "platform/rt/globals.h"
+#include "platform/rt/texto.h"
+
+namespace korvane {
+
+int SinElementos = 0;
+
+namespace {
+
+using namespace modelo2;
+
+LectorGrupoBNRE lectorBNRE = nullptr;
+
+constexpr int kFilasIGRU = 4;
+
+// Plane groups and bar groups, and groups of different node counts, do not share the
+// program-side element table nor the result layout: a model must keep to the kind of its
+// first group.
+bool compatibles(int tipo1, int nudos1, int tipo, int nudos) {
+  const bool plano1 = tipo1 == 3, plano = tipo == 3;
+  return plano1 == plano && nudos1 == nudos;
+}
+
+}  // namespace
+
+void FijaLectorBNRE(LectorGrupoBNRE lector) { lectorBNRE = lector; }
+
+void LGRUPO(int& encontrado, int capacidad, int& contador, int& tipo, int& subtipo, int& nudos,
+            int& pendiente, int& fin) {
+  encontrado = 0;
+  fin = 0;
+  if (pendiente == 0 && LeeLineaDatos() != 0) {
+    avisa({rellena(itemsLinea.LineaDatos, kLongLinea),
+           "** ERROR ** En lectura de parámetros de grupos de elementos"});
+    EstadoProceso = 1;
+    fin = 1;
+    return;
+  }
+  pendiente = 0;
+  const auto& il = itemsLinea;
+  if (palabra4(1) != "GRUP") {
+    if (esTituloSeccion()) fin = 1;
+  } else {
+    ++contador;
+    const int g = contador;
+    int itTipo = 2;
+    if (esEntero(2)) {
+      itTipo = 3;
+      if (il.EntItem[2] != g)
+        avisa({"* ATENCION * La numeracion del grupo es incorrecta (" + campo(il.EntItem[2], 4) + ")",
+               "  Se adopta el número correcto (" + campo(g, 4) + ")"});
+    }
+    const std::string w = palabra4(itTipo);
+    if (w == "BNA ") {
+      tipo = 1, subtipo = 0, nudos = 2, encontrado = 1;
+    } else if (w == "BNR ") {
+      tipo = 2, subtipo = 0, nudos = 2, encontrado = 1;
+    } else if (w.compare(0, 2, "EP") == 0) {
+      tipo = 3;
+      encontrado = 1;
+      if (w.compare(2, 2, "TP") == 0) {
+        subtipo = 1;
+      } else if (w.compare(2, 2, "DP") == 0) {
+        subtipo = 2;
+      } else {
+        aErrores(" * ATENCION * Subtipo de elemento plano desconocido (" + w + ") para el grupo " +
+                 campo(g, 4));
+        subtipo = 0;
+        encontrado = 0;
+      }
+      if (encontrado == 1) {
+        const int i = itTipo + 1;
+        if (!esEntero(i)) {
+          nudos = 4;
+        } else if (il.EntItem[i] >= 4 && il.EntItem[i] <= 8) {
+          nudos = il.EntItem[i];
+        } else {
+          aErrores(" * ATENCION * Número de nudos fuera de rango " + campo(il.EntItem[i], 6) +
+                   " para el grupo " + campo(g, 4));
+          nudos = 0;
+          encontrado = 0;
+        }
+      }
+    } else {
+      aErrores(" * ATENCION * Tipo de elementos sin especificar, o inexistente");
+      tipo = subtipo = nudos = 0;
+      encontrado = 0;
+      fin = 1;
+    }
+  }
+  if (contador > capacidad) {
+    aErrores(" * ATENCION * Se ha sobrepasado el maximo numero de grupos admisibles (" +
+             campo(capacidad, 4) + ")");
+    aErrores("   Se omite el grupo " + campo(contador, 4) + " y los siguientes");
+    aErrores("   Línea: " + lineaActual());
+    encontrado = 0;
+    fin = 1;
+    contador = capacidad;
+  }
+}
+
+void ELELEM(int filas, int capacidad, int& ne, int& nge, int& mayorGrupo) {
+  auto& c = Contadores;
+  ne = nge = mayorGrupo = 0;
+  int fallos = 0, pendiente = 0, fin = 0, contador = 0, total = 0;
+  c.hayBNAE = c.hayBNRE = c.hayEPTP = c.hayEPDP = 0;
+  int tipo1 = 0, nudos1 = 0;  // the first group taken
+  for (;;) {
+    int encontrado = 0, tipo = 0, subtipo = 0, nudos = 0;
+    const int antes = contador;
+    LGRUPO(encontrado, capacidad, contador, tipo, subtipo, nudos, pendiente, fin);
+    if (EstadoProceso != 0) break;
+    if (encontrado == 0) {
+      if (contador > antes) {
+        // A group whose type is not known: its elements would be lost and its number would
+        // stand for an empty group.
+        ++fallos;
+        avisa({"* ATENCION * Grupo " + campo(contador, 4) + " no admitido; se omiten sus elementos",
+               "   " + lineaActual()});
+      } else if (fin == 0) {
+        avisaLineaIgnorada("ELEMENTOS");
+      }
+      if (fin == 1) break;
+      continue;
+    }
+    const int g = contador;
+    int cuenta = 0;
+    if (tipo == 2) {
+      if (lectorBNRE == nullptr) {
+        avisa({"** ERROR ** La lectura de barras de nudos rígidos (BNR) no está disponible",
+               "   " + lineaActual()});
+        EstadoProceso = 1;
+        break;
+      }
+      lectorBNRE(g, total + 1, cuenta, nudos, fallos, pendiente);
+    } else {
+      MLNOD(tipo, g, total + 1, cuenta, nudos, fallos, pendiente);
+    }
+    if (EstadoProceso != 0) break;
+    int igru = 0;
+    if (BUSCA("IGRU", igru) != 0) {
+      EstadoProceso = 1;
+      break;
+    }
+    const int col = igru + filas * (g - 1);
+    enteroMD(col) = tipo;
+    enteroMD(col + 1) = cuenta;
+    enteroMD(col + 2) = subtipo;
+    enteroMD(col + 3) = nudos;
+    mayorGrupo = std::max(mayorGrupo, cuenta);
+    total += cuenta;
+    c.tipoGrupo[g - 1] = tipo;
+    c.subtipoGrupo[g - 1] = subtipo;
+    if (tipo == 1) c.hayBNAE = 1;
+    if (tipo == 2) c.hayBNRE = 1;
+    if (tipo == 3 && subtipo == 1) c.hayEPTP = 1;
+    if (tipo == 3 && subtipo == 2) c.hayEPDP = 1;
+    if (tipo1 == 0) {
+      tipo1 = tipo;
+      nudos1 = nudos;
+    } else if (!compatibles(tipo1, nudos1, tipo, nudos)) {
+      ++fallos;
+      avisa({"* ATENCION * El grupo " + campo(g, 4) + " no es del tipo del primer grupo",
+             "   (" + campo(nudos, 1) + " nudos por elemento frente a " + campo(nudos1, 1) +
+                 "): no se admiten modelos que mezclen barras y elementos",
+             "   planos, ni elementos planos de distinto número de nudos"});
+    }
+    if (fin == 1) break;
+  }
+  ne = total;
+  nge = contador;
+  if (fallos > 0) {
+    std::vector<std::string> l = {"Detectados " + campo(fallos, 4) + " fallos",
+                                  "Ver archivo de errores:",
+                                  "   " + NombreArchivoGlobal("NFERR")};
+    AVISOS("SEGUIR", l, 80, 3);
+    std::vector<std::string> blanco = {" "};
+    AVISOS("IFERR", blanco, 80, 1);
+    EstadoProceso = 1;
+    AVISO1("SEGUIR", "En lectura de grupos de elementos (ELELEM)");
+  }
+}
+
+void MLELEM() {
+  auto& c = Contadores;
+  BarraEstado(6, "TEXTO", "Elementos ...");
+  c.NGE = 0;
+  c.NE = 0;
+  auto error = [] {
+    EstadoProceso = 1;
+    AVISO1("SEGUIR", "** ERROR ** En lectura de elementos");
+  };
+  int noEncontrado = 0;
+  if (localizaSeccion(">ELE", ">ELEMENTOS", "TEXTO", noEncontrado) != 0) return error();
+  if (noEncontrado == 1) {
+    AVISO1("SEGUIR", "No se ha encontrado la instrucción >ELEMENTOS");
+    SinElementos = 1;
+    return;
+  }
+  int igru = 0;
+  if (CREA_C("IGRU", "E", kFilasIGRU, kMaxGrupos, 1, igru) != 0) return error();
+  int ne = 0, nge = 0, mayor = 0;
+  ELELEM(kFilasIGRU, kMaxGrupos, ne, nge, mayor);
+  c.NE = ne;
+  c.NGE = nge;
+  c.mayorGrupo = mayor;
+  if (EstadoProceso != 0) return error();
+  if (c.NE == 0) {
+    AVISO1("SEGUIR", "   No se han definido elementos");
+    return error();
+  }
+  if (REDUCE("IGRU", 0, kMaxGrupos - c.NGE, 0) != 0) return error();
+  MLONG();
+  SinElementos = 1;
+}
+
+}  // namespace korvane

@@ -1,0 +1,471 @@
+// Element lines of truss-bar and plane-element groups: offsets, checks, the reference point of
+// the local axes of truss bars, and the linear generation in up to three directions.
+//
+// The rows of a group are collected outside the store and placed in IEnn (and CAnn) once, at
+// their final size: the store stays free for named lists defined among the element lines.
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "files/files.h"
+#include "info/info.h"
+#include "input/input.h"
+#include "input/lecelem_interno.h"
+#include "input/modelo2.h"
+#include "memory/memory.h"
+#include "platform/rt/globals.h"
+#include "platform/rt/texto.h"
+
+namespace korvane {
+
+namespace {
+
+using namespace modelo2;
+
+constexpr int kMaxNudosElemento = 8;
+
+// Node coordinates through NUDI, looked up at every use.
+bool nudoDefinido(long long nudo) {
+  const auto& c = Contadores;
+  if (nudo < 1 || nudo > c.NUMAX) return false;
+  int pn = 0;
+  if (BUSCA("NUDI", pn) != 0) return false;
+  const int fila = enteroMD(pn + static_cast<int>(nudo) - 1);
+  return fila >= 1 && fila <= c.NU;
+}
+
+std::array<double, 3> coordenadas(int nudo) {
+  const auto& c = Contadores;
+  int pn = 0, pc = 0;
+  BUSCA("NUDI", pn);
+  BUSCA("COOR", pc);
+  const int fila = enteroMD(pn + nudo - 1);
+  return {dobleMD(pc + fila - 1), dobleMD(pc + fila - 1 + c.NU), dobleMD(pc + fila - 1 + 2 * c.NU)};
+}
+
+int entero(int i) { return i >= 1 && i <= itemsLinea.NItems ? itemsLinea.EntItem[i] : 0; }
+double doble(int i) { return i >= 1 && i <= itemsLinea.NItems ? itemsLinea.DoblItem[i] : 0.0; }
+
+// One element row: the nodes, then material, property set, auxiliary node, design number.
+using Fila = std::array<long long, kMaxNudosElemento + 4>;
+
+struct Grupo {
+  int tipo = 0, numero = 0, primero = 0, n = 0;
+  long long capacidad = 0;  // rows the store could hold
+  std::vector<Fila> filas;
+  std::vector<std::array<double, 3>> ca;
+  std::vector<char> definida;
+  long long siguiente = 0, mayor = 0;
+  int* fallos = nullptr;
+  std::array<double, 3> vectorRef{};  // reference point minus first node, last truss bar
+
+  bool celosia() const { return tipo == 1; }
+  void asegura(long long r) {
+    if (r > static_cast<long long>(filas.size())) {
+      filas.resize(r, Fila{});
+      definida.resize(r, 0);
+      if (celosia()) ca.resize(r, {0, 0, 0});
+    }
+  }
+};
+
+// The default reference point of a bar from P1 to P2: off the bar along Y, or along X for a
+// bar that runs along Y.
+std::array<double, 3> puntoPorDefecto(const std::array<double, 3>& p1,
+                                      const std::array<double, 3>& p2) {
+  const double dx = std::fabs(p2[0] - p1[0]), dy = std::fabs(p2[1] - p1[1]),
+               dz = std::fabs(p2[2] - p1[2]);
+  const double d = dx + dy + dz;
+  if (dx + dz >= 0.01 * d) return {p1[0], p1[1] + d, p1[2]};
+  const double s = p1[1] <= p2[1] ? -1.0 : 1.0;
+  return {p1[0] + s * d, p1[1], p1[2]};
+}
+
+void capacidadExcedida(long long r, long long capacidad) {
+  aErrores(" ** ERROR ** El lectura de datos");
+  aErrores("    Memoria insuficiente para almacenar " + campo(r, 6) + " elementos");
+  aErrores("    Numero máximo de elementos admisibles = " + campo(capacidad, 6));
+  EstadoProceso = 1;
+  avisa({lineaActual(), "En LLNOD"});
+}
+
+// A row below 1 lies before the group's first element: it is never written.
+void filaAnterior(long long numero, int primero) {
+  avisa({"* ATENCION * Elemento" + campo(numero, 8) + " anterior al primero del grupo (" +
+             campo(primero, 8) + ")",
+         "   " + lineaActual()});
+}
+
+struct Generacion {
+  long long cuenta[3] = {1, 1, 1};
+  long long incElem[3] = {0, 0, 0};
+  long long incNudo[3][kMaxNudosElemento] = {};
+  bool nivel2 = false, nivel3 = false;
+};
+
+// Checks generated node numbers; false (with its message and EstadoProceso 1) at the first
+// that is not a defined node.
+bool nudosGenerados(const Grupo& gr, const Fila& f, long long elemento) {
+  for (int i = 0; i < gr.n; ++i) {
+    if (nudoDefinido(f[i])) continue;
+    const auto& c = Contadores;
+    std::string segunda = f[i] > c.NUMAX
+                              ? "superior al nodo más alto definido: " + campo(c.NUMAX, 6)
+                              : std::string("que no está definido en las coordenadas");
+    avisa({"Nodo de conexión generado: " + campo(f[i], 6) + " para elemento: " +
+               campo(elemento, 6),
+           segunda});
+    EstadoProceso = 1;
+    AVISO1("SEGUIR", "** ERROR ** En CALNNG");
+    return false;
+  }
+  return true;
+}
+
+void CALNNG(Grupo& gr, long long filaBase, const Fila& base, const Generacion& gen) {
+  if (gen.cuenta[0] < 1) return;
+  const long long n2 = gen.nivel2 ? gen.cuenta[1] : 1, n3 = gen.nivel3 ? gen.cuenta[2] : 1;
+  for (long long k = 1; k <= gen.cuenta[0]; ++k)
+    for (long long m = 1; m <= n2; ++m)
+      for (long long l = 1; l <= n3; ++l) {
+        const long long r = filaBase + (k - 1) * gen.incElem[0] + (m - 1) * gen.incElem[1] +
+                            (l - 1) * gen.incElem[2];
+        Fila f = base;
+        for (int i = 0; i < gr.n; ++i)
+          f[i] = base[i] + (k - 1) * gen.incNudo[0][i] + (m - 1) * gen.incNudo[1][i] +
+                 (l - 1) * gen.incNudo[2][i];
+        const long long numero = gr.primero + r - 1;
+        if (r < 1) {
+          filaAnterior(numero, gr.primero);
+          ++*gr.fallos;
+          continue;
+        }
+        if (r > gr.capacidad) {
+          aErrores(" ** ERROR ** En lectura de datos");
+          aErrores("    Memoria insuficiente para almacenar " + campo(r, 11) + " elementos de " +
+                   campo(gr.n, 11) + " nudos");
+          aErrores(" Numero maximo de elementos admisible= " + campo(gr.capacidad, 11));
+          EstadoProceso = 1;
+          AVISO1("SEGUIR", "** ERROR ** En CALNNG");
+          return;
+        }
+        if (!nudosGenerados(gr, f, numero)) return;
+        gr.asegura(r);
+        gr.filas[r - 1] = f;
+        gr.definida[r - 1] = 1;
+        gr.mayor = std::max(gr.mayor, numero);
+        if (gr.celosia()) {
+          const auto p1 = coordenadas(static_cast<int>(f[0]));
+          for (int d = 0; d < 3; ++d) gr.ca[r - 1][d] = p1[d] + gr.vectorRef[d];
+        }
+      }
+}
+
+// Reads the increments of one generation direction from item `desde` (count, element
+// increment, node increments).
+void leeDireccion(const Grupo& gr, Generacion& gen, int nivel, int desde) {
+  gen.cuenta[nivel] = entero(desde);
+  gen.incElem[nivel] = entero(desde + 1);
+  for (int i = 0; i < gr.n; ++i) gen.incNudo[nivel][i] = entero(desde + 2 + i);
+}
+
+void GNNOD(Grupo& gr, int p, long long filaBase, const Fila& base, bool base_valida,
+           int& pendiente) {
+  VERGEN(p, gr.n, *gr.fallos);
+  Generacion gen;
+  leeDireccion(gr, gen, 0, p + 1);
+  auto siguienteLinea = [&]() {
+    if (LeeLineaDatos() != 0) {
+      EstadoProceso = 1;
+      avisa({lineaActual(), "En GNNOD"});
+      return false;
+    }
+    pendiente = 0;
+    return true;
+  };
+  if (!siguienteLinea()) return;
+  if (palabra4(1) == "P   ") {
+    VERGEN(1, gr.n, *gr.fallos);
+    gen.nivel2 = true;
+    leeDireccion(gr, gen, 1, 2);
+    if (!siguienteLinea()) return;
+    if (palabra4(1) == "E   ") {
+      VERGEN(1, gr.n, *gr.fallos);
+      gen.nivel3 = true;
+      leeDireccion(gr, gen, 2, 2);
+    } else {
+      pendiente = 1;
+    }
+  } else {
+    pendiente = 1;
+  }
+  if (base_valida) CALNNG(gr, filaBase, base, gen);
+  const long long total = std::max<long long>(gen.cuenta[0], 1) *
+                          (gen.nivel2 ? std::max<long long>(gen.cuenta[1], 1) : 1) *
+                          (gen.nivel3 ? std::max<long long>(gen.cuenta[2], 1) : 1);
+  gr.siguiente += total - 1;
+}
+
+void LLNOD(Grupo& gr, int& cuenta, int& pendiente) {
+  const int n = gr.n;
+  long long offElem = 0, offMat = 0, offProp = 0, offEjes = 0, offDise = 0;
+  std::array<long long, kMaxNudosElemento> offNudo{};
+  gr.siguiente = gr.primero;
+  gr.mayor = 0;
+  int& fallos = *gr.fallos;
+  const auto& il = itemsLinea;
+  for (;;) {
+    if (tomaLinea(pendiente) != 0) {
+      EstadoProceso = 1;
+      avisa({rellena(il.LineaDatos, kLongLinea), "En LLNOD"});
+      return;
+    }
+    const std::string w1 = palabra4(1), w2 = palabra4(2), w3 = palabra4(3);
+    if (esPalabra(1)) {
+      if (w1 != "MODI" ||
+          (w2 != "ELEM" && w2 != "CONE" && w2 != "MATE" && w2 != "PROP" &&
+           !(w2 == "INFO" && (w3 == "EJES" || w3 == "DISE")))) {
+        pendiente = 1;
+        break;
+      }
+      const bool info = w2 == "INFO";
+      if (w2 != "CONE" && il.NItems < (info ? 4 : 3)) {
+        const char* que = w2 == "ELEM"   ? "ELEMENTOS"
+                          : w2 == "MATE" ? "MATERIALES"
+                          : w2 == "PROP" ? "PROPIEDADES"
+                          : w3 == "EJES" ? "INFORMACION de EJES locales"
+                                         : "INFORMACION de DISENO";
+        aErrores(std::string(" * ATENCION * Faltan datos para MODIFICAR ") + que + ". Se ignora");
+        ++fallos;
+        continue;
+      }
+      if (w2 == "ELEM") offElem = entero(3);
+      else if (w2 == "MATE") offMat = entero(3);
+      else if (w2 == "PROP") offProp = entero(3);
+      else if (w3 == "EJES") offEjes = entero(4);
+      else if (w3 == "DISE") offDise = entero(4);
+      else
+        for (int i = 0; i < n; ++i) offNudo[i] = entero(3 + i);
+      continue;
+    }
+
+    // An element line.
+    bool valida = true;  // every value that the row needs is sound
+    const bool numeroEntero = esEntero(1);
+    if (!numeroEntero) {
+      avisa({"El numero del elemento debe ser entero", "   " + lineaActual()});
+      ++fallos;
+      valida = false;
+    }
+    Fila f{};
+    bool nudosValidos = true;
+    for (int i = 0; i < n; ++i) {
+      const int it = 2 + i;
+      if (!esEntero(it)) {
+        aErrores(" * ATENCION * El numero de nudo debe ser entero");
+        ++fallos;
+        nudosValidos = false;
+        continue;
+      }
+      f[i] = static_cast<long long>(il.EntItem[it]) + offNudo[i];
+      if (f[i] <= 0) {
+        aErrores(" * ATENCION * El numero de nudo debe ser positivo");
+        ++fallos;
+        nudosValidos = false;
+      } else if (!nudoDefinido(f[i])) {
+        avisa({"* ATENCION * El nudo " + campo(f[i], 8) + " del elemento no está definido",
+               "   " + lineaActual()});
+        ++fallos;
+        nudosValidos = false;
+      }
+    }
+    valida = valida && nudosValidos;
+    auto valor = [&](int it, long long off, long long& destino, bool opcional, auto sinEntero,
+                     auto negativo) {
+      if (opcional && it > il.NItems) {
+        destino = off;
+      } else if (!esEntero(it)) {
+        sinEntero();
+        ++fallos;
+        valida = false;
+        return;
+      } else {
+        destino = il.EntItem[it] + off;
+      }
+      if (destino < 0) {
+        negativo();
+        ++fallos;
+        valida = false;
+      }
+    };
+    valor(n + 2, offMat, f[n], false,
+          [&] { avisa({"El numero del material debe ser entero", "   " + lineaActual()}); },
+          [&] { avisa({"El numero del material debe ser positivo", "   " + lineaActual()}); });
+    valor(n + 3, offProp, f[n + 1], false,
+          [] { aErrores(" * ATENCION * El numero de conjunto de propiedades de geometria debe ser entero"); },
+          [] { aErrores(" * ATENCION * El numero de conjunto de propiedades de geometria debe ser positivo"); });
+    valor(n + 4, offEjes, f[n + 2], true,
+          [] { aErrores(" * ATENCION * El numero auxiliar de coordenadas debe ser entero"); },
+          [] { aErrores(" * ATENCION * El numero auxiliar de coordenadas debe ser positivo"); });
+    valor(n + 5, offDise, f[n + 3], true,
+          [] { aErrores(" * ATENCION * El numero de caracteristicas de diseño debe ser entero"); },
+          [] { aErrores(" * ATENCION * El numero de caracteristicas de diseno debe ser positivo"); });
+
+    const std::string marca = palabra4(n + 6);
+    const bool ca = esPalabra(n + 6) && marca == "CA  ", car = esPalabra(n + 6) && marca == "CAR ";
+    if (ca || car) f[n + 2] = 0;
+    if (gr.celosia() && !ca && !car && f[n + 2] >= 1 && !nudoDefinido(f[n + 2])) {
+      avisa({"* ATENCION * El nudo auxiliar " + campo(f[n + 2], 8) + " no está definido",
+             "   " + lineaActual()});
+      ++fallos;
+      valida = false;
+    }
+
+    long long r = 0;
+    if (numeroEntero) {
+      const long long numero = il.EntItem[1] + offElem;
+      r = numero - gr.primero + 1;
+      gr.mayor = std::max(gr.mayor, numero);
+      if (r < 1) {
+        filaAnterior(numero, gr.primero);
+        ++fallos;
+        valida = false;
+      } else if (r > gr.capacidad) {
+        capacidadExcedida(r, gr.capacidad);
+        return;
+      }
+    }
+    if (!valida && r >= 1 && r <= gr.capacidad) {
+      // Its faults are counted already: the row is not reported again as a gap.
+      gr.asegura(r);
+      if (gr.definida[r - 1] == 0) gr.definida[r - 1] = 2;
+    }
+    if (valida) {
+      gr.asegura(r);
+      gr.filas[r - 1] = f;
+      gr.definida[r - 1] = 1;
+      if (gr.celosia()) {
+        const auto p1 = coordenadas(static_cast<int>(f[0]));
+        std::array<double, 3> punto;
+        if (ca) {
+          punto = {doble(n + 7), doble(n + 8), doble(n + 9)};
+        } else if (car) {
+          punto = {p1[0] + doble(n + 7), p1[1] + doble(n + 8), p1[2] + doble(n + 9)};
+        } else if (f[n + 2] >= 1) {
+          punto = coordenadas(static_cast<int>(f[n + 2]));
+        } else {
+          punto = puntoPorDefecto(p1, coordenadas(static_cast<int>(f[1])));
+        }
+        gr.ca[r - 1] = punto;
+        for (int d = 0; d < 3; ++d) gr.vectorRef[d] = punto[d] - p1[d];
+      }
+    }
+
+    const int p = (ca || car) ? n + 10 : n + 6;
+    if (il.NItems >= p) {
+      if (palabra4(p) == "L   ") {
+        GNNOD(gr, p, r, f, valida, pendiente);
+        if (EstadoProceso != 0) return;
+      } else {
+        avisa({"Dato incorrecto en lectura de elementos: " + il.Texto4Item[p],
+               "   Después de la información de diseño sólo se puede",
+               "   incluir el identificador de generación lineal (L)", "   " + lineaActual()});
+        ++fallos;
+      }
+    }
+    ++gr.siguiente;
+  }
+
+  // End of the group.
+  long long total = gr.siguiente - gr.primero;
+  if (total > 0 && gr.mayor != gr.siguiente - 1) {
+    AVISO1("SEGUIR", "Se han definido" + campo(gr.siguiente - 1, 8) +
+                         " elementos, y se ha numerado hasta el" + campo(gr.mayor, 8));
+    total = std::max<long long>(gr.mayor - gr.primero + 1, 0);
+  }
+  // Rows that no line filled would be elements without nodes.
+  for (long long r = 1; r <= total; ++r) {
+    if (r <= static_cast<long long>(gr.definida.size()) && gr.definida[r - 1]) continue;
+    long long ultima = r;
+    while (ultima < total &&
+           !(ultima < static_cast<long long>(gr.definida.size()) && gr.definida[ultima]))
+      ++ultima;
+    avisa({"* ATENCION * Elementos sin definir en el grupo " + campo(gr.numero, 2) + ": del " +
+               campo(gr.primero + r - 1, 8) + " al " + campo(gr.primero + ultima - 1, 8),
+           "   La numeración de los elementos de un grupo no puede tener huecos"});
+    ++fallos;
+    r = ultima;
+  }
+  gr.asegura(total);
+  cuenta = static_cast<int>(total);
+}
+
+}  // namespace
+
+void VERGEN(int p, int nudos, int& fallos) {
+  const auto& il = itemsLinea;
+  const int r = il.NItems - p;
+  if (r < 2 || r > 2 + nudos) {
+    aErrores(" * ATENCION * El numero de datos no corresponde con el esperado");
+    aErrores("   para una generacion");
+    ++fallos;
+  }
+  if (!esEntero(p + 1)) {
+    aErrores(" * ATENCION * El numero de elementos a generar debe ser entero");
+    ++fallos;
+  } else if (il.EntItem[p + 1] < 1) {
+    aErrores(" * ATENCION * El numero de elementos a generar debe ser positivo");
+    ++fallos;
+  }
+  if (p + 2 <= il.NItems && !esEntero(p + 2)) {
+    aErrores(" * ATENCION * El incremento del numero de los elementos a generar debe ser entero");
+    ++fallos;
+  }
+  for (int i = p + 3; i <= il.NItems; ++i)
+    if (!esEntero(i)) {
+      aErrores(" * ATENCION * El incremento del numero de los nudos debe ser entero");
+      ++fallos;
+    }
+}
+
+void MLNOD(int tipo, int grupo, int primero, int& cuenta, int nudos, int& fallos,
+           int& pendiente) {
+  cuenta = 0;
+  auto error = [] {
+    EstadoProceso = 1;
+    AVISO1("SEGUIR", "** ERROR ** En lectura de elementos de NUDOKG Puntos Nodales (MLNOD)");
+  };
+  std::string nIE, nCA;
+  if (NOMBRE("IE", grupo, nIE) != 0 || NOMBRE("CA", grupo, nCA) != 0) return error();
+  int pc = 0, pn = 0;
+  if (BUSCA("COOR", pc) != 0 || BUSCA("NUDI", pn) != 0) return error();
+  if (nudos < 1 || nudos > kMaxNudosElemento) return error();
+
+  Grupo gr;
+  gr.tipo = tipo;
+  gr.numero = grupo;
+  gr.primero = primero;
+  gr.n = nudos;
+  gr.fallos = &fallos;
+  int libres = 0, inicio = 0;
+  if (HUECO("E", libres, inicio) != 0) return error();
+  gr.capacidad = libres / (nudos + 4 + (tipo == 1 ? 6 : 0));
+
+  LLNOD(gr, cuenta, pendiente);
+  if (EstadoProceso != 0 || cuenta < 1) return;
+
+  const int m = nudos + 4;
+  int p = 0;
+  if (CREA_C(nIE, "E", cuenta, m, 1, p) != 0) return error();
+  for (int r = 0; r < cuenta; ++r)
+    for (int k = 0; k < m; ++k) enteroMD(p + r + cuenta * k) = static_cast<int>(gr.filas[r][k]);
+  if (tipo == 1) {
+    if (CREA_C(nCA, "D", cuenta, 3, 1, p) != 0) return error();
+    for (int r = 0; r < cuenta; ++r)
+      for (int k = 0; k < 3; ++k) dobleMD(p + r + cuenta * k) = gr.ca[r][k];
+  }
+}
+
+}  // namespace korvane

@@ -1,0 +1,57 @@
+// Helpers shared by the section managers of the model reader's second half: the section
+// search, the item words of the current line, messages, owner pairs and titles.
+#pragma once
+#include <initializer_list>
+#include <string>
+#include <string_view>
+
+namespace korvane::modelo2 {
+
+// The first four characters of item i in upper case (blanks when the line has no item i).
+std::string palabra4(int i);
+// Item i is a word (kind "ALFA").
+bool esPalabra(int i);
+// Item i is a number ("ENTE", "REAL", "DOBL").
+bool esNumero(int i);
+bool esEntero(int i);
+// The line's first item begins with "*" or ">": the line belongs to the next section.
+bool esTituloSeccion();
+// The current data line without its trailing blanks.
+std::string lineaActual();
+// The next data line unless one is pending (the pending flag is cleared); 0 read, 1 end of
+// the file or a read error.
+int tomaLinea(int& pendiente);
+
+// Positions the input file for a section: nothing when the current line's first item begins
+// with `prefijo` (four characters, compared in upper case); otherwise the search of the data
+// file for `titulo` in mode `modo`. Result 1 when the search fails; noEncontrado 1 when the
+// section is not in the file.
+int localizaSeccion(std::string_view prefijo, std::string_view titulo, std::string_view modo,
+                    int& noEncontrado);
+
+// Messages: lines in the mode "SEGUIR" (warnings file and window) as one message; a line on
+// the errors file.
+void avisa(std::initializer_list<std::string> lineas);
+void aErrores(std::string_view linea);
+// A line that no reader takes: its warning, so that nothing is dropped unnoticed.
+void avisaLineaIgnorada(std::string_view seccion);
+// An integer right-justified in w columns (asterisks when it does not fit).
+std::string campo(long long valor, int w);
+
+// The caller's owner pair, kept while one of these lives and put back at its end.
+class GuardaPar {
+ public:
+  GuardaPar();
+  ~GuardaPar();
+  GuardaPar(const GuardaPar&) = delete;
+  GuardaPar& operator=(const GuardaPar&) = delete;
+
+ private:
+  std::string p1_, p2_;
+};
+
+// Row `estado` of TIHC := the quoted text of item `item` (its first 80 characters), or blanks
+// when that item is no quoted text or the line has no such item. 1 when TIHC is not there.
+int ponTitulo(int estado, int item);
+
+}  // namespace korvane::modelo2
