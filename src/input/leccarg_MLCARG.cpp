@@ -123,7 +123,7 @@ void MLCARG() {
     EstadoProceso = 1;
   };
   int noEncontrado = 0;
-  if (localizaSeccion(">CAR", ">CARGAS", "TEXTO", noEncontrado) != 0) return fallo();
+  if (localizaSeccion(">CARGAS", "TEXTO", noEncontrado) != 0) return fallo();
   if (noEncontrado == 1) {
     AVISO1("SEGUIR", "No se ha encontrado la instrucción >CARGAS");
     return;

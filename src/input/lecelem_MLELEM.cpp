@@ -203,7 +203,7 @@ void MLELEM() {
     AVISO1("SEGUIR", "** ERROR ** En lectura de elementos");
   };
   int noEncontrado = 0;
-  if (localizaSeccion(">ELE", ">ELEMENTOS", "TEXTO", noEncontrado) != 0) return error();
+  if (localizaSeccion(">ELEMENTOS", "TEXTO", noEncontrado) != 0) return error();
   if (noEncontrado == 1) {
     AVISO1("SEGUIR", "No se ha encontrado la instrucción >ELEMENTOS");
     SinElementos = 1;

@@ -44,10 +44,11 @@ int tomaLinea(int& pendiente) {
   return LeeLineaDatos();
 }
 
-int localizaSeccion(std::string_view prefijo, std::string_view titulo, std::string_view modo,
-                    int& noEncontrado) {
+int localizaSeccion(std::string_view titulo, std::string_view modo, int& noEncontrado) {
   noEncontrado = 0;
-  if (mismaPalabra(palabra4(1), mayusculas(prefijo), 4)) return 0;
+  // Always searched, even when the current line is the title: a section that was missing
+  // before has left the file at its start, so the current line no longer tells where the
+  // file stands.
   return LOCTEXTO(NombreArchivoGlobal("NFENT"), titulo, "//", "//", modo, IFENT,
                   controlEjecucion.CHEDAT, noEncontrado);
 }

@@ -22,12 +22,10 @@ std::string lineaActual();
 // the file or a read error.
 int tomaLinea(int& pendiente);
 
-// Positions the input file for a section: nothing when the current line's first item begins
-// with `prefijo` (four characters, compared in upper case); otherwise the search of the data
-// file for `titulo` in mode `modo`. Result 1 when the search fails; noEncontrado 1 when the
+// Positions the input file just after the first line that holds the section's title
+// (`modo` of the block search). Result 1 when the search fails; noEncontrado 1 when the
 // section is not in the file.
-int localizaSeccion(std::string_view prefijo, std::string_view titulo, std::string_view modo,
-                    int& noEncontrado);
+int localizaSeccion(std::string_view titulo, std::string_view modo, int& noEncontrado);
 
 // Messages: lines in the mode "SEGUIR" (warnings file and window) as one message; a line on
 // the errors file.

@@ -11,6 +11,7 @@
 
 #include "info/info.h"
 #include "input/entorno.h"
+#include "input/lecelem_interno.h"
 #include "input/modelo2.h"
 #include "memory/memory.h"
 
