@@ -7,6 +7,7 @@
 #include "frame/frame.h"
 #include "info/info.h"
 #include "input/lecelem_interno.h"
+#include "input/modelo.h"
 #include "input/modelo2.h"
 #include "memory/memory.h"
 #include "platform/rt/formato.h"
@@ -193,6 +194,22 @@ void MCI_QZKV() {
   BarraEstado(6, "TEXTO", "Conversión de datos ...");
   MCID_QZKV();
   mcELEM_QZKV();
+}
+
+}  // namespace korvane
+
+namespace korvane {
+
+void RegistraLectorModelo2() {
+  EnganchesLECDAT& h = enganchesLECDAT;
+  h.elementos = MLELEM;
+  h.cargas = MLCARG;
+  h.combinaciones = MLCOMB;
+  h.envolventes = MLENVO;
+  h.conversion = [] {
+    MCI_QZKV();
+    return EstadoProceso != 0 ? 1 : 0;
+  };
 }
 
 }  // namespace korvane

@@ -123,11 +123,10 @@ void MLCARG() {
     EstadoProceso = 1;
   };
   int noEncontrado = 0;
-  if (localizaSeccion(">CARGAS", "TEXTO", noEncontrado) != 0) return fallo();
-  if (noEncontrado == 1) {
-    AVISO1("SEGUIR", "No se ha encontrado la instrucción >CARGAS");
-    return;
-  }
+  if (localizaSeccion(">CAR", ">CARGAS", "No se ha encontrado la instrucción >CARGAS",
+                      noEncontrado) != 0)
+    return fallo();
+  if (noEncontrado == 1) return;
   const int maximo = kMaxEstadosCarga;
   {
     GuardaPar guarda;

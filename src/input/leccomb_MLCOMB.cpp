@@ -190,7 +190,7 @@ void MLCOMB() {
     EstadoProceso = 1;
   };
   int noEncontrado = 0;
-  if (localizaSeccion(">COMBINACIONES", "TEXTO", noEncontrado) != 0) return fallo();
+  if (localizaSeccion(">COM", ">COMBINACIONES", "", noEncontrado) != 0) return fallo();
   if (noEncontrado == 1) return;
   if (c.NECS < 1) {
     avisa({"* ATENCION * No se han definido Estados de Carga Simples",
@@ -227,7 +227,7 @@ void MLENVO() {
     EstadoProceso = 1;
   };
   int noEncontrado = 0;
-  if (localizaSeccion(">ENV", "TEXTO", noEncontrado) != 0) return fallo();
+  if (localizaSeccion(">ENV", ">ENV", "", noEncontrado) != 0) return fallo();
   if (noEncontrado == 1) return;
   if (c.NECS < 1) {
     avisa({"* ATENCION * No se han definido Estados de Carga Simples",

@@ -8,6 +8,7 @@
 #include "input/input.h"
 #include "input/lecdat_comun.h"
 #include "input/modelo.h"
+#include "input/modelo2.h"
 #include "memory/memory.h"
 #include "optdata/optdata.h"
 #include "platform/rt/globals.h"
@@ -168,6 +169,7 @@ void LECDAT() {
 }
 
 void RegistraPasosLectura() {
+  RegistraLectorModelo2();
   FijaPaso("IniEstadoModelo", [](const std::string&) {
     IniEstadoModelo();
     IniFlagsModelo();

@@ -8,14 +8,13 @@
 #include "info/info.h"
 #include "input/input.h"
 #include "input/lecelem_interno.h"
+#include "input/modelo.h"
 #include "input/modelo2.h"
 #include "memory/memory.h"
 #include "platform/rt/globals.h"
 #include "platform/rt/texto.h"
 
 namespace korvane {
-
-int SinElementos = 0;
 
 namespace {
 
@@ -203,10 +202,11 @@ void MLELEM() {
     AVISO1("SEGUIR", "** ERROR ** En lectura de elementos");
   };
   int noEncontrado = 0;
-  if (localizaSeccion(">ELEMENTOS", "TEXTO", noEncontrado) != 0) return error();
+  if (localizaSeccion(">ELE", ">ELEMENTOS", "No se ha encontrado la instrucción >ELEMENTOS",
+                      noEncontrado) != 0)
+    return error();
   if (noEncontrado == 1) {
-    AVISO1("SEGUIR", "No se ha encontrado la instrucción >ELEMENTOS");
-    SinElementos = 1;
+    flagsModelo.SinElementos = 1;
     return;
   }
   int igru = 0;
@@ -223,7 +223,7 @@ void MLELEM() {
   }
   if (REDUCE("IGRU", 0, kMaxGrupos - c.NGE, 0) != 0) return error();
   MLONG();
-  SinElementos = 1;
+  flagsModelo.SinElementos = 1;
 }
 
 }  // namespace korvane

@@ -3,38 +3,26 @@
 #include <vector>
 
 #include "files/files.h"
-#include "input/control_ejecucion.h"
 #include "input/input.h"
+#include "input/lecdat_comun.h"
 #include "input/lecelem_interno.h"
+#include "input/modelo.h"
 #include "memory/memory.h"
-#include "platform/rt/formato.h"
 #include "platform/rt/texto.h"
 #include "platform/rt/unidades.h"
 
 namespace korvane::modelo2 {
 
-std::string palabra4(int i) {
-  const auto& il = itemsLinea;
-  if (i < 1 || i > il.NItems) return "    ";
-  return mayusculas(rellena(il.Texto4Item[i], 4));
-}
+namespace {
+bool hayItem(int i) { return i >= 1 && i <= lecdat::nItems(); }
+}  // namespace
 
-bool esPalabra(int i) { return i >= 1 && i <= itemsLinea.NItems && itemsLinea.TipoItem[i] == "ALFA"; }
-
-bool esNumero(int i) {
-  if (i < 1 || i > itemsLinea.NItems) return false;
-  const std::string& t = itemsLinea.TipoItem[i];
-  return t == "ENTE" || t == "REAL" || t == "DOBL";
-}
-
-bool esEntero(int i) { return i >= 1 && i <= itemsLinea.NItems && itemsLinea.TipoItem[i] == "ENTE"; }
-
-bool esTituloSeccion() {
-  const char c = itemsLinea.Texto4Item[1].empty() ? ' ' : itemsLinea.Texto4Item[1][0];
-  return itemsLinea.NItems >= 1 && (c == '*' || c == '>');
-}
-
-std::string lineaActual() { return std::string(recorta(itemsLinea.LineaDatos)); }
+std::string palabra4(int i) { return hayItem(i) ? rellena(lecdat::t4(i), 4) : "    "; }
+bool esPalabra(int i) { return hayItem(i) && lecdat::esPalabra(i); }
+bool esNumero(int i) { return hayItem(i) && lecdat::esNumero(i); }
+bool esEntero(int i) { return hayItem(i) && lecdat::esEntero(i); }
+bool esTituloSeccion() { return lecdat::finDeSeccion(); }
+std::string lineaActual() { return lecdat::linea(); }
 
 int tomaLinea(int& pendiente) {
   if (pendiente == 1) {
@@ -44,34 +32,30 @@ int tomaLinea(int& pendiente) {
   return LeeLineaDatos();
 }
 
-int localizaSeccion(std::string_view titulo, std::string_view modo, int& noEncontrado) {
+int localizaSeccion(std::string_view prefijo, std::string_view titulo, std::string_view ausente,
+                    int& noEncontrado) {
   noEncontrado = 0;
-  // Always searched, even when the current line is the title: a section that was missing
-  // before has left the file at its start, so the current line no longer tells where the
-  // file stands.
-  return LOCTEXTO(NombreArchivoGlobal("NFENT"), titulo, "//", "//", modo, IFENT,
-                  controlEjecucion.CHEDAT, noEncontrado);
+  if (!ausente.empty()) {
+    const lecdat::Seccion s = lecdat::abreSeccion(prefijo, titulo, ausente);
+    noEncontrado = s == lecdat::Seccion::Ausente ? 1 : 0;
+    return s == lecdat::Seccion::Fallo ? 1 : 0;
+  }
+  if (lecdat::lineaActualEs(prefijo)) return 0;
+  int encontrado = 0;
+  if (BuscaTituloSeccion(titulo, false, encontrado) != 0) return 1;
+  noEncontrado = encontrado == 1 ? 0 : 1;
+  return 0;
 }
 
-void avisa(std::initializer_list<std::string> lineas) {
-  std::vector<std::string> v(lineas);
-  AVISOS("SEGUIR", v, kAnchoAviso, static_cast<int>(v.size()));
-}
+void avisa(std::initializer_list<std::string> lineas) { lecdat::avisa("SEGUIR", lineas); }
 
 void aErrores(std::string_view linea) {
   if (IFERR != 0) rt::escribeLinea(IFERR, linea);
 }
 
-void avisaLineaIgnorada(std::string_view seccion) {
-  avisa({"* AVISO * En " + std::string(seccion) + ": línea no reconocida; se ignora:",
-         "   " + lineaActual()});
-}
+void avisaLineaIgnorada(std::string_view seccion) { lecdat::avisaLineaIgnorada(seccion); }
 
-std::string campo(long long valor, int w) {
-  std::string formato(1, 'I');
-  formato += std::to_string(w);
-  return rt::formatea1(formato, {valor});
-}
+std::string campo(long long valor, int w) { return lecdat::enCampo(valor, w); }
 
 GuardaPar::GuardaPar() { COGPREF(p1_, p2_); }
 GuardaPar::~GuardaPar() { PONPREF(p1_, p2_); }

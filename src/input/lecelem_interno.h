@@ -1,5 +1,6 @@
-// Helpers shared by the section managers of the model reader's second half: the section
-// search, the item words of the current line, messages, owner pairs and titles.
+// Helpers of the section managers of the model reader's second half, on top of those of the
+// whole reader (lecdat_comun.h): items that may be absent, pending lines, errors-file lines,
+// owner pairs and load-state titles.
 #pragma once
 #include <initializer_list>
 #include <string>
@@ -22,10 +23,12 @@ std::string lineaActual();
 // the file or a read error.
 int tomaLinea(int& pendiente);
 
-// Positions the input file just after the first line that holds the section's title
-// (`modo` of the block search). Result 1 when the search fails; noEncontrado 1 when the
-// section is not in the file.
-int localizaSeccion(std::string_view titulo, std::string_view modo, int& noEncontrado);
+// Finds a section: the current line when its first item begins with `prefijo`, else the
+// title searched in the data file (an absent title leaves the reading where it was). When
+// `ausente` is not empty it is the warning of an absent section. Result 1 when the search
+// fails; noEncontrado 1 when the section is not in the file.
+int localizaSeccion(std::string_view prefijo, std::string_view titulo, std::string_view ausente,
+                    int& noEncontrado);
 
 // Messages: lines in the mode "SEGUIR" (warnings file and window) as one message; a line on
 // the errors file.

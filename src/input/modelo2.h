@@ -30,10 +30,6 @@ inline constexpr int kMaxEstadosCarga = 99;
 // Load components of a node.
 inline constexpr int kComponentesNudo = 6;
 
-// 1 once the element section has been dealt with (read without error, or absent), so that the
-// model view draws the elements; cleared with the model-presence flags of the view.
-extern int SinElementos;
-
 // ---- Element groups (section ">ELEMENTOS")
 void MLELEM();
 // Reads the groups one after the other into IGRU (filas x capacidad, looked up again after
@@ -82,5 +78,9 @@ void MLENVO();
 void MCI_QZKV();
 void MCID_QZKV();
 void mcELEM_QZKV();
+
+// Gives the model reader LECDAT the managers of elements, loads, combinations and envelopes
+// and the conversion (its hooks of modelo.h).
+void RegistraLectorModelo2();
 
 }  // namespace korvane

@@ -12,6 +12,7 @@
 #include "info/info.h"
 #include "input/entorno.h"
 #include "input/lecelem_interno.h"
+#include "input/modelo.h"
 #include "input/modelo2.h"
 #include "memory/memory.h"
 
@@ -25,7 +26,7 @@ class Lector2 : public ConDatos {
     ConDatos::SetUp();
     ASSERT_EQ(INICMD(4'000'000), 0);
     IniEstadoModelo();
-    SinElementos = 0;
+    flagsModelo.SinElementos = 0;
     ASSERT_EQ(PONPREF("Pemo", "90"), 0);
   }
   void TearDown() override {
@@ -39,7 +40,7 @@ class Lector2 : public ConDatos {
   void reinicia() {
     ASSERT_EQ(INICMD(4'000'000), 0);
     IniEstadoModelo();
-    SinElementos = 0;
+    flagsModelo.SinElementos = 0;
     EstadoProceso = 0;
     ASSERT_EQ(PONPREF("Pemo", "90"), 0);
   }

@@ -119,7 +119,7 @@ TEST_F(Combinaciones, LineaFueraDeSeccionSeAvisa) {
   simples(">COMBINACIONES\nESTADO\n1 1.0\nCRITERIO\n>FIN\n");
   MLCOMB();
   ASSERT_EQ(EstadoProceso, 0);
-  EXPECT_TRUE(en(avisosArchivo(), "COMBINACIONES: línea no reconocida; se ignora:\n   CRITERIO"));
+  EXPECT_TRUE(en(avisosArchivo(), "Línea no reconocida en COMBINACIONES. Se ignora\n   Línea: CRITERIO"));
 }
 
 }  // namespace

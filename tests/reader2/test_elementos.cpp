@@ -22,7 +22,7 @@ TEST_F(Elementos, CelosiaTriangular) {
   EXPECT_EQ(c.mayorGrupo, 3);
   EXPECT_EQ(c.hayBNAE, 1);
   EXPECT_EQ(c.tipoGrupo[0], 1);
-  EXPECT_EQ(SinElementos, 1);
+  EXPECT_EQ(flagsModelo.SinElementos, 1);
   EXPECT_EQ(forma("IGRU"), (std::array<int, 3>{4, 1, 1}));
   EXPECT_EQ(enteros("IGRU"), (V{1, 3, 0, 2}));
   // Columns: nodes I, J, material, property set, auxiliary node, design number.
@@ -268,15 +268,15 @@ TEST_F(Elementos, SeccionAusenteVaciaOCortada) {
   datos(">CARGAS\n>FIN\n");
   MLELEM();
   EXPECT_EQ(EstadoProceso, 0);
-  EXPECT_EQ(SinElementos, 1);
+  EXPECT_EQ(flagsModelo.SinElementos, 1);
   EXPECT_FALSE(hay("IGRU"));
   EXPECT_TRUE(en(avisosArchivo(), "No se ha encontrado la instrucción >ELEMENTOS"));
 
-  SinElementos = 0;
+  flagsModelo.SinElementos = 0;
   datos(">ELEMENTOS\nGRUPO BNA\nGRUPO BNA\n>FIN\n");
   MLELEM();
   EXPECT_EQ(EstadoProceso, 1);
-  EXPECT_EQ(SinElementos, 0);
+  EXPECT_EQ(flagsModelo.SinElementos, 0);
   EXPECT_TRUE(en(avisosArchivo(), "   No se han definido elementos"));
 
   EstadoProceso = 0;
@@ -298,8 +298,8 @@ TEST_F(Elementos, FallosDeValoresYLineasIgnoradas) {
   EXPECT_TRUE(en(e, "Faltan datos para MODIFICAR INFORMACION de EJES locales. Se ignora")) << e;
   EXPECT_TRUE(en(e, "El numero de nudo debe ser positivo")) << e;
   // Lines that no reader takes are named, before and after the group.
-  EXPECT_TRUE(en(a, "ELEMENTOS: línea no reconocida; se ignora:\n   suelta 1 2")) << a;
-  EXPECT_TRUE(en(a, "   4 1 3 1 1")) << a;
+  EXPECT_TRUE(en(a, "Línea no reconocida en ELEMENTOS. Se ignora\n   Línea: suelta 1 2")) << a;
+  EXPECT_TRUE(en(a, "   Línea: 4 1 3 1 1")) << a;
   EXPECT_TRUE(en(a, "Detectados    4 fallos")) << a;
 }
 
