@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <cstdint>
+#include <cstdlib>
 #include <cstdio>
 #include <string>
 
@@ -30,6 +31,7 @@ void silenciaCajas() {
 
 bool prepara() {
   gDatos = "/tmp/korvane_fuzz_" + std::to_string(getpid()) + ".kvz";
+  std::atexit([] { std::remove(gDatos.c_str()); });
   int estado = 0;
   for (const char* clave : {"NFSAL", "NFEVD", "NFERR", "NFAVS"}) ASIGES(clave, "/dev/null", estado);
   INICMD(1'000'000);
