@@ -65,22 +65,93 @@ struct ParamsAnalisis {
 };
 extern ParamsAnalisis Params;
 
-// Every counter to 0, the analysis parameters to their defaults and the result state of the
-// analysis reset, before a model is loaded.
+// Every counter to 0, the analysis parameters to their defaults, the result state of the
+// analysis reset, the registrations of the services released and the node types deleted,
+// before a model is loaded.
 void IniEstadoModelo();
 
-// Model counts by word (item 0): "NDIM", "NIE " (nodes per element of group 1 plus 4),
-// "NMES" (element-force values per element: 12 with a frame group, else 5 with a plane group,
-// else 2 with a truss group), "NMTE" (stress components per element end: 6, 9, 6), and the
-// counters "NU", "NE", "NGE", "NEQ", "NR", "NNR", "NPM", "NIM", "NPG", "NIP", "NGDL", "NHC".
+// ---- Information services ------------------------------------------------------------------
+//
+// A service answers coded queries: an item (node, element, design variable, constraint) and a
+// word of four characters, compared exactly (upper and lower case distinct; a shorter word is
+// blank-padded). The services that keep start indices between calls are opened with "A_IM"
+// (or by their first request), closed with "C_IM" (nothing happens when they are closed), and
+// look their arrays up again when the store's move registry reports a compaction. Every call
+// sets the caller's owner pair back before it returns, failures included. A failure writes its
+// message and returns 1.
+
+// The registration word of every service that keeps indices (0: not registered), one slot
+// each; the frame clears them with the store's initialisation.
+enum PosicionInf { kPosElems, kPosVars, kPosRests, kPosEsfs, kPosTens, kPosDesp, kPosFunu,
+                   kPosCargas, kPosPandeo, kPosicionesInf };
+extern std::array<int, kPosicionesInf> posiciones_inf;
+// Releases every registration still held and sets all the words to 0.
+void IniPosicionesInf();
+
+// Model counts and element groups. Words (item only where named): "NU", "KGRU" (group of the
+// item), "NE", "NGE", "NEQ", "NR", "NNR", "NDIM", "NPM", "NIM", "NPG", "NIP", "NGDL", "NHC",
+// "T_EL" (type code of the item's group, its name in the text: "BNAE", "BNRE", "EPTP",
+// "EPDP"), "NNE" (nodes per element of the item's group), "NMES" (force values per element
+// of the model: 12 with a frame group, else 5 with a plane group, else 2 with a truss group;
+// unchanged without elements), "NMTE" (stress components: 6, 9, 6), "NESF" (force components
+// of the item's group: 2, 12, 5), "NTEN" (stress components of the group: 6 bars, 9 plane),
+// "NIE" (integers per element: row 4 of group 1 + 4), "NUDS" (obsolete: a warning, result 0).
+// The double answer is 0.0 and the first four characters of the text blank after every call.
+// It keeps no indices and takes neither "A_IM" nor "C_IM".
 int inf_pc_a(int item, std::string_view palabra, int& entero, double& doble, std::string& texto);
 
-// Element data by word: "NUDS" the node numbers (into enteros, room for 8, their count in
-// `cuenta`), "LONG" the length, "A   " the area, "E   " the elastic
-// modulus, "Rho " the density, "Nu" Poisson's ratio. An element number below 1 answers "E   "
-// and "Nu" for the material set whose number is its absolute value.
+// Element data, the element service. The answers go to enteros, dobles and texto from their
+// first element on; the caller gives room for the largest answer it asks ("PROE" 22 doubles,
+// "NUDS"/"TIPA"/"INFD" with the text "VECT" on entry: every element at once). Text answers
+// are written in pieces of four characters from the start of texto, which grows as needed.
+// An item of 0 or below names the property set, the material and the design property -item.
+// The words: "TIPA" "CADY" "NNE" "NUDS" "LONG" "AREA" "LIBE" "LIBI" "LIBJ" "NE" "KMES" "KGRU"
+// "KMAT" "KPG" "KPD" "KDKG" "KGKD" "IDSL" "INFD" "TIPE" "TIPP" "GAMA" "PERF" "PROE", the 22
+// section values ("A" "ESPB" "Ay" "Az" "Ix" "J" "Iy" "Iz" "Iyz" "Wx" "Wy" "Wz" "Im" "In" "b"
+// "h" "De" "et" "h1" "e1" "e" "e2" "ez" "Beta") and radii of gyration ("ry" "rz" "rm" "rn"),
+// "PROM" "TIPM" "CALM", the material values ("E" "G" "Nu" "Rho" "Alfa" "SigE" "SigU"),
+// "SIGT" "SIGC" "SigP", the bolt words "NTOR" "DTOR" "EPER" "BPER" and "EMAT" (writes the
+// element's material in the program's table and in the analysis model).
+// A failure sets EstadoProceso to 1, writes its lines and returns 1.
+int Inf_elems(int item, std::string_view palabra, int* enteros, double* dobles,
+              std::string& texto);
+// The short form of the analysis: "NUDS" also gives the node count in `cuenta`; one double.
+// A failed query leaves the caller's variables as they were.
 int Inf_elems(int elemento, std::string_view palabra, int* enteros, int& cuenta, double& doble,
               std::string& texto);
+
+// Node data by word: "NU", "NDIM" (any item), "TIPN" (node type: 0 no bar, 1 truss bars only,
+// 2 frame bars only, 12 both, 3 plane stress, 4 plane strain; 1 while no table has been
+// made), "NUDI" (row in the analysis model), "COOR" (X, Y, Z; with "VECT" every X, then every
+// Y, then every Z), "CX" "CY" "CZ", "GDLN" (the six equation numbers), "REST" (six flags, 1
+// restrained), "RESC" (12 characters: "DX" "DY" "DZ" "GX" "GY" "GZ" of the restrained ones,
+// then blanks); "A_IM" and "C_IM" answer nothing. The arrays are looked up on every call.
+int InfNudos(int item, std::string_view palabra, int* enteros, double* dobles,
+             std::string& texto);
+// The node-type table from the element types, in one walk over the elements; run after every
+// model read that ended without error.
+void eDefTipoNudo();
+// Deletes the node-type table (the model-state reset).
+void BorraTiposNudos();
+
+// Design variables by word: "TIPV" (text "VPRO", "VGEO", "VMAT"), "NVD", "IVL", "ESTV",
+// "NVPA" (variables 1..NVD in state 1), "IVA" "IVO", "IVD" (the optimisation variable that
+// carries the item, 0 none), "VDIS" "DMIN" "DMAX", "VARO" (the value of that optimisation
+// variable), "VDPD" (the design variable of design property item). Its arrays are looked up
+// under the caller's pair. A failure ends in the unrecoverable-error report naming "INF_VARS"
+// and returns 1.
+int INF_VARS(int item, std::string_view palabra, int& entero, double& doble, std::string& texto);
+
+// Design constraints by word (k the constraint, set entry, element or buckling group the word
+// names; caso the load case of the reduced sets). "MRTE" gives in ival the number within the
+// stress set of the element's governing stress constraint.
+int inf_rests(int k, int caso, std::string_view palabra, int& ival, double& rval,
+              std::string& texto);
+
+// Analysis matrices for display: "kij", "Kij", "Rij" the element matrices (order m, n columns)
+// of element item, "Kred" the full symmetric stiffness matrix (m = n = NEQ), "Pred" the load
+// vectors of states 1..n (m = NEQ). A(m, n) is zero-filled first.
+void InfMatrices(int item, std::string_view palabra, double* A, int m, int n);
 
 // Load-state data by word: "VGRA" the self-weight factors X, Y, Z of a simple load state.
 int InfCargas(int estado, std::string_view palabra, double* dobles);

@@ -163,6 +163,16 @@ inline void colocaModelo(const Modelo& m, int palabras = 4'000'000) {
       }
       dobleMD(p + e++) = std::sqrt(l2);
     }
+  // The program's element table, as the conversion of the model leaves it.
+  p = crea("INFE", "E", std::max(ne, 1), 6);
+  e = 0;
+  for (const auto& g : m.grupos)
+    for (const auto& b : g) {
+      const int v[6] = {b.i, b.j, b.material, b.propiedad, 0, 0};
+      for (int k = 0; k < 6; ++k) enteroMD(p + e + std::max(ne, 1) * k) = v[k];
+      ++e;
+    }
+  crea("CADY", "D", std::max(ne, 1), 3);
   ASSERT_EQ(PONPREF("Pemo", "90"), 0);
 }
 

@@ -1,0 +1,475 @@
+// Inf_elems: the element service, and its worker eInf_elems that holds the word table.
+#include <climits>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "files/files.h"
+#include "info/info.h"
+#include "info/services/grupos.h"
+#include "info/services/protocolo.h"
+#include "memory/memory.h"
+#include "platform/rt/globals.h"
+#include "platform/rt/texto.h"
+#include "platform/rt/unidades.h"
+
+namespace korvane {
+
+namespace {
+
+using info::Arreglo;
+using info::ent;
+using info::es;
+
+// Module data: the arrays held between calls and the values that decide a new look-up.
+struct Modulo {
+  Arreglo INFE, LONG, CADY, LIBE, EPRE, PROE, MATS, PROM, SIGM, INPD, TIPP, I_CARD, NTOR, DTOR,
+      EPER, BPER;
+  int NNE = 0, NE = 0, NPD = 0;
+  bool hayNPD = false;
+  int tipoPrevio = INT_MIN;
+} m;
+
+int& registro() { return posiciones_inf[kPosElems]; }
+
+// Element (i, j) of a held integer, double or text array.
+int& E(const Arreglo& a, int i, int j = 1) { return enteroMD(a.inicio + (i - 1) + a.n1 * (j - 1)); }
+double& D(const Arreglo& a, int i, int j = 1) {
+  return dobleMD(a.inicio + (i - 1) + a.n1 * (j - 1));
+}
+std::string T(const Arreglo& a, int ancho, int i, int j) {
+  return std::string(textoMD(a.inicio + (i - 1) + a.n1 * (j - 1), ancho), ancho);
+}
+
+// Writes s into texto from character `desde` (0-based), growing texto with blanks.
+void ponTexto(std::string& texto, std::size_t desde, std::string_view s) {
+  if (texto.size() < desde + s.size()) texto.resize(desde + s.size(), ' ');
+  texto.replace(desde, s.size(), s);
+}
+
+bool esVect(const std::string& texto) { return texto.size() >= 4 && texto.compare(0, 4, "VECT") == 0; }
+
+int buscaTodo() {
+  Modulo n;
+  n.tipoPrevio = m.tipoPrevio;
+  PONPREF("Pemo", "90");
+  info::buscaOpcional("EPRE", n.EPRE);
+  info::buscaOpcional("MATS", n.MATS);
+  PONPREF("Korv", "ane ");
+  int nne = 0;
+  double d = 0.0;
+  std::string t;
+  if (inf_pc_a(0, "NNE ", nne, d, t) != 0) return 1;
+  n.NNE = nne;
+  if (!info::buscaRequerido("INFE", n.INFE)) return 1;
+  n.NE = n.INFE.n1;
+  info::buscaOpcional("LIBE", n.LIBE);
+  info::buscaOpcional("CADY", n.CADY);
+  info::buscaOpcional("PROM", n.PROM);
+  info::buscaOpcional("PROE", n.PROE);
+  int existe = 0;
+  EXISTE("NPD", existe);
+  if (existe) {
+    if (LECMDE1("NPD", n.NPD) != 0) return 1;
+    n.hayNPD = true;
+    info::buscaOpcional("INPD", n.INPD);
+  }
+  info::buscaOpcional("SIGM", n.SIGM);
+  info::buscaOpcional("I_CARD", n.I_CARD);
+  if (!info::buscaRequerido("LONG", n.LONG)) return 1;
+  info::buscaOpcional("TIPP", n.TIPP);
+  info::buscaOpcional("NTOR", n.NTOR);
+  if (n.NTOR.hay) {
+    info::buscaOpcional("DTOR", n.DTOR);
+    info::buscaOpcional("EPER", n.EPER);
+    info::buscaOpcional("BPER", n.BPER);
+  }
+  m = n;
+  info::registra(registro(), {&m.INFE, &m.LONG, &m.CADY, &m.LIBE, &m.EPRE, &m.PROE, &m.MATS,
+                              &m.PROM, &m.SIGM, &m.INPD, &m.TIPP, &m.I_CARD, &m.NTOR, &m.DTOR,
+                              &m.EPER, &m.BPER});
+  return 0;
+}
+
+// ---- The worker ---------------------------------------------------------------------------
+
+void seguir(std::initializer_list<std::string> l) { info::aviso("SEGUIR", l); }
+
+int noValido(const std::string& w) {
+  seguir({"En Informacion de elementos", "Orden: " + w + " no válida"});
+  return 1;
+}
+int noDisponible(const std::string& w, std::string_view arreglo) {
+  seguir({"En Informacion de elementos",
+          "Orden: " + w + " no disponible. No existe " + std::string(arreglo)});
+  return 1;
+}
+int fueraDeRango(const std::string& w, const char* que, int valor, int maximo) {
+  seguir({"En Informacion de elementos", "Orden: " + w + ", " + que + " " + ent(valor, 5) +
+                                             " no válido (1 a " + ent(maximo) + ")"});
+  return 1;
+}
+
+// Section values: word and column of PROE.
+struct Columna {
+  const char* palabra;
+  int columna;
+};
+constexpr Columna kSecciones[] = {
+    {"A", 1},   {"ESPB", 1}, {"Ay", 2},  {"Az", 3},  {"Ix", 4},  {"J", 4},   {"Iy", 5},
+    {"Iz", 6},  {"Iyz", 7},  {"Wx", 8},  {"Wy", 9},  {"Wz", 10}, {"Im", 11}, {"In", 12},
+    {"b", 13},  {"h", 14},   {"De", 15}, {"et", 16}, {"h1", 17}, {"e1", 18}, {"e", 19},
+    {"e2", 20}, {"ez", 21},  {"Beta", 22}};
+constexpr Columna kRadios[] = {{"ry", 5}, {"rz", 6}, {"rm", 11}, {"rn", 12}};
+constexpr Columna kMateriales[] = {{"E", 1},    {"G", 2},    {"Nu", 3},  {"Rho", 4},
+                                   {"Alfa", 5}, {"SigE", 6}, {"SigU", 6}};
+
+const Columna* columnaDe(const std::string& w, const Columna* desde, const Columna* hasta) {
+  for (const Columna* c = desde; c != hasta; ++c)
+    if (es(w, c->palabra)) return c;
+  return nullptr;
+}
+
+bool enLista(const std::string& w, std::initializer_list<const char*> l) {
+  for (const char* k : l)
+    if (es(w, k)) return true;
+  return false;
+}
+
+int eInf_elems(int item, const std::string& w, bool vect, int* enteros, double* dobles,
+               std::string& texto) {
+  const int NE = m.NE, NNE = m.NNE;
+  // Words of one element of the model.
+  const bool porElemento =
+      (!vect && enLista(w, {"TIPA", "NUDS", "INFD"})) ||
+      enLista(w, {"CADY", "LONG", "AREA", "LIBE", "LIBI", "LIBJ", "KMES", "KGRU", "KMAT", "KPG",
+                  "IDSL", "TIPE", "NTOR", "EMAT"});
+  if (porElemento && (item < 1 || item > NE)) return fueraDeRango(w, "elemento", item, NE);
+  // Material, property set and design property of the request.
+  int km = -item, kpg = -item, kpd = -item;
+  if (item >= 1) {
+    if (item > NE) {
+      if (!enLista(w, {"TIPA", "NNE", "NE"})) return fueraDeRango(w, "elemento", item, NE);
+    } else {
+      km = E(m.INFE, item, NNE + 1);
+      kpg = E(m.INFE, item, NNE + 2);
+      kpd = kpg;
+      // Without design properties every property set stands for itself.
+      if (m.hayNPD && m.NPD > 0 && m.INPD.hay) {
+        kpd = 0;
+        for (int k = 1; k <= m.NPD && k <= m.INPD.n1; ++k)
+          if (E(m.INPD, k) == kpg) {
+            kpd = k;
+            break;
+          }
+      }
+    }
+  }
+  auto material = [&](const Arreglo& a, const char* nombre) -> int {
+    if (!a.hay) return noDisponible(w, nombre);
+    if (km < 1 || km > a.n1) return fueraDeRango(w, "material", km, a.n1);
+    return 0;
+  };
+  auto propiedad = [&](const Arreglo& a, const char* nombre) -> int {
+    if (!a.hay) return noDisponible(w, nombre);
+    if (kpg < 1 || kpg > a.n1) return fueraDeRango(w, "propiedad", kpg, a.n1);
+    return 0;
+  };
+  auto disenoEnRango = [&](const Arreglo& a) { return kpd >= 1 && kpd <= a.n1 && (!m.hayNPD || kpd <= m.NPD); };
+
+  if (es(w, "TIPA")) {
+    info::Grupos g;
+    PONPREF("Pemo", "90");
+    info::leeGrupos(g);
+    PONPREF("Korv", "ane ");
+    if (!g.hay) return noDisponible(w, "IGRU");
+    const int desde = vect ? 1 : item, hasta = vect ? NE : item;
+    int k = g.de(desde), ultimo = 0;
+    for (int j = 1; j < k; ++j) ultimo += g.fila(2, j);
+    for (int e = desde; e <= hasta; ++e) {
+      while (k < g.n && e > ultimo + g.fila(2, k)) ultimo += g.fila(2, k++);
+      const char* nombre = info::nombreTipo(g.fila(1, k), g.fila(3, k));
+      if (!nombre) {
+        int tipo = 0;
+        double d = 0.0;
+        std::string t;
+        inf_pc_a(e, "T_EL", tipo, d, t);  // its lines name the group
+        return 1;
+      }
+      enteros[e - desde] = g.fila(1, k);
+      ponTexto(texto, 4 * static_cast<std::size_t>(e - desde), nombre);
+    }
+    return 0;
+  }
+  if (es(w, "CADY")) {
+    if (!m.CADY.hay) return noDisponible(w, "CADY");
+    for (int j = 1; j <= 3; ++j) dobles[j - 1] = D(m.CADY, item, j);
+    return 0;
+  }
+  if (w.compare(0, 3, "NNE") == 0) {
+    enteros[0] = NNE;
+    return 0;
+  }
+  if (es(w, "NUDS")) {
+    if (vect) {
+      for (int j = 1; j <= NNE; ++j)
+        for (int e = 1; e <= NE; ++e) enteros[(e - 1) + NE * (j - 1)] = E(m.INFE, e, j);
+    } else {
+      for (int j = 1; j <= NNE; ++j) enteros[j - 1] = E(m.INFE, item, j);
+    }
+    return 0;
+  }
+  if (es(w, "LONG") || es(w, "AREA")) {
+    if (item > m.LONG.n1) return fueraDeRango(w, "elemento", item, m.LONG.n1);
+    dobles[0] = D(m.LONG, item);
+    return 0;
+  }
+  if (es(w, "LIBE") || es(w, "LIBI") || es(w, "LIBJ")) {
+    if (!m.LIBE.hay) return noDisponible(w, "LIBE");
+    if (es(w, "LIBE")) {
+      enteros[0] = E(m.LIBE, item, 1);
+      enteros[1] = E(m.LIBE, item, 2);
+      return 0;
+    }
+    const int codigo = E(m.LIBE, item, es(w, "LIBI") ? 1 : 2);
+    std::string s;
+    int peso = 100000;
+    for (int d = 1; d <= 6; ++d, peso /= 10)
+      if ((codigo / peso) % 10 != 0) s += static_cast<char>('0' + d);
+    ponTexto(texto, 0, rellena(s, 8));
+    return 0;
+  }
+  if (es(w, "NE")) {
+    enteros[0] = NE;
+    return 0;
+  }
+  if (es(w, "KMES")) {
+    E(m.INFE, item, NNE + 1) = enteros[0];
+    return 0;
+  }
+  if (es(w, "KGRU")) {
+    double d = 0.0;
+    std::string t;
+    return inf_pc_a(item, "KGRU", enteros[0], d, t);
+  }
+  if (es(w, "KMAT")) {
+    enteros[0] = km;
+    return 0;
+  }
+  if (es(w, "KPG")) {
+    enteros[0] = kpg;
+    return 0;
+  }
+  if (es(w, "KPD") || es(w, "KDKG")) {
+    enteros[0] = kpd;
+    if (m.hayNPD && (kpd < 1 || kpd > m.NPD))
+      info::aviso("IFAVS", {"Relación prop.geom/prop.dis. no válida",
+                            "  kpg= " + ent(kpg) + "   kpd=" + ent(kpd) + "   npd=" + ent(m.NPD)});
+    return 0;
+  }
+  if (es(w, "KGKD")) {
+    if (!m.INPD.hay) return noDisponible(w, "INPD");
+    const int kg = disenoEnRango(m.INPD) ? E(m.INPD, kpd) : 0;
+    if (kg < 1 || kg > Contadores.NPG) {
+      seguir({"Relacion prop.dis./prop.geom. no valida",
+              "  kpd= " + ent(kpd) + "   kpg=" + ent(kg) + "   npg=" + ent(Contadores.NPG)});
+      return 1;
+    }
+    enteros[0] = kg;
+    return 0;
+  }
+  if (es(w, "IDSL")) {
+    enteros[0] = E(m.INFE, item, NNE + 3);
+    return 0;
+  }
+  if (es(w, "INFD")) {
+    if (vect) {
+      for (int e = 1; e <= NE; ++e) enteros[e - 1] = E(m.INFE, e, NNE + 4);
+    } else {
+      enteros[0] = E(m.INFE, item, NNE + 4);
+    }
+    return 0;
+  }
+  if (es(w, "TIPE")) {
+    const int t = E(m.INFE, item, NNE + 4);
+    enteros[0] = (t >= 1 && t <= m.I_CARD.n1) ? E(m.I_CARD, t) : 0;
+    return 0;
+  }
+  if (es(w, "TIPP")) {
+    if (!disenoEnRango(m.TIPP)) return fueraDeRango(w, "propiedad de diseño", kpd, m.TIPP.n1);
+    ponTexto(texto, 0, std::string(textoMD(m.TIPP.inicio + kpd - 1, 4), 4));
+    return 0;
+  }
+  if (es(w, "GAMA") || es(w, "PERF")) {
+    if (int r = propiedad(m.EPRE, "EPRE"); r) return r;
+    ponTexto(texto, 0, T(m.EPRE, 8, kpg, es(w, "GAMA") ? 1 : 2) + "    ");
+    return 0;
+  }
+  if (es(w, "PROE")) {
+    if (int r = propiedad(m.PROE, "PROE"); r) return r;
+    enteros[0] = m.PROE.n2;
+    for (int j = 1; j <= m.PROE.n2; ++j) dobles[j - 1] = D(m.PROE, kpg, j);
+    return 0;
+  }
+  if (const Columna* c = columnaDe(w, std::begin(kSecciones), std::end(kSecciones))) {
+    if (int r = propiedad(m.PROE, "PROE"); r) return r;
+    dobles[0] = D(m.PROE, kpg, c->columna);
+    return 0;
+  }
+  if (const Columna* c = columnaDe(w, std::begin(kRadios), std::end(kRadios))) {
+    if (int r = propiedad(m.PROE, "PROE"); r) return r;
+    dobles[0] = std::sqrt(D(m.PROE, kpg, c->columna) / D(m.PROE, kpg, 1));
+    return 0;
+  }
+  if (es(w, "PROM")) {
+    if (int r = material(m.PROM, "PROM"); r) return r;
+    enteros[0] = m.PROM.n2;
+    for (int j = 1; j <= m.PROM.n2; ++j) dobles[j - 1] = D(m.PROM, km, j);
+    return 0;
+  }
+  if (es(w, "TIPM") || es(w, "CALM")) {
+    if (int r = material(m.MATS, "MATS"); r) return r;
+    ponTexto(texto, 0, T(m.MATS, 12, km, es(w, "TIPM") ? 1 : 2));
+    return 0;
+  }
+  if (const Columna* c = columnaDe(w, std::begin(kMateriales), std::end(kMateriales))) {
+    if (int r = material(m.PROM, "PROM"); r) return r;
+    dobles[0] = D(m.PROM, km, c->columna);
+    return 0;
+  }
+  if (es(w, "SIGT") || es(w, "SIGC") || es(w, "SigP")) {
+    const int limite = es(w, "SIGT") ? 1 : es(w, "SIGC") ? 2 : 3;
+    if (m.SIGM.hay) {
+      if (int r = propiedad(m.SIGM, "SIGM"); r) return r;
+      dobles[0] = realMD(m.SIGM.inicio + (kpg - 1) + m.SIGM.n1 * (limite - 1));
+      return 0;
+    }
+    if (int r = material(m.PROM, "PROM"); r) return r;
+    // Without stress limits: tension SigE, compression SigC, the third SigP.
+    dobles[0] = D(m.PROM, km, limite == 1 ? 6 : limite == 2 ? 7 : 8);
+    return 0;
+  }
+  if (es(w, "NTOR")) {
+    if (item > m.NTOR.n1 || item > NE) {
+      seguir({"Numero de elemento *" + ent(item) + "* superior",
+              "al numero de componentes de NTOR *" + ent(NE) + " *"});
+      return 1;
+    }
+    enteros[0] = E(m.NTOR, item);
+    return 0;
+  }
+  if (es(w, "DTOR") || es(w, "EPER") || es(w, "BPER")) {
+    const Arreglo& a = es(w, "DTOR") ? m.DTOR : es(w, "EPER") ? m.EPER : m.BPER;
+    if (!m.NTOR.hay) return noDisponible(w, "NTOR");
+    if (!a.hay) return noDisponible(w, w);
+    if (!disenoEnRango(a)) {
+      info::errores({"**ERROR**", "  Relacion prop.geom/prop.dis no valida",
+                     "  kpg= " + ent(kpg) + "   kpd=" + ent(kpd) + "   npd=" + ent(m.hayNPD ? m.NPD : a.n1)});
+      return 1;
+    }
+    dobles[0] = D(a, kpd);
+    return 0;
+  }
+  if (es(w, "EMAT")) {
+    // The program's table and the element's row in the array of its own group.
+    PONPREF("Pemo", "90");
+    info::Grupos g;
+    info::leeGrupos(g);
+    int k = g.hay ? g.de(item) : 0, fila = item;
+    for (int j = 1; j < k; ++j) fila -= g.fila(2, j);
+    std::string ie;
+    info::Arreglo grupo;
+    if (!g.hay || NOMBRE("IE", k, ie) != 0 || !info::buscaRequerido(ie, grupo)) {
+      PONPREF("Korv", "ane ");
+      return noDisponible(w, g.hay ? ie : "IGRU");
+    }
+    const int nudos = g.fila(1, k) == 3 ? g.fila(4, k) : 2;
+    PONPREF("Korv", "ane ");
+    if (fila < 1 || fila > grupo.n1 || nudos + 1 > grupo.n2)
+      return fueraDeRango(w, "elemento", item, NE);
+    E(m.INFE, item, NNE + 1) = enteros[0];
+    E(grupo, fila, nudos + 1) = enteros[0];
+    return 0;
+  }
+  return noValido(w);
+}
+
+int fallaBusqueda() {
+  EstadoProceso = 1;
+  AVISO1("SEGUIR", "En Información de elementos (Inf_elems)");
+  return 1;
+}
+
+}  // namespace
+
+int Inf_elems(int item, std::string_view palabra, int* enteros, double* dobles,
+              std::string& texto) {
+  const std::string w = info::palabra4(palabra);
+  const bool vect = esVect(texto);
+  info::ParLlamador par;
+  if (es(w, "C_IM")) {
+    info::libera(registro());
+    return 0;
+  }
+  // The element type of every call: a change of type looks the arrays up again.
+  int tipo = 0;
+  double d = 0.0;
+  std::string t;
+  if (inf_pc_a(item, "T_EL", tipo, d, t) != 0) return fallaBusqueda();
+  bool buscar = false;
+  if (tipo != m.tipoPrevio) {
+    m.tipoPrevio = tipo;
+    buscar = true;
+  }
+  if (info::movido(registro())) buscar = true;
+  if (es(w, "A_IM") || registro() == 0) buscar = true;
+  if (!m.NTOR.hay && enLista(w, {"NTOR", "DTOR", "EPER", "BPER"})) buscar = true;
+  if (buscar && buscaTodo() != 0) return fallaBusqueda();
+  if (es(w, "A_IM")) return 0;
+  PONPREF("Korv", "ane ");
+  if (es(w, "NTOR") && !m.NTOR.hay) {
+    enteros[0] = 0;
+    return 0;
+  }
+  if ((es(w, "GAMA") || es(w, "PERF")) && !m.EPRE.hay) {
+    ponTexto(texto, 0, std::string(16, '*'));
+    return 0;
+  }
+  if (es(w, "TIPP") && !m.TIPP.hay) {
+    ponTexto(texto, 0, "****");
+    return 0;
+  }
+  if (es(w, "TIPE") && !m.I_CARD.hay) {
+    if (IFAVS != 0) {
+      rt::escribeLinea(IFAVS, "** ERROR **");
+      rt::escribeLinea(IFAVS, "   No existe I_CARD. No se puede  obtener el tipo estructural TIPE");
+    }
+    return fallaBusqueda();
+  }
+  if (eInf_elems(item, w, vect, enteros, dobles, texto) != 0) {
+    EstadoProceso = 1;
+    info::aviso("SEGUIR", {"En Información de elementos (eInf_elems)",
+                           "Orden: " + w + " kent: " + ent(item)});
+    return 1;
+  }
+  return 0;
+}
+
+int Inf_elems(int elemento, std::string_view palabra, int* enteros, int& cuenta, double& doble,
+              std::string& texto) {
+  // Room for the largest answer of one element, or for every element with "VECT".
+  const std::size_t n = esVect(texto) ? 64 + 8 * static_cast<std::size_t>(Contadores.NE) : 64;
+  std::vector<int> e(n, 0);
+  std::vector<double> d(n, 0.0);
+  for (int k = 0; k < 8; ++k) e[k] = enteros[k];
+  d[0] = doble;
+  std::string t = texto;
+  if (Inf_elems(elemento, palabra, e.data(), d.data(), t) != 0) return 1;
+  if (info::es(info::palabra4(palabra), "NUDS")) cuenta = m.NNE < 8 ? m.NNE : 8;
+  for (int k = 0; k < 8; ++k) enteros[k] = e[k];
+  doble = d[0];
+  texto = t;
+  return 0;
+}
+
+}  // namespace korvane

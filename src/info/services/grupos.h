@@ -1,0 +1,21 @@
+// The element groups of the analysis model (IGRU, under the current pair) as the services
+// read them: type code, element count, plane kind and nodes per element of every group.
+#pragma once
+
+namespace korvane::info {
+
+struct Grupos {
+  bool hay = false;
+  int n = 0;
+  int inicio = 1;
+  // Row r (1 type, 2 elements, 3 plane kind, 4 nodes per element) of group g.
+  int fila(int r, int g) const;
+  // The group of an element: the first whose cumulative count reaches it; 1 for an item of 0
+  // or below, the last group for an item beyond the last element.
+  int de(int elemento) const;
+};
+bool leeGrupos(Grupos& g);
+// "BNAE", "BNRE", "EPTP", "EPDP", or nullptr for a type that is none of them.
+const char* nombreTipo(int tipo, int subtipo);
+
+}  // namespace korvane::info
