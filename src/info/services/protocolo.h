@@ -39,7 +39,14 @@ void buscaOpcional(std::string_view nombre, Arreglo& a);
 
 // The word of a request: the first four characters, blank-padded.
 std::string palabra4(std::string_view palabra);
-inline bool es(const std::string& w, std::string_view k) { return w == palabra4(k); }
+// The request word w (four characters) is the word k, blank-padded.
+inline bool es(const std::string& w, std::string_view k) {
+  if (k.size() > 4) k = k.substr(0, 4);
+  if (w.size() != 4 || w.compare(0, k.size(), k) != 0) return false;
+  for (std::size_t i = k.size(); i < 4; ++i)
+    if (w[i] != ' ') return false;
+  return true;
+}
 
 // The registration cycle of a service that keeps indices.
 // True when the service holds a registration and the registry reports a move (or no longer
