@@ -44,7 +44,8 @@ inline int creaR(const char* nombre, int n1, int n2, std::initializer_list<float
 // Texts of `ancho` characters, element after element (column-major).
 inline void creaA(const char* nombre, int ancho, int n1, int n2, std::vector<std::string> v) {
   int p = 0;
-  const std::string tipo = "A" + std::to_string(ancho);
+  std::string tipo(1, 'A');
+  tipo += std::to_string(ancho);
   EXPECT_EQ(CREA(nombre, tipo, n1, n2, 1, p), 0) << nombre;
   EXPECT_EQ(ESCMDA(nombre, v, ancho), 0) << nombre;
 }
@@ -93,7 +94,7 @@ inline void colocaModeloInfo(const ModeloInfo& o = {}) {
   creaD("COOR", 4, 3, {4, 0, 4, 8, 0, 0, 3, 3, 0, 0, 0, 0});
   creaE("NUDI", "E", 4, 1, {2, 1, 3, 4});
   // Rows of the frame bars and of the truss bar: nodes, material, property set, axes, design.
-  const std::initializer_list<int> marcos = {1, 2, 1, 2, 1, 2, 1, 2, 0, 0, 0, 1};
+  const std::initializer_list<int> marcos = {1, 2, 2, 3, 1, 2, 1, 2, 0, 0, 0, 1};
   if (!o.barraPrimero) {
     c.tipoGrupo[0] = 2;
     c.tipoGrupo[1] = 1;

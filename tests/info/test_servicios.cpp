@@ -289,6 +289,26 @@ TEST_F(Servicios, ArreglosOpcionalesAusentes) {
   EXPECT_EQ(par(), "Abcd+efgh");
 }
 
+TEST_F(Servicios, AntesDeLaConversionLeeLosGruposDelModelo) {
+  PONPREF("####", "####");
+  for (const char* a : {"INFE", "LIBE", "CADY"}) ASSERT_EQ(BORRA(a), 0);
+  PONPREF("Abcd", "efgh");
+  compruebaElementos({{2, "NUDS", {2, 3}, {}, ""},
+                      {3, "NUDS", {3, 4}, {}, ""},
+                      {3, "KMAT", {1}, {}, ""},
+                      {3, "KPG", {2}, {}, ""},
+                      {2, "LIBI", {}, {}, "56      "},
+                      {3, "LIBE", {0, 0}, {}, ""},
+                      {2, "INFD", {1}, {}, ""},
+                      {3, "E", {}, {2.1e8}, ""},
+                      {0, "NE", {3}, {}, ""}});
+  int e[8] = {2};
+  double d[8];
+  std::string t;
+  ASSERT_EQ(Inf_elems(3, "EMAT", e, d, t), 0);
+  compruebaElementos({{3, "KMAT", {2}, {}, ""}});
+}
+
 TEST_F(Servicios, EmatEscribeElGrupoDelElemento) {
   int e[8] = {2};
   double d[8];

@@ -1,4 +1,5 @@
 // Inf_elems: the element service, and its worker eInf_elems that holds the word table.
+#include <algorithm>
 #include <climits>
 #include <cmath>
 #include <string>
@@ -21,10 +22,20 @@ using info::Arreglo;
 using info::ent;
 using info::es;
 
+// An element group of the analysis model: its elements, kind, nodes per element and arrays.
+struct Grupo {
+  int primero = 1, ultimo = 0, tipo = 0, subtipo = 0, nudos = 2;
+  Arreglo IE, LN, CA;
+};
+
 // Module data: the arrays held between calls and the values that decide a new look-up.
 struct Modulo {
   Arreglo INFE, LONG, CADY, LIBE, EPRE, PROE, MATS, PROM, SIGM, INPD, TIPP, I_CARD, NTOR, DTOR,
-      EPER, BPER;
+      EPER, BPER, IGRU;
+  std::vector<Grupo> grupos;
+  // Before the model has been converted (no INFE) the element rows, releases and reference
+  // vectors are read from the analysis model's group arrays, which hold the same columns.
+  bool desdeGrupos = false;
   int NNE = 0, NE = 0, NPD = 0;
   bool hayNPD = false;
   int tipoPrevio = INT_MIN;
@@ -47,6 +58,48 @@ void ponTexto(std::string& texto, std::size_t desde, std::string_view s) {
   texto.replace(desde, s.size(), s);
 }
 
+const Grupo& grupoDe(int e) {
+  std::size_t a = 0, b = m.grupos.size();
+  while (b - a > 1) {
+    const std::size_t c = (a + b) / 2;
+    if (m.grupos[c].primero <= e) a = c;
+    else b = c;
+  }
+  return m.grupos[a];
+}
+
+// Column `columna` of the element's row: the program's table or its group's array.
+int& IE(int e, int columna) {
+  if (!m.desdeGrupos) return E(m.INFE, e, columna);
+  const Grupo& g = grupoDe(e);
+  return E(g.IE, e - g.primero + 1, columna);
+}
+// Nodes of the element, from its own group (a model may mix bars and plane elements).
+int nudosDe(int e) { return grupoDe(e).nudos; }
+
+bool hayLibe() {
+  if (!m.desdeGrupos) return m.LIBE.hay;
+  for (const Grupo& g : m.grupos)
+    if (g.LN.hay) return true;
+  return false;
+}
+int libe(int e, int extremo) {
+  if (!m.desdeGrupos) return E(m.LIBE, e, extremo);
+  const Grupo& g = grupoDe(e);
+  return g.LN.hay ? E(g.LN, e - g.primero + 1, extremo) : 0;
+}
+bool hayCady() {
+  if (!m.desdeGrupos) return m.CADY.hay;
+  for (const Grupo& g : m.grupos)
+    if (g.CA.hay) return true;
+  return false;
+}
+double cady(int e, int j) {
+  if (!m.desdeGrupos) return D(m.CADY, e, j);
+  const Grupo& g = grupoDe(e);
+  return g.CA.hay ? D(g.CA, e - g.primero + 1, j) : 0.0;
+}
+
 bool esVect(const std::string& texto) { return texto.size() >= 4 && texto.compare(0, 4, "VECT") == 0; }
 
 int buscaTodo() {
@@ -55,14 +108,43 @@ int buscaTodo() {
   PONPREF("Pemo", "90");
   info::buscaOpcional("EPRE", n.EPRE);
   info::buscaOpcional("MATS", n.MATS);
+  if (!info::buscaRequerido("IGRU", n.IGRU)) return 1;
+  for (int g = 1, primero = 1; g <= n.IGRU.n2; ++g) {
+    Grupo q;
+    q.primero = primero;
+    q.tipo = E(n.IGRU, 1, g);
+    q.ultimo = primero + E(n.IGRU, 2, g) - 1;
+    q.subtipo = E(n.IGRU, 3, g);
+    q.nudos = q.tipo == 3 ? E(n.IGRU, 4, g) : 2;
+    primero = q.ultimo + 1;
+    std::string nombre;
+    for (auto [raiz, a] : {std::pair{"IE", &q.IE}, {"LN", &q.LN}, {"CA", &q.CA}})
+      if (NOMBRE(raiz, g, nombre) == 0) info::buscaOpcional(nombre, *a);
+    n.grupos.push_back(q);
+  }
+  if (n.grupos.empty()) n.grupos.emplace_back();
   PONPREF("Korv", "ane ");
   int nne = 0;
   double d = 0.0;
   std::string t;
   if (inf_pc_a(0, "NNE ", nne, d, t) != 0) return 1;
   n.NNE = nne;
-  if (!info::buscaRequerido("INFE", n.INFE)) return 1;
-  n.NE = n.INFE.n1;
+  info::buscaOpcional("INFE", n.INFE);
+  n.desdeGrupos = !n.INFE.hay;
+  if (n.desdeGrupos) {
+    for (const Grupo& g : n.grupos)
+      if (!g.IE.hay && g.ultimo >= g.primero) {
+        std::string nombre;
+        NOMBRE("IE", static_cast<int>(&g - n.grupos.data()) + 1, nombre);
+        PONPREF("Pemo", "90");
+        Arreglo falta;
+        info::buscaRequerido(nombre, falta);  // the store names the missing array
+        return 1;
+      }
+    n.NE = n.grupos.back().ultimo;
+  } else {
+    n.NE = n.INFE.n1;
+  }
   info::buscaOpcional("LIBE", n.LIBE);
   info::buscaOpcional("CADY", n.CADY);
   info::buscaOpcional("PROM", n.PROM);
@@ -85,9 +167,11 @@ int buscaTodo() {
     info::buscaOpcional("BPER", n.BPER);
   }
   m = n;
-  info::registra(registro(), {&m.INFE, &m.LONG, &m.CADY, &m.LIBE, &m.EPRE, &m.PROE, &m.MATS,
-                              &m.PROM, &m.SIGM, &m.INPD, &m.TIPP, &m.I_CARD, &m.NTOR, &m.DTOR,
-                              &m.EPER, &m.BPER});
+  std::vector<const Arreglo*> held = {&m.INFE, &m.LONG, &m.CADY, &m.LIBE, &m.EPRE, &m.PROE,
+                                      &m.MATS, &m.PROM, &m.SIGM, &m.INPD, &m.TIPP, &m.I_CARD,
+                                      &m.NTOR, &m.DTOR, &m.EPER, &m.BPER, &m.IGRU};
+  for (const Grupo& g : m.grupos) held.insert(held.end(), {&g.IE, &g.LN, &g.CA});
+  info::registra(registro(), held);
   return 0;
 }
 
@@ -151,8 +235,9 @@ int eInf_elems(int item, const std::string& w, bool vect, int* enteros, double* 
     if (item > NE) {
       if (!enLista(w, {"TIPA", "NNE", "NE"})) return fueraDeRango(w, "elemento", item, NE);
     } else {
-      km = E(m.INFE, item, NNE + 1);
-      kpg = E(m.INFE, item, NNE + 2);
+      const int nudos = nudosDe(item);
+      km = IE(item, nudos + 1);
+      kpg = IE(item, nudos + 2);
       kpd = kpg;
       // Without design properties every property set stands for itself.
       if (m.hayNPD && m.NPD > 0 && m.INPD.hay) {
@@ -202,8 +287,8 @@ int eInf_elems(int item, const std::string& w, bool vect, int* enteros, double* 
     return 0;
   }
   if (es(w, "CADY")) {
-    if (!m.CADY.hay) return noDisponible(w, "CADY");
-    for (int j = 1; j <= 3; ++j) dobles[j - 1] = D(m.CADY, item, j);
+    if (!hayCady()) return noDisponible(w, "CADY");
+    for (int j = 1; j <= 3; ++j) dobles[j - 1] = cady(item, j);
     return 0;
   }
   if (w.compare(0, 3, "NNE") == 0) {
@@ -212,10 +297,13 @@ int eInf_elems(int item, const std::string& w, bool vect, int* enteros, double* 
   }
   if (es(w, "NUDS")) {
     if (vect) {
-      for (int j = 1; j <= NNE; ++j)
-        for (int e = 1; e <= NE; ++e) enteros[(e - 1) + NE * (j - 1)] = E(m.INFE, e, j);
+      for (int e = 1; e <= NE; ++e) {
+        const int nudos = nudosDe(e);
+        for (int j = 1; j <= NNE; ++j) enteros[(e - 1) + NE * (j - 1)] = j <= nudos ? IE(e, j) : 0;
+      }
     } else {
-      for (int j = 1; j <= NNE; ++j) enteros[j - 1] = E(m.INFE, item, j);
+      const int nudos = nudosDe(item);
+      for (int j = 1; j <= nudos; ++j) enteros[j - 1] = IE(item, j);
     }
     return 0;
   }
@@ -225,13 +313,13 @@ int eInf_elems(int item, const std::string& w, bool vect, int* enteros, double* 
     return 0;
   }
   if (es(w, "LIBE") || es(w, "LIBI") || es(w, "LIBJ")) {
-    if (!m.LIBE.hay) return noDisponible(w, "LIBE");
+    if (!hayLibe()) return noDisponible(w, "LIBE");
     if (es(w, "LIBE")) {
-      enteros[0] = E(m.LIBE, item, 1);
-      enteros[1] = E(m.LIBE, item, 2);
+      enteros[0] = libe(item, 1);
+      enteros[1] = libe(item, 2);
       return 0;
     }
-    const int codigo = E(m.LIBE, item, es(w, "LIBI") ? 1 : 2);
+    const int codigo = libe(item, es(w, "LIBI") ? 1 : 2);
     std::string s;
     int peso = 100000;
     for (int d = 1; d <= 6; ++d, peso /= 10)
@@ -244,7 +332,7 @@ int eInf_elems(int item, const std::string& w, bool vect, int* enteros, double* 
     return 0;
   }
   if (es(w, "KMES")) {
-    E(m.INFE, item, NNE + 1) = enteros[0];
+    IE(item, nudosDe(item) + 1) = enteros[0];
     return 0;
   }
   if (es(w, "KGRU")) {
@@ -279,19 +367,19 @@ int eInf_elems(int item, const std::string& w, bool vect, int* enteros, double* 
     return 0;
   }
   if (es(w, "IDSL")) {
-    enteros[0] = E(m.INFE, item, NNE + 3);
+    enteros[0] = IE(item, nudosDe(item) + 3);
     return 0;
   }
   if (es(w, "INFD")) {
     if (vect) {
-      for (int e = 1; e <= NE; ++e) enteros[e - 1] = E(m.INFE, e, NNE + 4);
+      for (int e = 1; e <= NE; ++e) enteros[e - 1] = IE(e, nudosDe(e) + 4);
     } else {
-      enteros[0] = E(m.INFE, item, NNE + 4);
+      enteros[0] = IE(item, nudosDe(item) + 4);
     }
     return 0;
   }
   if (es(w, "TIPE")) {
-    const int t = E(m.INFE, item, NNE + 4);
+    const int t = IE(item, nudosDe(item) + 4);
     enteros[0] = (t >= 1 && t <= m.I_CARD.n1) ? E(m.I_CARD, t) : 0;
     return 0;
   }
@@ -387,7 +475,7 @@ int eInf_elems(int item, const std::string& w, bool vect, int* enteros, double* 
     PONPREF("Korv", "ane ");
     if (fila < 1 || fila > grupo.n1 || nudos + 1 > grupo.n2)
       return fueraDeRango(w, "elemento", item, NE);
-    E(m.INFE, item, NNE + 1) = enteros[0];
+    if (!m.desdeGrupos) E(m.INFE, item, nudos + 1) = enteros[0];
     E(grupo, fila, nudos + 1) = enteros[0];
     return 0;
   }
@@ -465,7 +553,7 @@ int Inf_elems(int elemento, std::string_view palabra, int* enteros, int& cuenta,
   d[0] = doble;
   std::string t = texto;
   if (Inf_elems(elemento, palabra, e.data(), d.data(), t) != 0) return 1;
-  if (info::es(info::palabra4(palabra), "NUDS")) cuenta = m.NNE < 8 ? m.NNE : 8;
+  if (info::es(info::palabra4(palabra), "NUDS")) cuenta = std::min(nudosDe(elemento), 8);
   for (int k = 0; k < 8; ++k) enteros[k] = e[k];
   doble = d[0];
   texto = t;

@@ -64,7 +64,7 @@ bool movido(int registro) {
   return flag != 0;
 }
 
-void registra(int& registro, std::initializer_list<const Arreglo*> arreglos) {
+void registra(int& registro, const std::vector<const Arreglo*>& arreglos) {
   libera(registro);
   int alto = 0;
   for (const Arreglo* a : arreglos) alto = std::max(alto, a->palabraInicio());

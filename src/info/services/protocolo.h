@@ -53,7 +53,7 @@ inline bool es(const std::string& w, std::string_view k) {
 // knows the word).
 bool movido(int registro);
 // Releases the old registration and registers the highest start word of the arrays held.
-void registra(int& registro, std::initializer_list<const Arreglo*> arreglos);
+void registra(int& registro, const std::vector<const Arreglo*>& arreglos);
 // Releases the registration and sets the word to 0.
 void libera(int& registro);
 
