@@ -21,7 +21,7 @@ using namespace modelo2;
 LectorBloqueCargas lectorBarras = nullptr;
 LectorBloqueCargas lectorTermicas = nullptr;
 
-double doble(int i) { return i >= 1 && i <= itemsLinea.NItems ? itemsLinea.DoblItem[i] : 0.0; }
+double doble(int i) { return esNumero(i) ? itemsLinea.DoblItem[i] : 0.0; }
 
 // A state line: raises the count and stores the title; end 1 at the end of the section.
 void OLCARG(int& encontrado, int maximo, int& cuenta, int& pendiente, int& fin) {

@@ -24,8 +24,9 @@ namespace {
 using namespace modelo2;
 using Vector6 = std::array<double, kComponentesNudo>;
 
-int entero(int i) { return i >= 1 && i <= itemsLinea.NItems ? itemsLinea.EntItem[i] : 0; }
-double doble(int i) { return i >= 1 && i <= itemsLinea.NItems ? itemsLinea.DoblItem[i] : 0.0; }
+// Values of items that are no numbers (words, absent items) count 0.
+int entero(int i) { return esNumero(i) ? itemsLinea.EntItem[i] : 0; }
+double doble(int i) { return esNumero(i) ? itemsLinea.DoblItem[i] : 0.0; }
 
 // The loads of one block, outside the store until the block ends.
 struct Acumulado {

@@ -45,8 +45,9 @@ std::array<double, 3> coordenadas(int nudo) {
   return {dobleMD(pc + fila - 1), dobleMD(pc + fila - 1 + c.NU), dobleMD(pc + fila - 1 + 2 * c.NU)};
 }
 
-int entero(int i) { return i >= 1 && i <= itemsLinea.NItems ? itemsLinea.EntItem[i] : 0; }
-double doble(int i) { return i >= 1 && i <= itemsLinea.NItems ? itemsLinea.DoblItem[i] : 0.0; }
+// Values of items that are no numbers (words, absent items) count 0.
+int entero(int i) { return esNumero(i) ? itemsLinea.EntItem[i] : 0; }
+double doble(int i) { return esNumero(i) ? itemsLinea.DoblItem[i] : 0.0; }
 
 // One element row: the nodes, then material, property set, auxiliary node, design number.
 using Fila = std::array<long long, kMaxNudosElemento + 4>;
@@ -315,7 +316,7 @@ void LLNOD(Grupo& gr, int& cuenta, int& pendiente) {
 
     const std::string marca = palabra4(n + 6);
     const bool ca = esPalabra(n + 6) && marca == "CA  ", car = esPalabra(n + 6) && marca == "CAR ";
-    if (ca || car) f[n + 2] = 0;
+    if (gr.celosia() && (ca || car)) f[n + 2] = 0;  // on plane elements the point has no use
     if (gr.celosia() && !ca && !car && f[n + 2] >= 1 && !nudoDefinido(f[n + 2])) {
       avisa({"* ATENCION * El nudo auxiliar " + campo(f[n + 2], 8) + " no está definido",
              "   " + lineaActual()});

@@ -225,6 +225,10 @@ TEST_F(Elementos, LineasDeGrupo) {
     }
     const std::string todo = avisosArchivo() + errores();
     EXPECT_TRUE(en(todo, k.mensaje)) << todo;
+    // A group that is not taken is named with its line: its elements are not read.
+    if (k.estado == 1 && std::string(k.grupo).find("BNR") == std::string::npos) {
+      EXPECT_TRUE(en(todo, std::string("no admitido; se omiten sus elementos\n   ") + k.grupo)) << todo;
+    }
   }
 }
 
