@@ -24,14 +24,6 @@ LectorGrupoBNRE lectorBNRE = nullptr;
 
 constexpr int kFilasIGRU = 4;
 
-// Plane groups and bar groups, and groups of different node counts, do not share the
-// program-side element table nor the result layout: a model must keep to the kind of its
-// first group.
-bool compatibles(int tipo1, int nudos1, int tipo, int nudos) {
-  const bool plano1 = tipo1 == 3, plano = tipo == 3;
-  return plano1 == plano && nudos1 == nudos;
-}
-
 }  // namespace
 
 void FijaLectorBNRE(LectorGrupoBNRE lector) { lectorBNRE = lector; }
@@ -115,7 +107,6 @@ void ELELEM(int filas, int capacidad, int& ne, int& nge, int& mayorGrupo) {
   ne = nge = mayorGrupo = 0;
   int fallos = 0, pendiente = 0, fin = 0, contador = 0, total = 0;
   c.hayBNAE = c.hayBNRE = c.hayEPTP = c.hayEPDP = 0;
-  int tipo1 = 0, nudos1 = 0;  // the first group taken
   for (;;) {
     int encontrado = 0, tipo = 0, subtipo = 0, nudos = 0;
     const int antes = contador;
@@ -166,16 +157,6 @@ void ELELEM(int filas, int capacidad, int& ne, int& nge, int& mayorGrupo) {
     if (tipo == 2) c.hayBNRE = 1;
     if (tipo == 3 && subtipo == 1) c.hayEPTP = 1;
     if (tipo == 3 && subtipo == 2) c.hayEPDP = 1;
-    if (tipo1 == 0) {
-      tipo1 = tipo;
-      nudos1 = nudos;
-    } else if (!compatibles(tipo1, nudos1, tipo, nudos)) {
-      ++fallos;
-      avisa({"* ATENCION * El grupo " + campo(g, 4) + " no es del tipo del primer grupo",
-             "   (" + campo(nudos, 1) + " nudos por elemento frente a " + campo(nudos1, 1) +
-                 "): no se admiten modelos que mezclen barras y elementos",
-             "   planos, ni elementos planos de distinto número de nudos"});
-    }
     if (fin == 1) break;
   }
   ne = total;

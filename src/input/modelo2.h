@@ -18,7 +18,8 @@
 //   ESCO  "D" (NECC, NECS)          combination coefficients
 //   CRIT  "A4" (NECE, 12)           envelope criteria per result component
 //   LEnn  "E" (members)             states enveloped by the envelope of load state nn
-//   program side "####": COOR "D" (NUMAX, 3) by node number, INFE "E" (NE, NIE),
+//   program side "####": COOR "D" (NUMAX, 3) by node number (rows of numbers without a node
+//   zero), INFE "E" (NE, widest group's nodes + 4) each row its own group's IE record,
 //   CADY "D" (NE, 3) with bar groups, LIBE "E" (NE, 2) with frame groups.
 #pragma once
 #include <string_view>

@@ -86,6 +86,21 @@ TEST_F(Conversion, NudosNumerados10_20_30) {
   EXPECT_DOUBLE_EQ(l[1], std::sqrt(27.0));
 }
 
+// A model of bars and plane elements: the element table is as wide as the widest group, and
+// each row holds its own group's record.
+TEST_F(Conversion, BarrasYElementosPlanos) {
+  nudos({{1, {0, 0, 0}}, {2, {1, 0, 0}}, {3, {1, 1, 0}}, {4, {0, 1, 0}}});
+  datos(">ELEMENTOS\nGRUPO BNA\n1 1 3 2 1\nGRUPO EPTP\n2 1 2 3 4 1 2\n>FIN\n");
+  leeTodo();
+  EXPECT_EQ(enCompartido([] { return forma("INFE"); }), (std::array<int, 3>{2, 8, 1}));
+  // Columns of bar 1: 1 3 2 1 0 0 (then zeros); of plane element 2: 1 2 3 4 1 2 0 0.
+  EXPECT_EQ(compartidoE("INFE"), (V{1, 1, 3, 2, 2, 3, 1, 4, 0, 1, 0, 2, 0, 0, 0, 0}));
+  const D cady = compartidoD("CADY");
+  ASSERT_EQ(cady.size(), 6u);
+  EXPECT_EQ(cady[0], 0);  // (0,0,0)-(1,1,0): d = 2 along Y
+  EXPECT_EQ(cady[2], 2);
+}
+
 TEST_F(Conversion, SinModelo) {
   datos(">FIN\n");
   MCI_QZKV();

@@ -82,12 +82,15 @@ TEST_F(Elementos, AreasLongitudesYDegenerados) {
   EXPECT_EQ(EstadoProceso, 1);
   EXPECT_TRUE(en(errores(), "det1+det2=  0.0")) << errores();
 
-  EstadoProceso = 0;
+  // Bars and plane elements in one model: each group keeps its own layout.
+  reinicia();
+  nudos({{1, {0, 0, 0}}, {2, {2, 0, 0}}, {3, {2, 1, 0}}, {4, {0, 1, 0}}, {5, {0, 0, 0}},
+         {6, {3, 4, 12}}});
   datos(">ELEMENTOS\nGRUPO BNA\n1 5 6 1 1\nGRUPO EPTP\n2 1 2 3 4 1 1\n>FIN\n");
   MLELEM();
-  // The bar group and the plane group do not share one element table: refused.
-  EXPECT_EQ(EstadoProceso, 1);
-  EXPECT_TRUE(en(avisosArchivo(), "no es del tipo del primer grupo")) << avisosArchivo() << errores();
+  ASSERT_EQ(EstadoProceso, 0) << avisosArchivo() << errores();
+  EXPECT_EQ(enteros("IGRU"), (V{1, 1, 0, 2, 3, 1, 1, 4}));
+  EXPECT_EQ(dobles("LONG"), (D{13, 2}));
 }
 
 TEST_F(Elementos, PuntoDeReferenciaDeLasBarras) {
