@@ -155,6 +155,9 @@ void MLCARB(int estado, int& pendiente);
 // `error` 1 (and EstadoProceso 1) when the block failed.
 void MLTERM(int estado, int& pendiente, int& error);
 
+// Gives the model reader the readers of frame-bar groups, bar loads and thermal loads.
+void RegistraLectoresBarras();
+
 // ---- Managers on the store (analysis arrays under "Pemo"+"90  ") ---------------------------------
 
 // Element matrices of frame-bar group `grupo` (elements primero..ultimo) for the element-matrix

@@ -1,6 +1,7 @@
 // Where the subsystems that exist fill the frame's steps: called once at the start of the
 // program, before the start-up steps run. Each subsystem says in its header what it fills.
 #include "analysis/analysis.h"
+#include "analysis/barras.h"
 #include "frame/frame.h"
 #include "input/input.h"
 #include "input/modelo.h"
@@ -10,6 +11,7 @@ namespace korvane {
 void EnlazaSubsistemas() {
   RegistraPasosLenguaje();  // named lists
   RegistraPasosLectura();   // model state, control block, the reader of the analysis model
+  RegistraLectoresBarras(); // frame-bar groups, bar loads and thermal loads in that reader
   RegistraPasosAnalisis();  // numbering at the load, the analysis
 }
 
