@@ -10,9 +10,12 @@
 #include "input/modelo2.h"
 #include "memory/memory.h"
 #include "reader/entorno.h"
+#include "framebars/resultados.h"
 
 namespace korvane::prueba {
 namespace {
+
+using namespace resultados;
 
 class ArchivoPortico : public ConModelo {
  protected:
@@ -28,23 +31,6 @@ class ArchivoPortico : public ConModelo {
   void TearDown() override {
     CierraArchivosLogicos();
     ConModelo::TearDown();
-  }
-  static double d(const std::string& nombre, int i) {
-    int p = 0;
-    EXPECT_EQ(BUSCA(nombre, p), 0) << nombre;
-    return p ? dobleMD(p + i - 1) : 0.0;
-  }
-  static int e(const std::string& nombre, int i) {
-    int p = 0;
-    EXPECT_EQ(BUSCA(nombre, p), 0) << nombre;
-    return p ? enteroMD(p + i - 1) : 0;
-  }
-  static double u(int nudo, int gdl, int estado) {
-    const int q = e("NECU", e("NUDI", nudo) + Contadores.NU * (gdl - 1));
-    return q > 0 ? d("DE0" + std::to_string(estado), q) : 0.0;
-  }
-  static double es(int el, int r, int estado) {
-    return d("ES0" + std::to_string(estado), 24 * (el - 1) + r);
   }
 };
 

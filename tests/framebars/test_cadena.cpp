@@ -16,9 +16,11 @@
 #include "info/info.h"
 #include "memory/memory.h"
 #include "platform/rt/globals.h"
+#include "framebars/resultados.h"
 
 using namespace korvane;
 using namespace korvane::prueba;
+using namespace korvane::prueba::resultados;
 
 namespace {
 
@@ -46,12 +48,6 @@ int crea(const std::string& n, const char* tipo, int n1, int n2 = 1) {
   int inicio = 0;
   EXPECT_EQ(CREA(n, tipo, n1, n2, 1, inicio), 0) << n;
   return inicio;
-}
-
-std::string familia(const char* raiz, int numero) {
-  std::string n;
-  EXPECT_EQ(NOMBRE(raiz, numero, n), 0);
-  return n;
 }
 
 void coloca(const Portico& p, const std::vector<int>& tiposGrupo) {
@@ -136,28 +132,10 @@ class Cadena : public ConArchivos {
     ASSERT_EQ(OrdenAnalisis("ANALISIS"), 0);
     PEMOAN(1);
   }
-  static double d(const std::string& nombre, int i) {
-    int p = 0;
-    EXPECT_EQ(BUSCA(nombre, p), 0) << nombre;
-    return p ? dobleMD(p + i - 1) : 0.0;
-  }
-  static int e(const std::string& nombre, int i) {
-    int p = 0;
-    EXPECT_EQ(BUSCA(nombre, p), 0) << nombre;
-    return p ? enteroMD(p + i - 1) : 0;
-  }
   static bool hay(const std::string& nombre) {
     int x = 0;
     EXISTE(nombre, x);
     return x == 1;
-  }
-  static double u(int nudo, int gdl, int estado = 1) {
-    const int q = e("NECU", e("NUDI", nudo) + Contadores.NU * (gdl - 1));
-    return q > 0 ? d(familia("DE", estado), q) : 0.0;
-  }
-  // End force r (1..12) of element el, local axes.
-  static double es(int el, int r, int estado = 1) {
-    return d(familia("ES", estado), 24 * (el - 1) + r);
   }
   static void sinNaN(const char* nombre) {
     int n1 = 0, n2 = 0, n3 = 0, palabras = 0;
