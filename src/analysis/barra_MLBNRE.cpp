@@ -13,6 +13,7 @@
 #include "info/info.h"
 #include "input/input.h"
 #include "input/lecdat_comun.h"
+#include "input/modelo2.h"
 #include "memory/memory.h"
 #include "platform/rt/formato.h"
 #include "platform/rt/globals.h"
@@ -140,13 +141,8 @@ bool GBNRE(Lectura& l, const Base& b, int p) {
     x.incI = entero(inicio + 3);
     x.incJ = entero(inicio + 4);
   };
-  // The generation values must be integers; a fault is counted and the values used as given.
-  auto comprueba = [&](int inicio) {
-    for (int i = inicio + 1; i <= std::min(nItems(), inicio + 4); ++i)
-      if (!esEntero(i))
-        falta(l, {" * ATENCION * Los datos de la generacion deben ser enteros",
-                  "   Linea: " + linea()});
-  };
+  // The checks of the generation items count their faults; the values are used as given.
+  auto comprueba = [&](int inicio) { VERGEN(inicio, 2, *l.faltas); };
   comprueba(p);
   lee(p, d[0]);
   auto falloLector = [] {

@@ -9,6 +9,7 @@
 #include "files/files.h"
 #include "input/input.h"
 #include "input/lecdat_comun.h"
+#include "input/modelo2.h"
 #include "memory/memory.h"
 #include "platform/rt/formato.h"
 #include "platform/rt/globals.h"
@@ -74,6 +75,7 @@ struct Estado {
 // the end of the data file.
 bool genera(Tabla& t, const Estado& e, int inicial, const double* valores, int p, int& pendiente,
             const char* rutina) {
+  const std::string_view etiqueta = t.valores == kValores ? "elementos" : "termicas ";
   const int nv = t.valores == kValores ? kValores : 1;
   struct Nivel {
     int rep = 1, inc = 0;
@@ -85,6 +87,7 @@ bool genera(Tabla& t, const Estado& e, int inicial, const double* valores, int p
     for (int j = 0; j < nv; ++j)
       n.dv[j] = k + 3 + j <= nItems() ? lecdat::doble(k + 3 + j) * e.factor[j] : 0.0;
   };
+  COMGEN(6, 1, p, etiqueta);
   lee(p, niveles[0]);
   int usados = 1;
   auto finDeArchivo = [&] {
@@ -94,10 +97,12 @@ bool genera(Tabla& t, const Estado& e, int inicial, const double* valores, int p
   };
   if (LeeLineaDatos() != 0) return finDeArchivo();
   if (esPalabra(1) && t4(1)[0] == 'P') {
+    COMGEN(6, 2, 1, etiqueta);
     lee(1, niveles[1]);
     usados = 2;
     if (LeeLineaDatos() != 0) return finDeArchivo();
     if (esPalabra(1) && t4(1)[0] == 'E') {
+      COMGEN(6, 3, 1, etiqueta);
       lee(1, niveles[2]);
       usados = 3;
     } else {

@@ -129,6 +129,10 @@ TEST_F(LecturaBarras, GeneracionYModificadores) {
     EXPECT_DOUBLE_EQ(ca(r, 2), yi + 1.0);
   }
   EXPECT_EQ(pendiente, 1);
+  EXPECT_EQ(faltas, 0);
+  // A generation count that is not an integer is a fault of the group.
+  lee("1 1 2 1 1 0 0 L 2.5 1 1 1\n");
+  EXPECT_EQ(faltas, 1);
 }
 
 TEST_F(LecturaBarras, HuecosEnLaNumeracionYLineasMalas) {
