@@ -7,6 +7,7 @@
 #include <fstream>
 #include <string>
 
+#include "lectura_modelo.h"
 #include "files/files.h"
 #include "frame/frame.h"
 #include "input/input.h"
@@ -30,22 +31,7 @@ std::string escribeModelo(const std::string& nombre, const std::string& seccione
 }
 
 void lee(benchmark::State& estado, const std::string& archivo) {
-  const std::string base = archivo.substr(0, archivo.size() - 4);
-  for (auto _ : estado) {
-    INICMD(20'000'000);
-    int e = 0;
-    AbreArchivosGlobales(base, archivo, e);
-    IniEstadoModelo();
-    IniFlagsModelo();
-    ReiniciaNivelCatalogo();
-    IniEstadoControl();
-    LecParamsCP();
-    LecParamsG("INIP");
-    LeerModeloAnalisis = 1;
-    LECDAT();
-    CierraArchivosGlobales();
-    if (EstadoProceso != 0) estado.SkipWithError("la lectura ha fallado");
-  }
+  leeModeloRepetido(estado, archivo);
   estado.counters["nudos"] = Contadores.NU;
 }
 

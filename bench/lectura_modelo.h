@@ -1,0 +1,39 @@
+// The road of a load up to the analysis model read, repeated for a benchmark: a fresh store,
+// the model state, the global files, the control block, the general parameters and LECDAT.
+#pragma once
+#include <benchmark/benchmark.h>
+
+#include <string>
+
+#include "files/files.h"
+#include "frame/frame.h"
+#include "info/info.h"
+#include "input/input.h"
+#include "input/modelo.h"
+#include "memory/memory.h"
+#include "optdata/optdata.h"
+#include "platform/rt/globals.h"
+#include "sections/sections.h"
+
+namespace korvane {
+
+inline void leeModeloRepetido(benchmark::State& estado, const std::string& archivo) {
+  const std::string base = archivo.substr(0, archivo.size() - 4);
+  for (auto _ : estado) {
+    INICMD(20'000'000);
+    int e = 0;
+    AbreArchivosGlobales(base, archivo, e);
+    IniEstadoModelo();
+    IniFlagsModelo();
+    ReiniciaNivelCatalogo();
+    IniEstadoControl();
+    LecParamsCP();
+    LecParamsG("INIP");
+    LeerModeloAnalisis = 1;
+    LECDAT();
+    CierraArchivosGlobales();
+    if (EstadoProceso != 0) estado.SkipWithError("la lectura ha fallado");
+  }
+}
+
+}  // namespace korvane
