@@ -77,6 +77,7 @@ int ECID_MKG(int ne, int nie, int nge, bool conCADY, bool conLIBE) {
                  static_cast<long long>(t), ")"});
       return 1;
     }
+    if (n == 0) continue;  // a group without elements has no rows and no arrays
     std::string nIE, nLN, nCA;
     NOMBRE("IE", g, nIE);
     NOMBRE("LN", g, nLN);

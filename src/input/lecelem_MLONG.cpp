@@ -96,6 +96,9 @@ void ELONKG(const Malla& m, int igru, int nge, int lon) {
     const int tipo = enteroMD(igru + 4 * (g - 1)), cuenta = enteroMD(igru + 4 * (g - 1) + 1);
     const int primero = total + 1, ultimo = total + cuenta;
     total = ultimo;
+    // A group without elements has no array and nothing to compute; the groups after it
+    // still get their sizes.
+    if (cuenta == 0 && (tipo >= 1 && tipo <= 3)) continue;
     std::string nombre;
     int existe = 0, ie = 0;
     if (NOMBRE("IE", g, nombre) != 0 || EXISTE(nombre, existe) != 0) {

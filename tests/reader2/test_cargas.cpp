@@ -72,6 +72,20 @@ TEST_F(Cargas, GeneracionEnDosDirecciones) {
   EXPECT_EQ(enteros("TICA")[0], 12);
 }
 
+TEST_F(Cargas, GeneracionEnTresDireccionesYSusAvisos) {
+  nudos1a(120);
+  datos(">CARGAS\nESTADO\nCARGAS EN NUDOS\n1 1 L 2 1\nP 2 10\nE 2 100\n"
+        "3 1 L 1 X 0 Y\n>FIN\n");
+  MLCARG();
+  ASSERT_EQ(EstadoProceso, 0) << avisosArchivo() << errores();
+  V orden;
+  for (const auto& k : cargas(1)) orden.push_back(k.first);
+  EXPECT_EQ(orden, (V{1, 101, 11, 111, 2, 102, 12, 112, 3}));
+  const std::string e = errores();
+  EXPECT_TRUE(en(e, " * ATENCION * El incremento de la numeración debe ser entero")) << e;
+  EXPECT_TRUE(en(e, " * ATENCION * El incremento de la componente  Y\n   en la direccion 1 debe ser real")) << e;
+}
+
 TEST_F(Cargas, FactoresSumandosDesplazamientoYSumas) {
   nudos1a(120);
   datos(">CARGAS\nESTADO\nCARGAS EN NUDOS\n12 0 -10\n12 0 -5\nFACT 2\n5 1 1\nFACT\n"

@@ -148,6 +148,34 @@ TEST_F(Elementos, GeneracionYDesplazamientos) {
   }
 }
 
+TEST_F(Elementos, GeneracionEnTresDirecciones) {
+  std::vector<Nudo> n;
+  for (int i : {1, 2, 3, 11, 12, 13, 101, 102, 103, 111, 112, 113})
+    n.push_back({i, {double(i % 10), double(i / 10 % 10), double(i / 100)}});
+  nudos(n);
+  datos(">ELEMENTOS\nGRUPO BNA\n1 1 2 1 1 0 0 L 2 1 1 1\nP 2 2 10 10\nE 2 4 100 100\n>FIN\n");
+  MLELEM();
+  ASSERT_EQ(EstadoProceso, 0) << avisosArchivo() << errores();
+  // Rows 1 + (k-1) + 2(m-1) + 4(l-1); nodes moved by 1, 10 and 100.
+  const V ie = enteros("IE01");
+  ASSERT_EQ(ie.size(), 48u);
+  EXPECT_EQ(V(ie.begin(), ie.begin() + 8), (V{1, 2, 11, 12, 101, 102, 111, 112}));
+  EXPECT_EQ(V(ie.begin() + 8, ie.begin() + 16), (V{2, 3, 12, 13, 102, 103, 112, 113}));
+}
+
+TEST_F(Elementos, GrupoSinElementosNoDetieneLasLongitudes) {
+  nudosEnLinea(3);
+  datos(">ELEMENTOS\nGRUPO BNA\nGRUPO BNA\n1 1 3 1 1\n>FIN\n");
+  MLELEM();
+  ASSERT_EQ(EstadoProceso, 0) << avisosArchivo();
+  EXPECT_EQ(enteros("IGRU"), (V{1, 0, 0, 2, 1, 1, 0, 2}));
+  EXPECT_FALSE(hay("IE01"));
+  EXPECT_EQ(dobles("LONG"), (D{2}));
+  MCI_QZKV();
+  EXPECT_EQ(EstadoProceso, 0) << avisosArchivo() << errores();
+  EXPECT_EQ(enCompartido([] { return enteros("INFE"); }), (V{1, 3, 1, 1, 0, 0}));
+}
+
 TEST_F(Elementos, DosGruposNumeradosSeguidos) {
   nudosEnLinea(20);
   datos(">ELEMENTOS\nGRUPO BNA\n1 1 2 1 1 0 0 L 10 1 1 1\nGRUPO BNA\n"
