@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -49,13 +50,15 @@ std::array<double, 3> coordenadas(int nudo) {
 int entero(int i) { return esNumero(i) ? itemsLinea.EntItem[i] : 0; }
 double doble(int i) { return esNumero(i) ? itemsLinea.DoblItem[i] : 0.0; }
 
-// One element row: the nodes, then material, property set, auxiliary node, design number.
+// One element row: the nodes, then material, property set, auxiliary node, design number;
+// worked in long long so that offsets and increments cannot wrap, kept as the store's integers.
 using Fila = std::array<long long, kMaxNudosElemento + 4>;
+using FilaGuardada = std::array<std::int32_t, kMaxNudosElemento + 4>;
 
 struct Grupo {
   int tipo = 0, numero = 0, primero = 0, n = 0;
   long long capacidad = 0;  // rows the store could hold
-  std::vector<Fila> filas;
+  std::vector<FilaGuardada> filas;
   std::vector<std::array<double, 3>> ca;
   std::vector<char> definida;
   long long siguiente = 0, mayor = 0;
@@ -63,9 +66,14 @@ struct Grupo {
   std::array<double, 3> vectorRef{};  // reference point minus first node, last truss bar
 
   bool celosia() const { return tipo == 1; }
+  void guarda(long long r, const Fila& f) {
+    asegura(r);
+    for (std::size_t k = 0; k < f.size(); ++k) filas[r - 1][k] = static_cast<std::int32_t>(f[k]);
+    definida[r - 1] = 1;
+  }
   void asegura(long long r) {
     if (r > static_cast<long long>(filas.size())) {
-      filas.resize(r, Fila{});
+      filas.resize(r, FilaGuardada{});
       definida.resize(r, 0);
       if (celosia()) ca.resize(r, {0, 0, 0});
     }
@@ -153,9 +161,7 @@ void CALNNG(Grupo& gr, long long filaBase, const Fila& base, const Generacion& g
           return;
         }
         if (!nudosGenerados(gr, f, numero)) return;
-        gr.asegura(r);
-        gr.filas[r - 1] = f;
-        gr.definida[r - 1] = 1;
+        gr.guarda(r, f);
         gr.mayor = std::max(gr.mayor, numero);
         if (gr.celosia()) {
           const auto p1 = coordenadas(static_cast<int>(f[0]));
@@ -344,9 +350,7 @@ void LLNOD(Grupo& gr, int& cuenta, int& pendiente) {
       if (gr.definida[r - 1] == 0) gr.definida[r - 1] = 2;
     }
     if (valida) {
-      gr.asegura(r);
-      gr.filas[r - 1] = f;
-      gr.definida[r - 1] = 1;
+      gr.guarda(r, f);
       if (gr.celosia()) {
         const auto p1 = coordenadas(static_cast<int>(f[0]));
         std::array<double, 3> punto;
@@ -461,7 +465,7 @@ void MLNOD(int tipo, int grupo, int primero, int& cuenta, int nudos, int& fallos
   int p = 0;
   if (CREA_C(nIE, "E", cuenta, m, 1, p) != 0) return error();
   for (int r = 0; r < cuenta; ++r)
-    for (int k = 0; k < m; ++k) enteroMD(p + r + cuenta * k) = static_cast<int>(gr.filas[r][k]);
+    for (int k = 0; k < m; ++k) enteroMD(p + r + cuenta * k) = gr.filas[r][k];
   if (tipo == 1) {
     if (CREA_C(nCA, "D", cuenta, 3, 1, p) != 0) return error();
     for (int r = 0; r < cuenta; ++r)
