@@ -24,6 +24,24 @@ int BarrasRigidasCargadas(const std::string& nombreModo, int s, int& listadas) {
   return 0;
 }
 
+namespace {
+
+// A cursor over the element-matrix blocks of a group of frame bars (tails STRI, ST, RIL).
+CursorBloques cursorRigidas(int unidad, bool archivo, int elementos) {
+  CursorBloques c;
+  c.unidad = unidad;
+  c.archivo = archivo;
+  c.nblox = Contadores.NBLOX;
+  c.n = 12;
+  c.m = 78;
+  c.elementos = elementos;
+  c.colas[0] = 144, c.colas[1] = 9, c.colas[2] = 78;
+  c.nombres[0] = "STRI", c.nombres[1] = "ST", c.nombres[2] = "RIL";
+  return c;
+}
+
+}  // namespace
+
 int bnree(const std::string& nombreModo, int unidad, int archivo, int primero, int ultimo, int s,
           int nv, int npt, int& cursor, int listadas) {
   const int nblox = Contadores.NBLOX, neq = Contadores.NEQ;
@@ -32,27 +50,13 @@ int bnree(const std::string& nombreModo, int unidad, int archivo, int primero, i
   const std::string cab = " ** ERROR ** En " + nombreModo + " en elementos";
   // The fixed-end forces enter the end forces of a linear analysis.
   const double factor = mismaPalabra(Params.TIPAN, "LINE") ? 1.0 : 0.0;
-  RegistroIERI reg;
-  int p = 0, nb = 0;
+  CursorBloques bloque = cursorRigidas(unidad, archivo != 0, ultimo - primero + 1);
   for (int e = primero; e <= ultimo; ++e) {
-    ++p;
-    if (p > nb) {
-      if (archivo) {
-        if (leeRegistroIERI(unidad, nblox, 12, 78, 144, 9, 78, reg) != 0) {
-          errores({cab, "    Fallo en lectura del archivo IERI (unidad " + ent(unidad) + ")",
-                   "    Para los elementos " + ent(e) + " a " +
-                       ent(std::min(e + nblox - 1, ultimo))});
-          return 1;
-        }
-        nb = reg.nb;
-      } else {
-        nb = ultimo - primero + 1;
-      }
-      p = 1;
+    if (bloque.siguiente() != 0) {
+      errores({cab, "    Fallo en lectura del archivo IERI (unidad " + ent(unidad) + ")",
+               "    Para los elementos " + ent(e) + " a " + ent(std::min(e + nblox - 1, ultimo))});
+      return 1;
     }
-    const int* ml = archivo ? reg.ml.data() + 12 * (p - 1) : E(busca("ML")) + 12 * (p - 1);
-    const double* stri =
-        archivo ? reg.cola1.data() + 144 * (p - 1) : D(busca("STRI")) + 144 * (p - 1);
     double fija[12] = {};
     while (cursor <= listadas) {
       const int barra = E(busca(nr))[cursor - 1];
@@ -69,7 +73,48 @@ int bnree(const std::string& nombreModo, int unidad, int archivo, int primero, i
     const double* u = neq > 0 ? D(busca(de)) : nullptr;
     static const int sinEcuaciones[12] = {};
     double* destino = D(busca(es)) + static_cast<std::size_t>(e - 1) * nv * npt;
-    esfuerzosBarraRigida(u ? ml : sinEcuaciones, stri, u, fija, factor, destino);
+    esfuerzosBarraRigida(u ? bloque.ml() : sinEcuaciones, bloque.cola(0), u, fija, factor,
+                         destino);
+  }
+  return 0;
+}
+
+int BNREF(int unidad, int archivo, int primero, int ultimo, int s) {
+  const int nblox = Contadores.NBLOX, neq = Contadores.NEQ;
+  const std::string es = nombre("ES", s), fu = nombre("FU", s), re = nombre("RE", s);
+  const int nv = extension1(es), npt = extension2(es);
+  if (nv < 12) {
+    errores({" ** ERROR ** En fuerzas en nudos", "    Falta informacion de esfuerzos en elementos",
+             "    Para el estado" + ent(s)});
+    return 1;
+  }
+  CursorBloques bloque = cursorRigidas(unidad, archivo != 0, ultimo - primero + 1);
+  for (int e = primero; e <= ultimo; ++e) {
+    if (const int st = bloque.siguiente(); st != 0) {
+      errores({" ** ERROR ** En fuerzas en nudos",
+               "    Fallo en lectura del archivo IERI (unidad=" + ent(unidad) + ", iostat=" +
+                   ent(st) + ")",
+               "    Para los elementos " + ent(e) + " a " + ent(std::min(e + nblox - 1, ultimo))});
+      return 1;
+    }
+    const int* ml = bloque.ml();
+    const double* r = bloque.cola(1);
+    const double* local = D(busca(es)) + static_cast<std::size_t>(e - 1) * nv * npt;
+    double* f = D(busca(fu));
+    double* reac = D(busca(re));
+    // Each triple of the local end forces turned to global axes: R' f.
+    for (int t = 0; t < 4; ++t)
+      for (int c = 0; c < 3; ++c) {
+        double v = 0.0;
+        for (int a = 0; a < 3; ++a) v += r[a + 3 * c] * local[3 * t + a];
+        const int q = ml[3 * t + c];
+        if (q > 0) {
+          f[q - 1] += v;
+        } else if (q < 0) {
+          reac[-q - 1] += v;
+          f[neq - q - 1] += v;
+        }
+      }
   }
   return 0;
 }

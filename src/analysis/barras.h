@@ -184,6 +184,10 @@ int CierraListasCargadas(int s, ListasCargadas& listas);
 // `cursor`, `listadas` entries) in a linear analysis. nombreModo names the step in messages.
 int bnree(const std::string& nombreModo, int unidad, int archivo, int primero, int ultimo, int s,
           int nv, int npt, int& cursor, int listadas);
+// Nodal forces of the frame bars primero..ultimo of one group for state s: their end forces
+// (ESnn) turned to global axes and added into FUnn and, at restrained degrees of freedom, into
+// the reactions REnn. Result 0, or 1 after the message.
+int BNREF(int unidad, int archivo, int primero, int ultimo, int s);
 // The number of listed loaded frame bars of state s (0 without FRnn); 1 after the message when
 // FRnn exists without NRnn.
 int BarrasRigidasCargadas(const std::string& nombreModo, int s, int& listadas);

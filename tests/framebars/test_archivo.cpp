@@ -51,7 +51,11 @@ TEST_F(ArchivoPortico, EmparrilladoEnL) {
   EXPECT_NEAR(es(1, 3, 1), 10.0, 1e-9);
   EXPECT_NEAR(es(1, 4, 1), 30.0, 1e-9);
   EXPECT_NEAR(es(1, 5, 1), -40.0, 1e-9);
-  // State 2: q = 5 down on bar 1.
+  const double reaccion[6] = {0, 0, 10, 30, -40, 0};
+  for (int j = 1; j <= 6; ++j) EXPECT_NEAR(d("RE01", j), reaccion[j - 1], 1e-9) << j;
+  // State 2: q = 5 down on bar 1; the support carries the 20 and its moment 40 about -Y.
+  EXPECT_NEAR(d("RE02", 3), 20.0, 1e-9);
+  EXPECT_NEAR(d("RE02", 5), -40.0, 1e-9);
   EXPECT_NEAR(u(3, 3, 2), -0.0076190, 1e-7);
   // The combination 1.35 S1 + 1.5 S2.
   EXPECT_NEAR(1.35 * u(3, 3, 1) + 1.5 * u(3, 3, 2), -0.0610143, 1e-7);

@@ -175,9 +175,12 @@ TEST_F(Cadena, EmparrilladoEnL) {
   EXPECT_NEAR(d("FR02", 5), -20.0 / 3, 1e-12);  // qL^2/12 about local y
   EXPECT_EQ(e("TICA", 6 + 6), 1);
   EXPECT_FALSE(hay("NR01"));
-  // Nothing in the errors file but the nodal forces, which do not take frame bars yet.
-  const std::string err = contenido(".err");
-  EXPECT_TRUE(err.empty() || err.rfind(" ** ERROR ** En fuerzas en nudos", 0) == 0) << err;
+  EXPECT_EQ(contenido(".err"), "");
+  // The support of node 1 balances P = 10 down at (4, 3, 0): Fz = 10, Mx = 30, My = -40; at
+  // the loaded equation the element end forces sum to the load.
+  const double reaccion[6] = {0, 0, 10, 30, -40, 0};
+  for (int j = 1; j <= 6; ++j) EXPECT_NEAR(d("RE01", j), reaccion[j - 1], 1e-9) << j;
+  EXPECT_NEAR(d("FU01", e("NECU", e("NUDI", 3) + Contadores.NU * 2)), -10.0, 1e-9);
 }
 
 TEST_F(Cadena, DosGruposPorArchivoDeMatrices) {

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "analysis/analysis.h"
+#include "analysis/barras.h"
 #include "analysis/interno.h"
 #include "analysis/planos.h"
 #include "files/files.h"
@@ -74,13 +75,15 @@ int MFUNKH(int unidad, int archivo, int s) {
     const int tipo = igru[0], cuenta = igru[1];
     const int primero = ultimo + 1;
     ultimo += cuenta;
-    if (tipo == 1) {
+    if (tipo == 1 || tipo == 2) {
       const std::string es = nombre("ES", s);
       if (!existe(es) || elementos(es) < 2 * std::max(ultimo, 1)) {
         errores({kCab, "    Falta informacion de esfuerzos en elementos", "    Para el estado" + ent(s)});
         return 1;
       }
-      if (BNAEF(unidad, archivo, primero, ultimo, s) != 0) return 1;
+      if ((tipo == 1 ? BNAEF(unidad, archivo, primero, ultimo, s)
+                     : BNREF(unidad, archivo, primero, ultimo, s)) != 0)
+        return 1;
     } else if (tipo == 3) {
       if (EPTDF(unidad, archivo, primero, ultimo, igru[3], s) != 0) return 1;
     } else {
