@@ -3,6 +3,7 @@
 #include "analysis/analysis.h"
 #include "analysis/barras.h"
 #include "frame/frame.h"
+#include "info/info.h"
 #include "input/input.h"
 #include "input/modelo.h"
 
@@ -13,6 +14,7 @@ void EnlazaSubsistemas() {
   RegistraPasosLectura();   // model state, control block, the reader of the analysis model
   RegistraLectoresBarras(); // frame-bar groups, bar loads and thermal loads in that reader
   RegistraPasosAnalisis();  // numbering at the load, the analysis
+  RegistraServiciosInformacion();  // the node types after a model read
 }
 
 }  // namespace korvane

@@ -133,6 +133,8 @@ int InfNudos(int item, std::string_view palabra, int* enteros, double* dobles,
 void eDefTipoNudo();
 // Deletes the node-type table (the model-state reset).
 void BorraTiposNudos();
+// Fills the model reader's step of the node types (run after every read without error).
+void RegistraServiciosInformacion();
 
 // Design variables by word: "TIPV" (text "VPRO", "VGEO", "VMAT"), "NVD", "IVL", "ESTV",
 // "NVPA" (variables 1..NVD in state 1), "IVA" "IVO", "IVD" (the optimisation variable that
