@@ -1,6 +1,7 @@
 // The whole model read by the model reader, with the managers of this half in the driver.
 #include <cmath>
 
+#include "analysis/analysis.h"
 #include "input/modelo2.h"
 #include "reader/entorno.h"
 
@@ -18,6 +19,22 @@ class Lectura : public ConModelo {
   }
   int cargaDe(const char* fixture) {
     return carga(bytesDe(std::string(KORVANE_TEST_DATA) + "/reader2/" + fixture));
+  }
+  void TearDown() override {
+    CierraArchivosLogicos();
+    ConModelo::TearDown();
+  }
+  // The menu's analysis of the model read.
+  void analiza() {
+    IniArchivosLogicos();
+    AvisosAnalisis = AvisosPivote = 1;
+    LimiteMatrizMemoria = 60000;
+    PonPresupuestoMemoriaAnalisis(-1);
+    EstadoProceso = 0;
+    ASSERT_EQ(OrdenAnalisis("ANALISIS"), 0);
+    PEMOAN(1);
+    ASSERT_EQ(EstadoProceso, 0) << avisos() << errores();
+    parModelo();
   }
   // A program-side array, seen under the shared pair.
   template <class T, int (*lee)(std::string_view, std::span<T>)>
@@ -47,6 +64,37 @@ TEST_F(Lectura, CelosiaTriangular) {
   EXPECT_EQ(compartido("COOR"), (D{0, 4, 4, 0, 0, 3, 0, 0, 0}));
   EXPECT_EQ(compartidoE("INFE"), (V{1, 2, 1, 2, 3, 3, 1, 1, 1, 1, 1, 1, 0, 0, 0, 0, 0, 0}));
   EXPECT_EQ(flagsModelo.SinElementos, 1);
+}
+
+// The triangle truss read from its file and analysed: the statically determinate values
+// u3 = (1/1500, -11/28000), N12 = 0, N23 = -27.5, N13 = 12.5 (hand calculation, EA = 2.1e5).
+TEST_F(Lectura, CelosiaTriangularAnalizada) {
+  ASSERT_EQ(cargaDe("truss2d.kvz"), 0) << avisos() << errores();
+  analiza();
+  const V necu = enteros("NECU"), nudi = enteros("NUDI");
+  const D de = dobles("DE01"), es = dobles("ES01");
+  auto ecuacion = [&](int n, int j) { return necu[nudi[n - 1] - 1 + Contadores.NU * (j - 1)]; };
+  EXPECT_NEAR(de[ecuacion(3, 1) - 1], 1.0 / 1500, 1e-12);
+  EXPECT_NEAR(de[ecuacion(3, 2) - 1], -11.0 / 28000, 1e-12);
+  const double axil[3] = {es[2], es[6], es[10]};
+  EXPECT_NEAR(axil[0], 0.0, 1e-9);
+  EXPECT_NEAR(axil[1], -27.5, 1e-9);
+  EXPECT_NEAR(axil[2], 12.5, 1e-9);
+}
+
+// The plane-stress patch of two squares under a traction of 1000 (E = 2e8, nu = 0.3,
+// t = 0.01): ux = sigma L / E = 1e-5 at x = 2, uy = -nu sigma h / E = -1.5e-6 at y = 1.
+TEST_F(Lectura, PlacaAnalizada) {
+  ASSERT_EQ(cargaDe("plate.kvz"), 0) << avisos() << errores();
+  analiza();
+  const V necu = enteros("NECU"), nudi = enteros("NUDI");
+  const D de = dobles("DE01");
+  auto u = [&](int n, int j) {
+    const int q = necu[nudi[n - 1] - 1 + Contadores.NU * (j - 1)];
+    return q > 0 ? de[q - 1] : 0.0;
+  };
+  for (int n : {3, 6}) EXPECT_NEAR(u(n, 1), 1.0e-5, 1e-15) << n;
+  for (int n : {4, 5, 6}) EXPECT_NEAR(u(n, 2), -1.5e-6, 1e-15) << n;
 }
 
 TEST_F(Lectura, PlacaGeneradaEnDosDirecciones) {
