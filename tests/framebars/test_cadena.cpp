@@ -323,4 +323,42 @@ TEST_F(Cadena, BarrasMalasDanSuMensajeYNingunNaN) {
   }
 }
 
+TEST_F(Cadena, FuerzaAxilAcumuladaEnLaRigidez) {
+  // A bar of L = 4 with the accumulated axial force of the pinned column (mu = pi in the x-y
+  // plane): K(6,6) = K(6,12) = (pi^2/4) E Iz / L. A tension gives the hyperbolic functions.
+  const double L = 4, eiz = 2.1e8 * 5e-5, pi = 3.14159265358979323846;
+  for (double signo : {1.0, -1.0}) {
+    Portico p;
+    p.m.nudos = {{0, 0, 0}, {L, 0, 0}};
+    p.m.restricciones = {{1, kFijo}};
+    p.m.materiales = {kAcero};
+    p.m.grupos = {{{1, 2}}};
+    p.m.estados = {EstadoCarga{}};
+    coloca(p, {2});
+    Params.TIPAN = "NOLI";
+    Params.GFA = "FEST";
+    Contadores.NBLOX = 10;
+    const double P = signo * pi * pi * eiz / (L * L);
+    int q = 0;
+    ASSERT_EQ(CREA("ESF_A", "D", 12, 2, 1, q), 0);
+    dobleMD(q) = P;       // end i pushed towards j in compression
+    dobleMD(q + 6) = -P;  // end j likewise
+    EstadoProceso = 0;
+    MCN();
+    ASSERT_EQ(mrELEMS(), 0) << contenido(".err");
+    CoeficientesFlexion c;
+    funcionesEstabilidad(pi, signo > 0, c);
+    if (signo > 0) {
+      EXPECT_NEAR(c.c4, pi * pi / 4, 1e-12);
+    } else {
+      EXPECT_GT(c.c4, 4.0);
+    }
+    // Row 6 of the packed local stiffness: K(6,6) and K(6,12).
+    const int p66 = 5 * 12 - 5 * 4 / 2 + 1, p612 = p66 + 6;
+    EXPECT_NEAR(d("RIL", p66), c.c4 * eiz / L, 1e-9 * eiz);
+    EXPECT_NEAR(d("RIL", p612), c.c2 * eiz / L, 1e-9 * eiz);
+    Params = ParamsAnalisis{};
+  }
+}
+
 }  // namespace
