@@ -704,6 +704,33 @@ TEST_F(Servicios, FallosDejanElParDelLlamador) {
   EXPECT_NE(contenido(".avs").find("Orden: XXXX kent: 1"), std::string::npos);
 }
 
+TEST_F(Servicios, PropiedadDeDisenoFueraDeLasDeDisenoEsUnAviso) {
+  // Set 3 has no design property: the value is answered as it is, with a warning.
+  compruebaElementos({{-3, "KPD", {3}, {}, ""}});
+  EXPECT_NE(contenido(".avs").find("  kpg= 3   kpd=3   npd=2"), std::string::npos);
+  int e[8] = {0};
+  double d[8];
+  std::string t;
+  EXPECT_EQ(Inf_elems(-3, "KGKD", e, d, t), 1);
+  EXPECT_NE(contenido(".avs").find("Relacion prop.dis./prop.geom. no valida"), std::string::npos);
+}
+
+TEST_F(Servicios, VariableDeClaseDesconocida) {
+  PONPREF("Korv", "ane ");
+  int p = 0;
+  ASSERT_EQ(BUSCA("I_VDIS", p), 0);
+  enteroMD(p + 1) = 7;  // the kind of variable 2
+  int e = 0;
+  double d = 0;
+  std::string t = "xxxx";
+  EXPECT_EQ(INF_VARS(2, "TIPV", e, d, t), 1);
+  EXPECT_EQ(t, "xxxx");
+  EXPECT_EQ(EstadoProceso, 1);
+  const std::string err = contenido(".err");
+  EXPECT_NE(err.find("    Variable *2* no valida"), std::string::npos);
+  EXPECT_NE(err.find("    Orden solicitada TIPV"), std::string::npos);
+}
+
 // ---- Matrices ----------------------------------------------------------------------------
 
 TEST_F(Servicios, MatricesDeLaEstructura) {

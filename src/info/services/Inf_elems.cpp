@@ -76,6 +76,8 @@ int& IE(int e, int columna) {
 }
 // Nodes of the element, from its own group (a model may mix bars and plane elements).
 int nudosDe(int e) { return grupoDe(e).nudos; }
+// Columns of the element's row.
+int anchoDe(int e) { return m.desdeGrupos ? grupoDe(e).IE.n2 : m.INFE.n2; }
 
 bool hayLibe() {
   if (!m.desdeGrupos) return m.LIBE.hay;
@@ -236,6 +238,9 @@ int eInf_elems(int item, const std::string& w, bool vect, int* enteros, double* 
       if (!enLista(w, {"TIPA", "NNE", "NE"})) return fueraDeRango(w, "elemento", item, NE);
     } else {
       const int nudos = nudosDe(item);
+      // A row narrower than its group's elements need (a table laid out for other groups).
+      if (anchoDe(item) < nudos + 4)
+        return fueraDeRango(w, "columnas de INFE", anchoDe(item), nudos + 4);
       km = IE(item, nudos + 1);
       kpg = IE(item, nudos + 2);
       kpd = kpg;
@@ -299,7 +304,8 @@ int eInf_elems(int item, const std::string& w, bool vect, int* enteros, double* 
     if (vect) {
       for (int e = 1; e <= NE; ++e) {
         const int nudos = nudosDe(e);
-        for (int j = 1; j <= NNE; ++j) enteros[(e - 1) + NE * (j - 1)] = j <= nudos ? IE(e, j) : 0;
+        for (int j = 1; j <= NNE; ++j)
+          enteros[(e - 1) + NE * (j - 1)] = j <= nudos && j <= anchoDe(e) ? IE(e, j) : 0;
       }
     } else {
       const int nudos = nudosDe(item);
@@ -372,7 +378,8 @@ int eInf_elems(int item, const std::string& w, bool vect, int* enteros, double* 
   }
   if (es(w, "INFD")) {
     if (vect) {
-      for (int e = 1; e <= NE; ++e) enteros[e - 1] = IE(e, nudosDe(e) + 4);
+      for (int e = 1; e <= NE; ++e)
+        enteros[e - 1] = anchoDe(e) >= nudosDe(e) + 4 ? IE(e, nudosDe(e) + 4) : 0;
     } else {
       enteros[0] = IE(item, nudosDe(item) + 4);
     }
