@@ -85,7 +85,8 @@ void LESCO(int ld, int necs, int k, int& pendiente) {
         AVISO1("SEGUIR", "* ATENCION * El numero de estado simple debe ser positivo");
         return fallo();
       }
-      const bool real = i + 1 <= il.NItems && il.TipoItem[i + 1] == "REAL";
+      // A real coefficient, in single or double precision.
+      const bool real = i + 1 <= il.NItems && il.ClaseNumItem[i + 1] == "REAL";
       if (j > necs) {
         // No column of ESCO belongs to it: the pair is left out.
         aErrores(" * ATENCION * El estado simple " + campo(j, 4) + " no esta definido");

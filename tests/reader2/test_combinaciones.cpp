@@ -22,7 +22,7 @@ class Combinaciones : public Lector2 {
 
 TEST_F(Combinaciones, CoeficientesCriteriosYListas) {
   simples(">COMBINACIONES\nESTA 'Peso propio + viento'\n1 1.35 2 1.5\n1 0.2\n"
-          "esta 7\n1 2\n2 1.5 1\n3 0.5 1 1.0\n"
+          "esta 7\n1 2\n2 1.5 1\n3 0.5 1 1.0\n2 0D0\n"
           ">ENVOLVENTES\nESTADO \"Envolvente\"\n1 a 4\nmaxi mini\n"
           "ESTADO\nTodas\nABMA MAXA MINA MINP MAXN ABMI MAXP MINN MAXI MINI MAXI MINI MAXI\n"
           ">FIN\n");
@@ -43,7 +43,11 @@ TEST_F(Combinaciones, CoeficientesCriteriosYListas) {
   EXPECT_EQ(esco[2], 1.5);
   EXPECT_EQ(esco[3], 1.5);
   const std::string e = errores(), a = avisosArchivo();
-  EXPECT_TRUE(en(e, " * ATENCION * El coeficiente de ponderacion debe ser REAL")) << e;
+  // The integer coefficient and the missing one are warned; the double 0D0 is a real.
+  std::size_t avisosReal = 0;
+  for (std::size_t p = e.find("debe ser REAL"); p != std::string::npos; p = e.find("debe ser REAL", p + 1))
+    ++avisosReal;
+  EXPECT_EQ(avisosReal, 2u) << e;
   EXPECT_TRUE(en(e, " * ATENCION * El estado simple    3 no esta definido")) << e;
   EXPECT_TRUE(en(a, "** ATENCION: La numeracion del estado es incorrecta (  7)\n"
                     "  Se cambia al número correcto (  4)")) << a;
