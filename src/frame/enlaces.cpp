@@ -4,6 +4,7 @@
 #include "analysis/barras.h"
 #include "frame/frame.h"
 #include "info/info.h"
+#include "info/resultados.h"
 #include "input/input.h"
 #include "input/modelo.h"
 
@@ -15,6 +16,7 @@ void EnlazaSubsistemas() {
   RegistraLectoresBarras(); // frame-bar groups, bar loads and thermal loads in that reader
   RegistraPasosAnalisis();  // numbering at the load, the analysis
   RegistraServiciosInformacion();  // the node types after a model read
+  RegistraPasosEstados();   // combined load states and envelopes after the analysis
 }
 
 }  // namespace korvane
