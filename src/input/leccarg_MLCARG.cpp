@@ -1,5 +1,6 @@
 // The load section: simple load states with their titles, the blocks of loads of each state
 // and the gravity vector of its self weight.
+#include <algorithm>
 #include <string>
 
 #include "files/files.h"
@@ -127,7 +128,8 @@ void MLCARG() {
                       noEncontrado) != 0)
     return fallo();
   if (noEncontrado == 1) return;
-  const int maximo = kMaxEstadosCarga;
+  // The limit of the frame, within the two-digit suffixes of the per-state arrays.
+  const int maximo = std::clamp(LimiteEstadosSimples, 1, kMaxEstadosCarga);
   {
     GuardaPar guarda;
     int p = 0;

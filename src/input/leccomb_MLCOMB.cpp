@@ -198,7 +198,8 @@ void MLCOMB() {
            "  No se pueden definir Estados de Carga Combinados. No se consideran"});
     return;
   }
-  const int maximo = kMaxEstadosCarga;
+  // The limit of the frame, within the two-digit suffixes of the per-state arrays.
+  const int maximo = std::clamp(LimiteEstadosSimples, 1, kMaxEstadosCarga);
   const int ld = std::max(maximo - c.NECS, 1);
   if (ajustaTitulos(maximo) != 0) return fallo();
   int p = 0;
@@ -235,7 +236,8 @@ void MLENVO() {
            "  No se pueden definir Estados de Carga Envolventes. No se consideran"});
     return;
   }
-  const int maximo = kMaxEstadosCarga;
+  // The limit of the frame, within the two-digit suffixes of the per-state arrays.
+  const int maximo = std::clamp(LimiteEstadosSimples, 1, kMaxEstadosCarga);
   const int previos = c.NECS + c.NECC;
   const int ld = std::max(maximo - previos, 1);
   if (ajustaTitulos(maximo) != 0) return fallo();
