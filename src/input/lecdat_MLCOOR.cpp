@@ -52,8 +52,8 @@ void errorLCOOR(std::initializer_list<std::string> mensaje) {
   avisa("SEGUIR", {linea(), "** ERROR ** En Lectura de coordenadas de Puntos Nodales (LCOOR)"});
 }
 
-// The row of node n, registering it when new. false after its error.
-bool COMNUC(int n, Tablas& t, int& fila) {
+// The row of node n (positive), registering it when new. false after its error.
+bool COMNUC(long long numero, Tablas& t, int& fila) {
   const int K = t.capacidad;
   auto falla = [](std::string a, std::string b) {
     avisa("SEGUIR", {std::move(a), std::move(b)});
@@ -61,9 +61,10 @@ bool COMNUC(int n, Tablas& t, int& fila) {
     lecdat::avisaTexto("SEGUIR", "** ERROR ** En COMNUC");
     return false;
   };
-  if (n > K)
-    return falla("Memoria insuficiente para almacenar la numeracion del nudo " + campo(n, 6),
+  if (numero > K)
+    return falla("Memoria insuficiente para almacenar la numeracion del nudo " + campo(numero, 6),
                  "Los nudos pueden numerarse entre 1 y " + campo(K, 6));
+  const int n = static_cast<int>(numero);
   if (static_cast<int>(t.fila.size()) <= n) {
     t.fila.resize(static_cast<std::size_t>(n) + 1, 0);
     t.definidoEn.resize(static_cast<std::size_t>(n) + 1, 0);
@@ -83,7 +84,7 @@ bool COMNUC(int n, Tablas& t, int& fila) {
 }
 
 // Registers node n for the line: a node defined by an earlier line is a second definition.
-bool defineNudo(int n, Tablas& t, int lineaActual, int& fila, bool& repetido) {
+bool defineNudo(long long n, Tablas& t, int lineaActual, int& fila, bool& repetido) {
   repetido = false;
   if (!COMNUC(n, t, fila)) return false;
   if (t.definidoEn[n] != 0 && t.definidoEn[n] != lineaActual) {
@@ -136,7 +137,10 @@ bool GCOOR(Tablas& t, EstadoLCOOR& e) {
     return false;
   };
   const int lineaNodo = e.numeroLinea;
-  const int a1 = lecdat::entero(1) + e.desplazamiento;
+  // Faults of the generated nodes name the node line that asks for them (the reader may
+  // already stand on the line after the generation).
+  const std::string lineaGeneracion = linea();
+  const long long a1 = static_cast<long long>(lecdat::entero(1)) + e.desplazamiento;
   std::array<double, 3> x1{};
   for (int k = 0; k < 3; ++k) x1[k] = e.suma[k] + e.fact[k] * lecdat::doble(k + 2);
   if (!COGECO(5)) return false;
@@ -159,10 +163,16 @@ bool GCOOR(Tablas& t, EstadoLCOOR& e) {
   } else {
     e.pendiente = true;
   }
-  const std::string lineaGeneracion = linea();
-  auto registra = [&](int n, const std::array<double, 3>& x) {
+  auto registra = [&](long long n, const std::array<double, 3>& x) {
     int fila = 0;
     bool repetido = false;
+    if (n <= 0) {
+      avisa("SEGUIR", {"El nudo generado " + std::to_string(n) + " no tiene número positivo",
+                       "   " + lineaGeneracion});
+      EstadoProceso = 1;
+      avisa("SEGUIR", {lineaGeneracion, "** ERROR ** En GCOOR"});
+      return false;
+    }
     if (!defineNudo(n, t, lineaNodo, fila, repetido)) {
       if (repetido) {
         avisa("SEGUIR", {"El nudo " + std::to_string(n) + " generado ya está definido",
@@ -175,20 +185,23 @@ bool GCOOR(Tablas& t, EstadoLCOOR& e) {
     t.coordenadas[fila - 1] = x;
     return true;
   };
-  for (int i = 1; i <= d1.ng; ++i) {
-    const int a = a1 + d1.inc * (i - 1);
+  // A direction whose number increment is 0 writes the same nodes in every pass, each pass
+  // over the one before: only its last pass stays, so only that one is made.
+  auto primera = [](const Direccion& d) { return d.inc == 0 ? d.ng : 1; };
+  for (int i = primera(d1); i <= d1.ng; ++i) {
+    const long long a = a1 + static_cast<long long>(d1.inc) * (i - 1);
     std::array<double, 3> xa{};
     for (int k = 0; k < 3; ++k) xa[k] = x1[k] + static_cast<double>(i - 1) * d1.d[k];
     if (!registra(a, xa)) return false;
     if (!conP) continue;
-    for (int j = 1; j <= d2.ng; ++j) {
-      const int b = a + d2.inc * (j - 1);
+    for (int j = primera(d2); j <= d2.ng; ++j) {
+      const long long b = a + static_cast<long long>(d2.inc) * (j - 1);
       std::array<double, 3> xb{};
       for (int k = 0; k < 3; ++k) xb[k] = xa[k] + static_cast<double>(j - 1) * d2.d[k];
       if (!registra(b, xb)) return false;
       if (!conE) continue;
-      for (int m = 1; m <= d3.ng; ++m) {
-        const int dd = b + d3.inc * (m - 1);
+      for (int m = primera(d3); m <= d3.ng; ++m) {
+        const long long dd = b + static_cast<long long>(d3.inc) * (m - 1);
         std::array<double, 3> xd{};
         for (int k = 0; k < 3; ++k) xd[k] = xb[k] + static_cast<double>(m - 1) * d3.d[k];
         if (!registra(dd, xd)) return false;
@@ -231,7 +244,7 @@ void LCOOR(Tablas& t) {
     }
     if (!lecdat::esEntero(1))
       return errorLCOOR({"El número de nudo debe ser entero * " + lecdat::texto(1, 8) + " *"});
-    const int nudo = lecdat::entero(1) + e.desplazamiento;
+    const long long nudo = static_cast<long long>(lecdat::entero(1)) + e.desplazamiento;
     if (nudo <= 0)
       return errorLCOOR({"El número de nudo debe ser positivo * " + lecdat::texto(1, 4) + " *"});
     // A coordinate that is not a number would silently become 0.

@@ -174,18 +174,20 @@ void lectorMateriales(Materiales& M) {
       if (EstadoProceso == 0) EstadoProceso = 1;
       return errorLinea();
     }
-    for (int& m : numeros) m += desplazamiento;
-    if (*std::min_element(numeros.begin(), numeros.end()) < 1) {
+    // The range is checked before the offset is added, so that no sum leaves the integers.
+    const long long menor = static_cast<long long>(*std::min_element(numeros.begin(), numeros.end())) + desplazamiento;
+    const long long mayor = static_cast<long long>(*std::max_element(numeros.begin(), numeros.end())) + desplazamiento;
+    if (menor < 1) {
       lecdat::avisaTexto("SEGUIR", "El número de materiales debe ser > 0");
       return errorLinea();
     }
-    const int mayor = *std::max_element(numeros.begin(), numeros.end());
     if (mayor > M.room) {
       lecdat::avisa("SEGUIR", {"Memoria insuficiente para materiales. ",
                                "Disponible: " + std::to_string(M.room) + ", necesaria: " +
                                    std::to_string(mayor)});
       return errorLinea();
     }
+    for (int& m : numeros) m += desplazamiento;
     bool ok = true;
     if (lecdat::esPalabra(2)) {
       std::string familia = lecdat::texto(2, 12), entrada;

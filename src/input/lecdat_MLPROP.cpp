@@ -167,16 +167,18 @@ void lectorPropiedades(Propiedades& P) {
       if (EstadoProceso == 0) EstadoProceso = 1;
       return errorLinea("");
     }
-    for (int& p : numeros) p += desplazamiento;
-    if (*std::min_element(numeros.begin(), numeros.end()) < 1)
-      return errorLinea("El numero del elemento debe ser positivo");
-    const int mayor = *std::max_element(numeros.begin(), numeros.end());
-    if (mayor > P.room) {
+    // The range is checked before the offset is added, so that no sum leaves the integers.
+    const long long menor = static_cast<long long>(*std::min_element(numeros.begin(), numeros.end())) + desplazamiento;
+    const long long mayorLinea = static_cast<long long>(*std::max_element(numeros.begin(), numeros.end())) + desplazamiento;
+    if (menor < 1) return errorLinea("El numero del elemento debe ser positivo");
+    if (mayorLinea > P.room) {
       avisa("SEGUIR", {"Memoria insuficiente en Lectura de datos,",
-                       "para almacenar " + lecdat::enCampo(mayor, 4) + " propiedades de elementos",
+                       "para almacenar " + lecdat::enCampo(mayorLinea, 4) + " propiedades de elementos",
                        "máximo número de propiedades admisible " + lecdat::enCampo(P.room, 4)});
       return errorLinea("");
     }
+    for (int& p : numeros) p += desplazamiento;
+    const int mayor = static_cast<int>(mayorLinea);
     bool ok = true;
     if (lecdat::esPalabra(2)) {
       std::string familia, perfil;

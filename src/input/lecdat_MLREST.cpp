@@ -35,7 +35,7 @@ struct Restricciones {
   std::vector<int> nudi;  // copy of NUDI (empty without nodes)
   std::vector<int> filaDe;  // row in nudr of each node number, 0 when not restrained yet
   bool hayNudos = false;
-  bool definido(int n) const {
+  bool definido(long long n) const {
     return n >= 1 && n <= static_cast<int>(nudi.size()) && nudi[n - 1] != 0;
   }
 };
@@ -87,7 +87,7 @@ void compruebaGeneracion(int clase, int p) {
 }
 
 // A restraint may only be put on a node of the model.
-bool nudoDefinido(const Restricciones& r, int n, std::string_view rutina) {
+bool nudoDefinido(const Restricciones& r, long long n, std::string_view rutina) {
   if (r.definido(n)) return true;
   lecdat::avisaTexto("SEGUIR", "Restricción en el nudo " + std::to_string(n) +
                                    ", que no está definido en >COORDENADAS");
@@ -97,7 +97,7 @@ bool nudoDefinido(const Restricciones& r, int n, std::string_view rutina) {
 }
 
 bool GREST(Restricciones& r, int desplazamiento, int p, const Codigos& codigos, bool& pendiente) {
-  const int a1 = lecdat::entero(1) + desplazamiento;
+  const long long a1 = static_cast<long long>(lecdat::entero(1)) + desplazamiento;
   compruebaGeneracion(1, p);
   const int ng1 = lecdat::entero(p + 1), inc1 = lecdat::entero(p + 2);
   int ng2 = 1, inc2 = 0, ng3 = 1, inc3 = 0;
@@ -122,12 +122,17 @@ bool GREST(Restricciones& r, int desplazamiento, int p, const Codigos& codigos, 
       inc3 = lecdat::entero(3);
     }
   }
-  for (int i = 1; i <= ng1; ++i)
-    for (int j = 1; j <= ng2; ++j)
-      for (int m = 1; m <= ng3; ++m) {
-        const int n = a1 + inc1 * (i - 1) + inc2 * (j - 1) + inc3 * (m - 1);
+  // A direction whose number increment is 0 names the same nodes in every pass: one pass
+  // registers them all.
+  auto cuenta = [](int ng, int inc) { return inc == 0 ? std::min(ng, 1) : ng; };
+  for (int i = 1; i <= cuenta(ng1, inc1); ++i)
+    for (int j = 1; j <= cuenta(ng2, inc2); ++j)
+      for (int m = 1; m <= cuenta(ng3, inc3); ++m) {
+        const long long n = a1 + static_cast<long long>(inc1) * (i - 1) +
+                            static_cast<long long>(inc2) * (j - 1) +
+                            static_cast<long long>(inc3) * (m - 1);
         if (!nudoDefinido(r, n, "GREST")) return false;
-        SREST(r, codigos, n);
+        SREST(r, codigos, static_cast<int>(n));
       }
   return true;
 }
@@ -173,10 +178,10 @@ void LREST(Restricciones& r) {
         if (!nudoDefinido(r, k, "LREST")) return;
     } else {
       if (!lecdat::esEntero(1)) return errorLREST("El numero de nudo debe ser entero");
-      const int nudo = lecdat::entero(1) + desplazamiento;
+      const long long nudo = static_cast<long long>(lecdat::entero(1)) + desplazamiento;
       if (nudo <= 0) return errorLREST("El numero de nudo debe ser > 0");
       if (!nudoDefinido(r, nudo, "LREST")) return;
-      nudos.push_back(nudo);
+      nudos.push_back(static_cast<int>(nudo));
       unNudo = true;
     }
     int posL = 0;

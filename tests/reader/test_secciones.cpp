@@ -62,6 +62,10 @@ TEST_F(Secciones, CoordinateLineFaults) {
       {"1 0 0 0 L 0 1", "El número de nudos a generar debe ser positivo"},
       {"1 0 0 0 L 2 1 A", "El incremento de X debe ser un número"},
       {"2000000 0 0 0", "Memoria insuficiente para almacenar la numeracion del nudo"},
+      // Numbers that leave the integers or fall to 0 are refused, naming the node line.
+      {"10 0 0 0 L 5 -5 1 0 0", "El nudo generado 0 no tiene número positivo\n   10 0 0 0 L 5 -5 1 0 0"},
+      {"1 0 0 0 L 3 2147483647", "numeracion del nudo 2147483648"},
+      {"MODI NUDO 2147483647\n5 0 0 0", "numeracion del nudo 2147483652"},
   };
   for (const Caso& k : casos) {
     SCOPED_TRACE(k.linea);
@@ -69,6 +73,20 @@ TEST_F(Secciones, CoordinateLineFaults) {
     EXPECT_EQ(modelo(std::string(">COORDENADAS\n") + k.linea + "\n>FIN\n"), 1);
     EXPECT_TRUE(hayAviso(k.mensaje)) << avisos();
   }
+}
+
+// A direction with the number increment 0 names one node in every pass, each pass writing over
+// the one before: the last pass stands, however many there are.
+TEST_F(Secciones, AGenerationThatRepeatsItsNodesKeepsTheLastPass) {
+  ASSERT_EQ(modelo(">COORDENADAS\n1 0 0 0 L 2000000000 0 1 0 0\nP 3 10 0 2 0\n"
+                   ">RESTRICCIONES\n1 DX L 2000000000 0\nP 2000000000 0\nE 2000000000 0\n>FIN\n"),
+            0)
+      << avisos();
+  EXPECT_EQ(Contadores.NU, 3);
+  // X of the last pass: (2000000000 - 1) x 1; then Y 0, 2 and 4 for the nodes 1, 11 and 21.
+  EXPECT_EQ(dobles("COOR"), (std::vector<double>{1999999999, 1999999999, 1999999999, 0, 2, 4, 0, 0, 0}));
+  EXPECT_EQ(enteros("NUDR"), std::vector<int>{1});
+  EXPECT_EQ(enteros("IGDR"), (std::vector<int>{1, 0, 0, 0, 0, 0}));
 }
 
 TEST_F(Secciones, RestraintsAddUpAndGenerate) {
@@ -98,6 +116,13 @@ TEST_F(Secciones, RestraintsOnAllNodesAndBeforeAnyNode) {
   EXPECT_EQ(modelo(">RESTRICCIONES\nTODO DX\n>FIN\n"), 1);
   EXPECT_TRUE(hayAviso("Opcion TODO no valida antes de definir nudos"));
   EXPECT_TRUE(hayAviso("** ERROR ** En LREST"));
+  // Node numbers beyond the integers name no node of the model.
+  for (const char* lineas : {"1 DX L 3 2147483647\n", "MODI NUDO 2147483647\n1 DX\n"}) {
+    SCOPED_TRACE(lineas);
+    nuevaCarga();
+    EXPECT_EQ(modelo(std::string(">COORDENADAS\n1 0 0 0\n>RESTRICCIONES\n") + lineas + ">FIN\n"), 1);
+    EXPECT_TRUE(hayAviso("Restricción en el nudo 2147483648, que no está definido")) << avisos();
+  }
 }
 
 TEST_F(Secciones, MaterialsByValues) {
@@ -142,6 +167,7 @@ TEST_F(Secciones, MaterialFaultsStopTheLoad) {
       {"1 2.1E8 x 0.3\n", "El dato 2 del material debe ser un número * x *"},
       {"1 NOHAY S235\n", "No existe el archivo del material: NOHAY"},
       {"1 ACERO S999\n", "No existe el perfil     :ACERO S999"},
+      {"MODI MATE 2147483647\n5 2.1E8 0 0.3\n", "Disponible: 1000, necesaria: 2147483652"},
   };
   for (const Caso& k : casos) {
     SCOPED_TRACE(k.lineas);
@@ -191,6 +217,7 @@ TEST_F(Secciones, PropertyFaultsStopTheLoad) {
       {"1001 0.01\n", "máximo número de propiedades admisible 1000"},
       {"1 NOHAY 200\n", "No existe el archivo de la gama de perfiles: NOHAY"},
       {"1 DEMASIADOLARGO_200\n", "Especificación de gama incorrecta"},
+      {"MODI PROP 2147483647\n5 0.01\n", "para almacenar 2147483652 propiedades"},
   };
   for (const Caso& k : casos) {
     SCOPED_TRACE(k.lineas);
