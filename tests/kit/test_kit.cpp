@@ -106,6 +106,15 @@ TEST_F(Kit, BoxesAnswerQueuedAnswersThenTheDefaultAndAreRecorded) {
   EXPECT_EQ(kit::cajasRegistradas()[1].respuesta, kit::Respuesta::Si);
 }
 
+TEST_F(Kit, BoxesWriteTheirCaptionAndLinesToStandardErrorAsUtf8) {
+  ::testing::internal::CaptureStderr();
+  kit::cajaMensaje("Atenci\xF3n", "* ATENCION * Nudo 3\nsin cargas en la direcci\xF3n Z",
+                   kit::Icono::Atencion);
+  const std::string salida = ::testing::internal::GetCapturedStderr();
+  EXPECT_EQ(salida, "[Atenci\xC3\xB3n]\n* ATENCION * Nudo 3\nsin cargas en la direcci\xC3\xB3n Z\n");
+  EXPECT_EQ(kit::cajasRegistradas().back().titulo, "Atenci\xF3n") << "kept as program text";
+}
+
 TEST_F(Kit, DialogsKeepTheirFieldsAndAnswerQueuedButtons) {
   kit::cargaDialogo(140);
   kit::ponCampo(140, 3, 42);
