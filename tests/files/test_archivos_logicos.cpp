@@ -144,6 +144,26 @@ TEST_F(ArchivosLogicos, NombresFormasYUnidades) {
   EXPECT_EQ(existe, 0);
 }
 
+// A file that a caller opened on a fixed unit of the pool's range keeps its unit: the table
+// hands out the next one that nothing holds, and the fixed file is left as it was.
+TEST_F(ArchivosLogicos, UnaUnidadFijaAbiertaNoSeReparte) {
+  const std::string fijo1 = dir_.archivo("fichgen.dat"), fijo2 = dir_.archivo("datosxyz.grf");
+  prueba::escribeBytes(fijo1, "superelemento\n");
+  ASSERT_EQ(rt::abreUnidad(10, fijo1, rt::Forma::Formateado, rt::Estado::Viejo), 0);
+  ASSERT_EQ(rt::abreUnidad(11, fijo2, rt::Forma::Formateado, rt::Estado::Reemplazar), 0);
+  int u = 0;
+  ASSERT_EQ(CREAF("AUX2", "U", u, 0), 0);
+  EXPECT_EQ(u, 12);
+  EXPECT_EQ(rt::archivoDeUnidad(10), fijo1);
+  EXPECT_EQ(rt::archivoDeUnidad(11), fijo2);
+  ASSERT_EQ(BORRAF("AUX2"), 0);
+  std::string l;
+  ASSERT_EQ(rt::leeLinea(10, l), 0);
+  EXPECT_EQ(l, "superelemento");
+  rt::cierraUnidad(10);
+  rt::cierraUnidad(11);
+}
+
 // ---------------------------------------------------------------------------------------------
 
 class BuscaTitulo : public ConArchivos {
