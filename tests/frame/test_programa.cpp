@@ -88,6 +88,41 @@ TEST_F(Programa, ACommandLineFileIsLoadedWithoutTheChooserAndErrorStartsIdle) {
   EXPECT_EQ(e.errores.find("No existe"), std::string::npos) << e.errores;
 }
 
+// Three runs of the program: each one reads the recent files that the one before wrote at its
+// shut-down, so that the third loads the second recent entry without the chooser.
+TEST_F(Programa, TheRecentFilesCarryOverFromOneRunToTheNext) {
+  const std::string modelo = prueba::lee(fs::path(KORVANE_SOURCE_DIR) / "examples" / "celosia.kvz");
+  ASSERT_FALSE(modelo.empty());
+  const fs::path a = dir / "a.kvz", b = dir / "b.kvz";
+  prueba::escribe(a, modelo);
+  prueba::escribe(b, modelo);
+  const fs::path vodidide = conf / "korvane" / "Vodidide.par";
+  auto tiene = [&](const std::string& linea) {
+    return prueba::lee(vodidide).find(linea + "\n") != std::string::npos;
+  };
+
+  Ejecucion e = ejecuta("", "'" + a.string() + "'");
+  ASSERT_EQ(e.estado, 0) << e.errores;
+  EXPECT_TRUE(tiene("UltimoArchivo = " + a.string())) << prueba::lee(vodidide);
+  EXPECT_TRUE(tiene("Reciente1 = " + a.string()));
+
+  e = ejecuta("40145\n" + b.string() + "\n");
+  ASSERT_EQ(e.estado, 0) << e.errores;
+  EXPECT_TRUE(tiene("UltimoArchivo = " + b.string())) << prueba::lee(vodidide);
+  EXPECT_TRUE(tiene("Reciente1 = " + b.string()));
+  EXPECT_TRUE(tiene("Reciente2 = " + a.string()));
+
+  fs::remove(dir / "a.rst");
+  e = ejecuta("40502\n");  // the second entry of the recent-files menu
+  ASSERT_EQ(e.estado, 0) << e.errores;
+  EXPECT_EQ(e.errores.find("[Cargar datos]"), std::string::npos) << e.errores;
+  EXPECT_TRUE(fs::exists(dir / "a.rst")) << "a.kvz was loaded again";
+  EXPECT_TRUE(tiene("UltimoArchivo = " + a.string())) << prueba::lee(vodidide);
+  EXPECT_TRUE(tiene("Reciente1 = " + a.string()));
+  EXPECT_TRUE(tiene("Reciente2 = " + b.string()));
+  EXPECT_TRUE(tiene("Reciente3 = "));
+}
+
 TEST_F(Programa, SalirEndsTheProgramBeforeTheRestOfTheInput) {
   Ejecucion e = ejecuta("40124\n40145\n");
   EXPECT_EQ(e.estado, 0);
