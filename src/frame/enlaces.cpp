@@ -5,6 +5,7 @@
 #include "frame/frame.h"
 #include "info/info.h"
 #include "info/resultados.h"
+#include "info/listados.h"
 #include "input/input.h"
 #include "input/modelo.h"
 
@@ -17,6 +18,7 @@ void EnlazaSubsistemas() {
   RegistraPasosAnalisis();  // numbering at the load, the analysis
   RegistraServiciosInformacion();  // the node types after a model read
   RegistraPasosEstados();   // combined load states and envelopes after the analysis
+  RegistraListados();       // the data and result listings
 }
 
 }  // namespace korvane

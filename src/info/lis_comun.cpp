@@ -1,0 +1,139 @@
+// What the listings share.
+#include <algorithm>
+
+#include "files/files.h"
+#include "info/info.h"
+#include "info/lis_interno.h"
+#include "input/modelo.h"
+#include "memory/memory.h"
+#include "platform/rt/texto.h"
+#include "platform/rt/unidades.h"
+
+namespace korvane::listados {
+
+ParModelo::ParModelo() {
+  ok_ = COGPREF(p1_, p2_) == 0 && PONPREF(kPrefModelo1, kPrefModelo2) == 0;
+}
+
+ParModelo::~ParModelo() {
+  if (!p1_.empty()) PONPREF(p1_, p2_);
+}
+
+bool hay(std::string_view nombre) {
+  int existe = 0;
+  return EXISTE(nombre, existe) == 0 && existe == 1;
+}
+
+Arreglo mira(std::string_view nombre) {
+  Arreglo a;
+  std::string tipo;
+  int palabras = 0;
+  if (!hay(nombre) || TAMANO(nombre, a.n1, a.n2, a.n3, tipo, palabras) != 0) return {};
+  if (BUSCA(nombre, a.p) != 0) return {};
+  return a;
+}
+
+std::string nombre(std::string_view raiz, int numero) {
+  std::string n;
+  if (NOMBRE(raiz, numero, n) != 0) return {};
+  return n;
+}
+
+namespace {
+
+int escribeEn(int unidad, std::string_view formato, std::span<const rt::Valor> valores) {
+  if (unidad == 0) return 0;
+  const std::vector<std::string> lineas = rt::formatea(formato, valores);
+  for (const std::string& l : lineas) rt::escribeLinea(unidad, l);
+  return static_cast<int>(lineas.size());
+}
+
+void avisoEn(std::string_view modo, std::string_view formato,
+             std::initializer_list<rt::Valor> valores) {
+  const std::vector<std::string> lineas = rt::formatea(formato, valores);
+  AVISOS(modo, lineas, kAnchoAviso, static_cast<int>(lineas.size()));
+}
+
+}  // namespace
+
+int escribe(std::string_view formato, std::initializer_list<rt::Valor> valores) {
+  return escribeEn(IFSAL, formato, std::span<const rt::Valor>(valores.begin(), valores.size()));
+}
+
+int escribe(std::string_view formato, const std::vector<rt::Valor>& valores) {
+  return escribeEn(IFSAL, formato, valores);
+}
+
+void errores(std::string_view formato, std::initializer_list<rt::Valor> valores) {
+  avisoEn("IFERR", formato, valores);
+}
+
+void evolucion(std::string_view formato, std::initializer_list<rt::Valor> valores) {
+  avisoEn("IFEVD", formato, valores);
+}
+
+void errores(std::initializer_list<std::string> lineas) {
+  std::vector<std::string> l(lineas);
+  AVISOS("IFERR", l, kAnchoAviso, static_cast<int>(l.size()));
+}
+
+bool datosGrupo(int g, int (&dato)[4]) {
+  const Arreglo igru = mira("IGRU");
+  if (g < 1 || g > igru.n2 || igru.n1 < 4) return false;
+  for (int k = 0; k < 4; ++k) dato[k] = enteroMD(igru.p + k + 4 * (g - 1));
+  return true;
+}
+
+int dimensiones() {
+  int n = NDIM;
+  double d = 0.0;
+  std::string t;
+  if (inf_pc_a(0, "NDIM", n, d, t) != 0) n = NDIM;
+  return std::clamp(n, 1, 3);
+}
+
+int pagina() {
+  int lineas = 0;
+  CabeceraPagina(IFSAL, lineas, 0);
+  return lineas;
+}
+
+std::string titulo(int estado, int palabras) {
+  std::string t(4 * palabras, ' ');
+  const Arreglo a = mira("TIHC");
+  if (!a || estado < 1 || estado > a.n1) return t;
+  for (int w = 1; w <= std::min(palabras, a.n2); ++w)
+    t.replace(4 * (w - 1), 4, textoMD(a.p + (estado - 1) + a.n1 * (w - 1), 4), 4);
+  return t;
+}
+
+std::string etiqueta(const std::string& texto) { return std::string(recorta(texto)); }
+
+Seleccion::Seleccion(std::string_view lista, bool todo) {
+  if (todo) return;
+  const Arreglo a = mira(lista);
+  if (!a) return;
+  todos_ = false;
+  for (int i = 0; i < a.n1; ++i) numeros_.push_back(enteroMD(a.p + i));
+  std::sort(numeros_.begin(), numeros_.end());
+  numeros_.erase(std::unique(numeros_.begin(), numeros_.end()), numeros_.end());
+}
+
+bool Seleccion::toma(int numero) const {
+  return todos_ || std::binary_search(numeros_.begin(), numeros_.end(), numero);
+}
+
+void falta(std::string_view que) {
+  errores("(' * ATENCION * Falta informacion de ',A31)", {rellena(que, 31)});
+}
+
+bool existen(std::initializer_list<Requisito> requisitos) {
+  for (const Requisito& r : requisitos)
+    if (!hay(r.arreglo)) {
+      falta(r.texto);
+      return false;
+    }
+  return true;
+}
+
+}  // namespace korvane::listados

@@ -1,0 +1,62 @@
+// Where the listings join the frame: the steps of the load and analysis roads and the commands
+// of the "Escritura" menus.
+#include "files/files.h"
+#include "frame/frame.h"
+#include "info/listados.h"
+#include "input/modelo.h"
+#include "platform/kit/kit.h"
+#include "platform/rt/globals.h"
+#include "platform/rt/unidades.h"
+
+namespace korvane {
+
+namespace {
+
+constexpr int kOrdenAnalizar = 40120;
+constexpr int kOrdenEscrituraDatos = 40072;
+constexpr int kOrdenEscrituraResultados = 40100;
+
+// The listing file starts again from its first page.
+void reiniciaListado() {
+  if (IFSAL == 0) return;
+  rt::rebobina(IFSAL);
+  int lineas = 0;
+  CabeceraPagina(IFSAL, lineas, 1);
+}
+
+}  // namespace
+
+void RegistraListados() {
+  // A load writes the data listing that the data file asks for; an analysis writes the whole
+  // file again, data and results.
+  FijaPaso("PemoEscDatos", [](const std::string&) {
+    reiniciaListado();
+    if (OperacionEnCurso == kOrdenAnalizar) EscrituraDatos = 1;
+    PemoEscDatos();
+    return EstadoProceso != 0 ? 1 : 0;
+  });
+  FijaPaso("PEMORE", [](const std::string&) {
+    const bool analisis = OperacionEnCurso == kOrdenAnalizar;
+    if (analisis) EscrituraResultados = 1;
+    PEMORE();
+    if (EstadoProceso != 0) return 1;
+    if (analisis && Mp_Ventanas.nTextos > 1 && IFSAL != 0) {
+      rt::vacia(IFSAL);
+      const std::string archivo = NombreArchivoGlobal("NFSAL");
+      kit::abreArchivoEnEditor(kit::abreEditor(archivo), archivo);
+    }
+    return 0;
+  });
+  RegistraOrden(kOrdenEscrituraDatos, [](RegistroMensaje&) {
+    EscrituraDatos = 1;
+    PemoEscDatos();
+    if (IFSAL != 0) rt::vacia(IFSAL);
+  });
+  RegistraOrden(kOrdenEscrituraResultados, [](RegistroMensaje&) {
+    EscrituraResultados = 1;
+    PEMORE();
+    if (IFSAL != 0) rt::vacia(IFSAL);
+  });
+}
+
+}  // namespace korvane
