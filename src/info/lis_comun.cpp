@@ -1,5 +1,6 @@
 // What the listings share.
 #include <algorithm>
+#include <cctype>
 
 #include "files/files.h"
 #include "info/info.h"
@@ -41,16 +42,52 @@ std::string nombre(std::string_view raiz, int numero) {
 
 namespace {
 
+// A rule such as 78('-') written as the literal it repeats: the formatter takes a group
+// without fields after the last field for the place where the values would start again, and
+// refuses the layout.
+std::string reglasComoLiterales(std::string_view formato) {
+  std::string r;
+  std::size_t i = 0;
+  while (i < formato.size()) {
+    std::size_t j = i;
+    while (j < formato.size() && std::isdigit(static_cast<unsigned char>(formato[j]))) ++j;
+    const bool inicio = i == 0 || formato[i - 1] == ',' || formato[i - 1] == '/' || formato[i - 1] == '(';
+    if (inicio && j > i && j + 1 < formato.size() && formato[j] == '(' && formato[j + 1] == '\'') {
+      const std::size_t cierre = formato.find('\'', j + 2);
+      if (cierre != std::string_view::npos && cierre + 1 < formato.size() && formato[cierre + 1] == ')') {
+        const int veces = std::stoi(std::string(formato.substr(i, j - i)));
+        const std::string_view texto = formato.substr(j + 2, cierre - j - 2);
+        r += '\'';
+        for (int k = 0; k < veces; ++k) r += texto;
+        r += '\'';
+        i = cierre + 2;
+        continue;
+      }
+    }
+    if (formato[i] == '\'') {
+      // A literal is copied whole.
+      const std::size_t cierre = formato.find('\'', i + 1);
+      const std::size_t fin = cierre == std::string_view::npos ? formato.size() : cierre + 1;
+      r += formato.substr(i, fin - i);
+      i = fin;
+      continue;
+    }
+    r += formato.substr(i, j > i ? j - i : 1);
+    i = j > i ? j : i + 1;
+  }
+  return r;
+}
+
 int escribeEn(int unidad, std::string_view formato, std::span<const rt::Valor> valores) {
   if (unidad == 0) return 0;
-  const std::vector<std::string> lineas = rt::formatea(formato, valores);
+  const std::vector<std::string> lineas = rt::formatea(reglasComoLiterales(formato), valores);
   for (const std::string& l : lineas) rt::escribeLinea(unidad, l);
   return static_cast<int>(lineas.size());
 }
 
 void avisoEn(std::string_view modo, std::string_view formato,
              std::initializer_list<rt::Valor> valores) {
-  const std::vector<std::string> lineas = rt::formatea(formato, valores);
+  const std::vector<std::string> lineas = rt::formatea(reglasComoLiterales(formato), valores);
   AVISOS(modo, lineas, kAnchoAviso, static_cast<int>(lineas.size()));
 }
 

@@ -1,0 +1,74 @@
+// "Analizar" of the triangle truss writes the whole data-and-results file; the expected file
+// was written line by line from the layouts, with the numbers worked by hand for this truss
+// (u3 = (1/1500, -11/28000), N = (0, -27.5, 12.5), R1 = (-10, -7.5), R2y = 27.5).
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "entorno.h"
+
+using namespace korvane;
+using namespace korvane::prueba;
+
+namespace {
+
+constexpr std::array<double, 8> kAcero{2.1e8, 0, 0.3, 78.5, 1.2e-5, 2.75e5, 0, 0};
+
+Modelo celosia() {
+  Modelo m;
+  m.nudos = {{0, 0, 0}, {4, 0, 0}, {4, 3, 0}};
+  m.restricciones = {{1, traslaciones(1, 1, 1)}, {2, traslaciones(0, 1, 1)},
+                     {3, traslaciones(0, 0, 1)}};
+  m.materiales = {kAcero};
+  m.areas = {1e-3};
+  m.grupos = {{{1, 2}, {2, 3}, {1, 3}}};
+  m.estados = {EstadoCarga{{{3, {10, -20, 0, 0, 0, 0}}}}};
+  return m;
+}
+
+std::string leeArchivo(const std::string& ruta) {
+  std::ifstream f(ruta, std::ios::binary);
+  std::stringstream s;
+  s << f.rdbuf();
+  return s.str();
+}
+
+class Analizar : public Listados {
+ protected:
+  void colocaCelosia() {
+    colocaModelo(celosia());
+    ASSERT_EQ(PONPREF("####", "####"), 0);
+    titulos({"Carga en el nudo 3"});
+    ASSERT_EQ(PONPREF("Pemo", "90"), 0);
+    const std::vector<std::string> epre = {"-", "-"};
+    ASSERT_EQ(ESCMDA("EPRE", epre, 8), 0);
+  }
+  void analiza() {
+    RegistraPasosAnalisis();
+    RegistraListados();
+    ModeloDibujable = 1;
+    ArchivoDatos = base_ + ".kvz";
+    EstadoProceso = 0;
+    korvane::Analizar();
+  }
+};
+
+TEST_F(Analizar, EscribeDatosYResultados) {
+  colocaCelosia();
+  // Whatever was written before the analysis is written over.
+  rt::escribeLinea(IFSAL, "listado anterior");
+  analiza();
+  ASSERT_EQ(EstadoProceso, 0) << contenido(".avs") << contenido(".err");
+  EXPECT_EQ(bytes(".rst"), leeArchivo(std::string(KORVANE_TEST_DATA) + "/listings/celosia.rst"));
+  // No combined states, no envelopes: said in the evolution file, not in the listing.
+  const std::string evd = contenido(".evd");
+  EXPECT_NE(evd.find(" * ATENCION * No existen estados de carga combinados"), std::string::npos);
+  EXPECT_NE(evd.find(" * ATENCION * No existen estados de carga envolventes"), std::string::npos);
+  // The requests are consumed.
+  EXPECT_EQ(EscrituraDatos, 0);
+  EXPECT_EQ(EscrituraResultados, 0);
+}
+
+}  // namespace
