@@ -7,6 +7,7 @@ namespace {
 using prueba::Frame;
 namespace fs = std::filesystem;
 namespace kv = korvane;
+namespace kit = korvane::kit;
 
 TEST_F(Frame, StartUpRunsItsStepsInTheOrderOfTheProgram) {
   // The order of the initialisations: operating-system text, phase timer, colour table,
@@ -129,6 +130,37 @@ TEST_F(Frame, BannerHasTheAsterisksTheVersionAndTheStartTime) {
   const std::string a(55, '*');
   EXPECT_EQ(texto, a + "\n Korvane   Versi\xC3\xB3n " KORVANE_VERSION "\n" + a +
                        "\n Hora: 09:05:01   Fecha: 07/03/2024\n");
+}
+
+// The whole program in this process: the short menu, the recent files and the timer after the
+// start-up, the full menu once a model is loaded.
+TEST_F(Frame, TheProgramStartsOnTheShortMenuAndLoadsTheFullOneWithAModel) {
+  const fs::path modelo = dir / "celosia.kvz";
+  prueba::escribe(modelo, prueba::lee(fs::path(KORVANE_SOURCE_DIR) / "examples" / "celosia.kvz"));
+  prueba::escribe(conf / "korvane" / "Vodidide.par", "Reciente1 = " + modelo.string() + "\n");
+  struct Visto {
+    int menu;
+    int temporizador;
+    std::string reciente;
+  };
+  std::vector<Visto> vistos;
+  for (int n : {4003, 4005})
+    kv::RegistraOrden(n, [&vistos](kv::RegistroMensaje&) {
+      vistos.push_back({kit::menuActual(), kit::periodoTemporizador(),
+                        kit::textoDeMenu(kv::PrimeraOrdenReciente)});
+    });
+  kit::fijaEntrada("4003\n40145\n" + modelo.string() + "\n4005\n");
+  const char* argv[] = {"korvane"};
+  ::testing::internal::CaptureStdout();
+  const int salida = kv::Korvane(1, argv);
+  ::testing::internal::GetCapturedStdout();
+  EXPECT_EQ(salida, 0);
+  ASSERT_EQ(vistos.size(), 2u) << ultimaCaja();
+  EXPECT_EQ(vistos[0].menu, kv::MenuInicio);
+  EXPECT_EQ(vistos[0].temporizador, 100);
+  EXPECT_EQ(vistos[0].reciente, "1 " + modelo.string());
+  EXPECT_EQ(vistos[1].menu, kv::MenuCompleto);
+  EXPECT_EQ(kv::ModeloDibujable, 1);
 }
 
 TEST_F(Frame, ShutDownRunsItsStepsAndWritesTheConfiguration) {
