@@ -73,6 +73,11 @@ void MLTIPO() {
   int encontrado = 0;
   if (BuscaTituloSeccion("*PARAMETROS DE ANALISIS", false, encontrado) != 0) return falla();
   if (encontrado) {
+    // The search has moved the reading to just after this title: a title that an earlier
+    // reader stopped at is no longer where the reading stands, so the next manager searches
+    // for its own.
+    itemsLinea.LineaDatos.assign(kLongLinea, ' ');
+    InterpretaLinea();
     int noBloque = 0;
     if (COPBLQ(NombreArchivoGlobal("NFENT"), "BLOQUE", ".>TIPO DE ANALISIS.", ".*.>.EOF.", "LINEA",
                0, noBloque) != 0)

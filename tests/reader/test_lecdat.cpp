@@ -68,6 +68,18 @@ TEST_F(Driver, SectionsInAnotherOrderAndAMissingOneBetween) {
   EXPECT_EQ(Contadores.NNR, 0);
 }
 
+// The general parameters may end at the first section's title; the analysis parameters
+// found further on do not make the coordinates read from where they stand.
+TEST_F(Driver, AnalysisParametersAfterTheSectionThatEndsTheGeneralParameters) {
+  ASSERT_EQ(carga(kControl + "*PARAMETROS GENERALES\nX = 1\n>COORDENADAS\n1 X 0 0\n2 5 0 0\n>FIN\n"
+                             "*PARAMETROS DE ANALISIS\n.>TIPO DE ANALISIS.\nNINC = 3\n.*.>.EOF.\n"),
+            0)
+      << avisos();
+  EXPECT_EQ(Contadores.NU, 2);
+  EXPECT_EQ(dobles("COOR"), (std::vector<double>{1, 5, 0, 0, 0, 0}));
+  EXPECT_EQ(Params.NINC, 3);
+}
+
 TEST_F(Driver, TitlesCountOnlyAsTheFirstItemOfALine) {
   anota();
   ASSERT_EQ(carga("*CONTROL DEL PROBLEMA\nTITU = \">RENUMERACION >ESCRITURA DATOS\"\nTIPEJ = AMEF\n"
