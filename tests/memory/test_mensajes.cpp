@@ -1,5 +1,6 @@
 // The store's messages on the warnings file and its dumps on a unit.
 #include <cstring>
+#include <functional>
 
 #include "almacen_prueba.h"
 #include "files/entorno.h"
@@ -39,6 +40,49 @@ TEST_F(MensajesMD, LookUpsReportOnlyWhereTheyFail) {
   EXPECT_TRUE(contiene(avs, "** ERROR ** En CREA. Ya existe COOR Pemo90   de tipo E (2, 1, 1)\n")) << avs;
   EXPECT_TRUE(contiene(avs, "** ERROR ** En REDUCE. No se puede reducir COOR")) << avs;
   EXPECT_TRUE(contiene(avs, "** ERROR ** En PONPREF. Prefijo no válido (Pemo, 90000)\n")) << avs;
+}
+
+// Each refusal of bad input writes one line that names the routine and what was wrong.
+TEST_F(MensajesMD, EveryRefusalNamesTheRoutineAndTheBadItem) {
+  int p = 0;
+  creaE("X", 10);
+  struct Caso {
+    const char* caso;
+    std::function<int()> llamada;
+    const char* linea;
+  };
+  const Caso casos[] = {
+      {"nombre", [&] { return CREA("*AB", "E", 1, 1, 1, p); },
+       "** ERROR ** En CREA. Nombre de variable no válido (*AB)"},
+      {"tipo", [&] { return CREA("N", "E3", 1, 1, 1, p); },
+       "** ERROR ** En CREA. Tipo de variable no válido (E3) para N"},
+      {"dimension", [&] { return CREA_C("N", "D", 2, -1, 1, p); },
+       "** ERROR ** En CREA_C. Dimensiones no válidas (2, -1, 1) para N"},
+      // 10,000 doubles are 20,000 words: more than the store of 20,000 less its table.
+      {"sin sitio", [&] { return CREA("N", "D", 10000, 1, 1, p); },
+       "** ERROR ** En CREA. No hay memoria dinámica para N: se piden 20000 palabras"},
+      {"reservado", [&] { return CREA("TCM", "E", 1, 1, 1, p); },
+       "** ERROR ** En CREA. Nombre reservado (TCM)"},
+      {"ampliar", [&] { return AMPLIA("X", 0, -1, 0); },
+       "** ERROR ** En AMPLIA. Incrementos negativos (0, -1, 0) para X"},
+      {"borrar", [&] { return BORRA("NADA"); }, "** ERROR ** En BORRA. No existe NADA     Pemo90"},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.caso);
+    const std::size_t antes = contenido(".avs").size();
+    EXPECT_EQ(c.llamada(), 1);
+    EXPECT_EQ(contenido(".avs").substr(antes), std::string(c.linea) + "\n");
+  }
+  // The table of contents cannot grow once the data reach it.
+  int n = 0, ini = 0;
+  ASSERT_EQ(HUECO("E", n, ini), 0);
+  ASSERT_EQ(CREA("LLENO", "E", n, 1, 1, p), 0);
+  const std::size_t antes = contenido(".avs").size();
+  EXPECT_EQ(CREA("OTRO", "E", 1, 1, 1, p), 1);
+  // Longer than the 79 columns of a message line: it goes on in the next line, cut at a blank.
+  EXPECT_EQ(contenido(".avs").substr(antes),
+            "** ERROR ** En CREA. Tabla de contenidos de la memoria dinámica llena al crear\nOTRO\n");
+  EXPECT_EQ(MensajesContados(), 0) << "the store's lines go to the warnings file only";
 }
 
 TEST_F(MensajesMD, MemdispReportsWhenAsked) {
