@@ -4,6 +4,7 @@ PACKAGES := g++ cmake ninja-build libfltk1.3-dev libgl-dev libglu1-mesa-dev libo
             zlib1g-dev libgl2ps-dev libgtest-dev libbenchmark-dev xvfb xauth
 JOBS ?= $(shell nproc)
 EXAMPLE ?= examples/celosia.kvz
+EXAMPLES := examples/celosia.kvz examples/portico.kvz examples/placa.kvz
 
 .PHONY: deps run test check bench fuzz clean
 
@@ -22,9 +23,18 @@ build/release/build.ninja:
 build/asan/build.ninja:
 	cmake -S . -B build/asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DKORVANE_SANITIZE=ON
 
+# With a display: the program on EXAMPLE. Headless (KORVANE_KIT=headless or no display): every
+# example is loaded and analysed in a copy under build/examples, and its listing named.
 run: deps build/release/build.ninja
 	cmake --build build/release -j $(JOBS) --target korvane
-	./build/release/korvane $(EXAMPLE)
+	@if [ "$$KORVANE_KIT" = headless ] || [ -z "$$DISPLAY" ]; then \
+	  mkdir -p build/examples; \
+	  for m in $(EXAMPLES); do \
+	    cp $$m build/examples/; n=build/examples/$$(basename $$m); \
+	    echo 40120 | KORVANE_KIT=headless ./build/release/korvane $$n || exit 1; \
+	    echo "Listado de datos y resultados: $${n%.kvz}.rst"; \
+	  done; \
+	else ./build/release/korvane $(EXAMPLE); fi
 
 test: deps build/release/build.ninja build/asan/build.ninja
 	cmake --build build/release -j $(JOBS)

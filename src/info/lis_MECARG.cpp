@@ -52,7 +52,8 @@ void MECARP(int s) {
 
 void pesoPropio(int s, const Arreglo& vgra, int ndim) {
   pagina();
-  std::vector<rt::Valor> valores = {v(s), v(titulo(s, 18))};
+  const std::string t = titulo(s, 18);
+  std::vector<rt::Valor> valores = {v(s), v(t)};
   for (int k = 1; k <= std::min(ndim, vgra.n2); ++k)
     valores.push_back(dobleMD(vgra.p + (s - 1) + vgra.n1 * (k - 1)));
   escribe(formato("1X,'P E S O   P R O P I O'/1X,'V E C T O R   G R A V E D A D'//1X,78('-')/"
@@ -174,7 +175,8 @@ void MEENVO() {
       if (EXISTF(le, enArchivo) == 0 && enArchivo == 1) COPIAM(le, inicio);
     }
     pagina();
-    std::vector<rt::Valor> valores = {v(estado), v(titulo(estado, 18))};
+    const std::string t = titulo(estado, 18);
+    std::vector<rt::Valor> valores = {v(estado), v(t)};
     if (const Arreglo lista = mira(le))
       for (int k = 0; k < lista.elementos(); ++k)
         valores.push_back(v(static_cast<int>(enteroMD(lista.p + k))));
