@@ -170,6 +170,8 @@ int COMBI(int flag) {
     return kSinFallo;
   }
   BarraEstado(6, "TEXTO", "Estados combinados ...");
+  // The arrays are made anew: the result services look theirs up again.
+  RenuevaServiciosResultados();
   for (int (*f)() : {MSDESE, MSESFE, MSTENE, MSFNUE}) {
     if (f() == kSinFallo) continue;
     // A family that failed, or a store failure inside one: the step fails in both modes.

@@ -336,6 +336,8 @@ int ENVOL(int flag) {
     return kSinFallo;
   }
   BarraEstado(6, "TEXTO", "Estados envolventes ...");
+  // The arrays are made anew: the result services look theirs up again.
+  RenuevaServiciosResultados();
   for (int (*f)() : {MendE, MENES, MENTE, MENFU}) {
     if (f() == kSinFallo) continue;
     // A family that failed, or a store failure inside one: the step fails in both modes.

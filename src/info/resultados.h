@@ -8,6 +8,7 @@
 // forces: free degrees of freedom by equation, then the restrained ones by restraint number)
 // and REnn (reactions), under the owner pair current during the analysis.
 #pragma once
+#include <string>
 #include <string_view>
 
 namespace korvane {
@@ -66,5 +67,68 @@ int MENFU();  // nodal forces and reactions
 
 // Fills the analysis steps "COMBI" and "ENVOL" (done once at the start of the program).
 void RegistraPasosEstados();
+
+// ---- Result services ----------------------------------------------------------------------
+//
+// They follow the information-service protocol (info/services/protocolo.h): "A_IM" opens,
+// "C_IM" closes, any request opens a closed service, a compaction is noticed through the move
+// registry; the caller's owner pair is set back on every return. They read simple, combined
+// and envelope states alike. A failure writes its message and returns 1.
+
+// Stress components of a bar end, in the one order that the stress laws write into the TE
+// arrays, the listings read and inf_Tens answers: normal stress, buckling values in planes 1
+// and 2, the two shear stresses, the equivalent stress.
+enum ComponenteTensionBarra { kSxE = 1, kPa1E = 2, kPa2E = 3, kTxyE = 4, kTxzE = 5, kTEVM = 6 };
+constexpr int kComponentesTensionBarra = 6;
+
+// Element end forces of a state (ESF under any pair): "ESFE", "ESF1"/"EsfI", "ESF2"/"EsfJ",
+// "FX1"/"Ni" "FY1"/"Vyi" "FZ1"/"Vzi" "MX1"/"Ti" "MY1"/"Myi" "MZ1"/"Mzi", the same of end 2
+// ("FX2"/"Nj" ... "MZ2"/"Mzj"), "DEDN", "TEVM" (components 1..5), "TVMG" (2..5), "NHC" (in n).
+// A truss bar has one component, its axial force (end 2 is its negative) and "DEDN" second;
+// a frame bar six per end; a plane element half of its components per end. A component that
+// the table does not hold is answered as 0. `clase` is not used.
+int inf_esfs(int elemento, int estado, std::string_view palabra, int& n, double* valores,
+             std::string_view clase = "    ");
+
+// Element stresses of a state (TEN under any pair, NMTE components per end): "TENE"/"TenE",
+// "TEN1"/"TenI", "TEN2"/"TenJ", one value of an end ("SX1"/"SxI", "PXY1"/"PxyI" the buckling
+// value of plane 1, "PXZ1"/"PxzI" of plane 2, "TVM1"/"TVMI", and the same with 2 or J), both
+// ends of a component ("SXE"/"SxE", "Pa1E", "Pa2E", "TxyE", "TxzE", "TEVM"), and the nodal
+// stresses of plane elements at the element's first four nodes (TNnn): "TVMN" the equivalent
+// stress, "SIG1" the smaller and "SIG2" the larger principal stress, "EDN"; with `clase`
+// "VECT", "TVMN" and "EDN" give every element: value e + (k-1) NE for node k of element e.
+// Nodes an element lacks give 0. Every failure also sets EstadoProceso to 1.
+int inf_Tens(int elemento, int estado, std::string_view palabra, int& n, double* valores,
+             std::string_view clase = "    ");
+
+// The critical load factor of the last nonlinear incremental analysis (kept by that analysis;
+// 0 until one has run), and its notice for the global-stability constraints: a state other
+// than 1 is warned about ("Estado carga > 1. Sólo un fccrit"), the factor given in any case.
+extern double FactorCargaCritica;
+void AvisoFccrit(int estado, double& factor);
+
+// Displacements at a node in a state (DEnn): "DESN" the six, "DX" "DY" "DZ" "GX" "GY" "GZ"
+// one; a restrained degree of freedom gives 0; before the equations are numbered every word
+// of the service gives zeros. n[0] is set to 0. Every failure also sets EstadoProceso to 1.
+int inf_desp(int nudo, int estado, std::string_view palabra, int* n, double* valores);
+// Nodal forces at a node in a state (FUnn): "FUNU" the six (the reaction at a restrained
+// degree of freedom), "REAC" the six flags in n (1 restrained) with the reactions (0 where
+// free), "FX" "FY" "FZ" "MX" "MY" "MZ" one. Every failure also sets EstadoProceso to 1.
+int inf_funu(int nudo, int estado, std::string_view palabra, int* n, double* valores);
+
+// The load states (arrays looked up on every call, under the analysis pair), by a word of up
+// to 20 characters: "NECS" "NECC" "NECE" (whole words), "NHC", "TIHC" (the 80 characters of
+// the title into texto), "VGRA", "NTCAN", "DCAN" (the load of node item), "NTCAE", "NCAE" (the
+// loads on element item), "TDCAE" (the k-th of them: kind in ival, 12 values), "NTCTE",
+// "DCTE", "Combinaciones" (the NS coefficients of a combined state), "Envolventes", "NECEE"
+// and "ECEE" (the member states of an envelope; a state that is no envelope is its own only
+// member), "CRIT" (the criteria words of an envelope into texto, four characters each).
+// status 0 answered, 1 failed (message written).
+void InfCargas(int item, int estado, int k, std::string_view palabra, int* ival, double* rvals,
+               std::string& texto, int& status);
+
+// Releases the registrations of the result services, so that they look their arrays up again:
+// run by every step that makes result arrays anew.
+void RenuevaServiciosResultados();
 
 }  // namespace korvane
