@@ -116,6 +116,15 @@ TEST_F(Secciones, RestraintsOnAllNodesAndBeforeAnyNode) {
   EXPECT_EQ(modelo(">RESTRICCIONES\nTODO DX\n>FIN\n"), 1);
   EXPECT_TRUE(hayAviso("Opcion TODO no valida antes de definir nudos"));
   EXPECT_TRUE(hayAviso("** ERROR ** En LREST"));
+  // A node alone restrains nothing, and a line of an unknown word is named as it is passed over:
+  // no restraint at all, so no arrays and the completeness warning.
+  nuevaCarga();
+  EXPECT_EQ(modelo(">COORDENADAS\n1 0 0 0\n>RESTRICCIONES\n1\nAPOYO DX\n>FIN\n"), 0);
+  EXPECT_EQ(Contadores.NNR, 0);
+  EXPECT_FALSE(existe("NUDR"));
+  EXPECT_FALSE(existe("IGDR"));
+  EXPECT_TRUE(hayAviso("Línea no reconocida en >RESTRICCIONES. Se ignora\n   Línea: APOYO DX"));
+  EXPECT_TRUE(hayAviso("No se han definido restricciones de gdl de Puntos Nodales"));
   // Node numbers beyond the integers name no node of the model.
   for (const char* lineas : {"1 DX L 3 2147483647\n", "MODI NUDO 2147483647\n1 DX\n"}) {
     SCOPED_TRACE(lineas);
@@ -199,6 +208,19 @@ TEST_F(Secciones, PropertiesByValuesAndTheirNames) {
   for (int c : {7, 8, 9, 10, 11, 12, 17, 18, 19, 20, 21, 22}) EXPECT_EQ(dos[c - 1], 0.0) << c;
   EXPECT_EQ(textos("EPRE"), (std::vector<std::string>{"-       ", "VIGA    ", "IPE     ", "-       ",
                                                       "-       ", "TIPO    ", "200     ", "Pilar pr"}));
+}
+
+// The set number takes the offset; a profile turned -90 degrees exchanges its axes as +90 does.
+TEST_F(Secciones, PropertyOffsetAndAProfileTurnedBack) {
+  ASSERT_EQ(modelo(">PROPIEDADES\nMODI PROP 1\n0 IPE 200 -90\n>FIN\n"), 0) << avisos();
+  ASSERT_EQ(Contadores.NPG, 1);
+  const std::vector<double> p = dobles("PROE");
+  // IPE 200: Iy 1943 cm4, Iz 142 cm4, Wy 194 cm3, Wz 28.5 cm3, exchanged.
+  EXPECT_NEAR(p[4], 142e-8, 1e-14);
+  EXPECT_NEAR(p[5], 1943e-8, 1e-14);
+  EXPECT_NEAR(p[8], 28.5e-6, 1e-14);
+  EXPECT_NEAR(p[9], 194e-6, 1e-14);
+  EXPECT_EQ(p[21], -90.0);
 }
 
 TEST_F(Secciones, PropertyFaultsStopTheLoad) {
