@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <cstdlib>
 
 #include "entorno.h"
 
@@ -69,6 +70,35 @@ TEST_F(Analizar, EscribeDatosYResultados) {
   // The requests are consumed.
   EXPECT_EQ(EscrituraDatos, 0);
   EXPECT_EQ(EscrituraResultados, 0);
+}
+
+// The program itself, headless: a data file with truss, frame and plane elements, two simple
+// states, a combined state and an envelope is loaded and analysed ("Analizar", 40120). The
+// pages of the combined state and of the envelope, in the data listing and in the
+// displacements, are those written by hand for them, each at the start of its own page.
+TEST(Programa, AnalizarModeloMixto) {
+  CarpetaTemporal dir;
+  const std::string datos = std::string(KORVANE_TEST_DATA) + "/listings/";
+  escribeBytes(dir.archivo("mixto.kvz"), bytesDe(datos + "mixto.kvz"));
+  escribeBytes(dir.archivo("entrada.txt"), "40120\n");
+  const std::string orden = "cd '" + dir.archivo("") + "' && XDG_CONFIG_HOME='" +
+                            dir.archivo("conf") + "' KORVANE_KIT=headless '" KORVANE_EXE
+                            "' mixto.kvz < entrada.txt > salida.txt 2> errores.txt";
+  ASSERT_EQ(std::system(orden.c_str()), 0) << bytesDe(dir.archivo("errores.txt"));
+  const std::string rst = bytesDe(dir.archivo("mixto.rst"));
+  const std::string partes = bytesDe(datos + "mixto_partes.rst");
+  const std::string inicioPagina = std::string(80, '-') + "\n\n";
+  std::size_t p = 0;
+  int n = 0;
+  while (p < partes.size()) {
+    std::size_t q = partes.find("@\n", p);
+    if (q == std::string::npos) q = partes.size();
+    const std::string parte = partes.substr(p, q - p);
+    EXPECT_NE(rst.find(inicioPagina + parte), std::string::npos) << "parte " << n << ":\n" << parte;
+    p = q + 2;
+    ++n;
+  }
+  EXPECT_EQ(n, 4);
 }
 
 }  // namespace
