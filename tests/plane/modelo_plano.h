@@ -111,7 +111,7 @@ inline void colocaModeloPlano(const ModeloPlano& m) {
   int e = 0;
   for (const auto& g : m.grupos)
     for (const auto& el : g.elems) {
-      double x[4], y[4];
+      double x[4] = {}, y[4] = {};
       for (std::size_t j = 0; j < 4 && j < el.size(); ++j) {
         x[j] = m.nudos[el[j] - 1][0];
         y[j] = m.nudos[el[j] - 1][1];
