@@ -88,7 +88,10 @@ class Listados : public ConArchivos {
         for (int c = 0; c < 4; ++c) textoMD(p + s + n * w, 4)[c] = x[4 * w + c];
     }
   }
-  static int cuenta(const std::string& texto, const std::string& que) {
+  static int cuenta(const std::string& texto, const std::string& que) { return cuentaEn(texto, que); }
+
+ public:
+  static int cuentaEn(const std::string& texto, const std::string& que) {
     int n = 0;
     for (std::size_t p = texto.find(que); p != std::string::npos; p = texto.find(que, p + 1)) ++n;
     return n;

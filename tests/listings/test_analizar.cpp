@@ -72,6 +72,17 @@ TEST_F(Analizar, EscribeDatosYResultados) {
   EXPECT_EQ(EscrituraResultados, 0);
 }
 
+// Runs the program headless in the folder on the data file with the given input; the listing.
+std::string ejecuta(const CarpetaTemporal& dir, const std::string& modelo, const std::string& entrada) {
+  escribeBytes(dir.archivo("entrada.txt"), entrada);
+  const std::string orden = "cd '" + dir.archivo("") + "' && XDG_CONFIG_HOME='" +
+                            dir.archivo("conf") + "' KORVANE_KIT=headless '" KORVANE_EXE "' " +
+                            modelo + " < entrada.txt > salida.txt 2> errores.txt";
+  EXPECT_EQ(std::system(orden.c_str()), 0) << bytesDe(dir.archivo("errores.txt"));
+  std::string base = modelo.substr(0, modelo.rfind('.'));
+  return bytesDe(dir.archivo(base + ".rst"));
+}
+
 // The program itself, headless: a data file with truss, frame and plane elements, two simple
 // states, a combined state and an envelope is loaded and analysed ("Analizar", 40120). The
 // pages of the combined state and of the envelope, in the data listing and in the
@@ -80,12 +91,7 @@ TEST(Programa, AnalizarModeloMixto) {
   CarpetaTemporal dir;
   const std::string datos = std::string(KORVANE_TEST_DATA) + "/listings/";
   escribeBytes(dir.archivo("mixto.kvz"), bytesDe(datos + "mixto.kvz"));
-  escribeBytes(dir.archivo("entrada.txt"), "40120\n");
-  const std::string orden = "cd '" + dir.archivo("") + "' && XDG_CONFIG_HOME='" +
-                            dir.archivo("conf") + "' KORVANE_KIT=headless '" KORVANE_EXE
-                            "' mixto.kvz < entrada.txt > salida.txt 2> errores.txt";
-  ASSERT_EQ(std::system(orden.c_str()), 0) << bytesDe(dir.archivo("errores.txt"));
-  const std::string rst = bytesDe(dir.archivo("mixto.rst"));
+  const std::string rst = ejecuta(dir, "mixto.kvz", "40120\n");
   const std::string partes = bytesDe(datos + "mixto_partes.rst");
   const std::string inicioPagina = std::string(80, '-') + "\n\n";
   std::size_t p = 0;
@@ -99,6 +105,33 @@ TEST(Programa, AnalizarModeloMixto) {
     ++n;
   }
   EXPECT_EQ(n, 4);
+}
+
+// A load writes the data listing only when the data file asks for it (">ESCRITURA DATOS");
+// the commands of the "Escritura" menus add the data listing (40072) or the results (40100).
+TEST(Programa, EscrituraAlCargarYPorMenu) {
+  CarpetaTemporal dir;
+  const std::string datos = std::string(KORVANE_TEST_DATA) + "/listings/";
+  std::string modelo = bytesDe(datos + "mixto.kvz");
+  escribeBytes(dir.archivo("con.kvz"), modelo);
+  modelo.replace(modelo.find(">ESCRITURA DATOS"), std::string::npos, ">FIN\n");
+  escribeBytes(dir.archivo("sin.kvz"), modelo);
+  const char* kDatos = "C O O R D E N A D A S";
+  const char* kResultados = "D E S P L A Z A M I E N T O S";
+  std::string rst = ejecuta(dir, "con.kvz", "");
+  EXPECT_NE(rst.find(kDatos), std::string::npos);
+  EXPECT_EQ(rst.find(kResultados), std::string::npos);
+  rst = ejecuta(dir, "sin.kvz", "");
+  EXPECT_EQ(rst, "");
+  rst = ejecuta(dir, "sin.kvz", "40072\n");
+  EXPECT_NE(rst.find(kDatos), std::string::npos);
+  EXPECT_EQ(rst.find(kResultados), std::string::npos);
+  // Results before any analysis: nothing to list.
+  rst = ejecuta(dir, "sin.kvz", "40100\n");
+  EXPECT_EQ(rst.find(kResultados), std::string::npos);
+  rst = ejecuta(dir, "sin.kvz", "40120\n40100\n");
+  EXPECT_EQ(Listados::cuentaEn(rst, kResultados), 8);  // four states, twice
+  EXPECT_EQ(Listados::cuentaEn(rst, kDatos), 1);
 }
 
 }  // namespace
