@@ -294,3 +294,91 @@ TEST_F(Resultados, MiembrosDeEnvolventes) {
 }
 
 }  // namespace
+
+namespace {
+
+// The loads of the simple states in the data listing: a state without loads gives the warning
+// and no page; a nodal load of six zeros has no line; self weight, element loads (twelve
+// values for fixed-end forces, eight for the others) and thermal loads each on their page.
+TEST_F(Resultados, CargasDeLosEstadosSimples) {
+  auto& c = Contadores;
+  c.NECS = 2;
+  ASSERT_EQ(PONPREF("####", "####"), 0);
+  titulos({"Cargas", "Vacio"});
+  int p = crea("TICA", "E", 6, 2);
+  enteroMD(p) = 2;      // two loaded nodes
+  enteroMD(p + 1) = 1;  // self weight
+  enteroMD(p + 2) = 2;  // two bar loads
+  enteroMD(p + 3) = 1;  // one thermal load
+  ASSERT_EQ(PONPREF("Pemo", "90"), 0);
+  p = crea("VGRA", "D", 2, 3);
+  dobleMD(p + 4) = -9.81;  // state 1, Z
+  p = crea("NC01", "E", 2);
+  enteroMD(p) = 4;
+  enteroMD(p + 1) = 7;
+  p = crea("FN01", "D", 6, 2);
+  dobleMD(p + 6 + 5) = 2.5;  // node 7, MZ; node 4 has six zeros
+  p = crea("NB01", "E", 2, 2);
+  const int nb[4] = {3, 6, 5, 2};
+  for (int i = 0; i < 4; ++i) enteroMD(p + i) = nb[i];
+  p = crea("FB01", "D", 12, 2);
+  for (int i = 0; i < 24; ++i) dobleMD(p + i) = i + 1;
+  p = crea("NT01", "E", 1);
+  enteroMD(p) = 9;
+  p = crea("FT01", "D", 1, 1);
+  dobleMD(p) = 30.0;
+  MECARG();
+  const std::string rst = contenido(".rst");
+  EXPECT_EQ(cuenta(rst, " Página"), 4);
+  EXPECT_EQ(rst.find("      4 "), std::string::npos);
+  EXPECT_NE(rst.find("\n      7  0.0000E+00  0.0000E+00  0.0000E+00  0.0000E+00  0.0000E+00  2.5000E+00\n"),
+            std::string::npos);
+  EXPECT_NE(rst.find(" Elem.   Temperatura\n " + std::string(19, '-') + "\n"), std::string::npos) << rst;
+  EXPECT_NE(rst.find("    Componente según el eje X:  0.0000000E+00\n"
+                     "    Componente según el eje Y:  0.0000000E+00\n"
+                     "    Componente según el eje Z: -9.8100000E+00\n"),
+            std::string::npos);
+  EXPECT_NE(rst.find("\n     3  FEMP  1.000E+00  2.000E+00  3.000E+00  4.000E+00  5.000E+00  6.000E+00\n"
+                     "              7.000E+00  8.000E+00  9.000E+00  1.000E+01  1.100E+01  1.200E+01\n"),
+            std::string::npos)
+      << rst;
+  EXPECT_NE(rst.find("\n     5  UNIF  1.300E+01  1.400E+01  1.500E+01  1.600E+01  1.700E+01  1.800E+01\n"
+                     "              1.900E+01  2.000E+01\n"),
+            std::string::npos);
+  EXPECT_NE(rst.find("\n      9    3.000E+01\n"), std::string::npos);
+  EXPECT_NE(errores().find(" * ATENCION * El estado   2 no tiene ningun tipo de cargas"),
+            std::string::npos);
+}
+
+// Element groups in the data listing: an element on a node without a row ends its group with
+// the error; an unknown group type ends the section; the other sections still run.
+TEST_F(Resultados, GruposDeElementosConErrores) {
+  nudos(3);
+  grupo(1, 2);
+  int p = 0;
+  ASSERT_EQ(BUSCA("IE01", p), 0);
+  enteroMD(p + 1) = 9;  // element 2, first node: no such node
+  ASSERT_EQ(BUSCA("NUDI", p), 0);
+  EscrituraDatos = 1;
+  PemoEscDatos();
+  EXPECT_EQ(EstadoProceso, 1);
+  std::string err = errores();
+  EXPECT_NE(err.find(" ** ERROR ** en escritura de datos\n    Existe un elemento (          2)\n"
+                     "    conectado a un nudo no definido:           9\n"),
+            std::string::npos)
+      << err;
+  const std::string rst = contenido(".rst");
+  EXPECT_NE(rst.find("    1     0     0     0     0   0.1000E+01    1    2\n"), std::string::npos) << rst;
+  EXPECT_EQ(cuenta(rst, "C O O R D E N A D A S"), 1);
+  // A group of an unknown type.
+  ASSERT_EQ(BUSCA("IGRU", p), 0);
+  enteroMD(p) = 7;
+  EstadoProceso = 0;
+  MEELEM();
+  EXPECT_EQ(EstadoProceso, 1);
+  err = errores();
+  EXPECT_NE(err.find("    contiene un identificador desconocido (          7)\n    para el grupo           1\n"),
+            std::string::npos);
+}
+
+}  // namespace
