@@ -1,0 +1,73 @@
+// Speed of the result listings on large models: the displacement and nodal-force listings of
+// one load state of n nodes (every node one free and five restrained degrees of freedom),
+// written to a listing file in a temporary folder.
+#include <benchmark/benchmark.h>
+
+#include <unistd.h>
+
+#include <cstring>
+#include <filesystem>
+#include <string>
+
+#include "files/files.h"
+#include "info/info.h"
+#include "info/listados.h"
+#include "memory/memory.h"
+#include "platform/rt/globals.h"
+#include "platform/rt/unidades.h"
+
+using namespace korvane;
+
+namespace {
+
+int crea(const char* nombre, const char* tipo, int n1, int n2 = 1) {
+  int inicio = 0;
+  CREA(nombre, tipo, n1, n2, 1, inicio);
+  return inicio;
+}
+
+void modelo(int n) {
+  INICMD(8 * n + 1'000'000);
+  IniEstadoModelo();
+  PONPREF("Pemo", "90");
+  auto& c = Contadores;
+  c.NU = c.NUMAX = c.NEQ = n;
+  c.NR = 5 * n;
+  c.NECS = 1;
+  int p = crea("NUDI", "E", n);
+  for (int i = 0; i < n; ++i) enteroMD(p + i) = i + 1;
+  p = crea("NECU", "E", n, 6);
+  for (int r = 0; r < n; ++r) {
+    enteroMD(p + r) = r + 1;
+    for (int j = 1; j < 6; ++j) enteroMD(p + r + n * j) = -(5 * r + j);
+  }
+  p = crea("TIHC", "A4", 1, 20);
+  for (int w = 0; w < 20; ++w) std::memcpy(textoMD(p + w, 4), "    ", 4);
+  p = crea("DE01", "D", n);
+  for (int i = 0; i < n; ++i) dobleMD(p + i) = 1e-3 * (i + 1);
+  p = crea("FU01", "D", 6 * n);
+  for (int i = 0; i < 6 * n; ++i) dobleMD(p + i) = i + 1;
+}
+
+void BM_ListadoNudos(benchmark::State& st) {
+  const int n = static_cast<int>(st.range(0));
+  const std::string base =
+      (std::filesystem::temp_directory_path() / ("korvane_bench_listados_" + std::to_string(getpid())))
+          .string();
+  int estado = 0;
+  AbreArchivosGlobales(base, "", estado);
+  modelo(n);
+  int todo = 1;
+  for (auto _ : st) {
+    rt::rebobina(IFSAL);
+    MESDE(todo, kLineasPagina);
+    MESFU(todo, kLineasPagina, "FUER");
+    rt::vacia(IFSAL);
+  }
+  st.counters["lineas"] = benchmark::Counter(2.0 * n, benchmark::Counter::kIsIterationInvariantRate);
+  CierraArchivosGlobales();
+  for (const char* e : {".rst", ".evd", ".err", ".avs"}) std::filesystem::remove(base + e);
+}
+BENCHMARK(BM_ListadoNudos)->Arg(1000)->Arg(10000)->Arg(30000)->Unit(benchmark::kMillisecond);
+
+}  // namespace
