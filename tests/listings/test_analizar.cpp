@@ -85,8 +85,9 @@ std::string ejecuta(const CarpetaTemporal& dir, const std::string& modelo, const
 
 // The program itself, headless: a data file with truss, frame and plane elements, two simple
 // states, a combined state and an envelope is loaded and analysed ("Analizar", 40120). The
-// pages of the combined state and of the envelope, in the data listing and in the
-// displacements, are those written by hand for them, each at the start of its own page.
+// pages of the combined state and of the envelope in the data listing, their displacements,
+// and the envelope's forces of the truss bar and of the frame bar are those written by hand
+// for them, each at the start of its own page.
 TEST(Programa, AnalizarModeloMixto) {
   CarpetaTemporal dir;
   const std::string datos = std::string(KORVANE_TEST_DATA) + "/listings/";
@@ -104,7 +105,7 @@ TEST(Programa, AnalizarModeloMixto) {
     p = q + 2;
     ++n;
   }
-  EXPECT_EQ(n, 4);
+  EXPECT_EQ(n, 6);
 }
 
 // A load writes the data listing only when the data file asks for it (">ESCRITURA DATOS");
