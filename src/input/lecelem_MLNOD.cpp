@@ -3,6 +3,7 @@
 //
 // The rows of a group are collected outside the store and placed in IEnn (and CAnn) once, at
 // their final size: the store stays free for named lists defined among the element lines.
+#include <climits>
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -135,10 +136,31 @@ bool nudosGenerados(const Grupo& gr, const Fila& f, long long elemento) {
 
 void CALNNG(Grupo& gr, long long filaBase, const Fila& base, const Generacion& gen) {
   if (gen.cuenta[0] < 1) return;
-  const long long n2 = gen.nivel2 ? gen.cuenta[1] : 1, n3 = gen.nivel3 ? gen.cuenta[2] : 1;
-  for (long long k = 1; k <= gen.cuenta[0]; ++k)
-    for (long long m = 1; m <= n2; ++m)
-      for (long long l = 1; l <= n3; ++l) {
+  // A direction whose element increment is 0 writes one row again and again: each pass
+  // replaces the previous one, so only its last pass counts. Running the others would only
+  // take time (a hostile count of 2e9 would never end).
+  long long desde[3], hasta[3];
+  for (int d = 0; d < 3; ++d) {
+    const bool activa = d == 0 || (d == 1 ? gen.nivel2 : gen.nivel3);
+    hasta[d] = activa ? std::max<long long>(gen.cuenta[d], 1) : 1;
+    desde[d] = gen.incElem[d] == 0 ? hasta[d] : 1;
+  }
+  // More passes than rows cannot all be new elements: past the room, the capacity message.
+  long long pasadas = 1;
+  for (int d = 0; d < 3; ++d)
+    if (__builtin_mul_overflow(pasadas, hasta[d] - desde[d] + 1, &pasadas)) pasadas = LLONG_MAX;
+  if (pasadas > gr.capacidad) {
+    aErrores(" ** ERROR ** En lectura de datos");
+    aErrores("    Memoria insuficiente para almacenar " + campo(pasadas, 11) + " elementos de " +
+             campo(gr.n, 11) + " nudos");
+    aErrores(" Numero maximo de elementos admisible= " + campo(gr.capacidad, 11));
+    EstadoProceso = 1;
+    AVISO1("SEGUIR", "** ERROR ** En CALNNG");
+    return;
+  }
+  for (long long k = desde[0]; k <= hasta[0]; ++k)
+    for (long long m = desde[1]; m <= hasta[1]; ++m)
+      for (long long l = desde[2]; l <= hasta[2]; ++l) {
         const long long r = filaBase + (k - 1) * gen.incElem[0] + (m - 1) * gen.incElem[1] +
                             (l - 1) * gen.incElem[2];
         Fila f = base;
@@ -209,9 +231,11 @@ void GNNOD(Grupo& gr, int p, long long filaBase, const Fila& base, bool base_val
     pendiente = 1;
   }
   if (base_valida) CALNNG(gr, filaBase, base, gen);
-  const long long total = std::max<long long>(gen.cuenta[0], 1) *
-                          (gen.nivel2 ? std::max<long long>(gen.cuenta[1], 1) : 1) *
-                          (gen.nivel3 ? std::max<long long>(gen.cuenta[2], 1) : 1);
+  if (EstadoProceso != 0) return;
+  long long total = std::max<long long>(gen.cuenta[0], 1);
+  if ((gen.nivel2 && __builtin_mul_overflow(total, std::max<long long>(gen.cuenta[1], 1), &total)) ||
+      (gen.nivel3 && __builtin_mul_overflow(total, std::max<long long>(gen.cuenta[2], 1), &total)))
+    total = LLONG_MAX / 2;
   gr.siguiente += total - 1;
 }
 

@@ -163,6 +163,26 @@ TEST_F(Elementos, GeneracionEnTresDirecciones) {
   EXPECT_EQ(V(ie.begin() + 8, ie.begin() + 16), (V{2, 3, 12, 13, 102, 103, 112, 113}));
 }
 
+// Passes that write one element row again (element increment 0) leave the last pass only,
+// however many are asked for; passes beyond the room are refused at once.
+TEST_F(Elementos, GeneracionQueRepiteUnaFilaOSeSaleDelEspacio) {
+  nudos({{1, {0, 0, 0}}, {2, {1, 0, 0}}, {3, {2, 0, 0}}});
+  datos(">ELEMENTOS\nGRUPO 1 BNA\n1 1 2 1 1 0 0 L 2000000000 0 0 0\nP 2000000000 0 0 0\n>FIN\n");
+  MLELEM();
+  // The one row holds the base bar; the numbering past it draws the usual warning only.
+  const V ie = enteros("IE01");
+  ASSERT_GE(ie.size(), 2u);
+  EXPECT_EQ(V(ie.begin(), ie.begin() + 2), (V{1, 2}));
+
+  reinicia();
+  nudos({{1, {0, 0, 0}}, {2, {1, 0, 0}}, {3, {2, 0, 0}}});
+  datos(">ELEMENTOS\nGRUPO 1 BNA\n1 1 2 1 1 0 0 L 2000000000 1 0 0\n"
+        "P 2000000000 -1 0 0\n>FIN\n");
+  MLELEM();
+  EXPECT_EQ(EstadoProceso, 1);
+  EXPECT_NE(errores().find("Memoria insuficiente para almacenar"), std::string::npos) << errores();
+}
+
 TEST_F(Elementos, GrupoSinElementosNoDetieneLasLongitudes) {
   nudosEnLinea(3);
   datos(">ELEMENTOS\nGRUPO BNA\nGRUPO BNA\n1 1 3 1 1\n>FIN\n");
