@@ -75,6 +75,8 @@ void PonTituloPaginas(std::string_view titulo, std::string_view subtitulo) {
   paginas().subtitulo = std::string(recorta(subtitulo));
 }
 
+void PonTituloPaginas(std::string_view titulo) { paginas().titulo = std::string(recorta(titulo)); }
+
 int CabeceraPagina(int unidad, int& lineas, int modo) {
   Paginas& p = paginas();
   Paginas::Cuenta& c = p.cuenta[unidad];

@@ -164,6 +164,8 @@ int BORBLQ(int modo, int& estado);
 
 // Title and subtitle of the listing page headers (the problem title, up to 80 characters).
 void PonTituloPaginas(std::string_view titulo, std::string_view subtitulo);
+// The title alone; the subtitle stays.
+void PonTituloPaginas(std::string_view titulo);
 // Mode 1 resets the unit's page counter and writes nothing; any other mode counts a page of the
 // unit and writes its 5 header lines (title, "Página" and number, subtitle, date and time),
 // returning 5 in `lineas`.

@@ -123,6 +123,7 @@ void LecParamsCP() {
       EstadoProceso = 1;
     }
   }
+  PonTituloPaginas(pc.TITU);  // the problem title heads every listing page
   int estado = 0;
   if (BORBLQ(0, estado) != 0 || estado != 0) {
     ErrorIrrecuperable("LecParamsCP");

@@ -1,6 +1,8 @@
 // The problem control block: the words it accepts, the program mode and the unit labels.
 #include "frame/frame.h"
+#include "files/files.h"
 #include "optdata/optdata.h"
+#include "platform/rt/unidades.h"
 #include "reader/entorno_base.h"
 
 namespace korvane::prueba {
@@ -81,6 +83,18 @@ TEST_F(Control, KeysFillTheirFieldsAndTheOtherTitleIsAccepted) {
   EXPECT_EQ(paramsControl.TIPP_OPT, "PROP");  // absent: the default stays
   EXPECT_EQ(ModoPrograma, "DISE");
   EXPECT_EQ(etiquetasUnidad.area, "cm2   ");
+  // The problem title heads the listing pages written afterwards.
+  const std::string hoja = dir_.archivo("cabecera.txt");
+  ASSERT_EQ(rt::abreUnidad(77, hoja, rt::Forma::Formateado, rt::Estado::Reemplazar), 0);
+  int lineas = 0;
+  CabeceraPagina(77, lineas, 0);
+  rt::cierraUnidad(77);
+  std::string primera;
+  ASSERT_EQ(rt::abreUnidad(77, hoja, rt::Forma::Formateado, rt::Estado::Viejo), 0);
+  bool titulo = false;
+  while (rt::leeLinea(77, primera) == 0) titulo = titulo || primera.find("Celosia") != std::string::npos;
+  rt::cierraUnidad(77);
+  EXPECT_TRUE(titulo);
 }
 
 TEST_F(Control, UnitLabelsOfTheSystem) {
