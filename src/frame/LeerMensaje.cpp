@@ -25,7 +25,9 @@ ManejadorMensaje& manejadorLinea() {
   return m;
 }
 
-RegistroMensaje registroDe(const kit::Mensaje& m) {
+}  // namespace
+
+RegistroMensaje RegistroDeMensaje(const kit::Mensaje& m) {
   RegistroMensaje r;
   r.ventana = m.ventana;
   r.valor = m.valor;
@@ -36,7 +38,6 @@ RegistroMensaje registroDe(const kit::Mensaje& m) {
   r.texto = m.texto;
   return r;
 }
-}  // namespace
 
 void FijaManejadorVentanaModelo(ManejadorMensaje m) { manejadorModelo() = std::move(m); }
 void FijaMensajePorVentana(ManejadorMensaje m) { manejadorVentanas() = std::move(m); }
@@ -72,7 +73,7 @@ void RefrescaTiempo() {
 void LeerMensaje(RegistroMensaje& registro, int& tipo, std::string_view modo) {
   if (!mismaPalabra(modo, "ProcesarMensaje")) {
     kit::Mensaje m = kit::esperaMensaje();
-    registro = registroDe(m);
+    registro = RegistroDeMensaje(m);
     tipo = m.tipo;
   }
   switch (tipo) {
@@ -113,7 +114,7 @@ void LeerMensaje(RegistroMensaje& registro, int& tipo, std::string_view modo) {
 void ProcesarMensaje() {
   kit::Mensaje m;
   while (kit::miraMensaje(m)) {
-    RegistroMensaje r = registroDe(m);
+    RegistroMensaje r = RegistroDeMensaje(m);
     int tipo = m.tipo;
     LeerMensaje(r, tipo, "ProcesarMensaje");
   }

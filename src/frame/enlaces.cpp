@@ -6,6 +6,7 @@
 #include "info/info.h"
 #include "info/resultados.h"
 #include "info/listados.h"
+#include "input/editor.h"
 #include "input/input.h"
 #include "input/modelo.h"
 
@@ -19,6 +20,7 @@ void EnlazaSubsistemas() {
   RegistraServiciosInformacion();  // the node types after a model read
   RegistraPasosEstados();   // combined load states and envelopes after the analysis
   RegistraListados();       // the data and result listings
+  RegistraEditorComandos(); // the command editor
 }
 
 }  // namespace korvane

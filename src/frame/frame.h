@@ -66,6 +66,12 @@ struct RegistroMensaje {
 // The record of the current message.
 extern RegistroMensaje Registro;
 
+namespace kit {
+struct Mensaje;
+}
+// The record of a message of the kit, for the modal loops that wait for messages themselves.
+RegistroMensaje RegistroDeMensaje(const kit::Mensaje& m);
+
 // ---- Named steps ------------------------------------------------------------------------
 
 // A step of a road, filled by the subsystem that owns it. The argument is the data file's name
