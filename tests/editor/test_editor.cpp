@@ -195,7 +195,8 @@ TEST_F(Editor, NAndAxilesIssueTheAxialForceMapThroughTheDispatcher) {
     ordenes.push_back(r.comando);
     delRegistro.push_back(&r == &kv::Registro);
   });
-  lineas({"n", "AXILES", "N 2", "axiles,1,2", "nn", "axil", "na 1"});
+  // Only the first 100 characters of a command are a line of the data language.
+  lineas({"n", "AXILES", "N 2", "axiles,1,2", "nn", "axil", "na 1", std::string(100, ' ') + "n"});
   corre();
   EXPECT_EQ(ordenes, (std::vector<int>{40131, 40131, 40131, 40131}));
   EXPECT_EQ(delRegistro, (std::vector<bool>(4, true)));
