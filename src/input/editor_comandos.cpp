@@ -1,4 +1,5 @@
 // The command editor: its window, its message loop and its commands.
+#include <algorithm>
 #include <string>
 #include <string_view>
 
@@ -114,6 +115,19 @@ void EditorComandos() {
 
 void RegistraEditorComandos() {
   RegistraOrden(kOrdenEditor, [](RegistroMensaje&) { EditorComandos(); });
+  // A line typed while the editor is not open goes to the command editor all the same: its
+  // window opens (or stays open) and takes the line, and the menus stay live, so a script can
+  // mix lines and commands.
+  FijaManejadorLineaComando([](RegistroMensaje& registro, int) {
+    static kit::Ventana editor = kit::NingunaVentana;
+    const auto abiertas = kit::ventanasAbiertas();
+    if (std::find(abiertas.begin(), abiertas.end(), editor) == abiertas.end())
+      editor = kit::abreEditor("Editor de comandos", "Comando");
+    if (!procesaComando(editor, registro.texto)) {
+      kit::cierraVentana(editor);
+      editor = kit::NingunaVentana;
+    }
+  });
 }
 
 }  // namespace korvane

@@ -299,4 +299,14 @@ TEST_F(ProgramaEditor, AfterAModelIsReadAnAssignmentInTheEditorIsSeenByTheDataLa
   EXPECT_TRUE(fs::exists(dir / "celosia.rst"));
 }
 
+TEST_F(ProgramaEditor, ALineTypedOutsideTheEditorGoesToItAndTheCommandsAfterItRun) {
+  fs::copy_file(fs::path(KORVANE_TEST_DATA) / "editor" / "celosia.kvz", dir / "celosia.kvz");
+  std::string errores;
+  // No 40243: the lines go to the command editor, and the analysis command after them runs.
+  EXPECT_EQ(ejecuta("X = 3\nvars x 7\n40120\n", "celosia.kvz", errores), 0) << errores;
+  EXPECT_NE(errores.find("iX1 =     3 iX2 =     7"), std::string::npos) << errores;
+  EXPECT_EQ(errores.find("no est"), std::string::npos) << errores;
+  EXPECT_NE(prueba::lee(dir / "celosia.rst").find("Desplazamientos"), std::string::npos);
+}
+
 }  // namespace
