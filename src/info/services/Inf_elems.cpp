@@ -231,8 +231,10 @@ int eInf_elems(int item, const std::string& w, bool vect, int* enteros, double* 
       enLista(w, {"CADY", "LONG", "AREA", "LIBE", "LIBI", "LIBJ", "KMES", "KGRU", "KMAT", "KPG",
                   "IDSL", "TIPE", "NTOR", "EMAT"});
   if (porElemento && (item < 1 || item > NE)) return fueraDeRango(w, "elemento", item, NE);
-  // Material, property set and design property of the request.
-  int km = -item, kpg = -item, kpd = -item;
+  // Material, property set and design property of the request (the lowest integer has no
+  // opposite: it names no set either).
+  const int opuesto = item == INT_MIN ? INT_MAX : -item;
+  int km = opuesto, kpg = opuesto, kpd = opuesto;
   if (item >= 1) {
     if (item > NE) {
       if (!enLista(w, {"TIPA", "NNE", "NE"})) return fueraDeRango(w, "elemento", item, NE);
