@@ -82,6 +82,7 @@ void FijaPasoResultados(std::string_view nombre, PasoResultados paso);
 // Bytes of run-time heap that the band blocks may use. A setting, never a probe (under
 // overcommit a probe says nothing): the value given by PonPresupuestoMemoriaAnalisis, else the
 // environment variable KORVANE_MEMORIA_ANALISIS (bytes), else a quarter of the physical memory.
+// Systems of NEQ x band up to 1,000,000 plan with 10,001,000 bytes unless a value was given.
 double PresupuestoMemoriaAnalisis();
 // A negative value returns to the environment or the default.
 void PonPresupuestoMemoriaAnalisis(double bytes);

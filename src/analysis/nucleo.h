@@ -92,20 +92,37 @@ constexpr int kHecho = 0;
 constexpr int kFallo = 1;
 constexpr int kInterrumpido = 3;
 
-// L D Lt reduction in place of one block holding the whole matrix (neq equations, neq <= neqb)
-// over its profile loco: D in column 1, the multipliers in the codiagonal columns. Pivots below
-// tol set `singular` and are reported through `informe` (at most 20 reports): the first pivot
-// always, later ones as the report-all flag says. pivMin receives the smallest pivot met.
+// L D Lt reduction in place of one block of the band matrix over its profile loco: D in column
+// 1, the multipliers in the codiagonal columns. `inicio` is the number of equations before the
+// block (0 for the first or only one); the block holds min(neqb, neq - inicio) equations, and
+// the contributions of every earlier block have already been subtracted from it (acoplaBloque).
+// The block's rows in the columns of the following blocks are turned into multipliers too.
+// Pivots below tol set `singular` and are reported through `informe` with the equation in the
+// block (at most 20 reports): the first pivot always, later ones as the report-all flag says;
+// a small pivot met again in the columns of the following blocks goes to `informeVentana`,
+// only with the report-all flag (at most 20). pivMin receives the smallest pivot met.
 int factorizaBloque(double* a, int neqb, int banda, int neq, const int* loco, double tol,
                     int informarTodos, double& pivMin, bool& singular, const InformePivote& informe,
-                    const Progreso& progreso);
+                    const Progreso& progreso, int inicio = 0,
+                    const InformePivote& informeVentana = {});
 
-// x := L^-1 x then x := x / D (a zero pivot leaves its entry), and x := L^-T x, with the
-// factorised block of factorizaBloque.
+// Subtracts from the block `distancia` (1, 2, ...) places after the factorised block rga (rows
+// after `inicio`, profile loco) the contributions of rga's rows: rgb(p, q) -= sum over the rows r
+// of rga of L(r, p) D(r) L(r, q). Rows whose pivot is below tol are left out. The progress
+// callback receives the row of rgb.
+int acoplaBloque(const double* rga, double* rgb, int neqb, int banda, int neq, const int* loco,
+                 int inicio, int distancia, double tol, const Progreso& progreso);
+
+// With a factorised block whose rows follow `inicio` equations, on the whole vector x (neq):
+// the forward sweep subtracts L(r, q) x(r) from every later x(q) that the block's rows reach,
+// also in the following blocks, and divides x(r) by D(r) (a zero pivot leaves it); the backward
+// sweep, run over the blocks in reverse order, makes x(r) := x(r) - sum of L(r, q) x(q). With
+// one block the two give x := D^-1 L^-1 x and x := L^-T x. The progress callback receives the
+// global equation.
 int barridoAdelante(const double* a, int neqb, int banda, int neq, const int* loco, double* x,
-                    const Progreso& progreso);
+                    const Progreso& progreso, int inicio = 0);
 int barridoAtras(const double* a, int neqb, int banda, int neq, const int* loco, double* x,
-                 const Progreso& progreso);
+                 const Progreso& progreso, int inicio = 0);
 
 // ---- Memory plan ----------------------------------------------------------------------------
 
@@ -121,6 +138,9 @@ struct DatosPlan {
   const int* nudosPorElemento = nullptr;
   long long libres = 0;    // free words of the store after the reserve
   double memoriaDinamica = 0;  // heap budget Mb in bytes
+  // The budget was set (the setting or the environment) rather than taken by default: it then
+  // holds for small systems too, which otherwise plan with the fixed 10,001,000 bytes.
+  bool presupuestoFijado = false;
   int nbloqsPrevio = 0, neqbPrevio = 0;
   // Result arrays already in the store (not counted again in the occupancy report).
   bool hayDE = false, hayES = false, hayTE = false, hayFU = false, hayML = false;

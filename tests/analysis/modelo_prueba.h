@@ -11,6 +11,8 @@
 
 #include "analysis/analysis.h"
 #include "files/entorno.h"
+#include "files/files.h"
+#include "frame/frame.h"
 #include "info/info.h"
 #include "memory/memory.h"
 
@@ -175,5 +177,40 @@ inline void colocaModelo(const Modelo& m, int palabras = 4'000'000) {
   crea("CADY", "D", std::max(ne, 1), 3);
   ASSERT_EQ(PONPREF("Pemo", "90"), 0);
 }
+
+// Values of the store under the current pair (0 when the array is missing, with a failure).
+inline double valorDoble(const std::string& nombre, int i) {
+  int p = 0;
+  EXPECT_EQ(BUSCA(nombre, p), 0) << nombre;
+  return p ? dobleMD(p + i - 1) : 0.0;
+}
+inline int valorEntero(const std::string& nombre, int i) {
+  int p = 0;
+  EXPECT_EQ(BUSCA(nombre, p), 0) << nombre;
+  return p ? enteroMD(p + i - 1) : 0;
+}
+inline bool existeArreglo(const std::string& nombre) {
+  int x = 0;
+  EXISTE(nombre, x);
+  return x == 1;
+}
+
+// The model's files, the logical file table, both message switches on, the matrix copy limit
+// and the default heap budget, as at start-up.
+class ConAnalisis : public ConArchivos {
+ protected:
+  void SetUp() override {
+    ConArchivos::SetUp();
+    IniArchivosLogicos();
+    AvisosAnalisis = AvisosPivote = 1;
+    LimiteMatrizMemoria = 60000;
+    PonPresupuestoMemoriaAnalisis(-1);
+  }
+  void TearDown() override {
+    PonPresupuestoMemoriaAnalisis(-1);
+    CierraArchivosLogicos();
+    ConArchivos::TearDown();
+  }
+};
 
 }  // namespace korvane::prueba

@@ -55,40 +55,17 @@ Modelo tripode() {
   return m;
 }
 
-class Analisis : public ConArchivos {
+class Analisis : public ConAnalisis {
  protected:
-  void SetUp() override {
-    ConArchivos::SetUp();
-    IniArchivosLogicos();
-    AvisosAnalisis = AvisosPivote = 1;
-    LimiteMatrizMemoria = 60000;
-    PonPresupuestoMemoriaAnalisis(-1);
-  }
-  void TearDown() override {
-    CierraArchivosLogicos();
-    ConArchivos::TearDown();
-  }
   // The menu's analysis: the order and the driver with the report flag on.
   void analiza(std::string_view orden = "ANALISIS") {
     EstadoProceso = 0;
     ASSERT_EQ(OrdenAnalisis(orden), 0);
     PEMOAN(1);
   }
-  static double d(const std::string& nombre, int i) {
-    int p = 0;
-    EXPECT_EQ(BUSCA(nombre, p), 0) << nombre;
-    return p ? dobleMD(p + i - 1) : 0.0;
-  }
-  static int e(const std::string& nombre, int i) {
-    int p = 0;
-    EXPECT_EQ(BUSCA(nombre, p), 0) << nombre;
-    return p ? enteroMD(p + i - 1) : 0;
-  }
-  static bool hay(const std::string& nombre) {
-    int x = 0;
-    EXISTE(nombre, x);
-    return x == 1;
-  }
+  static double d(const std::string& nombre, int i) { return valorDoble(nombre, i); }
+  static int e(const std::string& nombre, int i) { return valorEntero(nombre, i); }
+  static bool hay(const std::string& nombre) { return existeArreglo(nombre); }
   // Equation number of degree of freedom j (1..6) of node n.
   static int ecuacion(int n, int j) { return e("NECU", e("NUDI", n) + Contadores.NU * (j - 1)); }
   static double desplazamiento(int n, int j, int estado = 1) {

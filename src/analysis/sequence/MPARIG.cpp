@@ -127,6 +127,7 @@ int MEMOAN(long long libres) {
   }
   d.libres = libres;
   d.memoriaDinamica = PresupuestoMemoriaAnalisis();
+  d.presupuestoFijado = presupuestoFijado >= 0.0 || std::getenv("KORVANE_MEMORIA_ANALISIS");
   d.nbloqsPrevio = c.NBLOQS, d.neqbPrevio = c.NEQB;
   d.hayDE = existe("DE01"), d.hayES = existe("ES01"), d.hayTE = existe("TE01");
   d.hayFU = existe("FU01"), d.hayML = existe("ML");

@@ -21,10 +21,11 @@ ResultadoPlan planMemoria(const DatosPlan& d) {
   const long long banda = d.banda;
   const float bandaDiv = static_cast<float>(banda < 1 ? 1 : banda);
 
-  // 1. Heap budget: small systems plan with a fixed budget; larger ones take the setting,
-  // never more than 1e9 bytes.
+  // 1. Heap budget: small systems plan with a fixed budget unless one was set; larger ones
+  // take the budget, never more than 1e9 bytes.
   float mb = 10001000.0f;
-  if (neq * banda >= 1000001) mb = static_cast<float>(std::min(d.memoriaDinamica, 1.0e9));
+  if (neq * banda >= 1000001 || d.presupuestoFijado)
+    mb = static_cast<float>(std::min(d.memoriaDinamica, 1.0e9));
 
   // 2. Equations per block that the heap holds: the whole matrix, or two blocks in 80 %.
   long long neqb0;

@@ -20,53 +20,107 @@ using namespace analisis;
 
 namespace {
 
-// The one-block factor is at hand: rga of the current plan and its profile LOCO.
+// The factor at hand: with one block rga of the current plan and its profile LOCO in the store;
+// with several the file RITB of a whole factorisation of the current plan.
 bool hayFactor() {
   const auto& bq = bloques();
   const auto& c = Contadores;
-  return bq.factorValido && bq.neqb == c.NEQB && bq.banda == c.ANCHOBANDA && existe("LOCO") &&
-         elementos("LOCO") >= c.NEQB + c.ANCHOBANDA - 1;
+  if (!bq.factorValido || bq.neqb != c.NEQB || bq.banda != c.ANCHOBANDA || bq.nbloqs != c.NBLOQS)
+    return false;
+  if (c.NBLOQS > 1) {
+    int hay = 0;
+    return EXISTF("RITB", hay) == 0 && hay == 1;
+  }
+  return existe("LOCO") && elementos("LOCO") >= c.NEQB + c.ANCHOBANDA - 1;
 }
 
-// Forward and backward sweeps on x; kHecho, kInterrumpido.
-int resuelve(double* x) {
+// The factorised blocks as the sweeps read them: the one-block factor where the factorisation
+// left it, or the records of RITB, one block and its profile at a time, in heap buffers.
+struct Factor {
+  int unidad = 0;  // RITB, 0 with one block
+  std::vector<double> a;
+  std::vector<int> loco;
+  std::vector<unsigned char> registro;
+  bool varios() const { return unidad != 0; }
+  const double* bloque() const { return varios() ? a.data() : bloques().rga.data(); }
+  const int* perfil() const { return varios() ? loco.data() : E(busca("LOCO")); }
+  // Reads the next record into the buffers; the status of the file layer, 1 when short.
+  int lee() {
+    std::size_t leidos = 0;
+    const int s = rt::leeRegistro(unidad, registro.data(), registro.size(), &leidos);
+    if (s != 0) return s;
+    if (leidos != registro.size()) return 1;
+    const std::size_t bytes = a.size() * sizeof(double);
+    std::memcpy(a.data(), registro.data(), bytes);
+    for (std::size_t i = 0; i < loco.size(); ++i) {
+      std::int32_t v = 0;
+      std::memcpy(&v, registro.data() + bytes + i * sizeof v, sizeof v);
+      loco[i] = v;
+    }
+    return 0;
+  }
+  // Opens RITB for several blocks; false when it cannot be opened.
+  bool abre() {
+    const auto& c = Contadores;
+    if (c.NBLOQS <= 1) return true;
+    const std::size_t tam = static_cast<std::size_t>(c.NEQB) * c.ANCHOBANDA;
+    a.assign(tam, 0.0);
+    loco.assign(static_cast<std::size_t>(c.NEQB + c.ANCHOBANDA - 1), 0);
+    registro.assign(tam * sizeof(double) + loco.size() * sizeof(std::int32_t), 0);
+    return ABRE("RITB", "U", unidad) == 0;
+  }
+  void cierra() {
+    if (varios()) CIERRA("RITB");
+    unidad = 0;
+  }
+};
+
+// How a failed read of the factor is reported: the lines of the displacements to the errors
+// file, or nothing (the caller's unrecoverable error).
+enum class Mensajes { Desplazamientos, Ninguno };
+
+// Forward and backward sweeps on x over every block; kHecho, kFallo (message written) or
+// kInterrumpido.
+int resuelve(Factor& f, double* x, Mensajes mensajes) {
   const auto& c = Contadores;
-  const auto& bq = bloques();
-  const int* loco = E(busca("LOCO"));
-  // Progress texts of the two sweeps, every 5000 equations.
-  auto adelante = [&c](int q) {
-    std::string t = "RedVecC. bq:";
-    t += ent(1, 2);
-    t += "/";
-    t += ent(c.NBLOQS, 3);
-    t += ", Ec:";
-    t += ent(q, 6);
-    t += "/";
-    t += ent(c.NEQ, 6);
-    estado(t);
-    return sigue();
+  const int nbloqs = std::max(1, c.NBLOQS), neqb = c.NEQB, neq = c.NEQ;
+  auto falloLectura = [&](const char* primera, int k) {
+    if (mensajes == Mensajes::Desplazamientos)
+      errores({primera, "    Fallo en lectura del archivo RITB",
+               "    (unidad" + ent(f.unidad) + ")", "    Para el bloque" + ent(k)});
+    return kFallo;
   };
-  auto atras = [&c](int q) {
-    std::string t = "Desps. bq:";
-    t += ent(1, 4);
-    t += ", Ec:";
-    t += ent(q, 6);
-    t += "/";
-    t += ent(c.NEQ, 6);
-    estado(t);
-    return sigue();
-  };
-  if (barridoAdelante(bq.rga.data(), c.NEQB, c.ANCHOBANDA, c.NEQ, loco, x,
-                      adelante) != kHecho)
-    return kInterrumpido;
-  if (barridoAtras(bq.rga.data(), c.NEQB, c.ANCHOBANDA, c.NEQ, loco, x, atras) !=
-      kHecho)
-    return kInterrumpido;
+  if (f.varios()) rt::rebobina(f.unidad);
+  for (int k = 1; k <= nbloqs; ++k) {
+    if (f.varios() && f.lee() != 0) return falloLectura(" ***ERROR En desplazamientos", k);
+    const int inicio = (k - 1) * neqb, ultima = std::min(neq, k * neqb);
+    auto adelante = [&](int q) {
+      estado("RedVecC. bq:" + ent(k, 2) + "/" + ent(nbloqs, 3) + ", Ec:" + ent(q, 6) + "/" +
+             ent(ultima, 6));
+      return sigue();
+    };
+    if (barridoAdelante(f.bloque(), neqb, c.ANCHOBANDA, neq, f.perfil(), x, adelante, inicio) !=
+        kHecho)
+      return kInterrumpido;
+  }
+  // Back through the file record by record: the blocks come in reverse order.
+  for (int k = nbloqs; k >= 1; --k) {
+    if (f.varios() && (rt::retrocede(f.unidad) != 0 || f.lee() != 0 ||
+                       rt::retrocede(f.unidad) != 0))
+      return falloLectura(" ** ERROR ** En desplazamientos", k);
+    const int inicio = (k - 1) * neqb, ultima = std::min(neq, k * neqb);
+    auto atras = [&](int q) {
+      estado("Desps. bq:" + ent(k, 4) + ", Ec:" + ent(q, 6) + "/" + ent(ultima, 6));
+      return sigue();
+    };
+    if (barridoAtras(f.bloque(), neqb, c.ANCHOBANDA, neq, f.perfil(), x, atras, inicio) != kHecho)
+      return kInterrumpido;
+  }
   return kHecho;
 }
 
 // 0 done, 1 failed (message written), kInterrumpido.
-int RESOL() {
+int RESOL(Factor& f) {
   const auto& c = Contadores;
   for (int s = 1; s <= c.NECS; ++s) {
     const std::string vc = nombre("VC", s), de = nombre("DE", s);
@@ -84,8 +138,10 @@ int RESOL() {
     double* x = D(p);
     const double* b = D(busca(vc));
     std::copy(b, b + c.NEQ, x);
-    const int r = resuelve(D(busca(de)));
-    if (r != kHecho) return r;
+    // The sweeps move no array of the store: x stays valid through them.
+    const int r = resuelve(f, D(busca(de)), Mensajes::Desplazamientos);
+    if (r == kInterrumpido) return r;
+    if (r != kHecho) return 1;
   }
   return 0;
 }
@@ -95,13 +151,21 @@ int RESOL() {
 void MRESOL(int& ok, int informe) {
   estado("Resolución sistema de ecuaciones ...");
   if (Contadores.NEQ == 0) return;
+  const bool varios = Contadores.NBLOQS > 1;
   if (!hayFactor()) {
-    AVISO1("SEGUIR", "Falta inf. matriz triang. RGA");
+    AVISO1("SEGUIR", varios ? "Falta inf. matriz triang. RITB" : "Falta inf. matriz triang. RGA");
     ok = 0;
     if (!informe) ErrorIrrecuperable("MRESOL");
     return;
   }
-  const int r = RESOL();
+  Factor f;
+  if (!f.abre()) {
+    ok = 0;
+    ErrorIrrecuperable("MRESOL");
+    return;
+  }
+  const int r = RESOL(f);
+  f.cierra();
   if (r == kInterrumpido) {
     ok = 0;
     return;
@@ -118,6 +182,11 @@ void MSENSI(int entrada, int salida, int cuantos) {
     errores({" ** ERROR ** En sensibilidades", "    Falta informacion de matriz triangularizada"});
     return;
   }
+  Factor f;
+  if (!f.abre()) {
+    ErrorIrrecuperable("MSENSI");
+    return;
+  }
   const std::size_t neq = static_cast<std::size_t>(c.NEQ);
   std::vector<unsigned char> registro(3 * sizeof(std::int32_t) + neq * sizeof(double));
   std::vector<double> x(neq);
@@ -127,20 +196,24 @@ void MSENSI(int entrada, int salida, int cuantos) {
     std::size_t leidos = 0;
     if (rt::leeRegistro(entrada, registro.data(), registro.size(), &leidos) != 0 ||
         leidos < registro.size()) {
+      f.cierra();
       ErrorIrrecuperable("MSENSI");
       return;
     }
     std::memcpy(x.data(), registro.data() + 3 * sizeof(std::int32_t), neq * sizeof(double));
-    if (resuelve(x.data()) != kHecho) {
+    if (resuelve(f, x.data(), Mensajes::Ninguno) != kHecho) {
+      f.cierra();
       ErrorIrrecuperable("MSENSI");
       return;
     }
     std::memcpy(registro.data() + 3 * sizeof(std::int32_t), x.data(), neq * sizeof(double));
     if (rt::escribeRegistro(salida, registro.data(), registro.size()) != 0) {
+      f.cierra();
       ErrorIrrecuperable("MSENSI");
       return;
     }
   }
+  f.cierra();
 }
 
 }  // namespace korvane

@@ -1,4 +1,10 @@
 // Factorisation of the band matrix, and the node and degree of freedom of an equation.
+#include <algorithm>
+#include <cstdint>
+#include <cstring>
+#include <new>
+#include <vector>
+
 #include "analysis/analysis.h"
 #include "analysis/interno.h"
 #include "files/files.h"
@@ -6,6 +12,7 @@
 #include "info/info.h"
 #include "memory/memory.h"
 #include "platform/rt/globals.h"
+#include "platform/rt/unidades.h"
 
 namespace korvane {
 
@@ -58,13 +65,233 @@ void mNudoGDLL(int ecuacion, int& nudo, int& gdl) {
   }
 }
 
+namespace {
+
+constexpr const char* kPrimeraLinea = "** ERROR ** en la factorización de la matriz de rigidez";
+
+// Units of the blocked factorisation.
+struct ArchivosFactor {
+  int ribl = 0, aux1 = 0, aux2 = 0, ritb = 0;
+};
+
+// Reads one block array of neqb x band values; the status of the file layer, or 1 when the
+// record is shorter.
+int leeBloque(int unidad, std::vector<double>& a) {
+  std::size_t leidos = 0;
+  const std::size_t bytes = a.size() * sizeof(double);
+  const int s = rt::leeRegistro(unidad, a.data(), bytes, &leidos);
+  if (s != 0) return s;
+  return leidos == bytes ? 0 : 1;
+}
+
+void falloRIBL(int estado, int unidad, int bloque) {
+  avisos("SEGUIR",
+         {kPrimeraLinea,
+          "   Error en lectura del archivo RIBL (IOSTAT =" + ent(estado, 4) + ")",
+          "   Unidad:" + ent(unidad, 4) + ", para el bloque:" + ent(bloque, 4)},
+         80);
+}
+
+void falloAUX(int estado, int leer, int escribir) {
+  avisos("SEGUIR",
+         {kPrimeraLinea, "   Error en lectura archivos AUX1 y AUX2 (IOSTAT =" + ent(estado, 4),
+          "   Unidades: " + ent(leer, 4) + " y " + ent(escribir, 4)},
+         80);
+}
+
+// The blocked reduction: block kb in rga, each following block that its band reaches in rgb,
+// the partly reduced ones carried by the work files, every factorised block with its profile
+// written to RITB. kHecho, kFallo (message written) or kInterrumpido; pivMin the smallest pivot
+// met in any block.
+int factorizaArchivos(ArchivosFactor u, double& pivMin, bool& singular, int informarTodos) {
+  const auto& c = Contadores;
+  auto& bq = bloques();
+  const int neqb = c.NEQB, banda = c.ANCHOBANDA, neq = c.NEQ, nbloqs = c.NBLOQS;
+  // Blocks that the band of one block reaches.
+  const int nbb = banda <= 1 ? 0 : (banda - 2) / neqb + 1;
+  std::vector<int> loco(static_cast<std::size_t>(neqb + banda - 1));
+  const std::size_t bytesBloque = bq.rga.size() * sizeof(double);
+  std::vector<unsigned char> registro(bytesBloque + loco.size() * sizeof(std::int32_t));
+  int leer = u.aux1, escribir = u.aux2;
+  bool primero = true;
+  for (int kb = 1; kb <= nbloqs; ++kb) {
+    const int inicio = (kb - 1) * neqb;
+    if (kb == 1 || nbb == 0) {
+      if (const int s = leeBloque(u.ribl, bq.rga); s != 0) {
+        falloRIBL(s, u.ribl, kb);
+        return kFallo;
+      }
+    } else if (nbb == 1) {
+      bq.rga.swap(bq.rgb);
+    } else {
+      rt::rebobina(leer);
+      rt::rebobina(escribir);
+      if (const int s = leeBloque(leer, bq.rga); s != 0) {
+        falloAUX(s, leer, escribir);
+        return kFallo;
+      }
+    }
+    perfilBloque(bq.rga.data(), neqb, banda, loco.data());
+    double pivBloque = 0.0;
+    const int r = factorizaBloque(
+        bq.rga.data(), neqb, banda, neq, loco.data(), Solver.tolPivote, informarTodos, pivBloque,
+        singular, [&](double p, int q) { informePivote(p, q, kb, inicio + q); },
+        [&](int q) {
+          estado("FacAA, bq:" + ent(kb, 4) + "/" + ent(nbloqs, 4) + ", Ec:" + ent(q, 6) + "/" +
+                 ent(std::min(neqb, neq - inicio), 6));
+          return sigue();
+        },
+        inicio, [&](double p, int q) { informePivote(p, q, kb, inicio + q); });
+    if (r == kInterrumpido) return kInterrumpido;
+    if (primero || pivBloque < pivMin) pivMin = pivBloque;
+    primero = false;
+    if (!sigue()) return kInterrumpido;
+    for (int d = 1; d <= nbb; ++d) {
+      const int m = kb + d;
+      if (m > nbloqs) break;
+      const bool deTrabajo = kb > 1 && d < nbb;
+      if (const int s = leeBloque(deTrabajo ? leer : u.ribl, bq.rgb); s != 0) {
+        if (deTrabajo) falloAUX(s, leer, escribir);
+        else falloRIBL(s, u.ribl, m);
+        return kFallo;
+      }
+      const int cuenta = std::min(neqb, neq - (m - 1) * neqb);
+      if (acoplaBloque(bq.rga.data(), bq.rgb.data(), neqb, banda, neq, loco.data(), inicio, d,
+                       Solver.tolPivote, [&](int q) {
+                         estado("FacAB, bq:" + ent(kb, 4) + ", Ec: " + ent(q, 8) + " de" +
+                                ent(cuenta, 8));
+                         return sigue();
+                       }) != kHecho)
+        return kInterrumpido;
+      if (nbb > 1) {
+        if (const int s = rt::escribeRegistro(escribir, bq.rgb.data(), bytesBloque); s != 0) {
+          falloAUX(s, leer, escribir);
+          return kFallo;
+        }
+      }
+      if (!sigue()) return kInterrumpido;
+    }
+    if (nbb > 1) {
+      if (const int s = rt::vacia(escribir); s != 0) {
+        falloAUX(s, leer, escribir);
+        return kFallo;
+      }
+      std::swap(leer, escribir);
+    }
+    std::memcpy(registro.data(), bq.rga.data(), bytesBloque);
+    for (std::size_t i = 0; i < loco.size(); ++i) {
+      const std::int32_t v = loco[i];
+      std::memcpy(registro.data() + bytesBloque + i * sizeof v, &v, sizeof v);
+    }
+    int s = rt::escribeRegistro(u.ritb, registro.data(), registro.size());
+    if (s == 0) s = rt::vacia(u.ritb);
+    if (s != 0) {
+      avisos("SEGUIR",
+             {kPrimeraLinea,
+              "   Fallo en escritura del archivo RITB, para el bloque:" + ent(kb, 4),
+              "   (unidad:" + ent(u.ritb, 4) + ", IOSTAT =" + ent(s, 4)},
+             80);
+      return kFallo;
+    }
+  }
+  return kHecho;
+}
+
+// The outcome of a factorisation of nbloqs blocks: the error code, and the factor kept only
+// when it is whole and regular (half a factor is no factor: nothing may be solved with it).
+void terminaFactor(int r, bool singular, int nbloqs, int& ok, int& error, int modoFallo) {
+  auto& bq = bloques();
+  const auto& c = Contadores;
+  bq.factorValido = false;
+  if (r == kHecho && !singular) {
+    bq.factorValido = true;
+    bq.neqb = c.NEQB;
+    bq.banda = c.ANCHOBANDA;
+    bq.nbloqs = nbloqs;
+    return;
+  }
+  ok = 0;
+  error = r == kInterrumpido ? 3 : r != kHecho ? 1 : 2;
+  if (error == 1 && !modoFallo) ErrorIrrecuperable("MTRIAN");
+}
+
+// Deletes the registration of a logical name when it exists; false on a failure of the table.
+bool borraSiHay(std::string_view nombre) {
+  int hay = 0;
+  return EXISTF(nombre, hay) == 0 && (!hay || BORRAF(nombre) == 0);
+}
+
+// The factorisation of several blocks: RIBL to RITB through AUX1 and AUX2.
+void factorizaVariosBloques(double& pivMin, int& ok, int modoFallo, int& error,
+                            int informarTodos) {
+  const auto& c = Contadores;
+  auto& bq = bloques();
+  bq.factorValido = false;
+  int hay = 0;
+  if (EXISTF("RIBL", hay) != 0 || !hay) {
+    avisos("SEGUIR", {"***ERROR () En triangularizacion", "   Falta la matriz de rigidez RIBL"},
+           60);
+    borraSiHay("AUX2");
+    borraSiHay("AUX1");
+    borraSiHay("RITB");
+    ok = 0;
+    error = 1;
+    if (!modoFallo) ErrorIrrecuperable("MTRIAN");
+    return;
+  }
+  if (!borraSiHay("RITB") || !borraSiHay("AUX1") || !borraSiHay("AUX2")) {
+    ErrorIrrecuperable("MTRIAN");
+    error = 1;
+    return;
+  }
+  const std::size_t tam = static_cast<std::size_t>(c.NEQB) * c.ANCHOBANDA;
+  try {
+    bq.rga.assign(tam, 0.0);
+    bq.rgb.assign(tam, 0.0);
+  } catch (const std::bad_alloc&) {
+    bq.rga.clear();
+    bq.rgb.clear();
+    ErrorIrrecuperable("MTRIAN");
+    error = 1;
+    return;
+  }
+  const int largo = static_cast<int>(std::min<std::size_t>(2 * tam, 2000000000));
+  const int largoRitb = static_cast<int>(
+      std::min<std::size_t>(2 * tam + c.NEQB + c.ANCHOBANDA - 1, 2000000000));
+  ArchivosFactor u;
+  bool abiertos = ABRE("RIBL", "U", u.ribl) == 0 && CREAF("AUX1", "U", u.aux1, largo) == 0 &&
+                  CREAF("AUX2", "U", u.aux2, largo) == 0 &&
+                  CREAF("RITB", "U", u.ritb, largoRitb) == 0;
+  int r = kFallo;
+  bool singular = false;
+  if (abiertos) r = factorizaArchivos(u, pivMin, singular, informarTodos);
+  // The scratch files end with the factorisation; a factor that is not whole is no factor.
+  bool liberados = borraSiHay("AUX2") && borraSiHay("AUX1") && borraSiHay("RIBL");
+  if (r == kHecho && !singular) liberados = CIERRA("RITB") == 0 && liberados;
+  else liberados = borraSiHay("RITB") && liberados;
+  bq.rga.clear();
+  bq.rgb.clear();
+  bq.rga.shrink_to_fit();
+  bq.rgb.shrink_to_fit();
+  if (!abiertos || !liberados) {
+    ok = 0;
+    error = 1;
+    ErrorIrrecuperable("MTRIAN");
+    return;
+  }
+  terminaFactor(r, singular, c.NBLOQS, ok, error, modoFallo);
+}
+
+}  // namespace
+
 void MTRIAN(double& pivMin, int& ok, int modoFallo, int& error, int informarTodos) {
   error = 0;
   const auto& c = Contadores;
   if (c.NEQ == 0) return;
   auto& bq = bloques();
+  if (c.NBLOQS > 1) return factorizaVariosBloques(pivMin, ok, modoFallo, error, informarTodos);
   const std::size_t tam = static_cast<std::size_t>(c.NEQB) * c.ANCHOBANDA;
-  if (c.NBLOQS != 1 || bq.rga.size() != tam) {
+  if (bq.rga.size() != tam) {
     avisos("SEGUIR", {"***ERROR () En triangularizacion", "   Falta la matriz de rigidez RIBL"},
            60);
     ok = 0;
@@ -72,8 +299,7 @@ void MTRIAN(double& pivMin, int& ok, int modoFallo, int& error, int informarTodo
     if (!modoFallo) ErrorIrrecuperable("MTRIAN");
     return;
   }
-  int hay = 0;
-  if (EXISTF("RITB", hay) != 0 || (hay && BORRAF("RITB") != 0)) {
+  if (!borraSiHay("RITB")) {
     ErrorIrrecuperable("MTRIAN");
     error = 1;
     return;
@@ -95,22 +321,9 @@ void MTRIAN(double& pivMin, int& ok, int modoFallo, int& error, int informarTodo
         return sigue();
       });
   bq.rgb.clear();
-  if (r == kInterrumpido) {
-    // Half a factor is no factor: nothing may be solved with it.
-    ok = 0;
-    error = 3;
-    return;
-  }
-  if (singular) {
-    ok = 0;
-    error = 2;
-    return;
-  }
   // The factor stays until the next factorisation: the solution and the sensitivity solves
   // read it as often as they need.
-  bq.factorValido = true;
-  bq.neqb = c.NEQB;
-  bq.banda = c.ANCHOBANDA;
+  terminaFactor(r, singular, 1, ok, error, modoFallo);
 }
 
 }  // namespace korvane

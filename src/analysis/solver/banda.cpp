@@ -1,4 +1,5 @@
 // Band blocks: element add, profile, L D Lt reduction of one block and the two sweeps.
+#include <algorithm>
 #include <vector>
 
 #include "analysis/nucleo.h"
@@ -60,11 +61,12 @@ void perfilBloque(const double* a, int neqb, int banda, int* loco) {
 
 int factorizaBloque(double* a, int neqb, int banda, int neq, const int* loco, double tol,
                     int informarTodos, double& pivMin, bool& singular, const InformePivote& informe,
-                    const Progreso& progreso) {
-  (void)banda;  // the profile holds the reach of every column
-  const int n = neq < neqb ? neq : neqb;
+                    const Progreso& progreso, int inicio, const InformePivote& informeVentana) {
+  const int n = std::min(neqb, neq - inicio);
   if (n < 1) return kHecho;
-  int informes = 0;
+  // Window columns beyond the block: equations of the following blocks that its rows reach.
+  const int columnas = std::min(neqb + banda - 1, neq - inicio);
+  int informes = 0, informesVentana = 0;
   auto informa = [&](double pivote, int ecuacion) {
     if (informes < 20 && informe) informe(pivote, ecuacion);
     ++informes;
@@ -78,11 +80,11 @@ int factorizaBloque(double* a, int neqb, int banda, int neq, const int* loco, do
     pivoteMalo[1] = 1;
     informa(pivMin, 1);
   }
-  for (int j = 2; j <= n; ++j) {
-    const int r0 = loco[j - 1];
-    if (r0 >= j) continue;  // nothing above the diagonal: the pivot stays as it is
-    // Reduce the entries of column j against the columns already done (Crout over the profile).
-    for (int i = r0 + 1; i < j; ++i) {
+  // Entries of column j from row r0 down (to row j - 1 for a column of the block, to its last
+  // row for a column beyond it) reduced against the columns already done, then turned into
+  // multipliers; returns the sum of a(r, j) L(r, j) that the pivot of j loses.
+  auto reduceColumna = [&](int j, int r0, int hasta, bool ventana) {
+    for (int i = r0 + 1; i <= hasta; ++i) {
       if (pivoteMalo[i]) continue;
       const int ri = loco[i - 1] > r0 ? loco[i - 1] : r0;
       double s = 0.0;
@@ -91,20 +93,36 @@ int factorizaBloque(double* a, int neqb, int banda, int neq, const int* loco, do
       en(a, neqb, i, j - i + 1) -= s;
     }
     double s = 0.0;
-    for (int r = r0; r < j; ++r) {
+    for (int r = r0; r <= hasta; ++r) {
       const double d = en(a, neqb, r, 1);
-      if (d < pivMin) pivMin = d;
       double& arj = en(a, neqb, r, j - r + 1);
-      if (d < tol) {
-        singular = true;
-        pivoteMalo[r] = 1;
-        if (informarTodos || d == 0.0) informa(d, r);
-        continue;
+      if (ventana) {
+        if (d < tol) {
+          // Met again by the coupling: reported only when every small pivot is asked for.
+          singular = true;
+          pivoteMalo[r] = 1;
+          if (informarTodos && informesVentana++ < 20 && informeVentana) informeVentana(d, r);
+          continue;
+        }
+      } else {
+        if (d < pivMin) pivMin = d;
+        if (d < tol) {
+          singular = true;
+          pivoteMalo[r] = 1;
+          if (informarTodos || d == 0.0) informa(d, r);
+          continue;
+        }
       }
       const double l = arj / d;
       s += arj * l;
       arj = l;
     }
+    return s;
+  };
+  for (int j = 2; j <= n; ++j) {
+    const int r0 = loco[j - 1];
+    if (r0 >= j) continue;  // nothing above the diagonal: the pivot stays as it is
+    const double s = reduceColumna(j, r0, j - 1, false);
     double& dj = en(a, neqb, j, 1);
     dj -= s;
     if (dj < pivMin) pivMin = dj;
@@ -115,34 +133,67 @@ int factorizaBloque(double* a, int neqb, int banda, int neq, const int* loco, do
     }
     if (!avanza(progreso, j, n)) return kInterrumpido;
   }
+  // The block's rows in the columns of the following blocks become multipliers too, so that
+  // the block is final when it is written.
+  for (int j = n + 1; j <= columnas; ++j) reduceColumna(j, loco[j - 1], n, true);
+  return kHecho;
+}
+
+int acoplaBloque(const double* rga, double* rgb, int neqb, int banda, int neq, const int* loco,
+                 int inicio, int distancia, double tol, const Progreso& progreso) {
+  const int n = std::min(neqb, neq - inicio);
+  const int columnas = std::min(neqb + banda - 1, neq - inicio);
+  // Rows of the following block that the factorised block reaches (window columns p).
+  const int desde = distancia * neqb + 1;
+  const int hasta = std::min(columnas, (distancia + 1) * neqb);
+  std::vector<double> ld(static_cast<std::size_t>(n) + 1);
+  for (int r = 1; r <= n; ++r) ld[r] = en(rga, neqb, r, 1);
+  for (int p = desde; p <= hasta; ++p) {
+    const int fila = p - distancia * neqb;
+    const int lp = loco[p - 1];
+    for (int q = p; q <= columnas && q - p + 1 <= banda; ++q) {
+      const int r0 = std::max(lp, loco[q - 1]);
+      double s = 0.0;
+      for (int r = r0; r <= n; ++r) {
+        const double d = ld[r];
+        if (d < tol) continue;  // a row without a usable pivot holds no multipliers
+        s += en(rga, neqb, r, p - r + 1) * d * en(rga, neqb, r, q - r + 1);
+      }
+      en(rgb, neqb, fila, q - p + 1) -= s;
+    }
+    if (!avanza(progreso, fila, hasta - distancia * neqb)) return kInterrumpido;
+  }
   return kHecho;
 }
 
 int barridoAdelante(const double* a, int neqb, int banda, int neq, const int* loco, double* x,
-                    const Progreso& progreso) {
-  (void)banda;
-  const int n = neq < neqb ? neq : neqb;
-  for (int q = 2; q <= n; ++q) {
-    double s = 0.0;
-    for (int r = loco[q - 1]; r < q; ++r) s += en(a, neqb, r, q - r + 1) * x[r - 1];
-    x[q - 1] -= s;
-    if (!avanza(progreso, q, n)) return kInterrumpido;
-  }
-  for (int q = 1; q <= n; ++q) {
-    const double d = en(a, neqb, q, 1);
-    if (d != 0.0) x[q - 1] /= d;
+                    const Progreso& progreso, int inicio) {
+  (void)loco;  // entries above the profile are zero and stay zero
+  const int n = std::min(neqb, neq - inicio);
+  for (int i = 1; i <= n; ++i) {
+    const int r = inicio + i;
+    const double xr = x[r - 1];
+    const int ultima = std::min(banda, neq - r + 1);
+    if (xr != 0.0)
+      for (int j = 2; j <= ultima; ++j) x[r + j - 2] -= en(a, neqb, i, j) * xr;
+    const double d = en(a, neqb, i, 1);
+    if (d != 0.0) x[r - 1] = xr / d;
+    if (!avanza(progreso, r, inicio + n)) return kInterrumpido;
   }
   return kHecho;
 }
 
 int barridoAtras(const double* a, int neqb, int banda, int neq, const int* loco, double* x,
-                 const Progreso& progreso) {
-  (void)banda;
-  const int n = neq < neqb ? neq : neqb;
-  for (int q = n; q >= 2; --q) {
-    const double xq = x[q - 1];
-    for (int r = loco[q - 1]; r < q; ++r) x[r - 1] -= en(a, neqb, r, q - r + 1) * xq;
-    if (!avanza(progreso, q, n)) return kInterrumpido;
+                 const Progreso& progreso, int inicio) {
+  (void)loco;
+  const int n = std::min(neqb, neq - inicio);
+  for (int i = n; i >= 1; --i) {
+    const int r = inicio + i;
+    const int ultima = std::min(banda, neq - r + 1);
+    double s = 0.0;
+    for (int j = 2; j <= ultima; ++j) s += en(a, neqb, i, j) * x[r + j - 2];
+    x[r - 1] -= s;
+    if (!avanza(progreso, r, inicio + n)) return kInterrumpido;
   }
   return kHecho;
 }

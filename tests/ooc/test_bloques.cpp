@@ -1,0 +1,433 @@
+// The linear analysis with the stiffness matrix in several blocks on scratch files: the same
+// displacements as with one block, against closed forms (a chain of bars, an X-braced girder
+// pulled along its axis, the triangle truss), and the failures of the blocked steps.
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+
+#include <cmath>
+#include <csignal>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "analysis/analysis.h"
+#include "analysis/modelo_prueba.h"
+#include "analysis/nucleo.h"
+#include "files/entorno.h"
+#include "files/files.h"
+#include "frame/frame.h"
+#include "memory/memory.h"
+#include "platform/kit/kit.h"
+#include "platform/rt/globals.h"
+
+using namespace korvane;
+using namespace korvane::prueba;
+
+namespace {
+
+constexpr std::array<double, 8> kAcero{2.1e8, 0, 0.3, 78.5, 1.2e-5, 2.75e5, 0, 0};
+constexpr double kA = 1e-3;
+constexpr double kEA = 2.1e8 * kA;
+
+// A chain of n unit bars along X, fixed at node 1, only DX free, pulled by p at its far end:
+// every bar carries p, node i moves p (i - 1) / EA.
+Modelo cadena(int n, double p) {
+  Modelo m;
+  for (int i = 0; i <= n; ++i) m.nudos.push_back({double(i), 0, 0});
+  m.restricciones = {{1, kFijo}};
+  for (int i = 2; i <= n + 1; ++i) m.restricciones.push_back({i, traslaciones(0, 1, 1)});
+  m.materiales = {kAcero};
+  m.areas = {kA};
+  m.grupos.resize(1);
+  for (int i = 1; i <= n; ++i) m.grupos[0].push_back({i, i + 1});
+  m.estados = {EstadoCarga{{{n + 1, {p, 0, 0, 0, 0, 0}}}}};
+  return m;
+}
+
+// A girder of n square bays of side 1, two chords (bottom node 2i - 1, top node 2i at x = i - 1),
+// a vertical and two diagonals in every bay, its first two nodes fixed, only DX free, and p at
+// both nodes of its far end. By symmetry both chords move alike, verticals carry nothing and a
+// bay stiffens by two chords, EA each, and two diagonals, (EA / sqrt 2) cos^2 45 each: the nodes
+// of column i move 2 p i / (EA (2 + 1 / sqrt 2)).
+Modelo viga(int n, double p) {
+  Modelo m;
+  for (int i = 0; i <= n; ++i) {
+    m.nudos.push_back({double(i), 0, 0});
+    m.nudos.push_back({double(i), 1, 0});
+  }
+  m.restricciones = {{1, kFijo}, {2, kFijo}};
+  for (int k = 3; k <= 2 * n + 2; ++k) m.restricciones.push_back({k, traslaciones(0, 1, 1)});
+  m.materiales = {kAcero};
+  m.areas = {kA};
+  m.grupos.resize(1);
+  auto& g = m.grupos[0];
+  for (int i = 0; i < n; ++i) {
+    const int b = 2 * i + 1, t = b + 1;
+    g.push_back({b, b + 2});
+    g.push_back({t, t + 2});
+    g.push_back({b, t + 2});
+    g.push_back({t, b + 2});
+    g.push_back({b + 2, t + 2});
+  }
+  m.estados = {EstadoCarga{{{2 * n + 1, {p, 0, 0, 0, 0, 0}}, {2 * n + 2, {p, 0, 0, 0, 0, 0}}}}};
+  return m;
+}
+double desplazamientoViga(int columna, double p) {
+  return 2.0 * p * columna / (kEA * (2.0 + 1.0 / std::sqrt(2.0)));
+}
+
+// Triangle truss: nodes (0,0), (4,0), (4,3); node 1 pinned, node 2 on a roller in Y; load
+// (10, -20) at node 3: u2x = 0, u3 = (1/1500, -11/28000).
+Modelo celosia() {
+  Modelo m;
+  m.nudos = {{0, 0, 0}, {4, 0, 0}, {4, 3, 0}};
+  m.restricciones = {{1, traslaciones(1, 1, 1)}, {2, traslaciones(0, 1, 1)},
+                     {3, traslaciones(0, 0, 1)}};
+  m.materiales = {kAcero};
+  m.areas = {kA};
+  m.grupos = {{{1, 2}, {2, 3}, {1, 3}}};
+  m.estados = {EstadoCarga{{{3, {10, -20, 0, 0, 0, 0}}}}};
+  return m;
+}
+
+class Bloques : public ConAnalisis {
+ protected:
+  static void pasos(std::initializer_list<int> lista) {
+    PasosAnalisis.fill(0);
+    for (int k : lista) PasosAnalisis[k - 1] = 1;
+  }
+  void analiza() {
+    EstadoProceso = 0;
+    ASSERT_EQ(OrdenAnalisis("ANALISIS"), 0);
+    PEMOAN(1);
+  }
+  // Numbering, plan, element matrices and load vectors; then blocks of neqb equations instead of
+  // the plan's, and the assembly, factorisation, solution and element forces.
+  void analizaConBloques(int neqb) {
+    EstadoProceso = 0;
+    pasos({1, 2, 3, 4});
+    PEMOAN(1);
+    ASSERT_EQ(EstadoProceso, 0) << avisos();
+    Contadores.NEQB = neqb;
+    Contadores.NBLOQS = (Contadores.NEQ - 1) / neqb + 1;
+    pasos({5, 6, 7, 8, 10});
+    PEMOAN(1);
+  }
+  static bool registrado(const char* nombre) {
+    int x = 0;
+    EXISTF(nombre, x);
+    return x == 1;
+  }
+  static int ecuacion(int n, int j) {
+    return valorEntero("NECU", valorEntero("NUDI", n) + Contadores.NU * (j - 1));
+  }
+  static double desplazamiento(int n, int j) { return valorDoble("DE01", ecuacion(n, j)); }
+  static double axil(int elemento) { return valorDoble("ES01", 4 * (elemento - 1) + 3); }
+  static std::vector<double> todos(const char* a) {
+    std::vector<double> v;
+    for (int i = 1; i <= elementos(a); ++i) v.push_back(valorDoble(a, i));
+    return v;
+  }
+  static int elementos(const char* a) {
+    int n1 = 0, n2 = 0, n3 = 0, palabras = 0;
+    std::string tipo;
+    EXPECT_EQ(TAMANO(a, n1, n2, n3, tipo, palabras), 0) << a;
+    return n1 * n2 * n3;
+  }
+  std::string avisos() { return contenido(".avs"); }
+  static std::string temporal(const char* nombre) {
+    return CarpetaTemporalesRun() + "/" + nombre + ".tmp";
+  }
+  static void interrumpe() {
+    kit::Mensaje m;
+    m.tipo = kit::MsjMenu;
+    m.valor = 4001;
+    kit::publicaMensaje(m);
+  }
+};
+
+// A budget of a few kilobytes splits the chain's matrix: the plan gives blocks of 0.4 Mb / (8 x
+// band) equations once the whole matrix passes 0.8 Mb; every node moves p x / EA and every bar
+// carries p, as with one block. No scratch file of the factorisation stays but the factor.
+TEST_F(Bloques, CadenaEnTresYEnMuchosBloquesDelPlan) {
+  const double p = 3.0;
+  const struct {
+    int n;
+    double presupuesto;
+    int neqb, nbloqs;
+  } casos[] = {{400, 6000, 150, 3}, {400, 3200, 80, 5}, {2000, 3160, 79, 26}};
+  for (const auto& caso : casos) {
+    SCOPED_TRACE(caso.presupuesto);
+    const int n = caso.n;
+    colocaModelo(cadena(n, p));
+    PonPresupuestoMemoriaAnalisis(caso.presupuesto);
+    analiza();
+    ASSERT_EQ(EstadoProceso, 0) << avisos();
+    EXPECT_EQ(Contadores.ANCHOBANDA, 2);
+    EXPECT_EQ(Contadores.NEQB, caso.neqb);
+    EXPECT_EQ(Contadores.NBLOQS, caso.nbloqs);
+    EXPECT_EQ(Resultados.desplazamientos, 1);
+    for (int i : {2, caso.neqb, caso.neqb + 1, caso.neqb + 2, 2 * caso.neqb + 1, n + 1})
+      EXPECT_NEAR(desplazamiento(i, 1), p * (i - 1) / kEA, 1e-12) << i;
+    for (int b : {1, caso.neqb, caso.neqb + 1, n}) EXPECT_NEAR(axil(b), p, 1e-8) << b;
+    EXPECT_TRUE(registrado("RITB"));
+    for (const char* f : {"RIBL", "AUX1", "AUX2"}) EXPECT_FALSE(registrado(f)) << f;
+    EXPECT_FALSE(existeArreglo("Kred"));
+  }
+  // Without the budget the plan is one block, with the same answer.
+  colocaModelo(cadena(400, p));
+  PonPresupuestoMemoriaAnalisis(-1);
+  analiza();
+  ASSERT_EQ(EstadoProceso, 0);
+  EXPECT_EQ(Contadores.NBLOQS, 1);
+  EXPECT_NEAR(desplazamiento(401, 1), p * 400 / kEA, 1e-12);
+}
+
+// The girder's band (4) reaches one, two or three blocks ahead as the blocks shrink to 3, 2 and
+// 1 equations, so the partly reduced blocks pass through the work files; every block count gives
+// the closed form, and the one-block run's values to 1e-12.
+TEST_F(Bloques, VigaEnBloquesDeMuyPocasEcuaciones) {
+  const int bahias = 12;
+  const double p = 5.0;
+  colocaModelo(viga(bahias, p));
+  analiza();
+  ASSERT_EQ(EstadoProceso, 0) << avisos();
+  ASSERT_EQ(Contadores.NBLOQS, 1);
+  ASSERT_EQ(Contadores.ANCHOBANDA, 4);
+  ASSERT_EQ(Contadores.NEQ, 2 * bahias);
+  const std::vector<double> uno = todos("DE01"), fuerzas = todos("ES01"), nudos = todos("FU01");
+  for (int i = 1; i <= bahias; ++i) {
+    EXPECT_NEAR(desplazamiento(2 * i + 1, 1), desplazamientoViga(i, p), 1e-12) << i;
+    EXPECT_NEAR(desplazamiento(2 * i + 2, 1), desplazamientoViga(i, p), 1e-12) << i;
+  }
+  for (int neqb : {23, 12, 8, 5, 3, 2, 1}) {
+    SCOPED_TRACE(neqb);
+    colocaModelo(viga(bahias, p));
+    analizaConBloques(neqb);
+    ASSERT_EQ(EstadoProceso, 0) << avisos();
+    EXPECT_EQ(Contadores.NBLOQS, (2 * bahias - 1) / neqb + 1);
+    EXPECT_EQ(Resultados.desplazamientos, 1);
+    const std::vector<double> u = todos("DE01");
+    ASSERT_EQ(u.size(), uno.size());
+    for (std::size_t i = 0; i < u.size(); ++i) EXPECT_NEAR(u[i], uno[i], 1e-12) << i;
+    const std::vector<double> f = todos("ES01"), fu = todos("FU01");
+    for (std::size_t i = 0; i < f.size(); ++i) EXPECT_NEAR(f[i], fuerzas[i], 1e-9) << i;
+    for (std::size_t i = 0; i < fu.size(); ++i) EXPECT_NEAR(fu[i], nudos[i], 1e-9) << i;
+    EXPECT_NEAR(desplazamiento(2 * bahias + 2, 1), desplazamientoViga(bahias, p), 1e-12);
+  }
+}
+
+// The triangle truss in two blocks (2 + 1 equations) and in three of one equation, whose band
+// of 3 reaches two blocks ahead.
+TEST_F(Bloques, CelosiaTriangularEnDosYTresBloques) {
+  for (int neqb : {2, 1}) {
+    SCOPED_TRACE(neqb);
+    colocaModelo(celosia());
+    analizaConBloques(neqb);
+    ASSERT_EQ(EstadoProceso, 0) << avisos();
+    EXPECT_EQ(Contadores.NBLOQS, neqb == 2 ? 2 : 3);
+    EXPECT_NEAR(desplazamiento(2, 1), 0.0, 1e-15);
+    EXPECT_NEAR(desplazamiento(3, 1), 1.0 / 1500.0, 1e-15);
+    EXPECT_NEAR(desplazamiento(3, 2), -11.0 / 28000.0, 1e-15);
+    EXPECT_NEAR(axil(1), 0.0, 1e-10);
+    EXPECT_NEAR(axil(2), -27.5, 1e-10);
+    EXPECT_NEAR(axil(3), 12.5, 1e-10);
+  }
+}
+
+// The sensitivity solves read the blocked factor too: the right-hand side of the load gives
+// the displacements again.
+TEST_F(Bloques, SensibilidadesConElFactorEnBloques) {
+  colocaModelo(celosia());
+  analizaConBloques(1);
+  ASSERT_EQ(EstadoProceso, 0);
+  int entrada = 0, salida = 0;
+  ASSERT_EQ(CREAF("SEN1", "U", entrada, 0), 0);
+  ASSERT_EQ(CREAF("SEN2", "U", salida, 0), 0);
+  unsigned char r[12 + 24];
+  const std::int32_t cab[3] = {4, 5, 6};
+  const double b[3] = {0, 10, -20};
+  std::memcpy(r, cab, 12);
+  std::memcpy(r + 12, b, 24);
+  for (int k = 0; k < 2; ++k) ASSERT_EQ(rt::escribeRegistro(entrada, r, sizeof r), 0);
+  MSENSI(entrada, salida, 2);
+  EXPECT_EQ(EstadoProceso, 0) << contenido(".err");
+  rt::rebobina(salida);
+  for (int k = 0; k < 2; ++k) {
+    unsigned char s[12 + 24];
+    ASSERT_EQ(rt::leeRegistro(salida, s, sizeof s), 0);
+    double x[3];
+    std::memcpy(x, s + 12, 24);
+    EXPECT_NEAR(x[1], 1.0 / 1500.0, 1e-15);
+    EXPECT_NEAR(x[2], -11.0 / 28000.0, 1e-15);
+  }
+}
+
+// The interrupt command, posted before the blocked factorisation and before the blocked
+// solution, stops each at its first message check (the end of the first block; equation 5000 of
+// the forward sweep): EstadoProceso 10, no displacement, no result flag, and no half factor left
+// to solve with.
+TEST_F(Bloques, InterrupcionDeLaFactorizacionYDeLaSolucionPorBloques) {
+  colocaModelo(cadena(5001, 1.0));
+  PonPresupuestoMemoriaAnalisis(40000);
+  EstadoProceso = 0;
+  pasos({1, 2, 3, 4, 5});
+  PEMOAN(1);
+  ASSERT_EQ(EstadoProceso, 0) << avisos();
+  ASSERT_EQ(Contadores.NBLOQS, 6);
+  interrumpe();
+  pasos({6, 7, 8});
+  PEMOAN(1);
+  EXPECT_EQ(EstadoProceso, 10);
+  EXPECT_EQ(Resultados.desplazamientos, 0);
+  EXPECT_EQ(HayResultados, 0);
+  EXPECT_FALSE(existeArreglo("DE01"));
+  EXPECT_FALSE(registrado("RITB"));
+  EXPECT_EQ(avisos().find("Matriz singular"), std::string::npos);
+  // A solution asked for now finds no factor.
+  EstadoProceso = 0;
+  pasos({7});
+  PEMOAN(1);
+  EXPECT_NE(avisos().find("Falta inf. matriz triang. RITB"), std::string::npos);
+  EXPECT_EQ(Resultados.desplazamientos, 0);
+  // Assembled and factorised again, then interrupted in the forward sweep.
+  EstadoProceso = 0;
+  pasos({5, 6});
+  PEMOAN(1);
+  ASSERT_EQ(EstadoProceso, 0) << avisos();
+  interrumpe();
+  pasos({7, 8});
+  PEMOAN(1);
+  EXPECT_EQ(EstadoProceso, 10);
+  EXPECT_EQ(Resultados.desplazamientos, 0);
+  EXPECT_EQ(HayResultados, 0);
+  EXPECT_FALSE(existeArreglo("ES01"));
+}
+
+// A block file that cannot be read back fails its step with the file's message: RIBL cut
+// short before the factorisation, RITB before the solution. Nothing is flagged as computed.
+TEST_F(Bloques, FalloDeLecturaDeLosArchivosDeBloques) {
+  colocaModelo(cadena(400, 1.0));
+  PonPresupuestoMemoriaAnalisis(6000);
+  EstadoProceso = 0;
+  pasos({1, 2, 3, 4, 5});
+  PEMOAN(1);
+  ASSERT_EQ(EstadoProceso, 0) << avisos();
+  ASSERT_TRUE(std::filesystem::exists(temporal("RIBL")));
+  std::filesystem::resize_file(temporal("RIBL"), 100);
+  pasos({6, 7});
+  PEMOAN(1);
+  EXPECT_EQ(EstadoProceso, 1);
+  EXPECT_NE(avisos().find("   Error en lectura del archivo RIBL (IOSTAT ="), std::string::npos)
+      << avisos();
+  EXPECT_EQ(avisos().find("Matriz singular"), std::string::npos);
+  EXPECT_FALSE(existeArreglo("DE01"));
+  EXPECT_FALSE(registrado("RITB"));
+
+  EstadoProceso = 0;
+  pasos({5, 6});
+  PEMOAN(1);
+  ASSERT_EQ(EstadoProceso, 0) << avisos();
+  // The last record of the factor is lost: the forward sweep fails at block 3.
+  const auto largo = std::filesystem::file_size(temporal("RITB"));
+  std::filesystem::resize_file(temporal("RITB"), largo - 16);
+  pasos({7, 8});
+  PEMOAN(1);
+  EXPECT_EQ(Resultados.desplazamientos, 0);
+  EXPECT_EQ(HayResultados, 0);
+  EXPECT_FALSE(existeArreglo("ES01"));
+  const std::string err = contenido(".err");
+  EXPECT_NE(err.find("    Fallo en lectura del archivo RITB"), std::string::npos) << err;
+  EXPECT_NE(err.find("    Para el bloque          3"), std::string::npos) << err;
+}
+
+// A block file that cannot grow (a limit on the size of written files) fails its step with
+// the file's message: RIBL in the assembly, the work file and RITB in the factorisation. A chain
+// with one long bar has a band of 65: blocks of 40 equations, records of 20,800 bytes, the band
+// reaching two blocks ahead, so the work files hold two records at a time.
+TEST_F(Bloques, FalloDeEscrituraDeLosArchivosDeBloques) {
+  const struct {
+    int paso;
+    rlim_t limite;
+    const char* mensaje;
+  } casos[] = {{5, 30000, "   Fallo en escritura de rga o rgb en el archivo RIBL"},
+               {6, 30000, "   Error en lectura archivos AUX1 y AUX2 (IOSTAT ="},
+               {6, 100000, "   Fallo en escritura del archivo RITB, para el bloque:"}};
+  for (const auto& caso : casos) {
+    SCOPED_TRACE(caso.mensaje);
+    Modelo m = cadena(400, 1.0);
+    m.grupos[0].push_back({2, 66});
+    colocaModelo(m);
+    EstadoProceso = 0;
+    pasos({1, 2, 3, 4});
+    PEMOAN(1);
+    ASSERT_EQ(EstadoProceso, 0) << avisos();
+    ASSERT_EQ(Contadores.ANCHOBANDA, 65);
+    Contadores.NEQB = 40;
+    Contadores.NBLOQS = 10;
+    if (caso.paso == 6) {
+      pasos({5});
+      PEMOAN(1);
+      ASSERT_EQ(EstadoProceso, 0) << avisos();
+    }
+    // The model's own files stay well below the limit, so that their messages are written.
+    for (const char* x : {".avs", ".err", ".evd", ".rst"})
+      ASSERT_LT(bytes(x).size() + 10000, caso.limite) << x;
+    rlimit antes{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &antes), 0);
+    const auto senal = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit limite = antes;
+    limite.rlim_cur = caso.limite;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limite), 0);
+    pasos({caso.paso, 7});
+    PEMOAN(1);
+    setrlimit(RLIMIT_FSIZE, &antes);
+    std::signal(SIGXFSZ, senal);
+    EXPECT_EQ(EstadoProceso, 1);
+    EXPECT_NE(avisos().find(caso.mensaje), std::string::npos) << avisos();
+    EXPECT_EQ(avisos().find("Matriz singular"), std::string::npos);
+    EXPECT_FALSE(existeArreglo("DE01"));
+    EXPECT_EQ(Resultados.desplazamientos, 0);
+    for (const char* f : {"RIBL", "AUX1", "AUX2", "RITB"}) EXPECT_FALSE(registrado(f)) << f;
+  }
+}
+
+// A budget in which not even one equation of a band of 39 fits (0.4 x 700 / (8 x 39) < 1) fails
+// the plan with its message, and nothing is built on it.
+TEST_F(Bloques, PlanSinSitioParaUnaEcuacionPorBloque) {
+  Modelo m = cadena(39, 1.0);
+  m.grupos[0].push_back({2, 40});
+  colocaModelo(m);
+  PonPresupuestoMemoriaAnalisis(700);
+  analiza();
+  EXPECT_EQ(EstadoProceso, 1);
+  EXPECT_EQ(Contadores.ANCHOBANDA, 39);
+  EXPECT_NE(avisos().find("   No hay memoria para ensamblar la matriz de rigidez"),
+            std::string::npos)
+      << avisos();
+  EXPECT_FALSE(existeArreglo("DE01"));
+  EXPECT_FALSE(registrado("IERI"));
+}
+
+// The plan on its own: a set budget holds for a small system too, and the blocks come out of
+// 0.4 Mb / (8 x band); the default keeps small systems in one block.
+TEST(PlanEnBloques, PresupuestoFijadoParaSistemasPequenos) {
+  const int tipos[1] = {1}, nudos[1] = {2};
+  DatosPlan d;
+  d.neq = 400, d.nr = 2000, d.banda = 2, d.ne = 400, d.nu = 401, d.ncas = 1;
+  d.mayorGrupo = 400, d.grupos = 1, d.tipos = tipos, d.nudosPorElemento = nudos, d.maxT1 = 1;
+  d.libres = 2000000, d.memoriaDinamica = 6000;
+  EXPECT_EQ(planMemoria(d).nbloqs, 1);
+  d.presupuestoFijado = true;
+  const ResultadoPlan r = planMemoria(d);
+  ASSERT_EQ(r.fallo, FalloPlan::Ninguno);
+  EXPECT_EQ(r.neqb, 150);  // 0.4 x 6000 / 16
+  EXPECT_EQ(r.nbloqs, 3);
+  EXPECT_EQ(r.nblox, 1);   // 0.2 x 6000 / 630
+  d.banda = 40, d.memoriaDinamica = 700;
+  EXPECT_EQ(planMemoria(d).fallo, FalloPlan::SinMemoriaEnsamblar);
+}
+
+}  // namespace
