@@ -134,6 +134,16 @@ bool nudosGenerados(const Grupo& gr, const Fila& f, long long elemento) {
   return true;
 }
 
+// A generation that needs more element rows than the group has room for.
+void sinSitio(const Grupo& gr, long long filas) {
+  aErrores(" ** ERROR ** En lectura de datos");
+  aErrores("    Memoria insuficiente para almacenar " + campo(filas, 11) + " elementos de " +
+           campo(gr.n, 11) + " nudos");
+  aErrores(" Numero maximo de elementos admisible= " + campo(gr.capacidad, 11));
+  EstadoProceso = 1;
+  AVISO1("SEGUIR", "** ERROR ** En CALNNG");
+}
+
 void CALNNG(Grupo& gr, long long filaBase, const Fila& base, const Generacion& gen) {
   if (gen.cuenta[0] < 1) return;
   // A direction whose element increment is 0 writes one row again and again: each pass
@@ -150,12 +160,7 @@ void CALNNG(Grupo& gr, long long filaBase, const Fila& base, const Generacion& g
   for (int d = 0; d < 3; ++d)
     if (__builtin_mul_overflow(pasadas, hasta[d] - desde[d] + 1, &pasadas)) pasadas = LLONG_MAX;
   if (pasadas > gr.capacidad) {
-    aErrores(" ** ERROR ** En lectura de datos");
-    aErrores("    Memoria insuficiente para almacenar " + campo(pasadas, 11) + " elementos de " +
-             campo(gr.n, 11) + " nudos");
-    aErrores(" Numero maximo de elementos admisible= " + campo(gr.capacidad, 11));
-    EstadoProceso = 1;
-    AVISO1("SEGUIR", "** ERROR ** En CALNNG");
+    sinSitio(gr, pasadas);
     return;
   }
   for (long long k = desde[0]; k <= hasta[0]; ++k)
@@ -174,12 +179,7 @@ void CALNNG(Grupo& gr, long long filaBase, const Fila& base, const Generacion& g
           continue;
         }
         if (r > gr.capacidad) {
-          aErrores(" ** ERROR ** En lectura de datos");
-          aErrores("    Memoria insuficiente para almacenar " + campo(r, 11) + " elementos de " +
-                   campo(gr.n, 11) + " nudos");
-          aErrores(" Numero maximo de elementos admisible= " + campo(gr.capacidad, 11));
-          EstadoProceso = 1;
-          AVISO1("SEGUIR", "** ERROR ** En CALNNG");
+          sinSitio(gr, r);
           return;
         }
         if (!nudosGenerados(gr, f, numero)) return;
