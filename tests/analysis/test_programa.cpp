@@ -8,7 +8,6 @@
 // u3y = 3 N23 / EA = -3.9286e-4, u3x = (5 N13 / EA - 0.6 u3y) / 0.8 = 6.6667e-4.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <string>
 
@@ -29,11 +28,8 @@ TEST(Programa, AnalizarCelosiaEscribeLosCuatroArchivosYDejaLosDesplazamientos) {
   escribeBytes(dir.archivo("truss2d.kvz"),
                bytesDe(std::string(KORVANE_TEST_DATA) + "/reader2/truss2d.kvz"));
   // The analysis (the data file asks for the data and results listings), then the results again.
-  escribeBytes(dir.archivo("entrada.txt"), "40120\n40100\n");
-  const std::string orden = "cd '" + dir.archivo("") + "' && XDG_CONFIG_HOME='" +
-                            dir.archivo("conf") + "' KORVANE_KIT=headless '" KORVANE_EXE
-                            "' truss2d.kvz < entrada.txt > salida.txt 2> errores.txt";
-  ASSERT_EQ(std::system(orden.c_str()), 0) << bytesDe(dir.archivo("errores.txt"));
+  ASSERT_EQ(ejecutaKorvane(dir, "truss2d.kvz", "40120\n40100\n"), 0)
+      << bytesDe(dir.archivo("errores.txt"));
   for (const char* ext : {".rst", ".evd", ".err", ".avs"})
     EXPECT_TRUE(std::filesystem::exists(dir.archivo(std::string("truss2d") + ext))) << ext;
   EXPECT_EQ(bytesDe(dir.archivo("truss2d.err")), "");

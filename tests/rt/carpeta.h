@@ -2,6 +2,7 @@
 #pragma once
 #include <unistd.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -41,5 +42,18 @@ inline void escribeBytes(const std::string& archivo, const std::string& bytes) {
   std::ofstream f(archivo, std::ios::binary);
   f << bytes;
 }
+
+#ifdef KORVANE_EXE
+// Runs the program headless in the folder on one of its data files, with the given lines on its
+// standard input and a configuration folder of its own; the exit status of the shell.
+inline int ejecutaKorvane(const CarpetaTemporal& dir, const std::string& modelo,
+                          const std::string& entrada) {
+  escribeBytes(dir.archivo("entrada.txt"), entrada);
+  const std::string orden = "cd '" + dir.archivo("") + "' && XDG_CONFIG_HOME='" +
+                            dir.archivo("conf") + "' KORVANE_KIT=headless '" KORVANE_EXE "' '" +
+                            modelo + "' < entrada.txt > salida.txt 2> errores.txt";
+  return std::system(orden.c_str());
+}
+#endif
 
 }  // namespace korvane::prueba
