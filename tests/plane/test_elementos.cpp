@@ -164,8 +164,14 @@ TEST(ElementoPlano, RechazaElementosDegeneradosYDatosMalos) {
       {"corners clockwise",
        [](Malla& m) { m.elems[0] = {1, 3, 4, 2}; },
        {},
+       // At the first Gauss point (-a, -a): the four corners, dN/dxi and dN/deta of each
+       // ((1 + a)/4 = 0.3943376, (1 - a)/4 = 0.1056624), and J = [0 1; 1 0].
        {" ** ERROR ** en datos para análisis", "    Elemento          1 muy distorsionado",
-        "    Determinante del Jacobiano =  -0.100E+01"}},
+        "    Determinante del Jacobiano =  -0.100E+01",
+        " coor =  -1.000000 -1.000000 -1.000000 1.000000 1.000000 1.000000 1.000000 -1.000000",
+        " dh   =  -0.3943376 -0.3943376 0.3943376 -0.1056624 0.1056624 0.1056624 -0.1056624"
+        " 0.3943376",
+        " jaco = 0.000000 1.000000 1.000000 0.000000"}},
       {"three collinear corners",
        [](Malla& m) { m.x[1] = 0; m.y[1] = 0; },  // 1, 2 and 4 on y = x
        {},
