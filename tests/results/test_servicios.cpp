@@ -316,3 +316,64 @@ TEST_F(ServiciosCelosia, EstadosDeCargaPorPalabra) {
 }
 
 }  // namespace
+
+namespace {
+
+int veces(const std::string& texto, const std::string& linea) {
+  int n = 0;
+  for (std::size_t p = texto.find(linea); p != std::string::npos; p = texto.find(linea, p + 1)) ++n;
+  return n;
+}
+
+// After the analysis the element array, placed before the loads and the results, is deleted:
+// a compaction then moves the arrays of the three services.
+TEST_F(Combinados, CompactacionNotadaUnaVezPorDesplazamientosFuerzasYCargas) {
+  coloca();
+  analiza();
+  ASSERT_EQ(PONPREF("Abcd", "efgh"), 0);
+  const Mano c = mano({13, -34});
+  int n[6];
+  double x[6];
+  std::vector<int> iv(12);
+  std::vector<double> rv(12);
+  std::string t;
+  int status = 0;
+  auto pregunta = [&] {
+    ASSERT_EQ(inf_desp(3, 4, "DX", n, x), 0);
+    EXPECT_NEAR(x[0], c.u3x, 1e-15);
+    ASSERT_EQ(inf_funu(2, 4, "FY", n, x), 0);
+    EXPECT_NEAR(x[0], c.r2y, 1e-9);
+    InfCargas(3, 1, 0, "DCAN", iv.data(), rv.data(), t, status);
+    ASSERT_EQ(status, 0);
+    EXPECT_EQ(rv[0], 10.0);
+    EXPECT_EQ(rv[1], -20.0);
+    EXPECT_EQ(par(), "Abcd+efgh");
+  };
+  pregunta();
+  ASSERT_EQ(PONPREF("Pemo", "90"), 0);
+  int antes[2] = {0, 0}, despues[2] = {0, 0};
+  ASSERT_EQ(BUSCA("DE04", antes[0]), 0);
+  ASSERT_EQ(BUSCA("NC01", antes[1]), 0);
+  ASSERT_EQ(BORRA("IE01"), 0);
+  ASSERT_EQ(COMPAD(), 0);
+  ASSERT_EQ(BUSCA("DE04", despues[0]), 0);
+  ASSERT_EQ(BUSCA("NC01", despues[1]), 0);
+  ASSERT_LT(despues[0], antes[0]);
+  ASSERT_LT(despues[1], antes[1]);
+  ASSERT_EQ(PONPREF("Abcd", "efgh"), 0);
+  pregunta();
+  pregunta();
+  const std::string avs = contenido(".avs");
+  EXPECT_EQ(veces(avs, "Movimiento de memoria. Orden: DX\nSe recuperan los nuevos índices"), 1)
+      << avs;
+  EXPECT_EQ(veces(avs, "En información de fuerzas en nudos. Orden: FY\n"
+                       "Movimiento de memoria. Orden: FY\nSe recuperan los nuevos índices"),
+            1)
+      << avs;
+  EXPECT_EQ(veces(avs, "En información de cargas. Orden: DCAN\nMovimiento de memoria en InfCargas\n"
+                       "Se recuperan los nuevos índices"),
+            1)
+      << avs;
+}
+
+}  // namespace
