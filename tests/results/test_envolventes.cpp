@@ -218,6 +218,26 @@ TEST_F(Envolventes, TensionesSoloConElementosPlanos) {
             std::string::npos);
 }
 
+TEST_F(Envolventes, FalloDelAlmacenFallaElPaso) {
+  // A store too small for the envelope's arrays: the creation fails and so does the step, in
+  // the menu mode as in the direct one.
+  for (int flag : {1, 0}) {
+    reiniciaMensajes();
+    coloca(2, 0, 1, 800);
+    estado(1, 1);
+    estado(2, 2);
+    ponCriterios({kDiez});
+    ponEnteros("LE03", {1, 2});
+    int cabe = 0, p = 0;
+    ASSERT_EQ(HUECO("D", cabe, p), 0);
+    ponDobles("RELLENO", cabe - 2, 1, 1, {});
+    EXPECT_EQ(ENVOL(flag), 1) << flag;
+    EXPECT_EQ(EstadoProceso, 1);
+    EXPECT_NE(contenido(".err").find("MendE"), std::string::npos);
+    EXPECT_EQ(contenido(".evd").find("no implementada"), std::string::npos);
+  }
+}
+
 TEST_F(Envolventes, SinEnvolventes) {
   coloca(2, 0, 0);
   EXPECT_EQ(ENVOL(1), 0);
