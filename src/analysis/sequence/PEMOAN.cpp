@@ -4,6 +4,7 @@
 
 #include "analysis/analysis.h"
 #include "analysis/interno.h"
+#include "analysis/nolineal.h"
 #include "analysis/planos.h"
 #include "files/files.h"
 #include "frame/frame.h"
@@ -110,8 +111,7 @@ void PEMOAN(int informe) {
   if (mismaPalabra(tipo, "LINE")) {
     PemoLineal(informe);
   } else if (mismaPalabra(tipo, "NOLI")) {
-    AVISOT("INFORMACION_NoA", "Análisis no lineal (NOLI) no disponible");
-    EstadoProceso = 1;
+    PemoNL(informe);
   } else if (mismaPalabra(tipo, "ESTG")) {
     AVISOT("INFORMACION_NoA", "Análisis de estabilidad inicial global (ESTG) no disponible");
     EstadoProceso = 1;

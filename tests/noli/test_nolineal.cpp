@@ -1,0 +1,301 @@
+// The nonlinear incremental analysis on models read from their data text, against closed forms:
+// the Euler load of a pinned column, the equilibrium path of the two-bar shallow truss under
+// large displacements, the linear truss worked by hand, the interrupt command at an increment,
+// and the refused nonlinear parameters.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <numbers>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "analysis/analysis.h"
+#include "analysis/barras.h"
+#include "analysis/nolineal.h"
+#include "files/files.h"
+#include "info/resultados.h"
+#include "input/modelo2.h"
+#include "reader/entorno.h"
+
+namespace korvane {
+namespace {
+
+struct Parametros {
+  std::string tipan = "NOLI", metan = "INCR", gd = "NO", gfa = "FEST";
+  int nec = 1, ninc = 10;
+  double facm = 10.0, tolc = 1e-4;
+};
+
+std::string bloqueAnalisis(const Parametros& p) {
+  std::ostringstream o;
+  // Real values with their decimal point.
+  o << std::showpoint << "*PARAMETROS DE ANALISIS\n.>TIPO DE ANALISIS.\nTIPAN = " << p.tipan << "\nMETAN = " << p.metan
+    << "\nNEC = " << p.nec << "\nNINC = " << p.ninc << "\nGD = " << p.gd << "\nGFA = " << p.gfa
+    << "\nFACM = " << p.facm << "\nTOLC = " << p.tolc << "\n.*.>.EOF.\n";
+  return o.str();
+}
+
+constexpr double kE = 2.1e8, kIz = 5e-5, kL = 4.0, kP = 1000.0;
+
+// A column of n frame bars along X, L = 4, E Iz = 10500, pinned at both ends in the XY plane
+// (out-of-plane motions and twist held), compressed by P = 1000 at node n + 1.
+std::string columna(int n, const Parametros& p) {
+  std::ostringstream o;
+  o << prueba::kControl << bloqueAnalisis(p) << ">COORDENADAS\n";
+  for (int i = 0; i <= n; ++i) o << i + 1 << " " << kL * i / n << " 0.0 0.0\n";
+  o << ">RESTRICCIONES\nTODO DZ GX GY\n1 DX DY\n" << n + 1 << " DY\n";
+  o << ">MATERIALES\n1 2.1E8 8.0769E7 0.3 78.5 1.2E-5 2.75E5\n";
+  o << ">PROPIEDADES\n1 0.01 0 0 2.0E-4 1.0E-4 5.0E-5\n>ELEMENTOS\nGRUPO 1 BNR\n";
+  for (int i = 1; i <= n; ++i) o << i << " " << i << " " << i + 1 << " 1 1\n";
+  o << ">CARGAS\nESTADO 1 \"Axil\"\nCARGAS EN NUDOS\n" << n + 1 << " " << -kP << " 0.0\n";
+  return o.str();
+}
+
+// Two truss bars from (-a, 0) and (a, 0) to the apex (0, h), EA = 2.1e5, the apex pushed down
+// by 10.
+constexpr double kA = 1.0, kH = 0.1, kEA = 2.1e5, kF = 10.0;
+std::string vonMises(const Parametros& p) {
+  std::ostringstream o;
+  o << prueba::kControl << bloqueAnalisis(p)
+    << ">COORDENADAS\n1 -1.0 0.0\n2 0.0 0.1\n3 1.0 0.0\n>RESTRICCIONES\nTODO DZ GX GY GZ\n"
+       "1 DX DY\n3 DX DY\n>MATERIALES\n1 2.1E8 0 0.3 78.5 1.2E-5 2.75E5\n>PROPIEDADES\n1 1.0E-3\n"
+       ">ELEMENTOS\nGRUPO 1 BNA\n1 1 2 1 1\n2 3 2 1 1\n>CARGAS\nESTADO 1 \"Apice\"\n"
+       "CARGAS EN NUDOS\n2 0.0 "
+    << -kF << "\n";
+  return o.str();
+}
+
+// Equilibrium of the apex lowered by w: each bar shortens from L0 to L with the axial force
+// EA (L0 - L) / L0, whose vertical components carry P = 2 EA (L0 - L)/L0 (h - w)/L.
+double cargaVonMises(double w) {
+  const double l0 = std::hypot(kA, kH), l = std::hypot(kA, kH - w);
+  return 2.0 * kEA * (l0 - l) / l0 * (kH - w) / l;
+}
+// The apex displacement under P on the rising branch (bisection up to the limit point).
+double descensoVonMises(double p, double wLimite) {
+  double a = 0.0, b = wLimite;
+  for (int k = 0; k < 200; ++k) {
+    const double m = 0.5 * (a + b);
+    (cargaVonMises(m) < p ? a : b) = m;
+  }
+  return 0.5 * (a + b);
+}
+// The limit point: the largest load of the path, by golden search on (0, h).
+double limiteVonMises(double& wLimite) {
+  double a = 0.0, b = kH;
+  const double r = (std::sqrt(5.0) - 1.0) / 2.0;
+  for (int k = 0; k < 300; ++k) {
+    const double c = b - r * (b - a), d = a + r * (b - a);
+    (cargaVonMises(c) > cargaVonMises(d) ? b : a) = cargaVonMises(c) > cargaVonMises(d) ? d : c;
+  }
+  wLimite = 0.5 * (a + b);
+  return cargaVonMises(wLimite);
+}
+
+class NoLineal : public prueba::ConModelo {
+ protected:
+  void SetUp() override {
+    ConModelo::SetUp();
+    IniArchivosLogicos();
+    PonPresupuestoMemoriaAnalisis(-1);
+    FactorCargaCritica = -1.0;
+  }
+  void TearDown() override {
+    FijaPasoResultados("LeyesEsfuerzos", {});
+    CierraArchivosLogicos();
+    ConModelo::TearDown();
+  }
+  // The model read with its element and load readers (a new load clears them). The end of the
+  // file inside a model section is an error: a request closes the loads.
+  int lee(const std::string& texto) {
+    RegistraLectorModelo2();
+    RegistraLectoresBarras();
+    return carga(texto + ">ESCRITURA RESULTADOS\n");
+  }
+  void analiza(const std::string& texto) {
+    ASSERT_EQ(lee(texto), 0) << avisos() << errores();
+    EstadoProceso = 0;
+    ASSERT_EQ(OrdenAnalisis("ANALISIS"), 0);
+    PEMOAN(1);
+  }
+  static int ecuacion(int nudo, int gdl) {
+    const auto necu = enteros("NECU");
+    const auto nudi = enteros("NUDI");
+    return necu[(nudi[nudo - 1] - 1) + Contadores.NU * (gdl - 1)];
+  }
+  static double u(int nudo, int gdl, const char* de = "DE01") {
+    return dobles(de)[ecuacion(nudo, gdl) - 1];
+  }
+};
+
+TEST_F(NoLineal, ColumnaBiarticuladaDaLaCargaDeEuler) {
+  // Pcr = pi^2 E Iz / L^2 = 6476.88, so the critical load factor under P = 1000 is 6.47688.
+  // The bars use the exact stability functions of the axial force, so every subdivision gives
+  // the Euler load up to the smallest increment TOLC x FACM / NINC = 1e-4 (from below).
+  const double critico = std::numbers::pi * std::numbers::pi * kE * kIz / (kL * kL) / kP;
+  for (int n : {1, 2, 4, 8}) {
+    SCOPED_TRACE(n);
+    nuevaCarga();
+    analiza(columna(n, {}));
+    ASSERT_EQ(EstadoProceso, 0) << avisos() << errores();
+    EXPECT_LE(FactorCargaCritica, critico + 1e-9);
+    EXPECT_GT(FactorCargaCritica, critico - 1e-4);
+    // The state holds the accumulated shortening at the critical factor: P L / (E A) each.
+    EXPECT_NEAR(u(n + 1, 1), -FactorCargaCritica * kP * kL / (kE * 0.01), 1e-12);
+    // Back to the coordinates before the analysis, the load vector at factor 1, no work array.
+    const auto x = dobles("COOR");
+    for (int i = 0; i <= n; ++i) EXPECT_DOUBLE_EQ(x[i], kL * i / n);
+    EXPECT_DOUBLE_EQ(dobles("VC01")[ecuacion(n + 1, 1) - 1], -kP);
+    for (const char* a : {"CARGA_T", "VC_A", "VC_A0", "DESP_A", "ESF_A", "ESF_A0", "COOR_0"})
+      EXPECT_FALSE(existe(a)) << a;
+    EXPECT_EQ(HayResultados, 1);
+    std::printf("  columna de %d barras: factor crítico %.6f (Euler %.6f)\n", n, FactorCargaCritica,
+                critico);
+  }
+}
+
+TEST_F(NoLineal, CelosiaDeVonMisesSigueLaTrayectoriaDeEquilibrio) {
+  double wLimite = 0.0;
+  const double pLimite = limiteVonMises(wLimite);  // about 80.8 at w = 0.042
+  // Below the limit point, the accumulated apex displacement against the closed form.
+  for (double facm : {2.0, 4.0, 6.0, 7.5}) {
+    SCOPED_TRACE(facm);
+    nuevaCarga();
+    Parametros p;
+    p.gd = "SI";
+    p.facm = facm;
+    p.ninc = 400;
+    analiza(vonMises(p));
+    ASSERT_EQ(EstadoProceso, 0) << avisos() << errores();
+    EXPECT_DOUBLE_EQ(FactorCargaCritica, facm);
+    const double w = descensoVonMises(facm * kF, wLimite);
+    const double calculado = -u(2, 2);
+    std::printf("  FACM %.1f: descenso %.6e, equilibrio %.6e (%.3f %%)\n", facm, calculado, w,
+                100.0 * (calculado - w) / w);
+    EXPECT_NEAR(calculado, w, 0.01 * w);
+    EXPECT_NEAR(u(2, 1), 0.0, 1e-12);
+    EXPECT_DOUBLE_EQ(dobles("COOR")[1], 0.0);
+  }
+  // Past the limit point the tangent stiffness is lost there: the critical factor is the
+  // limit load over the applied 10.
+  nuevaCarga();
+  Parametros p;
+  p.gd = "SI";
+  p.facm = 12.0;
+  p.ninc = 600;
+  p.tolc = 1e-3;
+  analiza(vonMises(p));
+  ASSERT_EQ(EstadoProceso, 0) << avisos() << errores();
+  std::printf("  limite: factor crítico %.5f, cerrado %.5f\n", FactorCargaCritica, pLimite / kF);
+  EXPECT_NEAR(FactorCargaCritica, pLimite / kF, 0.01 * pLimite / kF);
+  EXPECT_LT(FactorCargaCritica, 12.0);
+}
+
+TEST_F(NoLineal, CargaPequenaIgualAlAnalisisLineal) {
+  // The triangle truss: u3 = (1/1500, -11/28000) under (10, -20) at node 3, EA = 2.1e5.
+  const std::string modelo =
+      ">COORDENADAS\n1 0.0 0.0\n2 4.0 0.0\n3 4.0 3.0\n>RESTRICCIONES\nTODO DZ GX GY GZ\n1 DX DY\n"
+      "2 DY\n>MATERIALES\n1 2.1E8 0 0.3 78.5 1.2E-5 2.75E5\n>PROPIEDADES\n1 1.0E-3\n>ELEMENTOS\n"
+      "GRUPO 1 BNA\n1 1 2 1 1\n2 2 3 1 1\n3 1 3 1 1\n>CARGAS\nESTADO 1 \"S1\"\nCARGAS EN NUDOS\n"
+      "3 10.0 -20.0\n";
+  Parametros lin;
+  lin.tipan = "LINE";
+  analiza(prueba::kControl + bloqueAnalisis(lin) + modelo);
+  ASSERT_EQ(EstadoProceso, 0);
+  const std::vector<double> de = dobles("DE01"), es = dobles("ES01"), re = dobles("RE01");
+  EXPECT_NEAR(u(3, 1), 1.0 / 1500.0, 1e-15);
+  EXPECT_NEAR(u(3, 2), -11.0 / 28000.0, 1e-15);
+  // Without large displacements or axial-force effects every increment is linear: ten
+  // increments of 0.1 add up to the linear answer.
+  nuevaCarga();
+  Parametros p;
+  p.gfa = "NO";
+  p.facm = 1.0;
+  p.ninc = 10;
+  analiza(prueba::kControl + bloqueAnalisis(p) + modelo);
+  ASSERT_EQ(EstadoProceso, 0) << avisos() << errores();
+  EXPECT_DOUBLE_EQ(FactorCargaCritica, 1.0);
+  auto igual = [](const std::vector<double>& a, const std::vector<double>& b, const char* n) {
+    ASSERT_EQ(a.size(), b.size()) << n;
+    for (std::size_t i = 0; i < a.size(); ++i)
+      EXPECT_NEAR(a[i], b[i], 1e-9 * std::fabs(b[i]) + 1e-18) << n << " " << i;
+  };
+  igual(dobles("DE01"), de, "DE01");
+  // The axial forces of the bars (values 1 of each end); the second value of a truss end is
+  // an energy density, quadratic in the force, which a sum of increments does not give.
+  const auto es2 = dobles("ES01");
+  ASSERT_EQ(es2.size(), es.size());
+  for (std::size_t i = 0; i < es.size(); i += 2) EXPECT_NEAR(es2[i], es[i], 1e-9 * std::fabs(es[i])) << i;
+  igual(dobles("RE01"), re, "RE01");
+}
+
+TEST_F(NoLineal, InterrupcionEnUnIncrementoNoDejaResultados) {
+  // The command arrives while the results of the third increment are drawn up: the next
+  // increment's checkpoint stops the run.
+  int llamadas = 0;
+  FijaPasoResultados("LeyesEsfuerzos", [&llamadas](int) {
+    if (++llamadas == 4) {
+      kit::Mensaje m;
+      m.tipo = kit::MsjMenu;
+      m.valor = 4001;
+      kit::publicaMensaje(m);
+    }
+    return 0;
+  });
+  Parametros p;
+  p.gd = "SI";
+  analiza(columna(2, p));
+  EXPECT_EQ(EstadoProceso, 10);
+  EXPECT_EQ(llamadas, 4);
+  EXPECT_EQ(HayResultados, 0);
+  EXPECT_EQ(Resultados.desplazamientos, 0);
+  EXPECT_EQ(Resultados.esfuerzos, 0);
+  EXPECT_EQ(FactorCargaCritica, 0.0);
+  for (const char* a : {"DE01", "ES01", "TE01", "FU01", "RE01", "CARGA_T", "DESP_A", "ESF_A",
+                        "VC_A0", "COOR_0", "COOR_A0"})
+    EXPECT_FALSE(existe(a)) << a;
+  EXPECT_TRUE(existe("VC01"));
+  const auto x = dobles("COOR");
+  for (int i = 0; i <= 2; ++i) EXPECT_DOUBLE_EQ(x[i], kL * i / 2);
+  EXPECT_DOUBLE_EQ(dobles("VC01")[ecuacion(3, 1) - 1], -kP);
+  EXPECT_EQ(avisos().find("** ERROR ** en el an"), std::string::npos);
+}
+
+TEST_F(NoLineal, ParametrosNoValidos) {
+  struct Caso {
+    std::function<void(Parametros&)> cambia;
+    std::string mensaje;
+  };
+  const std::vector<Caso> casos = {
+      {[](Parametros& p) { p.metan = "INC3"; }, "Método de análisis No Lineal:INC3* no válido"},
+      {[](Parametros& p) { p.ninc = 0; }, "Número de incrementos de carga:"},
+      {[](Parametros& p) { p.nec = 0; }, "Estado de carga del análisis No Lineal:"},
+      {[](Parametros& p) { p.nec = 2; }, "Estado de carga del análisis No Lineal: 2, no válido"},
+      {[](Parametros& p) { p.tolc = 0.0; }, "Tolerancia del análisis No Lineal:"},
+      {[](Parametros& p) { p.gd = "SIN"; }, "Opción de grandes desplazamientos:SIN * no válida"},
+      {[](Parametros& p) { p.gfa = "MRG"; }, "Opción de esfuerzo axil:MRG * no válida"},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.mensaje);
+    nuevaCarga();
+    Parametros p;
+    c.cambia(p);
+    EXPECT_EQ(lee(columna(1, p)), 1);
+    EXPECT_NE(avisos().find(c.mensaje), std::string::npos) << avisos();
+  }
+  // A method word that reaches the analysis unchecked is refused there.
+  nuevaCarga();
+  ASSERT_EQ(lee(columna(1, {})), 0);
+  Params.METAN = "XXXX";
+  EstadoProceso = 0;
+  ASSERT_EQ(OrdenAnalisis("ANALISIS"), 0);
+  PEMOAN(1);
+  EXPECT_EQ(EstadoProceso, 1);
+  EXPECT_NE(errores().find("** ERROR **\n   Método de análisis *XXXX* no válido"), std::string::npos)
+      << errores();
+}
+
+}  // namespace
+}  // namespace korvane
