@@ -215,6 +215,32 @@ void limpieza(Almacen& a, const Estado& s, bool valido, bool tensiones,
   if (guardado != 0) EstadoProceso = guardado;
 }
 
+// The end of a run: the clean-up, the critical load factor and the state of the results.
+// Result 0 done or interrupted (EstadoProceso 10), 1 failed.
+int termina(Almacen& a, const Estado& s, bool interrumpido, bool fallido, bool tensiones,
+            double lambda, std::initializer_list<const char*> trabajo) {
+  const int estadoFinal = EstadoProceso;
+  EstadoProceso = 0;
+  const bool valido = !interrumpido && !fallido && !a.fallo;
+  limpieza(a, s, valido, tensiones, trabajo);
+  if (interrumpido) {
+    FactorCargaCritica = 0.0;
+    EstadoProceso = 10;
+    return 0;
+  }
+  if (!valido) {
+    FactorCargaCritica = 0.0;
+    EstadoProceso = estadoFinal != 0 ? estadoFinal : 1;
+    return 1;
+  }
+  FactorCargaCritica = lambda;
+  Resultados.desplazamientos = 1;
+  Resultados.esfuerzos = existe(s.es) ? 1 : 0;
+  Resultados.tensiones = tensiones && existe(s.te) ? 1 : 0;
+  HayResultados = 1;
+  return 0;
+}
+
 }  // namespace
 
 int MCOOR_A(int estado, double factor) {
@@ -299,13 +325,6 @@ void PemoNL(int informe) {
     return;
   }
   if (r != 0 || EstadoProceso != 0) falla();
-}
-
-int PemoNLIncV() {
-  AVISOT("INFORMACION_NoA", "Método de análisis no lineal *" + rellena(Params.METAN, 4) +
-                                "* no disponible");
-  EstadoProceso = 1;
-  return 1;
 }
 
 int PemoNLInc() {
@@ -428,26 +447,9 @@ int PemoNLInc() {
       break;
     }
   }
-  const int estadoFinal = EstadoProceso;
-  EstadoProceso = 0;
-  const bool valido = !interrumpido && !fallido && !a.fallo;
-  limpieza(a, s, valido, ac.tensiones, trabajo);
   AvisosAnalisis = avisosA, AvisosPivote = avisosP;
-  if (interrumpido) {
-    FactorCargaCritica = 0.0;
-    EstadoProceso = 10;
-    return 0;
-  }
-  if (!valido) {
-    FactorCargaCritica = 0.0;
-    EstadoProceso = estadoFinal != 0 ? estadoFinal : 1;
-    return 1;
-  }
-  FactorCargaCritica = lambda;
-  Resultados.desplazamientos = 1;
-  Resultados.esfuerzos = existe(s.es) ? 1 : 0;
-  Resultados.tensiones = existe(s.te) ? 1 : 0;
-  HayResultados = 1;
+  const int r = termina(a, s, interrumpido, fallido, ac.tensiones, lambda, trabajo);
+  if (r != 0 || interrumpido) return r;
   estado("Fin del análisis");
   if (interactivo)
     avisos("INFORMACION_NoA",
@@ -456,6 +458,151 @@ int PemoNLInc() {
             "Realizadas: " + ent(pasos, 4) + " iteraciones",
             "Factor de carga crítico: " + num(lambda, "F10.6")},
            60);
+  return 0;
+}
+
+}  // namespace korvane
+
+namespace korvane {
+
+int PemoNLIncV() {
+  const Estado s(1);
+  const bool inc2 = mismaPalabra(Params.METAN, "INC2");
+  const bool axil = opcionAxil();
+  Almacen a{"PemoNLIncV"};
+  if (!existe(s.vc)) {
+    AVISO1("ATENCION_NoA", "* ATENCION * Falta el estado de carga 1 del análisis no lineal (" +
+                               s.vc + ")");
+    EstadoProceso = 1;
+    return 1;
+  }
+  // Only the element forces are accumulated here: stresses of an earlier analysis would pass
+  // for those of this one.
+  a.borra(s.te);
+  a.copia(s.vc, "CARGA_T") && a.cero("CARGA_T", "VC_A") && a.cero("CARGA_T", "DESP_A") &&
+      a.copia("COOR", "COOR_0");
+  a.borra("ESF_A");
+  if (a.fallo) return 0;
+  // The state saved before the last accepted increment; none yet: the start of the analysis.
+  bool guardado = false;
+  double lambdaV = 0.0;
+  auto guarda = [&] {
+    a.copia("VC_A", "VC_AV") && a.copia("DESP_A", "DESP_AV") && a.copia("COOR", "COOR_AV") &&
+        (!existe("ESF_A") || a.copia("ESF_A", "ESF_AV"));
+    guardado = true;
+  };
+  auto recupera = [&] {
+    if (guardado) {
+      a.copia("VC_AV", "VC_A") && a.copia("DESP_AV", "DESP_A") && a.copia("COOR_AV", "COOR") &&
+          (existe("ESF_AV") ? a.copia("ESF_AV", "ESF_A") : a.borra("ESF_A"));
+      return lambdaV;
+    }
+    a.cero("CARGA_T", "VC_A") && a.cero("CARGA_T", "DESP_A") && a.copia("COOR_0", "COOR") &&
+        a.borra("ESF_A");
+    return 0.0;
+  };
+  // Element matrices of the current configuration, on the geometric stiffness of the
+  // accumulated forces when the step asks for it and they exist.
+  auto matrices = [&](bool geometrica) {
+    const int r = conTipo(geometrica && existe("ESF_A") ? "NOLI" : "LINE", [] { return mrELEMS(); });
+    if (EstadoProceso == 10) return 2;
+    return r != 0 || EstadoProceso != 0 ? 3 : 0;
+  };
+
+  const double dl0 = Params.FACM / Params.NINC;
+  double dl = dl0, lambda = 0.0;
+  int completos = 0, iteraciones = 1;
+  bool mitad = false, interrumpido = false, fallido = false;
+  while (dl / dl0 > 1e-6 && !a.fallo) {
+    if (!sigue()) {
+      interrumpido = EstadoProceso == 10;
+      fallido = !interrumpido;
+      break;
+    }
+    const double anterior = lambda;
+    bool ultimo = false;
+    lambda += dl;
+    if (lambda > Params.FACM - 1e-6) {
+      lambda = Params.FACM;
+      ultimo = true;
+    }
+    const bool completo = dl == dl0;
+    if (completo) ++completos;
+    if (!a.escala(lambda - anterior, "CARGA_T", s.vc)) break;
+    // The first full increment is linear; the later ones carry the geometric stiffness.
+    const bool geometrica = axil && completos != 1;
+    const int t = tangente(geometrica && existe("ESF_A"));
+    if (t == 2 || t == 3) {
+      interrumpido = t == 2;
+      fallido = t == 3;
+      break;
+    }
+    if (t == 1) {
+      lambda = recupera();
+      if (completo) --completos;
+      mitad = true;
+    } else {
+      if (completos > 1) {
+        guarda();
+        lambdaV = anterior;
+      }
+      int ok = 1;
+      MRESOL(ok, 0);
+      if (EstadoProceso == 10 || ok == 0 || EstadoProceso != 0) {
+        interrumpido = EstadoProceso == 10;
+        fallido = !interrumpido;
+        break;
+      }
+      a.suma("VC_A", s.vc, "VC_A");
+      if (MDESP_A(1) != 0) {
+        fallido = true;
+        break;
+      }
+      int r = 0;
+      if (inc2 && (MCOOR_A(1, 0.5) != 0 || (r = matrices(geometrica)) != 0)) {
+        interrumpido = r == 2;
+        fallido = !interrumpido;
+        break;
+      }
+      int hecho = 1;
+      meste("ESFU", hecho, 0);
+      if (EstadoProceso == 10 || !hecho || EstadoProceso != 0 || MESF_A(1) != 0) {
+        interrumpido = EstadoProceso == 10;
+        fallido = !interrumpido;
+        break;
+      }
+      if (MCOOR_A(1, inc2 ? 0.5 : 1.0) != 0 || (inc2 && (r = matrices(geometrica)) != 0)) {
+        interrumpido = r == 2;
+        fallido = !interrumpido;
+        break;
+      }
+      // Nodal forces and reactions of the accumulated forces.
+      if (!a.renombra("ESF_A", s.es)) break;
+      hecho = 1;
+      MFUNU(hecho, 0);
+      if (!a.renombra(s.es, "ESF_A")) break;
+      if (EstadoProceso != 0) {
+        interrumpido = EstadoProceso == 10;
+        fallido = !interrumpido;
+        break;
+      }
+      if (ultimo) break;
+    }
+    ++iteraciones;
+    if (mitad) dl /= 2.0;
+  }
+  const int r = termina(a, s, interrumpido, fallido, false, lambda,
+                        {"VC_AV", "DESP_AV", "COOR_AV", "ESF_AV"});
+  if (r != 0 || interrumpido) return r;
+  if (AvisosPivote) {
+    std::string linea = rellena(std::string("Iter:     , inc. carga:    , factor de carga crítico ") +
+                                    (lambda >= Params.FACM - 1e-6 ? ">= " : "=  "),
+                                65);
+    linea.replace(5, 4, ent(iteraciones, 4));
+    linea.replace(23, 4, ent(completos, 4));
+    linea.replace(55, 8, num(lambda, "F8.3"));
+    AVISO1("SEGUIR", linea);
+  }
   return 0;
 }
 
