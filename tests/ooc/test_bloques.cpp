@@ -237,6 +237,35 @@ TEST_F(Bloques, CelosiaTriangularEnDosYTresBloques) {
   }
 }
 
+// Bars that each tie one free node to a support of its own: a band of 1, so no block reaches
+// the next and every block comes from RIBL; bar i of length i pulled by p i moves p i^2 / EA.
+TEST_F(Bloques, BandaDeUnaEcuacionSinBloquesAcoplados) {
+  const int n = 7;
+  Modelo m;
+  m.materiales = {kAcero};
+  m.areas = {kA};
+  m.grupos.resize(1);
+  EstadoCarga estado;
+  for (int i = 1; i <= n; ++i) {
+    m.nudos.push_back({0, double(10 * i), 0});
+    m.nudos.push_back({double(i), double(10 * i), 0});
+    m.restricciones.push_back({2 * i - 1, kFijo});
+    m.restricciones.push_back({2 * i, traslaciones(0, 1, 1)});
+    m.grupos[0].push_back({2 * i - 1, 2 * i});
+    estado.cargas.push_back({2 * i, {1.5 * i, 0, 0, 0, 0, 0}});
+  }
+  m.estados = {estado};
+  for (int neqb : {7, 3, 1}) {
+    SCOPED_TRACE(neqb);
+    colocaModelo(m);
+    analizaConBloques(neqb);
+    ASSERT_EQ(EstadoProceso, 0) << avisos();
+    ASSERT_EQ(Contadores.ANCHOBANDA, 1);
+    for (int i = 1; i <= n; ++i)
+      EXPECT_NEAR(desplazamiento(2 * i, 1), 1.5 * i * i / kEA, 1e-15) << i;
+  }
+}
+
 // The sensitivity solves read the blocked factor too: the right-hand side of the load gives
 // the displacements again.
 TEST_F(Bloques, SensibilidadesConElFactorEnBloques) {
