@@ -266,6 +266,31 @@ TEST_F(Bloques, BandaDeUnaEcuacionSinBloquesAcoplados) {
   }
 }
 
+// A bar 3-4 tied to nothing beside the chain 1-2: the pivot of node 4 comes out 0 in the third
+// block of one equation, after the coupling of the second; the report names the global
+// equation, its place in its block and the node, and no displacement is computed.
+TEST_F(Bloques, PivoteNuloEnUnBloqueSeInformaConSuBloque) {
+  Modelo m;
+  m.nudos = {{0, 0, 0}, {1, 0, 0}, {2, 0, 0}, {3, 0, 0}};
+  m.restricciones = {{1, kFijo}, {2, traslaciones(0, 1, 1)}, {3, traslaciones(0, 1, 1)},
+                     {4, traslaciones(0, 1, 1)}};
+  m.materiales = {kAcero};
+  m.areas = {kA};
+  m.grupos = {{{1, 2}, {3, 4}}};
+  m.estados = {EstadoCarga{{{2, {1, 0, 0, 0, 0, 0}}}}};
+  colocaModelo(m);
+  analizaConBloques(1);
+  EXPECT_EQ(EstadoProceso, 1);
+  const std::string a = avisos();
+  EXPECT_NE(a.find("   Pivote <= 0 ("), std::string::npos) << a;
+  EXPECT_NE(a.find("   Ecuación     3 global. Ecuación     1 del bloque   3"), std::string::npos)
+      << a;
+  EXPECT_NE(a.find("   Corresponde al GDL DX del nudo      4"), std::string::npos) << a;
+  EXPECT_NE(a.find("   Matriz singular (kms="), std::string::npos) << a;
+  EXPECT_FALSE(existeArreglo("DE01"));
+  EXPECT_FALSE(registrado("RITB"));
+}
+
 // The sensitivity solves read the blocked factor too: the right-hand side of the load gives
 // the displacements again.
 TEST_F(Bloques, SensibilidadesConElFactorEnBloques) {
