@@ -116,9 +116,10 @@ int incremento() {
 
 // The names of one load state.
 struct Estado {
+  int numero;
   std::string vc, de, es, te, fu, re;
   explicit Estado(int s)
-      : vc(nombre("VC", s)), de(nombre("DE", s)), es(nombre("ES", s)), te(nombre("TE", s)),
+      : numero(s), vc(nombre("VC", s)), de(nombre("DE", s)), es(nombre("ES", s)), te(nombre("TE", s)),
         fu(nombre("FU", s)), re(nombre("RE", s)) {}
 };
 
@@ -191,12 +192,40 @@ void sinResultados(Almacen& a, const Estado& s) {
   HayResultados = 0;
 }
 
+// Result families of a load state that the increments overwrite: every solution solves all
+// the simple states with the tangent stiffness of the increment.
+constexpr const char* kFamilias[] = {"DE", "ES", "TE", "TN", "FU", "RE", "EN", "NN"};
+
+// The results of the simple states other than the analysed one, copied aside under "L" + name
+// before the increments...
+void apartaOtros(Almacen& a, int analizado) {
+  for (int m = 1; m <= Contadores.NECS; ++m) {
+    if (m == analizado) continue;
+    for (const char* f : kFamilias) {
+      const std::string n = nombre(f, m);
+      if (existe(n)) a.copia(n, "L" + n);
+    }
+  }
+}
+// ...and given back afterwards in place of what the increments left there.
+void recuperaOtros(Almacen& a, int analizado) {
+  for (int m = 1; m <= Contadores.NECS; ++m) {
+    if (m == analizado) continue;
+    for (const char* f : kFamilias) {
+      const std::string n = nombre(f, m);
+      a.borra(n);
+      if (existe("L" + n)) a.renombra("L" + n, n);
+    }
+  }
+}
+
 // Puts the model back as it was before the analysis: coordinates, the load vector at factor 1,
 // the accumulated state under the state's names (or nothing of the state when `valido` is
 // false), every work array deleted, the conversions made again.
 void limpieza(Almacen& a, const Estado& s, bool valido, bool tensiones,
               std::initializer_list<const char*> trabajo) {
   a.copia("COOR_0", "COOR");
+  recuperaOtros(a, s.numero);
   a.borra(s.vc);
   a.renombra("CARGA_T", s.vc);
   if (valido) {
@@ -237,6 +266,14 @@ int termina(Almacen& a, const Estado& s, bool interrumpido, bool fallido, bool t
   Resultados.desplazamientos = 1;
   Resultados.esfuerzos = existe(s.es) ? 1 : 0;
   Resultados.tensiones = tensiones && existe(s.te) ? 1 : 0;
+  // The combined and envelope states and the laws, from the results as they now stand.
+  conTipo("LINE", [] {
+    PasosAnalisis.fill(0);
+    for (int k : {12, 13, 14, 15}) PasosAnalisis[k - 1] = 1;
+    PemoLineal(0);
+    return 0;
+  });
+  if (EstadoProceso != 0) return 1;
   HayResultados = 1;
   return 0;
 }
@@ -356,6 +393,7 @@ int PemoNLInc() {
     EstadoProceso = 1;
     return 1;
   }
+  apartaOtros(a, s.numero);
   Acumulado ac{a, s, "0"};
   ac.tensiones = existe(s.te);
   a.copia(s.vc, "CARGA_T") && a.cero("CARGA_T", "VC_A") && a.copia("COOR", "COOR_0") &&
@@ -479,6 +517,7 @@ int PemoNLIncV() {
   // Only the element forces are accumulated here: stresses of an earlier analysis would pass
   // for those of this one.
   a.borra(s.te);
+  apartaOtros(a, s.numero);
   a.copia(s.vc, "CARGA_T") && a.cero("CARGA_T", "VC_A") && a.cero("CARGA_T", "DESP_A") &&
       a.copia("COOR", "COOR_0");
   a.borra("ESF_A");

@@ -266,6 +266,31 @@ TEST_F(NoLineal, CargaPequenaIgualAlAnalisisLineal) {
   igual(dobles("RE01"), re, "RE01");
 }
 
+TEST_F(NoLineal, LosDemasEstadosConservanSusResultadosLineales) {
+  // Two states on the triangle truss; the nonlinear analysis of state 2 leaves state 1 with its
+  // linear answer u3 = (1/1500, -11/28000) under (10, -20), not with a solution of the tangent
+  // stiffness of the last increment.
+  const std::string modelo =
+      ">COORDENADAS\n1 0.0 0.0\n2 4.0 0.0\n3 4.0 3.0\n>RESTRICCIONES\nTODO DZ GX GY GZ\n1 DX DY\n"
+      "2 DY\n>MATERIALES\n1 2.1E8 0 0.3 78.5 1.2E-5 2.75E5\n>PROPIEDADES\n1 1.0E-3\n>ELEMENTOS\n"
+      "GRUPO 1 BNA\n1 1 2 1 1\n2 2 3 1 1\n3 1 3 1 1\n>CARGAS\nESTADO 1 \"S1\"\nCARGAS EN NUDOS\n"
+      "3 10.0 -20.0\nESTADO 2 \"S2\"\nCARGAS EN NUDOS\n3 500.0 -1000.0\n";
+  Parametros p;
+  p.nec = 2;
+  p.gd = "SI";
+  p.facm = 1.0;
+  analiza(prueba::kControl + bloqueAnalisis(p) + modelo);
+  ASSERT_EQ(EstadoProceso, 0) << avisos() << errores();
+  EXPECT_NEAR(u(3, 1), 1.0 / 1500.0, 1e-15);
+  EXPECT_NEAR(u(3, 2), -11.0 / 28000.0, 1e-15);
+  // State 2 is fifty times state 1: with large displacements the answer is no longer fifty
+  // times the linear one, but close to it.
+  EXPECT_NE(u(3, 1, "DE02"), 50.0 / 1500.0);
+  EXPECT_NEAR(u(3, 1, "DE02"), 50.0 / 1500.0, 0.05 * 50.0 / 1500.0);
+  EXPECT_DOUBLE_EQ(FactorCargaCritica, 1.0);
+  for (const char* a : {"LDE01", "LES01", "LFU01", "LRE01"}) EXPECT_FALSE(existe(a)) << a;
+}
+
 TEST_F(NoLineal, InterrupcionEnUnIncrementoNoDejaResultados) {
   // The command arrives while the results of the third increment are drawn up: the next
   // increment's checkpoint stops the run.
