@@ -293,3 +293,18 @@ TEST(Reloj, RelojDePrueba) {
   for (int i = 0; i < 2000000; ++i) s = s + i;
   EXPECT_GE(tiempoCPU(), c0);
 }
+
+// Deleting a file reached through a link removes the link, never the file it points to.
+TEST(Unidades, BorrarUnEnlaceNoBorraSuDestino) {
+  CarpetaTemporal dir;
+  const std::string destino = dir.archivo("datos.kvz");
+  escribeBytes(destino, "1 0 0\n");
+  for (Estado estado : {Estado::Temporal, Estado::Desconocido}) {
+    const std::string enlace = dir.archivo("enlace.tmp");
+    std::filesystem::create_symlink(destino, enlace);
+    ASSERT_EQ(abreUnidad(44, enlace, Forma::Formateado, estado), 0);
+    EXPECT_EQ(cierraUnidad(44, true), 0);
+    EXPECT_FALSE(std::filesystem::is_symlink(enlace));
+    EXPECT_EQ(bytesDe(destino), "1 0 0\n");
+  }
+}

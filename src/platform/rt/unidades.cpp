@@ -25,6 +25,7 @@ struct Unidad {
   std::FILE* f = nullptr;
   std::string archivo;  // as the caller named it (CP1252)
   fs::path ruta;        // canonical path, empty for the standard streams
+  fs::path nombrada;    // the path as named (absolute, links not followed): what a delete removes
   Forma forma = Forma::Formateado;
   bool temporal = false;
   bool estandar = false;
@@ -217,7 +218,11 @@ int abreUnidad(int unidad, std::string_view archivo, Forma forma, Estado estado,
       modo = existe ? "r+b" : "w+b";
       break;
     case Estado::Reemplazar:
+      break;
     case Estado::Temporal:
+      // A scratch file is the program's own: a link standing in its place is removed, so the
+      // file it points to is neither emptied now nor deleted at the close.
+      if (fs::is_symlink(ruta, ec)) fs::remove(ruta, ec);
       break;
   }
   u.f = std::fopen(ruta.c_str(), modo);
@@ -232,6 +237,11 @@ int abreUnidad(int unidad, std::string_view archivo, Forma forma, Estado estado,
     return fallo("No se puede abrir el archivo " + nombre);
   }
   u.ruta = canonica(ruta);
+  {
+    std::error_code e2;
+    u.nombrada = fs::absolute(ruta, e2);
+    if (e2) u.nombrada = ruta;
+  }
   struct stat st {};
   u.regular = fstat(fileno(u.f), &st) == 0 && S_ISREG(st.st_mode);
   tabla()[unidad] = u;
@@ -245,9 +255,10 @@ int cierraUnidad(int unidad, bool borrar) {
   tabla().erase(it);
   if (u.estandar) return std::fflush(u.f) == 0 ? 0 : falloEscritura(u, unidad);
   bool bien = std::fclose(u.f) == 0;
-  if ((borrar || u.temporal) && !u.ruta.empty()) {
+  if ((borrar || u.temporal) && !u.nombrada.empty()) {
+    // A name that is a link loses the link, never the file it points to.
     std::error_code ec;
-    fs::remove(u.ruta, ec);
+    fs::remove(u.nombrada, ec);
     if (ec) return fallo("No se puede borrar el archivo " + u.archivo);
   }
   return bien ? 0 : falloEscritura(u, unidad);
