@@ -156,6 +156,28 @@ TEST_F(NoLineal, ColumnaBiarticuladaDaLaCargaDeEuler) {
   }
 }
 
+TEST_F(NoLineal, ColumnaEnVariosBloques) {
+  // 400 bars, 1200 equations: a small heap budget splits the band matrix into blocks, and the
+  // increments find the same critical factor as with one block, below the Euler load by less
+  // than the smallest increment 1e-2.
+  const double critico = std::numbers::pi * std::numbers::pi * kE * kIz / (kL * kL) / kP;
+  Parametros p;
+  p.tolc = 1e-2;
+  PonPresupuestoMemoriaAnalisis(20000);
+  analiza(columna(400, p));
+  ASSERT_EQ(EstadoProceso, 0) << avisos() << errores();
+  EXPECT_GT(Contadores.NBLOQS, 1);
+  const double enBloques = FactorCargaCritica;
+  EXPECT_LE(enBloques, critico + 1e-9);
+  EXPECT_GT(enBloques, critico - 1e-2);
+  nuevaCarga();
+  PonPresupuestoMemoriaAnalisis(-1);
+  analiza(columna(400, p));
+  ASSERT_EQ(EstadoProceso, 0) << avisos() << errores();
+  EXPECT_EQ(Contadores.NBLOQS, 1);
+  EXPECT_EQ(FactorCargaCritica, enBloques);
+}
+
 TEST_F(NoLineal, BiseccionConCoordenadasActualizadas) {
   // "INC1" and "INC2" always follow the displacements with the coordinates, so the column is
   // shorter when it buckles: each increment shortens it by dP L / (E A), L = L0 exp(-P / (E A)),
