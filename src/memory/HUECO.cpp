@@ -1,4 +1,6 @@
 // HUECO and MEMDISP: the free room of the store, and the heap budget of the analysis.
+#include <unistd.h>
+
 #include <algorithm>
 #include <climits>
 #include <cstdlib>
@@ -40,15 +42,30 @@ int HUECO(std::string_view tipo, int& cantidad, int& inicio) {
 
 void PonMemoriaDisponibleMD(std::int64_t bytes) { md::almacen().memoriaDisponible = bytes; }
 
+namespace {
+// The budget named in the environment, or -1.
+std::int64_t memoriaDelEntorno() {
+  if (const char* v = std::getenv("KORVANE_MEMORIA_ANALISIS")) {
+    char* fin = nullptr;
+    double d = std::strtod(v, &fin);
+    if (fin != v && *fin == '\0' && d >= 0 && d < 9.0e18) return static_cast<std::int64_t>(d);
+  }
+  return -1;
+}
+}  // namespace
+
+bool MemoriaDisponibleFijadaMD() {
+  return md::almacen().memoriaDisponible >= 0 || memoriaDelEntorno() >= 0;
+}
+
 int MEMDISP(std::int64_t& cantidad, std::string_view tipo, int informe) {
   std::int64_t bytes = md::almacen().memoriaDisponible;
+  if (bytes < 0) bytes = memoriaDelEntorno();
   if (bytes < 0) {
-    bytes = 1'000'000'000;
-    if (const char* v = std::getenv("KORVANE_MEMDISP")) {
-      char* fin = nullptr;
-      double d = std::strtod(v, &fin);
-      if (fin != v && *fin == '\0' && d >= 0 && d < 9.0e18) bytes = static_cast<std::int64_t>(d);
-    }
+    // A quarter of the physical memory: under overcommit nothing better can be known.
+    const long paginas = sysconf(_SC_PHYS_PAGES), tam = sysconf(_SC_PAGE_SIZE);
+    bytes = (paginas > 0 && tam > 0) ? static_cast<std::int64_t>(paginas) * tam / 4
+                                     : std::int64_t{1'000'000'000};
   }
   std::string unidad;
   if (mismaPalabra(tipo, "B")) {

@@ -90,12 +90,15 @@ int AMPLIA(std::string_view nombre, int d1, int d2, int d3);
 int HUECO(std::string_view tipo, int& cantidad, int& inicio);
 
 // How much the run-time heap may still allocate for the analysis: in bytes for "B", in
-// elements for "E", "R", "D". The budget is a setting, not a probe: PonMemoriaDisponibleMD,
-// else the environment variable KORVANE_MEMDISP (bytes), else 1.0e9 bytes. With informe 1 the
+// elements for "E", "R", "D". The budget is a setting, not a probe (under overcommit a probe
+// says nothing): PonMemoriaDisponibleMD, else the environment variable
+// KORVANE_MEMORIA_ANALISIS (bytes), else a quarter of the physical memory. With informe 1 the
 // value is also written to the warnings file and window.
 int MEMDISP(std::int64_t& cantidad, std::string_view tipo, int informe);
 // Sets the heap budget of MEMDISP in bytes; a negative value returns to the default.
 void PonMemoriaDisponibleMD(std::int64_t bytes);
+// True when the budget was given (by the program or the environment), not the default.
+bool MemoriaDisponibleFijadaMD();
 
 // Name of member `numero` (1 to 99) of a numbered family: the root's text before its first
 // blank and the number in two digits ("DE", 3 -> "DE03"). Fails when the number is out of

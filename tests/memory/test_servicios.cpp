@@ -1,3 +1,5 @@
+#include <unistd.h>
+
 // NOMBRE, the move registry, named scalars and whole-array copies, array arithmetic, and the
 // refusals of bad input.
 #include <cstdlib>
@@ -215,12 +217,17 @@ TEST_F(AlmacenPequeno, CopiesSumsScalingsAndRenames) {
 TEST(MemoriaDisponible, BudgetComesFromTheSetting) {
   std::int64_t n = 0;
   PonMemoriaDisponibleMD(-1);
-  unsetenv("KORVANE_MEMDISP");
+  unsetenv("KORVANE_MEMORIA_ANALISIS");
+  // By default a quarter of the physical memory, never a probe of what is free.
+  const std::int64_t cuarto =
+      static_cast<std::int64_t>(sysconf(_SC_PHYS_PAGES)) * sysconf(_SC_PAGE_SIZE) / 4;
+  EXPECT_FALSE(MemoriaDisponibleFijadaMD());
   ASSERT_EQ(MEMDISP(n, "B", 0), 0);
-  EXPECT_EQ(n, 1'000'000'000);
+  EXPECT_EQ(n, cuarto);
   ASSERT_EQ(MEMDISP(n, "D", 0), 0);
-  EXPECT_EQ(n, 125'000'000);
-  setenv("KORVANE_MEMDISP", "4.0e6", 1);
+  EXPECT_EQ(n, cuarto / 8);
+  setenv("KORVANE_MEMORIA_ANALISIS", "4.0e6", 1);
+  EXPECT_TRUE(MemoriaDisponibleFijadaMD());
   ASSERT_EQ(MEMDISP(n, "E", 0), 0);
   EXPECT_EQ(n, 1'000'000);
   PonMemoriaDisponibleMD(4096);  // the program's setting wins over the environment
@@ -228,7 +235,7 @@ TEST(MemoriaDisponible, BudgetComesFromTheSetting) {
   EXPECT_EQ(n, 1024);
   EXPECT_EQ(MEMDISP(n, "A", 0), 1);
   PonMemoriaDisponibleMD(-1);
-  unsetenv("KORVANE_MEMDISP");
+  unsetenv("KORVANE_MEMORIA_ANALISIS");
 }
 
 // Every refusal leaves the whole store, its table and the owner pair as they were.

@@ -2,6 +2,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 
 #include "analysis/analysis.h"
@@ -20,7 +21,6 @@ using namespace analisis;
 
 namespace {
 
-double presupuestoFijado = -1.0;
 bool resumenMostrado = false;   // the summary box of the first large system
 bool informePlanHecho = false;  // the reports of the first plan that completes
 bool avisoMemoria[3] = {false, false, false};
@@ -127,7 +127,7 @@ int MEMOAN(long long libres) {
   }
   d.libres = libres;
   d.memoriaDinamica = PresupuestoMemoriaAnalisis();
-  d.presupuestoFijado = presupuestoFijado >= 0.0 || std::getenv("KORVANE_MEMORIA_ANALISIS");
+  d.presupuestoFijado = MemoriaDisponibleFijadaMD();
   d.nbloqsPrevio = c.NBLOQS, d.neqbPrevio = c.NEQB;
   d.hayDE = existe("DE01"), d.hayES = existe("ES01"), d.hayTE = existe("TE01");
   d.hayFU = existe("FU01"), d.hayML = existe("ML");
@@ -232,18 +232,14 @@ int MEMOAN(long long libres) {
 }  // namespace
 
 double PresupuestoMemoriaAnalisis() {
-  if (presupuestoFijado >= 0.0) return presupuestoFijado;
-  if (const char* v = std::getenv("KORVANE_MEMORIA_ANALISIS")) {
-    char* fin = nullptr;
-    const double b = std::strtod(v, &fin);
-    if (fin != v && b >= 0.0) return b;
-  }
-  const long paginas = sysconf(_SC_PHYS_PAGES), tam = sysconf(_SC_PAGE_SIZE);
-  if (paginas > 0 && tam > 0) return 0.25 * static_cast<double>(paginas) * static_cast<double>(tam);
-  return 1.0e9;
+  std::int64_t bytes = 0;
+  MEMDISP(bytes, "B", 0);
+  return static_cast<double>(bytes);
 }
 
-void PonPresupuestoMemoriaAnalisis(double bytes) { presupuestoFijado = bytes; }
+void PonPresupuestoMemoriaAnalisis(double bytes) {
+  PonMemoriaDisponibleMD(bytes < 0.0 ? -1 : static_cast<std::int64_t>(std::llround(bytes)));
+}
 
 int MPARIG(int /*informe*/) {
   estado("Calculo párámetros matriz rigidez ...");
