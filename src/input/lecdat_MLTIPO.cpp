@@ -92,10 +92,19 @@ void MLTIPO() {
         if (r == 0 && no == 0) campo = rellena(v, 4);
         return r == 0;
       };
+      // A real written as an integer ("FACM = 10") is not taken; it is reported, never lost
+      // in silence.
+      auto real = [&](std::string_view clave, double& campo) {
+        if (VARBLQR(clave, campo, 0, no, chedat) != 0) return false;
+        int entero = 0, noEntero = 0;
+        if (no != 0 && VARBLQE(clave, entero, 0, noEntero) == 0 && noEntero == 0)
+          return VARBLQR(clave, campo, 1, no, chedat) == 0;
+        return true;
+      };
       if (!texto("TIPAN", p.TIPAN) || !texto("METAN", p.METAN) || !texto("GD", p.GD) ||
           !texto("GFA", p.GFA) || VARBLQE("NINC", p.NINC, 0, no, chedat) != 0 ||
-          VARBLQE("NEC", p.NEC, 0, no, chedat) != 0 || VARBLQR("TOLC", p.TOLC, 0, no, chedat) != 0 ||
-          VARBLQR("FACM", p.FACM, 0, no, chedat) != 0)
+          VARBLQE("NEC", p.NEC, 0, no, chedat) != 0 || !real("TOLC", p.TOLC) ||
+          !real("FACM", p.FACM))
         return falla();
       int estado = 0;
       if (BORBLQ(0, estado) != 0 || estado != 0) return falla();

@@ -289,6 +289,12 @@ TEST_F(Secciones, AnalysisParameters) {
   EXPECT_EQ(Params.FACM, 10.0);
   EXPECT_EQ(Params.TOLC, 0.001);
   EXPECT_TRUE(mismaPalabra(Params.GFA, "FEST"));
+  // A real written without its point is not taken, and the errors file says so.
+  limpiaMensajes();
+  ASSERT_EQ(INICMD(4'000'000), 0);
+  EXPECT_EQ(modelo(bloque("TIPAN = NOLI FACM = 10")), 0);
+  EXPECT_EQ(Params.FACM, 1.0);
+  EXPECT_NE(errores().find("FACM de tipo incorrecto"), std::string::npos) << errores();
   // Without the section the defaults stand.
   limpiaMensajes();
   ASSERT_EQ(INICMD(4'000'000), 0);
