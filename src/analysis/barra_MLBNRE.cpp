@@ -3,6 +3,7 @@
 // generation.
 #include <algorithm>
 #include <array>
+#include <climits>
 #include <cmath>
 #include <string>
 #include <string_view>
@@ -96,38 +97,56 @@ struct Direccion {
   int n = 1, incElemento = 0, incI = 0, incJ = 0;
 };
 
+// A generation that needs a row outside the group's room.
+bool sinSitio(const Lectura& l, long long r) {
+  rt::escribeFormato(IFERR, "(A/A,I11,A/A,I11)",
+                     {" ** ERROR ** En lectura de datos"sv,
+                      "    Memoria insuficiente para almacenar "sv, r,
+                      " elementos barra de nudos rigidos"sv,
+                      " Numero maximo de elementos admisible= "sv,
+                      static_cast<long long>(l.capacidad)});
+  EstadoProceso = 1;
+  avisa("SEGUIR", {"** ERROR **  En CALBRG"});
+  return false;
+}
+
 bool CALBRG(Lectura& l, const Base& b, const Direccion d[3]) {
-  for (int k = 1; k <= d[0].n; ++k)
-    for (int m = 1; m <= d[1].n; ++m)
-      for (int q = 1; q <= d[2].n; ++q) {
-        const int pasos[3] = {k - 1, m - 1, q - 1};
-        int r = b.fila;
-        Fila f = b.valores;
+  // A direction whose element increment is 0 writes one row again and again, each pass over
+  // the one before: only its last pass is run (a count of 2e9 would never end). More passes
+  // than the group has rows cannot all be bars of their own: refused before any is written.
+  long long desde[3], pasadas = 1;
+  for (int i = 0; i < 3; ++i) {
+    desde[i] = d[i].incElemento == 0 && d[i].n >= 1 ? d[i].n : 1;
+    if (__builtin_mul_overflow(pasadas, std::max<long long>(d[i].n - desde[i] + 1, 0), &pasadas))
+      pasadas = LLONG_MAX;
+  }
+  if (pasadas > l.capacidad) return sinSitio(l, pasadas);
+  for (long long k = desde[0]; k <= d[0].n; ++k)
+    for (long long m = desde[1]; m <= d[1].n; ++m)
+      for (long long q = desde[2]; q <= d[2].n; ++q) {
+        const long long pasos[3] = {k - 1, m - 1, q - 1};
+        __int128 r = b.fila, ni = b.valores.ie[0], nj = b.valores.ie[1];
         for (int i = 0; i < 3; ++i) {
           r += pasos[i] * d[i].incElemento;
-          f.ie[0] += pasos[i] * d[i].incI;
-          f.ie[1] += pasos[i] * d[i].incJ;
+          ni += pasos[i] * d[i].incI;
+          nj += pasos[i] * d[i].incJ;
         }
-        if (r < 1 || r > l.capacidad) {
-          rt::escribeFormato(IFERR, "(A/A,I11,A/A,I11)",
-                             {" ** ERROR ** En lectura de datos"sv,
-                              "    Memoria insuficiente para almacenar "sv,
-                              static_cast<long long>(r), " elementos barra de nudos rigidos"sv,
-                              " Numero maximo de elementos admisible= "sv,
-                              static_cast<long long>(l.capacidad)});
-          EstadoProceso = 1;
-          avisa("SEGUIR", {"** ERROR **  En CALBRG"});
-          return false;
-        }
+        if (r < 1 || r > l.capacidad)
+          return sinSitio(l, r < LLONG_MIN ? LLONG_MIN : r > LLONG_MAX ? LLONG_MAX : static_cast<long long>(r));
+        Fila f = b.valores;
+        // A node number beyond any integer is no node: 0 stands for it.
+        f.ie[0] = ni >= INT_MIN && ni <= INT_MAX ? static_cast<int>(ni) : 0;
+        f.ie[1] = nj >= INT_MIN && nj <= INT_MAX ? static_cast<int>(nj) : 0;
         double pi[3];
         if (coordenadasNudo(f.ie[0], pi)) {
           for (int j = 0; j < 3; ++j) f.ca[j] = pi[j] + b.vector[j];
         } else {
           nudoIndefinido(l, f.ie[0]);
         }
-        if (static_cast<int>(l.filas.size()) < r) l.filas.resize(static_cast<std::size_t>(r));
-        l.filas[r - 1] = f;
-        l.mayor = std::max(l.mayor, l.primero + r - 1);
+        const int fila = static_cast<int>(r);
+        if (static_cast<int>(l.filas.size()) < fila) l.filas.resize(static_cast<std::size_t>(fila));
+        l.filas[fila - 1] = f;
+        l.mayor = std::max(l.mayor, l.primero + fila - 1);
       }
   return true;
 }
@@ -165,7 +184,10 @@ bool GBNRE(Lectura& l, const Base& b, int p) {
     *l.pendiente = 1;
   }
   if (!CALBRG(l, b, d)) return false;
-  l.siguiente += d[0].n * d[1].n * d[2].n - 1;
+  long long total = static_cast<long long>(d[0].n) * d[1].n;
+  if (__builtin_mul_overflow(total, static_cast<long long>(d[2].n), &total)) total = INT_MAX;
+  l.siguiente = static_cast<int>(
+      std::clamp<long long>(l.siguiente + total - 1, INT_MIN / 2, INT_MAX / 2));
   return true;
 }
 

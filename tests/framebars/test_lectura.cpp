@@ -135,6 +135,20 @@ TEST_F(LecturaBarras, GeneracionYModificadores) {
   EXPECT_EQ(faltas, 1);
 }
 
+// Passes with element increment 0 write one row over and over: they end at once with the rows
+// they numbered, however many are asked for; more passes than the group has rows are refused at once.
+TEST_F(LecturaBarras, GeneracionQueRepiteUnaFilaOSeSaleDelEspacio) {
+  nudos({{0, 0, 0}, {1, 0, 0}, {2, 0, 0}, {3, 0, 0}});
+  lee("1 1 2 1 1 0 0 L 2000000000 0 0 0\nP 2 1 1 1\n");
+  EXPECT_NE(errores().find("numerado hasta el      2"), std::string::npos) << errores();
+
+  EstadoProceso = 0;
+  lee("1 1 2 1 1 0 0 L 2147483647 1 0 0\nP 2147483647 0 1 1\n");
+  EXPECT_EQ(EstadoProceso, 1);
+  EXPECT_NE(errores().find("    Memoria insuficiente para almacenar  2147483647"), std::string::npos)
+      << errores();
+}
+
 TEST_F(LecturaBarras, HuecosEnLaNumeracionYLineasMalas) {
   nudos({{0, 0, 0}, {6, 0, 0}, {6, 6, 0}});
   lee("1 1 2 1 1\n2 2 3 1 1\n4 1 3 1 1\n");
