@@ -1,8 +1,11 @@
 // Reading of the bar loads and thermal loads of one load state: NBnn/FBnn and NTnn/FTnn.
 #include <algorithm>
 #include <array>
+#include <climits>
+#include <map>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "analysis/barras.h"
@@ -38,28 +41,58 @@ struct Carga {
   std::array<double, kValores> v{};
 };
 
-// The loads of the block as they are read, in the order first given.
+// The loads of the block as they are read, in the order first given, with the places of the
+// loads of each element and shape, so that a load given again is found without a search of all.
 struct Tabla {
   std::vector<Carga> cargas;
   int valores = 12;  // 12 values of a bar load (rows of FB), 1 of a thermal load
+  long long capacidad = LLONG_MAX;
+  std::map<std::pair<int, int>, std::vector<std::size_t>> lugares;
 };
 
 // Adds one load: to an earlier one of the same element, shape and position, else appended.
-void guardaCarga(Tabla& t, int elemento, int forma, double a, double b, const double* v) {
+// false, with its message, when the block has no room for another load.
+bool guardaCarga(Tabla& t, int elemento, int forma, double a, double b, const double* v) {
   const bool barra = t.valores == kValores;
   const int n = !barra ? 1 : forma == kFuerzasEmpotramiento ? 12 : 6;
-  for (Carga& c : t.cargas)
-    if (c.elemento == elemento && c.forma == forma && (!barra || (c.v[6] == a && c.v[7] == b))) {
+  std::vector<std::size_t>& lugares = t.lugares[{elemento, forma}];
+  for (std::size_t k : lugares) {
+    Carga& c = t.cargas[k];
+    if (!barra || (c.v[6] == a && c.v[7] == b)) {
       for (int j = 0; j < n; ++j) c.v[j] += v[j];
-      return;
+      return true;
     }
+  }
+  if (static_cast<long long>(t.cargas.size()) >= t.capacidad && !barra) {
+    avisa("SEGUIR", {"   Memoria insuficiente para almacenar las cargas térmicas",
+                     "   Número actual: " +
+                         lecdat::enCampo(static_cast<long long>(t.cargas.size()) + 1, 4) +
+                         " máximo admisible: " + lecdat::enCampo(t.capacidad, 5)});
+    return false;
+  }
+  if (static_cast<long long>(t.cargas.size()) >= t.capacidad) {
+    rt::escribeLinea(IFERR, " ** ERROR ** En lectura de datos");
+    rt::escribeFormato(IFERR, "(A,I11,A)", {"    Memoria insuficiente para almacenar "sv,
+                                            static_cast<long long>(t.cargas.size()) + 1,
+                                            " cargas en barras"sv});
+    rt::escribeFormato(IFERR, "(A,I11)", {" Maximo numero de cargas en barras admisible= "sv,
+                                          t.capacidad});
+    avisa("SEGUIR", {"** ERROR ** En SCARB"});
+    EstadoProceso = 1;
+    return false;
+  }
   Carga c;
   c.elemento = elemento;
   c.forma = forma;
   if (barra) c.v[6] = a, c.v[7] = b;
   for (int j = 0; j < n; ++j) c.v[j] += v[j];
+  lugares.push_back(t.cargas.size());
   t.cargas.push_back(c);
+  return true;
 }
+
+// An element number stepped by a generation; one beyond any integer stands for no element.
+int elementoGenerado(long long e) { return e >= INT_MIN && e <= INT_MAX ? static_cast<int>(e) : INT_MAX; }
 
 // The reading state of a sub-block (bar loads) or of a block (thermal loads).
 struct Estado {
@@ -113,19 +146,21 @@ bool genera(Tabla& t, const Estado& e, int inicial, const double* valores, int p
   }
   // The first load of each level is the one the level above has stored.
   std::array<double, kValores> v1{}, v2{}, v3{};
-  for (int i1 = 1; i1 <= niveles[0].rep; ++i1) {
-    const int e1 = inicial + niveles[0].inc * (i1 - 1);
+  for (long long i1 = 1; i1 <= niveles[0].rep; ++i1) {
+    const long long e1 = inicial + static_cast<long long>(niveles[0].inc) * (i1 - 1);
     for (int j = 0; j < nv; ++j) v1[j] = valores[j] + niveles[0].dv[j] * (i1 - 1);
-    if (i1 > 1) guardaCarga(t, e1, e.forma, e.a, e.b, v1.data());
+    if (i1 > 1 && !guardaCarga(t, elementoGenerado(e1), e.forma, e.a, e.b, v1.data())) return false;
     if (usados < 2) continue;
-    for (int i2 = 1; i2 <= niveles[1].rep; ++i2) {
-      const int e2 = e1 + niveles[1].inc * (i2 - 1);
+    for (long long i2 = 1; i2 <= niveles[1].rep; ++i2) {
+      const long long e2 = e1 + static_cast<long long>(niveles[1].inc) * (i2 - 1);
       for (int j = 0; j < nv; ++j) v2[j] = v1[j] + niveles[1].dv[j] * (i2 - 1);
-      if (i2 > 1) guardaCarga(t, e2, e.forma, e.a, e.b, v2.data());
+      if (i2 > 1 && !guardaCarga(t, elementoGenerado(e2), e.forma, e.a, e.b, v2.data()))
+        return false;
       if (usados < 3) continue;
-      for (int i3 = 2; i3 <= niveles[2].rep; ++i3) {
+      for (long long i3 = 2; i3 <= niveles[2].rep; ++i3) {
         for (int j = 0; j < nv; ++j) v3[j] = v2[j] + niveles[2].dv[j] * (i3 - 1);
-        guardaCarga(t, e2 + niveles[2].inc * (i3 - 1), e.forma, e.a, e.b, v3.data());
+        const long long e3 = e2 + static_cast<long long>(niveles[2].inc) * (i3 - 1);
+        if (!guardaCarga(t, elementoGenerado(e3), e.forma, e.a, e.b, v3.data())) return false;
       }
     }
   }
@@ -305,7 +340,7 @@ void LCARB(Tabla& t, Estado& e, int& pendiente) {
         rt::escribeLinea(IFERR, " * ATENCION * El numero del elemento debe ser positivo");
         return errorLCARB();
       }
-      guardaCarga(t, el, e.forma, e.a, e.b, v);
+      if (!guardaCarga(t, el, e.forma, e.a, e.b, v)) return;
     }
     if (p && !elementos.empty() && !genera(t, e, elementos.back(), v, p, pendiente, "GCARB"))
       return;
@@ -357,7 +392,10 @@ void LTERM(Tabla& t, int& pendiente, int& error) {
         rt::escribeLinea(IFERR, " * ATENCION * El numero del elemento debe ser positivo");
         return errorLTERM(error);
       }
-      guardaCarga(t, el, 0, 0.0, 0.0, &v);
+      if (!guardaCarga(t, el, 0, 0.0, 0.0, &v)) {
+        error = 1;
+        return;
+      }
     }
     if (p && !elementos.empty() && !genera(t, e, elementos.front(), &v, p, pendiente, "GTERM")) {
       error = 1;
@@ -419,6 +457,8 @@ void MLCARB(int estado, int& pendiente) {
   std::string nb, fb;
   if (!nombres("NB", "FB", estado, nb, fb)) return lecdat::fallaGestor("** ERROR ** En MLCARB");
   Tabla t;
+  // As many loads as the free store holds at 12.5 words of REAL*8 each.
+  t.capacidad = std::max(1LL, static_cast<long long>(lecdat::huecoDobles() / 12.5));
   Estado e;
   for (;;) {
     const int forma = OLCARB(e, pendiente);
@@ -444,6 +484,8 @@ void MLTERM(int estado, int& pendiente, int& error) {
   if (!nombres("NT", "FT", estado, nt, ft)) return lecdat::fallaGestor("** ERROR ** En MLTERM");
   Tabla t;
   t.valores = 1;
+  // As many loads as the free store holds at 1.25 words of REAL*8 each.
+  t.capacidad = std::max(1LL, static_cast<long long>(lecdat::huecoDobles() / 1.25));
   LTERM(t, pendiente, error);
   if (error) return;
   if (t.cargas.empty()) {

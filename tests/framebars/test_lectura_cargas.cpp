@@ -116,6 +116,36 @@ TEST_F(LecturaCargas, ModificadoresYGeneracion) {
   }
 }
 
+// A generation of more bar or thermal loads than the free store holds stops at the capacity
+// with its message;
+// element numbers stepped past the largest integer name no element and do not overflow.
+TEST_F(LecturaCargas, GeneracionMasAllaDeLaCapacidad) {
+  barras("UNIF\n1 0 -1 L 2147483647 1 0 0\n");
+  EXPECT_EQ(EstadoProceso, 1);
+  const std::string t = errores();
+  EXPECT_NE(t.find(" ** ERROR ** En lectura de datos\n    Memoria insuficiente para almacenar "),
+            std::string::npos)
+      << t;
+  EXPECT_NE(t.find(" cargas en barras\n Maximo numero de cargas en barras admisible= "),
+            std::string::npos)
+      << t;
+
+  EstadoProceso = 0;
+  barras("UNIF\n1 0 -1 L 3 1073741824 0 0\n");
+  ASSERT_EQ(EstadoProceso, 0) << errores();
+  ASSERT_EQ(n2("FB01"), 3);
+  EXPECT_EQ(e("NB01", 1), 1);
+  EXPECT_EQ(e("NB01", 3), 1073741825);
+  EXPECT_EQ(e("NB01", 5), 2147483647);
+
+  EstadoProceso = 0;
+  termicas("1 5 L 2147483647 1 0\n");
+  EXPECT_EQ(error, 1);
+  EXPECT_NE(avisos().find("   Memoria insuficiente para almacenar las cargas térmicas"),
+            std::string::npos)
+      << avisos();
+}
+
 TEST_F(LecturaCargas, LongitudNegativaYBloqueVacio) {
   barras("UNIF -1 0\n7 0 -2\n");
   EXPECT_EQ(EstadoProceso, 1);
