@@ -108,31 +108,14 @@ int MRBNRE(int grupo, int primero, int ultimo, int unidad, int archivo) {
       const int s = escribeRegistroIERI(unidad, b, e, 12, 78, nblox, E(busca("ML")),
                                         D(busca("RIG")), D(busca("STRI")), 144, D(busca("ST")),
                                         9, D(busca("RIL")), 78);
-      if (s != 0) {
-        avisos("SEGUIR",
-               {"** ERROR ** en datos para el analisis (MRBNRE)",
-                "   Error en escritura del archivo IERI (IOSTAT =" + ent(s, 4),
-                "   Unidad:" + ent(unidad, 4) + "), para los elementos: " + ent(e - b + 1, 6) +
-                    " a " + ent(e, 6)},
-               80);
-        return 1;
-      }
-      if (e != ultimo) {
-        for (const char* a : kBloques)
-          if (LIMPIA(a) != 0) {
-            ErrorIrrecuperable("MRBNRE");
-            return 0;
-          }
-        b = 0;
+      switch (cierraBloqueIERI(s, "MRBNRE", unidad, b, e, ultimo, kBloques)) {
+        case FinBloque::FalloEscritura: return 1;
+        case FinBloque::FalloAlmacen: return 0;
+        case FinBloque::Sigue: break;
       }
     }
   }
-  if (archivo == 1)
-    for (const char* a : kBloques)
-      if (BORRA(a) != 0) {
-        ErrorIrrecuperable("MRBNRE");
-        return 0;
-      }
+  if (archivo == 1 && !borraBloquesIERI("MRBNRE", kBloques)) return 0;
   return fallo ? 1 : 0;
 }
 

@@ -153,6 +153,36 @@ int leeRegistroIERI(int unidad, int nblox, int n, int m, int l1, int l2, int l3,
   return 0;
 }
 
+FinBloque cierraBloqueIERI(int escritura, std::string_view rutina, int unidad, int& b, int e,
+                           int ultimo, std::span<const char* const> bloques) {
+  if (escritura != 0) {
+    avisos("SEGUIR",
+           {"** ERROR ** en datos para el analisis (" + std::string(rutina) + ")",
+            "   Error en escritura del archivo IERI (IOSTAT =" + ent(escritura, 4),
+            "   Unidad:" + ent(unidad, 4) + "), para los elementos: " + ent(e - b + 1, 6) +
+                " a " + ent(e, 6)},
+           80);
+    return FinBloque::FalloEscritura;
+  }
+  if (e == ultimo) return FinBloque::Sigue;
+  for (const char* a : bloques)
+    if (LIMPIA(a) != 0) {
+      ErrorIrrecuperable(rutina);
+      return FinBloque::FalloAlmacen;
+    }
+  b = 0;
+  return FinBloque::Sigue;
+}
+
+bool borraBloquesIERI(std::string_view rutina, std::span<const char* const> bloques) {
+  for (const char* a : bloques)
+    if (BORRA(a) != 0) {
+      ErrorIrrecuperable(rutina);
+      return false;
+    }
+  return true;
+}
+
 int CursorBloques::siguiente() {
   if (++p <= nb) return 0;
   if (archivo) {

@@ -3,6 +3,7 @@
 #pragma once
 #include <cstdint>
 #include <initializer_list>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -70,6 +71,18 @@ struct RegistroIERI {
 int escribeRegistroIERI(int unidad, int nb, int elast, int n, int m, int nblox, const int* ml,
                         const double* rig, const double* t1, int l1, const double* t2, int l2,
                         const double* t3, int l3);
+// What becomes of a routine that fills the block arrays element by element once a block is
+// written.
+enum class FinBloque { Sigue, FalloEscritura, FalloAlmacen };
+// After the record of the block ending at element e (b elements) was written with status
+// `escritura`: a failed write is reported naming the routine; when more elements follow the block
+// arrays are cleared for the next block and b starts again at 0. A store that cannot clear them is
+// reported as unrecoverable.
+FinBloque cierraBloqueIERI(int escritura, std::string_view rutina, int unidad, int& b, int e,
+                           int ultimo, std::span<const char* const> bloques);
+// Deletes the block arrays once the group is done; false (reported as unrecoverable) when the
+// store fails.
+bool borraBloquesIERI(std::string_view rutina, std::span<const char* const> bloques);
 // Reads the next record of an element kind with n rows of ML, m packed values and tails of
 // l1, l2, l3 values per column; 0 read, otherwise not 0 (also for a record of another kind).
 int leeRegistroIERI(int unidad, int nblox, int n, int m, int l1, int l2, int l3, RegistroIERI& r);

@@ -83,31 +83,14 @@ int MREPTD(int grupo, int primero, int ultimo, int subtipo, int k, int unidad, i
       const int s = escribeRegistroIERI(unidad, b, e, n, m, nblox, E(busca("ML")), D(busca("RIG")),
                                         D(busca("DBST")), 12 * n, D(busca("DBNE")),
                                         3 * n * (k + 1), D(busca("ST")), 9);
-      if (s != 0) {
-        avisos("SEGUIR",
-               {"** ERROR ** en datos para el analisis (MREPTD)",
-                "   Error en escritura del archivo IERI (IOSTAT =" + ent(s, 4),
-                "   Unidad:" + ent(unidad, 4) + "), para los elementos: " + ent(e - b + 1, 6) +
-                    " a " + ent(e, 6)},
-               80);
-        return 1;
-      }
-      if (e != ultimo) {
-        for (const char* a : kBloques)
-          if (LIMPIA(a) != 0) {
-            ErrorIrrecuperable("MREPTD");
-            return 0;
-          }
-        b = 0;
+      switch (cierraBloqueIERI(s, "MREPTD", unidad, b, e, ultimo, kBloques)) {
+        case FinBloque::FalloEscritura: return 1;
+        case FinBloque::FalloAlmacen: return 0;
+        case FinBloque::Sigue: break;
       }
     }
   }
-  if (archivo == 1)
-    for (const char* a : kBloques)
-      if (BORRA(a) != 0) {
-        ErrorIrrecuperable("MREPTD");
-        return 0;
-      }
+  if (archivo == 1 && !borraBloquesIERI("MREPTD", kBloques)) return 0;
   return 0;
 }
 

@@ -165,31 +165,14 @@ int MRBNAE(const Grupo& g) {
     if (g.archivo == 1 && (b == nblox || e == g.ultimo)) {
       const int s = escribeRegistroIERI(g.unidad, b, e, 6, 21, nblox, mlB, rigB, striB, 6, stB, 6,
                                         rilB, 21);
-      if (s != 0) {
-        avisos("SEGUIR",
-               {"** ERROR ** en datos para el analisis (MRBNAE)",
-                "   Error en escritura del archivo IERI (IOSTAT =" + ent(s, 4),
-                "   Unidad:" + ent(g.unidad, 4) + "), para los elementos: " + ent(e - b + 1, 6) +
-                    " a " + ent(e, 6)},
-               80);
-        return 1;
-      }
-      if (e != g.ultimo) {
-        for (const char* a : bloques)
-          if (LIMPIA(a) != 0) {
-            ErrorIrrecuperable("MRBNAE");
-            return 0;
-          }
-        b = 0;
+      switch (cierraBloqueIERI(s, "MRBNAE", g.unidad, b, e, g.ultimo, bloques)) {
+        case FinBloque::FalloEscritura: return 1;
+        case FinBloque::FalloAlmacen: return 0;
+        case FinBloque::Sigue: break;
       }
     }
   }
-  if (g.archivo == 1)
-    for (const char* a : bloques)
-      if (BORRA(a) != 0) {
-        ErrorIrrecuperable("MRBNAE");
-        return 0;
-      }
+  if (g.archivo == 1 && !borraBloquesIERI("MRBNAE", bloques)) return 0;
   if (fallo) {
     // Bad material or property numbers fail the analysis with their messages.
     EstadoProceso = 1;
