@@ -24,24 +24,6 @@ int BarrasRigidasCargadas(const std::string& nombreModo, int s, int& listadas) {
   return 0;
 }
 
-namespace {
-
-// A cursor over the element-matrix blocks of a group of frame bars (tails STRI, ST, RIL).
-CursorBloques cursorRigidas(int unidad, bool archivo, int elementos) {
-  CursorBloques c;
-  c.unidad = unidad;
-  c.archivo = archivo;
-  c.nblox = Contadores.NBLOX;
-  c.n = 12;
-  c.m = 78;
-  c.elementos = elementos;
-  c.colas[0] = 144, c.colas[1] = 9, c.colas[2] = 78;
-  c.nombres[0] = "STRI", c.nombres[1] = "ST", c.nombres[2] = "RIL";
-  return c;
-}
-
-}  // namespace
-
 int bnree(const std::string& nombreModo, int unidad, int archivo, int primero, int ultimo, int s,
           int nv, int npt, int& cursor, int listadas) {
   const int nblox = Contadores.NBLOX, neq = Contadores.NEQ;
@@ -50,7 +32,7 @@ int bnree(const std::string& nombreModo, int unidad, int archivo, int primero, i
   const std::string cab = " ** ERROR ** En " + nombreModo + " en elementos";
   // The fixed-end forces enter the end forces of a linear analysis.
   const double factor = mismaPalabra(Params.TIPAN, "LINE") ? 1.0 : 0.0;
-  CursorBloques bloque = cursorRigidas(unidad, archivo != 0, ultimo - primero + 1);
+  CursorBloques bloque = cursorBarrasRigidas(unidad, archivo != 0, ultimo - primero + 1);
   for (int e = primero; e <= ultimo; ++e) {
     if (bloque.siguiente() != 0) {
       errores({cab, "    Fallo en lectura del archivo IERI (unidad " + ent(unidad) + ")",
@@ -88,7 +70,7 @@ int BNREF(int unidad, int archivo, int primero, int ultimo, int s) {
              "    Para el estado" + ent(s)});
     return 1;
   }
-  CursorBloques bloque = cursorRigidas(unidad, archivo != 0, ultimo - primero + 1);
+  CursorBloques bloque = cursorBarrasRigidas(unidad, archivo != 0, ultimo - primero + 1);
   for (int e = primero; e <= ultimo; ++e) {
     if (const int st = bloque.siguiente(); st != 0) {
       errores({" ** ERROR ** En fuerzas en nudos",

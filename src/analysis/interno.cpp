@@ -213,17 +213,31 @@ const double* CursorBloques::cola(int k) const {
   return v.data() + desde;
 }
 
-CursorBloques cursorBarras(int unidad, bool archivo, int elementos) {
+namespace {
+
+// Both bar kinds keep the tails STRI, ST and RIL; only the sizes differ.
+CursorBloques cursorDeBarras(int unidad, bool archivo, int elementos, int n, int m, int l1, int l2,
+                             int l3) {
   CursorBloques c;
   c.unidad = unidad;
   c.archivo = archivo;
   c.nblox = Contadores.NBLOX;
-  c.n = 6;
-  c.m = 21;
+  c.n = n;
+  c.m = m;
   c.elementos = elementos;
-  c.colas[0] = 6, c.colas[1] = 6, c.colas[2] = 21;
+  c.colas[0] = l1, c.colas[1] = l2, c.colas[2] = l3;
   c.nombres[0] = "STRI", c.nombres[1] = "ST", c.nombres[2] = "RIL";
   return c;
+}
+
+}  // namespace
+
+CursorBloques cursorBarras(int unidad, bool archivo, int elementos) {
+  return cursorDeBarras(unidad, archivo, elementos, 6, 21, 6, 6, 21);
+}
+
+CursorBloques cursorBarrasRigidas(int unidad, bool archivo, int elementos) {
+  return cursorDeBarras(unidad, archivo, elementos, 12, 78, 144, 9, 78);
 }
 
 int filasElemento(int tipo, int nudos) {

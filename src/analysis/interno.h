@@ -107,6 +107,8 @@ struct CursorBloques {
 };
 // A cursor over a group of truss bars (tails STRI, ST, RIL).
 CursorBloques cursorBarras(int unidad, bool archivo, int elementos);
+// A cursor over a group of frame bars (tails STRI, ST, RIL of the frame-bar sizes).
+CursorBloques cursorBarrasRigidas(int unidad, bool archivo, int elementos);
 
 // Degrees of freedom of one element (rows of ML) by element type and nodes per element: 6 truss
 // bar, 12 frame bar, 3 per node of a plane element.
