@@ -74,11 +74,7 @@ TEST_F(Analizar, EscribeDatosYResultados) {
 
 // Runs the program headless in the folder on the data file with the given input; the listing.
 std::string ejecuta(const CarpetaTemporal& dir, const std::string& modelo, const std::string& entrada) {
-  escribeBytes(dir.archivo("entrada.txt"), entrada);
-  const std::string orden = "cd '" + dir.archivo("") + "' && XDG_CONFIG_HOME='" +
-                            dir.archivo("conf") + "' KORVANE_KIT=headless '" KORVANE_EXE "' " +
-                            modelo + " < entrada.txt > salida.txt 2> errores.txt";
-  EXPECT_EQ(std::system(orden.c_str()), 0) << bytesDe(dir.archivo("errores.txt"));
+  EXPECT_EQ(ejecutaKorvane(dir, modelo, entrada), 0) << bytesDe(dir.archivo("errores.txt"));
   std::string base = modelo.substr(0, modelo.rfind('.'));
   return bytesDe(dir.archivo(base + ".rst"));
 }

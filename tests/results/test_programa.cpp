@@ -23,11 +23,8 @@ TEST(Programa, AnalizarCombinacionYEnvolvente) {
   CarpetaTemporal dir;
   escribeBytes(dir.archivo("celosia.kvz"),
                bytesDe(std::string(KORVANE_TEST_DATA) + "/results/celosia_envolvente.kvz"));
-  escribeBytes(dir.archivo("entrada.txt"), "40120\n40243\nvars 3 4\nsalir\n40100\n");
-  const std::string orden = "cd '" + dir.archivo("") + "' && XDG_CONFIG_HOME='" +
-                            dir.archivo("conf") + "' KORVANE_KIT=headless '" KORVANE_EXE
-                            "' celosia.kvz < entrada.txt > salida.txt 2> errores.txt";
-  ASSERT_EQ(std::system(orden.c_str()), 0) << bytesDe(dir.archivo("errores.txt"));
+  ASSERT_EQ(ejecutaKorvane(dir, "celosia.kvz", "40120\n40243\nvars 3 4\nsalir\n40100\n"), 0)
+      << bytesDe(dir.archivo("errores.txt"));
   EXPECT_NE(bytesDe(dir.archivo("errores.txt")).find("iX1 =     3 iX2 =     4"), std::string::npos);
   const std::string rst = bytesDe(dir.archivo("celosia.rst"));
   const std::string cero = "  0.0000E+00";
