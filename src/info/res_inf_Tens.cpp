@@ -155,12 +155,12 @@ int inf_Tens(int elemento, int estado, std::string_view palabra, int& /*n*/, dou
              std::string_view clase) {
   const std::string w = info::palabra4(palabra);
   info::ParLlamador par;
-  const auto apertura = resultados::abre(
+  const auto apertura = info::abre(
       w, registro(), true, false,
       [&] { AVISO1("SEGUIR", "Movimiento de memoria en Inf_Tens. Orden:" + w + ". Se actualiza"); },
       buscaTodo);
-  if (apertura == resultados::kFallida) return falla(nullptr);
-  if (apertura == resultados::kRespondida) return 0;
+  if (apertura == info::kFallida) return falla(nullptr);
+  if (apertura == info::kRespondida) return 0;
   const int ne = m.TEN.n1, nhc = m.TEN.n3;
   if (elemento < 1 || elemento > ne || estado < 1 || estado > nhc) {
     resultados::aviso("SEGUIR",

@@ -109,7 +109,7 @@ int protocolo(const Gemelo& g, Modulo& m, const std::string& w, const std::strin
               int estado) {
   // A model or an analysis with other counts holds other arrays.
   const bool renovar = m.nhc != NHC() || m.neq != Contadores.NEQ;
-  const auto apertura = resultados::abre(
+  const auto apertura = info::abre(
       w, posiciones_inf[g.posicion], g.porA_IM, renovar,
       [&] {
         if (g.contextoEnMovimiento)
@@ -123,8 +123,8 @@ int protocolo(const Gemelo& g, Modulo& m, const std::string& w, const std::strin
                             g.anchoMovimiento);
       },
       [&] { return buscaTodo(g, m, ctx); });
-  if (apertura == resultados::kFallida) return falla();
-  if (apertura == resultados::kRespondida) return 2;
+  if (apertura == info::kFallida) return falla();
+  if (apertura == info::kRespondida) return 2;
   if (estado < 1 || estado > m.nhc) {
     if (g.posicion == kPosDesp)
       resultados::aviso("SEGUIR", {"Estado de carga: " + ent(estado, 4) + " no válido", ctx}, 80);

@@ -116,10 +116,10 @@ int inf_esfs(int elemento, int estado, std::string_view palabra, int& n, double*
   const std::string ctx = resultados::contexto("En información de esfuerzos. Orden: ", w);
   info::ParLlamador par;
   PONPREF("Korv", "ane ");
-  const auto apertura = resultados::abre(
+  const auto apertura = info::abre(
       w, registro(), true, false,
       [] { info::errores({" * ATENCION * Movimiento de memoria en inf_esfs"}); }, buscaTodo);
-  if (apertura != resultados::kSigue) return apertura == resultados::kRespondida ? 0 : 1;
+  if (apertura != info::kSigue) return apertura == info::kRespondida ? 0 : 1;
   if (!es(w, "NHC")) {
     const int ne = m.ESF.n1, nhc = m.ESF.n3;
     if (elemento < 1 || elemento > ne) {

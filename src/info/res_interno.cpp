@@ -27,25 +27,6 @@ bool una(const std::string& w, std::initializer_list<std::string_view> palabras)
   return false;
 }
 
-Apertura abre(const std::string& w, int& registro, bool moverEnA_IM, bool renovar,
-              const std::function<void()>& movimiento, const std::function<bool()>& busca) {
-  if (info::es(w, "C_IM")) {
-    info::libera(registro);
-    return kRespondida;
-  }
-  const bool aIM = info::es(w, "A_IM");
-  bool buscar = aIM || registro == 0 || renovar;
-  if ((moverEnA_IM || !aIM) && info::movido(registro)) {
-    movimiento();
-    buscar = true;
-  }
-  if (buscar && !busca()) {
-    info::libera(registro);
-    return kFallida;
-  }
-  return aIM ? kRespondida : kSigue;
-}
-
 }  // namespace korvane::resultados
 
 namespace korvane {

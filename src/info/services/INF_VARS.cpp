@@ -111,21 +111,14 @@ int INF_V(int item, const std::string& w, int& entero, double& doble, std::strin
 int INF_VARS(int item, std::string_view palabra, int& entero, double& doble, std::string& texto) {
   const std::string w = info::palabra4(palabra);
   info::ParLlamador par;
-  if (es(w, "C_IM")) {
-    info::libera(registro());
-    return 0;
-  }
-  bool buscar = es(w, "A_IM") || registro() == 0;
-  if (info::movido(registro())) {
-    info::errores({" * ATENCION * Movimiento de memoria en inf_vars"});
-    buscar = true;
-  }
-  if (buscar && !buscaTodo()) {
-    info::libera(registro());
+  const auto apertura = info::abre(
+      w, registro(), true, false,
+      [] { info::errores({" * ATENCION * Movimiento de memoria en inf_vars"}); }, buscaTodo);
+  if (apertura == info::kRespondida) return 0;
+  if (apertura == info::kFallida) {
     ErrorIrrecuperable("INF_VARS");
     return 1;
   }
-  if (es(w, "A_IM")) return 0;
   if (INF_V(item, w, entero, doble, texto) != 0) {
     ErrorIrrecuperable("INF_VARS");
     return 1;

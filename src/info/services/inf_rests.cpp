@@ -243,20 +243,10 @@ int inf_rests(int k, int caso, std::string_view palabra, int& ival, double& rval
   const std::string w = info::palabra4(palabra);
   info::ParLlamador par;
   PONPREF("Korv", "ane ");
-  if (es(w, "C_IM")) {
-    info::libera(registro());
-    return 0;
-  }
-  bool buscar = es(w, "A_IM") || registro() == 0;
-  if (info::movido(registro())) {
-    info::errores({" * ATENCION * Movimiento de memoria en inf_rests"});
-    buscar = true;
-  }
-  if (buscar && !buscaTodo()) {
-    info::libera(registro());
-    return 1;
-  }
-  if (es(w, "A_IM")) return 0;
+  const auto apertura = info::abre(
+      w, registro(), true, false,
+      [] { info::errores({" * ATENCION * Movimiento de memoria en inf_rests"}); }, buscaTodo);
+  if (apertura != info::kSigue) return apertura == info::kRespondida ? 0 : 1;
   if (INF_R(k, caso, w, ival, rval, texto) != 0) {
     info::errores({" Fallo en peticion de informacion (INF_R)"});
     return 1;

@@ -103,5 +103,24 @@ std::string ent(long long v, int ancho) {
   return s;
 }
 
+Apertura abre(const std::string& w, int& registro, bool moverEnA_IM, bool renovar,
+              const std::function<void()>& movimiento, const std::function<bool()>& busca) {
+  if (es(w, "C_IM")) {
+    libera(registro);
+    return kRespondida;
+  }
+  const bool aIM = es(w, "A_IM");
+  bool buscar = aIM || registro == 0 || renovar;
+  if ((moverEnA_IM || !aIM) && movido(registro)) {
+    movimiento();
+    buscar = true;
+  }
+  if (buscar && !busca()) {
+    libera(registro);
+    return kFallida;
+  }
+  return aIM ? kRespondida : kSigue;
+}
+
 }  // namespace info
 }  // namespace korvane

@@ -2,6 +2,7 @@
 // held record, the registration with the store's move registry, the word of a request and the
 // lines of a message.
 #pragma once
+#include <functional>
 #include <initializer_list>
 #include <string>
 #include <string_view>
@@ -56,6 +57,15 @@ bool movido(int registro);
 void registra(int& registro, const std::vector<const Arreglo*>& arreglos);
 // Releases the registration and sets the word to 0.
 void libera(int& registro);
+
+// The opening of a request of a service that keeps indices: "C_IM" releases the
+// registration; a move reported by the registry is told by `movimiento` (not asked on "A_IM"
+// unless `moverEnA_IM`); the arrays are looked up by `busca` on "A_IM", while the service is
+// not registered, after a move or when `renovar` asks for it. kSigue: the request goes on to
+// the executor; kRespondida: a protocol word, answered; kFallida: the look-up failed.
+enum Apertura { kSigue, kRespondida, kFallida };
+Apertura abre(const std::string& w, int& registro, bool moverEnA_IM, bool renovar,
+              const std::function<void()>& movimiento, const std::function<bool()>& busca);
 
 // Free-format lines on the errors file (nothing when it is not open).
 void errores(std::initializer_list<std::string> lineas);
