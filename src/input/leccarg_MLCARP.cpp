@@ -36,15 +36,6 @@ struct Acumulado {
   std::size_t capacidad = 0;
 };
 
-bool nudoDefinido(long long nudo) {
-  const auto& c = Contadores;
-  if (nudo < 1 || nudo > c.NUMAX) return false;
-  int pn = 0;
-  if (BUSCA("NUDI", pn) != 0) return false;
-  const int fila = enteroMD(pn + static_cast<int>(nudo) - 1);
-  return fila >= 1 && fila <= c.NU;
-}
-
 // Adds one nodal load. A node that the coordinates do not define is refused: nothing is
 // stored and EstadoProceso becomes 1, while the block is read on.
 void SCARP(Acumulado& a, long long nudo, const Vector6& v) {

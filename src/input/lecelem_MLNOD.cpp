@@ -28,16 +28,6 @@ using namespace modelo2;
 
 constexpr int kMaxNudosElemento = 8;
 
-// Node coordinates through NUDI, looked up at every use.
-bool nudoDefinido(long long nudo) {
-  const auto& c = Contadores;
-  if (nudo < 1 || nudo > c.NUMAX) return false;
-  int pn = 0;
-  if (BUSCA("NUDI", pn) != 0) return false;
-  const int fila = enteroMD(pn + static_cast<int>(nudo) - 1);
-  return fila >= 1 && fila <= c.NU;
-}
-
 std::array<double, 3> coordenadas(int nudo) {
   const auto& c = Contadores;
   int pn = 0, pc = 0;

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "files/files.h"
+#include "info/info.h"
 #include "input/input.h"
 #include "input/lecdat_comun.h"
 #include "input/lecelem_interno.h"
@@ -81,6 +82,15 @@ int ponTitulo(int estado, int item) {
     for (int k = 0; k < 4; ++k) c[k] = titulo[4 * (w - 1) + k];
   }
   return 0;
+}
+
+bool nudoDefinido(long long nudo) {
+  const auto& c = Contadores;
+  if (nudo < 1 || nudo > c.NUMAX) return false;
+  int pn = 0;
+  if (BUSCA("NUDI", pn) != 0) return false;
+  const int fila = enteroMD(pn + static_cast<int>(nudo) - 1);
+  return fila >= 1 && fila <= c.NU;
 }
 
 }  // namespace korvane::modelo2

@@ -39,6 +39,10 @@ void avisaLineaIgnorada(std::string_view seccion);
 // An integer right-justified in w columns (asterisks when it does not fit).
 std::string campo(long long valor, int w);
 
+// The node (external number) is within the numbering and has a row of its own (through NUDI,
+// looked up at every use).
+bool nudoDefinido(long long nudo);
+
 // The caller's owner pair, kept while one of these lives and put back at its end.
 class GuardaPar {
  public:
