@@ -114,19 +114,8 @@ void coloca(const Portico& p, const std::vector<int>& tiposGrupo) {
     enteroMD(q + 6 * s + 3) = static_cast<int>(p.termicas[s].size());
 }
 
-class Cadena : public ConArchivos {
+class Cadena : public ConAnalisis {
  protected:
-  void SetUp() override {
-    ConArchivos::SetUp();
-    IniArchivosLogicos();
-    AvisosAnalisis = AvisosPivote = 1;
-    LimiteMatrizMemoria = 60000;
-    PonPresupuestoMemoriaAnalisis(-1);
-  }
-  void TearDown() override {
-    CierraArchivosLogicos();
-    ConArchivos::TearDown();
-  }
   void analiza() {
     EstadoProceso = 0;
     ASSERT_EQ(OrdenAnalisis("ANALISIS"), 0);

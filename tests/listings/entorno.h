@@ -21,14 +21,10 @@
 
 namespace korvane::prueba {
 
-class Listados : public ConArchivos {
+class Listados : public ConAnalisis {
  protected:
   void SetUp() override {
-    ConArchivos::SetUp();
-    IniArchivosLogicos();
-    AvisosAnalisis = AvisosPivote = 1;
-    LimiteMatrizMemoria = 60000;
-    PonPresupuestoMemoriaAnalisis(-1);
+    ConAnalisis::SetUp();
     rt::fijaRelojPrueba(rt::FechaHora{2026, 12, 27, 10, 30, 0, 0});
     PonTituloPaginas("Celosia triangular", "Korvane");
     paramsControl.SISUNI = "mkN ";
@@ -38,10 +34,6 @@ class Listados : public ConArchivos {
     OrdenesEscRes = {};
     int lineas = 0;
     CabeceraPagina(IFSAL, lineas, 1);
-  }
-  void TearDown() override {
-    CierraArchivosLogicos();
-    ConArchivos::TearDown();
   }
   // The listing as lines.
   std::vector<std::string> lineas() {

@@ -44,19 +44,11 @@ inline Modelo celosia(const std::vector<Carga3>& cargas) {
 
 inline const std::vector<Carga3> kCargas = {{10, -20}, {7, 3}, {2, 4}};
 
-class Combinados : public ConArchivos {
+class Combinados : public ConAnalisis {
  protected:
   void SetUp() override {
-    ConArchivos::SetUp();
-    IniArchivosLogicos();
-    AvisosAnalisis = AvisosPivote = 1;
-    LimiteMatrizMemoria = 60000;
-    PonPresupuestoMemoriaAnalisis(-1);
+    ConAnalisis::SetUp();
     RegistraPasosEstados();
-  }
-  void TearDown() override {
-    CierraArchivosLogicos();
-    ConArchivos::TearDown();
   }
   // The truss with the combination and the envelope as the model reader leaves them.
   void coloca() {
