@@ -274,13 +274,9 @@ TEST_F(Editor, FromTheIdleLoopTheMenusComeBackOnceTheEditorIsLeft) {
 class ProgramaEditor : public prueba::Frame {
  protected:
   int ejecuta(const std::string& entrada, const std::string& argumentos, std::string& errores) {
-    prueba::escribe(dir / "entrada.txt", entrada);
-    const std::string orden = "cd '" + dir.string() + "' && XDG_CONFIG_HOME='" + conf.string() +
-                              "' KORVANE_KIT=headless '" KORVANE_EXE "' " + argumentos +
-                              " < entrada.txt > salida.txt 2> errores.txt";
-    const int r = std::system(orden.c_str());
+    const int r = ejecutaPrograma(entrada, argumentos);
     errores = prueba::lee(dir / "errores.txt");
-    return WIFEXITED(r) ? WEXITSTATUS(r) : -1;
+    return r;
   }
 };
 

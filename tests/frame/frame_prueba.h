@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include "files/files.h"
@@ -55,6 +56,19 @@ class Frame : public ::testing::Test {
     std::error_code ec;
     fs::remove_all(dir, ec);
   }
+
+#ifdef KORVANE_EXE
+  // Runs korvane in the test's folder with its configuration folder, the given standard input
+  // and arguments; its exit status (-1 when it did not exit).
+  int ejecutaPrograma(const std::string& entrada, const std::string& argumentos) const {
+    escribe(dir / "entrada.txt", entrada);
+    const std::string orden = "cd '" + dir.string() + "' && XDG_CONFIG_HOME='" + conf.string() +
+                              "' KORVANE_KIT=headless '" KORVANE_EXE "' " + argumentos +
+                              " < entrada.txt > salida.txt 2> errores.txt";
+    const int r = std::system(orden.c_str());
+    return WIFEXITED(r) ? WEXITSTATUS(r) : -1;
+  }
+#endif
 
   static void limpia() {
     korvane::CierraArchivosGlobales();

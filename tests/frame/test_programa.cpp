@@ -19,13 +19,8 @@ class Programa : public Frame {
  protected:
   // Runs korvane in the test's folder with the given input and arguments.
   Ejecucion ejecuta(const std::string& entrada, const std::string& argumentos = "") {
-    prueba::escribe(dir / "entrada.txt", entrada);
-    std::string orden = "cd '" + dir.string() + "' && XDG_CONFIG_HOME='" + conf.string() +
-                        "' KORVANE_KIT=headless '" KORVANE_EXE "' " + argumentos +
-                        " < entrada.txt > salida.txt 2> errores.txt";
     Ejecucion e;
-    int r = std::system(orden.c_str());
-    e.estado = WIFEXITED(r) ? WEXITSTATUS(r) : -1;
+    e.estado = ejecutaPrograma(entrada, argumentos);
     e.salida = prueba::lee(dir / "salida.txt");
     e.errores = prueba::lee(dir / "errores.txt");
     e.seguidos = e.errores;
