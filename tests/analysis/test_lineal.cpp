@@ -453,12 +453,10 @@ TEST_F(Analisis, FactorQuedaParaLasSensibilidades) {
   for (int i = 0; i < 3; ++i) EXPECT_NEAR(x[i], d("DE01", i + 1), 1e-15);
 }
 
-// A chain of 4000 unit bars pulled by P = 3 at its free end: more bars than one block of element
-// matrices holds, so they go through the element file in two records; N = P in every bar, the
-// end moves P L / EA and the support pulls back with -P.
-TEST_F(Analisis, CadenaLargaEnVariosBloquesDeElementos) {
+// A chain of n nodes one unit apart along X: node 1 fixed, the others free along X only, a bar
+// between each two, and the load p along X at the last node.
+Modelo cadena(int n, double p) {
   Modelo m;
-  const int n = 4001;
   for (int i = 0; i < n; ++i) m.nudos.push_back({double(i), 0, 0});
   m.restricciones = {{1, kFijo}};
   for (int i = 2; i <= n; ++i) m.restricciones.push_back({i, traslaciones(0, 1, 1)});
@@ -466,8 +464,16 @@ TEST_F(Analisis, CadenaLargaEnVariosBloquesDeElementos) {
   m.areas = {1e-3};
   m.grupos.resize(1);
   for (int i = 1; i < n; ++i) m.grupos[0].push_back({i, i + 1});
-  m.estados = {EstadoCarga{{{n, {3, 0, 0, 0, 0, 0}}}}};
-  colocaModelo(m);
+  m.estados = {EstadoCarga{{{n, {p, 0, 0, 0, 0, 0}}}}};
+  return m;
+}
+
+// A chain of 4000 unit bars pulled by P = 3 at its free end: more bars than one block of element
+// matrices holds, so they go through the element file in two records; N = P in every bar, the
+// end moves P L / EA and the support pulls back with -P.
+TEST_F(Analisis, CadenaLargaEnVariosBloquesDeElementos) {
+  const int n = 4001;
+  colocaModelo(cadena(n, 3));
   analiza();
   ASSERT_EQ(EstadoProceso, 0) << avisos();
   EXPECT_LT(Contadores.NBLOX, Contadores.NE);
@@ -482,17 +488,8 @@ TEST_F(Analisis, CadenaLargaEnVariosBloquesDeElementos) {
 // The interrupt command during the factorisation of a long chain stops the analysis with
 // EstadoProceso 10 and no result.
 TEST_F(Analisis, InterrupcionDeLaFactorizacionNoDejaResultados) {
-  Modelo m;
   const int n = 5002;
-  for (int i = 0; i < n; ++i) m.nudos.push_back({double(i), 0, 0});
-  m.restricciones = {{1, kFijo}};
-  for (int i = 2; i <= n; ++i) m.restricciones.push_back({i, traslaciones(0, 1, 1)});
-  m.materiales = {kAcero};
-  m.areas = {1e-3};
-  m.grupos.resize(1);
-  for (int i = 1; i < n; ++i) m.grupos[0].push_back({i, i + 1});
-  m.estados = {EstadoCarga{{{n, {1, 0, 0, 0, 0, 0}}}}};
-  colocaModelo(m);
+  colocaModelo(cadena(n, 1));
   EstadoProceso = 0;
   PasosAnalisis.fill(0);
   for (int k : {1, 2, 3, 4, 5}) PasosAnalisis[k - 1] = 1;
