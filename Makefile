@@ -1,7 +1,8 @@
 # Korvane: make run | make test | make check | make bench | make deps
-PACKAGES := g++ cmake ninja-build libfltk1.3-dev libgl-dev libglu1-mesa-dev libosmesa6-dev \
+PACKAGES := g++ cmake ninja-build libfltk1.3-dev libgl-dev libglu1-mesa-dev libegl-dev libgl1-mesa-dri \
             libfreetype-dev libfontconfig-dev fonts-dejavu-core libpng-dev libjpeg62-turbo-dev \
-            zlib1g-dev libgl2ps-dev libgtest-dev libbenchmark-dev xvfb xauth
+            zlib1g-dev libgl2ps-dev libgtest-dev libbenchmark-dev xvfb xauth \
+            libopenblas-dev liblapacke-dev libnlopt-dev
 JOBS ?= $(shell nproc)
 EXAMPLE ?= examples/celosia.kvz
 EXAMPLES := examples/celosia.kvz examples/portico.kvz examples/placa.kvz
