@@ -14,11 +14,10 @@
 #include <vector>
 
 #include "analysis/analysis.h"
-#include "analysis/nucleo.h"
-#include "modelo_viga.h"
 #include "files/files.h"
 #include "info/info.h"
 #include "memory/memory.h"
+#include "modelo_viga.h"
 #include "platform/rt/globals.h"
 
 using namespace korvane;

@@ -2,7 +2,7 @@
 // stability functions, releases, transformation) and the fixed-end forces of one bar load.
 #include <benchmark/benchmark.h>
 
-#include "analysis/barras.h"
+#include "analysis/analysis.h"
 
 using namespace korvane;
 

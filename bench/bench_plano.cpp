@@ -5,7 +5,7 @@
 
 #include <vector>
 
-#include "analysis/planos.h"
+#include "analysis/analysis.h"
 
 using namespace korvane;
 

@@ -6,13 +6,24 @@
 //
 // All analysis arrays lie in the work store under the owner pair "Pemo"+"90  "; PEMOAN sets the
 // pair and restores the caller's. Steps report failures through their result or ok argument
-// and EstadoProceso, never by exceptions; the numerical workers are in analysis/nucleo.h.
+// and EstadoProceso, never by exceptions.
+//
+// This is the one header of the analysis that the rest of the program includes. It brings the
+// parts that other subsystems, the tests and the benchmarks call: the numerical workers of the
+// band solver, the numbering and the truss bars (nucleo.h), the frame bars (elements/frame), the
+// plane elements (elements/plane), the bar and thermal loads (loads) and the nonlinear analysis
+// (nonlinear). The headers of the store look-ups, messages, element-matrix file and solver
+// blocks are internal to the folder.
 #pragma once
 #include <array>
 #include <functional>
 #include <string>
 #include <string_view>
 
+#include "analysis/elements/frame/barras.h"
+#include "analysis/elements/plane/planos.h"
+#include "analysis/loads/cargas.h"
+#include "analysis/nonlinear/nolineal.h"
 #include "analysis/nucleo.h"
 
 namespace korvane {

@@ -1,14 +1,14 @@
 // Where the subsystems that exist fill the frame's steps: called once at the start of the
 // program, before the start-up steps run. Each subsystem says in its header what it fills.
 #include "analysis/analysis.h"
-#include "analysis/barras.h"
 #include "frame/frame.h"
 #include "info/info.h"
-#include "info/resultados.h"
 #include "info/listados.h"
+#include "info/resultados.h"
 #include "input/editor.h"
 #include "input/input.h"
 #include "input/modelo.h"
+#include "input/modelo2.h"
 
 namespace korvane {
 

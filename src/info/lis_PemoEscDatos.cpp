@@ -56,7 +56,7 @@ void MENUME() {
   escribe("(' N U M E R A C I O N   I N T E R N A   D E   L O S','   N U D O S'/"
           "1X,26('-'),11X,26('-')/"
           "'  Numeración     Numeración',10X,'  Numeración     Numeración'/"
-          "' del usuario        interne',10X,' del usuario        interna'/"
+          "' del usuario        interna',10X,' del usuario        interna'/"
           "1X,26('-'),11X,26('-'))");
   const int alto = nudi.n1;
   for (int k = 1; k <= alto; k += 2) {

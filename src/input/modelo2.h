@@ -48,6 +48,18 @@ void MLNOD(int tipo, int grupo, int primero, int& cuenta, int nudos, int& fallos
 using LectorGrupoBNRE = void (*)(int grupo, int primero, int& cuenta, int nudos, int& fallos,
                                  int& pendiente);
 void FijaLectorBNRE(LectorGrupoBNRE lector);
+// The element lines of frame-bar group `grupo`, whose first element is `primero`, from the line
+// reader into IE, CA and LN of the group (one row per bar); `cuenta` gets the number of bars.
+// Faults of values and codes are written to the errors file and counted in `faltas`; a full
+// table, a node above the highest node number, a numbering gap or repetition and a failure of the
+// line reader set EstadoProceso to 1. The word line that ends the group stays current
+// (pendiente 1); with pendiente 1 at the call the current line is read first.
+void MLBNRE(int grupo, int primero, int& cuenta, int nudosPorElemento, int& faltas,
+            int& pendiente);
+// A release code of a bar line (digits 1 to 6 naming degrees of freedom of the end) into the
+// stored mask (degree of freedom d adds 10^(6 - d)). Digits above 6 and repeated digits are
+// reported on the unit and counted as faults, and skipped.
+int DECLIB(int unidad, double codigo, int& mascara, int& faltas);
 
 // Checks of a generation line of element lines (items from position p); faults counted.
 void VERGEN(int p, int nudos, int& fallos);
@@ -70,6 +82,15 @@ void COMGEN(int componentes, int nivel, int posicion, std::string_view etiqueta)
 using LectorBloqueCargas = void (*)(int estado, int componentes, int& pendiente, int& error);
 void FijaLectorCargasBarras(LectorBloqueCargas lector);
 void FijaLectorCargasTermicas(LectorBloqueCargas lector);
+// One block of bar loads of load state `estado`: its sub-blocks, each headed by a shape line
+// ("PUNT", "UNIF", "TRC" or "TRIA CREC", "TRD" or "TRIA DECR", "TRAP" [a [b]]; "FEMP" or
+// "FUERZAS DE EMPOTRAMIENTO"), into NBnn (element, shape) and FBnn (12 values) sorted by element,
+// and TICA(3, estado). Loads of one element, shape and position are added. The line that ends
+// the block stays current (pendiente 1). Errors set EstadoProceso to 1.
+void MLCARB(int estado, int& pendiente);
+// One block of thermal loads of load state `estado` into NTnn and FTnn, and TICA(4, estado);
+// `error` 1 (and EstadoProceso 1) when the block failed.
+void MLTERM(int estado, int& pendiente, int& error);
 
 // ---- Combined load states (">COMBINACIONES") and envelopes (a title beginning ">ENV")
 void MLCOMB();
@@ -83,5 +104,7 @@ void mcELEM_QZKV();
 // Gives the model reader LECDAT the managers of elements, loads, combinations and envelopes
 // and the conversion (its hooks of modelo.h).
 void RegistraLectorModelo2();
+// Gives the model reader the readers of frame-bar groups, bar loads and thermal loads.
+void RegistraLectoresBarras();
 
 }  // namespace korvane

@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "analysis/nucleo.h"
+#include "analysis/analysis.h"
 
 using namespace korvane;
 

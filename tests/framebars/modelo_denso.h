@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include "analysis/barras.h"
+#include "analysis/analysis.h"
 
 namespace korvane::prueba {
 

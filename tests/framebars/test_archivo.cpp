@@ -5,12 +5,11 @@
 #include <string>
 
 #include "analysis/analysis.h"
-#include "analysis/barras.h"
+#include "framebars/resultados.h"
 #include "info/info.h"
 #include "input/modelo2.h"
 #include "memory/memory.h"
 #include "reader/entorno.h"
-#include "framebars/resultados.h"
 
 namespace korvane::prueba {
 namespace {

@@ -5,7 +5,7 @@
 #include <numbers>
 #include <vector>
 
-#include "analysis/barras.h"
+#include "analysis/analysis.h"
 #include "framebars/modelo_denso.h"
 
 namespace korvane {

@@ -9,14 +9,13 @@
 #include <vector>
 
 #include "analysis/analysis.h"
-#include "analysis/barras.h"
 #include "analysis/modelo_prueba.h"
 #include "files/files.h"
 #include "frame/frame.h"
+#include "framebars/resultados.h"
 #include "info/info.h"
 #include "memory/memory.h"
 #include "platform/rt/globals.h"
-#include "framebars/resultados.h"
 
 using namespace korvane;
 using namespace korvane::prueba;

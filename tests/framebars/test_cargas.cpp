@@ -6,8 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "analysis/barras.h"
+#include "analysis/analysis.h"
 #include "framebars/modelo_denso.h"
+#include "input/modelo2.h"
 #include "platform/rt/unidades.h"
 #include "rt/carpeta.h"
 

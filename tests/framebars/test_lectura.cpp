@@ -5,9 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "analysis/barras.h"
+#include "analysis/analysis.h"
 #include "info/info.h"
 #include "input/entorno.h"
+#include "input/modelo2.h"
 #include "memory/memory.h"
 
 namespace korvane {

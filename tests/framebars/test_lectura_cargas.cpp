@@ -4,8 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "analysis/barras.h"
+#include "analysis/analysis.h"
 #include "input/entorno.h"
+#include "input/modelo2.h"
 #include "memory/memory.h"
 
 namespace korvane {

@@ -7,7 +7,6 @@
 #include <string>
 
 #include "analysis/analysis.h"
-#include "analysis/barras.h"
 #include "info/info.h"
 #include "input/modelo2.h"
 #include "reader/entorno.h"

@@ -12,8 +12,6 @@
 #include <vector>
 
 #include "analysis/analysis.h"
-#include "analysis/barras.h"
-#include "analysis/nolineal.h"
 #include "files/files.h"
 #include "info/resultados.h"
 #include "input/modelo2.h"

@@ -14,7 +14,6 @@
 
 #include "analysis/analysis.h"
 #include "analysis/modelo_prueba.h"
-#include "analysis/nucleo.h"
 #include "files/entorno.h"
 #include "files/files.h"
 #include "frame/frame.h"

@@ -10,7 +10,7 @@
 #include <utility>
 #include <vector>
 
-#include "analysis/planos.h"
+#include "analysis/analysis.h"
 #include "platform/rt/texto.h"
 #include "platform/rt/unidades.h"
 #include "rt/carpeta.h"

@@ -6,7 +6,6 @@
 #include <string>
 
 #include "analysis/analysis.h"
-#include "analysis/planos.h"
 #include "files/entorno.h"
 #include "files/files.h"
 #include "frame/frame.h"

@@ -6,7 +6,7 @@
 #include <map>
 #include <vector>
 
-#include "analysis/planos.h"
+#include "analysis/analysis.h"
 #include "plane/malla.h"
 
 namespace korvane {

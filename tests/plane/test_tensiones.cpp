@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "analysis/planos.h"
+#include "analysis/analysis.h"
 #include "plane/malla.h"
 
 namespace korvane {

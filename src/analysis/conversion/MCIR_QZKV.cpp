@@ -4,8 +4,9 @@
 #include <algorithm>
 #include <string>
 
+#include "analysis/almacen.h"
 #include "analysis/analysis.h"
-#include "analysis/interno.h"
+#include "analysis/mensajes.h"
 #include "files/files.h"
 #include "frame/frame.h"
 #include "info/info.h"

@@ -2,9 +2,10 @@
 #include <algorithm>
 #include <cmath>
 
+#include "analysis/almacen.h"
 #include "analysis/analysis.h"
-#include "analysis/barras.h"
-#include "analysis/interno.h"
+#include "analysis/loads/cargas.h"
+#include "analysis/mensajes.h"
 #include "files/files.h"
 #include "frame/frame.h"
 #include "info/info.h"

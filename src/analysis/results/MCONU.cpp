@@ -4,8 +4,10 @@
 #include <cmath>
 #include <vector>
 
+#include "analysis/almacen.h"
 #include "analysis/analysis.h"
-#include "analysis/interno.h"
+#include "analysis/elements/archivo_elementos.h"
+#include "analysis/mensajes.h"
 #include "files/files.h"
 #include "info/info.h"
 #include "memory/memory.h"

@@ -2,10 +2,12 @@
 #include <algorithm>
 #include <cmath>
 
+#include "analysis/almacen.h"
 #include "analysis/analysis.h"
-#include "analysis/barras.h"
-#include "analysis/interno.h"
-#include "analysis/planos.h"
+#include "analysis/elements/archivo_elementos.h"
+#include "analysis/elements/frame/barras.h"
+#include "analysis/elements/plane/planos.h"
+#include "analysis/mensajes.h"
 #include "files/files.h"
 #include "info/info.h"
 #include "memory/memory.h"

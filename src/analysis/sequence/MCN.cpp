@@ -1,8 +1,9 @@
 // Equation numbering of the model: NECU from the restraints.
 #include <algorithm>
 
+#include "analysis/almacen.h"
 #include "analysis/analysis.h"
-#include "analysis/interno.h"
+#include "analysis/mensajes.h"
 #include "files/files.h"
 #include "info/info.h"
 #include "memory/memory.h"

@@ -3,9 +3,10 @@
 #include <string>
 
 #include "analysis/analysis.h"
-#include "analysis/interno.h"
-#include "analysis/nolineal.h"
-#include "analysis/planos.h"
+#include "analysis/elements/plane/planos.h"
+#include "analysis/mensajes.h"
+#include "analysis/nonlinear/nolineal.h"
+#include "analysis/solver/bloques.h"
 #include "files/files.h"
 #include "frame/frame.h"
 #include "info/info.h"

@@ -5,8 +5,10 @@
 #include <cstring>
 #include <vector>
 
+#include "analysis/almacen.h"
 #include "analysis/analysis.h"
-#include "analysis/interno.h"
+#include "analysis/mensajes.h"
+#include "analysis/solver/bloques.h"
 #include "files/files.h"
 #include "frame/frame.h"
 #include "info/info.h"

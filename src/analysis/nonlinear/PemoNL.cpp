@@ -3,9 +3,10 @@
 #include <cmath>
 #include <string>
 
+#include "analysis/almacen.h"
 #include "analysis/analysis.h"
-#include "analysis/interno.h"
-#include "analysis/nolineal.h"
+#include "analysis/mensajes.h"
+#include "analysis/nonlinear/nolineal.h"
 #include "files/files.h"
 #include "frame/frame.h"
 #include "info/info.h"

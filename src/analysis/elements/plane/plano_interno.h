@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "analysis/interno.h"
+#include "analysis/mensajes.h"
 
 namespace korvane::plano {
 

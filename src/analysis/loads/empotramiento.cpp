@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "analysis/barras.h"
+#include "analysis/loads/cargas.h"
 
 namespace korvane {
 

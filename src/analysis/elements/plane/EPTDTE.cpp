@@ -2,8 +2,8 @@
 #include <cmath>
 #include <string>
 
-#include "analysis/plano_internos.h"
-#include "analysis/planos.h"
+#include "analysis/elements/plane/plano_interno.h"
+#include "analysis/elements/plane/planos.h"
 #include "platform/rt/texto.h"
 
 namespace korvane {

@@ -1,8 +1,8 @@
 // Stresses of the plane elements averaged at the nodes of the model.
 #include <string>
 
-#include "analysis/plano_internos.h"
-#include "analysis/planos.h"
+#include "analysis/elements/plane/plano_interno.h"
+#include "analysis/elements/plane/planos.h"
 #include "platform/rt/texto.h"
 
 namespace korvane {

@@ -1,9 +1,9 @@
-// Release codes of bar lines and the errors-file messages of the frame-bar matrices.
+// The errors-file messages of the frame-bar matrices.
 #include <cmath>
 #include <string>
 #include <string_view>
 
-#include "analysis/barras.h"
+#include "analysis/elements/frame/barras.h"
 #include "platform/rt/formato.h"
 #include "platform/rt/texto.h"
 
@@ -11,37 +11,6 @@ namespace korvane {
 
 using namespace std::string_view_literals;
 using rt::escribeFormato;
-
-int DECLIB(int unidad, double codigo, int& mascara, int& faltas) {
-  mascara = 0;
-  if (codigo == 0.0) return 0;
-  // The digits from the 10^5 place down, read in single precision as the code was written.
-  float x = (static_cast<float>(codigo) + 0.1f) / 1.0e6f;
-  for (int lugar = 0; lugar < 6; ++lugar) {
-    x *= 10.0f;
-    const int k = static_cast<int>(x);
-    x -= static_cast<float>(k);
-    if (k == 0) continue;
-    if (k < 0 || k > 6) {
-      escribeFormato(unidad, "(A,I11,A/A)",
-                     {" * ATENCION * Codigo de liberacion fuera de rango ("sv,
-                      static_cast<long long>(k), ")"sv, "   Se omite el dato erróneo"sv});
-      ++faltas;
-      continue;
-    }
-    int peso = 1;
-    for (int i = k; i < 6; ++i) peso *= 10;
-    if ((mascara / peso) % 10 != 0) {
-      escribeFormato(unidad, "(A,I11,A/A)",
-                     {" * ATENCION * Codigo de liberacion repetido ("sv, static_cast<long long>(k),
-                      ")"sv, "   Se omite el dato erróneo"sv});
-      ++faltas;
-      continue;
-    }
-    mascara += peso;
-  }
-  return 0;
-}
 
 void mensajeEjesBarraRigida(int unidad, FalloEjes fallo, int elemento, int nudoI, int nudoJ,
                             double longitud) {

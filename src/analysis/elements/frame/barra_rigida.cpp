@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "analysis/barras.h"
+#include "analysis/elements/frame/barras.h"
 
 namespace korvane {
 

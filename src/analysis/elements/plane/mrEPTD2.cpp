@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "analysis/plano_internos.h"
-#include "analysis/planos.h"
+#include "analysis/elements/plane/plano_interno.h"
+#include "analysis/elements/plane/planos.h"
 #include "platform/rt/formato.h"
 
 namespace korvane {

@@ -1,8 +1,10 @@
 // End forces of frame bars from the displacements of a load state.
 #include <algorithm>
 
-#include "analysis/barras.h"
-#include "analysis/interno.h"
+#include "analysis/almacen.h"
+#include "analysis/elements/archivo_elementos.h"
+#include "analysis/elements/frame/barras.h"
+#include "analysis/mensajes.h"
 #include "info/info.h"
 #include "memory/memory.h"
 #include "platform/rt/texto.h"

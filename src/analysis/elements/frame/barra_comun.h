@@ -3,7 +3,7 @@
 #pragma once
 #include <string>
 
-#include "analysis/barras.h"
+#include "analysis/elements/frame/barras.h"
 
 namespace korvane::barras {
 

@@ -2,9 +2,11 @@
 #include <algorithm>
 #include <vector>
 
-#include "analysis/barra_interno.h"
-#include "analysis/barras.h"
-#include "analysis/interno.h"
+#include "analysis/almacen.h"
+#include "analysis/elements/archivo_elementos.h"
+#include "analysis/elements/frame/barra_comun.h"
+#include "analysis/elements/frame/barras.h"
+#include "analysis/mensajes.h"
 #include "files/files.h"
 #include "info/info.h"
 #include "memory/memory.h"

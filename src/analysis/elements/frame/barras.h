@@ -1,4 +1,5 @@
-// Frame bars with rigid joints, loads along bars and thermal loads.
+// Frame bars with rigid joints: local axes, stiffness, end releases, end forces and the messages
+// of their matrices.
 //
 // The workers here run on plain arrays and touch nothing else; the managers that look the
 // arrays up in the store and the readers of the model sections call them. Matrices are stored
@@ -83,41 +84,6 @@ void transformaBarraRigida(const double* ril, const double* r, double* stri, dou
 void esfuerzosBarraRigida(const int* ml, const double* stri, const double* de, const double* fr,
                           double factor, double* es);
 
-// ---- Fixed-end forces -------------------------------------------------------------------------
-
-// Load codes of the bar loads.
-constexpr int kCargaPuntual = 1, kCargaUniforme = 2, kCargaTriangularCreciente = 3,
-              kCargaTriangularDecreciente = 4, kCargaTrapecial = 5, kFuerzasEmpotramiento = 6;
-
-// Coefficients h (6 x 6 by columns) giving value r of the fixed-end forces of one end (1 or 2)
-// of a clamped bar of length L per unit load value j, for shape 1 (point load at a from the
-// first end) or shapes 2 to 4 (uniform, rising and falling triangular loads over a to L - b).
-void coeficientesEmpotramiento(int forma, int extremo, double a, double b, double L, double* h);
-
-enum class FalloCarga { Ninguno, TipoFueraDeRango, PosicionIncoherente };
-
-// Fixed-end forces f (12, local axes, the forces of the clamps on the bar) of one bar load: its
-// code and its twelve stored values fb (rows 7 and 8 are a and b for codes 1 to 5).
-FalloCarga fuerzasEmpotramiento(int codigo, const double* fb, double L, double* f);
-
-// Fixed-end forces of a uniform temperature change: f(1) = N, f(7) = -N, the rest 0.
-void fuerzasEmpotramientoTermicas(double axil, double* f);
-
-// Equivalent nodal loads in global axes, fglo = -(r' applied to each triplet of f), added into
-// the load vector vc at the positive equation numbers of ml (12).
-void sumaCargasEquivalentes(const double* r, const double* f, const int* ml, double* vc);
-
-// Entry (0-based) of element e in the ascending list of loaded bars (n entries, each with nfil
-// values in col), inserted in its place with a zero column when new; -1 when the list is full.
-int entradaBarraCargada(int e, int* lista, double* col, int nfil, int& n, int capacidad);
-
-// ---- Release codes ----------------------------------------------------------------------------
-
-// A release code of a bar line (digits 1 to 6 naming degrees of freedom of the end) into the
-// stored mask (degree of freedom d adds 10^(6 - d)). Digits above 6 and repeated digits are
-// reported on the unit and counted as faults, and skipped.
-int DECLIB(int unidad, double codigo, int& mascara, int& faltas);
-
 // ---- Messages of the frame-bar matrices (on the errors-file unit) ------------------------------
 
 // Coincident nodes or a reference point on the bar's axis.
@@ -132,51 +98,12 @@ void mensajeSolidoRigido(int unidad, int elemento, int posicion, int nudo);
 // A compressed bar at a critical load: the stability functions are singular.
 void mensajeFuncionesSingulares(int unidad, int elemento, double axil);
 
-// ---- Reading of frame-bar groups -------------------------------------------------------------
-
-// The element lines of frame-bar group `grupo`, whose first element is `primero`, from the line
-// reader into IE, CA and LN of the group (one row per bar); `cuenta` gets the number of bars.
-// Faults of values and codes are written to the errors file and counted in `faltas`; a full
-// table, a node above the highest node number, a numbering gap or repetition and a failure of the
-// line reader set EstadoProceso to 1. The word line that ends the group stays current
-// (pendiente 1); with pendiente 1 at the call the current line is read first.
-void MLBNRE(int grupo, int primero, int& cuenta, int nudosPorElemento, int& faltas,
-            int& pendiente);
-
-// ---- Reading of bar loads and thermal loads -----------------------------------------------------
-
-// One block of bar loads of load state `estado`: its sub-blocks, each headed by a shape line
-// ("PUNT", "UNIF", "TRC" or "TRIA CREC", "TRD" or "TRIA DECR", "TRAP" [a [b]]; "FEMP" or
-// "FUERZAS DE EMPOTRAMIENTO"), into NBnn (element, shape) and FBnn (12 values) sorted by element,
-// and TICA(3, estado). Loads of one element, shape and position are added. The line that ends
-// the block stays current (pendiente 1). Errors set EstadoProceso to 1.
-void MLCARB(int estado, int& pendiente);
-// One block of thermal loads of load state `estado` into NTnn and FTnn, and TICA(4, estado);
-// `error` 1 (and EstadoProceso 1) when the block failed.
-void MLTERM(int estado, int& pendiente, int& error);
-
-// Gives the model reader the readers of frame-bar groups, bar loads and thermal loads.
-void RegistraLectoresBarras();
-
 // ---- Managers on the store (analysis arrays under "Pemo"+"90  ") ---------------------------------
 
 // Element matrices of frame-bar group `grupo` (elements primero..ultimo) for the element-matrix
 // step: to the element-matrix file on `unidad` when `archivo` is 1, else kept in the store.
 // Result 0, or 1 when a bar failed (its message written; the remaining bars are still done).
 int MRBNRE(int grupo, int primero, int ultimo, int unidad, int archivo);
-
-// The lists of loaded truss bars (NAnn/FAnn, nA entries of allocA) and frame bars (NRnn/FRnn)
-// of one load state, shared by its bar loads and its thermal loads; E bounds the loaded bars.
-struct ListasCargadas {
-  int nA = 0, allocA = 0, nR = 0, allocR = 0, E = 0;
-};
-// Equivalent loads of the bar loads (NBnn/FBnn) and of the thermal loads (NTnn/FTnn) of state
-// s, added into the load vector named vc. Result 0 done (or an unrecoverable error, with
-// EstadoProceso 1), 1 failed after the message.
-int MCOCB(int s, const std::string& vc, ListasCargadas& listas);
-int MCOTE(int s, const std::string& vc, ListasCargadas& listas);
-// End of the state: the lists cut to their count and TICA(5, s), TICA(6, s) set.
-int CierraListasCargadas(int s, ListasCargadas& listas);
 
 // End forces of the frame bars primero..ultimo of one group for state s into ESnn (nv values per
 // point, npt points per element), from the element-matrix file on `unidad` (archivo 1) or the

@@ -1,62 +1,11 @@
-// What the analysis files share: store look-ups, message lines, the heap blocks of the band
-// solver and the element-matrix file records.
+// The element-matrix file "IERI": its records, the closing of a written block and the walk of a
+// group's elements block by block, from the file or from the block arrays kept in the store.
 #pragma once
-#include <cstdint>
-#include <initializer_list>
 #include <span>
-#include <string>
 #include <string_view>
 #include <vector>
 
 namespace korvane::analisis {
-
-// ---- Store ---------------------------------------------------------------------------------
-
-// Pointers into the views at a start index (valid until the next call that can move arrays).
-int* E(int inicio);
-double* D(int inicio);
-// 1 when the array is seen under the current pair.
-bool existe(std::string_view nombre);
-// Member of a numbered family ("DE", 3 -> "DE03"); "" when the name cannot be built.
-std::string nombre(std::string_view raiz, int numero);
-// Start index of an existing array, or 0 (with the store's message) when it is missing.
-int busca(std::string_view nombre);
-// Total elements of an array (0 when it does not exist), and its first extent.
-int elementos(std::string_view nombre);
-int extension1(std::string_view nombre);
-int extension2(std::string_view nombre);
-// Creates (or clears and reuses) an array; 0 with the unrecoverable-error report naming the
-// routine when the store fails.
-int creaC(std::string_view nombre, std::string_view tipo, int n1, int n2, int n3,
-          std::string_view rutina);
-
-// ---- Messages ------------------------------------------------------------------------------
-
-// Lines to the errors file.
-void errores(std::initializer_list<std::string> lineas);
-// One message of several lines through the message routines, each cut to `ancho`.
-void avisos(std::string_view modo, std::initializer_list<std::string> lineas, int ancho);
-// Integer right-aligned in `ancho` columns (11 by default), as the analysis messages write them.
-std::string ent(long long valor, int ancho = 11);
-// One value through the edit-item formatter ("ES14.6", "F8.3", "EN12.3", ...).
-std::string num(double valor, std::string_view item);
-// Progress text in field 6 of the status bar.
-void estado(std::string_view texto);
-// Drains pending window messages; true while EstadoProceso stays 0.
-bool sigue();
-
-// ---- Heap blocks of the band solver ----------------------------------------------------------
-
-// rga and rgb: the two band blocks of the assembly and the factorisation. With one block rga
-// keeps the factor until the next factorisation (the solution and the sensitivity solves read
-// it); with several the factor is the file "RITB". factorValido says that a whole factor of
-// nbloqs blocks of neqb x band is at hand.
-struct BloquesSolver {
-  std::vector<double> rga, rgb;
-  bool factorValido = false;
-  int neqb = 0, banda = 0, nbloqs = 0;
-};
-BloquesSolver& bloques();
 
 // ---- Element-matrix file --------------------------------------------------------------------
 

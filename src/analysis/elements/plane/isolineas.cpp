@@ -1,8 +1,8 @@
 // The isoline state read by the plane elements, and the fixed fields of their messages.
 #include <initializer_list>
 
-#include "analysis/plano_internos.h"
-#include "analysis/planos.h"
+#include "analysis/elements/plane/plano_interno.h"
+#include "analysis/elements/plane/planos.h"
 #include "platform/rt/unidades.h"
 
 namespace korvane {

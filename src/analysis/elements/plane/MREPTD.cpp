@@ -4,10 +4,12 @@
 #include <string>
 #include <vector>
 
+#include "analysis/almacen.h"
 #include "analysis/analysis.h"
-#include "analysis/interno.h"
-#include "analysis/plano_internos.h"
-#include "analysis/planos.h"
+#include "analysis/elements/archivo_elementos.h"
+#include "analysis/elements/plane/plano_interno.h"
+#include "analysis/elements/plane/planos.h"
+#include "analysis/mensajes.h"
 #include "files/files.h"
 #include "info/info.h"
 #include "memory/memory.h"

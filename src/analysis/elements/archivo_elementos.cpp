@@ -1,103 +1,18 @@
-// Shared internals of the analysis.
-#include "analysis/interno.h"
+// Records of the element-matrix file and the walk of a group's elements block by block.
+#include "analysis/elements/archivo_elementos.h"
 
 #include <cstring>
 #include <vector>
 
+#include "analysis/almacen.h"
+#include "analysis/mensajes.h"
 #include "files/files.h"
-#include "frame/frame.h"
 #include "info/info.h"
 #include "memory/memory.h"
-#include "platform/rt/formato.h"
 #include "platform/rt/globals.h"
 #include "platform/rt/unidades.h"
 
 namespace korvane::analisis {
-
-int* E(int inicio) { return &enteroMD(inicio); }
-double* D(int inicio) { return &dobleMD(inicio); }
-
-bool existe(std::string_view n) {
-  int e = 0;
-  EXISTE(n, e);
-  return e == 1;
-}
-
-std::string nombre(std::string_view raiz, int numero) {
-  std::string n;
-  if (NOMBRE(raiz, numero, n) != 0) return {};
-  return n;
-}
-
-int busca(std::string_view n) {
-  int inicio = 0;
-  if (BUSCA(n, inicio) != 0) return 0;
-  return inicio;
-}
-
-namespace {
-bool tamano(std::string_view n, int& n1, int& n2, int& n3) {
-  std::string tipo;
-  int palabras = 0;
-  return TAMANO(n, n1, n2, n3, tipo, palabras) == 0;
-}
-}  // namespace
-
-int elementos(std::string_view n) {
-  int n1 = 0, n2 = 0, n3 = 0;
-  return tamano(n, n1, n2, n3) ? n1 * n2 * n3 : 0;
-}
-
-int extension1(std::string_view n) {
-  int n1 = 0, n2 = 0, n3 = 0;
-  return tamano(n, n1, n2, n3) ? n1 : 0;
-}
-
-int extension2(std::string_view n) {
-  int n1 = 0, n2 = 0, n3 = 0;
-  return tamano(n, n1, n2, n3) ? n2 : 0;
-}
-
-int creaC(std::string_view n, std::string_view tipo, int n1, int n2, int n3,
-          std::string_view rutina) {
-  int inicio = 0;
-  if (CREA_C(n, tipo, n1 < 1 ? 1 : n1, n2 < 1 ? 1 : n2, n3 < 1 ? 1 : n3, inicio) != 0) {
-    ErrorIrrecuperable(rutina);
-    return 0;
-  }
-  return inicio;
-}
-
-void errores(std::initializer_list<std::string> lineas) {
-  for (const auto& l : lineas) rt::escribeLinea(IFERR, l);
-}
-
-void avisos(std::string_view modo, std::initializer_list<std::string> lineas, int ancho) {
-  std::vector<std::string> v(lineas);
-  AVISOS(modo, v, ancho, static_cast<int>(v.size()));
-}
-
-std::string ent(long long valor, int ancho) {
-  std::string s = std::to_string(valor);
-  if (static_cast<int>(s.size()) > ancho) return std::string(static_cast<std::size_t>(ancho), '*');
-  return std::string(static_cast<std::size_t>(ancho) - s.size(), ' ') + s;
-}
-
-std::string num(double valor, std::string_view item) {
-  return rt::formatea1(item, {valor});
-}
-
-void estado(std::string_view texto) { BarraEstado(6, "TEXTO", texto); }
-
-bool sigue() {
-  ProcesarMensaje();
-  return EstadoProceso == 0;
-}
-
-BloquesSolver& bloques() {
-  static BloquesSolver b;
-  return b;
-}
 
 int escribeRegistroIERI(int unidad, int nb, int elast, int n, int m, int nblox, const int* ml,
                         const double* rig, const double* t1, int l1, const double* t2, int l2,

@@ -2,8 +2,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "analysis/barra_interno.h"
-#include "analysis/interno.h"
+#include "analysis/almacen.h"
+#include "analysis/elements/frame/barra_comun.h"
+#include "analysis/mensajes.h"
 #include "files/files.h"
 #include "info/info.h"
 #include "memory/memory.h"

@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "analysis/barras.h"
+#include "analysis/analysis.h"
 #include "files/files.h"
 #include "info/info.h"
 #include "input/input.h"
@@ -435,6 +435,37 @@ void MLBNRE(int grupo, int primero, int& cuenta, int nudosPorElemento, int& falt
     EstadoProceso = 1;
   }
   if (!guarda(grupo, l, cuenta)) lecdat::fallaGestor("** ERROR ** En MLBNRE");
+}
+
+int DECLIB(int unidad, double codigo, int& mascara, int& faltas) {
+  mascara = 0;
+  if (codigo == 0.0) return 0;
+  // The digits from the 10^5 place down, read in single precision as the code was written.
+  float x = (static_cast<float>(codigo) + 0.1f) / 1.0e6f;
+  for (int lugar = 0; lugar < 6; ++lugar) {
+    x *= 10.0f;
+    const int k = static_cast<int>(x);
+    x -= static_cast<float>(k);
+    if (k == 0) continue;
+    if (k < 0 || k > 6) {
+      rt::escribeFormato(unidad, "(A,I11,A/A)",
+                     {" * ATENCION * Codigo de liberacion fuera de rango ("sv,
+                      static_cast<long long>(k), ")"sv, "   Se omite el dato erróneo"sv});
+      ++faltas;
+      continue;
+    }
+    int peso = 1;
+    for (int i = k; i < 6; ++i) peso *= 10;
+    if ((mascara / peso) % 10 != 0) {
+      rt::escribeFormato(unidad, "(A,I11,A/A)",
+                     {" * ATENCION * Codigo de liberacion repetido ("sv, static_cast<long long>(k),
+                      ")"sv, "   Se omite el dato erróneo"sv});
+      ++faltas;
+      continue;
+    }
+    mascara += peso;
+  }
+  return 0;
 }
 
 }  // namespace korvane

@@ -1,0 +1,55 @@
+// Loads along bars and thermal loads: the fixed-end forces of a clamped bar, the equivalent
+// nodal loads they add to the load vector, and the lists of the loaded bars of a load state.
+//
+// The workers run on plain arrays (by columns, 0-based in memory, local axes of the bar as in
+// the frame-bar header); the managers look their arrays up in the work store under the analysis
+// owner pair.
+#pragma once
+#include <string>
+
+namespace korvane {
+
+// ---- Fixed-end forces -------------------------------------------------------------------------
+
+// Load codes of the bar loads.
+constexpr int kCargaPuntual = 1, kCargaUniforme = 2, kCargaTriangularCreciente = 3,
+              kCargaTriangularDecreciente = 4, kCargaTrapecial = 5, kFuerzasEmpotramiento = 6;
+
+// Coefficients h (6 x 6 by columns) giving value r of the fixed-end forces of one end (1 or 2)
+// of a clamped bar of length L per unit load value j, for shape 1 (point load at a from the
+// first end) or shapes 2 to 4 (uniform, rising and falling triangular loads over a to L - b).
+void coeficientesEmpotramiento(int forma, int extremo, double a, double b, double L, double* h);
+
+enum class FalloCarga { Ninguno, TipoFueraDeRango, PosicionIncoherente };
+
+// Fixed-end forces f (12, local axes, the forces of the clamps on the bar) of one bar load: its
+// code and its twelve stored values fb (rows 7 and 8 are a and b for codes 1 to 5).
+FalloCarga fuerzasEmpotramiento(int codigo, const double* fb, double L, double* f);
+
+// Fixed-end forces of a uniform temperature change: f(1) = N, f(7) = -N, the rest 0.
+void fuerzasEmpotramientoTermicas(double axil, double* f);
+
+// Equivalent nodal loads in global axes, fglo = -(r' applied to each triplet of f), added into
+// the load vector vc at the positive equation numbers of ml (12).
+void sumaCargasEquivalentes(const double* r, const double* f, const int* ml, double* vc);
+
+// Entry (0-based) of element e in the ascending list of loaded bars (n entries, each with nfil
+// values in col), inserted in its place with a zero column when new; -1 when the list is full.
+int entradaBarraCargada(int e, int* lista, double* col, int nfil, int& n, int capacidad);
+
+// ---- Managers on the store (analysis arrays under "Pemo"+"90  ") ---------------------------------
+
+// The lists of loaded truss bars (NAnn/FAnn, nA entries of allocA) and frame bars (NRnn/FRnn)
+// of one load state, shared by its bar loads and its thermal loads; E bounds the loaded bars.
+struct ListasCargadas {
+  int nA = 0, allocA = 0, nR = 0, allocR = 0, E = 0;
+};
+// Equivalent loads of the bar loads (NBnn/FBnn) and of the thermal loads (NTnn/FTnn) of state
+// s, added into the load vector named vc. Result 0 done (or an unrecoverable error, with
+// EstadoProceso 1), 1 failed after the message.
+int MCOCB(int s, const std::string& vc, ListasCargadas& listas);
+int MCOTE(int s, const std::string& vc, ListasCargadas& listas);
+// End of the state: the lists cut to their count and TICA(5, s), TICA(6, s) set.
+int CierraListasCargadas(int s, ListasCargadas& listas);
+
+}  // namespace korvane

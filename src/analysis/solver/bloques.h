@@ -1,0 +1,20 @@
+// The heap blocks of the band solver, shared by the assembly, the factorisation and the solves.
+#pragma once
+#include <vector>
+
+namespace korvane::analisis {
+
+// ---- Heap blocks of the band solver ----------------------------------------------------------
+
+// rga and rgb: the two band blocks of the assembly and the factorisation. With one block rga
+// keeps the factor until the next factorisation (the solution and the sensitivity solves read
+// it); with several the factor is the file "RITB". factorValido says that a whole factor of
+// nbloqs blocks of neqb x band is at hand.
+struct BloquesSolver {
+  std::vector<double> rga, rgb;
+  bool factorValido = false;
+  int neqb = 0, banda = 0, nbloqs = 0;
+};
+BloquesSolver& bloques();
+
+}  // namespace korvane::analisis
