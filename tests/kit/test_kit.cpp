@@ -1,6 +1,8 @@
 // The headless kit: messages from the input, boxes, choosers, dialogs, bars, menus, files.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -63,6 +65,67 @@ TEST_F(Kit, PostedMessagesComeFirstAndOnlyThemArePendingForThePeek) {
   EXPECT_EQ(m.valor, 4001);
   EXPECT_EQ(kit::esperaMensaje().tipo, kit::MsjTemporizador);
   EXPECT_EQ(kit::esperaMensaje().valor, 40120);
+  EXPECT_FALSE(kit::miraMensaje(m));
+}
+
+TEST_F(Kit, AtACheckpointTheInterruptAmongTheWaitingLinesActsAndTheRestKeepTheirOrder) {
+  // The first command has started; the lines behind it have all arrived.
+  kit::fijaEntrada("40120\nX = 3\n4001\n40124\n4001\n");
+  ASSERT_EQ(kit::esperaMensaje().valor, 40120);
+  kit::Mensaje m;
+  ASSERT_TRUE(kit::miraMensaje(m));
+  EXPECT_EQ(m.tipo, kit::MsjMenu);
+  EXPECT_EQ(m.valor, 4001);
+  ASSERT_TRUE(kit::miraMensaje(m)) << "every interrupt that has arrived";
+  EXPECT_EQ(m.valor, 4001);
+  EXPECT_FALSE(kit::miraMensaje(m));
+  // After the command: the other lines in their order, then the end of the input.
+  EXPECT_EQ(kit::esperaMensaje().texto, "X = 3");
+  EXPECT_EQ(kit::esperaMensaje().valor, 40124);
+  EXPECT_EQ(kit::esperaMensaje().tipo, kit::MsjCierre);
+}
+
+// Standard input replaced by a pipe that the test writes, as a shell pipe feeds the program.
+class EntradaPorTuberia : public Kit {
+ protected:
+  void SetUp() override {
+    Kit::SetUp();
+    ASSERT_EQ(::pipe(tubo), 0);
+    guardada = ::dup(0);
+    ASSERT_GE(guardada, 0);
+    ASSERT_EQ(::dup2(tubo[0], 0), 0);
+    ::close(tubo[0]);
+  }
+  void TearDown() override {
+    if (tubo[1] >= 0) ::close(tubo[1]);
+    ::dup2(guardada, 0);
+    ::close(guardada);
+    Kit::TearDown();
+  }
+  void escribe(const std::string& s) { ASSERT_EQ(::write(tubo[1], s.data(), s.size()), static_cast<ssize_t>(s.size())); }
+  void cierra() {
+    ::close(tubo[1]);
+    tubo[1] = -1;
+  }
+  int tubo[2] = {-1, -1};
+  int guardada = -1;
+};
+
+TEST_F(EntradaPorTuberia, TheCheckpointNeverWaitsAndTakesOnlyWholeLines) {
+  escribe("40120\n");
+  ASSERT_EQ(kit::esperaMensaje().valor, 40120);
+  kit::Mensaje m;
+  EXPECT_FALSE(kit::miraMensaje(m)) << "nothing has arrived: the checkpoint goes on at once";
+  escribe("X = 3\n400");
+  EXPECT_FALSE(kit::miraMensaje(m)) << "half a line is no command yet";
+  escribe("1\n40124");
+  ASSERT_TRUE(kit::miraMensaje(m));
+  EXPECT_EQ(m.valor, 4001);
+  EXPECT_FALSE(kit::miraMensaje(m));
+  cierra();
+  EXPECT_EQ(kit::esperaMensaje().texto, "X = 3");
+  EXPECT_EQ(kit::esperaMensaje().valor, 40124) << "the last line needs no line end";
+  EXPECT_EQ(kit::esperaMensaje().tipo, kit::MsjCierre);
   EXPECT_FALSE(kit::miraMensaje(m));
 }
 

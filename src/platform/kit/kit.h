@@ -81,10 +81,13 @@ struct Mensaje {
 
 // Waits for the next message (headless: the next posted message, else the next input line).
 Mensaje esperaMensaje();
-// Takes the next pending message without waiting; false when none is pending. Headless: only
-// posted messages are pending (timer ticks, tests); input lines are taken by the wait alone,
-// so that a script runs its commands one after another.
+// Takes the next pending message without waiting; false when none is pending. Headless: the
+// posted messages (timer ticks, tests), and the interrupt command 4001 among the input lines
+// that have arrived so far; every other input line stays in its order for the waits, so that a
+// script runs its commands one after another.
 bool miraMensaje(Mensaje& m);
+// The interrupt command: it stops the long command that runs.
+constexpr int kOrdenInterrupcion = 4001;
 // Posts a message to the pending queue.
 void publicaMensaje(const Mensaje& m);
 

@@ -1,8 +1,11 @@
 // Headless backend of the kit: the backend choice, messages from the input, message boxes
 // to standard error, and the choosers.
+#include <poll.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
-#include <iostream>
 #include <sstream>
 
 #include "platform/kit/kit.h"
@@ -36,27 +39,71 @@ void reiniciaKit() { estado() = headless::EstadoKit{}; }
 void fijaEntrada(std::unique_ptr<std::istream> entrada) {
   estado().entrada = std::move(entrada);
   estado().finEntrada = false;
+  estado().lineasEnEspera.clear();
 }
 
 void fijaEntrada(std::string_view guion) {
   fijaEntrada(std::make_unique<std::istringstream>(std::string(guion)));
 }
 
-bool leeLineaEntrada(std::string& linea) {
+namespace {
+
+enum class Linea { Leida, NoHay, Fin };
+
+// One read of standard input into the buffer: waiting for data when `esperar`, else only when
+// some has arrived already. False when nothing was added.
+bool leeDescriptor(bool esperar) {
   auto& e = estado();
-  if (e.finEntrada) return false;
-  std::istream& in = e.entrada ? *e.entrada : std::cin;
-  std::string crudo;
-  if (!std::getline(in, crudo)) {
-    e.finEntrada = true;
-    return false;
+  if (e.finDescriptor) return false;
+  if (!esperar) {
+    pollfd p{0, POLLIN, 0};
+    if (::poll(&p, 1, 0) <= 0) return false;
   }
-  if (!crudo.empty() && crudo.back() == '\r') crudo.pop_back();
-  linea = utf8ACp1252(crudo);
-  return true;
+  char datos[4096];
+  for (;;) {
+    const ssize_t n = ::read(0, datos, sizeof datos);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) {
+      e.finDescriptor = true;
+      return false;
+    }
+    e.bufferEntrada.append(datos, static_cast<std::size_t>(n));
+    return true;
+  }
 }
 
-namespace {
+// The next raw line of the input. Without `esperar` only a line that has arrived whole is
+// taken (NoHay otherwise); the end of the input is Fin.
+Linea siguienteCruda(std::string& crudo, bool esperar) {
+  auto& e = estado();
+  if (e.entrada) {
+    if (!esperar && e.entrada->rdbuf()->in_avail() <= 0)
+      return e.entrada->good() ? Linea::NoHay : Linea::Fin;
+    return std::getline(*e.entrada, crudo) ? Linea::Leida : Linea::Fin;
+  }
+  for (bool leido = true;;) {
+    const std::size_t fin = e.bufferEntrada.find('\n');
+    if (fin != std::string::npos) {
+      crudo = e.bufferEntrada.substr(0, fin);
+      e.bufferEntrada.erase(0, fin + 1);
+      return Linea::Leida;
+    }
+    if (e.finDescriptor) {
+      if (e.bufferEntrada.empty()) return Linea::Fin;
+      crudo = std::move(e.bufferEntrada);
+      e.bufferEntrada.clear();
+      return Linea::Leida;
+    }
+    if (!leido) return Linea::NoHay;
+    leido = leeDescriptor(esperar) || esperar;
+  }
+}
+
+std::string lineaDelPrograma(std::string crudo) {
+  if (!crudo.empty() && crudo.back() == '\r') crudo.pop_back();
+  return utf8ACp1252(crudo);
+}
+
 // A line that is a number (blanks around it allowed) is a menu command.
 bool esNumeroDeOrden(std::string_view linea, int& numero) {
   std::string_view s = recortaAmbos(linea);
@@ -69,7 +116,38 @@ bool esNumeroDeOrden(std::string_view linea, int& numero) {
   numero = n;
   return true;
 }
+
+// Takes the input lines that have arrived so far, without waiting, into the queue of lines in
+// waiting.
+void recogeEntrada() {
+  auto& e = estado();
+  if (e.finEntrada) return;
+  std::string crudo;
+  // A bound, so that an input that never ends cannot hold a checkpoint.
+  for (int k = 0; k < 10000; ++k) {
+    if (siguienteCruda(crudo, false) != Linea::Leida) return;
+    e.lineasEnEspera.push_back(lineaDelPrograma(std::move(crudo)));
+  }
+}
+
 }  // namespace
+
+bool leeLineaEntrada(std::string& linea) {
+  auto& e = estado();
+  if (!e.lineasEnEspera.empty()) {
+    linea = std::move(e.lineasEnEspera.front());
+    e.lineasEnEspera.pop_front();
+    return true;
+  }
+  if (e.finEntrada) return false;
+  std::string crudo;
+  if (siguienteCruda(crudo, true) != Linea::Leida) {
+    e.finEntrada = true;
+    return false;
+  }
+  linea = lineaDelPrograma(std::move(crudo));
+  return true;
+}
 
 Mensaje esperaMensaje() {
   auto& e = estado();
@@ -100,10 +178,26 @@ Mensaje esperaMensaje() {
 
 bool miraMensaje(Mensaje& m) {
   auto& e = estado();
-  if (e.pendientes.empty()) return false;
-  m = e.pendientes.front();
-  e.pendientes.pop_front();
-  return true;
+  if (!e.pendientes.empty()) {
+    m = e.pendientes.front();
+    e.pendientes.pop_front();
+    return true;
+  }
+  // The interrupt command among the lines that have arrived acts now; every other line waits
+  // in its order until the command that runs has ended.
+  recogeEntrada();
+  for (auto it = e.lineasEnEspera.begin(); it != e.lineasEnEspera.end(); ++it) {
+    int numero = 0;
+    if (esNumeroDeOrden(*it, numero) && numero == kOrdenInterrupcion) {
+      e.lineasEnEspera.erase(it);
+      m = Mensaje{};
+      m.tipo = MsjMenu;
+      m.valor = kOrdenInterrupcion;
+      m.ventana = VentanaPrincipal;
+      return true;
+    }
+  }
+  return false;
 }
 
 void publicaMensaje(const Mensaje& m) { estado().pendientes.push_back(m); }

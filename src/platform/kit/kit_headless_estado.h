@@ -39,6 +39,13 @@ struct EstadoKit {
   std::deque<Mensaje> pendientes;
   std::unique_ptr<std::istream> entrada;  // null: standard input
   bool finEntrada = false;
+  // Input lines taken at a checkpoint that were not an interrupt, in their order: the waits
+  // take them before reading further.
+  std::deque<std::string> lineasEnEspera;
+  // Standard input is read from its descriptor through this buffer, so that a checkpoint can
+  // take what has arrived without waiting.
+  std::string bufferEntrada;
+  bool finDescriptor = false;
   int periodo = 0;
   // boxes and dialogs
   std::deque<Respuesta> respuestas;
