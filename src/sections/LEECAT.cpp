@@ -6,6 +6,7 @@
 #include "platform/rt/globals.h"
 #include "platform/rt/texto.h"
 #include "platform/rt/unidades.h"
+#include "sections/interno.h"
 #include "sections/sections.h"
 
 namespace korvane {
@@ -30,10 +31,7 @@ Lectura siguiente() {
   }
 }
 
-void alErrores(std::initializer_list<std::string> registros) {
-  if (IFERR == 0) return;
-  for (const std::string& r : registros) rt::escribeLinea(IFERR, r);
-}
+using secciones::alErrores;
 
 // The end of a malformed catalogue: its records on the errors file, the reader's box.
 void falla(std::initializer_list<std::string> registros, int codigo = 0) {
@@ -52,11 +50,7 @@ void LEECAT(std::string_view archivo, Catalogo& cat, int NEMAX, int NPMAX, int N
   if (nombre.empty() || rt::abreUnidad(kUnidadCatalogo, nombre, rt::Forma::Formateado,
                                        rt::Estado::Viejo) != 0) {
     falta = 1;
-    if (mismaPalabra(modo, "SI")) {
-      std::vector<std::string> l = {"* ATENCION * No existe el archivo de perfiles o materiales",
-                                    "  para la gama o material: " + nombre};
-      AVISOS("SEGUIR", l, 80, 2);
-    }
+    if (mismaPalabra(modo, "SI")) AvisoSinCatalogo(nombre);
     return;
   }
   // Assignments and list definitions of the data language have no place in a catalogue.

@@ -139,6 +139,26 @@ void CARPRO(std::string_view entrada, std::string_view cat, std::string_view pro
   valor = factor * c.valor(fila, columna);
 }
 
+int CargaCatalogoMD(std::string_view archivo, std::string_view modo, Catalogo& c) {
+  IndicesCatalogo ind;
+  int nemax = 0, npmax = 0, nrmax = 0;
+  if (PERMEM("BUSC", ind, nemax, npmax, nrmax) != 0) return 4;
+  int leido = 0, falta = 0;
+  LEECAT(archivo, c, nemax, npmax, nrmax, leido, falta, modo);
+  if (falta == 1) return 1;
+  if (leido == 0) return 4;  // the catalogue is malformed (reported by its reader)
+  // The in-memory catalogue holds the file read last.
+  if (PERMEM("BUSC", ind, nemax, npmax, nrmax) != 0) return 4;
+  for (int i = 0; i < nemax * npmax; ++i) dobleMD(ind.PRPE + i) = c.PRPE[i];
+  for (int i = 0; i < nemax; ++i) c.IPER[i].copy(textoMD(ind.IPER + i, 12), 12);
+  for (int k = 0; k < npmax; ++k) {
+    c.IPRO[k].copy(textoMD(ind.IPRO + k, 4), 4);
+    c.IDUN[k].copy(textoMD(ind.IDUN + k, 8), 8);
+  }
+  for (int j = 0; j < 2 * nrmax; ++j) c.IREL[j].copy(textoMD(ind.IREL + j, 4), 4);
+  return 0;
+}
+
 void PROCAT(std::string_view cat, std::string_view entrada, std::string_view prop,
             std::string_view sistema, std::string_view modo, int& estado, double& valor,
             std::string_view tipo) {
@@ -152,35 +172,19 @@ void PROCAT(std::string_view cat, std::string_view entrada, std::string_view pro
   const std::string archivo = ArchivoCatalogo(cat, tipo);
   if (archivo.empty()) {  // no file can bear that name
     estado = 1;
-    if (mismaPalabra(modo, "SI")) {
-      std::vector<std::string> l = {"* ATENCION * No existe el archivo de perfiles o materiales",
-                                    "  para la gama o material: " + std::string(recorta(cat)) +
-                                        std::string(tipo)};
-      AVISOS("SEGUIR", l, 80, 2);
-    }
+    if (mismaPalabra(modo, "SI")) AvisoSinCatalogo(std::string(recorta(cat)) + std::string(tipo));
     return;
   }
   Catalogo c;
-  int leido = 0;
-  LEECAT(archivo, c, nemax, npmax, nrmax, leido, estado, modo);
-  if (estado == 1) return;
-  if (leido == 0) {
-    estado = 4;  // the catalogue is malformed (reported by its reader)
-    return;
-  }
-  // The in-memory catalogue holds the file read last.
-  if (PERMEM("BUSC", ind, nemax, npmax, nrmax) != 0) {
-    estado = 4;
-    return;
-  }
-  for (int i = 0; i < nemax * npmax; ++i) dobleMD(ind.PRPE + i) = c.PRPE[i];
-  for (int i = 0; i < nemax; ++i) c.IPER[i].copy(textoMD(ind.IPER + i, 12), 12);
-  for (int k = 0; k < npmax; ++k) {
-    c.IPRO[k].copy(textoMD(ind.IPRO + k, 4), 4);
-    c.IDUN[k].copy(textoMD(ind.IDUN + k, 8), 8);
-  }
-  for (int j = 0; j < 2 * nrmax; ++j) c.IREL[j].copy(textoMD(ind.IREL + j, 4), 4);
+  estado = CargaCatalogoMD(archivo, modo, c);
+  if (estado != 0) return;
   CARPRO(entrada, cat, prop, sistema, modo, estado, valor, c);
+}
+
+void AvisoSinCatalogo(std::string_view nombre) {
+  std::vector<std::string> l = {"* ATENCION * No existe el archivo de perfiles o materiales",
+                                "  para la gama o material: " + std::string(nombre)};
+  AVISOS("SEGUIR", l, 80, 2);
 }
 
 }  // namespace korvane

@@ -18,6 +18,7 @@
 //   IPRO A4 (20)      identifiers in file order    IDUN A8 (20)      units as written
 //   IREL A4 (30, 2)   relations (input, output)    LCON L (100)      entries meeting a condition
 #pragma once
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -76,6 +77,73 @@ int PERMEM(std::string_view op, IndicesCatalogo& indices, int& NEMAX, int& NPMAX
 int NivelCatalogo();
 // A new model: the level back to 0 (the store has been cleared with it).
 void ReiniciaNivelCatalogo();
+
+// The in-memory catalogue loaded from a file: read with LEECAT (the notice of a missing file
+// in a box when modo is "SI") and copied into the store arrays. 0 read, 1 no such file, 4 the
+// file is malformed (reported by the reader) or the store arrays are missing.
+int CargaCatalogoMD(std::string_view archivo, std::string_view modo, Catalogo& cat);
+// The box of a catalogue file that does not exist, naming the range or material.
+void AvisoSinCatalogo(std::string_view nombre);
+
+// ---------------------------------------------------------------------------------------------
+// Catalogue profiles of a design
+
+// Catalogue range GAMAD (A8), design condition COND (A12) and chosen label IDPERF (A12) of each
+// design property, made from the profile types TIPP (A4, NPD) of the design. The arrays are
+// created under the current pair; one that exists already is a failure (0 or 1, reported).
+int CONDIS();
+// Range and condition of each profile type ("LS05" gives "L" and ".5", "IPE" gives "IPE" and
+// "IPE"); a type outside the table is reported with its design property and gives 1.
+int ECONDIS(int NPD, std::span<const std::string> TIPP, std::span<std::string> GAMAD,
+            std::span<std::string> COND);
+
+// The profile search of NPD design properties: for design property j, the catalogue profile
+// of range GAMAD[j] whose label meets COND[j] and whose property pin is, by modo, the next one
+// above ("PSUP"), below ("PINF") or equal to ("PACT") in[j] (units of the system sysin), within
+// a relative 1e-7; its property pout in the units of sysout goes to out[j] and its label to
+// IDPERF[j]. The in-memory catalogue must be open. 0, or 1 after the report when any design
+// property has no such profile, its catalogue cannot be read or a unit is unknown; the design
+// properties after a failing one are not searched.
+int BUSPER(std::span<const std::string> GAMAD, std::span<const std::string> COND, int NPD,
+           std::string_view modo, std::string_view pin, const double* in,
+           std::string_view sysin, std::string_view pout, double* out, std::string_view sysout,
+           std::span<std::string> IDPERF);
+// The columns (1-based, 0 for the name column) of the identifiers pin and pout in the catalogue,
+// each through the last relation that redirects it. 0, or 1 after the report.
+int SELPRO(std::string_view archivo, const Catalogo& cat, std::string_view pin,
+           std::string_view pout, int& kin, int& kout);
+// Marks the entries whose label, the range name followed by the entry name, holds the condition
+// within its first 12 characters (every entry when the condition is the range name). 0, or 1
+// after the report when none is marked.
+int ACCOND(std::string_view archivo, const Catalogo& cat, std::string_view gama,
+           std::string_view cond, std::vector<int>& LCON);
+// Picks the marked entry by modo (kin 0: the last one labelled idperf); out in the file's units.
+int ELIPER(std::string_view modo, const Catalogo& cat, std::string& idperf,
+           const std::vector<int>& LCON, int kin, int kout, double in, double facin,
+           double& out, std::string_view archivo, std::string_view pin, std::string_view cond);
+
+// The fitted law p = a0 + a1 x^n of the section property `nombre` of a profile family `tipo`
+// for a design variable x of kind `clase` ("AREA" the area, "INER" a second moment), in the
+// length unit of `sistema`; x itself is used only by the tubes of variable wall ("TUBV"). A
+// failure is reported and sets EstadoProceso to 1 (a0, a1, n then mean nothing).
+void COEFSA(std::string_view tipo, std::string_view clase, std::string_view sistema, double x,
+            std::string_view nombre, double& a0, double& a1, double& n);
+
+// Bolt sizing of bar ends: NTOR (NE) bolts of each element, DTOR, EPER, BPER (NPD) bolt diameter,
+// thickness and width of the bolted leg of each design property, from the catalogue profile
+// below the current area of each design property ("d", "e", "b" of the range) and the axial
+// force at end 1 in every load state. The arrays are created on the first call. 0, or 1 after
+// the unrecoverable-error report.
+int MTORNIL();
+int ETORNIL(std::span<int> NTOR, int NE, std::span<const std::string> GAMAD,
+            std::span<const std::string> COND, int NPD, std::span<double> DTOR,
+            std::span<double> EPER, std::span<double> BPER);
+
+// The bolts of one end: force N, bolt diameter d and leg thickness t, allowable tensile stress
+// of the element sigt, shear factor ks, bearing factor kb, bolt stress sigb, shear planes, even
+// count asked. Capacity Vc (the smaller of shear and bearing); -1 when Vc is not positive.
+int TornillosExtremo(double N, double d, double t, double sigt, double ks, double kb,
+                     double sigb, int planos, bool par, double& Vs, double& Vb);
 
 // The installation's catalogue folder, which holds "Perfiles" and "Materiales". By default the
 // environment variable KORVANE_CATALOGOS, else the catalogues shipped with the program.

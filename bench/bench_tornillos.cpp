@@ -1,0 +1,93 @@
+// Bolt sizing of a lattice tower of 5,000 truss bars in 200 design properties of bolted angles
+// and 4 load states: three catalogue searches per design property and one count per bar and
+// state. Target: well under a second.
+#include <benchmark/benchmark.h>
+
+#include <string>
+#include <vector>
+
+#include "files/files.h"
+#include "info/info.h"
+#include "memory/memory.h"
+#include "optdata/optdata.h"
+#include "sections/sections.h"
+
+namespace {
+
+using namespace korvane;
+
+int crea(const char* nombre, const char* tipo, int n1, int n2, int n3 = 1) {
+  int p = 0;
+  CREA(nombre, tipo, n1, n2, n3, p);
+  return p;
+}
+
+void colocaTorre(int ne, int npd, int nhc) {
+  INICMD(40 * ne + 400'000);
+  IniEstadoModelo();
+  ReiniciaNivelCatalogo();
+  PERFIL("ABRE");
+  paramsControl.SISUNI = "cmkp";
+  const int nu = ne + 1;
+  auto& c = Contadores;
+  c.NU = c.NUMAX = nu;
+  c.NE = ne;
+  c.NGE = 1;
+  c.NPM = 1;
+  c.NPG = npd;
+  c.NIM = 8;
+  c.NIP = 22;
+  c.hayBNAE = 1;
+  c.tipoGrupo[0] = 1;
+  PONPREF("Pemo", "90");
+  int p = crea("NUDI", "E", nu, 1);
+  for (int i = 0; i < nu; ++i) enteroMD(p + i) = i + 1;
+  p = crea("IGRU", "E", 4, 1);
+  const int igru[4] = {1, ne, 0, 2};
+  for (int k = 0; k < 4; ++k) enteroMD(p + k) = igru[k];
+  PONPREF("####", "####");
+  // Element e: nodes e, e+1, material 1, property set (e mod npd) + 1, structural type 1 or 2.
+  p = crea("INFE", "E", ne, 6);
+  for (int e = 0; e < ne; ++e) {
+    enteroMD(p + e) = e + 1;
+    enteroMD(p + ne + e) = e + 2;
+    enteroMD(p + 2 * ne + e) = 1;
+    enteroMD(p + 3 * ne + e) = e % npd + 1;
+    enteroMD(p + 5 * ne + e) = e % 2 + 1;
+  }
+  p = crea("LONG", "D", ne, 1);
+  for (int e = 0; e < ne; ++e) dobleMD(p + e) = 1.0 + e % 7;
+  crea("COOR", "D", nu, 3);
+  p = crea("PROE", "D", npd, 22);
+  for (int g = 0; g < npd; ++g) dobleMD(p + g) = 5.0 + 7.0 * g / npd;  // areas 5 to 12 cm2
+  p = crea("PROM", "D", 1, 8);
+  dobleMD(p + 5) = 2600.0;
+  p = crea("ESF", "D", ne, 2, nhc);
+  for (int s = 0; s < nhc; ++s)
+    for (int e = 0; e < ne; ++e) dobleMD(p + e + 2 * ne * s) = (e % 13 - 6) * 1500.0 * (s + 1);
+  PONPREF("Korv", "ane ");
+  p = crea("NPD", "E", 1, 1);
+  enteroMD(p) = npd;
+  p = crea("INPD", "E", npd, 1);
+  for (int j = 0; j < npd; ++j) enteroMD(p + j) = j + 1;
+  p = crea("I_CARD", "E", 2, 1);
+  enteroMD(p) = 1001;
+  enteroMD(p + 1) = 2;
+  crea("GAMAD", "A8", npd, 1);
+  crea("COND", "A12", npd, 1);
+  crea("IDPERF", "A12", npd, 1);
+  ESCMDA("GAMAD", std::vector<std::string>(npd, "L"), 8);
+  ESCMDA("COND", std::vector<std::string>(npd, "L"), 12);
+  crea("TIPTOR", "A8", 1, 1);
+  ESCMDA("TIPTOR", std::vector<std::string>{"ORD 4t"}, 8);
+}
+
+void BM_TornillosTorre(benchmark::State& st) {
+  colocaTorre(5000, 200, 4);
+  for (auto _ : st) {
+    if (MTORNIL() != 0) st.SkipWithError("MTORNIL");
+  }
+}
+BENCHMARK(BM_TornillosTorre)->Unit(benchmark::kMillisecond);
+
+}  // namespace
