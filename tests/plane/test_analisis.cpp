@@ -143,13 +143,10 @@ TEST_F(AnalisisPlano, PlacaTiradaPorUnaBarra) {
   EXPECT_NEAR(d("ES01", 1 + 2 + 4 * 2), 5, 1e-9);  // N: ES (1, 2, 3), the bar is element 3
   for (int q = 1; q <= 9; ++q) EXPECT_NEAR(te(2, q, 1), 1000, 1e-7);
   for (int n = 1; n <= 6; ++n) EXPECT_NEAR(tn(n, 1), 1000, 1e-7);
-  // The bar's node keeps no nodal stresses; the forces step notes the plane group it passes.
+  // The bar's node keeps no nodal stresses; the plane group has stresses, not end forces, and
+  // the forces step passes it without an error line.
   for (int v = 1; v <= 10; ++v) EXPECT_EQ(tn(7, v), 0.0);
-  EXPECT_NE(contenido(".err").find(" ** ERROR ** En Esfuerzos en elementos\n"
-                                   "    No hay Esfuerzos para elementos EPTP\n"
-                                   "    Para el grupo           1\n"),
-            std::string::npos)
-      << errores();
+  EXPECT_EQ(contenido(".err").find("ERROR"), std::string::npos) << errores();
 }
 
 TEST_F(AnalisisPlano, TensionesEnNudosSinTensionesDeElementos) {

@@ -21,10 +21,20 @@ TEST(ValoresTension, PrincipalesDireccionYVonMises) {
   } casos[] = {
       {100, 0, 0, 0, 100, 0, 50, 0, 100},
       {50, 50, 20, 0, 70, 30, 20, 45, std::sqrt(70.0 * 70 + 30 * 30 - 70 * 30)},
-      // atan(2 x 30 / 60) x 0.5 = 22.5 degrees, turned to the program's sense.
-      {60, 0, 30, 0, 30 + std::sqrt(1800.0), 30 - std::sqrt(1800.0), std::sqrt(1800.0), -22.5,
+      // tan 2t = 2 x 30 / 60: s1 lies 22.5 degrees counter-clockwise from X (the normal stress
+      // there, 60 cos^2 + 30 sin 2t = 72.43, is s1).
+      {60, 0, 30, 0, 30 + std::sqrt(1800.0), 30 - std::sqrt(1800.0), std::sqrt(1800.0), 22.5,
        std::sqrt(60.0 * 60 + 3 * 30 * 30)},
       {100, 50, 0, 45, 100, 50, 25, 0, std::sqrt((50.0 * 50 + 5 * 5 + 55 * 55) / 2)},
+      // Pure sy: s1 along Y.
+      {0, 10, 0, 0, 10, 0, 5, 90, 10},
+      // sx 25.18, sy 9.784, t 58.13: tan 2t = 116.26 / 15.396 = 7.5513, t = 41.228 degrees.
+      {25.18, 9.784, 58.13, 0, 17.482 + std::sqrt(7.698 * 7.698 + 58.13 * 58.13),
+       17.482 - std::sqrt(7.698 * 7.698 + 58.13 * 58.13), std::sqrt(7.698 * 7.698 + 58.13 * 58.13),
+       41.228183, std::sqrt(3 * 58.13 * 58.13 + 25.18 * 25.18 + 9.784 * 9.784 - 25.18 * 9.784)},
+      // sx -20, sy 20, t -30: 2t in the third quadrant, atan2(-60, -40) / 2 = -61.845 degrees.
+      {-20, 20, -30, 0, std::sqrt(400.0 + 900), -std::sqrt(400.0 + 900), std::sqrt(400.0 + 900),
+       -61.845034, std::sqrt(3.0 * 1300)},
   };
   for (const Caso& c : casos) {
     double v[10] = {c.sx, c.sy, c.txy};

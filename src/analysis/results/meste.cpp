@@ -71,7 +71,7 @@ int bnaee(const std::string& modo, int unidad, int archivo, int primero, int ult
 }
 
 // One load state over the groups; 0 done, 1 failed.
-int MESEKH(const std::string& modo, int unidad, int archivo, int s, const Tamanos& t, int informe) {
+int MESEKH(const std::string& modo, int unidad, int archivo, int s, const Tamanos& t) {
   const std::string fa = nombre("FA", s), na = nombre("NA", s);
   int listadas = 0;
   if (existe(fa)) {
@@ -119,10 +119,7 @@ int MESEKH(const std::string& modo, int unidad, int archivo, int s, const Tamano
       if (bnree(modo, unidad, archivo, primero, ultimo, s, t.nvES, t.nptES, cursorR, listadasR) != 0)
         return 1;
     } else if (tipo == 3) {
-      if (informe)
-        errores({cab(modo), "    No hay " + modo + " para elementos " +
-                                (igru[2] == 2 ? "EPDP" : "EPTP"),
-                 "    Para el grupo " + ent(g)});
+      // Plane elements have stresses (the stresses step), not end forces: nothing to report.
       // Their records are passed over so that the next group reads its own.
       if (archivo) saltaRegistros(unidad, cuenta);
     } else {
@@ -214,7 +211,7 @@ void meste(std::string_view modo, int& ok, int informe) {
       bien = false;
       break;
     }
-    if (MESEKH(nombreModo, unidad, enMemoria ? 0 : 1, s, t, informe) != 0) bien = false;
+    if (MESEKH(nombreModo, unidad, enMemoria ? 0 : 1, s, t) != 0) bien = false;
   }
   if (!enMemoria) CIERRA("IERI");
   if (!bien) return falla();

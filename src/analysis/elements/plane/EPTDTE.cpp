@@ -23,7 +23,12 @@ void valoresTension(double* v, double sz, double energia) {
   v[4] = s2;
   v[5] = sz;
   v[6] = r;
-  v[7] = std::fabs(sx - sy) > 1e-9 ? std::atan(2 * txy / (sx - sy)) * 0.5 * -57.2957795 : 45.0;
+  // The angle from X to s1, counter-clockwise, in (-90, 90]: the two-argument arc tangent keeps
+  // the quadrant that the quotient loses (pure sy lies at 90, not 0). Adding 0 turns a -0 into
+  // +0, and -90 (a -0 shear with sy above sx) is the same direction as 90.
+  double angulo = std::atan2(2 * txy + 0.0, (sx - sy) + 0.0) * 0.5 * (180.0 / 3.14159265358979323846);
+  if (angulo <= -90.0) angulo += 180.0;
+  v[7] = angulo;
   const double vm = ((s1 - s2) * (s1 - s2) + (s2 - sz) * (s2 - sz) + (sz - s1) * (sz - s1)) / 2;
   v[8] = vm > 0 ? std::sqrt(vm) : 0.0;
   v[9] = (s1 * s1 + s2 * s2 + sz * sz) * energia;
