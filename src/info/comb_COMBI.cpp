@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "analysis/analysis.h"
 #include "frame/frame.h"
 #include "files/files.h"
 #include "info/comb_interno.h"
@@ -110,6 +111,56 @@ bool formaPrimero(std::string_view raiz, Forma& f, const char* rutina, bool& rot
   return hay(nombre, rutina, roto) && forma(nombre, f);
 }
 
+// Principal values, their angle, the equivalent stress and the energy measure of a point are
+// not linear in the loads: a combined state keeps the weighted sums of the components (sx, sy,
+// txy and sz, which are linear) and derives the rest from them, as the stresses step does for a
+// simple state. The energy factor of a point (its volume over twice its modulus) is the same in
+// every state: it is taken from a weighted simple state that stresses the point.
+int derivaTensionesCombinadas(int k, const Forma& f) {
+  constexpr const char* kRutina = "MSTEKH";
+  if (f.n1 < 10) return kSinFallo;
+  const int ns = Contadores.NECS;
+  bool roto = false;
+  Forma fg;
+  if (!hay("IGRU", kRutina, roto) || !forma("IGRU", fg)) return roto ? kConFallo : kSinFallo;
+  const std::string combinado = nombreEstado("TE", ns + k, kRutina);
+  if (combinado.empty()) return kConFallo;
+  std::vector<std::string> simples(static_cast<std::size_t>(ns) + 1);
+  for (int s = 1; s <= ns; ++s)
+    if ((simples[s] = nombreEstado("TE", s, kRutina)).empty()) return kConFallo;
+  Forma esco;
+  forma("ESCO", esco);
+  int ultimo = 0;
+  for (int g = 0; g < std::min(fg.n2, Contadores.NGE); ++g) {
+    const int pg = inicio("IGRU", kRutina);
+    if (!pg) return kConFallo;
+    const int tipo = enteroMD(pg + 4 * g), cuenta = enteroMD(pg + 4 * g + 1);
+    const int primero = ultimo + 1;
+    ultimo += std::max(cuenta, 0);
+    if (tipo != 3) continue;
+    for (int e = primero; e <= std::min(ultimo, f.n3); ++e)
+      for (int j = 0; j < f.n2; ++j) {
+        const long long lugar = static_cast<long long>(f.n1) * (j + static_cast<long long>(f.n2) * (e - 1));
+        double energia = 0.0;
+        for (int s = 1; s <= ns && energia == 0.0; ++s) {
+          const int pe = inicio("ESCO", kRutina);
+          if (!pe) return kConFallo;
+          if (dobleMD(pe + (k - 1) + esco.n1 * (s - 1)) == 0.0) continue;
+          const int po = inicio(simples[s], kRutina);
+          if (!po) return kConFallo;
+          const double* v = &dobleMD(po + static_cast<int>(lugar));
+          const double cuadrados = v[3] * v[3] + v[4] * v[4] + v[5] * v[5];
+          if (cuadrados > 0.0) energia = v[9] / cuadrados;
+        }
+        const int pd = inicio(combinado, kRutina);
+        if (!pd) return kConFallo;
+        double* v = &dobleMD(pd + static_cast<int>(lugar));
+        valoresTension(v, v[5], energia);
+      }
+  }
+  return kSinFallo;
+}
+
 }  // namespace
 
 int MSDESE() {
@@ -146,11 +197,15 @@ int MSTENE() {
     errores({" * ATENCION * En estados combinados", "   No hay informacion de tensiones"});
     return kSinFallo;
   }
-  return familia("MSTENE", "MSTEKH",
-                 {kCabecera, "    Falta informacion de los coeficientes de ponderacion",
-                  "    Durante el calculo de tensiones en elementos"},
-                 {{"TE", "    Falta informacion de tensiones", "    Para el estado de cargas",
-                   false, f}});
+  if (familia("MSTENE", "MSTEKH",
+              {kCabecera, "    Falta informacion de los coeficientes de ponderacion",
+               "    Durante el calculo de tensiones en elementos"},
+              {{"TE", "    Falta informacion de tensiones", "    Para el estado de cargas",
+                false, f}}) != kSinFallo)
+    return kConFallo;
+  for (int k = 1; k <= Contadores.NECC; ++k)
+    if (derivaTensionesCombinadas(k, f) != kSinFallo) return kConFallo;
+  return kSinFallo;
 }
 
 int MSFNUE() {

@@ -136,3 +136,46 @@ TEST_F(CombinadosEnAlmacen, SinEstadosCombinados) {
 }
 
 }  // namespace
+
+namespace {
+
+// One plane element (9 points) pulled by sx = 1000 in state 1 and by sy = 500 in state 2;
+// state 3 = S1 - S2 has sx 1000, sy -500: s1 1000, s2 -500, R 750, s1 along X, von Mises
+// sqrt(1000^2 + 500^2 + 1000 x 500) = 1322.876, energy (1000^2 + 500^2) x the point's factor.
+TEST_F(CombinadosEnAlmacen, TensionesPlanasSeDerivanDeLasComponentesCombinadas) {
+  coloca(2, 1, 0);
+  auto& c = Contadores;
+  c.NE = 1;
+  c.NGE = 1;
+  c.hayBNRE = 0;
+  c.hayEPTP = 1;
+  ponEnteros("IGRU", {3, 1, 1, 4}, 4);
+  const double factor = 2e-6;
+  for (int s : {1, 2}) {
+    estado(s, 0);
+    std::vector<double> te(10 * 9);
+    for (int j = 0; j < 9; ++j) {
+      double* v = te.data() + 10 * j;
+      v[s == 1 ? 0 : 1] = s == 1 ? 1000 : 500;
+      valoresTension(v, 0, factor);
+    }
+    ponDobles(nombreDe("TE", s), 10, 9, 1, te);
+  }
+  ponDobles("ESCO", 1, 2, 1, {1.0, -1.0});
+  ASSERT_EQ(COMBI(1), 0);
+  const std::vector<double> te = dobles("TE03");
+  ASSERT_EQ(te.size(), 90u);
+  for (int j = 0; j < 9; ++j) {
+    const double* v = te.data() + 10 * j;
+    EXPECT_DOUBLE_EQ(v[0], 1000);
+    EXPECT_DOUBLE_EQ(v[1], -500);
+    EXPECT_DOUBLE_EQ(v[3], 1000);
+    EXPECT_DOUBLE_EQ(v[4], -500);
+    EXPECT_DOUBLE_EQ(v[6], 750);
+    EXPECT_NEAR(v[7], 0, 1e-12);
+    EXPECT_NEAR(v[8], 1322.8757, 1e-4);
+    EXPECT_NEAR(v[9], 1.25e6 * factor, 1e-12);
+  }
+}
+
+}  // namespace
