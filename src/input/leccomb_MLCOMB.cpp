@@ -142,8 +142,11 @@ void LCRITE(int ld, int k, int& pendiente) {
   if (tomaLinea(pendiente) != 0) return fallo();
   int p = 0;
   if (BUSCA("CRIT", p) != 0) return fallo();
+  if (itemsLinea.NItems < 1) return fallo();
+  // A line shorter than the components: the words not given take the last one given, so that
+  // "MAXA" alone stands for every component.
+  std::string w = "    ";
   for (int m = 1; m <= kCriterios; ++m) {
-    std::string w = "    ";
     if (m <= itemsLinea.NItems) {
       w = palabra4(m);
       if (!esCriterio(w)) {

@@ -61,7 +61,10 @@ TEST_F(Combinaciones, CoeficientesCriteriosYListas) {
   EXPECT_EQ(enteros("LE05"), (V{1, 2, 3, 4}));
   EXPECT_EQ(enteros("LE06"), (V{1, 2, 3, 4}));
   EXPECT_EQ(forma("CRIT"), (std::array<int, 3>{2, 12, 1}));
-  EXPECT_EQ(filaTexto("CRIT", 1), "MAXIMINI" + std::string(40, ' '));
+  // A line of two words: the ten components it does not name take its last word.
+  std::string minis;
+  for (int i = 0; i < 11; ++i) minis += "MINI";
+  EXPECT_EQ(filaTexto("CRIT", 1), "MAXI" + minis);
   EXPECT_EQ(filaTexto("CRIT", 2), "ABMAMAXAMINAMINPMAXNABMIMAXPMINNMAXIMINIMAXIMINI");
 }
 
