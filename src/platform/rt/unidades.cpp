@@ -284,11 +284,13 @@ bool existeArchivo(std::string_view archivo) {
   return fs::exists(rutaDe(archivo), ec);
 }
 
-int escribeLinea(int unidad, std::string_view texto) {
+int escribeLinea(int unidad, std::string_view texto) { return escribeLineaUtf8(unidad, cp1252AUtf8(texto)); }
+
+int escribeLineaUtf8(int unidad, std::string_view utf8) {
   Unidad* u = buscaPara(unidad, Forma::Formateado, Op::Escritura);
   if (!u) return 1;
   if (!pasaA(*u, Op::Escritura)) return falloEscritura(*u, unidad);
-  std::string linea = cp1252AUtf8(texto);
+  std::string linea(utf8);
   linea += '\n';
   if (std::fwrite(linea.data(), 1, linea.size(), u->f) != linea.size())
     return falloEscritura(*u, unidad);

@@ -38,6 +38,9 @@ bool existeArchivo(std::string_view archivo);
 
 // Formatted records. Written text is CP1252 and reaches the file as UTF-8, one line per record.
 int escribeLinea(int unidad, std::string_view texto);
+// A record given in UTF-8 as it stands, for the few characters of a listing that have no CP1252
+// byte (Greek letters).
+int escribeLineaUtf8(int unidad, std::string_view utf8);
 // Reads the next record without its line end (LF or CR LF), converted to CP1252 (a UTF-8
 // byte-order mark at the start of the file is dropped).
 // Result 0 read, -1 end of file, 1 error.
