@@ -120,8 +120,10 @@ void UNDFQL(int N, int NMAX, const double* CD, double EPS, int& IFAIL, int IPRIN
 
 void GRLAQL(int N, int M, int MMAX, int K, const double* DF, const double* DFALT, double* DLA,
             const double* U, const double* DG, int IFLAG) {
+  // The upper bound x <= xu is the constraint xu - x >= 0, whose gradient is -e_i: its
+  // (non-negative) multiplier enters with the opposite sign to the lower bound's.
   const double* s = IFLAG == 0 ? DF : DFALT;
-  for (int i = 0; i < N; ++i) DLA[i] = s[i] - U[M + i] - U[K + i];
+  for (int i = 0; i < N; ++i) DLA[i] = s[i] - U[M + i] + U[K + i];
   if (IFLAG != 0) return;
   for (int j = 0; j < M; ++j) {
     if (U[j] == 0) continue;

@@ -18,6 +18,7 @@ namespace {
 struct TamanosQL {
   int M = 0, ME = 0, N = 0, MMAX = 1, NMAX = 1, MNN2 = 0, MTOT = 0, MTOT3 = 0, LWA = 0, LKWA = 0,
       LACTIV = 0;
+  int banderas = 6, reservaWA = 40;  // the six saved flags; the unused words beside WA
 };
 
 // The sizes from ICON; ICON missing or with N < 1, ME < 0 or ME > M ends in the unrecoverable
@@ -71,7 +72,7 @@ const ArregloQL kComunes[] = {
     {"DLAO", "D", &TamanosQL::N, nullptr},      {"V", "D", &TamanosQL::NMAX, nullptr},
     {"WOP", "D", &TamanosQL::NMAX, nullptr},    {"VMUO", "D", &TamanosQL::MTOT, nullptr},
     {"DPHI", "D", &TamanosQL::MTOT3, nullptr},  {"PEN", "D", &TamanosQL::MTOT, nullptr},
-    {"WAQL", "D", nullptr, nullptr},            {"VLOG", "L", nullptr, nullptr},
+    {"WAQL", "D", &TamanosQL::reservaWA, nullptr}, {"VLOG", "L", &TamanosQL::banderas, nullptr},
     {"NFUN", "E", nullptr, nullptr},            {"NGRA", "E", nullptr, nullptr},
     {"NQL", "E", nullptr, nullptr},             {"ILIN", "E", nullptr, nullptr},
     {"IFLI", "E", nullptr, nullptr},            {"NOPT", "E", nullptr, nullptr},

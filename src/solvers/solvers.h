@@ -80,8 +80,9 @@ void LDLQL(int N, int NMAX, double* DCL, double* CD, double* Z, double* W);
 // line on unit IOUT) and stops.
 void UNDFQL(int N, int NMAX, const double* CD, double EPS, int& IFAIL, int IPRINT, double* DCL,
             double* CLF, const double* DF, int IOUT);
-// Gradient of the Lagrangian: DF (or DFALT when IFLAG != 0) less the bound multipliers U(M+i)
-// and U(K+i), and, when IFLAG = 0, less U(j) times row j of DG for every U(j) != 0.
+// Gradient of the Lagrangian: DF (or DFALT when IFLAG != 0) less the lower-bound multiplier
+// U(M+i), plus the upper-bound multiplier U(K+i), and, when IFLAG = 0, less U(j) times row j of
+// DG for every U(j) != 0.
 void GRLAQL(int N, int M, int MMAX, int K, const double* DF, const double* DFALT, double* DLA,
             const double* U, const double* DG, int IFLAG);
 

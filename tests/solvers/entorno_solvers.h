@@ -182,6 +182,7 @@ inline Corrida resuelve(const Programa& p, bool inverso, double acc = 1e-6, int 
       if (a.ACTI[j])
         for (int i = 0; i < p.N; ++i) dg[j + static_cast<long>(i) * mmax] = dgt[j + i * mmax];
   };
+  NITOPT = 0;
   if (inverso) {
     valores(*a.F, a.G, a.X);
     std::fill(a.ACTI, a.ACTI + mmax, 1);

@@ -313,6 +313,16 @@ TEST(OPTIM3, ExplicitFactorsWhereValidAndUnitFactorForZeroObjective) {
   EXPECT_EQ(g[1], 2);
 }
 
+TEST(GRLAQL, VanishesAtAKuhnTuckerPointWithBothKindsOfBound) {
+  // min (x1-2)^2 + (x2-1)^2 + x3^2, x1 + x2 + x3 = 2, x1 <= 1.2, x3 >= 0 at (1.2, 0.8, 0):
+  // grad f = (-1.6, -0.4, 0), multipliers: equality -0.4, lower x3 0.4, upper x1 1.2.
+  const std::vector<double> df = {-1.6, -0.4, 0}, dg = {1, 1, 1};
+  const std::vector<double> u = {-0.4, 0, 0, 0.4, 1.2, 0, 0};
+  std::vector<double> dla(3, 9);
+  GRLAQL(3, 1, 1, 1 + 3, df.data(), df.data(), dla.data(), u.data(), dg.data(), 0);
+  for (double v : dla) EXPECT_NEAR(v, 0, 1e-15);
+}
+
 class Optim3Errores : public ConArchivos {};
 
 TEST_F(Optim3Errores, InvalidModeIsAnUnrecoverableError) {

@@ -1,0 +1,278 @@
+// PMSQL2 on the work store, driven as the optimisation drivers drive it: the exact run and the
+// approximated subproblem one after the other on one model, the work arrays, the explicit
+// scale factors and the refusal of bad sizes.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "solvers/entorno_solvers.h"
+
+namespace korvane::prueba {
+namespace {
+
+void creaD(const char* nombre, int n1, int n2 = 1) {
+  int p = 0;
+  ASSERT_EQ(CREA(nombre, "D", n1, n2, 1, p), 0) << nombre;
+}
+void creaE(const char* nombre, int valor) {
+  int p = 0;
+  ASSERT_EQ(CREA(nombre, "E", 1, 1, 1, p), 0) << nombre;
+  enteroMD(p) = valor;
+}
+void creaDV(const char* nombre, double valor) {
+  int p = 0;
+  ASSERT_EQ(CREA(nombre, "D", 1, 1, 1, p), 0) << nombre;
+  dobleMD(p) = valor;
+}
+double* d(const char* nombre) {
+  int p = 0;
+  EXPECT_EQ(BUSCA(nombre, p), 0) << nombre;
+  return &dobleMD(p);
+}
+int& icon(int k) {
+  int p = 0;
+  EXPECT_EQ(BUSCA("ICON", p), 0);
+  return enteroMD(p + k - 1);
+}
+
+// The design problem's arrays and options in the store, as the design input and the drivers
+// create them.
+void creaProblema(const Programa& p, double scbo = 1000, int maxi = 100) {
+  const int mmax = std::max(1, p.M), nmax = p.N + 1;
+  int q = 0;
+  ASSERT_EQ(CREA("ICON", "E", 6, 1, 1, q), 0);
+  icon(1) = p.M;
+  icon(2) = p.ME;
+  icon(3) = p.N;
+  icon(6) = maxi;
+  creaD("VOPT", p.N);
+  creaD("F", 1);
+  creaD("G", mmax);
+  creaD("DF", nmax);
+  creaD("DG", mmax, nmax);
+  ASSERT_EQ(CREA("ACTI", "L", mmax + 5, 1, 1, q), 0);
+  creaD("XLV", p.N);
+  creaD("XUV", p.N);
+  creaD("FA", 1);
+  creaD("GA", mmax);
+  creaD("DFA", p.N);
+  creaD("DGA", p.N * mmax);
+  for (const char* n : {"XUMI", "XUMA", "XAMI", "XAMA"}) creaD(n, p.N);
+  creaE("MAXF", 10);
+  creaE("MAXI", maxi);
+  creaE("IMRO", 0);
+  creaE("MODE", 12);
+  creaDV("ACC", 1e-6);
+  creaDV("SCBO", scbo);
+  for (int i = 0; i < p.N; ++i) {
+    d("XLV")[i] = p.xl[i];
+    d("XUV")[i] = p.xu[i];
+    // Move limits wider than the bounds on one side, tighter on none.
+    d("XUMI")[i] = p.xl[i] - 1;
+    d("XUMA")[i] = p.xu[i];
+    d("XAMI")[i] = p.xl[i];
+    d("XAMA")[i] = p.xu[i] + 1;
+  }
+}
+
+// The drivers' loop: ICON(5) -5 and the start evaluated, then the values on -1, the gradients
+// on -2, on at 9. The approximated run is handed the exact functions as its approximation.
+int corre(const Programa& p, bool aproximado, int llamadasMax = 5000) {
+  const int mmax = std::max(1, p.M);
+  auto evalua = [&](bool valores, bool gradientes) {
+    double* x = d("VOPT");
+    std::vector<double> g(mmax), df(p.N), dg(static_cast<std::size_t>(mmax) * p.N);
+    double f = 0;
+    p.valores(x, f, g.data());
+    p.gradientes(x, df.data(), dg.data(), mmax);
+    int pa = 0;
+    BUSCA("ACTI", pa);
+    if (valores) {
+      *d(aproximado ? "FA" : "F") = f;
+      for (int j = 0; j < p.M; ++j) d(aproximado ? "GA" : "G")[j] = g[j];
+    }
+    if (gradientes) {
+      for (int i = 0; i < p.N; ++i) d(aproximado ? "DFA" : "DF")[i] = df[i];
+      for (int j = 0; j < p.M; ++j) {
+        if (!logicoMD(pa + j)) continue;
+        for (int i = 0; i < p.N; ++i) {
+          if (aproximado)
+            d("DGA")[j * p.N + i] = dg[j + i * mmax];
+          else
+            d("DG")[j + i * mmax] = dg[j + i * mmax];
+        }
+      }
+    }
+  };
+  for (int i = 0; i < p.N; ++i) d("VOPT")[i] = p.x0[i];
+  int pa = 0;
+  BUSCA("ACTI", pa);
+  for (int j = 0; j < mmax; ++j) logicoMD(pa + j) = 1;
+  NITOPT = 0;
+  icon(5) = -5;
+  evalua(true, true);
+  for (int k = 0; k < llamadasMax; ++k) {
+    if (aproximado)
+      DIREQL();
+    else
+      PMSQL();
+    if (EstadoProceso != 0) return -100;
+    const int c = icon(5);
+    if (c == -1)
+      evalua(true, false);
+    else if (c == -2)
+      evalua(false, true);
+    else if (c != 9)
+      return c;
+  }
+  return -99;
+}
+
+Programa tresVariables() {
+  Programa p;
+  p.N = 3;
+  p.M = 1;
+  p.ME = 1;
+  p.x0 = {0.5, 0.5, 1};
+  p.xl = {-10, -10, 0};
+  p.xu = {1.2, 10, 10};
+  p.valores = [](const double* x, double& f, double* g) {
+    f = std::pow(x[0] - 2, 2) + std::pow(x[1] - 1, 2) + x[2] * x[2];
+    g[0] = x[0] + x[1] + x[2] - 2;
+  };
+  p.gradientes = [](const double* x, double* df, double* dg, int) {
+    df[0] = 2 * (x[0] - 2);
+    df[1] = 2 * (x[1] - 1);
+    df[2] = 2 * x[2];
+    dg[0] = dg[1] = dg[2] = 1;
+  };
+  return p;
+}
+
+class Controladores : public ConAlmacen {
+ protected:
+  int palabrasAlmacen() const override { return 12'000'000; }
+};
+
+TEST_F(Controladores, ExactApproximatedAndExactAgainOnOneModel) {
+  const Programa p = tresVariables();
+  creaProblema(p);
+  for (bool aproximado : {false, true, false}) {
+    SCOPED_TRACE(aproximado ? "APROXI" : "EXACTOS");
+    ASSERT_EQ(corre(p, aproximado), 0);
+    EXPECT_NEAR(d("VOPT")[0], 1.2, 1e-5);
+    EXPECT_NEAR(d("VOPT")[1], 0.8, 1e-5);
+    EXPECT_NEAR(d("VOPT")[2], 0, 1e-5);
+    EXPECT_NEAR(*d(aproximado ? "FQL" : "F"), 0.68, 1e-5);
+    EXPECT_NEAR(d("U")[0], -0.4, 1e-3);
+    int existe = 0;
+    EXISTE("XOMA", existe);
+    EXPECT_EQ(existe, aproximado ? 1 : 0);
+    int nfun = 0;
+    LECMDE1("NFUN", nfun);
+    EXPECT_GT(nfun, 1);
+  }
+}
+
+TEST_F(Controladores, EffectiveBoundsAreTheTighterOfMoveLimitsAndBounds) {
+  const Programa p = tresVariables();
+  creaProblema(p);
+  ASSERT_EQ(corre(p, true), 0);
+  for (int i = 0; i < p.N; ++i) {
+    EXPECT_EQ(d("XOMI")[i], p.xl[i]);
+    EXPECT_EQ(d("XOMA")[i], p.xu[i]);
+  }
+}
+
+TEST_F(Controladores, ExplicitFactorsAreTakenBesideTheSolversOwn) {
+  // The option arrays SCG and SCF of the user's explicit factors exist under the same owner
+  // pair: the solver's own arrays are named apart, so creating and deleting its set leaves them.
+  const Programa p = tresVariables();
+  creaProblema(p, -1.0);
+  creaD("SCG", 1);
+  d("SCG")[0] = 0.5;
+  creaDV("SCF", 0.25);
+  ASSERT_EQ(corre(p, false), 0);
+  EXPECT_EQ(*d("SCFQL"), 0.25);
+  EXPECT_EQ(d("SCGQL")[0], 0.5);
+  EXPECT_NEAR(d("VOPT")[0], 1.2, 1e-5);
+  EXPECT_NEAR(d("U")[0], -0.4, 1e-3);
+  ASDIQL("BORRAR", "EXACTOS");
+  EXPECT_EQ(EstadoProceso, 0);
+  EXPECT_EQ(d("SCG")[0], 0.5);
+  int existe = 1;
+  EXISTE("WA", existe);
+  EXPECT_EQ(existe, 0);
+}
+
+TEST_F(Controladores, DeletingASetOfTheOtherKindOrNoneNeverFails) {
+  const Programa p = tresVariables();
+  creaProblema(p);
+  ASDIQL("BORRAR", "APROXI");  // nothing there
+  EXPECT_EQ(EstadoProceso, 0);
+  ASDIQL("CREAR", "EXACTOS");
+  ASDIQL("BORRAR", "APROXI");
+  EXPECT_EQ(EstadoProceso, 0);
+  ASDIQL("CREAR", "APROXI");
+  ASDIQL("BORRAR", "EXACTOS");
+  EXPECT_EQ(EstadoProceso, 0);
+  int existe = 1;
+  EXISTE("FQL", existe);
+  EXPECT_EQ(existe, 0);
+}
+
+TEST_F(Controladores, BadSizesInIconAreRefused) {
+  struct Caso {
+    int m, me, n;
+  };
+  for (Caso c : {Caso{1, 0, 0}, Caso{1, 2, 2}}) {
+    reiniciaMensajes();
+    ASSERT_EQ(INICMD(200'000), 0);
+    int q = 0;
+    ASSERT_EQ(CREA("ICON", "E", 6, 1, 1, q), 0);
+    icon(1) = c.m;
+    icon(2) = c.me;
+    icon(3) = c.n;
+    icon(5) = -5;
+    NITOPT = 0;
+    PMSQL();
+    EXPECT_EQ(EstadoProceso, 1);
+    int existe = 1;
+    EXISTE("WA", existe);
+    EXPECT_EQ(existe, 0);
+    const std::string err = contenido(".err");
+    EXPECT_NE(err.find("ICON no valido"), std::string::npos);
+    EXPECT_NE(err.find("irrecuperable: ASDIQL"), std::string::npos);
+  }
+}
+
+TEST_F(Controladores, EightHundredVariablesWithoutConstraints) {
+  // Past 762 variables the subproblem with the inconsistency variable needs more than the
+  // classic work size; the run must stay inside its arrays (checked under AddressSanitizer).
+  Programa p;
+  p.N = 800;
+  p.M = 0;
+  p.x0.resize(p.N);
+  p.xl.assign(p.N, 0);
+  p.xu.assign(p.N, 1);
+  for (int i = 0; i < p.N; ++i) p.x0[i] = (i + 1.0) / p.N + 0.004 * std::sin(i + 1.0);
+  p.x0[p.N - 1] = 0.99;
+  p.valores = [n = p.N](const double* x, double& f, double*) {
+    f = 0;
+    for (int i = 0; i < n; ++i) f += std::pow(x[i] - (i + 1.0) / n, 2);
+  };
+  p.gradientes = [n = p.N](const double* x, double* df, double*, int) {
+    for (int i = 0; i < n; ++i) df[i] = 2 * (x[i] - (i + 1.0) / n);
+  };
+  creaProblema(p);
+  EXPECT_GT(LongitudWAQL(0, 0, 800) - 40, 0);
+  ASSERT_EQ(corre(p, false), 0);
+  double peor = 0;
+  for (int i = 0; i < p.N; ++i) peor = std::max(peor, std::fabs(d("VOPT")[i] - (i + 1.0) / p.N));
+  EXPECT_LT(peor, 1e-4);
+}
+
+}  // namespace
+}  // namespace korvane::prueba
