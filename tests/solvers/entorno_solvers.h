@@ -52,6 +52,72 @@ struct Programa {
   std::function<void(const double* x, double* df, double* dg, int mmax)> gradientes;
 };
 
+// The small programmes of the tests, with what they give by hand.
+// Rosenbrock with x1 <= 0.8 as a constraint: (0.8, 0.64), f 0.04, multiplier 0.4 (df/dx1 = -0.4).
+inline Programa rosenbrock(double factor = 1) {
+  Programa p;
+  p.N = 2;
+  p.M = 1;
+  p.x0 = {-1.2, 1};
+  p.xl = {-10, -10};
+  p.xu = {10, 10};
+  p.valores = [factor](const double* x, double& f, double* g) {
+    f = factor * (100 * std::pow(x[1] - x[0] * x[0], 2) + std::pow(1 - x[0], 2));
+    g[0] = 0.8 - x[0];
+  };
+  p.gradientes = [factor](const double* x, double* df, double* dg, int) {
+    df[0] = factor * (-400 * x[0] * (x[1] - x[0] * x[0]) - 2 * (1 - x[0]));
+    df[1] = factor * 200 * (x[1] - x[0] * x[0]);
+    dg[0] = -1;
+    dg[1] = 0;
+  };
+  return p;
+}
+
+// min x1 + x2 inside the circle of radius sqrt 2: (-1, -1), f -2, multiplier 0.5.
+inline Programa circulo(double factor = 1) {
+  Programa p;
+  p.N = 2;
+  p.M = 1;
+  p.x0 = {0.5, 0.5};
+  p.xl = {-10, -10};
+  p.xu = {10, 10};
+  p.valores = [factor](const double* x, double& f, double* g) {
+    f = factor * (x[0] + x[1]);
+    g[0] = 2 - x[0] * x[0] - x[1] * x[1];
+  };
+  p.gradientes = [factor](const double* x, double* df, double* dg, int) {
+    df[0] = factor;
+    df[1] = factor;
+    dg[0] = -2 * x[0];
+    dg[1] = -2 * x[1];
+  };
+  return p;
+}
+
+// min (x1-2)^2 + (x2-1)^2 + x3^2, x1 + x2 + x3 = 2, x1 <= 1.2, x3 >= 0 (bounds): (1.2, 0.8, 0),
+// f 0.68; grad f = (-1.6, -0.4, 0) = l (1,1,1) + u3 e3 - v1 e1: l = -0.4, v1 = 1.2, u3 = 0.4.
+inline Programa tresVariables(double factor = 1) {
+  Programa p;
+  p.N = 3;
+  p.M = 1;
+  p.ME = 1;
+  p.x0 = {0.5, 0.5, 1};
+  p.xl = {-10, -10, 0};
+  p.xu = {1.2, 10, 10};
+  p.valores = [factor](const double* x, double& f, double* g) {
+    f = factor * (std::pow(x[0] - 2, 2) + std::pow(x[1] - 1, 2) + x[2] * x[2]);
+    g[0] = x[0] + x[1] + x[2] - 2;
+  };
+  p.gradientes = [factor](const double* x, double* df, double* dg, int) {
+    df[0] = factor * 2 * (x[0] - 2);
+    df[1] = factor * 2 * (x[1] - 1);
+    df[2] = factor * 2 * x[2];
+    dg[0] = dg[1] = dg[2] = 1;
+  };
+  return p;
+}
+
 // The arrays of PMSQL2 for a programme, sized as the drivers size them.
 struct TrabajoQL {
   explicit TrabajoQL(const Programa& p) {

@@ -8,24 +8,6 @@
 namespace korvane::prueba {
 namespace {
 
-Programa circulo() {
-  Programa p;
-  p.N = 2;
-  p.M = 1;
-  p.x0 = {0.5, 0.5};
-  p.xl = {-10, -10};
-  p.xu = {10, 10};
-  p.valores = [](const double* x, double& f, double* g) {
-    f = x[0] + x[1];
-    g[0] = 2 - x[0] * x[0] - x[1] * x[1];
-  };
-  p.gradientes = [](const double* x, double* df, double* dg, int) {
-    df[0] = df[1] = 1;
-    dg[0] = -2 * x[0];
-    dg[1] = -2 * x[1];
-  };
-  return p;
-}
 
 class Informes : public ConAlmacen {};
 

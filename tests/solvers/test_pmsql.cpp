@@ -130,26 +130,6 @@ int corre(const Programa& p, bool aproximado, int llamadasMax = 5000) {
   return -99;
 }
 
-Programa tresVariables() {
-  Programa p;
-  p.N = 3;
-  p.M = 1;
-  p.ME = 1;
-  p.x0 = {0.5, 0.5, 1};
-  p.xl = {-10, -10, 0};
-  p.xu = {1.2, 10, 10};
-  p.valores = [](const double* x, double& f, double* g) {
-    f = std::pow(x[0] - 2, 2) + std::pow(x[1] - 1, 2) + x[2] * x[2];
-    g[0] = x[0] + x[1] + x[2] - 2;
-  };
-  p.gradientes = [](const double* x, double* df, double* dg, int) {
-    df[0] = 2 * (x[0] - 2);
-    df[1] = 2 * (x[1] - 1);
-    df[2] = 2 * x[2];
-    dg[0] = dg[1] = dg[2] = 1;
-  };
-  return p;
-}
 
 class Controladores : public ConAlmacen {
  protected:
