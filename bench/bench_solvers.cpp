@@ -1,0 +1,312 @@
+// The SQP solvers against NLopt's SLSQP (its documented C API, as a yardstick): evaluations to
+// reach the optimum within 1e-6 on the small programmes, and time per iteration on
+// min sum (x_i - i/n)^2, sum x_i = n/4, 0 <= x <= 1.
+#include <benchmark/benchmark.h>
+#include <nlopt.h>
+
+#include <chrono>
+#include <cmath>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "memory/memory.h"
+#include "solvers/solvers.h"
+
+namespace {
+
+using namespace korvane;
+
+struct Programa {
+  int N = 0, M = 0, ME = 0;
+  std::vector<double> x0, xl, xu;
+  double fOptima = 0;
+  std::function<void(const double* x, double& f, double* g)> valores;
+  std::function<void(const double* x, double* df, double* dg)> gradientes;  // dg row j: j*N
+};
+
+Programa rosenbrock() {
+  Programa p;
+  p.N = 2;
+  p.M = 1;
+  p.x0 = {-1.2, 1};
+  p.xl = {-10, -10};
+  p.xu = {10, 10};
+  p.fOptima = 0.04;
+  p.valores = [](const double* x, double& f, double* g) {
+    f = 100 * std::pow(x[1] - x[0] * x[0], 2) + std::pow(1 - x[0], 2);
+    g[0] = 0.8 - x[0];
+  };
+  p.gradientes = [](const double* x, double* df, double* dg) {
+    df[0] = -400 * x[0] * (x[1] - x[0] * x[0]) - 2 * (1 - x[0]);
+    df[1] = 200 * (x[1] - x[0] * x[0]);
+    dg[0] = -1;
+    dg[1] = 0;
+  };
+  return p;
+}
+
+Programa circulo() {
+  Programa p;
+  p.N = 2;
+  p.M = 1;
+  p.x0 = {0.5, 0.5};
+  p.xl = {-10, -10};
+  p.xu = {10, 10};
+  p.fOptima = -2;
+  p.valores = [](const double* x, double& f, double* g) {
+    f = x[0] + x[1];
+    g[0] = 2 - x[0] * x[0] - x[1] * x[1];
+  };
+  p.gradientes = [](const double* x, double* df, double* dg) {
+    df[0] = df[1] = 1;
+    dg[0] = -2 * x[0];
+    dg[1] = -2 * x[1];
+  };
+  return p;
+}
+
+Programa tresVariables() {
+  Programa p;
+  p.N = 3;
+  p.M = 1;
+  p.ME = 1;
+  p.x0 = {0.5, 0.5, 1};
+  p.xl = {-10, -10, 0};
+  p.xu = {1.2, 10, 10};
+  p.fOptima = 0.68;
+  p.valores = [](const double* x, double& f, double* g) {
+    f = std::pow(x[0] - 2, 2) + std::pow(x[1] - 1, 2) + x[2] * x[2];
+    g[0] = x[0] + x[1] + x[2] - 2;
+  };
+  p.gradientes = [](const double* x, double* df, double* dg) {
+    df[0] = 2 * (x[0] - 2);
+    df[1] = 2 * (x[1] - 1);
+    df[2] = 2 * x[2];
+    dg[0] = dg[1] = dg[2] = 1;
+  };
+  return p;
+}
+
+Programa grande(int n) {
+  Programa p;
+  p.N = n;
+  p.M = 1;
+  p.ME = 1;
+  p.x0.assign(n, 0.25);
+  p.xl.assign(n, 0);
+  p.xu.assign(n, 1);
+  p.valores = [n](const double* x, double& f, double* g) {
+    f = 0;
+    double s = 0;
+    for (int i = 0; i < n; ++i) {
+      f += std::pow(x[i] - (i + 1.0) / n, 2);
+      s += x[i];
+    }
+    g[0] = s - n / 4.0;
+  };
+  p.gradientes = [n](const double* x, double* df, double* dg) {
+    for (int i = 0; i < n; ++i) {
+      df[i] = 2 * (x[i] - (i + 1.0) / n);
+      dg[i] = 1;
+    }
+  };
+  return p;
+}
+
+double violacion(const Programa& p, const double* g) {
+  double v = 0;
+  for (int j = 0; j < p.M; ++j) v = std::max(v, j < p.ME ? std::fabs(g[j]) : std::max(0.0, -g[j]));
+  return v;
+}
+
+struct Resultado {
+  int evaluaciones = 0;        // value evaluations until f* within 1e-6 (0: never)
+  int evaluacionesTotal = 0;
+  int iteraciones = 0;
+  double segundos = 0;
+  double f = 0;
+};
+
+// PMSQL2 by reverse communication, as the drivers run it.
+Resultado correPMSQL2(const Programa& p, double acc) {
+  const int N = p.N, M = p.M, mmax = std::max(1, M), nmax = N + 1;
+  std::vector<double> x = p.x0, f(1), g(mmax), df(nmax), dg(mmax * nmax), u(M + 2 * N + 2), xl = p.xl,
+                      xu = p.xu, dcl(nmax * nmax), cd(nmax), vmu(M + 2 * N), del(nmax), dla(N), clf(nmax),
+                      bdel(N), eta(N), xold(N), dlao(N), v(nmax), wop(nmax), vmuo(M + 2 * N),
+                      dphi(M + 3 * N), pen(M + 2 * N), scg(mmax), wa(LongitudWAQL(M, p.ME, N)), esc(7);
+  std::vector<int> kwa(LongitudKWAQL(M, p.ME, N)), ent(3);
+  std::vector<std::int32_t> acti(mmax + 5, 1), inde(mmax);
+  ArreglosQL a;
+  a.M = M;
+  a.ME = p.ME;
+  a.MMAX = mmax;
+  a.N = N;
+  a.NMAX = nmax;
+  a.X = x.data(); a.F = f.data(); a.G = g.data(); a.DF = df.data(); a.DG = dg.data(); a.U = u.data();
+  a.XL = xl.data(); a.XU = xu.data(); a.DCL = dcl.data(); a.CD = cd.data(); a.VMU = vmu.data();
+  a.DEL = del.data(); a.DLA = dla.data(); a.CLF = clf.data(); a.BDEL = bdel.data(); a.ETA = eta.data();
+  a.XOLD = xold.data(); a.DLAO = dlao.data(); a.V = v.data(); a.WOP = wop.data(); a.VMUO = vmuo.data();
+  a.DPHI = dphi.data(); a.PEN = pen.data(); a.SCG = scg.data(); a.WA = wa.data();
+  a.LWA = static_cast<int>(wa.size()); a.KWA = kwa.data(); a.LKWA = static_cast<int>(kwa.size());
+  a.ILIN = &ent[0]; a.IFLI = &ent[1]; a.NOPT = &ent[2];
+  a.PHI = &esc[0]; a.DFDE = &esc[1]; a.DBD = &esc[2]; a.ALFM = &esc[3]; a.ALF0 = &esc[4]; a.SCF = &esc[5];
+  a.PROD = &esc[6]; a.ACTI = acti.data(); a.LACTIV = mmax + 5; a.INDE = inde.data();
+  ComunQL.ACC = acc;
+  ComunQL.MAXF = 10;
+  ComunQL.MAXI = 500;
+  ComunQL.MODE = 2;
+  ComunQL.SCBO = 1000;
+  NITOPT = 0;
+  Resultado r;
+  std::vector<double> dgr(static_cast<std::size_t>(mmax) * N);
+  auto evalua = [&]() {
+    p.valores(a.X, *a.F, a.G);
+    ++r.evaluacionesTotal;
+    if (r.evaluaciones == 0 && std::fabs(*a.F - p.fOptima) <= 1e-6 * std::max(1.0, std::fabs(p.fOptima)) &&
+        violacion(p, a.G) <= 1e-6)
+      r.evaluaciones = r.evaluacionesTotal;
+  };
+  auto gradientes = [&]() {
+    p.gradientes(a.X, a.DF, dgr.data());
+    for (int j = 0; j < M; ++j)
+      if (a.ACTI[j])
+        for (int i = 0; i < N; ++i) a.DG[j + i * mmax] = dgr[j * N + i];
+  };
+  const auto t0 = std::chrono::steady_clock::now();
+  evalua();
+  gradientes();
+  ComunQL.IFAIL = -5;
+  for (int k = 0; k < 100000; ++k) {
+    PMSQL2(a);
+    const int c = ComunQL.IFAIL;
+    if (c == -1) evalua();
+    else if (c == -2) gradientes();
+    else if (c != 9) break;
+  }
+  r.segundos = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+  r.iteraciones = std::max(1, NITOPT);
+  r.f = *a.F;
+  return r;
+}
+
+struct DatosNlopt {
+  const Programa* p;
+  Resultado* r;
+  std::vector<double> g, dg;
+};
+
+double objetivoNlopt(unsigned n, const double* x, double* grad, void* datos) {
+  auto* d = static_cast<DatosNlopt*>(datos);
+  double f = 0;
+  d->p->valores(x, f, d->g.data());
+  ++d->r->evaluacionesTotal;
+  if (d->r->evaluaciones == 0 &&
+      std::fabs(f - d->p->fOptima) <= 1e-6 * std::max(1.0, std::fabs(d->p->fOptima)) &&
+      violacion(*d->p, d->g.data()) <= 1e-6)
+    d->r->evaluaciones = d->r->evaluacionesTotal;
+  if (grad) {
+    d->p->gradientes(x, grad, d->dg.data());
+    (void)n;
+  }
+  return f;
+}
+
+// NLopt's constraints are c(x) <= 0 (inequality) and h(x) = 0: c = -g.
+double restriccionNlopt(unsigned n, const double* x, double* grad, void* datos) {
+  auto* d = static_cast<DatosNlopt*>(datos);
+  std::vector<double> g(std::max(1, d->p->M)), df(n), dg(std::max(1, d->p->M) * n);
+  double f = 0;
+  d->p->valores(x, f, g.data());
+  if (grad) {
+    d->p->gradientes(x, df.data(), dg.data());
+    const double signo = d->p->ME > 0 ? 1 : -1;
+    for (unsigned i = 0; i < n; ++i) grad[i] = signo * dg[i];
+  }
+  return d->p->ME > 0 ? g[0] : -g[0];
+}
+
+Resultado correSLSQP(const Programa& p, double tol) {
+  Resultado r;
+  DatosNlopt d{&p, &r, std::vector<double>(std::max(1, p.M)), std::vector<double>(std::max(1, p.M) * p.N)};
+  nlopt_opt opt = nlopt_create(NLOPT_LD_SLSQP, p.N);
+  nlopt_set_min_objective(opt, objetivoNlopt, &d);
+  if (p.M > 0) {
+    if (p.ME > 0)
+      nlopt_add_equality_constraint(opt, restriccionNlopt, &d, 1e-10);
+    else
+      nlopt_add_inequality_constraint(opt, restriccionNlopt, &d, 1e-10);
+  }
+  nlopt_set_lower_bounds(opt, p.xl.data());
+  nlopt_set_upper_bounds(opt, p.xu.data());
+  nlopt_set_ftol_abs(opt, tol);
+  nlopt_set_maxeval(opt, 5000);
+  std::vector<double> x = p.x0;
+  double f = 0;
+  const auto t0 = std::chrono::steady_clock::now();
+  nlopt_optimize(opt, x.data(), &f);
+  r.segundos = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+  r.iteraciones = r.evaluacionesTotal;  // at most one iteration per evaluation
+  r.f = f;
+  nlopt_destroy(opt);
+  return r;
+}
+
+void preparaAlmacen() {
+  static bool hecho = false;
+  if (hecho) return;
+  INICMD(100'000);
+  int p = 0;
+  CREA("DAT_IRO", "A", 15, 1, 1, p);
+  hecho = true;
+}
+
+void Evaluaciones(benchmark::State& state, Programa (*programa)()) {
+  preparaAlmacen();
+  const Programa p = programa();
+  Resultado q, s;
+  for (auto _ : state) {
+    q = correPMSQL2(p, 1e-8);
+    s = correSLSQP(p, 1e-10);
+  }
+  state.counters["PMSQL2_eval_1e-6"] = q.evaluaciones;
+  state.counters["SLSQP_eval_1e-6"] = s.evaluaciones;
+  state.counters["PMSQL2_eval_total"] = q.evaluacionesTotal;
+  state.counters["SLSQP_eval_total"] = s.evaluacionesTotal;
+}
+BENCHMARK_CAPTURE(Evaluaciones, rosenbrock, rosenbrock)->Iterations(1);
+BENCHMARK_CAPTURE(Evaluaciones, circulo, circulo)->Iterations(1);
+BENCHMARK_CAPTURE(Evaluaciones, tres_variables, tresVariables)->Iterations(1);
+
+void Grande(benchmark::State& state) {
+  preparaAlmacen();
+  const int n = static_cast<int>(state.range(0));
+  Programa p = grande(n);
+  // f* of the programme: x_i = clamp(i/n + c) with sum n/4, c found by bisection.
+  double lo = -1, hi = 1;
+  for (int k = 0; k < 200; ++k) {
+    const double c = 0.5 * (lo + hi);
+    double s = 0;
+    for (int i = 0; i < n; ++i) s += std::clamp((i + 1.0) / n + c, 0.0, 1.0);
+    (s > n / 4.0 ? hi : lo) = c;
+  }
+  double fo = 0;
+  for (int i = 0; i < n; ++i) fo += std::pow(std::clamp((i + 1.0) / n + lo, 0.0, 1.0) - (i + 1.0) / n, 2);
+  p.fOptima = fo;
+  Resultado q, s;
+  for (auto _ : state) {
+    q = correPMSQL2(p, 1e-8);
+    s = correSLSQP(p, 1e-10);
+  }
+  state.counters["PMSQL2_ms_por_iter"] = 1e3 * q.segundos / q.iteraciones;
+  state.counters["SLSQP_ms_por_eval"] = 1e3 * s.segundos / s.iteraciones;
+  state.counters["PMSQL2_iter"] = q.iteraciones;
+  state.counters["SLSQP_eval"] = s.evaluacionesTotal;
+  state.counters["PMSQL2_eval_1e-6"] = q.evaluaciones;
+  state.counters["SLSQP_eval_1e-6"] = s.evaluaciones;
+  state.counters["PMSQL2_s"] = q.segundos;
+  state.counters["SLSQP_s"] = s.segundos;
+}
+BENCHMARK(Grande)->Arg(100)->Arg(300)->Arg(1000)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+}  // namespace
