@@ -145,6 +145,25 @@ int ETORNIL(std::span<int> NTOR, int NE, std::span<const std::string> GAMAD,
 int TornillosExtremo(double N, double d, double t, double sigt, double ks, double kb,
                      double sigb, int planos, bool par, double& Vs, double& Vb);
 
+// ---------------------------------------------------------------------------------------------
+// Concrete sections given by their dimensions
+
+// For every design property whose TIPV is "VARS": its dimensions from the design variables and
+// A, Ay, Az, It, Iy, Iz of its section in the row INPD(k) of PROE. 0, or 1 after the report.
+int MPROE_H();
+int MPPROP_H(int k);
+// The dimensions D(1..m) of design property k: "VHSR" H B AS AI AT, "VHST" H HF B BW AS AI AT,
+// "PHSR" H B AL AT, "PHSC" D AL AT; D(j) = FACP(k,j) VDIS(INVP(k,j))^EXVP(k,j).
+int EDATSEC_H(int k, double* D, int n);
+int DATSEC_H(int k, double* D, std::string_view familia, const double* VDIS, const int* INVP,
+             const float* FACP, const float* EXVP, int LD);
+// The section values A, Ay, Az, It, Iy, Iz of the family `familia` with the dimensions D.
+int EPPROP_H(std::string_view familia, const double* D, double* valores);
+// Effective wall thickness for torsion: rectangle, circle, T (flange and web).
+void ESPTOR_R(double& he, double s1, double s2);
+void ESPTOR_C(double& he, double d);
+void ESPTOR_T(double& hfe, double& hwe, double h, double hf, double b, double bw);
+
 // The installation's catalogue folder, which holds "Perfiles" and "Materiales". By default the
 // environment variable KORVANE_CATALOGOS, else the catalogues shipped with the program.
 void PonCarpetaCatalogos(std::string_view carpeta);
