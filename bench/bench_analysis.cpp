@@ -46,7 +46,8 @@ void BM_FactorizaBloque(benchmark::State& st) {
     st.ResumeTiming();
     double pivMin = 0;
     bool singular = false;
-    factorizaBloque(a.data(), n, b, n, loco.data(), 1e-14, 1, pivMin, singular, {}, {});
+    std::vector<char> malo(static_cast<std::size_t>(n));
+    factorizaBloque(a.data(), n, b, n, loco.data(), nullptr, 1e-12, 1, pivMin, singular, malo.data(), {}, {});
     benchmark::DoNotOptimize(a.data());
   }
   st.counters["ecuaciones_x_banda2"] =
@@ -61,7 +62,8 @@ void BM_Barridos(benchmark::State& st) {
   perfilBloque(a.data(), n, b, loco.data());
   double pivMin = 0;
   bool singular = false;
-  factorizaBloque(a.data(), n, b, n, loco.data(), 1e-14, 1, pivMin, singular, {}, {});
+  std::vector<char> malo(static_cast<std::size_t>(n));
+    factorizaBloque(a.data(), n, b, n, loco.data(), nullptr, 1e-12, 1, pivMin, singular, malo.data(), {}, {});
   std::vector<double> x(static_cast<std::size_t>(n), 1.0);
   for (auto _ : st) {
     barridoAdelante(a.data(), n, b, n, loco.data(), x.data(), {});

@@ -70,7 +70,9 @@ struct EstadoSolver {
   double numCon = 1.0;          // condition estimate of the assembled diagonal
   double pivMin = 0.0, pivMax = 0.0;
   int ecPivMin = 0, ecPivMax = 0;
-  double tolPivote = 1e-14;     // a pivot below it is singular
+  double tolPivote = 1e-14;     // floor of the smallest diagonal in the condition estimate
+  // A pivot not above this share of its equation's assembled diagonal is singular.
+  double tolPivoteRelativa = 1e-12;
   double maxLog10 = 14.0;       // limit of log10 of the condition estimate
 };
 extern EstadoSolver Solver;

@@ -97,21 +97,22 @@ constexpr int kInterrumpido = 3;
 // block (0 for the first or only one); the block holds min(neqb, neq - inicio) equations, and
 // the contributions of every earlier block have already been subtracted from it (acoplaBloque).
 // The block's rows in the columns of the following blocks are turned into multipliers too.
-// Pivots below tol set `singular` and are reported through `informe` with the equation in the
-// block (at most 20 reports): the first pivot always, later ones as the report-all flag says;
-// a small pivot met again in the columns of the following blocks goes to `informeVentana`,
-// only with the report-all flag (at most 20). pivMin receives the smallest pivot met.
-int factorizaBloque(double* a, int neqb, int banda, int neq, const int* loco, double tol,
-                    int informarTodos, double& pivMin, bool& singular, const InformePivote& informe,
-                    const Progreso& progreso, int inicio = 0,
-                    const InformePivote& informeVentana = {});
+// A pivot is judged against the diagonal its equation had before any reduction, diag0 (the
+// block's own diagonal when null): one not above tol x |diag0| sets `singular`, marks its row in
+// malo (neqb flags; the row is left out of every later update) and is reported once, through
+// `informe` with the equation in the block (at most 20 reports): the first pivot of the block
+// and an exact zero always, the others with the report-all flag. pivMin receives the smallest
+// pivot met.
+int factorizaBloque(double* a, int neqb, int banda, int neq, const int* loco, const double* diag0,
+                    double tol, int informarTodos, double& pivMin, bool& singular, char* malo,
+                    const InformePivote& informe, const Progreso& progreso, int inicio = 0);
 
 // Subtracts from the block `distancia` (1, 2, ...) places after the factorised block rga (rows
 // after `inicio`, profile loco) the contributions of rga's rows: rgb(p, q) -= sum over the rows r
-// of rga of L(r, p) D(r) L(r, q). Rows whose pivot is below tol are left out. The progress
-// callback receives the row of rgb.
+// of rga of L(r, p) D(r) L(r, q). The rows marked in malo (pivot below the tolerance) are left
+// out. The progress callback receives the row of rgb.
 int acoplaBloque(const double* rga, double* rgb, int neqb, int banda, int neq, const int* loco,
-                 int inicio, int distancia, double tol, const Progreso& progreso);
+                 const char* malo, int inicio, int distancia, const Progreso& progreso);
 
 // With a factorised block whose rows follow `inicio` equations, on the whole vector x (neq):
 // the forward sweep subtracts L(r, q) x(r) from every later x(q) that the block's rows reach,
@@ -147,11 +148,12 @@ struct DatosPlan {
 };
 enum class FalloPlan { Ninguno, TipoDesconocido, SinMemoriaMatrices, SinMemoriaEnsamblar,
                        SinMemoriaTriangularizar, SinMemoriaDesplazamientos, NoAjusta,
-                       NbloqsFueraDeRango };
+                       NbloqsFueraDeRango, SinMemoriaBloqueElementos };
 struct ResultadoPlan {
   FalloPlan fallo = FalloPlan::Ninguno;
   int nbloqs = 0, neqb = 0, nblox = 0, ngdlemax = 0, nrigemax = 0;
-  long long disponible = 0, necesaria = 0;  // words of the failure message
+  // Words of the failure message (bytes of the heap budget for SinMemoriaBloqueElementos).
+  long long disponible = 0, necesaria = 0;
   int tipoMalo = 0, grupoMalo = 0;           // TipoDesconocido
   int nbmi = 0;                              // NoAjusta
   // Report values.

@@ -154,7 +154,8 @@ struct Bloque {
   int n, banda;
   std::vector<double> a;
   std::vector<int> loco;
-  Bloque(int n_, int b_) : n(n_), banda(b_), a(n_ * b_), loco(n_ + b_ - 1) {}
+  std::vector<char> malo;
+  Bloque(int n_, int b_) : n(n_), banda(b_), a(n_ * b_), loco(n_ + b_ - 1), malo(n_) {}
   double& k(int i, int j) { return a[(i - 1) + n * (j - i)]; }
 };
 
@@ -170,7 +171,7 @@ TEST(Banda, FactorizaYResuelveTridiagonal) {
   EXPECT_EQ(b.loco, (std::vector<int>{1, 1, 2, 3}));
   double pivMin = 0;
   bool singular = false;
-  ASSERT_EQ(factorizaBloque(b.a.data(), 3, 2, 3, b.loco.data(), 1e-14, 1, pivMin, singular, {}, {}),
+  ASSERT_EQ(factorizaBloque(b.a.data(), 3, 2, 3, b.loco.data(), nullptr, 1e-12, 1, pivMin, singular, b.malo.data(), {}, {}),
             kHecho);
   EXPECT_FALSE(singular);
   EXPECT_DOUBLE_EQ(b.k(1, 1), 4.0);
@@ -194,7 +195,7 @@ TEST(Banda, PerfilConHuecoDaLaMismaSolucion) {
   EXPECT_EQ(b.loco[2], 2);
   double pivMin;
   bool singular = false;
-  ASSERT_EQ(factorizaBloque(b.a.data(), 3, 3, 3, b.loco.data(), 1e-14, 1, pivMin, singular, {}, {}),
+  ASSERT_EQ(factorizaBloque(b.a.data(), 3, 3, 3, b.loco.data(), nullptr, 1e-12, 1, pivMin, singular, b.malo.data(), {}, {}),
             kHecho);
   std::vector<double> x = {1, 0, 3};
   barridoAdelante(b.a.data(), 3, 3, 3, b.loco.data(), x.data(), {});
@@ -212,7 +213,7 @@ TEST(Banda, PivoteNuloSeInformaConSuEcuacion) {
   std::vector<std::pair<double, int>> informes;
   double pivMin;
   bool singular = false;
-  factorizaBloque(b.a.data(), 2, 2, 2, b.loco.data(), 1e-14, 1, pivMin, singular,
+  factorizaBloque(b.a.data(), 2, 2, 2, b.loco.data(), nullptr, 1e-12, 1, pivMin, singular, b.malo.data(),
                   [&](double p, int q) { informes.emplace_back(p, q); }, {});
   EXPECT_TRUE(singular);
   ASSERT_EQ(informes.size(), 1u);
@@ -221,8 +222,35 @@ TEST(Banda, PivoteNuloSeInformaConSuEcuacion) {
   EXPECT_EQ(pivMin, 0.0);
 }
 
-// More than 20 small pivots: only the first 20 are reported. A diagonal of -1 with a coupling
-// to the next equation makes every pivot negative.
+// A pivot is judged against the diagonal its equation started from, whatever the scale of the
+// matrix: [s -s; -s s (1 + e)] leaves s e of s at its second equation.
+TEST(Banda, PivoteJuzgadoContraSuDiagonalOriginal) {
+  const struct {
+    double escala, exceso;
+    bool singular;
+  } casos[] = {{1.0, 0.0, true},     {1e-20, 0.0, true},   {1e8, 0.0, true},
+               {1.0, 1e-15, true},   {1e12, 1e-14, true},  {1.0, 1e-10, false},
+               {1e-20, 1e-10, false}, {1e-30, 0.5, false}, {1e20, 1e-11, false}};
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.escala);
+    SCOPED_TRACE(c.exceso);
+    Bloque b(2, 2);
+    b.k(1, 1) = c.escala, b.k(1, 2) = -c.escala, b.k(2, 2) = c.escala * (1.0 + c.exceso);
+    perfilBloque(b.a.data(), 2, 2, b.loco.data());
+    std::vector<int> informes;
+    double pivMin = 0;
+    bool singular = false;
+    factorizaBloque(b.a.data(), 2, 2, 2, b.loco.data(), nullptr, 1e-12, 1, pivMin, singular,
+                    b.malo.data(), [&](double, int q) { informes.push_back(q); }, {});
+    EXPECT_EQ(singular, c.singular);
+    EXPECT_EQ(b.malo[1], c.singular ? 1 : 0);
+    EXPECT_EQ(informes, c.singular ? std::vector<int>{2} : std::vector<int>{});
+  }
+}
+
+// More than 20 small pivots: only the first 20 are reported. A diagonal of -1 makes every pivot
+// negative, with or without a coupling to the next equation: every pivot is judged as it is
+// formed, also one with nothing above it in its column.
 TEST(Banda, NoMasDeVeinteInformesPorBloque) {
   const int n = 30;
   Bloque b(n, 2);
@@ -231,15 +259,16 @@ TEST(Banda, NoMasDeVeinteInformesPorBloque) {
   int informes = 0;
   double pivMin;
   bool singular = false;
-  factorizaBloque(b.a.data(), n, 2, n, b.loco.data(), 1e-14, 1, pivMin, singular,
+  factorizaBloque(b.a.data(), n, 2, n, b.loco.data(), nullptr, 1e-12, 1, pivMin, singular, b.malo.data(),
                   [&](double, int) { ++informes; }, {});
   EXPECT_TRUE(singular);
-  EXPECT_EQ(informes, 1);  // only the first pivot: the other columns have an empty profile
+  EXPECT_EQ(informes, 20);
+  for (int i = 0; i < n; ++i) EXPECT_EQ(b.malo[i], 1) << i;
   for (int i = 1; i < n; ++i) b.k(i, i + 1) = 1e-3;
   for (int i = 1; i <= n; ++i) b.k(i, i) = -1;
   perfilBloque(b.a.data(), n, 2, b.loco.data());
   informes = 0;
-  factorizaBloque(b.a.data(), n, 2, n, b.loco.data(), 1e-14, 1, pivMin, singular,
+  factorizaBloque(b.a.data(), n, 2, n, b.loco.data(), nullptr, 1e-12, 1, pivMin, singular, b.malo.data(),
                   [&](double, int) { ++informes; }, {});
   EXPECT_EQ(informes, 20);
 }
@@ -254,7 +283,7 @@ TEST(Banda, InterrupcionDetieneLaReduccion) {
   int visto = 0;
   double pivMin;
   bool singular = false;
-  EXPECT_EQ(factorizaBloque(b.a.data(), n, 2, n, b.loco.data(), 1e-14, 1, pivMin, singular, {},
+  EXPECT_EQ(factorizaBloque(b.a.data(), n, 2, n, b.loco.data(), nullptr, 1e-12, 1, pivMin, singular, b.malo.data(), {},
                             [&](int q) { visto = q; return false; }),
             kInterrumpido);
   EXPECT_EQ(visto, 5000);
@@ -281,7 +310,7 @@ TEST(Banda, CelosiaTriangularCompleta) {
   perfilBloque(b.a.data(), 3, 3, b.loco.data());
   double pivMin;
   bool singular = false;
-  factorizaBloque(b.a.data(), 3, 3, 3, b.loco.data(), 1e-14, 1, pivMin, singular, {}, {});
+  factorizaBloque(b.a.data(), 3, 3, 3, b.loco.data(), nullptr, 1e-12, 1, pivMin, singular, b.malo.data(), {}, {});
   ASSERT_FALSE(singular);
   std::vector<double> u = {0, 10, -20};
   barridoAdelante(b.a.data(), 3, 3, 3, b.loco.data(), u.data(), {});

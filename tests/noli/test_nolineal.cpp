@@ -343,6 +343,23 @@ TEST_F(NoLineal, InterrupcionEnUnIncrementoNoDejaResultados) {
   EXPECT_EQ(avisos().find("** ERROR ** en el an"), std::string::npos);
 }
 
+TEST_F(NoLineal, UnModeloNuevoNoTieneFactorDeCargaCritico) {
+  analiza(columna(2, {}));
+  ASSERT_EQ(EstadoProceso, 0) << avisos() << errores();
+  ASSERT_GT(FactorCargaCritica, 6.0);
+  // The next model, linear or not, answers 0 until its own nonlinear analysis has run.
+  for (const char* tipo : {"LINE", "NOLI"}) {
+    SCOPED_TRACE(tipo);
+    nuevaCarga();
+    Parametros p;
+    p.tipan = tipo;
+    ASSERT_EQ(lee(columna(1, p)), 0) << avisos();
+    double factor = -1.0;
+    AvisoFccrit(1, factor);
+    EXPECT_EQ(factor, 0.0);
+  }
+}
+
 TEST_F(NoLineal, ParametrosNoValidos) {
   struct Caso {
     std::function<void(Parametros&)> cambia;

@@ -73,6 +73,12 @@ Modelo viga(int n, double p) {
   m.estados = {EstadoCarga{{{2 * n + 1, {p, 0, 0, 0, 0, 0}}, {2 * n + 2, {p, 0, 0, 0, 0, 0}}}}};
   return m;
 }
+// An integer right-aligned in w columns, as the messages write them.
+std::string derecha(long long v, int w) {
+  std::string t = std::to_string(v);
+  return std::string(t.size() < static_cast<std::size_t>(w) ? w - t.size() : 0, ' ') + t;
+}
+
 double desplazamientoViga(int columna, double p) {
   return 2.0 * p * columna / (kEA * (2.0 + 1.0 / std::sqrt(2.0)));
 }
@@ -135,7 +141,14 @@ class Bloques : public ConAnalisis {
     EXPECT_EQ(TAMANO(a, n1, n2, n3, tipo, palabras), 0) << a;
     return n1 * n2 * n3;
   }
-  std::string avisos() { return contenido(".avs"); }
+  std::string avisos() { return contenido(".avs").substr(desde_); }
+  // A model of its own in a loop of cases: the warnings from here on are its own.
+  void nuevoModelo(const Modelo& m) {
+    desde_ = contenido(".avs").size();
+    EstadoProceso = 0;
+    colocaModelo(m);
+  }
+  std::size_t desde_ = 0;
   static std::string temporal(const char* nombre) {
     return CarpetaTemporalesRun() + "/" + nombre + ".tmp";
   }
@@ -462,6 +475,157 @@ TEST_F(Bloques, PlanSinSitioParaUnaEcuacionPorBloque) {
       << avisos();
   EXPECT_FALSE(existeArreglo("DE01"));
   EXPECT_FALSE(registrado("IERI"));
+}
+
+// A plane Pratt truss of n square panels (bottom node 2i + 1 at (i, 0), top node 2i + 2 at
+// (i, 1)), pinned at its left end, on a roller at its right end, loaded downwards at the inner
+// bottom nodes; its diagonals fall towards the middle. The truss is statically determinate:
+// without the diagonal of one panel it is a mechanism, two rigid parts turning about the pin
+// and the roller. Taken in order, the equations complete it with the last node's DX (equation
+// NEQ - 1): the right part turns about the roller below that node, which then moves sideways.
+Modelo pratt(int n, int sinDiagonal) {
+  Modelo m;
+  for (int i = 0; i <= n; ++i) {
+    m.nudos.push_back({double(i), 0, 0});
+    m.nudos.push_back({double(i), 1, 0});
+  }
+  for (int k = 1; k <= 2 * n + 2; ++k) m.restricciones.push_back({k, traslaciones(0, 0, 1)});
+  m.restricciones[0].second = traslaciones(1, 1, 1);
+  m.restricciones[2 * n].second = traslaciones(0, 1, 1);
+  m.materiales = {kAcero};
+  m.areas = {kA};
+  m.grupos.resize(1);
+  auto& g = m.grupos[0];
+  for (int i = 0; i <= n; ++i) g.push_back({2 * i + 1, 2 * i + 2});
+  for (int i = 0; i < n; ++i) {
+    const int b = 2 * i + 1, t = b + 1;
+    g.push_back({b, b + 2});
+    g.push_back({t, t + 2});
+    if (i == sinDiagonal) continue;
+    if (2 * i < n) g.push_back({t, b + 2});
+    else g.push_back({b, t + 2});
+  }
+  EstadoCarga e;
+  for (int i = 1; i < n; ++i) e.cargas.push_back({2 * i + 1, {0, -10, 0, 0, 0, 0}});
+  m.estados = {e};
+  return m;
+}
+
+// The mechanism is found whatever the block plan: in core and in 2, 3 and 7 blocks the same
+// pivot is reported once, naming the same equation and node, and nothing is solved. With every
+// diagonal the same truss is regular and gives the same answer in every plan.
+TEST_F(Bloques, CelosiaPrattSinUnaDiagonalEsUnMecanismoEnCualquierPlan) {
+  for (int n : {6, 8}) {
+    SCOPED_TRACE(n);
+    const int neq = 4 * (n + 1) - 3;
+    const std::string global = "   Ecuación" + derecha(neq - 1, 6) + " global.";
+    const std::string nudo = "   Corresponde al GDL DX del nudo " + derecha(2 * n + 2, 6);
+    for (int bloques : {1, 2, 3, 7}) {
+      SCOPED_TRACE(bloques);
+      nuevoModelo(pratt(n, n / 2));
+      const int neqb = (neq + bloques - 1) / bloques;
+      if (bloques == 1) analiza();
+      else analizaConBloques(neqb);
+      EXPECT_EQ(Contadores.NEQ, neq);
+      EXPECT_EQ(Contadores.NBLOQS, bloques);
+      EXPECT_EQ(EstadoProceso, 1);
+      const std::string a = avisos();
+      EXPECT_NE(a.find("   Matriz singular (kms="), std::string::npos) << a;
+      const std::size_t p = a.find("   Pivote <= 0 (");
+      ASSERT_NE(p, std::string::npos) << a;
+      EXPECT_EQ(a.find("   Pivote <= 0 (", p + 1), std::string::npos) << "reported once: " << a;
+      EXPECT_NE(a.find(global), std::string::npos) << a;
+      EXPECT_NE(a.find(nudo), std::string::npos) << a;
+      const int bloque = (neq - 2) / neqb + 1;
+      EXPECT_NE(a.find(" global. Ecuación" + derecha(neq - 1 - (bloque - 1) * neqb, 6) + " del bloque" +
+                       derecha(bloque, 4)),
+                std::string::npos)
+          << a;
+      EXPECT_FALSE(existeArreglo("DE01"));
+    }
+    std::vector<double> uno;
+    for (int bloques : {1, 2, 3, 7}) {
+      SCOPED_TRACE(bloques);
+      nuevoModelo(pratt(n, -1));
+      if (bloques == 1) analiza();
+      else analizaConBloques((neq + bloques - 1) / bloques);
+      ASSERT_EQ(EstadoProceso, 0) << avisos();
+      EXPECT_EQ(avisos().find("Pivote"), std::string::npos);
+      // Symmetric loads: each support carries half of the n - 1 loads of 10.
+      EXPECT_NEAR(valorDoble("RE01", 2), 5.0 * (n - 1), 1e-9);
+      const std::vector<double> u = todos("DE01");
+      if (uno.empty()) uno = u;
+      for (std::size_t i = 0; i < u.size(); ++i) EXPECT_NEAR(u[i], uno[i], 1e-12) << i;
+      // Every node moves down under the downward loads.
+      for (int k = 2; k <= 2 * n + 2; ++k) {
+        if (ecuacion(k, 2) > 0) {
+          EXPECT_LT(desplazamiento(k, 2), 0.0) << k;
+        }
+      }
+    }
+  }
+}
+
+// Bars of two materials 1e8 apart in stiffness, at the scale of ordinary steel and at a scale
+// where every stiffness lies far below 1e-14: the pivots are judged against their own diagonals,
+// so neither chain is taken for a mechanism, in core or in blocks, and node i moves by the sum of
+// P L / (E A) of the bars before it (to the rounding that a ratio of 1e8 allows).
+TEST_F(Bloques, RigidoYBlandoNoEsUnMecanismo) {
+  for (double escala : {1.0, 1e-20}) {
+    SCOPED_TRACE(escala);
+    const int n = 8;
+    const double p = 2.0 * escala;
+    Modelo m = cadena(n, p);
+    auto blando = kAcero;
+    blando[0] = kAcero[0] * 1e-8 * escala;
+    auto rigido = kAcero;
+    rigido[0] = kAcero[0] * escala;
+    m.materiales = {rigido, blando};
+    for (int i = 1; i < n; i += 2) m.grupos[0][i].material = 2;
+    for (int bloques : {1, 2, 3}) {
+      SCOPED_TRACE(bloques);
+      nuevoModelo(m);
+      if (bloques == 1) analiza();
+      else analizaConBloques((n + bloques - 1) / bloques);
+      ASSERT_EQ(EstadoProceso, 0) << avisos();
+      EXPECT_EQ(avisos().find("Pivote"), std::string::npos) << avisos();
+      double u = 0.0;
+      for (int i = 1; i <= n; ++i) {
+        u += p / (m.materiales[m.grupos[0][i - 1].material - 1][0] * kA);
+        // The soft bars' stiffness is 1e-8 of the sums it enters: 1e-8 of it is rounding.
+        EXPECT_NEAR(desplazamiento(i + 1, 1), u, 1e-7 * u) << i;
+      }
+    }
+  }
+}
+
+// A budget of 630 to 3,149 bytes leaves room for the band blocks but for no element in a block
+// of the element-matrix file (0.2 Mb / 630 < 1): the plan is refused with the budget and the
+// least that would do, and nothing is built on it; 3,150 bytes plan one element per block.
+TEST_F(Bloques, PresupuestoSinSitioParaUnElementoPorBloque) {
+  for (double presupuesto : {630.0, 1000.0, 3149.0}) {
+    SCOPED_TRACE(presupuesto);
+    nuevoModelo(cadena(20, 1.0));
+    PonPresupuestoMemoriaAnalisis(presupuesto);
+    analiza();
+    EXPECT_EQ(EstadoProceso, 1);
+    const std::string a = avisos();
+    EXPECT_NE(a.find("   No hay memoria para un bloque de elementos (presupuesto en bytes)\n"
+                     "   Memoria disponible:      " +
+                     derecha(static_cast<long long>(presupuesto), 11) + "\n"
+                     "   Memoria mínima necesaria:" + derecha(3150, 11)),
+              std::string::npos)
+        << a;
+    EXPECT_EQ(a.find("IERI"), std::string::npos) << a;
+    EXPECT_FALSE(registrado("IERI"));
+    EXPECT_FALSE(existeArreglo("DE01"));
+  }
+  nuevoModelo(cadena(20, 1.0));
+  PonPresupuestoMemoriaAnalisis(3150);
+  analiza();
+  ASSERT_EQ(EstadoProceso, 0) << avisos();
+  EXPECT_EQ(Contadores.NBLOX, 1);
+  EXPECT_NEAR(desplazamiento(21, 1), 20.0 / kEA, 1e-12);
 }
 
 // The plan on its own: a set budget holds for a small system too, and the blocks come out of

@@ -166,6 +166,10 @@ int MEMOAN(long long libres) {
              80);
       EstadoProceso = 1;
       return 1;
+    case FalloPlan::SinMemoriaBloqueElementos:
+      cuatroLineas("   No hay memoria para un bloque de elementos (presupuesto en bytes)",
+                   r.disponible, r.necesaria);
+      return 1;
     case FalloPlan::NbloqsFueraDeRango:
       errores({" ** ERROR ** en datos para el análisis",
                "   NBLOQS fuera de rango (" + ent(r.nbloqs) + ")"});

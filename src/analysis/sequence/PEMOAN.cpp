@@ -10,6 +10,7 @@
 #include "files/files.h"
 #include "frame/frame.h"
 #include "info/info.h"
+#include "info/resultados.h"
 #include "memory/memory.h"
 #include "platform/rt/globals.h"
 #include "platform/rt/texto.h"
@@ -59,7 +60,11 @@ void FijaPasoResultados(std::string_view nombre, PasoResultados paso) {
   pasosExternos()[std::string(nombre)] = std::move(paso);
 }
 
-void IniEstadoSolver() { Solver = EstadoSolver{}; }
+void IniEstadoSolver() {
+  Solver = EstadoSolver{};
+  // A new model has no critical load factor until its own nonlinear analysis.
+  FactorCargaCritica = 0.0;
+}
 
 void IniFlagsResultados() {
   Resultados = FlagsResultados{};

@@ -204,6 +204,13 @@ ResultadoPlan planMemoria(const DatosPlan& d) {
     nbloqs = static_cast<int>(cociente + 1);
     if (!(neqb0 < std::min(wtri, wdis) && neqb0 < neq && nblox > nbmi)) break;
   }
+  if (nblox < 1 && ne >= 1) {
+    // A budget below 5 k bytes holds no element in a block of the element-matrix file.
+    r.fallo = FalloPlan::SinMemoriaBloqueElementos;
+    r.disponible = static_cast<long long>(mb);
+    r.necesaria = 5LL * k;
+    return r;
+  }
   r.nbloqs = nbloqs;
   r.neqb = neqb;
   r.nblox = nblox;

@@ -178,6 +178,20 @@ void MRESOL(int& ok, int informe) {
   }
 }
 
+namespace analisis {
+
+int resuelveConFactor(double* x) {
+  if (Contadores.NEQ == 0) return kHecho;
+  if (!hayFactor()) return kFallo;
+  Factor f;
+  if (!f.abre()) return kFallo;
+  const int r = resuelve(f, x, Mensajes::Desplazamientos);
+  f.cierra();
+  return r;
+}
+
+}  // namespace analisis
+
 void MSENSI(int entrada, int salida, int cuantos) {
   const auto& c = Contadores;
   if (!hayFactor()) {

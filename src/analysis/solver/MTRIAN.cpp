@@ -112,6 +112,17 @@ int factorizaArchivos(ArchivosFactor u, double& pivMin, bool& singular, int info
   // Blocks that the band of one block reaches.
   const int nbb = banda <= 1 ? 0 : (banda - 2) / neqb + 1;
   std::vector<int> loco(static_cast<std::size_t>(neqb + banda - 1));
+  std::vector<char> malo(static_cast<std::size_t>(neqb));
+  // The diagonal of every block as the assembly left it, kept from the pass that reads the
+  // block from RIBL until its own reduction: the blocks between them take one slot each.
+  const std::size_t ranuras = static_cast<std::size_t>(nbb) + 1;
+  std::vector<double> diagonales(ranuras * static_cast<std::size_t>(neqb));
+  auto diagonal = [&](int bloque) {
+    return diagonales.data() + static_cast<std::size_t>(bloque) % ranuras * neqb;
+  };
+  auto guardaDiagonal = [&](int bloque, const std::vector<double>& a) {
+    std::copy(a.begin(), a.begin() + neqb, diagonal(bloque));
+  };
   const std::size_t bytesBloque = bq.rga.size() * sizeof(double);
   std::vector<unsigned char> registro(bytesBloque + loco.size() * sizeof(std::int32_t));
   int leer = u.aux1, escribir = u.aux2;
@@ -123,6 +134,7 @@ int factorizaArchivos(ArchivosFactor u, double& pivMin, bool& singular, int info
         falloRIBL(s, u.ribl, kb);
         return kFallo;
       }
+      guardaDiagonal(kb, bq.rga);
     } else if (nbb == 1) {
       bq.rga.swap(bq.rgb);
     } else {
@@ -136,14 +148,15 @@ int factorizaArchivos(ArchivosFactor u, double& pivMin, bool& singular, int info
     perfilBloque(bq.rga.data(), neqb, banda, loco.data());
     double pivBloque = 0.0;
     const int r = factorizaBloque(
-        bq.rga.data(), neqb, banda, neq, loco.data(), Solver.tolPivote, informarTodos, pivBloque,
-        singular, [&](double p, int q) { informePivote(p, q, kb, inicio + q); },
+        bq.rga.data(), neqb, banda, neq, loco.data(), diagonal(kb), Solver.tolPivoteRelativa,
+        informarTodos, pivBloque, singular, malo.data(),
+        [&](double p, int q) { informePivote(p, q, kb, inicio + q); },
         [&](int q) {
           estado("FacAA, bq:" + ent(kb, 4) + "/" + ent(nbloqs, 4) + ", Ec:" + ent(q, 6) + "/" +
                  ent(std::min(neqb, neq - inicio), 6));
           return sigue();
         },
-        inicio, [&](double p, int q) { informePivote(p, q, kb, inicio + q); });
+        inicio);
     if (r == kInterrumpido) return kInterrumpido;
     if (primero || pivBloque < pivMin) pivMin = pivBloque;
     primero = false;
@@ -157,9 +170,10 @@ int factorizaArchivos(ArchivosFactor u, double& pivMin, bool& singular, int info
         else falloRIBL(s, u.ribl, m);
         return kFallo;
       }
+      if (!deTrabajo) guardaDiagonal(m, bq.rgb);
       const int cuenta = std::min(neqb, neq - (m - 1) * neqb);
-      if (acoplaBloque(bq.rga.data(), bq.rgb.data(), neqb, banda, neq, loco.data(), inicio, d,
-                       Solver.tolPivote, [&](int q) {
+      if (acoplaBloque(bq.rga.data(), bq.rgb.data(), neqb, banda, neq, loco.data(), malo.data(),
+                       inicio, d, [&](int q) {
                          estado("FacAB, bq:" + ent(kb, 4) + ", Ec: " + ent(q, 8) + " de" +
                                 ent(cuenta, 8));
                          return sigue();
@@ -314,9 +328,10 @@ void MTRIAN(double& pivMin, int& ok, int modoFallo, int& error, int informarTodo
   bq.factorValido = false;
   perfilBloque(bq.rga.data(), c.NEQB, c.ANCHOBANDA, E(pLoco));
   bool singular = false;
+  std::vector<char> malo(static_cast<std::size_t>(c.NEQB));
   const int r = factorizaBloque(
-      bq.rga.data(), c.NEQB, c.ANCHOBANDA, c.NEQ, E(pLoco), Solver.tolPivote, informarTodos,
-      pivMin, singular, [](double p, int q) { informePivote(p, q, 1, q); },
+      bq.rga.data(), c.NEQB, c.ANCHOBANDA, c.NEQ, E(pLoco), nullptr, Solver.tolPivoteRelativa,
+      informarTodos, pivMin, singular, malo.data(), [](double p, int q) { informePivote(p, q, 1, q); },
       [&c](int q) {
         estado("FacAA, bq:" + ent(1, 4) + "/" + ent(c.NBLOQS, 4) + ", Ec:" + ent(q, 6) + "/" +
                ent(c.NEQB, 6));

@@ -1,5 +1,6 @@
 // Band blocks: element add, profile, L D Lt reduction of one block and the two sweeps.
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include "analysis/nucleo.h"
@@ -59,95 +60,77 @@ void perfilBloque(const double* a, int neqb, int banda, int* loco) {
   }
 }
 
-int factorizaBloque(double* a, int neqb, int banda, int neq, const int* loco, double tol,
-                    int informarTodos, double& pivMin, bool& singular, const InformePivote& informe,
-                    const Progreso& progreso, int inicio, const InformePivote& informeVentana) {
+int factorizaBloque(double* a, int neqb, int banda, int neq, const int* loco, const double* diag0,
+                    double tol, int informarTodos, double& pivMin, bool& singular, char* malo,
+                    const InformePivote& informe, const Progreso& progreso, int inicio) {
   const int n = std::min(neqb, neq - inicio);
   if (n < 1) return kHecho;
   // Window columns beyond the block: equations of the following blocks that its rows reach.
   const int columnas = std::min(neqb + banda - 1, neq - inicio);
-  int informes = 0, informesVentana = 0;
-  auto informa = [&](double pivote, int ecuacion) {
-    if (informes < 20 && informe) informe(pivote, ecuacion);
-    ++informes;
-  };
-  // Columns whose pivot fell below the tolerance reduce no entry to their right.
-  std::vector<char> pivoteMalo(static_cast<std::size_t>(n) + 1, 0);
-
-  pivMin = en(a, neqb, 1, 1);
-  if (pivMin < tol) {
-    singular = true;
-    pivoteMalo[1] = 1;
-    informa(pivMin, 1);
+  int informes = 0;
+  // The diagonal each pivot started from: a pivot that has lost nearly all of it belongs to an
+  // equation without stiffness of its own (a mechanism), whatever the scale of the model.
+  std::vector<double> propia;
+  if (!diag0) {
+    propia.assign(a, a + n);
+    diag0 = propia.data();
   }
+  std::fill(malo, malo + n, 0);
+  // Tests the pivot just formed at row j; a bad one is reported once and left out.
+  auto prueba = [&](int j) {
+    const double d = en(a, neqb, j, 1);
+    if (j == 1 || d < pivMin) pivMin = d;
+    if (d > tol * std::fabs(diag0[j - 1])) return;
+    singular = true;
+    malo[j - 1] = 1;
+    if ((informarTodos || j == 1 || d == 0.0) && informes++ < 20 && informe) informe(d, j);
+  };
   // Entries of column j from row r0 down (to row j - 1 for a column of the block, to its last
   // row for a column beyond it) reduced against the columns already done, then turned into
   // multipliers; returns the sum of a(r, j) L(r, j) that the pivot of j loses.
-  auto reduceColumna = [&](int j, int r0, int hasta, bool ventana) {
+  auto reduceColumna = [&](int j, int r0, int hasta) {
     for (int i = r0 + 1; i <= hasta; ++i) {
-      if (pivoteMalo[i]) continue;
+      if (malo[i - 1]) continue;
       const int ri = loco[i - 1] > r0 ? loco[i - 1] : r0;
       double s = 0.0;
       for (int r = ri; r < i; ++r)
-        if (!pivoteMalo[r]) s += en(a, neqb, r, i - r + 1) * en(a, neqb, r, j - r + 1);
+        if (!malo[r - 1]) s += en(a, neqb, r, i - r + 1) * en(a, neqb, r, j - r + 1);
       en(a, neqb, i, j - i + 1) -= s;
     }
     double s = 0.0;
     for (int r = r0; r <= hasta; ++r) {
-      const double d = en(a, neqb, r, 1);
+      if (malo[r - 1]) continue;  // its entries stay as they are
       double& arj = en(a, neqb, r, j - r + 1);
-      if (ventana) {
-        if (d < tol) {
-          // Met again by the coupling: reported only when every small pivot is asked for.
-          singular = true;
-          pivoteMalo[r] = 1;
-          if (informarTodos && informesVentana++ < 20 && informeVentana) informeVentana(d, r);
-          continue;
-        }
-      } else {
-        if (d < pivMin) pivMin = d;
-        if (d < tol) {
-          singular = true;
-          pivoteMalo[r] = 1;
-          if (informarTodos || d == 0.0) informa(d, r);
-          continue;
-        }
-      }
-      const double l = arj / d;
+      const double l = arj / en(a, neqb, r, 1);
       s += arj * l;
       arj = l;
     }
     return s;
   };
+  prueba(1);
   for (int j = 2; j <= n; ++j) {
     const int r0 = loco[j - 1];
-    if (r0 >= j) continue;  // nothing above the diagonal: the pivot stays as it is
-    const double s = reduceColumna(j, r0, j - 1, false);
-    double& dj = en(a, neqb, j, 1);
-    dj -= s;
-    if (dj < pivMin) pivMin = dj;
-    if (dj < tol) {
-      singular = true;
-      pivoteMalo[j] = 1;
-      if (informarTodos) informa(dj, j);
-    }
-    if (!avanza(progreso, j, n)) return kInterrumpido;
+    // Nothing above the diagonal: the pivot is its diagonal as it stands.
+    if (r0 < j) en(a, neqb, j, 1) -= reduceColumna(j, r0, j - 1);
+    prueba(j);
+    if (r0 < j && !avanza(progreso, j, n)) return kInterrumpido;
   }
   // The block's rows in the columns of the following blocks become multipliers too, so that
   // the block is final when it is written.
-  for (int j = n + 1; j <= columnas; ++j) reduceColumna(j, loco[j - 1], n, true);
+  for (int j = n + 1; j <= columnas; ++j) reduceColumna(j, loco[j - 1], n);
   return kHecho;
 }
 
 int acoplaBloque(const double* rga, double* rgb, int neqb, int banda, int neq, const int* loco,
-                 int inicio, int distancia, double tol, const Progreso& progreso) {
+                 const char* malo, int inicio, int distancia, const Progreso& progreso) {
   const int n = std::min(neqb, neq - inicio);
   const int columnas = std::min(neqb + banda - 1, neq - inicio);
   // Rows of the following block that the factorised block reaches (window columns p).
   const int desde = distancia * neqb + 1;
   const int hasta = std::min(columnas, (distancia + 1) * neqb);
+  // A row without a usable pivot holds no multipliers: its D counts as 0.
   std::vector<double> ld(static_cast<std::size_t>(n) + 1);
-  for (int r = 1; r <= n; ++r) ld[r] = en(rga, neqb, r, 1);
+  for (int r = 1; r <= n; ++r) ld[r] = malo[r - 1] ? 0.0 : en(rga, neqb, r, 1);
   for (int p = desde; p <= hasta; ++p) {
     const int fila = p - distancia * neqb;
     const int lp = loco[p - 1];
@@ -156,7 +139,7 @@ int acoplaBloque(const double* rga, double* rgb, int neqb, int banda, int neq, c
       double s = 0.0;
       for (int r = r0; r <= n; ++r) {
         const double d = ld[r];
-        if (d < tol) continue;  // a row without a usable pivot holds no multipliers
+        if (d == 0.0) continue;
         s += en(rga, neqb, r, p - r + 1) * d * en(rga, neqb, r, q - r + 1);
       }
       en(rgb, neqb, fila, q - p + 1) -= s;

@@ -17,4 +17,8 @@ struct BloquesSolver {
 };
 BloquesSolver& bloques();
 
+// Solves the kept factor in place for one right-hand side x (NEQ values): kHecho, kFallo (no
+// factor, or RITB not read; the read failure is written to the errors file) or kInterrumpido.
+int resuelveConFactor(double* x);
+
 }  // namespace korvane::analisis
