@@ -135,16 +135,21 @@ int AbreArchivosGlobales(std::string_view base, std::string_view datos, int& est
 
 int CierraArchivosGlobales() {
   int r = 0;
-  for (Global& g : globales()) {
-    int u = *g.unidad;
-    *g.unidad = 0;
-    g.nombre.clear();
-    if (u != 0 && !otroCon(g, u)) {
-      if (rt::cierraUnidad(u) != 0) r = 1;
-      UNILOG("LIBE", u);
-    }
-  }
+  for (Global& g : globales())
+    if (LiberaArchivoGlobal(g.clave) != 0) r = 1;
   return r;
+}
+
+int LiberaArchivoGlobal(std::string_view clave) {
+  Global* g = buscaClave(clave);
+  if (!g) return 1;
+  int u = *g->unidad;
+  *g->unidad = 0;
+  g->nombre.clear();
+  if (u == 0 || otroCon(*g, u)) return 0;
+  const int r = rt::cierraUnidad(u);
+  UNILOG("LIBE", u);
+  return r != 0 ? 1 : 0;
 }
 
 int CompruebaNombre(std::string_view nombre) {

@@ -79,6 +79,8 @@ std::string NombreArchivoGlobal(std::string_view clave);
 int AbreArchivosGlobales(std::string_view base, std::string_view datos, int& estado);
 // Closes the five global files.
 int CierraArchivosGlobales();
+// Lets one key go: its file closed unless another key still uses it, the key without a file.
+int LiberaArchivoGlobal(std::string_view clave);
 
 // Folders of the installation, each ending with "/": "Perfiles/", "Materiales/",
 // "Resultados/" and "Imágenes/" under the installation root, set by IniCarpetas at start-up

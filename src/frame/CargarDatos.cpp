@@ -46,6 +46,7 @@ void cargaModelo(const std::string& archivo) {
   kit::cargaMenu(MenuCompleto);
   ActualizaMenuRecientes();
   if (!paso("ASIGES", archivo)) return;
+  if (!paso("CONFOPT", archivo)) return;  // the options, echoed to this model's files
   if (!paso("LecParamsCP", archivo)) return;  // decides ModoPrograma
   if (mismaPalabra(ModoPrograma, "DISE")) {
     if (!pasoImprescindible("datos_kv", "La lectura del problema de diseño", "Cargar datos")) return;

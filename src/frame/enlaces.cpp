@@ -9,6 +9,7 @@
 #include "input/input.h"
 #include "input/modelo.h"
 #include "input/modelo2.h"
+#include "optdata/optdata.h"
 
 namespace korvane {
 
@@ -16,6 +17,7 @@ void EnlazaSubsistemas() {
   RegistraPasosLenguaje();  // named lists
   RegistraPasosLectura();   // model state, control block, the reader of the analysis model
   RegistraLectoresBarras(); // frame-bar groups, bar loads and thermal loads in that reader
+  RegistraPasosDiseno();    // the options, the control parameters' defaults, the design road
   RegistraPasosAnalisis();  // numbering at the load, the analysis
   RegistraServiciosInformacion();  // the node types after a model read
   RegistraPasosEstados();   // combined load states and envelopes after the analysis

@@ -45,7 +45,8 @@ const std::vector<std::string>& PasosInicio() {
 const std::vector<std::string>& PasosCarga() {
   static const std::vector<std::string> p = {
       "CierraVentanas", "INICMD",         "IniEstadoModelo", "TablaArchivos",
-      "OpcionesOptimizacion", "Ventanas",       "ASIGES",          "LecParamsCP",
+      "OpcionesOptimizacion", "Ventanas",       "ASIGES",          "CONFOPT",
+      "LecParamsCP",
       "LECDAT",         "LeeDatosOptimIso", "NumeraEcuaciones", "PemoEscDatos",
       "ECARDI",         "RefrescoFunciones", "datos_kv",      "MenusProblema",
       "RedibujaModelo"};

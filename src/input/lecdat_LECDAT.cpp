@@ -176,13 +176,6 @@ void RegistraPasosLectura() {
     ReiniciaNivelCatalogo();
     return 0;
   });
-  if (!PasoFijado("OpcionesOptimizacion"))
-    FijaPaso("OpcionesOptimizacion", [](const std::string&) {
-      IniParamsControl();
-      EscrituraDatos = 0;
-      EscrituraResultados = 0;
-      return 0;
-    });
   // The general parameters of the file are read right after its control block, so that every
   // later reader of either road sees the user variables.
   FijaPaso("LecParamsCP", [](const std::string&) {

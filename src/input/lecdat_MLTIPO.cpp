@@ -64,14 +64,9 @@ bool parametrosValidos() {
 
 }  // namespace
 
-void MLTIPO() {
-  auto falla = [] {
-    EstadoProceso = 1;
-    lecdat::avisaTexto("SEGUIR", "** ERROR ** En MLTIPO");
-  };
-  BarraEstado(6, "TEXTO", "Tipo de análisis ...");
+int LeeParametrosAnalisis() {
   int encontrado = 0;
-  if (BuscaTituloSeccion("*PARAMETROS DE ANALISIS", false, encontrado) != 0) return falla();
+  if (BuscaTituloSeccion("*PARAMETROS DE ANALISIS", false, encontrado) != 0) return 1;
   if (encontrado) {
     // The search has moved the reading to just after this title: a title that an earlier
     // reader stopped at is no longer where the reading stands, so the next manager searches
@@ -81,7 +76,7 @@ void MLTIPO() {
     int noBloque = 0;
     if (COPBLQ(NombreArchivoGlobal("NFENT"), "BLOQUE", ".>TIPO DE ANALISIS.", ".*.>.EOF.", "LINEA",
                0, noBloque) != 0)
-      return falla();
+      return 1;
     if (noBloque == 0) {
       ParamsAnalisis& p = Params;
       const int chedat = controlEjecucion.CHEDAT;
@@ -105,12 +100,20 @@ void MLTIPO() {
           !texto("GFA", p.GFA) || VARBLQE("NINC", p.NINC, 0, no, chedat) != 0 ||
           VARBLQE("NEC", p.NEC, 0, no, chedat) != 0 || !real("TOLC", p.TOLC) ||
           !real("FACM", p.FACM))
-        return falla();
+        return 1;
       int estado = 0;
-      if (BORBLQ(0, estado) != 0 || estado != 0) return falla();
+      if (BORBLQ(0, estado) != 0 || estado != 0) return 1;
     }
   }
-  if (!parametrosValidos()) return falla();
+  return parametrosValidos() ? 0 : 2;
+}
+
+void MLTIPO() {
+  BarraEstado(6, "TEXTO", "Tipo de análisis ...");
+  if (LeeParametrosAnalisis() != 0) {
+    EstadoProceso = 1;
+    lecdat::avisaTexto("SEGUIR", "** ERROR ** En MLTIPO");
+  }
 }
 
 }  // namespace korvane

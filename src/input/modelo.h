@@ -68,6 +68,11 @@ void AvisosCompletitud();
 
 // Section managers, each leaving EstadoProceso at 1 on failure.
 void MLTIPO();  // analysis parameters
+// The one reader of the analysis section ("*PARAMETROS DE ANALISIS", block ".>TIPO DE
+// ANALISIS.") into Params, shared by the model reader and the option readers: a file without
+// it keeps the values in force. 0 read and valid, 1 a failure of the file or block routines,
+// 2 a wrong value (reported).
+int LeeParametrosAnalisis();
 void MLCOOR();  // node coordinates
 void MLREST();  // restraints
 void MLMATE();  // materials
@@ -84,9 +89,9 @@ bool SeparaEspecificacion(std::string_view texto, std::string& familia, std::str
 int BuscaTituloSeccion(std::string_view titulo, bool palabraCompleta, int& encontrado);
 
 // Fills the frame's load steps that belong to the reader and to the control block:
-// "IniEstadoModelo" (the model state, the presence flags, the catalogue level),
-// "OpcionesOptimizacion" (the control defaults and the listing flags), "LecParamsCP" (the
-// control block, then the general parameters of the file) and "LECDAT".
+// "IniEstadoModelo" (the model state, the presence flags, the catalogue level), "LecParamsCP"
+// (the control block, then the general parameters of the file) and "LECDAT". The defaults of
+// the control block and the listing flags are set by the design input's "OpcionesOptimizacion".
 void RegistraPasosLectura();
 
 }  // namespace korvane

@@ -28,4 +28,12 @@ int PONPREF(std::string_view p1, std::string_view p2) {
   return 0;
 }
 
+ParPropietarioMD::ParPropietarioMD(std::string_view p1, std::string_view p2) {
+  ok_ = COGPREF(p1_, p2_) == 0 && PONPREF(p1, p2) == 0;
+}
+
+ParPropietarioMD::~ParPropietarioMD() {
+  if (!p1_.empty()) PONPREF(p1_, p2_);
+}
+
 }  // namespace korvane

@@ -147,6 +147,21 @@ int COMPAD();
 int COGPREF(std::string& p1, std::string& p2);
 // Sets the current owner pair; each word has 1 to 4 characters.
 int PONPREF(std::string_view p1, std::string_view p2);
+// Sets an owner pair for the life of the object and gives the previous pair back at its end,
+// whatever way the routine that holds it returns.
+class ParPropietarioMD {
+ public:
+  ParPropietarioMD(std::string_view p1, std::string_view p2);
+  ~ParPropietarioMD();
+  ParPropietarioMD(const ParPropietarioMD&) = delete;
+  ParPropietarioMD& operator=(const ParPropietarioMD&) = delete;
+  // false when the pair could not be kept or set (the store has written why).
+  bool ok() const { return ok_; }
+
+ private:
+  std::string p1_, p2_;
+  bool ok_ = false;
+};
 
 // Writes on a text unit: "TCM" the table of contents, "RTCM" its summary, "TODO" the table and
 // every array, any other name that array's values. A name not found writes a notice instead

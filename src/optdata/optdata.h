@@ -1,9 +1,17 @@
 // Design and optimisation input: the problem control block of the data file, which says what
 // kind of problem the file holds and how it is run, the program mode that chooses the road of
-// the load, and the unit labels printed beside values.
+// the load, and the unit labels printed beside values; the optimisation options (built-in
+// values, user configuration file, the data file's option blocks) with their echo; the road of
+// a design problem's load and its design variables with the reduction, transformation and
+// scaling blocks.
+//
+// Every option and design-problem array lives in the work store under the design owner pair
+// "Korv"+"ane " (kPrefDiseno1/2); the routines set that pair and give the caller's back.
 #pragma once
 #include <array>
+#include <functional>
 #include <string>
+#include <string_view>
 
 namespace korvane {
 
@@ -44,5 +52,83 @@ void IniParamsControl();
 void LecParamsCP();
 // The unit labels of paramsControl.SISUNI.
 void EtiquetasUnidades();
+
+// ---- Optimisation options -------------------------------------------------------------------
+//
+// Named scalars of the store: integers ("E4"), doubles ("D8"), logicals ("L4") and texts of 4
+// characters ("A4"); ODER, OSOP, DAT_IRD and DAT_IRO are 15 texts of 4. A freshly created
+// option holds zero (texts: blanks) until a configuration gives it a value.
+
+inline constexpr std::string_view kPrefDiseno1 = "Korv";
+inline constexpr std::string_view kPrefDiseno2 = "ane ";
+
+// Builds the option set on a freshly initialised store: the arrays (DEFOPT_MO), the built-in
+// values when the configuration's built-in flag is "SI" (INIOPT_MO and its banner on the
+// evolution file), the user configuration file when its flag is "SI" (LECCONF, banner), and the
+// echo (ESCOPT_MO) of whichever configuration was applied last.
+void CONFOPT();
+void DEFOPT_MO();
+void INIOPT_MO();
+// Reads every option block of the file (reassigned as the input data file for the time of the
+// reading); resultado 1 when the file was read and the previous input file assigned again.
+// A relative name is taken in the user's configuration folder.
+void LECCONF(std::string_view archivo, int& resultado);
+// The analysis section of the current input file into the analysis options; a file without the
+// section keeps them. Wrong values: reported, EstadoProceso 1.
+void LECANA();
+void LECOPT_SR();
+void LECOPT_MO();
+void LECOPT_PM();
+void LECOPT_AP();
+void LECOPT_SD();
+void LECOPT_SO();
+// "*CONTROL DE LA EJECUCION": the reading switches, the output word lists and the interactive
+// control flag.
+void LECCOE();
+// The echo of every option to the evolution file.
+void ESCOPT_MO();
+
+// The output switches of the design listing (DAT_IRD) and of the optimisation listing (DAT_IRO)
+// decoded into "SI"/"NO" texts in the order of their tables, with the iteration choice (8
+// characters: "NINGUNA", "TODAS", "INICIAL", "FINAL", "INI_FIN" or blanks).
+struct SalidasResultados {
+  std::string iteracionesDiseno = std::string(8, ' ');
+  // VDIS FOBJ REST DFOB DRES VCOS ANAL OPTI
+  std::array<std::string, 8> diseno;
+  std::string iteracionesOptimizacion = std::string(8, ' ');
+  // VARS FOBJ REST MULT DFOB DRES PARP INFA IEVO RESF
+  std::array<std::string, 10> optimizacion;
+};
+// 0, or 1 when DAT_IRD or DAT_IRO is not in the store.
+int DecodificaSalidas(SalidasResultados& s);
+
+// ---- Loading of a design problem -------------------------------------------------------------
+
+// The road of a load whose program mode is "DISE": the data file's option blocks and their
+// echo, the problem by its identifier, the genetic-algorithm settings, the store compacted.
+void datos_kv();
+// The analysis model, its numbering and data listing, and the design data of a "TOEF" problem.
+void DatosTOEF();
+// A special problem's own data reader, by IDPU.
+void Datos_PU();
+// The design variables block with the reduction, transformation and scaling blocks.
+void datosg_kv();
+
+// The steps of a design load that later parts of the program fill. A step left empty stops the
+// load saying that it is not available.
+struct EnganchesDiseno {
+  std::function<void()> ECARDI;      // design characteristics
+  std::function<void()> MDIOA;       // design links of properties, coordinates, materials
+  std::function<void()> MDIAO;       // objective, constraint and method blocks
+  std::function<void()> intOA;       // the initial design mapped into the model
+  std::function<void()> LecDatosAG;  // genetic-algorithm settings
+  std::function<void()> LimVarAG;    // their encoding of the design variables
+  std::function<void()> Datos_Cim2, Datos_Cim5, Datos_VA10;  // special problems
+};
+extern EnganchesDiseno enganchesDiseno;
+
+// Fills the frame's steps of the design input: the option set at start-up and at every load,
+// the control parameters' defaults, the design road.
+void RegistraPasosDiseno();
 
 }  // namespace korvane

@@ -46,7 +46,8 @@ TEST_F(Carga, AnAnalysisModelGoesThroughTheLoadStepsInOrder) {
   const std::vector<std::string> esperado = {
       "CierraVentanas:celosia.kvz", "INICMD:celosia.kvz",    "IniEstadoModelo:celosia.kvz",
       "TablaArchivos:celosia.kvz",  "OpcionesOptimizacion:celosia.kvz", "Ventanas:celosia.kvz",
-      "ASIGES:celosia.kvz",         "LecParamsCP:celosia.kvz", "LECDAT:celosia.kvz",
+      "ASIGES:celosia.kvz",         "CONFOPT:celosia.kvz",   "LecParamsCP:celosia.kvz",
+      "LECDAT:celosia.kvz",
       "LeeDatosOptimIso:celosia.kvz", "NumeraEcuaciones:celosia.kvz", "PemoEscDatos:celosia.kvz",
       "ECARDI:celosia.kvz",         "RefrescoFunciones:celosia.kvz", "MenusProblema:celosia.kvz",
       "RedibujaModelo:celosia.kvz"};

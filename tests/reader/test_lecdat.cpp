@@ -151,18 +151,17 @@ TEST_F(Driver, WithoutTheReadFlagOnlyTheStepsAfterTheManagersRun) {
 TEST_F(Driver, TheFrameStepsReadTheControlBlockTheGeneralParametersAndTheModel) {
   RegistraPasosLectura();
   abre(kControl + "*PARAMETROS GENERALES\nL1 = 2.5\n*FIN\n>COORDENADAS\n1 L1 0 0\n>FIN\n");
-  for (const char* paso : {"IniEstadoModelo", "OpcionesOptimizacion"}) ASSERT_TRUE(PasoFijado(paso));
+  ASSERT_TRUE(PasoFijado("IniEstadoModelo"));
   // As the load road runs them.
   const std::string archivo = base_ + ".kvz";
   EstadoProceso = 0;
   auto paso = [](const char* nombre, const std::string& a) { return frame::EjecutaPaso(nombre, a); };
   ASSERT_EQ(paso("IniEstadoModelo", archivo), 0);
-  ASSERT_EQ(paso("OpcionesOptimizacion", archivo), 0);
   ASSERT_EQ(paso("LecParamsCP", archivo), 0);
   LeerModeloAnalisis = 1;
   ASSERT_EQ(paso("LECDAT", archivo), 0) << avisos();
   EXPECT_EQ(dobles("COOR")[0], 2.5);
-  for (const char* p : {"IniEstadoModelo", "OpcionesOptimizacion", "LecParamsCP", "LECDAT"}) FijaPaso(p, {});
+  for (const char* p : {"IniEstadoModelo", "LecParamsCP", "LECDAT"}) FijaPaso(p, {});
 }
 
 }  // namespace

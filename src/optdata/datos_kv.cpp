@@ -1,0 +1,148 @@
+// The road of a design problem's load (datos_kv, DatosTOEF, Datos_PU) and the steps of the
+// frame that the design input fills.
+#include <string>
+
+#include "analysis/analysis.h"
+#include "files/files.h"
+#include "frame/frame.h"
+#include "info/listados.h"
+#include "input/input.h"
+#include "input/modelo.h"
+#include "memory/memory.h"
+#include "optdata/opciones.h"
+#include "optdata/optdata.h"
+#include "platform/rt/globals.h"
+#include "platform/rt/texto.h"
+
+namespace korvane {
+
+EnganchesDiseno enganchesDiseno;
+
+namespace {
+
+using namespace diseno;
+
+// A step of the road that a later part of the program fills; while it is empty the load stops
+// saying so.
+void engancha(const std::function<void()>& paso, std::string_view que, std::string_view nombre,
+              std::string_view donde) {
+  if (paso) {
+    paso();
+    return;
+  }
+  NoDisponible(std::string(que) + " (" + std::string(nombre) + ")", donde);
+}
+
+}  // namespace
+
+void datos_kv() {
+  BarraEstado(6, "TEXTO", "Cargando datos optimización...");
+  int leido = 0;
+  LECCONF(NombreArchivoGlobal("NFENT"), leido);
+  if (EstadoProceso != 0) return;
+  if (leido == 1) ESCOPT_MO();
+  if (EstadoProceso != 0) return;
+
+  const std::string& idpu = paramsControl.IDPU;
+  if (idpu == "TOEF") {
+    datosg_kv();
+    if (EstadoProceso != 0) return;
+    DatosTOEF();
+  } else if (idpu.compare(0, 3, "CIM") == 0 || idpu.compare(0, 2, "VA") == 0) {
+    Datos_PU();
+    if (EstadoProceso != 0) return;
+    datosg_kv();
+  } else {
+    AVISO1("ATENCION", " Identificador problema: " + idpu + " no válido");
+    EstadoProceso = 1;
+    return;
+  }
+  if (EstadoProceso != 0) return;
+  if (paramsControl.TIPEJ.compare(0, 6, "OPT_AG") == 0) {
+    const EnganchesDiseno& h = enganchesDiseno;
+    engancha(h.LecDatosAG, "La lectura de los datos del algoritmo genético", "LecDatosAG",
+             "datos_kv");
+    if (EstadoProceso != 0) return;
+    engancha(h.LimVarAG, "La codificación de las variables del algoritmo genético", "LimVarAG",
+             "datos_kv");
+    if (EstadoProceso != 0) return;
+  }
+  if (COMPAD() != 0) ErrorIrrecuperable("datos_kv");
+}
+
+void DatosTOEF() {
+  std::string p1, p2;
+  if (COGPREF(p1, p2) != 0 || PONPREF(kPrefDiseno1, kPrefDiseno2) != 0) {
+    AVISO1("ATENCION_NoA", "En DatosTOEF");
+    EstadoProceso = 1;
+    return;
+  }
+  [] {
+    LeerModeloAnalisis = 1;
+    LECDAT();
+    if (EstadoProceso != 0) return;
+    PasosAnalisis.fill(0);
+    PasosAnalisis[0] = 1;
+    PEMOAN(0);
+    if (EstadoProceso != 0) return;
+    // The data listing opens its own pages.
+    PemoEscDatos();
+    if (EstadoProceso != 0) return;
+    const EnganchesDiseno& h = enganchesDiseno;
+    engancha(h.ECARDI, "La lectura de las características de diseño", "ECARDI", "DatosTOEF");
+    if (EstadoProceso != 0) return;
+    engancha(h.MDIOA, "La lectura de los enlaces de diseño", "MDIOA", "DatosTOEF");
+    if (EstadoProceso != 0) return;
+    engancha(h.MDIAO, "La lectura de la función objetivo y las restricciones", "MDIAO",
+             "DatosTOEF");
+    if (EstadoProceso != 0) return;
+    engancha(h.intOA, "La aplicación del diseño al modelo", "intOA", "DatosTOEF");
+  }();
+  if (PONPREF(p1, p2) != 0) {
+    AVISO1("ATENCION_NoA", "En DatosTOEF");
+    EstadoProceso = 1;
+  }
+}
+
+void Datos_PU() {
+  EstadoProceso = 0;
+  const std::string& idpu = paramsControl.IDPU;
+  const EnganchesDiseno& h = enganchesDiseno;
+  std::string rechazo;
+  if (idpu.compare(0, 3, "CIM") == 0) {
+    if (idpu == "CIM2") return engancha(h.Datos_Cim2, "El problema de cimentación escalonada", "Datos_Cim2", "Datos_PU");
+    if (idpu == "CIM5") return engancha(h.Datos_Cim5, "El problema de cimentación de patas separadas", "Datos_Cim5", "Datos_PU");
+    rechazo = "    Tipo de cimentación * " + idpu + " * no válido";
+  } else if (idpu.compare(0, 2, "VA") == 0) {
+    if (idpu == "VA10") return engancha(h.Datos_VA10, "El problema de viga armada", "Datos_VA10", "Datos_PU");
+    rechazo = "    Tipo de viga armada * " + idpu + " * no válido";
+  } else {
+    rechazo = "    Tipo de problema de usuario * " + idpu + " * no válido";
+  }
+  const std::vector<std::string> l = {" ** ERROR ** en Datos_PU", rechazo};
+  AVISOS("ATENCION_NoA", l, 80, 2);
+  EstadoProceso = 1;
+}
+
+void RegistraPasosDiseno() {
+  // Every load starts from the defaults of the control parameters, whatever the configuration
+  // flags say; the option set is built on the fresh store at start-up here, and at a load once
+  // the new model's files are open (its banner and echo belong to that model's evolution file).
+  FijaPaso("OpcionesOptimizacion", [](const std::string& archivo) {
+    IniParamsControl();
+    EscrituraDatos = 0;
+    EscrituraResultados = 0;
+    if (archivo.empty()) CONFOPT();
+    return EstadoProceso != 0 ? 1 : 0;
+  });
+  FijaPaso("CONFOPT", [](const std::string&) {
+    CONFOPT();
+    return EstadoProceso != 0 ? 1 : 0;
+  });
+  FijaPaso("datos_kv", [](const std::string&) {
+    datos_kv();
+    return EstadoProceso != 0 ? 1 : 0;
+  });
+}
+
+}  // namespace korvane

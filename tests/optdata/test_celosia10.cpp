@@ -1,0 +1,45 @@
+// The ten-bar truss of the examples loaded headless through the program: the options, the
+// design variables and the data listing; the load stops at the first design reader not built.
+#include <filesystem>
+
+#include "optdata/diseno_prueba.h"
+
+namespace korvane::prueba {
+namespace {
+
+TEST(Celosia10, LoadedHeadlessThroughTheProgram) {
+  CarpetaTemporal dir;
+  const std::string ejemplo = std::string(KORVANE_TEST_DATA) + "/../../examples/celosia10.kvz";
+  std::filesystem::copy_file(ejemplo, dir.archivo("celosia10.kvz"));
+  ASSERT_EQ(ejecutaKorvane(dir, "celosia10.kvz", "40124\n"), 0);
+  const std::string evd = utf8ACp1252(bytesDe(dir.archivo("celosia10.evd")));
+  const std::string rst = utf8ACp1252(bytesDe(dir.archivo("celosia10.rst")));
+  const std::string avs = utf8ACp1252(bytesDe(dir.archivo("celosia10.avs")));
+  auto tiene = [](const std::string& t, const std::string& f) { return t.find(f) != std::string::npos; };
+  EXPECT_EQ(evd.find(" ===============================================\n"
+                     " Lectura PARAMETROS DE CONFIGURACION POR DEFECTO\n"),
+            0u);
+  // The echo after the file's own blocks.
+  const auto segundo = evd.rfind(" PARAMETROS DE CONFIGURACION\n");
+  ASSERT_NE(segundo, evd.find(" PARAMETROS DE CONFIGURACION\n")) << "two echoes";
+  const std::string eco = evd.substr(segundo);
+  EXPECT_TRUE(tiene(eco, rellena(" Metodo de optimizacion", 48) + "  DIEX\n"));
+  EXPECT_TRUE(tiene(eco, rellena(" Numero maximo de iteraciones (o subproblemas)", 50) + "   100\n"));
+  EXPECT_TRUE(tiene(eco, rellena(" Tolerancia (precision final deseada)", 50) + "   0.1000D-03\n"));
+  EXPECT_TRUE(tiene(eco, " Unidades                :     US-B\n"));
+  for (int i = 1; i <= 10; ++i) {
+    const std::string n = std::to_string(i);
+    EXPECT_TRUE(tiene(rst, rellena(std::string(4 - n.size(), ' ') + n + "  AREA-" + n, 16) +
+                               "0.10000000D+00   0.10000000D+02   0.10000000D+03     ACTIVA\n"))
+        << i;
+  }
+  EXPECT_TRUE(tiene(rst, " Datos para Reduccion Problema de Diseno\n"));
+  EXPECT_TRUE(tiene(rst, " Numero maximo de restricciones de optimizacion:     100\n"));
+  EXPECT_TRUE(tiene(rst, " Tipo de transformacion (Escalado)            OM1T  \n"));
+  EXPECT_TRUE(tiene(rst, " Escalado de Funcion Objetivo            " + std::string(8, ' ') + "SI  \n"));
+  EXPECT_TRUE(tiene(rst, "C O O R D E N A D A S   D E   L O S   N U D O S")) << "the data listing";
+  EXPECT_TRUE(tiene(avs, "(ECARDI)")) << avs;
+}
+
+}  // namespace
+}  // namespace korvane::prueba
