@@ -154,6 +154,9 @@ struct ResultadoPlan {
   int nbloqs = 0, neqb = 0, nblox = 0, ngdlemax = 0, nrigemax = 0;
   // Words of the failure message (bytes of the heap budget for SinMemoriaBloqueElementos).
   long long disponible = 0, necesaria = 0;
+  // The heap budget, not the store, refused: the budget in bytes and the least that would do.
+  bool porPresupuesto = false;
+  double presupuesto = 0, presupuestoNecesario = 0;
   int tipoMalo = 0, grupoMalo = 0;           // TipoDesconocido
   int nbmi = 0;                              // NoAjusta
   // Report values.

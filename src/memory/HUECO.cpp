@@ -54,8 +54,11 @@ std::int64_t memoriaDelEntorno() {
 }
 }  // namespace
 
-bool MemoriaDisponibleFijadaMD() {
-  return md::almacen().memoriaDisponible >= 0 || memoriaDelEntorno() >= 0;
+bool MemoriaDisponibleFijadaMD() { return OrigenMemoriaDisponibleMD() != 0; }
+
+int OrigenMemoriaDisponibleMD() {
+  if (md::almacen().memoriaDisponible >= 0) return 1;
+  return memoriaDelEntorno() >= 0 ? 2 : 0;
 }
 
 int MEMDISP(std::int64_t& cantidad, std::string_view tipo, int informe) {

@@ -99,6 +99,8 @@ int MEMDISP(std::int64_t& cantidad, std::string_view tipo, int informe);
 void PonMemoriaDisponibleMD(std::int64_t bytes);
 // True when the budget was given (by the program or the environment), not the default.
 bool MemoriaDisponibleFijadaMD();
+// Where the budget comes from: 1 given by the program, 2 the environment, 0 the default.
+int OrigenMemoriaDisponibleMD();
 
 // Name of member `numero` (1 to 99) of a numbered family: the root's text before its first
 // blank and the number in two digits ("DE", 3 -> "DE03"). Fails when the number is out of

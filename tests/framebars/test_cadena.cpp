@@ -211,6 +211,49 @@ TEST_F(Cadena, VigaBiempotradaYVoladizoApoyado) {
   }
 }
 
+// A propped cantilever of one bar (L = 2, E 3e7, G 1.25e7, Iz 0.0054) clamped at node 1 and
+// held in Y at node 2, under a point load of 100 down at 0.5 from the clamp and under a rising
+// triangular load of 50 at the prop. The hand values come from the flexibility of the cantilever
+// (unit-load method with the shear term a / (G Ay)): prop reaction R = tip deflection of the
+// load over tip flexibility L^3 / 3EI + L / (G Ay), clamp moment by statics, rotation at the
+// prop (P a^2 - R L^2) / 2EI for the point load. With Ay 0.15 (phi = 12 E I / (G Ay L^2) =
+// 0.2592) the fixed-end forces must carry the shear deformation the stiffness has; with Ay 0
+// the cubic values (R = a^2 (3L - a) P / 2L^3 = 8.59375, and 11 q L / 40 = 27.5).
+TEST_F(Cadena, VoladizoApoyadoConDeformacionPorCortante) {
+  const struct {
+    double ay;
+    int codigo;
+    std::array<double, 12> carga;
+    double reaccion, momento, giro;
+  } casos[] = {
+      {0.15, kCargaPuntual, {0, -100, 0, 0, 0, 0, 0.5}, 9.592177, 30.815646, 4.1261444e-5},
+      {0.0, kCargaPuntual, {0, -100, 0, 0, 0, 0, 0.5}, 8.59375, 32.8125, 2.8935185e-5},
+      {0.15, kCargaTriangularCreciente, {0, -50}, 27.854996, 10.956674, 0},
+      {0.0, kCargaTriangularCreciente, {0, -50}, 27.5, 11.666667, 0},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.ay);
+    SCOPED_TRACE(c.codigo);
+    Portico p;
+    p.m.nudos = {{0, 0, 0}, {2, 0, 0}};
+    p.m.restricciones = {{1, kFijo}, {2, {0, 1, 1, 1, 1, 0}}};
+    p.m.materiales = {{3e7, 1.25e7, 0.2, 0, 0, 0, 0, 0}};
+    p.secciones = {{0.01, c.ay, c.ay, 1e-3, 0.0054, 0.0054}};
+    p.m.grupos = {{{1, 2}}};
+    p.m.estados = {EstadoCarga{}};
+    p.cargasBarra = {{{1, c.codigo, c.carga}}};
+    coloca(p, {2});
+    analiza();
+    ASSERT_EQ(EstadoProceso, 0) << contenido(".err");
+    // Restraints 1..6 at node 1, 7 the prop's DY.
+    EXPECT_NEAR(d("RE01", 7), c.reaccion, 1e-5);
+    EXPECT_NEAR(d("RE01", 6), c.momento, 1e-5);
+    if (c.giro != 0) {
+      EXPECT_NEAR(u(2, 6), c.giro, 1e-11);
+    }
+  }
+}
+
 TEST_F(Cadena, ParTermicoEnBarrasArticuladasYRigidas) {
   // Two bars of L = 2 in series, outer nodes fixed, bar 1 heated by 50: u2 = 6e-4, N = -63.
   for (int tipo : {1, 2}) {

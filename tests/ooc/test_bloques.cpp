@@ -470,9 +470,16 @@ TEST_F(Bloques, PlanSinSitioParaUnaEcuacionPorBloque) {
   analiza();
   EXPECT_EQ(EstadoProceso, 1);
   EXPECT_EQ(Contadores.ANCHOBANDA, 39);
-  EXPECT_NE(avisos().find("   No hay memoria para ensamblar la matriz de rigidez"),
-            std::string::npos)
-      << avisos();
+  const std::string a = avisos();
+  EXPECT_NE(a.find("   No hay memoria para ensamblar la matriz de rigidez"), std::string::npos) << a;
+  // The budget refused, not the store: the message names the budget, its setting and the least
+  // budget that holds two blocks of one equation (20 bytes a band column: 780).
+  EXPECT_NE(a.find("   Presupuesto de memoria del análisis:           700 bytes"), std::string::npos)
+      << a;
+  EXPECT_NE(a.find("   (fijado por el programa)"), std::string::npos) << a;
+  EXPECT_NE(a.find("   Presupuesto mínimo necesario:                  780 bytes"), std::string::npos)
+      << a;
+  EXPECT_EQ(a.find("Memoria disponible:"), std::string::npos) << a;
   EXPECT_FALSE(existeArreglo("DE01"));
   EXPECT_FALSE(registrado("IERI"));
 }
@@ -610,10 +617,11 @@ TEST_F(Bloques, PresupuestoSinSitioParaUnElementoPorBloque) {
     analiza();
     EXPECT_EQ(EstadoProceso, 1);
     const std::string a = avisos();
-    EXPECT_NE(a.find("   No hay memoria para un bloque de elementos (presupuesto en bytes)\n"
-                     "   Memoria disponible:      " +
-                     derecha(static_cast<long long>(presupuesto), 11) + "\n"
-                     "   Memoria mínima necesaria:" + derecha(3150, 11)),
+    EXPECT_NE(a.find("   No hay memoria para un bloque de elementos\n"
+                     "   Presupuesto de memoria del análisis:" +
+                     derecha(static_cast<long long>(presupuesto), 14) + " bytes\n"
+                     "   (fijado por el programa)\n"
+                     "   Presupuesto mínimo necesario:       " + derecha(3150, 14) + " bytes"),
               std::string::npos)
         << a;
     EXPECT_EQ(a.find("IERI"), std::string::npos) << a;

@@ -181,9 +181,10 @@ TEST(ElementoPlano, RechazaElementosDegeneradosYDatosMalos) {
         "    para el elemento          1"}},
       {"plane strain at Nu 0.5", [](Malla& m) { m.subtipo = 2; m.nu = 0.5; }, {},
        {" ** ERROR ** en datos para analisis", "    Módulo de Poisson no válido (  5.0000000E-01)"}},
+      // Node 3, the element's fourth corner: the message names the node, not the corner.
       {"node off the plane", {}, [](Analisis& a) { a.coor[2 + 2 * a.nu] = 1e-20; },
        {" ** ERROR ** en datos para analisis",
-        "    Nudo          4 fuera del plano XOY (Z=  1.0000000E-20)",
+        "    Nudo          3 fuera del plano XOY (Z=  1.0000000E-20)",
         "    para el elemento          1"}},
       {"material out of range", {}, [](Analisis& a) { a.ie[4] = 2; },
        {" ** ERROR ** en datos para analisis",

@@ -156,9 +156,13 @@ int cargasRigidas(const GrupoBarras& g, const Clase& c, int& k, int n, const Lis
         return 1;
       }
       if (barras::ejesBarra(g, d, r, longitud) != FalloEjes::Ninguno) return 1;
+      if (!barras::seccionBarra(d, s)) return 1;
       double fb[12];
       std::copy_n(D(busca(c.f)) + 12 * (k - 1), 12, fb);
-      if (fuerzasEmpotramiento(codigo, fb, longitud, f) == FalloCarga::PosicionIncoherente) {
+      if (fuerzasEmpotramiento(codigo, fb, longitud, f,
+                               parametroCortante(s.E * s.Iz, s.G * s.Ay, longitud),
+                               parametroCortante(s.E * s.Iy, s.G * s.Az, longitud)) ==
+          FalloCarga::PosicionIncoherente) {
         avisos("SEGUIR",
                {" En datos para analisis (cocbr)",
                 "   Carga en la barra: " + ent(e, 6) + " incoherente",
@@ -170,7 +174,6 @@ int cargasRigidas(const GrupoBarras& g, const Clase& c, int& k, int n, const Lis
         EstadoProceso = 1;
         return 1;
       }
-      if ((d.mascaraI != 0 || d.mascaraJ != 0) && !barras::seccionBarra(d, s)) return 1;
     }
     const int p = entrada(l, e, c, true);
     if (p < 0) return 1;

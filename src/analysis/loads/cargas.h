@@ -15,16 +15,25 @@ namespace korvane {
 constexpr int kCargaPuntual = 1, kCargaUniforme = 2, kCargaTriangularCreciente = 3,
               kCargaTriangularDecreciente = 4, kCargaTrapecial = 5, kFuerzasEmpotramiento = 6;
 
+// Shear parameter phi = 12 E I / (G As L^2) of one bending plane: 0 without a shear area or a
+// shear modulus, as the element's stiffness takes it.
+double parametroCortante(double ei, double ga, double L);
+
 // Coefficients h (6 x 6 by columns) giving value r of the fixed-end forces of one end (1 or 2)
 // of a clamped bar of length L per unit load value j, for shape 1 (point load at a from the
 // first end) or shapes 2 to 4 (uniform, rising and falling triangular loads over a to L - b).
-void coeficientesEmpotramiento(int forma, int extremo, double a, double b, double L, double* h);
+// phiY and phiZ are the shear parameters of the planes x-y (E Iz, G Ay) and x-z (E Iy, G Az):
+// the forces are those of the bar with its shear deformation, as its stiffness has it.
+void coeficientesEmpotramiento(int forma, int extremo, double a, double b, double L, double* h,
+                               double phiY = 0.0, double phiZ = 0.0);
 
 enum class FalloCarga { Ninguno, TipoFueraDeRango, PosicionIncoherente };
 
 // Fixed-end forces f (12, local axes, the forces of the clamps on the bar) of one bar load: its
-// code and its twelve stored values fb (rows 7 and 8 are a and b for codes 1 to 5).
-FalloCarga fuerzasEmpotramiento(int codigo, const double* fb, double L, double* f);
+// code and its twelve stored values fb (rows 7 and 8 are a and b for codes 1 to 5), with the
+// shear parameters of the bar's two bending planes.
+FalloCarga fuerzasEmpotramiento(int codigo, const double* fb, double L, double* f,
+                                double phiY = 0.0, double phiZ = 0.0);
 
 // Fixed-end forces of a uniform temperature change: f(1) = N, f(7) = -N, the rest 0.
 void fuerzasEmpotramientoTermicas(double axil, double* f);

@@ -12,7 +12,8 @@ namespace {
 inline double& h6(double* h, int r, int j) { return h[(r - 1) + 6 * (j - 1)]; }
 
 // Integral over [x1, x2] of q(x) g(x) for the unit distribution of shape 2, 3 or 4 over that
-// stretch. Three Gauss points integrate the polynomials of degree at most 4 met here exactly.
+// stretch. Three Gauss points integrate the polynomials of degree at most 4 met here (a linear
+// load times a cubic field) exactly.
 template <class G>
 double integral(int forma, double x1, double x2, G g) {
   if (!(x2 > x1)) return 0.0;
@@ -29,44 +30,72 @@ double integral(int forma, double x1, double x2, G g) {
   return v * m;
 }
 
+// The deflection and the section rotation along a bar clamped at both ends when one end takes a
+// unit transverse displacement or a unit rotation, with shear deformation of parameter
+// phi = 12 E I / (G As L^2) (0 without shear areas: the cubic shapes). By reciprocity the clamp
+// forces of a load are its work through these fields, so they agree with the element's own
+// flexibility. xi = x / L from the first end; the second end's fields are the first end's
+// mirrored.
+struct Formas {
+  double L, phi;
+  int extremo;
+  Formas(double l, double p, int e) : L(l), phi(p), extremo(e) {}
+  // First end's fields at t.
+  double v1(double t) const {
+    return (1 - 3 * t * t + 2 * t * t * t + phi * (1 - t)) / (1 + phi);
+  }
+  double v2(double t) const {
+    return L * (t - 2 * t * t + t * t * t + 0.5 * phi * (t - t * t)) / (1 + phi);
+  }
+  double r1(double t) const { return 6 * (t * t - t) / (L * (1 + phi)); }
+  double r2(double t) const { return (1 - 4 * t + 3 * t * t + phi * (1 - t)) / (1 + phi); }
+  // Deflection for a unit displacement and for a unit rotation of this end, and the section
+  // rotation for each.
+  double desplazamiento(double xi) const { return extremo == 1 ? v1(xi) : v1(1 - xi); }
+  double giro(double xi) const { return extremo == 1 ? v2(xi) : -v2(1 - xi); }
+  double giroPorDesplazamiento(double xi) const { return extremo == 1 ? r1(xi) : -r1(1 - xi); }
+  double giroPorGiro(double xi) const { return extremo == 1 ? r2(xi) : r2(1 - xi); }
+};
+
 }  // namespace
 
-void coeficientesEmpotramiento(int forma, int extremo, double a, double b, double L, double* h) {
+double parametroCortante(double ei, double ga, double L) {
+  return ga != 0.0 && L != 0.0 ? 12.0 * ei / (ga * L * L) : 0.0;
+}
+
+void coeficientesEmpotramiento(int forma, int extremo, double a, double b, double L, double* h,
+                               double phiY, double phiZ) {
   std::fill(h, h + 36, 0.0);
-  const double L2 = L * L, L3 = L2 * L;
+  const Formas fy(L, phiY, extremo), fz(L, phiZ, extremo);
   if (forma == kCargaPuntual) {
-    const double s = extremo == 1 ? a : L - a;
-    const double t = extremo == 1 ? L - a : a;
-    const double signo = extremo == 1 ? 1.0 : -1.0;
-    h6(h, 1, 1) = h6(h, 4, 4) = -t / L;
-    h6(h, 2, 2) = h6(h, 3, 3) = -(3.0 * s + t) * t * t / L3;
-    h6(h, 5, 3) = signo * s * t * t / L2;
-    h6(h, 6, 2) = -signo * s * t * t / L2;
-    h6(h, 2, 6) = signo * 6.0 * s * t / L3;
-    h6(h, 3, 5) = -signo * 6.0 * s * t / L3;
-    h6(h, 5, 5) = h6(h, 6, 6) = (2.0 * s - t) * t / L2;
+    const double xi = a / L;
+    h6(h, 1, 1) = h6(h, 4, 4) = -(extremo == 1 ? 1.0 - xi : xi);
+    h6(h, 2, 2) = -fy.desplazamiento(xi);
+    h6(h, 3, 3) = -fz.desplazamiento(xi);
+    h6(h, 6, 2) = -fy.giro(xi);
+    h6(h, 5, 3) = fz.giro(xi);
+    // A moment at the load point works through the rotation of the section there.
+    h6(h, 2, 6) = -fy.giroPorDesplazamiento(xi);
+    h6(h, 3, 5) = fz.giroPorDesplazamiento(xi);
+    h6(h, 6, 6) = -fy.giroPorGiro(xi);
+    h6(h, 5, 5) = -fz.giroPorGiro(xi);
     return;
   }
   if (forma < kCargaUniforme || forma > kCargaTriangularDecreciente) return;
   const double x1 = a, x2 = L - b;
-  double axil, cortante, momento;
-  if (extremo == 1) {
-    axil = -integral(forma, x1, x2, [&](double x) { return (L - x) / L; });
-    cortante = -integral(forma, x1, x2, [&](double x) { return (L - x) * (L - x) * (L + 2 * x) / L3; });
-    momento = integral(forma, x1, x2, [&](double x) { return x * (L - x) * (L - x) / L2; });
-  } else {
-    axil = -integral(forma, x1, x2, [&](double x) { return x / L; });
-    cortante = -integral(forma, x1, x2, [&](double x) { return x * x * (3 * L - 2 * x) / L3; });
-    momento = -integral(forma, x1, x2, [&](double x) { return x * x * (L - x) / L2; });
-  }
+  const double axil = -integral(forma, x1, x2, [&](double x) {
+    return extremo == 1 ? (L - x) / L : x / L;
+  });
   h6(h, 1, 1) = axil;
   if (forma == kCargaUniforme) h6(h, 4, 4) = axil;
-  h6(h, 2, 2) = h6(h, 3, 3) = cortante;
-  h6(h, 5, 3) = momento;
-  h6(h, 6, 2) = -momento;
+  h6(h, 2, 2) = -integral(forma, x1, x2, [&](double x) { return fy.desplazamiento(x / L); });
+  h6(h, 3, 3) = -integral(forma, x1, x2, [&](double x) { return fz.desplazamiento(x / L); });
+  h6(h, 5, 3) = integral(forma, x1, x2, [&](double x) { return fz.giro(x / L); });
+  h6(h, 6, 2) = -integral(forma, x1, x2, [&](double x) { return fy.giro(x / L); });
 }
 
-FalloCarga fuerzasEmpotramiento(int codigo, const double* fb, double L, double* f) {
+FalloCarga fuerzasEmpotramiento(int codigo, const double* fb, double L, double* f, double phiY,
+                                double phiZ) {
   std::fill(f, f + 12, 0.0);
   if (codigo == kFuerzasEmpotramiento) {
     std::copy(fb, fb + 12, f);
@@ -92,7 +121,7 @@ FalloCarga fuerzasEmpotramiento(int codigo, const double* fb, double L, double* 
   double h[36];
   for (int p = 0; p < nPartes; ++p)
     for (int extremo = 1; extremo <= 2; ++extremo) {
-      coeficientesEmpotramiento(partes[p].forma, extremo, a, b, L, h);
+      coeficientesEmpotramiento(partes[p].forma, extremo, a, b, L, h, phiY, phiZ);
       for (int r = 0; r < 6; ++r) {
         double v = 0.0;
         for (int j = 0; j < 6; ++j) v += h[r + 6 * j] * partes[p].carga[j];

@@ -94,6 +94,24 @@ void cuatroLineas(const std::string& texto, long long disponible, long long nece
          80);  // the longest text passes 60 columns: shown whole
 }
 
+// A refusal of the heap budget names the budget, where it comes from and the least that would
+// do: the store's free words have nothing to do with it.
+void refusaPresupuesto(const std::string& texto, const ResultadoPlan& r, bool fijado,
+                       bool sistemaPequeno) {
+  std::string origen;
+  if (!fijado && sistemaPequeno) origen = "   (fijo para sistemas de hasta 1000000 términos de banda)";
+  else if (OrigenMemoriaDisponibleMD() == 1) origen = "   (fijado por el programa)";
+  else if (OrigenMemoriaDisponibleMD() == 2) origen = "   (variable de entorno KORVANE_MEMORIA_ANALISIS)";
+  else origen = "   (un cuarto de la memoria física; véase KORVANE_MEMORIA_ANALISIS)";
+  avisos("SEGUIR",
+         {"** ERROR ** en analisis", texto,
+          "   Presupuesto de memoria del análisis:" + ent(std::llround(r.presupuesto), 14) + " bytes",
+          origen,
+          "   Presupuesto mínimo necesario:       " +
+              ent(std::llround(r.presupuestoNecesario), 14) + " bytes"},
+         80);
+}
+
 void lineaEvd(std::string_view texto, long long valor) {
   rt::escribeLinea(IFEVD, rt::listaLibre({texto, valor}));
 }
@@ -133,6 +151,7 @@ int MEMOAN(long long libres) {
   d.hayDE = existe("DE01"), d.hayES = existe("ES01"), d.hayTE = existe("TE01");
   d.hayFU = existe("FU01"), d.hayML = existe("ML");
   const ResultadoPlan r = planMemoria(d);
+  const bool pequeno = static_cast<long long>(d.neq) * d.banda < 1000001;
 
   switch (r.fallo) {
     case FalloPlan::Ninguno:
@@ -145,11 +164,20 @@ int MEMOAN(long long libres) {
              60);
       return 1;
     case FalloPlan::SinMemoriaMatrices:
-      cuatroLineas("   No hay memoria suficiente para calcular matrices de elementos", r.disponible,
-                   r.necesaria);
+      if (r.porPresupuesto)
+        refusaPresupuesto("   No hay memoria suficiente para calcular matrices de elementos", r,
+                          d.presupuestoFijado, pequeno);
+      else
+        cuatroLineas("   No hay memoria suficiente para calcular matrices de elementos",
+                     r.disponible, r.necesaria);
       return 1;
     case FalloPlan::SinMemoriaEnsamblar:
-      cuatroLineas("   No hay memoria para ensamblar la matriz de rigidez", r.disponible, r.necesaria);
+      if (r.porPresupuesto)
+        refusaPresupuesto("   No hay memoria para ensamblar la matriz de rigidez", r,
+                          d.presupuestoFijado, pequeno);
+      else
+        cuatroLineas("   No hay memoria para ensamblar la matriz de rigidez", r.disponible,
+                     r.necesaria);
       return 1;
     case FalloPlan::SinMemoriaTriangularizar:
       cuatroLineas("   No hay memoria para triangularizar", r.disponible, r.necesaria);
@@ -167,8 +195,8 @@ int MEMOAN(long long libres) {
       EstadoProceso = 1;
       return 1;
     case FalloPlan::SinMemoriaBloqueElementos:
-      cuatroLineas("   No hay memoria para un bloque de elementos (presupuesto en bytes)",
-                   r.disponible, r.necesaria);
+      refusaPresupuesto("   No hay memoria para un bloque de elementos", r, d.presupuestoFijado,
+                        pequeno);
       return 1;
     case FalloPlan::NbloqsFueraDeRango:
       errores({" ** ERROR ** en datos para el análisis",

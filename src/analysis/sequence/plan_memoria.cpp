@@ -95,6 +95,12 @@ ResultadoPlan planMemoria(const DatosPlan& d) {
     r.fallo = FalloPlan::SinMemoriaMatrices;
     r.disponible = libres;
     r.necesaria = n.memEl;
+    // A fifth of the budget holds the matrices of a block of elements.
+    if (libres >= n.memEl) {
+      r.porPresupuesto = true;
+      r.presupuesto = mb;
+      r.presupuestoNecesario = 5.0 * static_cast<double>(n.memEl);
+    }
     return r;
   }
   const long long base0 = wvc + banda - 1 + wb + wb1;
@@ -172,6 +178,10 @@ ResultadoPlan planMemoria(const DatosPlan& d) {
           r.fallo = FalloPlan::SinMemoriaEnsamblar;
           r.disponible = std::max<long long>(libres - wvc - (d.hayDE ? 0 : wde), 0);
           r.necesaria = ne / 2 + 4 * banda + (nblox < ne ? ngdl + 2LL * n.empaquetada : 0);
+          // Two blocks of one equation each (8 bytes a band column) in 80 % of the budget.
+          r.porPresupuesto = true;
+          r.presupuesto = mb;
+          r.presupuestoNecesario = 20.0 * static_cast<double>(banda);
           return r;
         }
         if (!reduceNblox()) return noAjusta();
@@ -209,6 +219,9 @@ ResultadoPlan planMemoria(const DatosPlan& d) {
     r.fallo = FalloPlan::SinMemoriaBloqueElementos;
     r.disponible = static_cast<long long>(mb);
     r.necesaria = 5LL * k;
+    r.porPresupuesto = true;
+    r.presupuesto = mb;
+    r.presupuestoNecesario = 5.0 * k;
     return r;
   }
   r.nbloqs = nbloqs;

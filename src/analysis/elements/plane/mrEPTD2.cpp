@@ -219,7 +219,7 @@ int mrEPTD2(int unidad, int elemento, int r, const int* nudi, int numax, const d
     }
     const double X[3] = {en(coor, nu, fila, 1), en(coor, nu, fila, 2), en(coor, nu, fila, 3)};
     if (X[2] != 0) {
-      escribe(unidad, {kCabecera, "    Nudo" + ent(j) + " fuera del plano XOY (Z=" + es15(X[2]) +
+      escribe(unidad, {kCabecera, "    Nudo" + ent(nudo) + " fuera del plano XOY (Z=" + es15(X[2]) +
                                       ")",
                        paraElemento(elemento)});
       return 1;
