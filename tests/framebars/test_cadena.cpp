@@ -254,6 +254,75 @@ TEST_F(Cadena, VoladizoApoyadoConDeformacionPorCortante) {
   }
 }
 
+// A beam of 6 clamped at both ends under its own weight w = rho A = 450 x 0.01 = 4.5 (gravity -1
+// along Y), in 1, 2 and 4 bars: the weight is a uniform load along each bar, so the clamps take
+// w L^2 / 12 = 13.5 and w L / 2 = 13.5 whatever the subdivision, mid-span has w L^2 / 24 = 6.75
+// and the quarter point w (6 L x - 6 x^2 - L^2) / 12 = 1.6875 at x = 1.5.
+TEST_F(Cadena, PesoPropioDeBarrasRigidasComoCargaRepartida) {
+  for (int n : {1, 2, 4}) {
+    SCOPED_TRACE(n);
+    Portico p;
+    const double h = 6.0 / n;
+    p.m.restricciones = {{1, kFijo}};
+    for (int i = 0; i <= n; ++i) {
+      p.m.nudos.push_back({h * i, 0, 0});
+      if (i > 0) p.m.restricciones.push_back({i + 1, i == n ? kFijo : std::array<int, 6>{0, 0, 1, 1, 1, 0}});
+    }
+    p.m.materiales = {{2.1e8, 8.1e7, 0.3, 450, 0, 0, 0, 0}};
+    p.m.grupos.resize(1);
+    for (int i = 1; i <= n; ++i) p.m.grupos[0].push_back({i, i + 1});
+    EstadoCarga peso;
+    peso.peso = true;
+    peso.gravedad = {0, -1, 0};
+    p.m.estados = {peso};
+    coloca(p, {2});
+    analiza();
+    ASSERT_EQ(EstadoProceso, 0) << contenido(".err");
+    EXPECT_NEAR(es(1, 6), 13.5, 1e-9);
+    EXPECT_NEAR(es(1, 2), 13.5, 1e-9);
+    EXPECT_NEAR(es(n, 12), -13.5, 1e-9);
+    EXPECT_NEAR(d("RE01", 2), 13.5, 1e-9);
+    EXPECT_NEAR(d("RE01", 6), 13.5, 1e-9);
+    if (n >= 2) {
+      EXPECT_NEAR(es(n / 2, 12), 6.75, 1e-9);
+    }
+    if (n == 4) {
+      EXPECT_NEAR(es(1, 12), 1.6875, 1e-9);
+    }
+    EXPECT_EQ(contenido(".err"), "");
+  }
+}
+
+// Every degree of freedom restrained: no equation to solve, and the run succeeds with the loads
+// in the reactions. Two frame bars of 3 along X, every node clamped: a nodal load (5, -8) at
+// node 2 is its own reaction (-5, 8); a rise of 10 degrees in bar 1 (E A Alfa dT = 2.1e8 x 0.01
+// x 1.2e-5 x 10 = 252) pushes its clamps apart, which push back with 252, and bar 1 keeps a
+// compression of 252.
+TEST_F(Cadena, TodoRestringidoLlevaLasCargasALasReacciones) {
+  Portico p;
+  p.m.nudos = {{0, 0, 0}, {3, 0, 0}, {6, 0, 0}};
+  p.m.restricciones = {{1, kFijo}, {2, kFijo}, {3, kFijo}};
+  p.m.materiales = {kAcero};
+  p.m.grupos = {{{1, 2}, {2, 3}}};
+  p.m.estados = {EstadoCarga{{{2, {5, -8, 0, 0, 0, 0}}}}, EstadoCarga{}};
+  p.termicas = {{}, {{1, 10.0}}};
+  coloca(p, {2});
+  analiza();
+  ASSERT_EQ(EstadoProceso, 0) << contenido(".err");
+  EXPECT_EQ(Contadores.NEQ, 0);
+  // Restraints 7 and 8: DX and DY of node 2.
+  EXPECT_NEAR(d("RE01", 7), -5, 1e-9);
+  EXPECT_NEAR(d("RE01", 8), 8, 1e-9);
+  for (int j : {1, 2, 3, 4, 5, 6, 9, 13, 14}) EXPECT_NEAR(d("RE01", j), 0, 1e-9) << j;
+  const double n = 2.1e8 * 0.01 * 1.2e-5 * 10;
+  EXPECT_NEAR(d("RE02", 1), n, 1e-6);  // the clamp pushes back along +X
+  EXPECT_NEAR(d("RE02", 7), -n, 1e-6);
+  EXPECT_NEAR(d("RE02", 13), 0, 1e-9);
+  EXPECT_NEAR(es(1, 1, 2), n, 1e-6);
+  EXPECT_NEAR(es(1, 7, 2), -n, 1e-6);
+  EXPECT_EQ(contenido(".err"), "");
+}
+
 TEST_F(Cadena, ParTermicoEnBarrasArticuladasYRigidas) {
   // Two bars of L = 2 in series, outer nodes fixed, bar 1 heated by 50: u2 = 6e-4, N = -63.
   for (int tipo : {1, 2}) {

@@ -149,6 +149,29 @@ TEST_F(AnalisisPlano, PlacaTiradaPorUnaBarra) {
   EXPECT_EQ(contenido(".err").find("ERROR"), std::string::npos) << errores();
 }
 
+// The plate under its own weight (density 78.5, thickness 0.01, gravity -1 along Y) and no other
+// load: each element weighs 0.785, a quarter at each of its corners; the two middle nodes take
+// two quarters. Node 1, the only support in Y, carries the whole 1.57.
+TEST_F(AnalisisPlano, PesoPropioDeLaPlaca) {
+  ModeloPlano m = placa(1);
+  m.materiales = {{2e8, 0.3, 78.5}};
+  m.cargas = {{3, 0, 0}};
+  prueba::colocaModeloPlano(m);
+  int p = 0;
+  ASSERT_EQ(BUSCA("TICA", p), 0);
+  enteroMD(p + 1) = 1;
+  ASSERT_EQ(BUSCA("VGRA", p), 0);
+  dobleMD(p + 1) = -1;
+  analiza();
+  ASSERT_EQ(EstadoProceso, 0) << errores();
+  const double cuarto = 78.5 * 0.01 / 4;
+  EXPECT_NEAR(d("VC01", ecuacion(2, 2)), -2 * cuarto, 1e-12);
+  EXPECT_NEAR(d("VC01", ecuacion(5, 2)), -2 * cuarto, 1e-12);
+  for (int n : {3, 4, 6}) EXPECT_NEAR(d("VC01", ecuacion(n, 2)), -cuarto, 1e-12) << n;
+  EXPECT_NEAR(d("RE01", -ecuacion(1, 2)), 8 * cuarto, 1e-9);
+  EXPECT_EQ(contenido(".err"), "");
+}
+
 TEST_F(AnalisisPlano, TensionesEnNudosSinTensionesDeElementos) {
   prueba::colocaModeloPlano(placa(1));
   analiza();

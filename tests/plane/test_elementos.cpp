@@ -1,6 +1,10 @@
 // Shape functions, elasticity, the matrices of one element and the refusal of bad elements.
 #include <gtest/gtest.h>
 
+#include <array>
+#include <cmath>
+#include <vector>
+
 #include <cmath>
 #include <string>
 #include <vector>
@@ -60,6 +64,43 @@ TEST(FormasPlano, InterpolanLosNudosYLoLineal) {
   FORMEPTD(xi, eta + h, 8, n1, d0);
   FORMEPTD(xi, eta - h, 8, n2, d0);
   for (int j = 0; j < 8; ++j) EXPECT_NEAR((n1[j] - n2[j]) / (2 * h), dn[2 * j + 1], 1e-9);
+}
+
+// A load spread evenly over a square of side 2 (area 4) and over a rectangle of 3 x 1 turned
+// 30 degrees: each corner of a 4-node element takes a quarter of the area; an 8-node element
+// gives its corners -1/12 and its mid-sides 1/3 of it (the consistent loads of the serendipity
+// element), and the shares always sum to the area.
+TEST(FormasPlano, CargaRepartidaSobreElElemento) {
+  const double c = std::cos(M_PI / 6), s = std::sin(M_PI / 6);
+  auto gira = [&](double x, double y) { return std::array<double, 2>{c * x - s * y, s * x + c * y}; };
+  const struct {
+    int k;
+    std::vector<std::array<double, 2>> nudos;
+    double area, esquina, medio;
+  } casos[] = {
+      {4, {{-1, -1}, {1, -1}, {1, 1}, {-1, 1}}, 4, 1, 0},
+      {4, {gira(0, 0), gira(3, 0), gira(3, 1), gira(0, 1)}, 3, 0.75, 0},
+      {8, {{-1, -1}, {1, -1}, {1, 1}, {-1, 1}, {0, -1}, {1, 0}, {0, 1}, {-1, 0}}, 4, -1.0 / 3,
+       4.0 / 3},
+      {8, {gira(0, 0), gira(3, 0), gira(3, 1), gira(0, 1), gira(1.5, 0), gira(3, 0.5),
+           gira(1.5, 1), gira(0, 0.5)},
+       3, -0.25, 1},
+  };
+  for (const auto& caso : casos) {
+    SCOPED_TRACE(caso.k);
+    double xy[16], w[8];
+    for (int j = 0; j < caso.k; ++j) {
+      xy[2 * j] = caso.nudos[j][0];
+      xy[2 * j + 1] = caso.nudos[j][1];
+    }
+    integralesFormaPlano(xy, caso.k, w);
+    double suma = 0;
+    for (int j = 0; j < caso.k; ++j) {
+      EXPECT_NEAR(w[j], j < 4 ? caso.esquina : caso.medio, 1e-12) << j;
+      suma += w[j];
+    }
+    EXPECT_NEAR(suma, caso.area, 1e-12);
+  }
 }
 
 TEST(ElasticidadPlano, MatricesDeTensionYDeformacionPlanas) {

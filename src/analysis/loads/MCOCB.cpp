@@ -133,6 +133,56 @@ int cargasArticuladas(const GrupoBarras& g, const Clase& c, int& k, int n, const
   return 0;
 }
 
+// The fixed-end forces f of frame bar d (local axes; axes r, section s): condensed by its
+// releases, their equivalent loads added to the state's load vector and the forces added to the
+// bar's entry of the list. 0 done, 1 failed after the message.
+int aplicaEmpotramiento(const DatosBarra& d, const SeccionBarraRigida& s, double longitud,
+                        const double* r, double* f, const Clase& c, const Lista& l) {
+  const int e = d.elemento;
+  const int p = entrada(l, e, c, true);
+  if (p < 0) return 1;
+  if (d.mascaraI != 0 || d.mascaraJ != 0) {
+    // The clamp forces of the bar with its releases: condensed with its elastic stiffness.
+    double k12[144];
+    rigidezLocalBarraRigida(s, longitud, false, 0.0, true, k12);
+    if (condensaLiberaciones(k12, f, d.mascaraI, d.mascaraJ, nullptr) != 0) {
+      avisos("ERROR",
+             {" ** ERROR ** en datos para el análisis",
+              "    Posibilidad de movimiento de solido rigido", "    Para el elemento:" + ent(e, 5)},
+             50);
+      EstadoProceso = 1;
+      return 1;
+    }
+  }
+  int ml[12];
+  barras::ecuacionesBarra(d, ml);
+  sumaCargasEquivalentes(r, f, ml, D(busca(c.vc)));
+  double* fr = D(busca(l.fuerzas)) + 12 * p;
+  for (int i = 0; i < 12; ++i) fr[i] += f[i];
+  return 0;
+}
+
+// The shear parameters of the bar's two bending planes.
+double phiY(const SeccionBarraRigida& s, double L) { return parametroCortante(s.E * s.Iz, s.G * s.Ay, L); }
+double phiZ(const SeccionBarraRigida& s, double L) { return parametroCortante(s.E * s.Iy, s.G * s.Az, L); }
+
+// The list of loaded bars made when the first bar is met; false after a store failure.
+bool abreLista(const Lista& l, const ListasCargadas& listas, const char* rutina) {
+  if (*l.n != 0) return true;
+  *l.capacidad = std::max(listas.E, 1);
+  return creaC(l.fuerzas, "D", l.filas, *l.capacidad, 1, rutina) &&
+         creaC(l.nombres, "E", *l.capacidad, 1, 1, rutina);
+}
+
+// A list left empty is deleted again; false after a store failure.
+bool cierraListaVacia(const Lista& l, const char* rutina) {
+  if (*l.n == 0 && (BORRA(l.fuerzas) != 0 || BORRA(l.nombres) != 0)) {
+    ErrorIrrecuperable(rutina);
+    return false;
+  }
+  return true;
+}
+
 // Loads k+1, ... of one frame group; 0 done, 1 failed.
 int cargasRigidas(const GrupoBarras& g, const Clase& c, int& k, int n, const Lista& l) {
   while (k < n && c.elemento(k + 1) <= g.ultimo) {
@@ -159,9 +209,7 @@ int cargasRigidas(const GrupoBarras& g, const Clase& c, int& k, int n, const Lis
       if (!barras::seccionBarra(d, s)) return 1;
       double fb[12];
       std::copy_n(D(busca(c.f)) + 12 * (k - 1), 12, fb);
-      if (fuerzasEmpotramiento(codigo, fb, longitud, f,
-                               parametroCortante(s.E * s.Iz, s.G * s.Ay, longitud),
-                               parametroCortante(s.E * s.Iy, s.G * s.Az, longitud)) ==
+      if (fuerzasEmpotramiento(codigo, fb, longitud, f, phiY(s, longitud), phiZ(s, longitud)) ==
           FalloCarga::PosicionIncoherente) {
         avisos("SEGUIR",
                {" En datos para analisis (cocbr)",
@@ -175,27 +223,7 @@ int cargasRigidas(const GrupoBarras& g, const Clase& c, int& k, int n, const Lis
         return 1;
       }
     }
-    const int p = entrada(l, e, c, true);
-    if (p < 0) return 1;
-    if (d.mascaraI != 0 || d.mascaraJ != 0) {
-      // The clamp forces of the bar with its releases: condensed with its elastic stiffness.
-      double k12[144];
-      rigidezLocalBarraRigida(s, longitud, false, 0.0, true, k12);
-      if (condensaLiberaciones(k12, f, d.mascaraI, d.mascaraJ, nullptr) != 0) {
-        avisos("ERROR",
-               {" ** ERROR ** en datos para el análisis",
-                "    Posibilidad de movimiento de solido rigido",
-                "    Para el elemento:" + ent(e, 5)},
-               50);
-        EstadoProceso = 1;
-        return 1;
-      }
-    }
-    int ml[12];
-    barras::ecuacionesBarra(d, ml);
-    sumaCargasEquivalentes(r, f, ml, D(busca(c.vc)));
-    double* fr = D(busca(l.fuerzas)) + 12 * p;
-    for (int i = 0; i < 12; ++i) fr[i] += f[i];
+    if (aplicaEmpotramiento(d, s, longitud, r, f, c, l) != 0) return 1;
   }
   return 0;
 }
@@ -226,17 +254,10 @@ int recorreGrupos(const Clase& c, int n, ListasCargadas& listas) {
     GrupoBarras g;
     if (!barras::nombraGrupo(gnum, primero, ultimo, tipo == 2, g, kCab)) return 1;
     const Lista& l = tipo == 1 ? articuladas : rigidas;
-    if (*l.n == 0) {
-      *l.capacidad = std::max(listas.E, 1);
-      if (!creaC(l.fuerzas, "D", l.filas, *l.capacidad, 1, c.termica ? "MCOTEG" : "MCOCBG") ||
-          !creaC(l.nombres, "E", *l.capacidad, 1, 1, c.termica ? "MCOTEG" : "MCOCBG"))
-        return 0;
-    }
+    const char* rutina = c.termica ? "MCOTEG" : "MCOCBG";
+    if (!abreLista(l, listas, rutina)) return 0;
     const int r = tipo == 1 ? cargasArticuladas(g, c, k, n, l) : cargasRigidas(g, c, k, n, l);
-    if (*l.n == 0 && (BORRA(l.fuerzas) != 0 || BORRA(l.nombres) != 0)) {
-      ErrorIrrecuperable(c.termica ? "MCOTEG" : "MCOCBG");
-      return 0;
-    }
+    if (!cierraListaVacia(l, rutina)) return 0;
     if (r != 0 || EstadoProceso != 0) return 1;
   }
   if (k == n) return 0;
@@ -308,6 +329,52 @@ int MCOTE(int s, const std::string& vc, ListasCargadas& listas) {
     return 1;
   const int n = std::min(extension2(c.f), elementos(c.n));
   return n > 0 ? recorreGrupos(c, n, listas) : 0;
+}
+
+int MCOPPR(int s, const std::string& vc, ListasCargadas& listas) {
+  constexpr const char* kRutina = "MCOPPR";
+  Clase c;
+  c.s = s;
+  c.vc = vc;
+  Lista rigidas{nombre("NR", s), nombre("FR", s), 12, &listas.nR, &listas.allocR};
+  if (rigidas.nombres.empty() || rigidas.fuerzas.empty()) {
+    ErrorIrrecuperable(kRutina);
+    return 0;
+  }
+  const int estados = extension1("VGRA"), npm = extension1("PROM");
+  double gravedad[3];
+  for (int j = 0; j < 3; ++j) gravedad[j] = D(busca("VGRA"))[(s - 1) + estados * j];
+  int ultimo = 0;
+  for (int gnum = 1; gnum <= Contadores.NGE; ++gnum) {
+    const int* igru = E(busca("IGRU")) + 4 * (gnum - 1);
+    const int tipo = igru[0], cuenta = igru[1];
+    const int primero = ultimo + 1;
+    ultimo += cuenta;
+    if (tipo != 2) continue;
+    GrupoBarras g;
+    if (!barras::nombraGrupo(gnum, primero, ultimo, true, g, kCab)) return 1;
+    if (!abreLista(rigidas, listas, kRutina)) return 0;
+    for (int e = primero; e <= ultimo; ++e) {
+      DatosBarra d;
+      if (!barras::leeBarra(g, e, d)) return 1;
+      double r[9], longitud = 0.0;
+      SeccionBarraRigida sec;
+      if (barras::ejesBarra(g, d, r, longitud) != FalloEjes::Ninguno) return 1;
+      if (!barras::seccionBarra(d, sec)) return 1;
+      // The weight per unit length, rho A along the state's gravity, in the bar's local axes.
+      const double w = sec.A * D(busca("PROM"))[(d.material - 1) + npm * 3];
+      double fb[12] = {};
+      for (int a = 0; a < 3; ++a)
+        for (int j = 0; j < 3; ++j) fb[a] += r[a + 3 * j] * w * gravedad[j];
+      if (fb[0] == 0.0 && fb[1] == 0.0 && fb[2] == 0.0) continue;
+      double f[12];
+      fuerzasEmpotramiento(kCargaUniforme, fb, longitud, f, phiY(sec, longitud),
+                           phiZ(sec, longitud));
+      if (aplicaEmpotramiento(d, sec, longitud, r, f, c, rigidas) != 0) return 1;
+    }
+    if (!cierraListaVacia(rigidas, kRutina)) return 0;
+  }
+  return 0;
 }
 
 int CierraListasCargadas(int s, ListasCargadas& listas) {

@@ -1,6 +1,7 @@
 // Load vectors of the simple load states: nodal loads and the self weight of the bars.
 #include <algorithm>
 #include <cmath>
+#include <functional>
 
 #include "analysis/almacen.h"
 #include "analysis/analysis.h"
@@ -56,7 +57,63 @@ int MCOCP(int s, const std::string& vc) {
   return 0;
 }
 
-// Self weight of the bars of state s: half the weight of each bar at each end node.
+}  // namespace
+
+int PesoPropioPlano(int s, int g, const std::function<void(int q, double v)>& suma) {
+  const int* igru = E(busca("IGRU")) + 4 * (g - 1);
+  const int m = igru[1], subtipo = igru[2], k = igru[3];
+  const std::string ie = nombre("IE", g);
+  if (ie.empty()) {
+    ErrorIrrecuperable("MPPBAR");
+    return 0;
+  }
+  if (k < 4 || k > 8 || !existe(ie) || extension1(ie) < m || extension2(ie) < k + 2) {
+    errores({" ** ERROR ** en datos para analisis",
+             "    Falta informacion de los elementos del grupo" + ent(g),
+             "    Para el estado de cargas" + ent(s)});
+    return 1;
+  }
+  const int nu = Contadores.NU, numax = elementos("NUDI");
+  const int npm = extension1("PROM"), npg = extension1("PROE"), estados = extension1("VGRA");
+  const int filas = extension1(ie);
+  for (int r = 1; r <= m; ++r) {
+    const int* tabla = E(busca(ie));
+    const int* nudi = E(busca("NUDI"));
+    const double* coor = D(busca("COOR"));
+    int fila[8];
+    double xy[16];
+    bool valido = true;
+    for (int j = 0; j < k && valido; ++j) {
+      const int nodo = tabla[(r - 1) + filas * j];
+      fila[j] = nodo >= 1 && nodo <= numax ? nudi[nodo - 1] : 0;
+      valido = fila[j] >= 1 && fila[j] <= nu;
+      if (valido) {
+        xy[2 * j] = coor[fila[j] - 1];
+        xy[2 * j + 1] = coor[(fila[j] - 1) + nu];
+      }
+    }
+    const int mat = tabla[(r - 1) + filas * k], prop = tabla[(r - 1) + filas * (k + 1)];
+    // Elements whose data the element matrices reject carry no weight here either.
+    if (!valido || mat < 1 || mat > npm || prop < 1 || prop > npg) continue;
+    const double espesor = subtipo == 2 ? 1.0 : D(busca("PROE"))[prop - 1];
+    const double peso = espesor * D(busca("PROM"))[(mat - 1) + npm * 3];
+    double w[8];
+    integralesFormaPlano(xy, k, w);
+    for (int j = 0; j < k; ++j)
+      for (int d = 0; d < 3; ++d) {
+        const double v = D(busca("VGRA"))[(s - 1) + estados * d] * peso * w[j];
+        const int q = E(busca("NECU"))[(fila[j] - 1) + nu * d];
+        if (v != 0.0) suma(q, v);
+      }
+  }
+  return 0;
+}
+
+namespace {
+
+// Self weight of state s: half the weight of each truss bar at each end node (exact for them),
+// the plane elements' weight by their shape functions; the frame bars carry theirs as a bar load
+// (MCOPPR).
 int MCPPRO(int s, const std::string& vc) {
   const struct {
     const char* nombre;
@@ -81,11 +138,19 @@ int MCPPRO(int s, const std::string& vc) {
                "    Para el grupo " + ent(g), "    Para el estado de cargas" + ent(s)});
       return 1;
     }
-    if (tipo != 1 && tipo != 2) {
+    if (tipo < 1 || tipo > 3) {
       errores({" ** ERROR ** datos para analisis", "    La informacion de grupos",
                "    contiene un identificador desconocido (" + ent(tipo) + ")",
                "    Para el grupo " + ent(g), "    Para el estado de cargas" + ent(s)});
       return 1;
+    }
+    if (tipo == 2) continue;
+    if (tipo == 3) {
+      auto carga = [&](int q, double v) {
+        if (q > 0) D(busca(vc))[q - 1] += v;
+      };
+      if (PesoPropioPlano(s, g, carga) != 0) return 1;
+      continue;
     }
     const std::string ie = nombre("IE", g);
     if (ie.empty()) {
@@ -149,7 +214,11 @@ int CVCAR(int s, const std::string& vc) {
     if (MCPPRO(s, vc) != 0) return 1;
   }
   ListasCargadas listas;
-  listas.E = std::max(barras, 0) + std::max(termicas, 0);
+  // Every frame bar may carry its weight besides its bar and thermal loads.
+  listas.E = std::max(barras, 0) + std::max(termicas, 0) +
+             (peso > 0 && Contadores.hayBNRE ? Contadores.NE : 0);
+  if (peso > 0 && Contadores.hayBNRE && (MCOPPR(s, vc, listas) != 0 || EstadoProceso != 0))
+    return 1;
   if (barras > 0 && (MCOCB(s, vc, listas) != 0 || EstadoProceso != 0)) return 1;
   if (termicas > 0 && (MCOTE(s, vc, listas) != 0 || EstadoProceso != 0)) return 1;
   return CierraListasCargadas(s, listas);

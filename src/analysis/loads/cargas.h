@@ -5,6 +5,7 @@
 // the frame-bar header); the managers look their arrays up in the work store under the analysis
 // owner pair.
 #pragma once
+#include <functional>
 #include <string>
 
 namespace korvane {
@@ -58,6 +59,16 @@ struct ListasCargadas {
 // EstadoProceso 1), 1 failed after the message.
 int MCOCB(int s, const std::string& vc, ListasCargadas& listas);
 int MCOTE(int s, const std::string& vc, ListasCargadas& listas);
+// The self weight of the frame bars of state s as the uniform bar load it is: rho A along the
+// state's gravity VGRA, its fixed-end forces in the list of loaded frame bars and its
+// equivalent loads in the load vector vc. Result 0 done (or an unrecoverable error), 1 failed
+// after the message.
+int MCOPPR(int s, const std::string& vc, ListasCargadas& listas);
+// The self weight of the plane elements of group g in state s, share by share: suma(q, v)
+// receives each nodal share v of the weight rho t dA along the state's gravity with the equation
+// number q of its degree of freedom (negative: restrained). 0 done (or an unrecoverable error),
+// 1 failed after the message.
+int PesoPropioPlano(int s, int g, const std::function<void(int q, double v)>& suma);
 // End of the state: the lists cut to their count and TICA(5, s), TICA(6, s) set.
 int CierraListasCargadas(int s, ListasCargadas& listas);
 

@@ -1,6 +1,7 @@
 // Nodal forces and reactions of every simple load state.
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "analysis/almacen.h"
 #include "analysis/analysis.h"
@@ -131,7 +132,28 @@ void fucoppro(int s) {
   }
   if (std::max({std::fabs(g[0]), std::fabs(g[1]), std::fabs(g[2])}) == 0.0) return;
   const int neq = Contadores.NEQ, nu = Contadores.NU, numax = elementos("NUDI");
+  auto reaccion = [&](int q, double w) {
+    if (q >= 0) return;
+    D(busca(nombre("RE", s)))[-q - 1] -= w;
+    D(busca(nombre("FU", s)))[neq - q - 1] -= w;
+  };
+  // Truss bars carry their weight lumped at their nodes, plane elements by their shape functions:
+  // the shares at restrained degrees of freedom leave the reactions. Frame bars carry it as a bar
+  // load, already within their end forces.
+  std::vector<char> articulada(static_cast<std::size_t>(Contadores.NE) + 1, 0);
+  int ultimo = 0;
+  for (int grupo = 1; grupo <= Contadores.NGE; ++grupo) {
+    const int tipo = E(busca("IGRU"))[4 * (grupo - 1)], cuenta = E(busca("IGRU"))[4 * (grupo - 1) + 1];
+    for (int e = ultimo + 1; e <= std::min(ultimo + cuenta, Contadores.NE); ++e)
+      articulada[e] = tipo == 1;
+    ultimo += std::max(cuenta, 0);
+    if (tipo == 3 && PesoPropioPlano(s, grupo, reaccion) != 0) {
+      AVISO1("ATENCION_NoA", "En fucoppro");
+      return;
+    }
+  }
   for (int e = 1; e <= Contadores.NE; ++e) {
+    if (!articulada[e]) continue;
     int nodos[8], cuenta = 0;
     double v = 0.0;
     std::string texto;
@@ -153,9 +175,7 @@ void fucoppro(int s) {
           AVISO1("ATENCION_NoA", "En fucoppro");
           return;
         }
-        const double w = l * area * rho * 0.5 * g[j];
-        D(busca(nombre("RE", s)))[-q - 1] -= w;
-        D(busca(nombre("FU", s)))[neq - q - 1] -= w;
+        reaccion(q, l * area * rho * 0.5 * g[j]);
       }
     }
   }

@@ -79,6 +79,9 @@ int MANCHOBANDA(int& banda) {
       banda = std::max(banda, b);
     }
   }
+  // Every degree of freedom restrained: nothing to solve, the loads go to the reactions. The band
+  // of one keeps the plan and the solver's blocks defined.
+  if (neq == 0 && banda == 0) banda = 1;
   if (banda < 1 || banda > std::max(neq, 2)) {
     errores({" ** ERROR ** en datos para analisis",
              "    Ancho de banda fuera de rango (" + ent(banda) + ")"});

@@ -47,6 +47,12 @@ void coordenadasNaturalesPlano(int j, double& xi, double& eta);
 // of each node).
 void FORMEPTD(double xi, double eta, int k, double* n, double* dn);
 
+// Integrals over a k-node element of its shape functions (xy: x, y of each node in the element's
+// plane; 2 x 2 Gauss points): the share w (k values) of each node in a load spread evenly over the
+// element, its area times 1/4 at each corner of a 4-node element, -1/12 at the corners and 1/3 at
+// the mid-sides of an 8-node one. The consistent nodal loads of the element's weight.
+void integralesFormaPlano(const double* xy, int k, double* w);
+
 // Jacobian and strain-displacement matrix at (xi, eta) from the local coordinates xy (x, y of each
 // node) and the element axes st (3 x 3): b (3 x 3k; rows ex, ey, gxy; three columns per node,
 // X Y Z). A negative Jacobian, or one that vanishes (a corner angle of 180 degrees, a flat
