@@ -148,7 +148,7 @@ int COPBLQ(std::string_view archivo, std::string_view arreglo, std::string_view 
   if (hasta == lineas.size() && !hastaElFinal) {
     if (chedat) {
       AVISOT("SEGUIR", " * ATENCION * Textos finales no encontrados");
-      AVISOT("SEGUIR", "  en el archivo " + nombre);
+      AVISOT("SEGUIR", "  en el archivo " + textoDeNombre(nombre));
     }
     return 0;
   }

@@ -57,9 +57,9 @@ bool modoDe(std::string_view palabra, Modo& modo) {
 // before the line end and a byte-order mark at the start dropped.
 int leeArchivo(std::string_view archivo, std::vector<std::string>& lineas, std::string& fallo) {
   lineas.clear();
-  std::ifstream f(cp1252AUtf8(archivo), std::ios::binary);
+  std::ifstream f(std::string(archivo), std::ios::binary);
   if (!f) {
-    fallo = "No se puede abrir el archivo " + std::string(archivo);
+    fallo = "No se puede abrir el archivo " + textoDeNombre(archivo);
     return 1;
   }
   std::string l;
@@ -69,7 +69,7 @@ int leeArchivo(std::string_view archivo, std::vector<std::string>& lineas, std::
     lineas.push_back(utf8ACp1252(l));
   }
   if (f.bad()) {
-    fallo = "Error de lectura en el archivo " + std::string(archivo);
+    fallo = "Error de lectura en el archivo " + textoDeNombre(archivo);
     return 1;
   }
   return 0;
@@ -160,12 +160,12 @@ int LOCTEXTO(std::string_view archivo, std::string_view marcador, std::string_vi
   auto vacia = [](std::string_view l) { return recorta(l).empty() || recorta(l) == "//"; };
   if (!vacia(previos) || !vacia(finales))
     return falloUnidades(1002, "solo se admiten listas vacías (//) en la búsqueda de " + std::string(m));
-  if (m.empty()) return falloUnidades(1003, "falta el texto que buscar en " + std::string(archivo));
+  if (m.empty()) return falloUnidades(1003, "falta el texto que buscar en " + textoDeNombre(archivo));
   std::string nombre(recortaAmbos(archivo));
   if (rt::unidadConectada(unidad)) {
     if (rt::unidadDeArchivo(nombre) != unidad)
       return falloUnidades(1004, "la unidad " + std::to_string(unidad) +
-                                     " está conectada a otro archivo que " + nombre);
+                                     " está conectada a otro archivo que " + textoDeNombre(nombre));
   } else if (rt::abreUnidad(unidad, nombre, rt::Forma::Formateado, rt::Estado::Viejo) != 0) {
     return falloUnidades(1005, rt::ultimoError());
   }
@@ -182,7 +182,7 @@ int LOCTEXTO(std::string_view archivo, std::string_view marcador, std::string_vi
   if (rt::rebobina(unidad) != 0) return falloUnidades(1006, rt::ultimoError());
   if (chedat) {
     AVISOT("SEGUIR", " * ATENCION * Texto " + std::string(m) + " no encontrado en el archivo:");
-    AVISOT("SEGUIR", nombre);
+    AVISOT("SEGUIR", textoDeNombre(nombre));
   }
   return 0;
 }

@@ -89,9 +89,9 @@ int cierra(Entrada& e, bool borrar) {
     e.unidad = 0;
   } else if (borrar) {
     std::error_code ec;
-    fs::remove(fs::path(cp1252AUtf8(e.archivo)), ec);
+    fs::remove(fs::path(e.archivo), ec);
     if (ec) {
-      AVISOT("ERROR", "** ERROR ** No se puede borrar el archivo " + e.archivo);
+      AVISOT("ERROR", "** ERROR ** No se puede borrar el archivo " + textoDeNombre(e.archivo));
       return 1;
     }
   }
@@ -104,16 +104,16 @@ int cierra(Entrada& e, bool borrar) {
 std::string CarpetaTemporalesRun() {
   Tabla& t = tabla();
   std::error_code ec;
-  if (!t.carpeta.empty() && fs::is_directory(fs::path(cp1252AUtf8(t.carpeta)), ec)) return t.carpeta;
+  if (!t.carpeta.empty() && fs::is_directory(fs::path(t.carpeta), ec)) return t.carpeta;
   fs::path base = fs::temp_directory_path(ec);
   if (ec) base = "/tmp";
   std::string plantilla = (base / "korvane_XXXXXX").string();
   if (!mkdtemp(plantilla.data())) {
     AVISOT("ERROR", "** ERROR ** No se puede crear la carpeta de archivos temporales en " +
-                        utf8ACp1252(base.string()));
+                        textoDeNombre(base.string()));
     return {};
   }
-  t.carpeta = utf8ACp1252(plantilla);
+  t.carpeta = plantilla;
   return t.carpeta;
 }
 
@@ -200,7 +200,7 @@ int VuelcaArchivosLogicos(int unidad) {
     eslii(e.longitud, 14, 10, s);
     eslii(e.unidad, 24, 7, s);
     s += e.unidad != 0 ? "      SI " : "      NO ";
-    s += e.archivo;
+    s += textoDeNombre(e.archivo);
     l.push_back(s);
   }
   for (const std::string& s : l)
@@ -221,7 +221,7 @@ int CierraArchivosLogicos() {
   Tabla& t = tabla();
   if (!t.carpeta.empty()) {
     std::error_code ec;
-    fs::remove_all(fs::path(cp1252AUtf8(t.carpeta)), ec);
+    fs::remove_all(fs::path(t.carpeta), ec);
     if (ec) {
       AVISOT("ERROR", "** ERROR ** No se puede borrar la carpeta de archivos temporales " + t.carpeta);
       r = 1;

@@ -90,7 +90,7 @@ int ASIGES(std::string_view clave, std::string_view nombre, int& estado) {
   int conectada = rt::unidadDeArchivo(n);
   if (const Global* o = otroCon(*g, conectada)) {
     if (esDatos(*g) || esDatos(*o))
-      return falla(estado, "el archivo " + n + " es a la vez el archivo de datos y el de " +
+      return falla(estado, "el archivo " + textoDeNombre(n) + " es a la vez el archivo de datos y el de " +
                                std::string(esDatos(*g) ? o->clave : g->clave) +
                                "; no se abre para no escribir sobre los datos");
     nueva = conectada;

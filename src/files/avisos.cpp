@@ -208,7 +208,7 @@ void ErrorIrrecuperable(std::string_view rutina) {
   AVISO1("IFERR", "** ERROR ** irrecuperable: " + r + " nError: " + std::to_string(nError));
   // The errors file's name is shown in full up to 77 characters, beyond the 79 columns that
   // AVISOS keeps, so that the user can find it.
-  std::string archivo = NombreArchivoGlobal("NFERR");
+  std::string archivo = textoDeNombre(NombreArchivoGlobal("NFERR"));
   std::vector<std::string> caja = {"** ERROR ** irrecuperable", "   Detectado en: " + r,
                                    "   Ver archivo: " + archivo.substr(0, std::min<std::size_t>(archivo.size(), 77)),
                                    "Fin del proceso"};

@@ -26,7 +26,6 @@ std::string carpetaDelPrograma() {
 std::string CarpetaInstalacion() {
   const char* raiz = std::getenv("KORVANE_RAIZ");
   std::string r = (raiz && *raiz) ? std::string(raiz) : carpetaDelPrograma();
-  r = utf8ACp1252(r);
   if (r.empty() || r.back() != '/') r += '/';
   return r;
 }
@@ -36,7 +35,7 @@ void IniCarpetas() {
   CarpetaPerfiles = raiz + "Perfiles/";
   CarpetaMateriales = raiz + "Materiales/";
   CarpetaResultados = raiz + "Resultados/";
-  CarpetaImagenes = raiz + "Imágenes/";
+  CarpetaImagenes = raiz + cp1252AUtf8("Imágenes/");
 }
 
 }  // namespace korvane

@@ -5,6 +5,7 @@
 //
 // Results are 0 on success and 1 on failure, the message being already written, unless a
 // line says otherwise. Texts are the program's CP1252; mode words compare as fixed-width words.
+// File and folder names are the bytes of the file system (textoDeNombre shows them).
 #pragma once
 #include <array>
 #include <functional>

@@ -33,7 +33,7 @@ bool paso(std::string_view nombre, const std::string& archivo) {
 }
 
 std::string carpetaDe(const std::string& archivo) {
-  return utf8ACp1252(fs::path(cp1252AUtf8(archivo)).parent_path().string());
+  return fs::path(archivo).parent_path().string();
 }
 
 // The load steps once the file is known to exist.
@@ -76,8 +76,8 @@ void cargaModelo(const std::string& archivo) {
 namespace frame {
 std::string RutaAbsoluta(const std::string& archivo) {
   std::error_code ec;
-  fs::path p = fs::absolute(fs::path(cp1252AUtf8(archivo)), ec);
-  return ec ? archivo : utf8ACp1252(p.lexically_normal().string());
+  fs::path p = fs::absolute(fs::path(archivo), ec);
+  return ec ? archivo : p.lexically_normal().string();
 }
 }  // namespace frame
 
@@ -96,7 +96,8 @@ void CargarDatos() {
   }
   archivo = frame::RutaAbsoluta(archivo);
   if (!kit::existeArchivo(archivo)) {
-    frame::Aviso("ERROR", "** ERROR ** En Cargar datos\nNo existe el archivo de datos\n" + archivo);
+    frame::Aviso("ERROR", "** ERROR ** En Cargar datos\nNo existe el archivo de datos\n" +
+                              textoDeNombre(archivo));
     EstadoProceso = 1;
     TerminaOperacionLarga(40145);
     return;
@@ -106,12 +107,15 @@ void CargarDatos() {
   TerminaOperacionLarga(40145);
 }
 
+bool HayModeloCargado(std::string_view donde) {
+  if (ModeloDibujable) return true;
+  frame::Aviso("ATENCION", "* ATENCION * En " + std::string(donde) + "\nNo hay ningún modelo cargado.");
+  EstadoProceso = 2;
+  return false;
+}
+
 void Analizar() {
-  if (!ModeloDibujable) {
-    frame::Aviso("ATENCION", "* ATENCION * En Analizar\nNo hay ningún modelo cargado.");
-    EstadoProceso = 2;
-    return;
-  }
+  if (!HayModeloCargado("Analizar")) return;
   if (!pasoImprescindible("PEMOAN", "El análisis", "Analizar")) return;
   if (!EmpiezaOperacionLarga(40120)) return;
   for (const char* nombre : {"OrdenAnalisis", "PEMOAN", "PemoEscDatos", "PEMORE", "RedibujaModelo"})

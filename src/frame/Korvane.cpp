@@ -22,7 +22,8 @@ constexpr int DialogoPresentacion = 100;  // the splash dialog
 std::string LineaDeOrdenes(int argc, const char* const* argv, bool& arranqueInactivo) {
   arranqueInactivo = false;
   if (argc < 2 || argv[1] == nullptr) return {};
-  std::string primero = utf8ACp1252(argv[1]);
+  // A file name: the bytes of the file system, as they are.
+  std::string primero = argv[1];
   if (primero.rfind("Error", 0) == 0) {
     arranqueInactivo = true;
     return {};
@@ -30,7 +31,7 @@ std::string LineaDeOrdenes(int argc, const char* const* argv, bool& arranqueInac
   std::string nombre = primero;
   for (int i = 2; i <= 4 && i < argc; ++i) {
     nombre.push_back(' ');
-    nombre.append(utf8ACp1252(argv[i] ? argv[i] : ""));
+    nombre.append(argv[i] ? argv[i] : "");
   }
   return std::string(recortaAmbos(nombre));
 }

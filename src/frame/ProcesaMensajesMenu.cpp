@@ -8,6 +8,7 @@
 #include "platform/kit/kit.h"
 #include "platform/rt/globals.h"
 #include "platform/rt/reloj.h"
+#include "platform/rt/texto.h"
 
 namespace korvane {
 
@@ -123,7 +124,8 @@ void ordenReciente(int n) {
   if (archivo.empty()) return;
   if (!kit::existeArchivo(archivo)) {
     frame::Aviso("ATENCION", "* ATENCION * En ProcesaMensajesMenu\nNo existe el archivo\n" +
-                                 archivo + "\nSe quita de la lista de archivos recientes.");
+                                 textoDeNombre(archivo) +
+                                 "\nSe quita de la lista de archivos recientes.");
     QuitaReciente(archivo);
     return;
   }

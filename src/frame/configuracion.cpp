@@ -1,6 +1,8 @@
 // The parameter file Korvane.par (read at start-up) and the configuration file Vodidide.par
 // (read at start-up, written at shut-down) in the user's configuration folder, and the recent
 // files. One "KEY = value" a line; unknown keys are ignored, missing keys keep their defaults.
+// The values are file names among others, so they are bytes of the file system, never
+// converted; a value that a line could not carry as it stands is written quoted with escapes.
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -28,10 +30,78 @@ struct Lectura {
   std::map<std::string, std::string> valores;
 };
 
+// A value that would not read back as it stands (a line end or another control byte in it,
+// blanks at its ends, a quote at its start) is written between quotes, with \\, \" and \xHH.
+bool necesitaComillas(std::string_view v) {
+  if (v.empty()) return false;
+  if (v.front() == ' ' || v.back() == ' ' || v.front() == '"') return true;
+  for (char c : v) {
+    auto b = static_cast<unsigned char>(c);
+    if (b < 0x20 || b == 0x7F) return true;
+  }
+  return false;
+}
+
+std::string escribeValor(std::string_view v) {
+  if (!necesitaComillas(v)) return std::string(v);
+  static const char kHex[] = "0123456789ABCDEF";
+  std::string r = "\"";
+  for (char c : v) {
+    auto b = static_cast<unsigned char>(c);
+    if (c == '\\' || c == '"') {
+      r += '\\';
+      r += c;
+    } else if (b < 0x20 || b == 0x7F) {
+      r += "\\x";
+      r += kHex[b >> 4];
+      r += kHex[b & 0xF];
+    } else {
+      r += c;
+    }
+  }
+  return r + '"';
+}
+
+int digitoHex(char c) {
+  if (c >= '0' && c <= '9') return c - '0';
+  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+  return -1;
+}
+
+// The value of a line as written by escribeValor; false when a quoted value is malformed.
+bool leeValor(std::string_view v, std::string& valor) {
+  if (v.empty() || v.front() != '"') {
+    valor = std::string(v);
+    return true;
+  }
+  if (v.size() < 2 || v.back() != '"') return false;
+  v = v.substr(1, v.size() - 2);
+  valor.clear();
+  for (std::size_t i = 0; i < v.size(); ++i) {
+    if (v[i] != '\\') {
+      if (v[i] == '"') return false;
+      valor += v[i];
+      continue;
+    }
+    if (++i >= v.size()) return false;
+    if (v[i] == '\\' || v[i] == '"') {
+      valor += v[i];
+    } else if (v[i] == 'x' && i + 2 < v.size() && digitoHex(v[i + 1]) >= 0 &&
+               digitoHex(v[i + 2]) >= 0) {
+      valor += static_cast<char>(digitoHex(v[i + 1]) * 16 + digitoHex(v[i + 2]));
+      i += 2;
+    } else {
+      return false;
+    }
+  }
+  return true;
+}
+
 // Reads the pairs; a line that is not "KEY = value" marks the file damaged.
 Lectura leePares(const std::string& ruta) {
   Lectura l;
-  std::ifstream in(fs::path(cp1252AUtf8(ruta)), std::ios::binary);
+  std::ifstream in(fs::path(ruta), std::ios::binary);
   if (!in) return l;
   l.existe = true;
   std::string crudo;
@@ -39,18 +109,19 @@ Lectura leePares(const std::string& ruta) {
   while (std::getline(in, crudo)) {
     ++n;
     if (!crudo.empty() && crudo.back() == '\r') crudo.pop_back();
-    std::string linea = utf8ACp1252(crudo);
+    const std::string& linea = crudo;
     if (recortaAmbos(linea).empty()) continue;
     auto igual = linea.find('=');
     std::string clave(igual == std::string::npos ? "" : recortaAmbos(linea.substr(0, igual)));
-    if (clave.empty()) {
+    std::string valor;
+    if (clave.empty() || !leeValor(recortaAmbos(linea.substr(igual + 1)), valor)) {
       if (l.lineaMala == 0) {
         l.lineaMala = n;
         l.textoMalo = linea;
       }
       continue;
     }
-    l.valores[clave] = std::string(recortaAmbos(linea.substr(igual + 1)));
+    l.valores[clave] = valor;
   }
   return l;
 }
@@ -70,13 +141,13 @@ std::optional<std::string> valor(const Lectura& l, const char* clave) {
 }
 
 bool escribeTexto(const std::string& ruta, const std::string& contenido) {
-  const fs::path destino(cp1252AUtf8(ruta));
+  const fs::path destino(ruta);
   fs::path temporal = destino;
   temporal += ".nuevo";
   {
     std::ofstream out(temporal, std::ios::binary | std::ios::trunc);
     if (!out) return false;
-    out << cp1252AUtf8(contenido);
+    out << contenido;
     out.flush();
     if (!out) return false;
   }
@@ -88,13 +159,14 @@ bool escribeTexto(const std::string& ruta, const std::string& contenido) {
 
 void avisoDanado(const std::string& ruta, const Lectura& l) {
   std::string donde = l.lineaMala > 0 ? "línea " + std::to_string(l.lineaMala) + ": " : "";
-  frame::Aviso("ATENCION", "* ATENCION * En LeeParametros\nEl archivo " + ruta +
-                               "\nestá dañado (" + donde + l.textoMalo +
+  frame::Aviso("ATENCION", "* ATENCION * En LeeParametros\nEl archivo " + textoDeNombre(ruta) +
+                               "\nestá dañado (" + donde + textoDeNombre(l.textoMalo) +
                                ").\nSe sustituye por los valores por defecto.");
 }
 
 void avisoEscritura(const std::string& ruta) {
-  frame::Aviso("ERROR", "** ERROR ** En LeeParametros\nNo se puede escribir el archivo " + ruta);
+  frame::Aviso("ERROR", "** ERROR ** En LeeParametros\nNo se puede escribir el archivo " +
+                            textoDeNombre(ruta));
 }
 
 std::string textoKorvanePar() {
@@ -107,19 +179,19 @@ std::string textoVodididePar() {
   std::string t;
   t += "ConfiguracionPorDefecto = " + c.configuracionPorDefecto + "\n";
   t += "ConfiguracionUsuario = " + c.configuracionUsuario + "\n";
-  t += "ArchivoConfiguracion = " + c.archivoConfiguracion + "\n";
+  t += "ArchivoConfiguracion = " + escribeValor(c.archivoConfiguracion) + "\n";
   t += "Idioma = " + std::to_string(c.idioma) + "\n";
-  t += "CarpetaTrabajo = " + c.carpetaTrabajo + "\n";
-  t += "UltimoArchivo = " + c.ultimoArchivo + "\n";
+  t += "CarpetaTrabajo = " + escribeValor(c.carpetaTrabajo) + "\n";
+  t += "UltimoArchivo = " + escribeValor(c.ultimoArchivo) + "\n";
   for (int i = 0; i < NumRecientes; ++i)
-    t += "Reciente" + std::to_string(i + 1) + " = " + c.recientes[i] + "\n";
+    t += "Reciente" + std::to_string(i + 1) + " = " + escribeValor(c.recientes[i]) + "\n";
   return t;
 }
 
 ConfiguracionKorvane porDefecto() {
   ConfiguracionKorvane c;
   std::error_code ec;
-  c.carpetaTrabajo = utf8ACp1252(fs::current_path(ec).string());
+  c.carpetaTrabajo = fs::current_path(ec).string();
   return c;
 }
 
@@ -197,7 +269,8 @@ std::string RutaVodididePar() { return kit::carpetaConfiguracion() + "/Vodidide.
 int LeeParametros() {
   const std::string carpeta = kit::carpetaConfiguracion();
   if (!kit::creaCarpeta(carpeta)) {
-    frame::Aviso("ERROR", "** ERROR ** En LeeParametros\nNo se puede crear la carpeta " + carpeta +
+    frame::Aviso("ERROR", "** ERROR ** En LeeParametros\nNo se puede crear la carpeta " +
+                              textoDeNombre(carpeta) +
                               "\nSe usan los valores por defecto.");
     ListasEnvolventesEnArchivo = 0;
     Configuracion = porDefecto();
@@ -214,7 +287,7 @@ int EscribeConfiguracion() {
   if (kit::creaCarpeta(kit::carpetaConfiguracion()) && escribeTexto(ruta, textoVodididePar()))
     return 0;
   frame::Aviso("ERROR", "** ERROR ** En EscribeConfiguracion\nNo se puede escribir el archivo " +
-                            ruta);
+                            textoDeNombre(ruta));
   return 1;
 }
 
@@ -243,7 +316,8 @@ void QuitaReciente(const std::string& archivo) {
 void ActualizaMenuRecientes() {
   for (int i = 0; i < NumRecientes; ++i) {
     const std::string& a = Configuracion.recientes[i];
-    kit::textoMenu(PrimeraOrdenReciente + i, a.empty() ? "" : std::to_string(i + 1) + " " + a);
+    kit::textoMenu(PrimeraOrdenReciente + i,
+                   a.empty() ? "" : std::to_string(i + 1) + " " + textoDeNombre(a));
     kit::activaMenu(PrimeraOrdenReciente + i, !a.empty());
   }
 }

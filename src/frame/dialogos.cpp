@@ -100,7 +100,7 @@ void SeleccionArchivo(std::string_view tipo, std::string& nombre) {
     return;
   }
   nombre = frame::RutaAbsoluta(elegido);
-  carpetas[clave] = utf8ACp1252(std::filesystem::path(cp1252AUtf8(nombre)).parent_path().string());
+  carpetas[clave] = std::filesystem::path(nombre).parent_path().string();
   EstadoProceso = 0;
 }
 

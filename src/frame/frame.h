@@ -200,6 +200,9 @@ void ActualizaMenuRecientes();
 void CargarDatos();
 // Command 40120 "Analizar".
 void Analizar();
+// True when a model is loaded; otherwise the notice "No hay ningún modelo cargado." naming the
+// command, EstadoProceso 2 and false.
+bool HayModeloCargado(std::string_view donde);
 
 }  // namespace korvane
 

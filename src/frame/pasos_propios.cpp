@@ -24,9 +24,9 @@ kit::Ventana VentanaAvisos = kit::NingunaVentana;
 
 // The base name of the model's output files: the data file without its extension.
 std::string baseDe(const std::string& archivo) {
-  std::filesystem::path p(cp1252AUtf8(archivo));
+  std::filesystem::path p(archivo);
   p.replace_extension();
-  return utf8ACp1252(p.string());
+  return p.string();
 }
 
 // The option tables and the order arrays of the optimisation, under the design pair, every

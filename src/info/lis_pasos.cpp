@@ -1,11 +1,13 @@
 // Where the listings join the frame: the steps of the load and analysis roads and the commands
 // of the "Escritura" menus.
+#include "analysis/analysis.h"
 #include "files/files.h"
 #include "frame/frame.h"
 #include "info/listados.h"
 #include "input/modelo.h"
 #include "platform/kit/kit.h"
 #include "platform/rt/globals.h"
+#include "platform/rt/texto.h"
 #include "platform/rt/unidades.h"
 
 namespace korvane {
@@ -43,16 +45,20 @@ void RegistraListados() {
     if (analisis && Mp_Ventanas.nTextos > 1 && IFSAL != 0) {
       rt::vacia(IFSAL);
       const std::string archivo = NombreArchivoGlobal("NFSAL");
-      kit::abreArchivoEnEditor(kit::abreEditor(archivo), archivo);
+      kit::abreArchivoEnEditor(kit::abreEditor(textoDeNombre(archivo)), archivo);
     }
     return 0;
   });
   RegistraOrden(kOrdenEscrituraDatos, [](RegistroMensaje&) {
+    if (!HayModeloCargado("Escritura de datos")) return;
     EscrituraDatos = 1;
     PemoEscDatos();
     if (IFSAL != 0) rt::vacia(IFSAL);
   });
   RegistraOrden(kOrdenEscrituraResultados, [](RegistroMensaje&) {
+    if (!HayModeloCargado("Escritura de resultados")) return;
+    // A model loaded but not analysed has no results to list, and that is no fault.
+    if (!HayResultados) return;
     EscrituraResultados = 1;
     PEMORE();
     if (IFSAL != 0) rt::vacia(IFSAL);

@@ -44,9 +44,9 @@ bool lineaDeTitulo(std::string_view linea, std::string_view titulo, bool palabra
 int BuscaTituloSeccion(std::string_view titulo, bool palabraCompleta, int& encontrado) {
   encontrado = 0;
   const std::string archivo = NombreArchivoGlobal("NFENT");
-  std::ifstream f(std::filesystem::path(cp1252AUtf8(archivo)), std::ios::binary);
+  std::ifstream f(std::filesystem::path(archivo), std::ios::binary);
   if (!f || IFENT == 0) {
-    lecdat::avisa("SEGUIR", {"** ERROR ** No se puede leer el archivo de datos", "   " + archivo,
+    lecdat::avisa("SEGUIR", {"** ERROR ** No se puede leer el archivo de datos", "   " + textoDeNombre(archivo),
                              "   buscando " + std::string(titulo)});
     return 1;
   }
@@ -71,7 +71,8 @@ int BuscaTituloSeccion(std::string_view titulo, bool palabraCompleta, int& encon
   std::string descartado;
   for (long k = 0; k < hallado; ++k) {
     if (rt::leeLinea(IFENT, descartado) != 0) {
-      lecdat::avisa("SEGUIR", {"** ERROR ** No se puede leer el archivo de datos", "   " + archivo});
+      lecdat::avisa("SEGUIR", {"** ERROR ** No se puede leer el archivo de datos",
+                               "   " + textoDeNombre(archivo)});
       return 1;
     }
   }

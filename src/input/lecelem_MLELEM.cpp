@@ -164,7 +164,7 @@ void ELELEM(int filas, int capacidad, int& ne, int& nge, int& mayorGrupo) {
   if (fallos > 0) {
     std::vector<std::string> l = {"Detectados " + campo(fallos, 4) + " fallos",
                                   "Ver archivo de errores:",
-                                  "   " + NombreArchivoGlobal("NFERR")};
+                                  "   " + textoDeNombre(NombreArchivoGlobal("NFERR"))};
     AVISOS("SEGUIR", l, 80, 3);
     std::vector<std::string> blanco = {" "};
     AVISOS("IFERR", blanco, 80, 1);

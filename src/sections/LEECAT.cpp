@@ -56,7 +56,7 @@ void LEECAT(std::string_view archivo, Catalogo& cat, int NEMAX, int NPMAX, int N
   // Assignments and list definitions of the data language have no place in a catalogue.
   const int sinAsignaciones = estadoControl.SinAsignaciones;
   estadoControl.SinAsignaciones = 1;
-  const std::string FILE = rellena(nombre, 100);
+  const std::string FILE = rellena(textoDeNombre(nombre), 100);
   auto termina = [&] {
     rt::cierraUnidad(kUnidadCatalogo);
     estadoControl.SinAsignaciones = sinAsignaciones;

@@ -51,7 +51,7 @@ void PonCarpetaCatalogos(std::string_view c) { carpeta() = std::string(c); }
 
 std::string CarpetaCatalogos() {
   if (!carpeta().empty()) return carpeta();
-  if (const char* e = std::getenv("KORVANE_CATALOGOS"); e && *e) return utf8ACp1252(e);
+  if (const char* e = std::getenv("KORVANE_CATALOGOS"); e && *e) return e;
   return std::string(KORVANE_SOURCE_DIR) + "/catalogues";
 }
 
@@ -183,7 +183,7 @@ void PROCAT(std::string_view cat, std::string_view entrada, std::string_view pro
 
 void AvisoSinCatalogo(std::string_view nombre) {
   std::vector<std::string> l = {"* ATENCION * No existe el archivo de perfiles o materiales",
-                                "  para la gama o material: " + std::string(nombre)};
+                                "  para la gama o material: " + textoDeNombre(nombre)};
   AVISOS("SEGUIR", l, 80, 2);
 }
 

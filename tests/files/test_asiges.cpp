@@ -157,11 +157,12 @@ TEST(Carpetas, BajoLaRaizDeLaInstalacion) {
   EXPECT_EQ(CarpetaPerfiles, "/opt/korvane/Perfiles/");
   EXPECT_EQ(CarpetaMateriales, "/opt/korvane/Materiales/");
   EXPECT_EQ(CarpetaResultados, "/opt/korvane/Resultados/");
-  EXPECT_EQ(CarpetaImagenes, "/opt/korvane/Imágenes/");
+  // Folder names are the file system's bytes: the program's own "Imágenes" in UTF-8.
+  EXPECT_EQ(CarpetaImagenes, "/opt/korvane/Im\xC3\xA1genes/");
   unsetenv("KORVANE_RAIZ");
   // Without the setting: the folder of the running program (this test program's).
   IniCarpetas();
-  EXPECT_EQ(CarpetaPerfiles, utf8ACp1252(std::filesystem::canonical("/proc/self/exe").parent_path().string()) +
+  EXPECT_EQ(CarpetaPerfiles, std::filesystem::canonical("/proc/self/exe").parent_path().string() +
                                  "/Perfiles/");
   if (antes) setenv("KORVANE_RAIZ", guardada.c_str(), 1);
 }

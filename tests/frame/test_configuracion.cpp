@@ -128,14 +128,54 @@ TEST_F(Configuracion, ParameterFileSwitchesTheEnvelopeLists) {
   EXPECT_EQ(prueba::lee(korvanePar()), "ListasEnvolventesEnArchivo = NO\n");
 }
 
-TEST_F(Configuracion, TextsAreWrittenAsUtf8AndReadBack) {
-  kv::Configuracion.recientes[0] = "/x/Cimentaci\xF3n.kvz";  // the program's CP1252
+TEST_F(Configuracion, FileNamesAreWrittenAsTheirBytesAndReadBack) {
+  kv::Configuracion.recientes[0] = "/x/Cimentaci\xC3\xB3n.kvz";  // the file system's UTF-8
   ASSERT_EQ(kv::EscribeConfiguracion(), 0);
   EXPECT_NE(prueba::lee(vodidide()).find("Reciente1 = /x/Cimentaci\xC3\xB3n.kvz\n"),
             std::string::npos);
   kv::Configuracion = kv::ConfiguracionKorvane{};
   ASSERT_EQ(kv::LeeParametros(), 0);
-  EXPECT_EQ(kv::Configuracion.recientes[0], "/x/Cimentaci\xF3n.kvz");
+  EXPECT_EQ(kv::Configuracion.recientes[0], "/x/Cimentaci\xC3\xB3n.kvz");
+}
+
+// Every byte sequence a name can hold reads back: a value that a line could not carry as it
+// stands is written quoted, with escapes; a plain value stays plain.
+TEST_F(Configuracion, NamesThatALineCannotCarryAreQuotedAndReadBack) {
+  struct Caso {
+    std::string nombre, escrito;
+  };
+  const Caso casos[] = {
+      {"/x/dos\nl\xC3\xADneas.kvz", "\"/x/dos\\x0Al\xC3\xADneas.kvz\""},
+      {"/x/a\rb\tc\x7F.kvz", "\"/x/a\\x0Db\\x09c\\x7F.kvz\""},
+      {" /x/blancos.kvz ", "\" /x/blancos.kvz \""},
+      {"\"/x/comillas\\\".kvz", "\"\\\"/x/comillas\\\\\\\".kvz\""},
+      {"/x/barra\\n.kvz", "/x/barra\\n.kvz"},
+      {"/x/datos\xFF/m\xE9.kvz", "/x/datos\xFF/m\xE9.kvz"},
+      {"/x/\"dentro\".kvz", "/x/\"dentro\".kvz"},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.escrito);
+    kv::Configuracion = kv::ConfiguracionKorvane{};
+    kv::Configuracion.recientes[0] = c.nombre;
+    kv::Configuracion.carpetaTrabajo = c.nombre;
+    ASSERT_EQ(kv::EscribeConfiguracion(), 0);
+    EXPECT_NE(prueba::lee(vodidide()).find("Reciente1 = " + c.escrito + "\n"), std::string::npos)
+        << prueba::lee(vodidide());
+    kv::Configuracion = kv::ConfiguracionKorvane{};
+    ASSERT_EQ(kv::LeeParametros(), 0);
+    EXPECT_TRUE(kit::cajasRegistradas().empty()) << ultimaCaja();
+    EXPECT_EQ(kv::Configuracion.recientes[0], c.nombre);
+    EXPECT_EQ(kv::Configuracion.carpetaTrabajo, c.nombre);
+  }
+  // A quoted value that is cut or holds an unknown escape is a damaged line.
+  for (const char* malo : {"\"/x/sin cerrar", "\"/x/\\q\"", "\"/x/\\x4\"", "\"a\"b\""}) {
+    SCOPED_TRACE(malo);
+    kit::reiniciaKit();
+    prueba::escribe(vodidide(), std::string("Reciente1 = ") + malo + "\n");
+    ASSERT_EQ(kv::LeeParametros(), 0);
+    EXPECT_NE(ultimaCaja().find("está dañado (línea 1"), std::string::npos) << ultimaCaja();
+    EXPECT_EQ(kv::Configuracion.recientes[0], "");
+  }
 }
 
 TEST_F(Configuracion, AnUnwritableFolderIsReportedAndTheProgramStartsOnTheDefaults) {

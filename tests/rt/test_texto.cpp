@@ -46,3 +46,26 @@ TEST(Texto, Mayusculas) {
   EXPECT_EQ(mayusculas("kp/cm2"), "KP/CM2");
   EXPECT_EQ(mayusculas("cimentaci\xF3n"), "CIMENTACI\xD3N");
 }
+
+// A file name stays the file system's bytes; what the user is shown is CP1252 text, with "?"
+// for each character the code page lacks, each byte that is no UTF-8 and each control byte.
+TEST(Texto, NombresDeArchivoMostrados) {
+  struct Caso {
+    std::string nombre;
+    std::string visible;
+  };
+  const Caso casos[] = {
+      {"/tmp/celosia.kvz", "/tmp/celosia.kvz"},
+      {"/tmp/Cimentaci\xC3\xB3n.kvz", "/tmp/Cimentaci\xF3n.kvz"},
+      {"/tmp/\xE2\x82\xAC.kvz", "/tmp/\x80.kvz"},                          // euro sign
+      {"/tmp/\xD0\x9F\xD1\x80\xD0\xBE/c.kvz", "/tmp/???" "/c.kvz"},       // Cyrillic
+      {"/tmp/\xE6\xA8\xA1\xE5\x9E\x8B.kvz", "/tmp/??.kvz"},               // CJK
+      {"/tmp/\xF0\x9F\x98\x80.kvz", "/tmp/?.kvz"},                        // outside the BMP
+      {"/tmp/Cimentaci\xF3n.kvz", "/tmp/Cimentaci?n.kvz"},                // Latin-1 bytes
+      {"/tmp/\xC3", "/tmp/?"},                                            // cut character
+      {"/tmp/\xC0\xAF", "/tmp/??"},                                       // overlong
+      {"/tmp/\xED\xA0\x80", "/tmp/???"},                                  // surrogate
+      {"/tmp/a\nb\x7F\xC2\x81", "/tmp/a?b??"},                            // controls
+  };
+  for (const auto& c : casos) EXPECT_EQ(textoDeNombre(c.nombre), c.visible) << c.nombre;
+}

@@ -1,5 +1,5 @@
 // Folders and files of the operating system for the kit: the real file system in every
-// backend. Names are the program's CP1252 text; the file system sees UTF-8.
+// backend. Names are the bytes of the file system.
 #include <cstdlib>
 #include <filesystem>
 #include <system_error>
@@ -14,7 +14,7 @@ namespace korvane::kit {
 namespace fs = std::filesystem;
 
 namespace {
-fs::path ruta(const std::string& nombre) { return fs::path(cp1252AUtf8(nombre)); }
+fs::path ruta(const std::string& nombre) { return fs::path(nombre); }
 }  // namespace
 
 bool existeArchivo(const std::string& nombre) {
@@ -58,13 +58,13 @@ std::string nombreUsuario() {
 
 std::string carpetaConfiguracion() {
   const char* xdg = std::getenv("XDG_CONFIG_HOME");
-  if (xdg && *xdg) return utf8ACp1252(std::string(xdg) + "/korvane");
+  if (xdg && *xdg) return std::string(xdg) + "/korvane";
   const char* home = std::getenv("HOME");
   if (!(home && *home)) {
     const passwd* p = getpwuid(getuid());
     home = (p && p->pw_dir) ? p->pw_dir : ".";
   }
-  return utf8ACp1252(std::string(home) + "/.config/korvane");
+  return std::string(home) + "/.config/korvane";
 }
 
 }  // namespace korvane::kit

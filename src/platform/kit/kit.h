@@ -94,7 +94,7 @@ void publicaMensaje(const Mensaje& m);
 // The headless input: lines of the given stream (owned by the kit) or of standard input.
 void fijaEntrada(std::unique_ptr<std::istream> entrada);
 void fijaEntrada(std::string_view guion);
-// Next raw input line, false at the end of the input (used by the file chooser).
+// Next input line as CP1252 text, false at the end of the input.
 bool leeLineaEntrada(std::string& linea);
 
 // The timer: a tick message every period while started (headless: ticks only when posted).
@@ -180,7 +180,9 @@ bool botonPulsado(int boton);
 
 // File chooser (to open or, with guardar, to save). filtro: "Descripción|*.ext|..." pairs.
 // True with the full name; false when cancelled (headless: the next input line is the name;
-// an empty line or the end of the input cancels).
+// an empty line or the end of the input cancels). File and folder names, here and in every
+// call of the kit, are the bytes of the file system, never converted (textoDeNombre gives
+// the text to show).
 bool eligeArchivo(std::string_view titulo, std::string_view filtro, std::string_view carpeta,
                   std::string& nombre, bool guardar = false);
 // Folder chooser: true with the folder (headless: the starting folder).

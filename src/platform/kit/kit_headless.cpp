@@ -99,9 +99,10 @@ Linea siguienteCruda(std::string& crudo, bool esperar) {
   }
 }
 
-std::string lineaDelPrograma(std::string crudo) {
+// A line without its CR; the bytes stay as they came (a file name is taken as its bytes).
+std::string sinRetorno(std::string crudo) {
   if (!crudo.empty() && crudo.back() == '\r') crudo.pop_back();
-  return utf8ACp1252(crudo);
+  return crudo;
 }
 
 // A line that is a number (blanks around it allowed) is a menu command.
@@ -126,13 +127,12 @@ void recogeEntrada() {
   // A bound, so that an input that never ends cannot hold a checkpoint.
   for (int k = 0; k < 10000; ++k) {
     if (siguienteCruda(crudo, false) != Linea::Leida) return;
-    e.lineasEnEspera.push_back(lineaDelPrograma(std::move(crudo)));
+    e.lineasEnEspera.push_back(sinRetorno(std::move(crudo)));
   }
 }
 
-}  // namespace
-
-bool leeLineaEntrada(std::string& linea) {
+// The next input line as its bytes, without its line end.
+bool leeLineaCruda(std::string& linea) {
   auto& e = estado();
   if (!e.lineasEnEspera.empty()) {
     linea = std::move(e.lineasEnEspera.front());
@@ -145,7 +145,15 @@ bool leeLineaEntrada(std::string& linea) {
     e.finEntrada = true;
     return false;
   }
-  linea = lineaDelPrograma(std::move(crudo));
+  linea = sinRetorno(std::move(crudo));
+  return true;
+}
+
+}  // namespace
+
+bool leeLineaEntrada(std::string& linea) {
+  if (!leeLineaCruda(linea)) return false;
+  linea = utf8ACp1252(linea);
   return true;
 }
 
@@ -230,8 +238,9 @@ Respuesta cajaMensaje(std::string_view titulo, std::string_view texto, Icono ico
 bool eligeArchivo(std::string_view titulo, std::string_view, std::string_view,
                   std::string& nombre, bool) {
   std::fprintf(stderr, "[%s]\n", cp1252AUtf8(titulo).c_str());
+  // The line is a file name: its bytes go to the file system as they are.
   std::string linea;
-  if (!leeLineaEntrada(linea)) return false;
+  if (!leeLineaCruda(linea)) return false;
   std::string_view s = recortaAmbos(linea);
   if (s.empty()) return false;
   nombre = std::string(s);

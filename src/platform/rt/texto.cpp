@@ -49,6 +49,30 @@ void anadeUtf8(std::string& out, char32_t u) {
   }
 }
 
+// The code point of the UTF-8 character at s[i] and its length, or length 0 when the bytes there
+// are no UTF-8 character (cut, overlong or a stray continuation byte).
+char32_t decodifica(std::string_view s, std::size_t i, int& len) {
+  auto b = static_cast<unsigned char>(s[i]);
+  len = b < 0x80 ? 1 : (b & 0xE0) == 0xC0 ? 2 : (b & 0xF0) == 0xE0 ? 3 : (b & 0xF8) == 0xF0 ? 4 : 0;
+  if (len <= 1 || i + len > s.size()) {
+    if (len > 1) len = 0;
+    return b;
+  }
+  char32_t u = b & (len == 2 ? 0x1F : len == 3 ? 0x0F : 0x07);
+  for (int k = 1; k < len; ++k) {
+    auto c = static_cast<unsigned char>(s[i + k]);
+    if ((c & 0xC0) != 0x80) {
+      len = 0;
+      return b;
+    }
+    u = (u << 6) | (c & 0x3F);
+  }
+  if ((len == 2 && u < 0x80) || (len == 3 && u < 0x800) || (len == 4 && u < 0x10000) ||
+      u > 0x10FFFF || (u >= 0xD800 && u <= 0xDFFF))
+    len = 0;
+  return u;
+}
+
 bool esBlanco(char c) { return c == ' ' || c == '\0'; }
 
 }  // namespace
@@ -102,26 +126,29 @@ std::string utf8ACp1252(std::string_view s) {
   out.reserve(s.size());
   std::size_t i = 0;
   while (i < s.size()) {
-    auto b = static_cast<unsigned char>(s[i]);
-    if (b < 0x80) {
-      out += s[i++];
-      continue;
-    }
-    int len = (b & 0xE0) == 0xC0 ? 2 : (b & 0xF0) == 0xE0 ? 3 : (b & 0xF8) == 0xF0 ? 4 : 0;
-    if (len == 0 || i + len > s.size()) return std::string(s);
-    char32_t u = b & (len == 2 ? 0x1F : len == 3 ? 0x0F : 0x07);
-    for (int k = 1; k < len; ++k) {
-      auto c = static_cast<unsigned char>(s[i + k]);
-      if ((c & 0xC0) != 0x80) return std::string(s);
-      u = (u << 6) | (c & 0x3F);
-    }
-    // Overlong forms are not UTF-8.
-    if ((len == 2 && u < 0x80) || (len == 3 && u < 0x800) || (len == 4 && u < 0x10000))
-      return std::string(s);
-    int byte = byteDe(u);
+    int len = 0;
+    const char32_t u = decodifica(s, i, len);
+    if (len == 0) return std::string(s);
+    const int byte = byteDe(u);
     if (byte < 0) return std::string(s);
     out += static_cast<char>(byte);
-    i += len;
+    i += static_cast<std::size_t>(len);
+  }
+  return out;
+}
+
+std::string textoDeNombre(std::string_view nombre) {
+  std::string out;
+  out.reserve(nombre.size());
+  std::size_t i = 0;
+  while (i < nombre.size()) {
+    int len = 0;
+    const char32_t u = decodifica(nombre, i, len);
+    const int byte = len == 0 ? -1 : byteDe(u);
+    out += (byte < 0x20 || byte == 0x7F || (byte >= 0x80 && byte < 0xA0 && unicodeDe(static_cast<unsigned char>(byte)) == static_cast<char32_t>(byte)))
+               ? '?'
+               : static_cast<char>(byte);
+    i += len == 0 ? 1 : static_cast<std::size_t>(len);
   }
   return out;
 }

@@ -25,4 +25,10 @@ std::string cp1252AUtf8(std::string_view s);
 // byte, otherwise taken as CP1252 bytes as it stands.
 std::string utf8ACp1252(std::string_view s);
 
+// File names are the bytes of the file system: they go as they are from the command line, the
+// chooser and the configuration files to the open call. Shown to the user (messages, menus,
+// listings) a name becomes CP1252 text: its UTF-8 characters that the code page has, and "?"
+// for any other character, for bytes that are not UTF-8 and for control characters.
+std::string textoDeNombre(std::string_view nombre);
+
 }  // namespace korvane

@@ -23,7 +23,8 @@ enum class Op { Ninguna, Lectura, Escritura };
 
 struct Unidad {
   std::FILE* f = nullptr;
-  std::string archivo;  // as the caller named it (CP1252)
+  std::string archivo;  // as the caller named it: the bytes of the file system
+  std::string visible;  // the name as the messages show it
   fs::path ruta;        // canonical path, empty for the standard streams
   fs::path nombrada;    // the path as named (absolute, links not followed): what a delete removes
   Forma forma = Forma::Formateado;
@@ -42,13 +43,13 @@ std::map<int, Unidad> creaTabla() {
   std::map<int, Unidad> t;
   Unidad entrada;
   entrada.f = stdin;
-  entrada.archivo = "/dev/stdin";
+  entrada.archivo = entrada.visible = "/dev/stdin";
   entrada.estandar = true;
   entrada.escritura = false;
   t[5] = entrada;
   Unidad salida;
   salida.f = stdout;
-  salida.archivo = "/dev/stdout";
+  salida.archivo = salida.visible = "/dev/stdout";
   salida.estandar = true;
   salida.lectura = false;
   t[6] = salida;
@@ -72,7 +73,7 @@ int fallo(std::string texto) {
 
 std::string num(long long n) { return std::to_string(n); }
 
-fs::path rutaDe(std::string_view archivo) { return fs::path(cp1252AUtf8(archivo)); }
+fs::path rutaDe(std::string_view archivo) { return fs::path(std::string(archivo)); }
 
 fs::path canonica(const fs::path& p) {
   std::error_code ec;
@@ -94,13 +95,13 @@ Unidad* buscaPara(int unidad, Forma forma, Op op) {
   Unidad* u = busca(unidad);
   if (!u) return nullptr;
   if (u->forma != forma) {
-    fallo(std::string("La unidad ") + num(unidad) + " del archivo " + u->archivo +
+    fallo(std::string("La unidad ") + num(unidad) + " del archivo " + u->visible +
           (forma == Forma::Formateado ? " no es de registros con formato"
                                       : " no es de registros sin formato"));
     return nullptr;
   }
   if ((op == Op::Lectura && !u->lectura) || (op == Op::Escritura && !u->escritura)) {
-    fallo(std::string("El archivo ") + u->archivo + " de la unidad " + num(unidad) +
+    fallo(std::string("El archivo ") + u->visible + " de la unidad " + num(unidad) +
           (op == Op::Lectura ? " no se puede leer" : " no se puede escribir"));
     return nullptr;
   }
@@ -126,15 +127,15 @@ bool pasaA(Unidad& u, Op op) {
 }
 
 int falloEscritura(const Unidad& u, int unidad) {
-  return fallo("Error de escritura en el archivo " + u.archivo + " (unidad " + num(unidad) + ")");
+  return fallo("Error de escritura en el archivo " + u.visible + " (unidad " + num(unidad) + ")");
 }
 
 int falloLectura(const Unidad& u, int unidad) {
-  return fallo("Error de lectura en el archivo " + u.archivo + " (unidad " + num(unidad) + ")");
+  return fallo("Error de lectura en el archivo " + u.visible + " (unidad " + num(unidad) + ")");
 }
 
 int falloRegistro(const Unidad& u, int unidad) {
-  return fallo("Registro sin formato dañado en el archivo " + u.archivo + " (unidad " +
+  return fallo("Registro sin formato dañado en el archivo " + u.visible + " (unidad " +
                num(unidad) + ")");
 }
 
@@ -182,13 +183,14 @@ bool inicioDeLinea(std::FILE* f, off_t p, off_t& inicio) {
 int abreUnidad(int unidad, std::string_view archivo, Forma forma, Estado estado,
                Posicion posicion) {
   if (unidad < 0) return fallo("Número de unidad no válido: " + num(unidad));
-  std::string nombre(archivo);
+  const std::string nombre = textoDeNombre(archivo);
   if (auto it = tabla().find(unidad); it != tabla().end())
     return fallo("La unidad " + num(unidad) + " ya está conectada al archivo " +
-                 it->second.archivo + " (al abrir " + nombre + ")");
+                 it->second.visible + " (al abrir " + nombre + ")");
   Unidad u;
   u.forma = forma;
-  u.archivo = nombre;
+  u.archivo = std::string(archivo);
+  u.visible = nombre;
   u.temporal = (estado == Estado::Temporal);
   if (recorta(archivo).empty()) {
     if (!u.temporal) return fallo("Falta el nombre del archivo de la unidad " + num(unidad));
@@ -259,7 +261,7 @@ int cierraUnidad(int unidad, bool borrar) {
     // A name that is a link loses the link, never the file it points to.
     std::error_code ec;
     fs::remove(u.nombrada, ec);
-    if (ec) return fallo("No se puede borrar el archivo " + u.archivo);
+    if (ec) return fallo("No se puede borrar el archivo " + u.visible);
   }
   return bien ? 0 : falloEscritura(u, unidad);
 }
@@ -326,7 +328,7 @@ int escribeRegistro(int unidad, const void* datos, std::size_t bytes) {
   Unidad* u = buscaPara(unidad, Forma::NoFormateado, Op::Escritura);
   if (!u) return 1;
   if (bytes > std::numeric_limits<std::int32_t>::max())
-    return fallo("Registro demasiado largo para el archivo " + u->archivo);
+    return fallo("Registro demasiado largo para el archivo " + u->visible);
   if (!pasaA(*u, Op::Escritura)) return falloEscritura(*u, unidad);
   auto n = static_cast<std::uint32_t>(bytes);
   if (!escribeLongitud(u->f, n) || (bytes > 0 && std::fwrite(datos, 1, bytes, u->f) != bytes) ||

@@ -15,7 +15,8 @@ enum class Estado { Nuevo, Viejo, Desconocido, Reemplazar, Temporal };
 // rewind / append
 enum class Posicion { Inicio, Final };
 
-// Connects the named file (a CP1252 path, converted to UTF-8 for the file system) to the unit.
+// Connects the named file (its name the bytes of the file system, as every file name of the
+// program) to the unit; the messages show the name as textoDeNombre does.
 // A unit already connected is an error that names the unit; so is a file already connected
 // to another unit. Old and unknown never empty an existing file at the open.
 int abreUnidad(int unidad, std::string_view archivo, Forma forma, Estado estado,
