@@ -19,7 +19,7 @@ namespace {
 constexpr int kLineasCaja = 24;
 constexpr int kColumnasCaja = 79;
 constexpr int kCajasMaximas = 10;
-constexpr int kMensajesFin = 1001;
+constexpr int kMensajesArchivados = 1000;
 constexpr int kInformesFatales = 6;
 constexpr std::size_t kLineasVentanaGuardadas = 2000;
 
@@ -51,6 +51,7 @@ constexpr Modo kModos[] = {
 struct EstadoAvisos {
   int contados = 0;
   int informesFatales = 0;
+  bool limiteDicho = false;
   bool escribiendoFallo = false;
   SumideroVentanaAvisos sumidero;
   std::vector<std::string> ventana;
@@ -113,11 +114,23 @@ void aVentana(const std::vector<std::string>& lineas) {
   if (e.sumidero) e.sumidero(lineas);
 }
 
-// Shows and files lines already cut. Counted messages beyond the tenth show no box; the
-// 1,001st ends the program.
+// Shows and files lines already cut. The counts are those of the current load or command.
+// Counted messages beyond the tenth show no box. Beyond the thousandth, the information and
+// warnings are no longer filed (one line says so), so that a runaway loop cannot fill the disk;
+// errors still are, since they tell why the operation failed. Nothing of it ends the program:
+// a data file with many long lines loads, and a script of many commands runs to its end.
 int muestra(const Modo& m, const std::vector<std::string>& lineas) {
   EstadoAvisos& e = estado();
   if (m.contado) ++e.contados;
+  if (m.contado && e.contados > kMensajesArchivados && m.destino != Destino::Errores) {
+    if (e.limiteDicho) return 0;
+    e.limiteDicho = true;
+    const std::vector<std::string> aviso = {
+        "* ATENCION * Más de " + std::to_string(kMensajesArchivados) +
+        " mensajes en esta operación: los avisos que siguen no se escriben"};
+    aVentana(aviso);
+    return archiva(Destino::Avisos, aviso);
+  }
   int r = archiva(m.destino, lineas);
   if (m.ventana) aVentana(lineas);
   if (m.titulo && e.contados <= kCajasMaximas) {
@@ -127,10 +140,6 @@ int muestra(const Modo& m, const std::vector<std::string>& lineas) {
       texto += lineas[i];
     }
     kit::cajaMensaje(m.titulo, texto, m.icono);
-  }
-  if (m.contado && e.contados >= kMensajesFin) {
-    archiva(Destino::Errores, {"Fin del programa"});
-    FinPrograma("Fin del programa");
   }
   return r;
 }
@@ -223,11 +232,16 @@ const std::vector<std::string>& LineasVentanaAvisos() { return estado().ventana;
 
 int MensajesContados() { return estado().contados; }
 
-void ReiniciaAvisos() {
+void ReiniciaContadoresAvisos() {
   EstadoAvisos& e = estado();
   e.contados = 0;
   e.informesFatales = 0;
-  e.ventana.clear();
+  e.limiteDicho = false;
+}
+
+void ReiniciaAvisos() {
+  ReiniciaContadoresAvisos();
+  estado().ventana.clear();
 }
 
 }  // namespace korvane

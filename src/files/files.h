@@ -29,8 +29,10 @@ extern std::string TEXAVS;
 // Mode words: "SEGUIR" (warnings file and window, no box, not counted), "INFORMACION" and
 // "ATENCION" (box and warnings file), "ERROR" (box and errors file; the caller goes on), each
 // also with "_NoA" (no copy to the warnings window); "IFAVS", "IFERR", "IFEVD" (that file only).
-// INFORMACION, ATENCION and ERROR are counted: after ten no more boxes are shown, and the
-// 1,001st ends the program with "Fin del programa". An unknown mode is refused (result 1).
+// INFORMACION, ATENCION and ERROR are counted, the counts starting again with every load and
+// every command (ReiniciaContadoresAvisos): after ten no more boxes are shown, and beyond a
+// thousand the information and warnings are not filed either (one line says so); errors always
+// are. An unknown mode is refused (result 1).
 
 // One text of up to 2000 characters, cut into lines of 80 (at most 25), shown through AVISOS,
 // which shows 79 columns of each: a text of several lines is written as blank-padded segments
@@ -41,7 +43,8 @@ int AVISOS(std::string_view modo, std::span<const std::string> lineas, int ancho
 // One line, cut to 80 characters.
 int AVISO1(std::string_view modo, std::string_view texto);
 // As AVISOS; with "ERROR" it then shows "ERROR FATAL. Fin del programa", sets EstadoProceso to
-// 1 unless it is above 0, and counts the report: the sixth report ends the program.
+// 1 unless it is above 0, and counts the report: the sixth report of one load or command ends
+// the program.
 int AVISOSF(std::string_view modo, std::span<const std::string> lineas, int ancho, int cuenta);
 
 // The unrecoverable-error report naming the routine: its line in the errors file and the box
@@ -54,8 +57,10 @@ void ErrorIrrecuperable(std::string_view rutina);
 using SumideroVentanaAvisos = std::function<void(const std::vector<std::string>& lineas)>;
 void PonSumideroVentanaAvisos(SumideroVentanaAvisos sumidero);
 const std::vector<std::string>& LineasVentanaAvisos();
-// Counted messages so far, and the reset of both message counters and of the kept lines.
+// Counted messages so far; the reset of the message counters (at the start of every load and
+// command); the same with the kept lines of the window.
 int MensajesContados();
+void ReiniciaContadoresAvisos();
 void ReiniciaAvisos();
 
 // ---------------------------------------------------------------------------------------------

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <map>
 
+#include "files/files.h"
 #include "frame/frame.h"
 #include "frame/frame_interno.h"
 #include "platform/kit/kit.h"
@@ -182,6 +183,9 @@ void TerminaOperacionLarga(int orden) {
 
 void ProcesaMensajesMenu(RegistroMensaje& registro) {
   const int n = registro.comando;
+  // The message limits hold per load and per command; a command that arrives while a long one
+  // runs (the interrupt, at a checkpoint) belongs to the running one.
+  if (OperacionEnCurso == 0) ReiniciaContadoresAvisos();
   if (esReciente(n)) {
     ordenReciente(n);
     return;

@@ -78,8 +78,10 @@ TEST_F(Avisos, ModoDesconocidoSeRechazaSinPerderElTexto) {
   EXPECT_EQ(contenido(".avs"), "");
 }
 
-// The eleventh counted message shows no box but is filed; the 1,001st ends the program.
-TEST_F(Avisos, LimitesDeCajasYFinDelPrograma) {
+// The eleventh counted message shows no box but is filed; beyond the thousandth the information
+// and warnings are no longer filed (one line says so) while errors still are, and nothing ends
+// the program. The counts start again with each load or command.
+TEST_F(Avisos, LimitesDeCajasYDeArchivoPorOperacion) {
   for (int i = 1; i <= 10; ++i) AVISOT("ATENCION", "aviso " + std::to_string(i));
   EXPECT_EQ(kit::cajasRegistradas().size(), 10u);
   AVISOT("ATENCION", "aviso 11");
@@ -87,18 +89,30 @@ TEST_F(Avisos, LimitesDeCajasYFinDelPrograma) {
   EXPECT_EQ(kit::cajasRegistradas().size(), 10u);
   EXPECT_TRUE(contiene(contenido(".avs"), "aviso 11\n"));
   EXPECT_TRUE(contiene(contenido(".err"), "error 12\n"));
-  // Not counted: never a stop.
+  // Not counted: never limited.
   for (int i = 0; i < 1200; ++i) AVISOT("SEGUIR_NoA", "seguir");
   for (int i = 13; i <= 1000; ++i) AVISOT("INFORMACION_NoA", "info");
   EXPECT_EQ(MensajesContados(), 1000);
-  try {
-    AVISOT("ATENCION_NoA", "el mensaje 1001");
-    FAIL() << "the 1,001st counted message must end the program";
-  } catch (const ProgramStop& fin) {
-    EXPECT_EQ(fin.motivo, "Fin del programa");
-  }
-  EXPECT_TRUE(contiene(contenido(".avs"), "el mensaje 1001\n"));
-  EXPECT_TRUE(contiene(contenido(".err"), "Fin del programa\n"));
+  EXPECT_TRUE(contiene(contenido(".avs"), "info\n"));
+  const std::string limite =
+      "* ATENCION * Más de 1000 mensajes en esta operación: los avisos que siguen no se escriben\n";
+  EXPECT_FALSE(contiene(contenido(".avs"), limite));
+  AVISOT("ATENCION_NoA", "el mensaje 1001");
+  AVISOT("INFORMACION", "el mensaje 1002");
+  AVISOT("ERROR", "el error 1003");
+  AVISOT("SEGUIR", "seguir al final");
+  EXPECT_EQ(MensajesContados(), 1003);
+  EXPECT_FALSE(contiene(contenido(".avs"), "el mensaje 100"));
+  EXPECT_TRUE(contiene(contenido(".avs"), limite + "seguir al final\n")) << "said once";
+  EXPECT_TRUE(contiene(contenido(".err"), "el error 1003\n"));
+  EXPECT_EQ(kit::cajasRegistradas().size(), 10u);
+  EXPECT_EQ(EstadoProceso, 0);
+
+  ReiniciaContadoresAvisos();
+  EXPECT_EQ(MensajesContados(), 0);
+  AVISOT("ATENCION", "otra orden");
+  EXPECT_EQ(kit::cajasRegistradas().size(), 11u);
+  EXPECT_TRUE(contiene(contenido(".avs"), "otra orden\n"));
 }
 
 // AVISOSF ends the program at its sixth "ERROR" report; only a state not above 0 becomes 1.

@@ -124,12 +124,21 @@ TEST_F(Programa, SalirEndsTheProgramBeforeTheRestOfTheInput) {
   EXPECT_EQ(e.errores.find("[Cargar datos]"), std::string::npos) << e.errores;
 }
 
-TEST_F(Programa, TheMessageLimitEndsTheProgramThroughTheShutDown) {
+// The message limits hold per command: every one of 1,005 commands gets its box, and the
+// script runs to its end.
+TEST_F(Programa, TheMessageLimitsHoldPerCommand) {
   std::string entrada;
   for (int i = 0; i < 1005; ++i) entrada += "45000\n";  // each one "not available"
+  entrada += "45001\n";
   Ejecucion e = ejecuta(entrada);
-  EXPECT_EQ(e.estado, 1);
-  EXPECT_NE(e.errores.find("Fin del programa"), std::string::npos);
+  EXPECT_EQ(e.estado, 0);
+  EXPECT_EQ(e.errores.find("Fin del programa"), std::string::npos);
+  std::size_t cajas = 0;
+  for (std::size_t p = e.errores.find("[Informaci"); p != std::string::npos;
+       p = e.errores.find("[Informaci", p + 1))
+    ++cajas;
+  EXPECT_EQ(cajas, 1006u);
+  EXPECT_NE(e.errores.find("La orden 45001"), std::string::npos);
   EXPECT_TRUE(fs::exists(conf / "korvane" / "Vodidide.par")) << "the configuration is written";
 }
 
