@@ -239,7 +239,7 @@ void PemoLineal(int informe) {
   if (informe && !ok) {
     avisos("SEGUIR",
            {"***ERROR en análisis. Módulo: " + modulo, "   Ver archivo:",
-            "   " + NombreArchivoGlobal("NFERR").substr(0, 77), "   Analisis finalizado"},
+            "   " + textoDeNombre(NombreArchivoGlobal("NFERR")).substr(0, 77), "   Analisis finalizado"},
            80);
   }
   if (Resultados.esfuerzos || Resultados.tensiones) {
