@@ -46,15 +46,16 @@ bool lineasDelBloque(std::vector<std::string>& lineas) {
   return LECMDA(kBloque, lineas, kAnchoBloque) == 0;
 }
 
-// The first item that follows the key on a line of the block.
+// The first item that follows the key on a line of the block, and the index of that line.
 bool buscaValor(const std::vector<std::string>& lineas, std::string_view clave,
-                bloques::Item& valor) {
-  for (const std::string& l : lineas) {
-    std::vector<bloques::Item> it = bloques::items(l);
+                bloques::Item& valor, std::size_t* linea = nullptr) {
+  for (std::size_t k = 0; k < lineas.size(); ++k) {
+    std::vector<bloques::Item> it = bloques::items(lineas[k]);
     for (std::size_t i = 0; i < it.size();) {
       if (!it[i].citado && mismaPalabra(it[i].texto, clave, 8)) {
         if (i + 1 < it.size()) {
           valor = it[i + 1];
+          if (linea) *linea = k;
           return true;
         }
         break;
@@ -229,6 +230,14 @@ int VARBLQ(std::string_view clave, int& entero, float& real, double& doble, std:
       break;
   }
   return 0;
+}
+
+std::string LineaDeBloque(std::string_view clave) {
+  std::vector<std::string> lineas;
+  bloques::Item v;
+  std::size_t k = 0;
+  if (!lineasDelBloque(lineas) || !buscaValor(lineas, clave, v, &k)) return {};
+  return std::string(recorta(lineas[k]));
 }
 
 int BORBLQ(int /*modo*/, int& estado) {

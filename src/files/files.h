@@ -164,6 +164,9 @@ int VARBLQA(std::string_view clave, std::string& valor, int aviso, int& noEncont
 // its notice on the errors file when `informe` is on, noEncontrado 1 and result 0.
 int VARBLQ(std::string_view clave, int& entero, float& real, double& doble, std::string& texto,
            std::string& tipo, int informe, int& noEncontrado);
+// The line of `BLOQUE` that holds the value of the key, without its trailing blanks ("" when
+// none does).
+std::string LineaDeBloque(std::string_view clave);
 // Deletes `BLOQUE`.
 int BORBLQ(int modo, int& estado);
 

@@ -1,4 +1,5 @@
 // The analysis parameters: the block ".>TIPO DE ANALISIS." of "*PARAMETROS DE ANALISIS".
+#include <cmath>
 #include <string>
 
 #include "files/files.h"
@@ -87,19 +88,49 @@ int LeeParametrosAnalisis() {
         if (r == 0 && no == 0) campo = rellena(v, 4);
         return r == 0;
       };
-      // A real written as an integer ("FACM = 10") is not taken; it is reported, never lost
-      // in silence.
+      // A number written in the other kind is taken when it converts exactly ("NINC = 4.0",
+      // "FACM = 2"); any other value is an error naming the parameter and its line, never a
+      // default taken in silence.
+      auto malValor = [&](std::string_view clave, const char* que) {
+        lecdat::avisa("SEGUIR", {"** ERROR ** Valor no válido del parámetro " +
+                                     std::string(recorta(clave)) + ": se espera " + que,
+                                 "   Línea: " + LineaDeBloque(clave).substr(0, 69)});
+        return false;
+      };
+      auto numero = [&](std::string_view clave, int& e, double& d, std::string& tipo) {
+        float r = 0.0f;
+        std::string t;
+        int falta = 0;
+        VARBLQ(clave, e, r, d, t, tipo, 0, falta);
+        return falta == 0;
+      };
+      auto entero = [&](std::string_view clave, int& campo) {
+        int e = 0;
+        double d = 0.0;
+        std::string tipo;
+        if (!numero(clave, e, d, tipo)) return true;  // not in the block: the default stays
+        if (tipo == "E") return VARBLQE(clave, campo, 0, no, chedat) == 0;
+        if (tipo == "R" && std::trunc(d) == d && std::fabs(d) <= 2147483647.0) {
+          campo = static_cast<int>(d);
+          return true;
+        }
+        return malValor(clave, "un número entero");
+      };
       auto real = [&](std::string_view clave, double& campo) {
-        if (VARBLQR(clave, campo, 0, no, chedat) != 0) return false;
-        int entero = 0, noEntero = 0;
-        if (no != 0 && VARBLQE(clave, entero, 0, noEntero) == 0 && noEntero == 0)
-          return VARBLQR(clave, campo, 1, no, chedat) == 0;
-        return true;
+        int e = 0;
+        double d = 0.0;
+        std::string tipo;
+        if (!numero(clave, e, d, tipo)) return true;
+        if (tipo == "R") return VARBLQR(clave, campo, 0, no, chedat) == 0;
+        if (tipo == "E") {
+          campo = e;
+          return true;
+        }
+        return malValor(clave, "un número real");
       };
       if (!texto("TIPAN", p.TIPAN) || !texto("METAN", p.METAN) || !texto("GD", p.GD) ||
-          !texto("GFA", p.GFA) || VARBLQE("NINC", p.NINC, 0, no, chedat) != 0 ||
-          VARBLQE("NEC", p.NEC, 0, no, chedat) != 0 || !real("TOLC", p.TOLC) ||
-          !real("FACM", p.FACM))
+          !texto("GFA", p.GFA) || !entero("NINC", p.NINC) || !entero("NEC", p.NEC) ||
+          !real("TOLC", p.TOLC) || !real("FACM", p.FACM))
         return 1;
       int estado = 0;
       if (BORBLQ(0, estado) != 0 || estado != 0) return 1;

@@ -289,12 +289,40 @@ TEST_F(Secciones, AnalysisParameters) {
   EXPECT_EQ(Params.FACM, 10.0);
   EXPECT_EQ(Params.TOLC, 0.001);
   EXPECT_TRUE(mismaPalabra(Params.GFA, "FEST"));
-  // A real written without its point is not taken, and the errors file says so.
-  limpiaMensajes();
-  ASSERT_EQ(INICMD(4'000'000), 0);
-  EXPECT_EQ(modelo(bloque("TIPAN = NOLI FACM = 10")), 0);
-  EXPECT_EQ(Params.FACM, 1.0);
-  EXPECT_NE(errores().find("FACM de tipo incorrecto"), std::string::npos) << errores();
+  // A number of the other kind is taken when it converts exactly; any other value fails the
+  // load, naming the parameter and its line.
+  struct Numero {
+    const char* claves;
+    int estado;
+    int ninc;
+    double facm;
+    const char* mensaje;
+  };
+  const Numero numeros[] = {
+      {"TIPAN = NOLI NINC = 4.0 FACM = 2", 0, 4, 2.0, ""},
+      {"TIPAN = NOLI NINC = 4.0D0 FACM = 1.5E1", 0, 4, 15.0, ""},
+      {"TIPAN = NOLI NINC = 4.5", 1, 0, 0.0,
+       "Valor no válido del parámetro NINC: se espera un número entero"},
+      {"TIPAN = NOLI NINC = DOS", 1, 0, 0.0, "parámetro NINC: se espera un número entero"},
+      {"TIPAN = NOLI NINC = 3000000000", 1, 0, 0.0, "parámetro NINC: se espera un número entero"},
+      {"TIPAN = NOLI FACM = DOS", 1, 0, 0.0, "parámetro FACM: se espera un número real"},
+      {"TIPAN = NOLI NEC = 1.25", 1, 0, 0.0, "parámetro NEC: se espera un número entero"},
+  };
+  for (const Numero& k : numeros) {
+    SCOPED_TRACE(k.claves);
+    limpiaMensajes();
+    ASSERT_EQ(INICMD(4'000'000), 0);
+    EXPECT_EQ(modelo(bloque(k.claves)), k.estado);
+    if (k.estado == 0) {
+      EXPECT_EQ(Params.NINC, k.ninc);
+      EXPECT_EQ(Params.FACM, k.facm);
+      EXPECT_EQ(errores().find("tipo incorrecto"), std::string::npos) << errores();
+    } else {
+      EXPECT_TRUE(hayAviso(k.mensaje)) << avisos();
+      EXPECT_TRUE(hayAviso(std::string("   Línea: ") + k.claves)) << avisos();
+      EXPECT_TRUE(hayAviso("** ERROR ** En MLTIPO")) << avisos();
+    }
+  }
   // Without the section the defaults stand.
   limpiaMensajes();
   ASSERT_EQ(INICMD(4'000'000), 0);
