@@ -145,6 +145,9 @@ void BorraVariable(std::string_view nombre);
 void EscParamsG();
 // Names that no variable, named list or loop variable may take.
 bool NombreReservado(std::string_view nombre);
+// A name of an array of the analysis model or of its results (COOR, NUDI, IE01, DE03, ...),
+// which a named list must not take.
+bool NombreDeArregloDelModelo(std::string_view nombre);
 
 // ---- Expressions
 // esExpresion 1, the kind ("ENTE" "REAL" "DOBL") and the value when the text is an expression;

@@ -1,6 +1,7 @@
 // The load section: simple load states with their titles, the blocks of loads of each state
 // and the gravity vector of its self weight.
 #include <algorithm>
+#include <utility>
 #include <string>
 
 #include "files/files.h"
@@ -152,8 +153,18 @@ void MLCARG() {
     if (encontrado == 0 || EstadoProceso != 0) continue;
     const int estado = cuenta;
     int finEstado = 0;
+    bool leidos[5] = {};
     while (finEstado == 0 && EstadoProceso == 0) {
       const Bloque b = OLTICA(pendiente, finEstado);
+      // A second block of one kind replaces the first: the user is told, since the loads of
+      // the first are lost.
+      if (b != Bloque::Ninguno && std::exchange(leidos[static_cast<int>(b)], true)) {
+        static const char* const kBloques[] = {"", "cargas en nudos", "peso propio",
+                                               "cargas en barras", "cargas térmicas"};
+        avisa({"* ATENCION * El estado de carga" + campo(estado, 3) + " tiene otro bloque de " +
+                   kBloques[static_cast<int>(b)] + ",",
+               "  que sustituye al anterior. Línea: " + lineaActual()});
+      }
       if (b == Bloque::Nudos) {
         MLCARP(estado, kComponentesNudo, pendiente);
       } else if (b == Bloque::Peso) {

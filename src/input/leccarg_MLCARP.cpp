@@ -34,18 +34,20 @@ struct Acumulado {
   std::vector<Vector6> cargas;
   std::unordered_map<long long, std::size_t> indice;
   std::size_t capacidad = 0;
+  bool llena = false;  // the capacity message has been given
 };
 
 // Adds one nodal load. A node that the coordinates do not define is refused: nothing is
-// stored and EstadoProceso becomes 1, while the block is read on.
-void SCARP(Acumulado& a, long long nudo, const Vector6& v) {
+// stored and EstadoProceso becomes 1, while the block is read on. `linea` is the line that
+// gives the load (for a generated one, the generation line).
+void SCARP(Acumulado& a, long long nudo, const Vector6& v, const std::string& linea) {
   if (!nudoDefinido(nudo)) {
     const auto& c = Contadores;
     const std::string segunda =
         nudo > c.NUMAX ? "   Nodo cargado:" + campo(nudo, 6) + ", superior al nodo máximo:" +
                              campo(c.NUMAX, 6)
                        : "   Nodo cargado:" + campo(nudo, 6) + ", no definido en las coordenadas";
-    avisa({"***ERROR en cargas en nudos", segunda, "   Línea: " + lineaActual()});
+    avisa({"***ERROR en cargas en nudos", segunda, "   Línea: " + linea});
     EstadoProceso = 1;
     return;
   }
@@ -55,12 +57,16 @@ void SCARP(Acumulado& a, long long nudo, const Vector6& v) {
     return;
   }
   if (a.nudos.size() >= a.capacidad) {
+    // Every further load of the block is refused as well: the refusal is said once.
+    EstadoProceso = 1;
+    if (a.llena) return;
+    a.llena = true;
     aErrores(" ** ERROR ** en lectura de datos");
     aErrores("    Memoria insuficiente para almacenar " + campo(static_cast<long long>(a.nudos.size()) + 1, 11) +
              " nudos cargados");
     aErrores(" Maximo numero de nudos cargados admisible= " + campo(static_cast<long long>(a.capacidad), 11));
+    aErrores("   Línea: " + linea);
     AVISO1("SEGUIR", "** ERROR ** En SCARP");
-    EstadoProceso = 1;
     return;
   }
   a.indice.emplace(nudo, a.nudos.size());
@@ -86,7 +92,7 @@ Nivel leeNivel(int posicion, const Vector6& factores) {
 }
 
 void EGCARP(Acumulado& a, long long inicio, const Vector6& valores, const Nivel& n1,
-            const Nivel* n2, const Nivel* n3) {
+            const Nivel* n2, const Nivel* n3, const std::string& linea) {
   auto mas = [](const Vector6& v, const Vector6& d, long long veces) {
     Vector6 r = v;
     for (int j = 0; j < kComponentesNudo; ++j) r[j] += d[j] * static_cast<double>(veces);
@@ -95,15 +101,15 @@ void EGCARP(Acumulado& a, long long inicio, const Vector6& valores, const Nivel&
   for (long long i1 = 1; i1 <= n1.repeticiones && EstadoProceso == 0; ++i1) {
     const long long nudo1 = inicio + n1.incremento * (i1 - 1);
     const Vector6 carga1 = mas(valores, n1.incrementos, i1 - 1);
-    if (i1 > 1) SCARP(a, nudo1, carga1);
+    if (i1 > 1) SCARP(a, nudo1, carga1, linea);
     if (n2 == nullptr) continue;
     for (long long i2 = 1; i2 <= n2->repeticiones && EstadoProceso == 0; ++i2) {
       const long long nudo2 = nudo1 + n2->incremento * (i2 - 1);
       const Vector6 carga2 = mas(carga1, n2->incrementos, i2 - 1);
-      if (i2 > 1) SCARP(a, nudo2, carga2);
+      if (i2 > 1) SCARP(a, nudo2, carga2, linea);
       if (n3 == nullptr) continue;
       for (long long i3 = 2; i3 <= n3->repeticiones && EstadoProceso == 0; ++i3)
-        SCARP(a, nudo2 + n3->incremento * (i3 - 1), mas(carga2, n3->incrementos, i3 - 1));
+        SCARP(a, nudo2 + n3->incremento * (i3 - 1), mas(carga2, n3->incrementos, i3 - 1), linea);
     }
   }
 }
@@ -112,6 +118,9 @@ void EGCARP(Acumulado& a, long long inicio, const Vector6& valores, const Nivel&
 // that may follow give levels 2 and 3.
 void GCARP(Acumulado& a, long long inicio, const Vector6& valores, const Nivel& n1,
            const Vector6& factores, int& pendiente) {
+  // The generated loads are stored once the "P" and "E" lines have been read: their faults
+  // name the load line that asks for them.
+  const std::string lineaGeneracion = lineaActual();
   auto siguiente = [&]() {
     if (tomaLinea(pendiente) != 0) {
       avisa({lineaActual(), "** ERROR ** En GCARP"});
@@ -138,7 +147,7 @@ void GCARP(Acumulado& a, long long inicio, const Vector6& valores, const Nivel& 
   } else {
     pendiente = 1;
   }
-  EGCARP(a, inicio, valores, n1, hay2 ? &n2 : nullptr, hay3 ? &n3 : nullptr);
+  EGCARP(a, inicio, valores, n1, hay2 ? &n2 : nullptr, hay3 ? &n3 : nullptr, lineaGeneracion);
 }
 
 bool terminaBloque() {
@@ -239,7 +248,7 @@ void LCARP(Acumulado& a, int estado, int& pendiente) {
         avisa({"   El número del nudo debe ser positivo"});
         return salida();
       }
-      SCARP(a, nudo, valores);
+      SCARP(a, nudo, valores, lineaActual());
     }
     if (posL != 0 && n > 0) GCARP(a, lista[0] + desplazamiento, valores, n1, factores, pendiente);
   }
@@ -282,9 +291,11 @@ void MLCARP(int estado, int componentes, int& pendiente) {
   };
   if (NOMBRE("FN", estado, nFN) != 0 || NOMBRE("NC", estado, nNC) != 0) return fallo();
   Acumulado a;
-  std::int64_t palabras = 0;
-  MEMDISP(palabras, "E", 0);
-  a.capacidad = static_cast<std::size_t>(std::max<std::int64_t>(palabras / 100, 0));
+  // The loads end in the store (FN and NC): its free words bound them, as they bound every
+  // other section of the reader, and not the heap budget of the analysis.
+  int palabras = 0, inicio = 0;
+  HUECO("E", palabras, inicio);
+  a.capacidad = static_cast<std::size_t>(std::max(palabras / 100, 0));
 
   LCARP(a, estado, pendiente);
   if (EstadoProceso != 0) return fallo();

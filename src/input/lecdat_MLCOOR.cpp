@@ -108,7 +108,7 @@ bool COGECO(int p) {
   else if (n >= p + 4 && !lecdat::esNumero(p + 4)) m = "   El incremento de Y debe ser un número";
   else if (n == p + 5 && !lecdat::esNumero(p + 5)) m = "   El incremento de Z debe ser un número";
   if (!m) return true;
-  lecdat::avisaTexto("SEGUIR", m);
+  avisa("SEGUIR", {m, "   " + linea()});
   EstadoProceso = 1;
   lecdat::avisaTexto("SEGUIR", "** ERROR ** En COGECO");
   return false;
@@ -179,6 +179,8 @@ bool GCOOR(Tablas& t, EstadoLCOOR& e) {
                          "   " + lineaGeneracion});
         EstadoProceso = 1;
         avisa("SEGUIR", {lineaGeneracion, "** ERROR ** En GCOOR"});
+      } else {
+        avisa("SEGUIR", {"   " + lineaGeneracion, "** ERROR ** En GCOOR"});
       }
       return false;
     }

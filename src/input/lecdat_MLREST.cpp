@@ -70,33 +70,40 @@ void errorLREST(const std::string& mensaje) {
   avisa("SEGUIR", {linea(), "** ERROR ** En LREST"});
 }
 
-// Warnings about a generation line with its keyword at p; kind 1 "L", 2 "P", 3 "E".
+// Warnings about a generation line with its keyword at p; kind 1 "L", 2 "P", 3 "E". Each names
+// the line.
 void compruebaGeneracion(int clase, int p) {
   const int n = lecdat::nItems();
   if (n > p + 2 || n <= p) {
     alErrores(" * ATENCION * El numero de datos no corresponde con el esperado");
     alErrores(clase == 1 ? "   tara generacion lineal"
                          : (clase == 2 ? "   tara generacion plana" : "   para generacion espacial"));
-  } else if (!lecdat::esEntero(p + 1)) {
-    lecdat::avisaTexto("SEGUIR", "El número de nudos a generar debe ser entero (GR)");
-  } else if (lecdat::entero(p + 1) < 1) {
-    lecdat::avisaTexto("SEGUIR", "El número de nudos a generar debe ser positivo (GR)");
-  } else if (n == p + 2 && !lecdat::esEntero(p + 2)) {
-    lecdat::avisaTexto("SEGUIR", "El incremento del número de nudos a generar debe ser entero (GR)");
+    alErrores("   " + linea());
+    return;
   }
+  const char* m = nullptr;
+  if (!lecdat::esEntero(p + 1)) m = "El número de nudos a generar debe ser entero (GR)";
+  else if (lecdat::entero(p + 1) < 1) m = "El número de nudos a generar debe ser positivo (GR)";
+  else if (n == p + 2 && !lecdat::esEntero(p + 2))
+    m = "El incremento del número de nudos a generar debe ser entero (GR)";
+  if (m) avisa("SEGUIR", {m, "   " + linea()});
 }
 
-// A restraint may only be put on a node of the model.
-bool nudoDefinido(const Restricciones& r, long long n, std::string_view rutina) {
+// A restraint may only be put on a node of the model; the fault names the line that put it
+// (for a generated node, the generation line).
+bool nudoDefinido(const Restricciones& r, long long n, std::string_view rutina,
+                  const std::string& lineaDelNudo) {
   if (r.definido(n)) return true;
   lecdat::avisaTexto("SEGUIR", "Restricción en el nudo " + std::to_string(n) +
                                    ", que no está definido en >COORDENADAS");
   EstadoProceso = 1;
-  avisa("SEGUIR", {linea(), "** ERROR ** En " + std::string(rutina)});
+  avisa("SEGUIR", {lineaDelNudo, "** ERROR ** En " + std::string(rutina)});
   return false;
 }
 
 bool GREST(Restricciones& r, int desplazamiento, int p, const Codigos& codigos, bool& pendiente) {
+  // The reading goes on past the generation line before its nodes are checked.
+  const std::string lineaGeneracion = linea();
   const long long a1 = static_cast<long long>(lecdat::entero(1)) + desplazamiento;
   compruebaGeneracion(1, p);
   const int ng1 = lecdat::entero(p + 1), inc1 = lecdat::entero(p + 2);
@@ -131,7 +138,7 @@ bool GREST(Restricciones& r, int desplazamiento, int p, const Codigos& codigos, 
         const long long n = a1 + static_cast<long long>(inc1) * (i - 1) +
                             static_cast<long long>(inc2) * (j - 1) +
                             static_cast<long long>(inc3) * (m - 1);
-        if (!nudoDefinido(r, n, "GREST")) return false;
+        if (!nudoDefinido(r, n, "GREST", lineaGeneracion)) return false;
         SREST(r, codigos, static_cast<int>(n));
       }
   return true;
@@ -175,12 +182,12 @@ void LREST(Restricciones& r) {
         return;
       }
       for (int k : nudos)
-        if (!nudoDefinido(r, k, "LREST")) return;
+        if (!nudoDefinido(r, k, "LREST", linea())) return;
     } else {
       if (!lecdat::esEntero(1)) return errorLREST("El numero de nudo debe ser entero");
       const long long nudo = static_cast<long long>(lecdat::entero(1)) + desplazamiento;
       if (nudo <= 0) return errorLREST("El numero de nudo debe ser > 0");
-      if (!nudoDefinido(r, nudo, "LREST")) return;
+      if (!nudoDefinido(r, nudo, "LREST", linea())) return;
       nudos.push_back(static_cast<int>(nudo));
       unNudo = true;
     }

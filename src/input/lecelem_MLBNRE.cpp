@@ -79,10 +79,11 @@ bool coordenadasNudo(int nudo, double* x) {
 
 std::string campo(long long v, int ancho) { return lecdat::enCampo(v, ancho); }
 
-// A node that the bar needs the coordinates of and that is not defined.
-void nudoIndefinido(Lectura& l, int nudo) {
+// A node that the bar needs the coordinates of and that is not defined, with the line that
+// gives the bar.
+void nudoIndefinido(Lectura& l, int nudo, const std::string& lineaBarra) {
   falta(l, {" * ATENCION * El nudo " + campo(nudo, 6) + " no esta definido",
-            "   Linea: " + linea()});
+            "   Linea: " + lineaBarra});
 }
 
 // The base bar of a line, and its reference vector (reference point minus node I).
@@ -98,7 +99,7 @@ struct Direccion {
 };
 
 // A generation that needs a row outside the group's room.
-bool sinSitio(const Lectura& l, long long r) {
+bool sinSitio(const Lectura& l, long long r, const std::string& lineaGeneracion) {
   rt::escribeFormato(IFERR, "(A/A,I11,A/A,I11)",
                      {" ** ERROR ** En lectura de datos"sv,
                       "    Memoria insuficiente para almacenar "sv, r,
@@ -106,11 +107,12 @@ bool sinSitio(const Lectura& l, long long r) {
                       " Numero maximo de elementos admisible= "sv,
                       static_cast<long long>(l.capacidad)});
   EstadoProceso = 1;
-  avisa("SEGUIR", {"** ERROR **  En CALBRG"});
+  avisa("SEGUIR", {"** ERROR **  En CALBRG", "   Línea: " + lineaGeneracion});
   return false;
 }
 
-bool CALBRG(Lectura& l, const Base& b, const Direccion d[3]) {
+// The faults of the generated bars name the generation line, which the reading has left.
+bool CALBRG(Lectura& l, const Base& b, const Direccion d[3], const std::string& lineaGeneracion) {
   // A direction whose element increment is 0 writes one row again and again, each pass over
   // the one before: only its last pass is run (a count of 2e9 would never end). More passes
   // than the group has rows cannot all be bars of their own: refused before any is written.
@@ -120,7 +122,7 @@ bool CALBRG(Lectura& l, const Base& b, const Direccion d[3]) {
     if (__builtin_mul_overflow(pasadas, std::max<long long>(d[i].n - desde[i] + 1, 0), &pasadas))
       pasadas = LLONG_MAX;
   }
-  if (pasadas > l.capacidad) return sinSitio(l, pasadas);
+  if (pasadas > l.capacidad) return sinSitio(l, pasadas, lineaGeneracion);
   for (long long k = desde[0]; k <= d[0].n; ++k)
     for (long long m = desde[1]; m <= d[1].n; ++m)
       for (long long q = desde[2]; q <= d[2].n; ++q) {
@@ -132,7 +134,8 @@ bool CALBRG(Lectura& l, const Base& b, const Direccion d[3]) {
           nj += pasos[i] * d[i].incJ;
         }
         if (r < 1 || r > l.capacidad)
-          return sinSitio(l, r < LLONG_MIN ? LLONG_MIN : r > LLONG_MAX ? LLONG_MAX : static_cast<long long>(r));
+          return sinSitio(l, r < LLONG_MIN ? LLONG_MIN : r > LLONG_MAX ? LLONG_MAX : static_cast<long long>(r),
+                          lineaGeneracion);
         Fila f = b.valores;
         // A node number beyond any integer is no node: 0 stands for it.
         f.ie[0] = ni >= INT_MIN && ni <= INT_MAX ? static_cast<int>(ni) : 0;
@@ -141,7 +144,7 @@ bool CALBRG(Lectura& l, const Base& b, const Direccion d[3]) {
         if (coordenadasNudo(f.ie[0], pi)) {
           for (int j = 0; j < 3; ++j) f.ca[j] = pi[j] + b.vector[j];
         } else {
-          nudoIndefinido(l, f.ie[0]);
+          nudoIndefinido(l, f.ie[0], lineaGeneracion);
         }
         const int fila = static_cast<int>(r);
         if (static_cast<int>(l.filas.size()) < fila) l.filas.resize(static_cast<std::size_t>(fila));
@@ -153,6 +156,7 @@ bool CALBRG(Lectura& l, const Base& b, const Direccion d[3]) {
 
 // The "L" line at item p and its optional "P" and "E" lines. false on a fatal fault.
 bool GBNRE(Lectura& l, const Base& b, int p) {
+  const std::string lineaGeneracion = linea();
   Direccion d[3];
   auto lee = [&](int inicio, Direccion& x) {
     x.n = entero(inicio + 1);
@@ -183,7 +187,7 @@ bool GBNRE(Lectura& l, const Base& b, int p) {
   } else {
     *l.pendiente = 1;
   }
-  if (!CALBRG(l, b, d)) return false;
+  if (!CALBRG(l, b, d, lineaGeneracion)) return false;
   long long total = static_cast<long long>(d[0].n) * d[1].n;
   if (__builtin_mul_overflow(total, static_cast<long long>(d[2].n), &total)) total = INT_MAX;
   l.siguiente = static_cast<int>(
@@ -272,7 +276,7 @@ bool lineaElemento(Lectura& l) {
   // Reference point of the local axes.
   double pi[3] = {0, 0, 0}, pj[3] = {0, 0, 0};
   const bool hayI = coordenadasNudo(ni, pi);
-  if (!hayI && ni > 0) nudoIndefinido(l, ni);
+  if (!hayI && ni > 0) nudoIndefinido(l, ni, linea());
   const auto& t = l.traslacion;
   if (punto != 0) {
     for (int j = 0; j < 3; ++j) f.ca[j] = dado[j] + t[j] + (punto == 2 ? pi[j] : 0.0);
@@ -282,12 +286,12 @@ bool lineaElemento(Lectura& l) {
     if (coordenadasNudo(aux, pa)) {
       for (int j = 0; j < 3; ++j) f.ca[j] = pa[j] + t[j];
     } else {
-      nudoIndefinido(l, aux);
+      nudoIndefinido(l, aux, linea());
     }
   } else if (hayI && coordenadasNudo(nj, pj)) {
     puntoReferenciaPorDefecto(pi, pj, t.data(), f.ca.data());
   } else if (hayI && nj > 0) {
-    nudoIndefinido(l, nj);
+    nudoIndefinido(l, nj, linea());
   }
   Base b;
   b.fila = r;

@@ -92,10 +92,10 @@ void capacidadExcedida(long long r, long long capacidad) {
 }
 
 // A row below 1 lies before the group's first element: it is never written.
-void filaAnterior(long long numero, int primero) {
+void filaAnterior(long long numero, int primero, const std::string& linea) {
   avisa({"* ATENCION * Elemento" + campo(numero, 8) + " anterior al primero del grupo (" +
              campo(primero, 8) + ")",
-         "   " + lineaActual()});
+         "   " + linea});
 }
 
 struct Generacion {
@@ -105,9 +105,9 @@ struct Generacion {
   bool nivel2 = false, nivel3 = false;
 };
 
-// Checks generated node numbers; false (with its message and EstadoProceso 1) at the first
-// that is not a defined node.
-bool nudosGenerados(const Grupo& gr, const Fila& f, long long elemento) {
+// Checks generated node numbers; false (with its message naming the generation line and
+// EstadoProceso 1) at the first that is not a defined node.
+bool nudosGenerados(const Grupo& gr, const Fila& f, long long elemento, const std::string& linea) {
   for (int i = 0; i < gr.n; ++i) {
     if (nudoDefinido(f[i])) continue;
     const auto& c = Contadores;
@@ -116,7 +116,7 @@ bool nudosGenerados(const Grupo& gr, const Fila& f, long long elemento) {
                               : std::string("que no está definido en las coordenadas");
     avisa({"Nodo de conexión generado: " + campo(f[i], 6) + " para elemento: " +
                campo(elemento, 6),
-           segunda});
+           segunda, "   " + linea});
     EstadoProceso = 1;
     AVISO1("SEGUIR", "** ERROR ** En CALNNG");
     return false;
@@ -125,16 +125,19 @@ bool nudosGenerados(const Grupo& gr, const Fila& f, long long elemento) {
 }
 
 // A generation that needs more element rows than the group has room for.
-void sinSitio(const Grupo& gr, long long filas) {
+void sinSitio(const Grupo& gr, long long filas, const std::string& linea) {
   aErrores(" ** ERROR ** En lectura de datos");
   aErrores("    Memoria insuficiente para almacenar " + campo(filas, 11) + " elementos de " +
            campo(gr.n, 11) + " nudos");
   aErrores(" Numero maximo de elementos admisible= " + campo(gr.capacidad, 11));
+  aErrores("   " + linea);
   EstadoProceso = 1;
   AVISO1("SEGUIR", "** ERROR ** En CALNNG");
 }
 
-void CALNNG(Grupo& gr, long long filaBase, const Fila& base, const Generacion& gen) {
+// The faults of the generated elements name the generation line, which the reading has left.
+void CALNNG(Grupo& gr, long long filaBase, const Fila& base, const Generacion& gen,
+            const std::string& linea) {
   if (gen.cuenta[0] < 1) return;
   // A direction whose element increment is 0 writes one row again and again: each pass
   // replaces the previous one, so only its last pass counts. Running the others would only
@@ -150,7 +153,7 @@ void CALNNG(Grupo& gr, long long filaBase, const Fila& base, const Generacion& g
   for (int d = 0; d < 3; ++d)
     if (__builtin_mul_overflow(pasadas, hasta[d] - desde[d] + 1, &pasadas)) pasadas = LLONG_MAX;
   if (pasadas > gr.capacidad) {
-    sinSitio(gr, pasadas);
+    sinSitio(gr, pasadas, linea);
     return;
   }
   for (long long k = desde[0]; k <= hasta[0]; ++k)
@@ -164,15 +167,15 @@ void CALNNG(Grupo& gr, long long filaBase, const Fila& base, const Generacion& g
                  (l - 1) * gen.incNudo[2][i];
         const long long numero = gr.primero + r - 1;
         if (r < 1) {
-          filaAnterior(numero, gr.primero);
+          filaAnterior(numero, gr.primero, linea);
           ++*gr.fallos;
           continue;
         }
         if (r > gr.capacidad) {
-          sinSitio(gr, r);
+          sinSitio(gr, r, linea);
           return;
         }
-        if (!nudosGenerados(gr, f, numero)) return;
+        if (!nudosGenerados(gr, f, numero, linea)) return;
         gr.guarda(r, f);
         gr.mayor = std::max(gr.mayor, numero);
         if (gr.celosia()) {
@@ -192,6 +195,7 @@ void leeDireccion(const Grupo& gr, Generacion& gen, int nivel, int desde) {
 
 void GNNOD(Grupo& gr, int p, long long filaBase, const Fila& base, bool base_valida,
            int& pendiente) {
+  const std::string lineaGeneracion = lineaActual();
   VERGEN(p, gr.n, *gr.fallos);
   Generacion gen;
   leeDireccion(gr, gen, 0, p + 1);
@@ -220,7 +224,7 @@ void GNNOD(Grupo& gr, int p, long long filaBase, const Fila& base, bool base_val
   } else {
     pendiente = 1;
   }
-  if (base_valida) CALNNG(gr, filaBase, base, gen);
+  if (base_valida) CALNNG(gr, filaBase, base, gen, lineaGeneracion);
   if (EstadoProceso != 0) return;
   long long total = std::max<long long>(gen.cuenta[0], 1);
   if ((gen.nivel2 && __builtin_mul_overflow(total, std::max<long long>(gen.cuenta[1], 1), &total)) ||
@@ -350,7 +354,7 @@ void LLNOD(Grupo& gr, int& cuenta, int& pendiente) {
       r = numero - gr.primero + 1;
       gr.mayor = std::max(gr.mayor, numero);
       if (r < 1) {
-        filaAnterior(numero, gr.primero);
+        filaAnterior(numero, gr.primero, lineaActual());
         ++fallos;
         valida = false;
       } else if (r > gr.capacidad) {
@@ -425,6 +429,7 @@ void LLNOD(Grupo& gr, int& cuenta, int& pendiente) {
 
 void VERGEN(int p, int nudos, int& fallos) {
   const auto& il = itemsLinea;
+  const int antes = fallos;
   const int r = il.NItems - p;
   if (r < 2 || r > 2 + nudos) {
     aErrores(" * ATENCION * El numero de datos no corresponde con el esperado");
@@ -447,6 +452,7 @@ void VERGEN(int p, int nudos, int& fallos) {
       aErrores(" * ATENCION * El incremento del numero de los nudos debe ser entero");
       ++fallos;
     }
+  if (fallos != antes) aErrores("   " + lineaActual());
 }
 
 void MLNOD(int tipo, int grupo, int primero, int& cuenta, int nudos, int& fallos,

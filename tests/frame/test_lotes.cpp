@@ -77,4 +77,81 @@ TEST_F(Lotes, ListingCommandsWithoutAModelOrBeforeAnAnalysis) {
   EXPECT_EQ(cuenta(rst, "PAR\xC3\x81METROS GENERALES"), 2u) << "the load's listing and 40072's";
 }
 
+// Faults of a load name the line that holds them, generation lines included; the load fails,
+// the program goes on, and the data file is never written.
+TEST_F(Lotes, EachFaultOfALoadNamesItsLine) {
+  struct Caso {
+    const char* que;
+    const char* despues;  // the line after which the faulty one goes ("" replaces `cambia`)
+    const char* cambia;
+    const char* linea;
+    std::vector<std::string> mensajes;
+  };
+  const Caso casos[] = {
+      {"restraint generation", "2 DY\n", nullptr, "1 DX L 3 100",
+       {"Restricci\xC3\xB3n en el nudo 101, que no est\xC3\xA1 definido en >COORDENADAS\n"
+        "1 DX L 3 100\n** ERROR ** En GREST"}},
+      {"coordinate generation", nullptr, "3  LX   HY\n", "3  LX   HY 0.0 L 2 0.5 1.0",
+       {"a generar debe ser positivo\n   3  LX   HY 0.0 L 2 0.5 1.0\n** ERROR ** En COGECO"}},
+      {"element generation", nullptr, "3 1 3 1 1\n", "3 1 3 1 1 0 0 L 2 1 1 100",
+       {"Nodo de conexi\xC3\xB3n generado:    103 para elemento:      4\n"
+        "superior al nodo m\xC3\xA1s alto definido:      3\n   3 1 3 1 1 0 0 L 2 1 1 100\n"}},
+      {"nodal-load generation", nullptr, "3 10.0 -20.0\n", "3 10.0 -20.0 L 2 100",
+       {"Nodo cargado:   103, superior al nodo m\xC3\xA1ximo:     3\n"
+        "   L\xC3\xADnea: 3 10.0 -20.0 L 2 100\n"}},
+      {"a LIST line of two items", "2 DY\n", nullptr, "LISTA2 DX",
+       {"** ERROR ** Lista vac\xC3\xAD" "a: LISTA2\n   L\xC3\xADnea: LISTA2 DX\n"}},
+      {"a list named as a model array", "LX = 4.0\n", nullptr, "COOR = {1 a 3}",
+       {"** ERROR ** Nombre de lista reservado para un dato del modelo: COOR\n"
+        "   L\xC3\xADnea: COOR = {1 a 3}\n"}},
+      {"an analysis parameter of the wrong kind", "TIPAN = LINE\n", nullptr, "NINC = 4.5",
+       {"** ERROR ** Valor no v\xC3\xA1lido del par\xC3\xA1metro NINC: se espera un n\xC3\xBAmero "
+        "entero\n   L\xC3\xADnea: NINC = 4.5\n** ERROR ** En MLTIPO"}},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.que);
+    std::string modelo = celosia();
+    const std::string junto = c.despues ? c.despues : c.cambia;
+    const std::size_t p = modelo.find(junto);
+    ASSERT_NE(p, std::string::npos);
+    if (c.despues)
+      modelo.insert(p + junto.size(), std::string(c.linea) + "\n");
+    else
+      modelo.replace(p, junto.size(), std::string(c.linea) + "\n");
+    prueba::escribe(dir / "m.kvz", modelo);
+    ASSERT_EQ(ejecuta("40120\n", "m.kvz"), 0) << errores();
+    const std::string todo = prueba::lee(dir / "m.avs") + prueba::lee(dir / "m.err");
+    for (const std::string& m : c.mensajes) EXPECT_NE(todo.find(m), std::string::npos) << todo;
+    EXPECT_EQ(todo.find(">MATERIALES"), std::string::npos) << todo;
+    EXPECT_EQ(prueba::lee(dir / "m.rst").find("D E S P L A Z A M I E N T O S"), std::string::npos);
+    EXPECT_EQ(prueba::lee(dir / "m.kvz"), modelo);
+  }
+}
+
+// A low heap budget bounds the analysis, not the reader: 363 loaded nodes load, and the chain
+// of unit bars (EA = 2.1e5, a unit load at each node but the first) is analysed; the last node
+// moves sum(1..363) / EA = 66066 / 2.1e5 = 0.31460.
+TEST_F(Lotes, ALowHeapBudgetStillLoadsManyLoadedNodes) {
+  std::string modelo = celosia();
+  auto cambia = [&](const std::string& de, const std::string& a) {
+    const std::size_t p = modelo.find(de);
+    ASSERT_NE(p, std::string::npos) << de;
+    modelo.replace(p, de.size(), a);
+  };
+  cambia("1  0.0  0.0\n2  LX   0.0\n3  LX   HY\n", "1 0.0 0.0 0.0 L 364 1 1.0 0.0 0.0\n");
+  cambia("1 DX DY\n2 DY\n", "1 DX DY\n2 DY L 363 1\n");
+  cambia("1 1 2 1 1\n2 2 3 1 1\n3 1 3 1 1\n", "1 1 2 1 1 0 0 L 363 1 1 1\n");
+  cambia("3 10.0 -20.0\n", "2 1.0 0.0 L 363 1\n");
+  prueba::escribe(dir / "cadena.kvz", modelo);
+  prueba::escribe(dir / "entrada.txt", "40120\n");
+  const std::string orden = "cd '" + dir.string() + "' && KORVANE_MEMORIA_ANALISIS=100000 " +
+                            "XDG_CONFIG_HOME='" + conf.string() + "' KORVANE_KIT=headless '" +
+                            KORVANE_EXE "' cadena.kvz < entrada.txt > salida.txt 2> errores.txt";
+  ASSERT_EQ(std::system(orden.c_str()), 0);
+  EXPECT_EQ(prueba::lee(dir / "cadena.err"), "");
+  const std::string rst = prueba::lee(dir / "cadena.rst");
+  EXPECT_NE(rst.find("    364  3.1460E-01  0.0000E+00"), std::string::npos) << errores();
+  EXPECT_EQ(cuenta(prueba::lee(dir / "cadena.avs"), "Memoria insuficiente"), 0u);
+}
+
 }  // namespace

@@ -1,6 +1,9 @@
 // The general parameters block, the user variables and their listing.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <sstream>
+
 #include "entorno.h"
 
 using namespace korvane;
@@ -110,6 +113,28 @@ TEST_F(Variables, DefinicionesRechazadas) {
                 std::string::npos);
     }
   }
+}
+
+// The notice of a reserved name lists every name that is refused, and only those.
+TEST_F(Variables, ElAvisoDeNombreReservadoNombraTodosLosRechazados) {
+  datos("*PARAMETROS GENERALES\nFACT = 1\n*FIN\n");
+  ReiniciaAvisos();
+  EstadoProceso = 0;
+  LecParamsG("INIP");
+  EXPECT_EQ(EstadoProceso, 1);
+  const std::string a = avisos();
+  const std::size_t desde = a.find(" Nombres reservados:");
+  const std::size_t hasta = a.find(" (las palabras clave");
+  ASSERT_NE(desde, std::string::npos) << a;
+  ASSERT_NE(hasta, std::string::npos) << a;
+  std::istringstream lista(a.substr(desde + 20, hasta - desde - 20));
+  std::vector<std::string> nombres;
+  for (std::string n; lista >> n;) nombres.push_back(n);
+  EXPECT_EQ(nombres.size(), 58u) << a;
+  for (const std::string& n : nombres) EXPECT_TRUE(NombreReservado(n)) << n;
+  for (const char* n : {"E", "TODO", "FACT", "SALTO", "ELSEIF", "atan", "acos", "DECR", "GOTO"})
+    EXPECT_NE(std::find(nombres.begin(), nombres.end(), n), nombres.end()) << n;
+  EXPECT_FALSE(NombreReservado("X"));
 }
 
 TEST_F(Variables, SegundaDefinicionYTablaLlena) {

@@ -1,5 +1,7 @@
 // The rules of each model section, on small data files.
 #include <cmath>
+#include <filesystem>
+#include <sstream>
 
 #include "reader/entorno.h"
 
@@ -208,6 +210,41 @@ TEST_F(Secciones, PropertiesByValuesAndTheirNames) {
   for (int c : {7, 8, 9, 10, 11, 12, 17, 18, 19, 20, 21, 22}) EXPECT_EQ(dos[c - 1], 0.0) << c;
   EXPECT_EQ(textos("EPRE"), (std::vector<std::string>{"-       ", "VIGA    ", "IPE     ", "-       ",
                                                       "-       ", "TIPO    ", "200     ", "Pilar pr"}));
+}
+
+// Every entry of the shipped catalogues is reached in both forms a line may name it in: the
+// family and the entry as two words, and joined by "_" in one word of 12 characters.
+TEST_F(Secciones, EveryShippedCatalogueEntryIsReachedInBothForms) {
+  namespace fs = std::filesystem;
+  PonCarpetaCatalogos("");
+  for (const char* seccion : {"Perfiles", "Materiales"}) {
+    for (const auto& f : fs::directory_iterator(CarpetaCatalogos() + "/" + seccion)) {
+      const std::string familia = f.path().stem().string();
+      SCOPED_TRACE(familia);
+      std::istringstream in(bytesDe(f.path().string()));
+      std::vector<std::string> entradas;
+      for (std::string l; std::getline(in, l);) {
+        if (l.empty() || l[0] == '!' || l[0] == ' ') continue;
+        const std::string w = l.substr(0, l.find(' '));
+        if (w != "PERF" && w != "CALI" && w != "RELA") entradas.push_back(w);
+      }
+      ASSERT_FALSE(entradas.empty());
+      const bool perfiles = std::string(seccion) == "Perfiles";
+      std::string lineas = perfiles ? ">PROPIEDADES\n" : ">MATERIALES\n";
+      int k = 0;
+      for (const std::string& e : entradas) {
+        EXPECT_LE(familia.size() + 1 + e.size(), 12u) << e;
+        lineas += std::to_string(++k) + " " + familia + " " + e + "\n";
+        lineas += std::to_string(++k) + " " + familia + "_" + e + "\n";
+      }
+      nuevaCarga();
+      ASSERT_EQ(modelo(lineas + ">FIN\n"), 0) << avisos();
+      const std::vector<double> v = dobles(perfiles ? "PROE" : "PROM");
+      const int columnas = static_cast<int>(v.size()) / k;
+      for (int r = 1; r <= k; r += 2)
+        EXPECT_EQ(fila(v, k, columnas, r), fila(v, k, columnas, r + 1)) << entradas[r / 2];
+    }
+  }
 }
 
 // The set number takes the offset; a profile turned -90 degrees exchanges its axes as +90 does.

@@ -222,6 +222,59 @@ TEST_F(Cargas, Errores) {
   EXPECT_TRUE(en(avisosArchivo(), "   Línea: 2 1 0 0")) << avisosArchivo();
 }
 
+// The loaded nodes of a block end in the store, whose free words bound them whatever the heap
+// budget of the analysis; past the bound each further load is refused, and the refusal is
+// said once.
+TEST_F(Cargas, LaCapacidadVieneDelAlmacenYSuRechazoSeDiceUnaVez) {
+  PonMemoriaDisponibleMD(100'000);  // a budget of 250 loaded nodes by the heap's measure
+  nudos1a(400);
+  std::string lineas;
+  for (int n = 1; n <= 400; ++n) lineas += std::to_string(n) + " 1\n";
+  datos(">CARGAS\nESTADO\nCARGAS EN NUDOS\n" + lineas + ">FIN\n");
+  MLCARG();
+  EXPECT_EQ(EstadoProceso, 0) << errores();
+  EXPECT_EQ(cargas(1).size(), 400u);
+
+  ASSERT_EQ(INICMD(60'000), 0);  // about 500 loaded nodes fit in this store
+  IniEstadoModelo();
+  EstadoProceso = 0;
+  ASSERT_EQ(PONPREF("Pemo", "90"), 0);
+  nudos1a(1000);
+  lineas.clear();
+  for (int n = 1; n <= 1000; ++n) lineas += std::to_string(n) + " 1\n";
+  datos(">CARGAS\nESTADO\nCARGAS EN NUDOS\n" + lineas + ">FIN\n");
+  MLCARG();
+  PonMemoriaDisponibleMD(-1);
+  EXPECT_EQ(EstadoProceso, 1);
+  const std::string e = errores();
+  std::size_t veces = 0;
+  for (std::size_t q = e.find("nudos cargados\n"); q != std::string::npos;
+       q = e.find("nudos cargados\n", q + 1))
+    ++veces;
+  EXPECT_EQ(veces, 1u) << e;
+  EXPECT_TRUE(en(avisosArchivo() + e, "** ERROR ** En lectura de cargas"));
+  EXPECT_FALSE(hay("NC01"));
+}
+
+// A second block of one kind in a state replaces the first, and the user is told which.
+TEST_F(Cargas, UnSegundoBloqueSustituyeAlPrimeroYSeAvisa) {
+  nudos1a(3);
+  datos(">CARGAS\nESTADO\nCARGAS EN NUDOS\n1 5\nPESO\n0 0 -1\nCARGAS EN NUDOS\n2 7\n"
+        "PESO\n0 0 -2\nESTADO\nCARGAS EN NUDOS\n3 1\n>FIN\n");
+  MLCARG();
+  ASSERT_EQ(EstadoProceso, 0) << avisosArchivo();
+  EXPECT_EQ(cargas(1), (std::vector<std::pair<int, C6>>{{2, C6{7, 0, 0, 0, 0, 0}}}));
+  EXPECT_EQ(dobles("VGRA"), (D{0, 0, 0, 0, -2, 0}));
+  const std::string a = avisosArchivo();
+  EXPECT_TRUE(en(a, "* ATENCION * El estado de carga  1 tiene otro bloque de cargas en nudos,\n"
+                    "  que sustituye al anterior. Línea: CARGAS EN NUDOS\n"))
+      << a;
+  EXPECT_TRUE(en(a, "* ATENCION * El estado de carga  1 tiene otro bloque de peso propio,\n"
+                    "  que sustituye al anterior. Línea: PESO\n"))
+      << a;
+  EXPECT_FALSE(en(a, "El estado de carga  2 tiene otro")) << a;
+}
+
 TEST_F(Cargas, MasDeNoventaYNueveEstados) {
   nudos1a(1);
   std::string t = ">CARGAS\n";

@@ -1,6 +1,7 @@
 // Lists of integers with ranges and steps, written in place between braces or once under a
 // name; the table of named lists, whose values live in the work store.
 #include <algorithm>
+#include <cctype>
 #include <climits>
 #include <string>
 
@@ -36,8 +37,12 @@ void leeLista(int primero, std::span<int> valores, int& n, int menor, int mayor,
   const int hueco = static_cast<int>(valores.size());
   auto siguienteLinea = [&]() { return continuacion && LeeLineaDatos() == 0; };
 
+  // Only an empty first item sends the list on to the next line; a line that has no item there
+  // (a "LIST..." line of one or two items) gives an empty list, so that the next line, which
+  // may be a section title, is not taken for the rest of it.
   int k = std::max(primero, 1);
-  if (k > il.NItems || il.TipoItem[k] == "COMN") {
+  if (k > il.NItems) return;
+  if (il.TipoItem[k] == "COMN") {
     if (!siguienteLinea()) return;  // the end of the file ends the list
     k = 1;
   }
@@ -215,18 +220,37 @@ void MLISTA(int primero, std::string_view nombre, int menor, int mayor, std::str
   }
 }
 
+bool NombreDeArregloDelModelo(std::string_view nombre) {
+  // The arrays of the analysis model and of its results, by name and by the roots of those
+  // numbered by group or by load state (two letters and two digits: IE01, DE03).
+  static constexpr const char* kArreglos[] = {
+      "COOR", "NUDI", "NUDR", "IGDR", "MATS", "PROM", "PROE", "EPRE", "IGRU", "LONG",
+      "INFE", "CADY", "TIHC", "TICA", "NECS", "NECU", "VGRA", "ESCO", "CRIT"};
+  static constexpr const char* kRaices[] = {"IE", "CA", "FN", "LE", "LN", "NC", "TN", "VC",
+                                            "DE", "ES", "TE", "FU", "RE", "EN", "NN"};
+  const std::string n(recorta(nombre));
+  for (const char* a : kArreglos)
+    if (n == a) return true;
+  if (n.size() == 4 && std::isdigit(static_cast<unsigned char>(n[2])) &&
+      std::isdigit(static_cast<unsigned char>(n[3])))
+    for (const char* r : kRaices)
+      if (n.compare(0, 2, r) == 0) return true;
+  return false;
+}
+
 void DefineLista(std::string_view informa, int& estado) {
   auto& ln = listasNombradas;
   auto& il = itemsLinea;
   estado = 0;
   const std::string nombre = il.Texto8Item[1];
-  if (NombreReservado(nombre)) {
-    lenguaje::avisa("SEGUIR", {"** ERROR ** Nombre de lista reservado: " + std::string(recorta(nombre)),
+  // A refused definition: its message with the line, and the table as it was.
+  auto rechaza = [&](const std::string& motivo) {
+    lenguaje::avisa("SEGUIR", {"** ERROR ** " + motivo + std::string(recorta(nombre)),
                                "   Línea: " + std::string(recorta(il.LineaDatos))}, 80);
     estado = 1;
     lenguaje::marcaError();
-    return;
-  }
+  };
+  if (NombreReservado(nombre)) return rechaza("Nombre de lista reservado: ");
   int indice = 0;
   for (int i = 1; i <= ln.NListas; ++i)
     if (ln.NombreLista[i] == nombre) indice = i;  // the last equal entry counts
@@ -238,16 +262,12 @@ void DefineLista(std::string_view informa, int& estado) {
   }
   // A new list must not take the name of an array the program keeps under the shared pair:
   // the list would delete it.
-  if (indice == 0 && lenguaje::existeArrayEnteros(nombre)) {
-    lenguaje::avisa("SEGUIR",
-                    {"** ERROR ** Nombre de lista ocupado por un dato del programa: " +
-                         std::string(recorta(nombre)),
-                     "   Línea: " + std::string(recorta(il.LineaDatos))},
-                    80);
-    estado = 1;
-    lenguaje::marcaError();
-    return;
-  }
+  if (indice == 0 && lenguaje::existeArrayEnteros(nombre))
+    return rechaza("Nombre de lista ocupado por un dato del programa: ");
+  // Lists live under the shared owner pair, where every reader finds them in place of its own
+  // arrays of the same name: a list named as an array of the model would break the load.
+  if (NombreDeArregloDelModelo(nombre))
+    return rechaza("Nombre de lista reservado para un dato del modelo: ");
   MLISTA(3, nombre, INT_MIN, INT_MAX, informa, estado);
   std::vector<int> valores;
   if (lenguaje::leeArrayEnteros(nombre, valores) != 0 || valores.empty()) {

@@ -1,4 +1,6 @@
 // The general parameters block and the table of user variables.
+#include <algorithm>
+#include <iterator>
 #include <string>
 
 #include "input/input.h"
@@ -33,14 +35,18 @@ void finConError() {
   lenguaje::avisaTexto("SEGUIR", "En lectura de Parámetros Generales y Variables (LecParamsG)");
 }
 
+// The notice names every name that is refused: the names of the language, then its keywords.
 void avisoReservado(const std::string& sujeto, const std::string& nombre) {
   std::vector<std::string> l = {" Nombre de " + sujeto + ":" + nombre + " reservado",
                                 " Nombres reservados: "};
-  for (int fila = 0; fila < 4; ++fila) {
+  std::vector<const char*> todos(std::begin(kReservados), std::end(kReservados));
+  todos.insert(todos.end(), std::begin(kPalabrasClave), std::end(kPalabrasClave));
+  for (std::size_t i = 0; i < todos.size(); i += 8) {
     std::string t = "   ";
-    for (int k = 0; k < (fila < 3 ? 8 : 6); ++k) t += rellena(kReservados[fila * 8 + k], 8) + " ";
-    l.push_back(t);
+    for (std::size_t k = i; k < std::min(i + 8, todos.size()); ++k) t += rellena(todos[k], 8) + " ";
+    l.emplace_back(recorta(t));
   }
+  l.push_back(" (las palabras clave, de la E en adelante, en mayúsculas o minúsculas)");
   lenguaje::avisa("SEGUIR", l, 80);
 }
 
