@@ -219,33 +219,70 @@ bool lineaElemento(Lectura& l) {
   const int prop = entera(5, "de conjunto de propiedades de geometria") + l.offPropiedad;
   if (prop < 0)
     falta(l, {" * ATENCION * El numero de conjunto de propiedades de geometria debe ser positivo"});
-  const int aux = entera(6, "de informacion de ejes locales") + l.offEjes;
+  // Items 6 and 7, the auxiliary node and the design number, are optional: a word ends them and
+  // starts the keyword groups.
+  int p = 6;
+  const int aux = (p <= n && !esPalabra(p) ? entera(p++, "de informacion de ejes locales") : 0) +
+                  l.offEjes;
   if (aux < 0)
     falta(l, {" * ATENCION * El numero de informacion de ejes locales debe ser positivo"});
-  const int dis = entera(7, "de informacion de diseno") + l.offDiseno;
+  const int dis =
+      (p == 7 && p <= n && !esPalabra(p) ? entera(p++, "de informacion de diseno") : 0) +
+      l.offDiseno;
   if (dis < 0) falta(l, {" * ATENCION * El numero de informacion de diseno debe ser positivo"});
-  // Optional parts at their positions: CA or CAR with three coordinates, LIBE with two codes, L.
-  int p = 8;
+  // The keyword groups in any order: CA or CAR with up to three coordinates, LIBE with the two
+  // release codes, and L with the generation values, which takes the rest of the line. A word
+  // that is none of them, an item that belongs to no group, a group repeated or without its
+  // values is a fault of the line, never dropped in silence.
+  auto mal = [&](const std::string& texto) {
+    falta(l, {" * ATENCION * " + texto + " en la linea del elemento " + campo(e, 6) + ":",
+              "   " + linea()});
+  };
+  auto palabra = [](int i) { return std::string(recorta(lecdat::texto(i, 24))); };
   int punto = 0;  // 1 CA, 2 CAR
   double dado[3] = {0, 0, 0};
-  if (n >= p && esPalabra(p) && (t4(p) == "CA  " || t4(p) == "CAR ")) {
-    punto = t4(p) == "CA  " ? 1 : 2;
-    for (int j = 0; j < 3; ++j) dado[j] = n >= p + 1 + j ? lecdat::doble(p + 1 + j) : 0.0;
-    p = 12;
-  }
   double codigos[2] = {0, 0};
-  bool libera = false;
-  if (n >= p && esPalabra(p) && t4(p) == "LIBE") {
-    libera = true;
-    for (int k = 0; k < 2; ++k) {
-      codigos[k] = n >= p + 1 + k && esNumero(p + 1 + k) ? lecdat::doble(p + 1 + k) : 0.0;
-      if (codigos[k] > 666666.0)
-        falta(l, {" * ATENCION * El codigo de liberacion esta fuera de rango (" +
-                  campo(static_cast<long long>(codigos[k]), 11) + ")"});
+  bool libera = false, genera = false;
+  while (p <= n && !genera) {
+    if (!esPalabra(p)) {
+      mal("Dato sobrante en la posicion " + campo(p, 3));
+      ++p;
+      continue;
     }
-    p += 3;
+    const std::string w = t4(p);
+    auto valores = [&](int maximo) {
+      int k = 0;
+      while (k < maximo && p + 1 + k <= n && esNumero(p + 1 + k)) ++k;
+      return k;
+    };
+    if (w == "CA  " || w == "CAR ") {
+      if (punto != 0) mal("Punto de referencia dado dos veces (" + palabra(p) + ")");
+      punto = w == "CA  " ? 1 : 2;
+      const int k = valores(3);
+      if (k == 0) mal("Faltan las coordenadas del punto de referencia tras " + palabra(p));
+      for (int j = 0; j < 3; ++j) dado[j] = j < k ? lecdat::doble(p + 1 + j) : 0.0;
+      p += 1 + k;
+    } else if (w == "LIBE") {
+      if (libera) mal("Liberaciones dadas dos veces (" + palabra(p) + ")");
+      libera = true;
+      const int k = valores(2);
+      if (k < 2) mal("Faltan los codigos de liberacion de los dos extremos tras " + palabra(p));
+      for (int j = 0; j < 2; ++j) {
+        codigos[j] = j < k ? lecdat::doble(p + 1 + j) : 0.0;
+        if (codigos[j] > 666666.0)
+          falta(l, {" * ATENCION * El codigo de liberacion esta fuera de rango (" +
+                    campo(static_cast<long long>(codigos[j]), 11) + ")"});
+      }
+      p += 1 + k;
+    } else if (w == "L   ") {
+      genera = true;
+    } else {
+      // The numbers that follow belong to the unknown word: one fault for the group.
+      mal("Palabra desconocida (" + palabra(p) + ")");
+      ++p;
+      while (p <= n && !esPalabra(p)) ++p;
+    }
   }
-  const bool genera = n >= p && esPalabra(p) && t4(p) == "L   ";
   // Row of the bar in the group's tables.
   const int r = e + l.offElemento - l.primero + 1;
   l.mayor = std::max(l.mayor, e + l.offElemento);

@@ -111,6 +111,50 @@ TEST_F(LecturaBarras, CodigosDeLiberacionErroneos) {
   EXPECT_NE(e.find("Codigo de liberacion fuera de rango (          8)"), std::string::npos);
 }
 
+// The keyword groups are read wherever they stand; a misspelt word, a group without its values
+// or an item of no group is a fault naming the line and the word, never dropped in silence.
+TEST_F(LecturaBarras, PalabrasDeLaLineaEnCualquierOrdenYMalEscritas) {
+  const struct {
+    const char* linea;
+    int faltas, mascaraI, mascaraJ;
+    double caZ;  // Z of the reference point (6 along +Y by default: Z 0)
+    std::vector<std::string> mensajes;
+  } casos[] = {
+      {"1 1 2 1 1 0 0 LIBE 6 0 CA 0 0 1", 0, 1, 0, 1, {}},
+      {"1 1 2 1 1 0 0 CA 0 0 1 LIBE 0 6", 0, 0, 1, 1, {}},
+      {"1 1 2 1 1 LIBE 0 6", 0, 0, 1, 0, {}},
+      {"1 1 2 1 1 3 CA 0 0 1", 0, 0, 0, 1, {}},
+      {"1 1 2 1 1 0 0 LIB 0 6", 1, 0, 0, 0,
+       {" * ATENCION * Palabra desconocida (LIB) en la linea del elemento      1:",
+        "   1 1 2 1 1 0 0 LIB 0 6"}},
+      {"1 1 2 1 1 0 0 LIBE 0 GZ", 2, 0, 0, 0,
+       {"Faltan los codigos de liberacion de los dos extremos tras LIBE",
+        "Palabra desconocida (GZ)"}},
+      {"1 1 2 1 1 0 0 CA LIBE 0 6", 1, 0, 1, 0,
+       {"Faltan las coordenadas del punto de referencia tras CA"}},
+      {"1 1 2 1 1 0 0 LIBE 0 6 LIBE 0 5", 1, 0, 10, 0, {"Liberaciones dadas dos veces (LIBE)"}},
+      {"1 1 2 1 1 0 0 9", 1, 0, 0, 0, {"Dato sobrante en la posicion   8"}},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.linea);
+    nudos({{0, 0, 0}, {6, 0, 0}, {0, 6, 0}});
+    EstadoProceso = 0;
+    lee(std::string(c.linea) + "\n");
+    ASSERT_EQ(cuenta, 1);
+    EXPECT_EQ(faltas, c.faltas) << errores();
+    EXPECT_EQ(ln(1, 1), c.mascaraI);
+    EXPECT_EQ(ln(1, 2), c.mascaraJ);
+    EXPECT_DOUBLE_EQ(ca(1, 3), c.caZ);
+    const std::string e = errores();
+    for (const std::string& m : c.mensajes) EXPECT_NE(e.find(m), std::string::npos) << m << "\n" << e;
+    ASSERT_EQ(BORRA("IE01"), 0);
+    ASSERT_EQ(BORRA("CA01"), 0);
+    ASSERT_EQ(BORRA("LN01"), 0);
+    ASSERT_EQ(BORRA("COOR"), 0);
+    ASSERT_EQ(BORRA("NUDI"), 0);
+  }
+}
+
 TEST_F(LecturaBarras, GeneracionYModificadores) {
   nudos({{0, 0, 0}, {1, 0, 0}, {2, 0, 0}, {3, 0, 0}, {0, 1, 0}, {1, 1, 0}, {2, 1, 0}, {3, 1, 0}});
   // Bars (1,2), (2,3), (3,4) and, 3 element numbers on, (5,6), (6,7), (7,8); each reference point
