@@ -121,10 +121,12 @@ void barras(const Estado& s, int g, int tipo, int primero, int ultimo, const Arr
       return escribe("(1X,I5,I5,1X,3(1PE11.3),1X,3(1PE11.3)/6X,I5,1X,3(1PE11.3),1X,3(1PE11.3))", x);
     }, cabeceras);
   } else {
+    // No step computes the stresses of bars yet (they come with the stress laws along the bars):
+    // the block of a bar holds zeros that would read as results. The values are not available.
+    const std::string nd = "        N/A";
     grupo(s, primero, ultimo, tipo == 1 ? 0 : 2, [&](int e) {
-      return escribe(tipo == 1 ? "(2X,I5,2I5,4(1X,1PE11.3))" : "(1X,3I5,4(1X,1PE11.3))",
-                     {v(e), v(nudo(e, 1)), v(nudo(e, 2)), b.valor(e, 1), b.valor(e, 2),
-                      b.valor(e, 3), b.valor(e, 6)});
+      return escribe(tipo == 1 ? "(2X,I5,2I5,4(1X,A11))" : "(1X,3I5,4(1X,A11))",
+                     {v(e), v(nudo(e, 1)), v(nudo(e, 2)), v(nd), v(nd), v(nd), v(nd)});
     }, cabeceras);
   }
 }

@@ -83,7 +83,8 @@ std::string ejecuta(const CarpetaTemporal& dir, const std::string& modelo, const
 // states, a combined state and an envelope is loaded and analysed ("Analizar", 40120). The
 // pages of the combined state and of the envelope in the data listing, their displacements,
 // and the envelope's forces of the truss bar and of the frame bar are those written by hand
-// for them, each at the start of its own page.
+// for them, each at the start of its own page; the stresses of the truss bar, which no step
+// computes yet, are listed as not available, not as zeros.
 TEST(Programa, AnalizarModeloMixto) {
   CarpetaTemporal dir;
   const std::string datos = std::string(KORVANE_TEST_DATA) + "/listings/";
@@ -101,7 +102,7 @@ TEST(Programa, AnalizarModeloMixto) {
     p = q + 2;
     ++n;
   }
-  EXPECT_EQ(n, 6);
+  EXPECT_EQ(n, 7);
 }
 
 // A load writes the data listing only when the data file asks for it (">ESCRITURA DATOS");

@@ -123,7 +123,7 @@ TEST_F(Resultados, SaltosDePagina) {
       {"barras rígidas, esfuerzos (dos líneas)", [](Resultados& t) { t.nudos(10); t.grupo(2, 50); },
        [&] { MEESTE("ESFU", todo, 60); }, R"(^ +\d+ +\d+ +-?\d\.\d{3}E.*$)", {22, 22, 6}},
       {"barras rígidas, tensiones", [](Resultados& t) { t.nudos(10); t.grupo(2, 50); },
-       [&] { MEESTE("TENS", todo, 60); }, R"(^ +\d+ +\d+ +\d+ +-?\d\.\d{3}E.*$)", {44, 6}},
+       [&] { MEESTE("TENS", todo, 60); }, R"(^ +\d+ +\d+ +\d+ +N/A( +N/A){3}$)", {44, 6}},
       {"elementos planos de cuatro nudos", [](Resultados& t) { t.nudos(10); t.grupo(3, 7); },
        [&] { MEESTE("TENS", todo, 60); }, R"(^ +\d+ M\..*$)", {3, 3, 1}},
   };
