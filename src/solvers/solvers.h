@@ -245,4 +245,51 @@ void COPIQL(int N, int M, int MMAX, const double* FA, const double* GA, const do
             const double* XUMI, const double* XUMA, const double* XAMI, const double* XAMA,
             double* XOMI, double* XOMA, const std::int32_t* ACTI, int CODE);
 
+// ---------------------------------------------------------------------------------------------
+// PMRCAD: sequential quadratic programming by reverse communication
+
+// The state block of PMRCAD, kept from call to call (one run at a time). estado: the start code
+// (-2, -101, -110, -111) until the first subproblem, 0 while a trial point is evaluated, -1 while
+// the base point is evaluated after a watchdog restart, 1 to 6 (or 9) once the run has ended.
+struct EstadoPMRCADDatos {
+  int estado = 0, k = 0, proximaImpresion = 0, reinicio = -10, mostrarX = 0, mostrarC = 0;
+  int estricto = 1, nf = 0, kb = 0, n0 = 0;
+  double Fb = 0, phib = 0, phi = 0, gd = 0, swr = 0, dBd = 0, T1 = 0, T2 = 0, phiRef = 0, F0 = 0,
+         L0 = 0, phi0 = 0, alfa = 0, phiPred = 0;
+  int unidad = 0;
+};
+extern EstadoPMRCADDatos EstadoPMRCAD;
+
+// End code of PMRCAD for a value handed to it that is not finite (its line names the item).
+inline constexpr int kFalloValorPMRCAD = 9;
+
+// Words of W: (5N + 43)N/2 + 6M + 14.
+int LongitudWPMRCAD(int N, int M);
+
+// One step of the run: INFO a start code on the first call, 0 on the later ones; on return 0
+// (evaluate F, G, C and CN at X and call again) or the end code: 1 converged, 2 MAXFUN
+// evaluations, 3 twenty trials in one line search, 4 uphill direction, 5 constraints
+// inconsistent, 6 d'Bd not positive, 7 W (LW) or IW (LIW) too short, 8 wrong N, M, MEQ or IA
+// below N + 1, 9 a value not finite. Messages on the errors file when IPRINT >= 0, the trace line
+// of every subproblem on the evolution file. CN(IA, M): column i the gradient of c_i in rows
+// 1..N; row N + 1 is work.
+void PMRCAD(int N, int M, int MEQ, double* X, double F, const double* G, const double* C,
+            double* CN, int IA, int MAXFUN, double ACC, int IPRINT, int& INFO, double* W,
+            int LW, int* IW, int LIW);
+
+// The subproblem of one iteration of PMRCAD in N + 1 variables (the step and the extra variable
+// that scales the violated constraints); estado is PMRCAD's run state, set to 5 on failure.
+void PMRCQP(int N, int M, int MEQ, const double* G, const double* C, double* CN, int IA, int NP,
+            int NB, double* U, double* B, double* D, double* XU, double* XL, double* CL,
+            double* RHS, double* WQ, int* IACT, int& estado);
+// min c'x + x'Hx/2 under a_k'x = b_k (k <= MEQ), a_k'x >= b_k (k <= M) and XL <= x <= XU by the
+// dual active-set method. W: (3n^2 + 15n)/2 + M words; on return W(1..NACT) the multipliers of
+// the active constraints IACT (M + j the lower bound of x_j, M + n + j its upper bound). INFO: the
+// iteration count, 0 (no more progress), -k (constraint k cannot be met: a zero normal, or
+// dependent on the active ones with none to drop), or -(M + 2n + 1) past the iteration cap.
+void PMRCQS(int n, int M, int MEQ, const double* XL, const double* XU, const double* A, int LDA,
+            const double* RH, const double* CL, double* H, int LDH, double* X, int& NACT,
+            int* IACT, int& INFO, double& DIAG, double* W);
+int IteracionesMaximasPMRCQS(int n, int M);
+
 }  // namespace korvane
