@@ -10,6 +10,7 @@
 #pragma once
 #include <cstdint>
 #include <functional>
+#include <string>
 #include <string_view>
 
 namespace korvane {
@@ -291,5 +292,39 @@ void PMRCQS(int n, int M, int MEQ, const double* XL, const double* XU, const dou
             const double* RH, const double* CL, double* H, int LDH, double* X, int& NACT,
             int* IACT, int& INFO, double& DIAG, double* W);
 int IteracionesMaximasPMRCQS(int n, int M);
+
+// ---------------------------------------------------------------------------------------------
+// Dual of the separable approximations
+
+// The dual data located in the store (ASMEDU): sizes, options and the arrays (nullptr where the
+// approximation does not use them). Matrices PGMM and QGMM are N x M, column i for constraint i.
+struct DatosDuales {
+  int N = 0, M = 0, LDG = 1, NITSUB = 0;
+  std::string APRO, LIMOV;
+  bool mma = false;
+  double TMM = 0, STMM = 0, RLMM = 0;
+  double *VOPT = nullptr, *F = nullptr, *G = nullptr, *DF = nullptr, *DG = nullptr, *XO = nullptr,
+         *MUL = nullptr, *LG = nullptr, *DLG = nullptr, *XUMI = nullptr, *XUMA = nullptr,
+         *XAMI = nullptr, *XAMA = nullptr;
+  double *XO1 = nullptr, *XO2 = nullptr, *LMM = nullptr, *UMM = nullptr, *PFMM = nullptr,
+         *QFMM = nullptr, *RFMM = nullptr, *PGMM = nullptr, *QGMM = nullptr, *RGMM = nullptr,
+         *AUXP = nullptr, *AUXQ = nullptr, *W1MM = nullptr, *W2MM = nullptr;
+};
+// Result 0, or 1 after the unrecoverable error naming ASMEDU.
+int ASMEDU(DatosDuales& d);
+// The dual of the approximation APRO at the multipliers MUL: x*(mu) into VOPT, D(mu) into LG,
+// -G~(x*) into DLG. "MMA " builds its approximation at the first evaluation of a subproblem
+// (NITOPT 0). A non-positive expansion point or bound ("SHA "), or a box not strictly between the
+// asymptotes ("MMA "), is refused naming the variable; another approximation is the
+// unrecoverable error naming DUAPRO. flag: 0, the full evaluation.
+void DUAPRO(int flag);
+void DUASHA(int N, int M, int LDG, double* VOPT, const double* XO, double F, const double* DF,
+            const double* G, const double* DG, const double* MUL, double& LG, double* DLG,
+            const double* XUMI, const double* XUMA);
+// Asymptotes (by the cycle NITSUB), move limits when LIMOV is "SI", and the coefficients.
+void ASIMMA(const DatosDuales& d);
+// The box of variable j of the moving-asymptote subproblem.
+void CajaMMA(const DatosDuales& d, int j, double& alfa, double& beta);
+void DUAMMA(const DatosDuales& d, bool primera);
 
 }  // namespace korvane
