@@ -309,4 +309,188 @@ void Grande(benchmark::State& state) {
 }
 BENCHMARK(Grande)->Arg(100)->Arg(300)->Arg(1000)->Iterations(1)->Unit(benchmark::kMillisecond);
 
+// PMRCAD by reverse communication, the bounds handed as constraints (as the drivers do).
+Resultado correPMRCAD(const Programa& p, double acc) {
+  const int n = p.N, mc = p.M + 2 * n, ia = n + 1, mmax = std::max(1, p.M);
+  std::vector<double> x = p.x0, g(n), c(mc), cn(static_cast<std::size_t>(ia) * mc, 0), w(LongitudWPMRCAD(n, mc)),
+                      gp(mmax), dgp(static_cast<std::size_t>(mmax) * n);
+  std::vector<int> iw(n + 1);
+  for (int i = 0; i < n; ++i) {
+    cn[i + static_cast<std::size_t>(p.M + i) * ia] = 1;
+    cn[i + static_cast<std::size_t>(p.M + n + i) * ia] = -1;
+  }
+  Resultado r;
+  double f = 0;
+  auto evalua = [&]() {
+    p.valores(x.data(), f, gp.data());
+    p.gradientes(x.data(), g.data(), dgp.data());
+    ++r.evaluacionesTotal;
+    if (r.evaluaciones == 0 && std::fabs(f - p.fOptima) <= 1e-6 * std::max(1.0, std::fabs(p.fOptima)) &&
+        violacion(p, gp.data()) <= 1e-6)
+      r.evaluaciones = r.evaluacionesTotal;
+    for (int j = 0; j < p.M; ++j) {
+      c[j] = gp[j];
+      for (int i = 0; i < n; ++i) cn[i + static_cast<std::size_t>(j) * ia] = dgp[j * n + i];
+    }
+    for (int i = 0; i < n; ++i) {
+      c[p.M + i] = x[i] - p.xl[i];
+      c[p.M + n + i] = p.xu[i] - x[i];
+    }
+  };
+  const auto t0 = std::chrono::steady_clock::now();
+  evalua();
+  int info = -5;
+  for (int k = 0; k < 100000; ++k) {
+    PMRCAD(n, mc, p.ME, x.data(), f, g.data(), c.data(), cn.data(), ia, 2000, acc, -1, info, w.data(),
+           static_cast<int>(w.size()), iw.data(), n + 1);
+    if (info != 0) break;
+    evalua();
+  }
+  r.segundos = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+  r.iteraciones = std::max(1, EstadoPMRCAD.k);
+  r.f = f;
+  return r;
+}
+
+void EvaluacionesPMRCAD(benchmark::State& state, Programa (*programa)()) {
+  const Programa p = programa();
+  Resultado q, s;
+  for (auto _ : state) {
+    q = correPMRCAD(p, 1e-8);
+    s = correSLSQP(p, 1e-10);
+  }
+  state.counters["PMRCAD_eval_1e-6"] = q.evaluaciones;
+  state.counters["SLSQP_eval_1e-6"] = s.evaluaciones;
+  state.counters["PMRCAD_eval_total"] = q.evaluacionesTotal;
+}
+BENCHMARK_CAPTURE(EvaluacionesPMRCAD, rosenbrock, rosenbrock)->Iterations(1);
+BENCHMARK_CAPTURE(EvaluacionesPMRCAD, circulo, circulo)->Iterations(1);
+BENCHMARK_CAPTURE(EvaluacionesPMRCAD, tres_variables, tresVariables)->Iterations(1);
+
+void GrandePMRCAD(benchmark::State& state) {
+  const int n = static_cast<int>(state.range(0));
+  Programa p = grande(n);
+  double lo = -1, hi = 1;
+  for (int k = 0; k < 200; ++k) {
+    const double c = 0.5 * (lo + hi);
+    double s = 0;
+    for (int i = 0; i < n; ++i) s += std::clamp((i + 1.0) / n + c, 0.0, 1.0);
+    (s > n / 4.0 ? hi : lo) = c;
+  }
+  double fo = 0;
+  for (int i = 0; i < n; ++i) fo += std::pow(std::clamp((i + 1.0) / n + lo, 0.0, 1.0) - (i + 1.0) / n, 2);
+  p.fOptima = fo;
+  Resultado q;
+  for (auto _ : state) q = correPMRCAD(p, 1e-8);
+  state.counters["PMRCAD_ms_por_iter"] = 1e3 * q.segundos / q.iteraciones;
+  state.counters["PMRCAD_iter"] = q.iteraciones;
+  state.counters["PMRCAD_eval_1e-6"] = q.evaluaciones;
+  state.counters["PMRCAD_s"] = q.segundos;
+}
+BENCHMARK(GrandePMRCAD)->Arg(100)->Arg(300)->Arg(1000)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// A separable test problem of n variables and m constraints for the dual: min sum c_j x_j with
+// sum_j a_ij / x_j <= 1 (g_i = 1 - sum a_ij/x_j), at x0 = 1.
+struct DualPrueba {
+  int n, m;
+  std::vector<double> vopt, xo, df, g, dg, mul, dlg, xumi, xuma, xami, xama, xo1, xo2, lmm, umm, pf, qf, pg, qg,
+      rg, auxp, auxq, w1, w2;
+  double f = 0, lg = 0, rf = 0;
+  DatosDuales d;
+  DualPrueba(int n_, int m_) : n(n_), m(m_) {
+    vopt.assign(n, 0); xo.assign(n, 1); df.assign(n, 0); g.assign(m, 0); dg.assign(static_cast<std::size_t>(m) * n, 0);
+    mul.assign(m, 1); dlg.assign(m, 0); xumi.assign(n, 0.01); xuma.assign(n, 100); xami = xumi; xama = xuma;
+    for (auto* v : {&xo1, &xo2, &lmm, &umm, &auxp, &auxq, &w1, &w2, &pf, &qf}) v->assign(n, 0);
+    pg.assign(static_cast<std::size_t>(n) * m, 0); qg = pg; rg.assign(m, 0);
+    unsigned s = 12345;
+    auto azar = [&]() { s = s * 1103515245u + 12345u; return ((s >> 8) & 0xFFFF) / 65536.0; };
+    for (int j = 0; j < n; ++j) {
+      df[j] = 1 + azar();
+      f += df[j];
+    }
+    for (int i = 0; i < m; ++i) {
+      double suma = 0;
+      for (int j = 0; j < n; ++j) {
+        const double a = (0.5 + azar()) / n;
+        dg[i + static_cast<std::size_t>(j) * m] = a;  // d(-a/x)/dx at x0 = 1
+        suma += a;
+      }
+      g[i] = 1 - suma * 4;  // the constraint scaled so that x0 violates it
+      for (int j = 0; j < n; ++j) dg[i + static_cast<std::size_t>(j) * m] *= 4;
+    }
+    d.N = n; d.M = m; d.LDG = m; d.NITSUB = 1; d.APRO = "MMA "; d.LIMOV = "SI  "; d.mma = true;
+    d.TMM = 0.25; d.STMM = 0.75; d.RLMM = 0.75;
+    d.VOPT = vopt.data(); d.F = &f; d.G = g.data(); d.DF = df.data(); d.DG = dg.data(); d.XO = xo.data();
+    d.MUL = mul.data(); d.LG = &lg; d.DLG = dlg.data(); d.XUMI = xumi.data(); d.XUMA = xuma.data();
+    d.XAMI = xami.data(); d.XAMA = xama.data(); d.XO1 = xo1.data(); d.XO2 = xo2.data(); d.LMM = lmm.data();
+    d.UMM = umm.data(); d.PFMM = pf.data(); d.QFMM = qf.data(); d.RFMM = &rf; d.PGMM = pg.data();
+    d.QGMM = qg.data(); d.RGMM = rg.data(); d.AUXP = auxp.data(); d.AUXQ = auxq.data(); d.W1MM = w1.data();
+    d.W2MM = w2.data();
+  }
+  void sha() {
+    DUASHA(n, m, m, vopt.data(), xo.data(), f, df.data(), g.data(), dg.data(), mul.data(), lg, dlg.data(),
+           xumi.data(), xuma.data());
+  }
+};
+
+void DualSHA(benchmark::State& state) {
+  DualPrueba p(10000, 10);
+  for (auto _ : state) {
+    p.sha();
+    benchmark::DoNotOptimize(p.lg);
+  }
+}
+BENCHMARK(DualSHA)->Unit(benchmark::kMicrosecond);
+
+void DualMMA(benchmark::State& state) {
+  DualPrueba p(10000, 10);
+  ASIMMA(p.d);
+  for (auto _ : state) {
+    DUAMMA(p.d, false);
+    benchmark::DoNotOptimize(p.lg);
+  }
+}
+BENCHMARK(DualMMA)->Unit(benchmark::kMicrosecond);
+
+// The dual of 10,000 variables and 5 constraints maximised with PMRCAD, as the dual driver does.
+void DualMaximizado(benchmark::State& state) {
+  int info = 0, evaluaciones = 0;
+  double lg = 0, viol = 0;
+  for (auto _ : state) {
+    DualPrueba p(10000, 5);
+    const int m = 5, ia = m + 1;
+    std::vector<double> mu(m, 1.0), g(m), c(m), cn(ia * m, 0), w(LongitudWPMRCAD(m, m));
+    std::vector<int> iw(m + 1);
+    for (int i = 0; i < m; ++i) cn[i + i * ia] = 1;
+    double f = 0;
+    evaluaciones = 0;
+    auto evalua = [&]() {
+      p.mul = mu;
+      p.sha();
+      ++evaluaciones;
+      f = -p.lg;
+      for (int i = 0; i < m; ++i) {
+        g[i] = -p.dlg[i];
+        c[i] = mu[i];
+      }
+    };
+    evalua();
+    info = -5;
+    for (int k = 0; k < 1000; ++k) {
+      PMRCAD(m, m, 0, mu.data(), f, g.data(), c.data(), cn.data(), ia, 200, 1e-6, -1, info, w.data(),
+             static_cast<int>(w.size()), iw.data(), m + 1);
+      if (info != 0) break;
+      evalua();
+    }
+    lg = p.lg;
+    viol = 0;
+    for (int i = 0; i < m; ++i) viol = std::max(viol, p.dlg[i]);
+  }
+  state.counters["info"] = info;
+  state.counters["evaluaciones"] = evaluaciones;
+  state.counters["D"] = lg;
+  state.counters["max_violacion"] = viol;
+}
+BENCHMARK(DualMaximizado)->Unit(benchmark::kMillisecond);
+
 }  // namespace

@@ -268,5 +268,47 @@ TEST_F(PMRCADPrueba, NonFiniteValueEndsTheRunNamingIt) {
   EXPECT_NE(contenido(".err").find("BECAuse C(1) IS NOT FINITE"), std::string::npos);
 }
 
+TEST_F(PMRCADPrueba, WatchdogRestartSolvesAtTheBasePointWithoutCountingAnIteration) {
+  // min 2(x1^2 + x2^2 - 1) - x1 on the unit circle from the angle 2.5: the steps along the circle
+  // raise the L1 merit function, and the watchdog goes back to the best point once.
+  const int n = 2, m = 1, ia = 3;
+  std::vector<double> x = {std::cos(2.5), std::sin(2.5)}, g(2), c(1), cn(3), w(LongitudWPMRCAD(n, m));
+  std::vector<int> iw(3);
+  double f = 0;
+  auto evalua = [&]() {
+    f = 2 * (x[0] * x[0] + x[1] * x[1] - 1) - x[0];
+    g = {4 * x[0] - 1, 4 * x[1]};
+    c[0] = x[0] * x[0] + x[1] * x[1] - 1;
+    cn[0] = 2 * x[0];
+    cn[1] = 2 * x[1];
+  };
+  evalua();
+  int info = -5, reinicios = 0;
+  const double* xb = w.data() + 2 * m + 2 * n + 2;
+  for (int k = 0; k < 500; ++k) {
+    PMRCAD(n, m, 1, x.data(), f, g.data(), c.data(), cn.data(), ia, 500, 1e-8, 0, info, w.data(),
+           static_cast<int>(w.size()), iw.data(), 3);
+    if (info != 0) break;
+    if (EstadoPMRCAD.estado == -1) {
+      ++reinicios;
+      EXPECT_EQ(x[0], xb[0]);
+      EXPECT_EQ(x[1], xb[1]);
+      const int iteraciones = EstadoPMRCAD.k;
+      evalua();
+      PMRCAD(n, m, 1, x.data(), f, g.data(), c.data(), cn.data(), ia, 500, 1e-8, 0, info, w.data(),
+             static_cast<int>(w.size()), iw.data(), 3);
+      EXPECT_EQ(EstadoPMRCAD.k, iteraciones);
+      EXPECT_EQ(EstadoPMRCAD.kb, iteraciones);
+      EXPECT_EQ(EstadoPMRCAD.reinicio, iteraciones);
+      if (info != 0) break;
+    }
+    evalua();
+  }
+  EXPECT_EQ(info, 1);
+  EXPECT_EQ(reinicios, 1);
+  EXPECT_NEAR(x[0], 1, 1e-6);
+  EXPECT_NEAR(x[1], 0, 1e-6);
+}
+
 }  // namespace
 }  // namespace korvane::prueba
