@@ -111,6 +111,15 @@ Programa grande(int n) {
       dg[i] = 1;
     }
   };
+  // f*: x_i = clamp(i/n + c) with sum n/4, c found by bisection.
+  double lo = -1, hi = 1;
+  for (int k = 0; k < 200; ++k) {
+    const double c = 0.5 * (lo + hi);
+    double s = 0;
+    for (int i = 0; i < n; ++i) s += std::clamp((i + 1.0) / n + c, 0.0, 1.0);
+    (s > n / 4.0 ? hi : lo) = c;
+  }
+  for (int i = 0; i < n; ++i) p.fOptima += std::pow(std::clamp((i + 1.0) / n + lo, 0.0, 1.0) - (i + 1.0) / n, 2);
   return p;
 }
 
@@ -281,18 +290,7 @@ BENCHMARK_CAPTURE(Evaluaciones, tres_variables, tresVariables)->Iterations(1);
 void Grande(benchmark::State& state) {
   preparaAlmacen();
   const int n = static_cast<int>(state.range(0));
-  Programa p = grande(n);
-  // f* of the programme: x_i = clamp(i/n + c) with sum n/4, c found by bisection.
-  double lo = -1, hi = 1;
-  for (int k = 0; k < 200; ++k) {
-    const double c = 0.5 * (lo + hi);
-    double s = 0;
-    for (int i = 0; i < n; ++i) s += std::clamp((i + 1.0) / n + c, 0.0, 1.0);
-    (s > n / 4.0 ? hi : lo) = c;
-  }
-  double fo = 0;
-  for (int i = 0; i < n; ++i) fo += std::pow(std::clamp((i + 1.0) / n + lo, 0.0, 1.0) - (i + 1.0) / n, 2);
-  p.fOptima = fo;
+  const Programa p = grande(n);
   Resultado q, s;
   for (auto _ : state) {
     q = correPMSQL2(p, 1e-8);
@@ -369,17 +367,7 @@ BENCHMARK_CAPTURE(EvaluacionesPMRCAD, tres_variables, tresVariables)->Iterations
 
 void GrandePMRCAD(benchmark::State& state) {
   const int n = static_cast<int>(state.range(0));
-  Programa p = grande(n);
-  double lo = -1, hi = 1;
-  for (int k = 0; k < 200; ++k) {
-    const double c = 0.5 * (lo + hi);
-    double s = 0;
-    for (int i = 0; i < n; ++i) s += std::clamp((i + 1.0) / n + c, 0.0, 1.0);
-    (s > n / 4.0 ? hi : lo) = c;
-  }
-  double fo = 0;
-  for (int i = 0; i < n; ++i) fo += std::pow(std::clamp((i + 1.0) / n + lo, 0.0, 1.0) - (i + 1.0) / n, 2);
-  p.fOptima = fo;
+  const Programa p = grande(n);
   Resultado q;
   for (auto _ : state) q = correPMRCAD(p, 1e-8);
   state.counters["PMRCAD_ms_por_iter"] = 1e3 * q.segundos / q.iteraciones;
