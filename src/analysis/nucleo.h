@@ -43,6 +43,8 @@ void matricesBarraArticulada(const double* st, double k, double longitud, double
 // (2,2) = 0 (es[0], es[1], es[nv], es[nv + 1]).
 void esfuerzosBarraArticulada(const int* ml, const double* stri, const double* de,
                               double fuerzaFija, double area, double modulo, double* es, int nv);
+// The same column from the axial force N itself (positive in tension).
+void esfuerzosAxilBarraArticulada(double n, double area, double modulo, double* es, int nv);
 
 // ---- Equation numbering and band width ------------------------------------------------------
 

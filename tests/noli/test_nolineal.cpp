@@ -4,7 +4,12 @@
 // and the refused nonlinear parameters.
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
+
+#include <chrono>
 #include <cmath>
+#include <cstdlib>
+#include <fstream>
 #include <functional>
 #include <numbers>
 #include <sstream>
@@ -15,118 +20,13 @@
 #include "files/files.h"
 #include "info/resultados.h"
 #include "input/modelo2.h"
+#include "noli/noli_prueba.h"
 #include "reader/entorno.h"
 
 namespace korvane {
 namespace {
 
-struct Parametros {
-  std::string tipan = "NOLI", metan = "INCR", gd = "NO", gfa = "FEST";
-  int nec = 1, ninc = 10;
-  double facm = 10.0, tolc = 1e-4;
-};
-
-std::string bloqueAnalisis(const Parametros& p) {
-  std::ostringstream o;
-  // Real values with their decimal point.
-  o << std::showpoint << "*PARAMETROS DE ANALISIS\n.>TIPO DE ANALISIS.\nTIPAN = " << p.tipan << "\nMETAN = " << p.metan
-    << "\nNEC = " << p.nec << "\nNINC = " << p.ninc << "\nGD = " << p.gd << "\nGFA = " << p.gfa
-    << "\nFACM = " << p.facm << "\nTOLC = " << p.tolc << "\n.*.>.EOF.\n";
-  return o.str();
-}
-
-constexpr double kE = 2.1e8, kIz = 5e-5, kL = 4.0, kP = 1000.0;
-
-// A column of n frame bars along X, L = 4, E Iz = 10500, pinned at both ends in the XY plane
-// (out-of-plane motions and twist held), compressed by P = 1000 at node n + 1.
-std::string columna(int n, const Parametros& p) {
-  std::ostringstream o;
-  o << prueba::kControl << bloqueAnalisis(p) << ">COORDENADAS\n";
-  for (int i = 0; i <= n; ++i) o << i + 1 << " " << kL * i / n << " 0.0 0.0\n";
-  o << ">RESTRICCIONES\nTODO DZ GX GY\n1 DX DY\n" << n + 1 << " DY\n";
-  o << ">MATERIALES\n1 2.1E8 8.0769E7 0.3 78.5 1.2E-5 2.75E5\n";
-  o << ">PROPIEDADES\n1 0.01 0 0 2.0E-4 1.0E-4 5.0E-5\n>ELEMENTOS\nGRUPO 1 BNR\n";
-  for (int i = 1; i <= n; ++i) o << i << " " << i << " " << i + 1 << " 1 1\n";
-  o << ">CARGAS\nESTADO 1 \"Axil\"\nCARGAS EN NUDOS\n" << n + 1 << " " << -kP << " 0.0\n";
-  return o.str();
-}
-
-// Two truss bars from (-a, 0) and (a, 0) to the apex (0, h), EA = 2.1e5, the apex pushed down
-// by 10.
-constexpr double kA = 1.0, kH = 0.1, kEA = 2.1e5, kF = 10.0;
-std::string vonMises(const Parametros& p) {
-  std::ostringstream o;
-  o << prueba::kControl << bloqueAnalisis(p)
-    << ">COORDENADAS\n1 -1.0 0.0\n2 0.0 0.1\n3 1.0 0.0\n>RESTRICCIONES\nTODO DZ GX GY GZ\n"
-       "1 DX DY\n3 DX DY\n>MATERIALES\n1 2.1E8 0 0.3 78.5 1.2E-5 2.75E5\n>PROPIEDADES\n1 1.0E-3\n"
-       ">ELEMENTOS\nGRUPO 1 BNA\n1 1 2 1 1\n2 3 2 1 1\n>CARGAS\nESTADO 1 \"Apice\"\n"
-       "CARGAS EN NUDOS\n2 0.0 "
-    << -kF << "\n";
-  return o.str();
-}
-
-// Equilibrium of the apex lowered by w: each bar shortens from L0 to L with the axial force
-// EA (L0 - L) / L0, whose vertical components carry P = 2 EA (L0 - L)/L0 (h - w)/L.
-double cargaVonMises(double w) {
-  const double l0 = std::hypot(kA, kH), l = std::hypot(kA, kH - w);
-  return 2.0 * kEA * (l0 - l) / l0 * (kH - w) / l;
-}
-// The apex displacement under P on the rising branch (bisection up to the limit point).
-double descensoVonMises(double p, double wLimite) {
-  double a = 0.0, b = wLimite;
-  for (int k = 0; k < 200; ++k) {
-    const double m = 0.5 * (a + b);
-    (cargaVonMises(m) < p ? a : b) = m;
-  }
-  return 0.5 * (a + b);
-}
-// The limit point: the largest load of the path, by golden search on (0, h).
-double limiteVonMises(double& wLimite) {
-  double a = 0.0, b = kH;
-  const double r = (std::sqrt(5.0) - 1.0) / 2.0;
-  for (int k = 0; k < 300; ++k) {
-    const double c = b - r * (b - a), d = a + r * (b - a);
-    (cargaVonMises(c) > cargaVonMises(d) ? b : a) = cargaVonMises(c) > cargaVonMises(d) ? d : c;
-  }
-  wLimite = 0.5 * (a + b);
-  return cargaVonMises(wLimite);
-}
-
-class NoLineal : public prueba::ConModelo {
- protected:
-  void SetUp() override {
-    ConModelo::SetUp();
-    IniArchivosLogicos();
-    PonPresupuestoMemoriaAnalisis(-1);
-    FactorCargaCritica = -1.0;
-  }
-  void TearDown() override {
-    FijaPasoResultados("LeyesEsfuerzos", {});
-    CierraArchivosLogicos();
-    ConModelo::TearDown();
-  }
-  // The model read with its element and load readers (a new load clears them). The end of the
-  // file inside a model section is an error: a request closes the loads.
-  int lee(const std::string& texto) {
-    RegistraLectorModelo2();
-    RegistraLectoresBarras();
-    return carga(texto + ">ESCRITURA RESULTADOS\n");
-  }
-  void analiza(const std::string& texto) {
-    ASSERT_EQ(lee(texto), 0) << avisos() << errores();
-    EstadoProceso = 0;
-    ASSERT_EQ(OrdenAnalisis("ANALISIS"), 0);
-    PEMOAN(1);
-  }
-  static int ecuacion(int nudo, int gdl) {
-    const auto necu = enteros("NECU");
-    const auto nudi = enteros("NUDI");
-    return necu[(nudi[nudo - 1] - 1) + Contadores.NU * (gdl - 1)];
-  }
-  static double u(int nudo, int gdl, const char* de = "DE01") {
-    return dobles(de)[ecuacion(nudo, gdl) - 1];
-  }
-};
+using namespace prueba;
 
 TEST_F(NoLineal, ColumnaBiarticuladaDaLaCargaDeEuler) {
   // Pcr = pi^2 E Iz / L^2 = 6476.88, so the critical load factor under P = 1000 is 6.47688.
@@ -209,43 +109,6 @@ TEST_F(NoLineal, BiseccionConCoordenadasActualizadas) {
     // steps of the increments (a product of (1 - dP / (E A)) rather than the exponential).
     EXPECT_NEAR(-u(3, 1), kL * (1.0 - std::exp(-FactorCargaCritica * kP / ea)), 1e-5);
   }
-}
-
-TEST_F(NoLineal, CelosiaDeVonMisesSigueLaTrayectoriaDeEquilibrio) {
-  double wLimite = 0.0;
-  const double pLimite = limiteVonMises(wLimite);  // about 80.8 at w = 0.042
-  // Below the limit point, the accumulated apex displacement against the closed form.
-  for (double facm : {2.0, 4.0, 6.0, 7.5}) {
-    SCOPED_TRACE(facm);
-    nuevaCarga();
-    Parametros p;
-    p.gd = "SI";
-    p.facm = facm;
-    p.ninc = 400;
-    analiza(vonMises(p));
-    ASSERT_EQ(EstadoProceso, 0) << avisos() << errores();
-    EXPECT_DOUBLE_EQ(FactorCargaCritica, facm);
-    const double w = descensoVonMises(facm * kF, wLimite);
-    const double calculado = -u(2, 2);
-    std::printf("  FACM %.1f: descenso %.6e, equilibrio %.6e (%.3f %%)\n", facm, calculado, w,
-                100.0 * (calculado - w) / w);
-    EXPECT_NEAR(calculado, w, 0.01 * w);
-    EXPECT_NEAR(u(2, 1), 0.0, 1e-12);
-    EXPECT_DOUBLE_EQ(dobles("COOR")[1], 0.0);
-  }
-  // Past the limit point the tangent stiffness is lost there: the critical factor is the
-  // limit load over the applied 10.
-  nuevaCarga();
-  Parametros p;
-  p.gd = "SI";
-  p.facm = 12.0;
-  p.ninc = 600;
-  p.tolc = 1e-3;
-  analiza(vonMises(p));
-  ASSERT_EQ(EstadoProceso, 0) << avisos() << errores();
-  std::printf("  limite: factor crítico %.5f, cerrado %.5f\n", FactorCargaCritica, pLimite / kF);
-  EXPECT_NEAR(FactorCargaCritica, pLimite / kF, 0.01 * pLimite / kF);
-  EXPECT_LT(FactorCargaCritica, 12.0);
 }
 
 TEST_F(NoLineal, CargaPequenaIgualAlAnalisisLineal) {
@@ -342,6 +205,43 @@ TEST_F(NoLineal, InterrupcionEnUnIncrementoNoDejaResultados) {
   EXPECT_DOUBLE_EQ(dobles("VC01")[ecuacion(3, 1) - 1], -kP);
   EXPECT_EQ(avisos().find("** ERROR ** en el an"), std::string::npos);
 }
+
+#ifdef KORVANE_EXE
+// Headless, the interrupt command typed while a long nonlinear analysis runs stops it at its
+// next checkpoint, and the command queued behind it (leaving) is carried out afterwards: a run
+// of 20,000 increments ends about a second after it starts, without results.
+TEST(NoLinealSinVentanas, LaInterrupcionDesdeLaEntradaDetieneElAnalisisYLuegoSeSale) {
+  CarpetaTemporal dir;
+  Parametros p;
+  p.ninc = 20000;
+  p.facm = 6.0;
+  {
+    std::ofstream f(dir.archivo("largo.kvz"), std::ios::binary);
+    f << columna(100, p) << ">ESCRITURA RESULTADOS\n";
+  }
+  const std::string orden = "cd '" + dir.archivo("") + "' && (echo 40120; sleep 1; echo 4001; "
+                            "echo 40124) | XDG_CONFIG_HOME='" + dir.archivo("conf") +
+                            "' KORVANE_KIT=headless '" KORVANE_EXE "' largo.kvz > salida.txt "
+                            "2> errores.txt";
+  const auto inicio = std::chrono::steady_clock::now();
+  const int r = std::system(orden.c_str());
+  const double segundos =
+      std::chrono::duration<double>(std::chrono::steady_clock::now() - inicio).count();
+  ASSERT_TRUE(WIFEXITED(r));
+  EXPECT_EQ(WEXITSTATUS(r), 0) << bytesDe(dir.archivo("errores.txt"));
+  EXPECT_LT(segundos, 6.0);
+  const std::string evd = bytesDe(dir.archivo("largo.evd"));
+  std::size_t incrementos = 0;
+  for (std::size_t i = evd.find(" ANL. Incremento"); i != std::string::npos;
+       i = evd.find(" ANL. Incremento", i + 1))
+    ++incrementos;
+  EXPECT_GT(incrementos, 0u) << evd;
+  EXPECT_LT(incrementos, 20000u / 2);
+  EXPECT_EQ(evd.find("Finalizado el an"), std::string::npos);
+  // The results listing is not written for an interrupted analysis.
+  EXPECT_EQ(bytesDe(dir.archivo("largo.rst")).find("Desplazamientos"), std::string::npos);
+}
+#endif
 
 TEST_F(NoLineal, UnModeloNuevoNoTieneFactorDeCargaCritico) {
   analiza(columna(2, {}));

@@ -159,7 +159,10 @@ int MRBNAE(const Grupo& g) {
     }
     double k = 0.0;
     if (datosBarra(e, mat, prop, longitud, prom, proe, k)) {
-      matricesBarraArticulada(stB + 6 * (b - 1), k, longitud, axil, striB + 6 * (b - 1),
+      // The axial stiffness keeps the length the strain is measured on; the geometric stiffness
+      // N / L takes the bar as it lies now, which the coordinates of a large-displacement
+      // analysis follow.
+      matricesBarraArticulada(stB + 6 * (b - 1), k, d, axil, striB + 6 * (b - 1),
                               rilB + 21 * (b - 1), rigB + 21 * (b - 1));
     } else {
       fallo = true;

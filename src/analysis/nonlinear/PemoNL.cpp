@@ -1,4 +1,5 @@
-// The nonlinear incremental analysis and its accumulations.
+// The nonlinear incremental analysis: the methods "INCR", "INC1" and "INC2" on the path of
+// trayectoria.h, the clean-up of a run and the accumulations of the state.
 #include <algorithm>
 #include <cmath>
 #include <string>
@@ -7,6 +8,7 @@
 #include "analysis/analysis.h"
 #include "analysis/mensajes.h"
 #include "analysis/nonlinear/nolineal.h"
+#include "analysis/nonlinear/trayectoria.h"
 #include "files/files.h"
 #include "frame/frame.h"
 #include "info/info.h"
@@ -22,40 +24,6 @@ using namespace analisis;
 
 namespace {
 
-// Store operations of one routine: a failure is its unrecoverable error.
-struct Almacen {
-  std::string_view rutina;
-  bool fallo = false;
-  bool mal(int r) {
-    if (r != 0 && !fallo) {
-      fallo = true;
-      ErrorIrrecuperable(rutina);
-    }
-    return !fallo;
-  }
-  bool copia(std::string_view a, std::string_view b) { return !fallo && mal(COPIMD(a, b)); }
-  bool renombra(std::string_view a, std::string_view b) { return !fallo && mal(CAMBIA(a, b)); }
-  bool suma(std::string_view a, std::string_view b, std::string_view destino) {
-    return !fallo && mal(SUMAMD(1.0, a, 1.0, b, destino));
-  }
-  bool escala(double f, std::string_view a, std::string_view destino) {
-    return !fallo && mal(MULFAMD(f, a, destino));
-  }
-  bool borra(std::string_view a) { return fallo || !existe(a) || mal(BORRA(a)); }
-  // A zero array of the source's shape.
-  bool cero(std::string_view a, std::string_view destino) { return escala(0.0, a, destino); }
-};
-
-// TIPAN for the duration of one call.
-template <class F>
-auto conTipo(std::string_view tipo, F f) {
-  const std::string guardado = Params.TIPAN;
-  Params.TIPAN = rellena(tipo, 4);
-  auto r = f();
-  Params.TIPAN = guardado;
-  return r;
-}
-
 bool opcionAxil() {
   return mismaPalabra(Params.GFA, "FEST", 4) || mismaPalabra(Params.GFA, "MRG", 4);
 }
@@ -69,123 +37,6 @@ void lineal(std::string_view orden) {
   });
 }
 
-// Element matrices on the current state (geometric stiffness with the axial-force option),
-// assembly and factorisation. 0 factorised, 1 not positive definite (a loss of stability),
-// 2 interrupted, 3 failed otherwise.
-int tangente(bool geometrica) {
-  const int r = conTipo(geometrica ? "NOLI" : "LINE", [] { return mrELEMS(); });
-  if (EstadoProceso == 10) return 2;
-  if (r != 0 || EstadoProceso != 0) return 3;
-  estado("Ensamblaje matriz de rigidez estructura ...");
-  int ok = 1;
-  mEnsamMRE(ok, 0);
-  if (EstadoProceso == 10) return 2;
-  // The condition test of the assembly fails on a zero or negative diagonal: the same loss of
-  // stability as a failed pivot, so it steps back too.
-  if (EstadoProceso != 0 || ok == 0) {
-    EstadoProceso = 0;
-    return 1;
-  }
-  estado("Triangulación ...");
-  int error = 0;
-  ok = 1;
-  MTRIAN(Solver.pivMin, ok, 1, error, 1);
-  if (error == 3 || EstadoProceso == 10) return 2;
-  if (error > 0) {
-    if (EstadoProceso == 1) EstadoProceso = 0;
-    return 1;
-  }
-  return EstadoProceso == 0 ? 0 : 3;
-}
-
-// Solution, element forces and stresses of the current increment. 0 done, 2 interrupted, 3
-// failed.
-int incremento() {
-  int ok = 1;
-  MRESOL(ok, 0);
-  if (EstadoProceso == 10) return 2;
-  if (ok == 0 || EstadoProceso != 0) return 3;
-  int hecho = 1;
-  meste("ESFU", hecho, 0);
-  if (EstadoProceso == 10) return 2;
-  if (!hecho || EstadoProceso != 0) return 3;
-  hecho = 1;
-  meste("TENS", hecho, 0);
-  if (EstadoProceso == 10) return 2;
-  return hecho && EstadoProceso == 0 ? 0 : 3;
-}
-
-// The names of one load state.
-struct Estado {
-  int numero;
-  std::string vc, de, es, te, fu, re;
-  explicit Estado(int s)
-      : numero(s), vc(nombre("VC", s)), de(nombre("DE", s)), es(nombre("ES", s)), te(nombre("TE", s)),
-        fu(nombre("FU", s)), re(nombre("RE", s)) {}
-};
-
-// The accumulated state and its copy for the step back (suffix "0" or "V").
-struct Acumulado {
-  Almacen& a;
-  const Estado& s;
-  std::string sufijo;
-  bool tensiones = false;  // the state has stresses to accumulate
-  double lambda = 0.0;     // load factor of the accumulated state
-  bool inicial = true;     // no increment in the accumulated state yet
-  double lambdaG = 0.0;
-  bool inicialG = true;
-
-  std::string g(std::string_view n) const { return std::string(n) + sufijo; }
-  void guarda() {
-    a.copia("VC_A", g("VC_A")) && a.copia("DESP_A", g("DESP_A")) && a.copia("ESF_A", g("ESF_A")) &&
-        a.copia("COOR", g("COOR_A")) && (!tensiones || a.copia("TENS_A", g("TENS_A")));
-    lambdaG = lambda;
-    inicialG = inicial;
-  }
-  void recupera(bool coordenadas) {
-    a.copia(g("VC_A"), "VC_A") && a.copia(g("DESP_A"), "DESP_A") && a.copia(g("ESF_A"), "ESF_A") &&
-        (!tensiones || a.copia(g("TENS_A"), "TENS_A")) && (!coordenadas || a.copia(g("COOR_A"), "COOR"));
-    lambda = lambdaG;
-    inicial = inicialG;
-  }
-  // Adds the increment of the state (DEnn, ESnn, TEnn) to the accumulated arrays.
-  void suma() {
-    if (inicial) {
-      a.copia(s.de, "DESP_A") && a.copia(s.es, "ESF_A") && (!tensiones || a.copia(s.te, "TENS_A"));
-    } else {
-      a.suma("DESP_A", s.de, "DESP_A") && a.suma("ESF_A", s.es, "ESF_A") &&
-          (!tensiones || a.suma("TENS_A", s.te, "TENS_A"));
-    }
-    inicial = false;
-  }
-  // Nodal forces and reactions of the accumulated element forces.
-  bool fuerzasNudos() {
-    if (!a.renombra("ESF_A", s.es)) return false;
-    int hecho = 1;
-    MFUNU(hecho, 0);
-    Resultados.fuerzasNudos = hecho;
-    return a.renombra(s.es, "ESF_A");
-  }
-  // The accumulated state as the results of the load state, converted and with its laws.
-  void resultados() {
-    if (!fuerzasNudos()) return;
-    if (!(a.copia("DESP_A", s.de) && a.copia("ESF_A", s.es) && (!tensiones || a.copia("TENS_A", s.te))))
-      return;
-    Resultados.desplazamientos = 1;
-    Resultados.esfuerzos = existe(s.es) ? 1 : 0;
-    Resultados.tensiones = tensiones ? 1 : 0;
-    // The laws and the copy of the forces to the program's arrays, as the linear sequence
-    // runs them.
-    conTipo("LINE", [] {
-      PasosAnalisis.fill(0);
-      PasosAnalisis[12] = PasosAnalisis[13] = 1;
-      PemoLineal(0);
-      return 0;
-    });
-    if (EstadoProceso == 0) HayResultados = 1;
-  }
-};
-
 // Nothing of the load state passes for current after an interruption or a failure.
 void sinResultados(Almacen& a, const Estado& s) {
   for (const std::string* n : {&s.de, &s.es, &s.te, &s.fu, &s.re}) a.borra(*n);
@@ -193,8 +44,8 @@ void sinResultados(Almacen& a, const Estado& s) {
   HayResultados = 0;
 }
 
-// Result families of a load state that the increments overwrite: every solution solves all
-// the simple states with the tangent stiffness of the increment.
+// Result families of a load state that the increments overwrite: the element forces and the
+// nodal forces of the path are worked out for every simple state at once.
 constexpr const char* kFamilias[] = {"DE", "ES", "TE", "TN", "FU", "RE", "EN", "NN"};
 
 // The results of the simple states other than the analysed one, copied aside under "L" + name
@@ -220,21 +71,57 @@ void recuperaOtros(Almacen& a, int analizado) {
   }
 }
 
+// The element forces and the nodal forces of the path are worked out for every simple state:
+// those without displacements or forces of their own get zero ones for the run.
+bool completaOtros(Almacen& a, int analizado) {
+  const auto& c = Contadores;
+  const bool barras = c.hayBNAE || c.hayBNRE;
+  for (int m = 1; m <= c.NECS; ++m) {
+    if (m == analizado) continue;
+    const std::string de = nombre("DE", m), es = nombre("ES", m);
+    if (!existe(de) && !creaC(de, "D", std::max(c.NEQ, 1), 1, 1, a.rutina)) return a.mal(1);
+    if (barras && !existe(es) &&
+        !creaC(es, "D", c.hayBNRE ? 12 : 2, 2, std::max(c.NE, 1), a.rutina))
+      return a.mal(1);
+  }
+  return true;
+}
+
+// How a run ended.
+struct Fin {
+  bool interrumpido = false, fallido = false;
+  // From the outcome of a step that did not reach equilibrium or stability.
+  void por(Resultado r) {
+    interrumpido = r == Resultado::Interrumpido;
+    fallido = r == Resultado::Fallo;
+  }
+  bool parar() const { return interrumpido || fallido; }
+};
+
+// The results of the state flagged as current, and the steps of the linear sequence that work
+// on them (combined states, laws, envelopes).
+void pasosDeResultados(const Trayectoria& t, const Estado& s, std::initializer_list<int> pasos) {
+  Resultados.desplazamientos = 1;
+  Resultados.esfuerzos = existe(s.es) ? 1 : 0;
+  Resultados.tensiones = t.planos && existe(s.te) ? 1 : 0;
+  Resultados.fuerzasNudos = existe(s.fu) ? 1 : 0;
+  conTipo("LINE", [&] {
+    PasosAnalisis.fill(0);
+    for (int k : pasos) PasosAnalisis[k - 1] = 1;
+    PemoLineal(0);
+    return 0;
+  });
+}
+
 // Puts the model back as it was before the analysis: coordinates, the load vector at factor 1,
-// the accumulated state under the state's names (or nothing of the state when `valido` is
-// false), every work array deleted, the conversions made again.
-void limpieza(Almacen& a, const Estado& s, bool valido, bool tensiones,
-              std::initializer_list<const char*> trabajo) {
+// the other states' results, every work array deleted (and nothing of the state when `valido`
+// is false), the conversions made again.
+void limpieza(Almacen& a, const Estado& s, Trayectoria& t, bool valido) {
   a.copia("COOR_0", "COOR");
   recuperaOtros(a, s.numero);
   a.borra(s.vc);
   a.renombra("CARGA_T", s.vc);
-  if (valido) {
-    a.renombra("DESP_A", s.de) && a.renombra("ESF_A", s.es) &&
-        (!tensiones || a.renombra("TENS_A", s.te));
-  }
-  for (const char* n : trabajo) a.borra(n);
-  for (const char* n : {"COOR_0", "VC_A", "DESP_A", "ESF_A", "TENS_A"}) a.borra(n);
+  t.borra();
   if (!valido) sinResultados(a, s);
   if (a.fallo) return;
   const int guardado = EstadoProceso;
@@ -245,15 +132,15 @@ void limpieza(Almacen& a, const Estado& s, bool valido, bool tensiones,
   if (guardado != 0) EstadoProceso = guardado;
 }
 
-// The end of a run: the clean-up, the critical load factor and the state of the results.
-// Result 0 done or interrupted (EstadoProceso 10), 1 failed.
-int termina(Almacen& a, const Estado& s, bool interrumpido, bool fallido, bool tensiones,
-            double lambda, std::initializer_list<const char*> trabajo) {
+// The end of a run at the state of the path: its results, the clean-up, the critical load
+// factor and the state of the results. Result 0 done or interrupted (EstadoProceso 10), 1 failed.
+int termina(Almacen& a, const Estado& s, Trayectoria& t, Fin fin) {
+  if (!fin.parar() && !a.fallo) fin.por(t.resultados());
   const int estadoFinal = EstadoProceso;
   EstadoProceso = 0;
-  const bool valido = !interrumpido && !fallido && !a.fallo;
-  limpieza(a, s, valido, tensiones, trabajo);
-  if (interrumpido) {
+  const bool valido = !fin.parar() && !a.fallo;
+  limpieza(a, s, t, valido);
+  if (fin.interrumpido) {
     FactorCargaCritica = 0.0;
     EstadoProceso = 10;
     return 0;
@@ -263,20 +150,43 @@ int termina(Almacen& a, const Estado& s, bool interrumpido, bool fallido, bool t
     EstadoProceso = estadoFinal != 0 ? estadoFinal : 1;
     return 1;
   }
-  FactorCargaCritica = lambda;
-  Resultados.desplazamientos = 1;
-  Resultados.esfuerzos = existe(s.es) ? 1 : 0;
-  Resultados.tensiones = tensiones && existe(s.te) ? 1 : 0;
+  FactorCargaCritica = t.lambda;
   // The combined and envelope states and the laws, from the results as they now stand.
-  conTipo("LINE", [] {
-    PasosAnalisis.fill(0);
-    for (int k : {12, 13, 14, 15}) PasosAnalisis[k - 1] = 1;
-    PemoLineal(0);
-    return 0;
-  });
+  pasosDeResultados(t, s, {12, 13, 14, 15});
   if (EstadoProceso != 0) return 1;
   HayResultados = 1;
   return 0;
+}
+
+// The results of an accepted state while the path goes on: under the state's names, converted
+// and with their laws, as the linear sequence leaves them.
+Resultado muestra(Trayectoria& t, const Estado& s) {
+  if (const Resultado r = t.resultados(); r != Resultado::Equilibrio) return r;
+  pasosDeResultados(t, s, {13, 14});
+  if (EstadoProceso == 10) return Resultado::Interrumpido;
+  if (EstadoProceso != 0) return Resultado::Fallo;
+  HayResultados = 1;
+  return Resultado::Equilibrio;
+}
+
+// The lines of the path on the evolution file.
+void evolucionAceptado(int incremento, const Trayectoria& t) {
+  AVISO1("IFEVD", " ANL. Incremento" + ent(incremento, 5) + ": factor de carga" +
+                      num(t.lambda, "F12.6") + ", iteraciones" + ent(t.iteracionesPaso, 4));
+}
+void evolucionRetroceso(double objetivo, const Trayectoria& t) {
+  AVISO1("IFEVD", " ANL. Sin equilibrio estable en" + num(objetivo, "F12.6") + "; vuelta a" +
+                      num(t.lambda, "F12.6") + ent(t.iteracionesPaso, 4));
+}
+
+// The load state of the path: its load vector, and its element forces when the model has bars.
+bool estadoDisponible(const Estado& s, bool barras) {
+  const std::string& falta = !existe(s.vc) ? s.vc : barras && !existe(s.es) ? s.es : "";
+  if (falta.empty()) return true;
+  AVISO1("ATENCION_NoA", "* ATENCION * Falta el estado de carga " + std::to_string(s.numero) +
+                             " del análisis no lineal (" + falta + ")");
+  EstadoProceso = 1;
+  return false;
 }
 
 }  // namespace
@@ -372,275 +282,149 @@ int PemoNLInc() {
   Params.pasosMax = std::max(100, 10 * Params.NINC);
   const bool interactivo = mismaPalabra(ModoPrograma, "ANAL");
   const Estado s(Params.NEC);
-  const bool axil = opcionAxil();
-  const bool gd = mismaPalabra(Params.GD, "SI");
   Almacen a{"PemoNLInc"};
+  auto restituye = [&] { AvisosAnalisis = avisosA, AvisosPivote = avisosP; };
 
-  // The linear analysis of the whole model: load vectors, the first forces, the numbering.
+  // The linear analysis of the whole model: the load vectors, the results of the other states,
+  // the element matrices and the factor of the unloaded state.
   lineal("ANALISIS");
   if (EstadoProceso != 0) {
     const int e = EstadoProceso;
-    AvisosAnalisis = avisosA, AvisosPivote = avisosP;
+    restituye();
     if (e == 10) {
       sinResultados(a, s);
       FactorCargaCritica = 0.0;
     }
     return 1;
   }
-  if (!existe(s.vc) || !existe(s.es)) {
-    AvisosAnalisis = avisosA, AvisosPivote = avisosP;
-    AVISO1("ATENCION_NoA", "* ATENCION * Falta el estado de carga " + std::to_string(Params.NEC) +
-                               " del análisis no lineal (" + s.vc + ")");
-    EstadoProceso = 1;
+  Opciones o;
+  o.coordenadas = mismaPalabra(Params.GD, "SI");
+  o.axil = opcionAxil();
+  o.tolerancia = Params.TOLC;
+  Trayectoria t(a, s, o, "0");
+  if (!estadoDisponible(s, t.barras)) {
+    restituye();
     return 1;
   }
   apartaOtros(a, s.numero);
-  Acumulado ac{a, s, "0"};
-  ac.tensiones = existe(s.te);
-  a.copia(s.vc, "CARGA_T") && a.cero("CARGA_T", "VC_A") && a.copia("COOR", "COOR_0") &&
-      a.cero("CARGA_T", "DESP_A") && a.copia(s.es, "ESF_A") &&
-      (!ac.tensiones || a.cero(s.te, "TENS_A"));
-  ac.guarda();
-  if (a.fallo) return 0;
-  const std::initializer_list<const char*> trabajo = {"VC_A0", "DESP_A0", "ESF_A0", "COOR_A0",
-                                                      "TENS_A0"};
+  if (!t.inicia(true)) {
+    restituye();
+    return 0;
+  }
+  t.guarda();
 
   const double dl0 = Params.FACM / Params.NINC;
   double dl = dl0;
   int aceptados = 0, pasos = 0;
-  bool retroceso = false, fin = false, interrumpido = false, fallido = false;
-  double lambda = 0.0;
-  while (!fin && pasos < Params.pasosMax && !a.fallo) {
+  bool final = false;
+  Fin fin;
+  while (!final && pasos < Params.pasosMax && !a.fallo) {
     ++pasos;
-    // Checkpoint of every increment: the interrupt command stops here.
-    if (!sigue()) {
-      interrumpido = EstadoProceso == 10;
-      fallido = !interrumpido;
-      break;
-    }
-    if (axil && ac.inicial) {
-      // The axial forces of the first increment for its geometric stiffness.
-      retroceso = false;
-      if (!a.escala(dl, "CARGA_T", s.vc)) break;
-      lineal("ANAL-RED");
-      if (EstadoProceso != 0) {
-        interrumpido = EstadoProceso == 10;
-        fallido = !interrumpido;
+    // The last increment takes the load factor exactly to FACM.
+    double objetivo = t.lambda + dl;
+    if (objetivo >= Params.FACM - 1e-9 * std::fabs(dl0)) objetivo = Params.FACM;
+    const Resultado r = t.equilibrio(objetivo);
+    if (r == Resultado::Equilibrio) {
+      ++aceptados;
+      t.guarda();
+      evolucionAceptado(aceptados, t);
+      final = t.lambda >= Params.FACM;
+      if (const Resultado m = muestra(t, s); m != Resultado::Equilibrio) {
+        fin.por(m);
         break;
       }
-      if (!(a.copia(s.es, "ESF_A") && a.copia(s.es, "ESF_A0"))) break;
-    }
-    estado("Matrices de rigidez de los elementos ...");
-    const int t = tangente(axil);
-    if (t == 2 || t == 3) {
-      interrumpido = t == 2;
-      fallido = t == 3;
-      break;
-    }
-    if (t == 0) {
-      if (!retroceso) ++aceptados;
-      // The last increment takes the load factor exactly to FACM.
-      double paso = dl;
-      if (lambda + dl >= Params.FACM - 1e-9 * std::fabs(dl0)) {
-        paso = Params.FACM - lambda;
-        fin = true;
-      }
-      ac.guarda();
-      if (!a.escala(paso, "CARGA_T", s.vc) || !a.suma("VC_A", s.vc, "VC_A")) break;
-      const int r = incremento();
-      if (r != 0) {
-        interrumpido = r == 2;
-        fallido = r == 3;
-        break;
-      }
-      ac.suma();
-      lambda += paso;
-      ac.lambda = lambda;
-      if (gd) {
-        if (MCOOR_A(Params.NEC, 1.0) != 0) {
-          fallido = true;
-          break;
-        }
-        MCI_QZKV();
-        if (EstadoProceso != 0) {
-          fallido = true;
-          break;
-        }
-      }
+    } else if (r == Resultado::Inestable) {
+      // Back to the last state in equilibrium with a stable tangent, with half the increment;
+      // the critical load factor is reached once the increment is small.
+      t.recupera();
+      evolucionRetroceso(objetivo, t);
+      if (dl > Params.TOLC * dl0) dl /= 2.0;
+      else final = true;
     } else {
-      // Step back to the state before the last accepted increment, with half the increment.
-      retroceso = true;
-      ac.recupera(gd);
-      lambda = ac.lambda;
-      if (dl > Params.TOLC * dl0) {
-        dl /= 2.0;
-        if (ac.inicial) continue;
-      } else {
-        fin = true;
-      }
-    }
-    ac.resultados();
-    if (EstadoProceso != 0) {
-      interrumpido = EstadoProceso == 10;
-      fallido = !interrumpido;
+      fin.por(r);
       break;
     }
   }
-  AvisosAnalisis = avisosA, AvisosPivote = avisosP;
-  const int r = termina(a, s, interrumpido, fallido, ac.tensiones, lambda, trabajo);
-  if (r != 0 || interrumpido) return r;
+  restituye();
+  const int r = termina(a, s, t, fin);
+  if (r != 0 || fin.interrumpido) return r;
   estado("Fin del análisis");
-  if (interactivo)
-    avisos("INFORMACION_NoA",
-           {"Finalizado el análisis no lineal",
-            "Realizados: " + ent(aceptados, 4) + " incrementos de carga",
-            "Realizadas: " + ent(pasos, 4) + " iteraciones",
-            "Factor de carga crítico: " + num(lambda, "F10.6")},
-           60);
+  const std::initializer_list<std::string> lineas = {
+      "Finalizado el análisis no lineal",
+      "Realizados: " + ent(aceptados, 4) + " incrementos de carga",
+      "Realizadas: " + ent(t.iteraciones, 4) + " iteraciones",
+      "Factor de carga crítico: " + num(t.lambda, "F10.6")};
+  for (const std::string& l : lineas) AVISO1("IFEVD", " " + l);
+  if (interactivo) avisos("INFORMACION_NoA", lineas, 60);
   return 0;
 }
 
-}  // namespace korvane
-
-namespace korvane {
-
 int PemoNLIncV() {
   const Estado s(1);
-  const bool inc2 = mismaPalabra(Params.METAN, "INC2");
-  const bool axil = opcionAxil();
   Almacen a{"PemoNLIncV"};
+  Opciones o;
+  // These methods always follow the displacements with the coordinates.
+  o.coordenadas = true;
+  o.axil = opcionAxil();
+  o.mitad = mismaPalabra(Params.METAN, "INC2");
+  o.informarTodos = 0;
+  o.tolerancia = Params.TOLC;
+  Trayectoria t(a, s, o, "V");
   if (!existe(s.vc)) {
     AVISO1("ATENCION_NoA", "* ATENCION * Falta el estado de carga 1 del análisis no lineal (" +
                                s.vc + ")");
     EstadoProceso = 1;
     return 1;
   }
-  // Only the element forces are accumulated here: stresses of an earlier analysis would pass
-  // for those of this one.
+  // Stresses of an earlier analysis would pass for those of this one.
   a.borra(s.te);
   apartaOtros(a, s.numero);
-  a.copia(s.vc, "CARGA_T") && a.cero("CARGA_T", "VC_A") && a.cero("CARGA_T", "DESP_A") &&
-      a.copia("COOR", "COOR_0");
-  a.borra("ESF_A");
-  if (a.fallo) return 0;
-  // The state saved before the last accepted increment; none yet: the start of the analysis.
-  bool guardado = false;
-  double lambdaV = 0.0;
-  auto guarda = [&] {
-    a.copia("VC_A", "VC_AV") && a.copia("DESP_A", "DESP_AV") && a.copia("COOR", "COOR_AV") &&
-        (!existe("ESF_A") || a.copia("ESF_A", "ESF_AV"));
-    guardado = true;
-  };
-  auto recupera = [&] {
-    if (guardado) {
-      a.copia("VC_AV", "VC_A") && a.copia("DESP_AV", "DESP_A") && a.copia("COOR_AV", "COOR") &&
-          (existe("ESF_AV") ? a.copia("ESF_AV", "ESF_A") : a.borra("ESF_A"));
-      return lambdaV;
-    }
-    a.cero("CARGA_T", "VC_A") && a.cero("CARGA_T", "DESP_A") && a.copia("COOR_0", "COOR") &&
-        a.borra("ESF_A");
-    return 0.0;
-  };
-  // Element matrices of the current configuration, on the geometric stiffness of the
-  // accumulated forces when the step asks for it and they exist.
-  auto matrices = [&](bool geometrica) {
-    const int r = conTipo(geometrica && existe("ESF_A") ? "NOLI" : "LINE", [] { return mrELEMS(); });
-    if (EstadoProceso == 10) return 2;
-    return r != 0 || EstadoProceso != 0 ? 3 : 0;
-  };
+  if (!completaOtros(a, s.numero) || !t.inicia(false)) return 0;
+  // The state saved before the first increment is the start of the analysis.
+  t.guarda();
 
   const double dl0 = Params.FACM / Params.NINC;
-  double dl = dl0, lambda = 0.0;
-  int completos = 0, iteraciones = 1;
-  bool mitad = false, interrumpido = false, fallido = false;
+  double dl = dl0;
+  int completos = 0, iteraciones = 1, aceptados = 0;
+  bool mitad = false;
+  Fin fin;
   while (dl / dl0 > 1e-6 && !a.fallo) {
-    if (!sigue()) {
-      interrumpido = EstadoProceso == 10;
-      fallido = !interrumpido;
-      break;
-    }
-    const double anterior = lambda;
+    double objetivo = t.lambda + dl;
     bool ultimo = false;
-    lambda += dl;
-    if (lambda > Params.FACM - 1e-6) {
-      lambda = Params.FACM;
+    if (objetivo > Params.FACM - 1e-6) {
+      objetivo = Params.FACM;
       ultimo = true;
     }
     const bool completo = dl == dl0;
     if (completo) ++completos;
-    if (!a.escala(lambda - anterior, "CARGA_T", s.vc)) break;
-    // The first full increment is linear; the later ones carry the geometric stiffness.
-    const bool geometrica = axil && completos != 1;
-    const int t = tangente(geometrica && existe("ESF_A"));
-    if (t == 2 || t == 3) {
-      interrumpido = t == 2;
-      fallido = t == 3;
-      break;
-    }
-    if (t == 1) {
-      lambda = recupera();
+    const Resultado r = t.equilibrio(objetivo);
+    if (r == Resultado::Inestable) {
+      // The stiffness the method uses stays as it was; the bisection starts here.
+      t.recupera();
+      evolucionRetroceso(objetivo, t);
       if (completo) --completos;
       mitad = true;
-    } else {
-      if (completos > 1) {
-        guarda();
-        lambdaV = anterior;
-      }
-      int ok = 1;
-      MRESOL(ok, 0);
-      if (EstadoProceso == 10 || ok == 0 || EstadoProceso != 0) {
-        interrumpido = EstadoProceso == 10;
-        fallido = !interrumpido;
-        break;
-      }
-      a.suma("VC_A", s.vc, "VC_A");
-      if (MDESP_A(1) != 0) {
-        fallido = true;
-        break;
-      }
-      int r = 0;
-      if (inc2 && (MCOOR_A(1, 0.5) != 0 || (r = matrices(geometrica)) != 0)) {
-        interrumpido = r == 2;
-        fallido = !interrumpido;
-        break;
-      }
-      int hecho = 1;
-      meste("ESFU", hecho, 0);
-      if (EstadoProceso == 10 || !hecho || EstadoProceso != 0 || MESF_A(1) != 0) {
-        interrumpido = EstadoProceso == 10;
-        fallido = !interrumpido;
-        break;
-      }
-      if (MCOOR_A(1, inc2 ? 0.5 : 1.0) != 0 || (inc2 && (r = matrices(geometrica)) != 0)) {
-        interrumpido = r == 2;
-        fallido = !interrumpido;
-        break;
-      }
-      // Nodal forces and reactions of the accumulated forces.
-      if (!a.renombra("ESF_A", s.es)) break;
-      hecho = 1;
-      MFUNU(hecho, 0);
-      if (!a.renombra(s.es, "ESF_A")) break;
-      if (EstadoProceso != 0) {
-        interrumpido = EstadoProceso == 10;
-        fallido = !interrumpido;
-        break;
-      }
+    } else if (r == Resultado::Equilibrio) {
+      ++aceptados;
+      t.guarda();
+      evolucionAceptado(aceptados, t);
       if (ultimo) break;
+    } else {
+      fin.por(r);
+      break;
     }
     ++iteraciones;
     if (mitad) dl /= 2.0;
   }
-  const int r = termina(a, s, interrumpido, fallido, false, lambda,
-                        {"VC_AV", "DESP_AV", "COOR_AV", "ESF_AV"});
-  if (r != 0 || interrumpido) return r;
+  const int r = termina(a, s, t, fin);
+  if (r != 0 || fin.interrumpido) return r;
   if (AvisosPivote) {
     std::string linea = rellena(std::string("Iter:     , inc. carga:    , factor de carga crítico ") +
-                                    (lambda >= Params.FACM - 1e-6 ? ">= " : "=  "),
+                                    (t.lambda >= Params.FACM - 1e-6 ? ">= " : "=  "),
                                 65);
     linea.replace(5, 4, ent(iteraciones, 4));
     linea.replace(23, 4, ent(completos, 4));
-    linea.replace(55, 8, num(lambda, "F8.3"));
+    linea.replace(55, 8, num(t.lambda, "F8.3"));
     AVISO1("SEGUIR", linea);
   }
   return 0;

@@ -55,7 +55,10 @@ void esfuerzosBarraArticulada(const int* ml, const double* stri, const double* d
   double n = 0.0;
   for (int k = 0; k < 6; ++k)
     if (ml[k] > 0) n += stri[k] * de[ml[k] - 1];
-  n -= fuerzaFija;
+  esfuerzosAxilBarraArticulada(n - fuerzaFija, area, modulo, es, nv);
+}
+
+void esfuerzosAxilBarraArticulada(double n, double area, double modulo, double* es, int nv) {
   es[0] = -n;
   es[nv] = n;
   const double a = area < 1e-12 ? 1e-12 : area;
