@@ -15,6 +15,8 @@
 
 namespace korvane {
 
+double SegundosPresentacion = 5.0;
+
 namespace {
 constexpr int DialogoPresentacion = 100;  // the splash dialog
 }  // namespace
@@ -79,7 +81,7 @@ int Korvane(int argc, const char* const* argv) {
 
   kit::cargaDialogo(DialogoPresentacion);
   kit::muestraDialogoNoModal(DialogoPresentacion);
-  if (!kit::sinVentanas()) rt::pausa(5.0);
+  kit::pausa(SegundosPresentacion);
   if (IniKorvane() != 0) {
     kit::cierraDialogo(DialogoPresentacion);
     CierreKorvane();

@@ -1,5 +1,6 @@
 // The idle loop on EstadoProceso, the wait for messages and their hand-over by type, and the
 // draining of pending messages at the checkpoints of long work.
+#include <algorithm>
 #include <cstdio>
 
 #include "files/files.h"
@@ -50,11 +51,15 @@ void MensajePorVentana(RegistroMensaje& registro, int tipo) {
     Mp_Ventanas.hSuperficie = -1;
     return;
   }
-  if (manejadorVentanas()) {
-    manejadorVentanas()(registro, tipo);
-  } else if (tipo == kit::MsjCierre) {
-    kit::cierraVentana(registro.ventana);
+  if (registro.ventana == kit::VentanaPrincipal) {
+    frame::MensajeVentanaPropio(registro, tipo);
+    if (manejadorVentanas()) manejadorVentanas()(registro, tipo);
+    return;
   }
+  if (manejadorVentanas())
+    manejadorVentanas()(registro, tipo);
+  else
+    frame::MensajeVentanaPropio(registro, tipo);
 }
 
 namespace frame {
@@ -80,8 +85,16 @@ void LeerMensaje(RegistroMensaje& registro, int& tipo, std::string_view modo) {
     case kit::MsjMenu:
       ProcesaMensajesMenu(registro);
       break;
-    case kit::MsjTecla:
     case kit::MsjBotonAbajo:
+      // Button 3 opens the pop-up menu unless a drag mode gives it to the model view.
+      if (registro.valor == 3 && registro.ventana != kit::VentanaPrincipal &&
+          std::all_of(EstadoInterfaz.modosRaton.begin(), EstadoInterfaz.modosRaton.end(),
+                      [](int m) { return m == 0; })) {
+        kit::menuEmergente(registro.ventana);
+        break;
+      }
+      [[fallthrough]];
+    case kit::MsjTecla:
     case kit::MsjBotonArriba:
     case kit::MsjRaton:
       if (registro.ventana != kit::VentanaPrincipal && manejadorModelo())

@@ -11,6 +11,10 @@
 #include "platform/rt/reloj.h"
 #include "platform/rt/texto.h"
 
+#ifndef KORVANE_VERSION
+#define KORVANE_VERSION "0.0.0"
+#endif
+
 namespace korvane {
 
 namespace {
@@ -98,6 +102,50 @@ bool enRangos(int n) {
 
 bool esReciente(int n) { return n >= PrimeraOrdenReciente && n < PrimeraOrdenReciente + NumRecientes; }
 
+// Any file, chosen in the file chooser, shown as text.
+void abreComoTexto() {
+  std::string archivo;
+  if (!kit::eligeArchivo("Abrir archivo como texto",
+                         "Datos del modelo (*.kvz)|*.kvz|Datos PEMO (*.pqf)|*.pqf|"
+                         "Datos gráficos (*.grf)|*.grf|",
+                         Configuracion.carpetaTrabajo, archivo)) {
+    EstadoProceso = 2;
+    return;
+  }
+  archivo = frame::RutaAbsoluta(archivo);
+  kit::Ventana v = kit::abreEditor(archivo);
+  kit::colocaVentana(v, 1000, 500, 8000, 7000);
+  if (!kit::abreArchivoEnEditor(v, archivo)) {
+    kit::cierraVentana(v);
+    frame::Aviso("ERROR", "** ERROR ** En Abrir archivo como texto\nNo se puede leer el archivo\n" +
+                              archivo);
+    EstadoProceso = 1;
+  }
+}
+
+// The frame's own commands: true when the number is one of them.
+bool ordenPropia(int n) {
+  if (n == OrdenAbrirTexto) {
+    abreComoTexto();
+  } else if (n == OrdenAyuda) {
+    if (!kit::muestraAyuda("indice.html"))
+      frame::NoDisponible("La ayuda", "ProcesaMensajesMenu");
+  } else if (n == OrdenAcercaDe) {
+    kit::cajaMensaje("Acerca de Korvane",
+                     "Korvane   Versión " KORVANE_VERSION
+                     "\nAnálisis y optimización de estructuras",
+                     kit::Icono::Informacion);
+  } else if (n >= PrimeraOrdenDisposicion && n < PrimeraOrdenDisposicion + NumDisposiciones) {
+    if (DisposicionVentanas(DisposicionDeOrden(n)) != 0)
+      EstadoProceso = 1;
+    else
+      RedibujaVentanas();
+  } else {
+    return false;
+  }
+  return true;
+}
+
 const EntradaOrden* entrada(int n) {
   for (const auto& e : TablaOrdenes)
     if (e.numero == n) return &e;
@@ -171,7 +219,7 @@ bool EmpiezaOperacionLarga(int orden) {
   CursorOcupado();
   // A short pause lets the window repaint before the work starts (nothing to repaint
   // without windows).
-  if (!kit::sinVentanas()) rt::pausa(0.1);
+  kit::pausa(0.1);
   return true;
 }
 
@@ -179,6 +227,7 @@ void TerminaOperacionLarga(int orden) {
   kit::pulsaBoton(orden, false);
   if (OperacionEnCurso == orden) OperacionEnCurso = 0;
   CursorFlecha();
+  if (OperacionEnCurso == 0) MensajesVentanasPendientes();
 }
 
 void ProcesaMensajesMenu(RegistroMensaje& registro) {
@@ -190,6 +239,7 @@ void ProcesaMensajesMenu(RegistroMensaje& registro) {
     ordenReciente(n);
     return;
   }
+  if (ordenPropia(n)) return;
   if (!(enRangos(n) || n == 1355)) {
     // Outside the menus' ranges: the result-map commands.
     if (despachadorMapas())

@@ -89,6 +89,9 @@ void BorraPasosEjecutados();
 const std::vector<std::string>& PasosInicio();
 const std::vector<std::string>& PasosCarga();
 const std::vector<std::string>& PasosCierre();
+// Steps of the window messages: a model pane or a function window takes its new size. Their
+// argument is the window's handle (as text).
+const std::vector<std::string>& PasosVentanas();
 
 // ---- Main program, start-up, shut-down --------------------------------------------------
 
@@ -146,8 +149,15 @@ void FijaDespachadorMapas(Orden orden);
 // Name of a command of the table ("" when unknown).
 std::string NombreOrden(int numero);
 // Recent-files menu entries: 40501 .. 40504.
-constexpr int PrimeraOrdenReciente = 40501;
+constexpr int PrimeraOrdenReciente = 40501;  // the kit's PrimerRecienteKit
 constexpr int NumRecientes = 4;
+// The frame's own commands outside the dispatched ranges: any file opened as text, the help,
+// the program's box, the six window layouts (40611 .. 40616, in the order of the README).
+constexpr int OrdenAbrirTexto = 40601;
+constexpr int OrdenAyuda = 40602;
+constexpr int OrdenAcercaDe = 40603;
+constexpr int PrimeraOrdenDisposicion = 40611;
+constexpr int NumDisposiciones = 6;
 
 // Long operations: tool button pressed, busy cursor, a pause so that the window repaints;
 // and back. A long operation refuses to start while another runs.
@@ -165,6 +175,8 @@ void CursorOcupado();
 void CursorFlecha();
 constexpr int MenuInicio = 30001;    // short start-up menu
 constexpr int MenuCompleto = 30002;  // full menu, once a model is loaded
+// Seconds the splash stays at start-up with windows (none headless).
+extern double SegundosPresentacion;
 
 // ---- Parameter and configuration files ----------------------------------------------------
 
@@ -247,6 +259,8 @@ struct VentanasKorvane {
   int iFCount = 0;                       // function windows 1..11
   std::array<int, 11> hFuncion{-1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1};
   int nTextos = 8;                       // text windows
+  int nTextosAbiertos = 0;               // the text windows of the layout
+  std::array<int, 8> hTexto{-1, -1, -1, -1, -1, -1, -1, -1};
   int hAvisos = -1;                      // the warnings window
   int superficieAbierta = 0;             // the surface window
   int hSuperficie = -1;
@@ -256,6 +270,24 @@ struct VentanasKorvane {
 };
 extern VentanasKorvane Mp_Ventanas;
 void IniVentanas();
+// Opens the model panes and text windows of a layout code ("M", "MVTM", "MHMT", "TMTTT",
+// "MHMT2", "MVT2M": see the README) in place of those open, the warnings window in the strip
+// below; 0 done, 1 an unknown code (reported).
+int DisposicionVentanas(std::string_view codigo);
+// The menu command of a layout (0 when unknown), and back ("" when none).
+int OrdenDisposicion(std::string_view codigo);
+std::string DisposicionDeOrden(int orden);
+// The layout of a loaded problem: "MVTM" for a design problem, else the current one.
+constexpr char DisposicionOptimizacion[] = "MVTM";
+// Shows a file in the first text window of the layout (or in a window of its own).
+void MuestraArchivoEnTexto(const std::string& archivo);
+// The model panes and function windows at their sizes, drawn (after the end of a long command
+// when one runs).
+void RedibujaVentanas();
+// The redraws that waited for the end of a long command.
+void MensajesVentanasPendientes();
+// "Actualizar": the marks and enabled states of the window and file menus.
+void ActMenusGenerales(std::string_view modo);
 
 // The interface state of the model windows.
 struct EstadoInterfazKorvane {

@@ -24,3 +24,13 @@ std::string RutaAbsoluta(const std::string& archivo);
 void RefrescaTiempo();
 
 }  // namespace korvane::frame
+
+namespace korvane {
+struct RegistroMensaje;
+}
+
+namespace korvane::frame {
+// The frame's own handling of a window message that no subsystem takes.
+void MensajeVentanaPropio(RegistroMensaje& registro, int tipo);
+
+}  // namespace korvane::frame

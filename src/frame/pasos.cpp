@@ -26,7 +26,8 @@ const std::vector<std::string>& pasosAnalisis() {
 }
 
 bool esPaso(std::string_view nombre) {
-  for (const auto* lista : {&PasosInicio(), &PasosCarga(), &PasosCierre(), &pasosAnalisis()})
+  for (const auto* lista :
+       {&PasosInicio(), &PasosCarga(), &PasosCierre(), &pasosAnalisis(), &PasosVentanas()})
     if (std::find(lista->begin(), lista->end(), nombre) != lista->end()) return true;
   return false;
 }
@@ -50,6 +51,11 @@ const std::vector<std::string>& PasosCarga() {
       "LECDAT",         "LeeDatosOptimIso", "NumeraEcuaciones", "PemoEscDatos",
       "ECARDI",         "RefrescoFunciones", "datos_kv",      "MenusProblema",
       "RedibujaModelo"};
+  return p;
+}
+
+const std::vector<std::string>& PasosVentanas() {
+  static const std::vector<std::string> p = {"DimVentanaModelo", "DisposicionGraficas"};
   return p;
 }
 

@@ -96,10 +96,21 @@ int PasoPropio(std::string_view nombre, const std::string& archivo) {
     Mp_Ventanas.funcionesDefinidas = Mp_Ventanas.iFCount = 0;
     Mp_Ventanas.superficieAbierta = 0;
   } else if (nombre == "Ventanas") {
+    // At start-up the menus and the tool bar of the resources, which the frame shows next.
+    std::string error;
+    if (archivo.empty() && !kit::cargaRecursos(error)) {
+      Aviso("ERROR", "** ERROR ** En IniKorvane\n" + error);
+      return 1;
+    }
     IniVentanas();
     FormatoBarraEstado(1);
+  } else if (nombre == "MenusProblema") {
+    ActMenusDibujo("Actualizar");
+    return DisposicionVentanas(mismaPalabra(ModoPrograma, "DISE") ? DisposicionOptimizacion
+                                                                  : Mp_Ventanas.disposicion);
   } else if (nombre == "VentanaAvisos") {
     VentanaAvisos = kit::abreEditor("Avisos");
+    kit::colocaVentana(VentanaAvisos, 0, 8000, 10000, 2000);
     Mp_Ventanas.hAvisos = VentanaAvisos;
     kit::seleccionaVentana(kit::VentanaPrincipal);
     PonSumideroVentanaAvisos([](const std::vector<std::string>& lineas) {

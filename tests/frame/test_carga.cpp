@@ -59,9 +59,12 @@ TEST_F(Carga, AnAnalysisModelGoesThroughTheLoadStepsInOrder) {
     EXPECT_TRUE(fs::exists(dir / (std::string("celosia") + ext))) << ext;
   EXPECT_EQ(kv::NombreArchivoGlobal("NFENT"), modelo.string());
   EXPECT_EQ(kv::NombreArchivoGlobal("NFSAL"), (dir / "celosia.rst").string());
-  EXPECT_EQ(kit::ventanasAbiertas(), std::vector<kit::Ventana>{editor})
-      << "the model's windows are closed, the command editor stays";
-  EXPECT_EQ(kv::Mp_Ventanas.iMCount, 0);
+  // The model's windows are closed, the command editor stays, and the layout opens its pane.
+  ASSERT_EQ(kv::Mp_Ventanas.iMCount, 1);
+  EXPECT_EQ(kv::Mp_Ventanas.disposicion, "M");
+  EXPECT_EQ(kit::ventanasAbiertas(),
+            (std::vector<kit::Ventana>{editor, kv::Mp_Ventanas.hModelo[0]}));
+  EXPECT_EQ(kv::Mp_Ventanas.iFCount, 0);
   EXPECT_EQ(kit::menuActual(), kv::MenuCompleto);
   EXPECT_EQ(kv::ModeloDibujable, 1);
   EXPECT_EQ(kv::Configuracion.recientes[0], modelo.string());

@@ -8,7 +8,13 @@
 // standard error and answer the default (or a queued answer). Dialogs keep their fields in
 // memory; the file chooser takes the next input line as the file name. Windows, status bar,
 // cursor, menus and tool buttons are kept as state that tests read.
+//
+// Window backend (FLTK): the same state is kept, and shown: the frame at 80 % of the screen
+// with its menu bar, tool bar, client area and status bar; child windows with a title strip
+// placed in kit units of the client area; boxes, choosers and dialogs as modal windows.
+// Messages come from the window system's events, in the same queue.
 #pragma once
+#include <functional>
 #include <istream>
 #include <map>
 #include <memory>
@@ -21,14 +27,18 @@ namespace korvane::kit {
 // ---- Backend ---------------------------------------------------------------------------
 
 enum class Backend { SinVentanas, Ventanas };
-// Chooses the backend from KORVANE_KIT ("headless" or not set) and whether a display can be
-// opened; only the headless backend exists so far, so it is the one chosen in every case.
+// Chooses the backend: headless when KORVANE_KIT is "headless" or no display can be opened
+// (the display is tried before the toolkit touches it, since the toolkit ends the process on
+// a display it cannot open); else the windows, with the frame shown at 80 % of the screen.
 Backend iniciaKit();
 // True when the program runs without windows.
 bool sinVentanas();
-// Back to the state of a fresh start (no windows, no messages, no boxes, standard input).
-// For tests.
+// Back to the state of a fresh start (no windows, no messages, no boxes, standard input, the
+// headless backend). For tests.
 void reiniciaKit();
+// A pause that keeps the windows painted and their events queued (headless: none, nothing
+// is shown).
+void pausa(double segundos);
 
 // ---- Windows by handle -----------------------------------------------------------------
 
@@ -45,16 +55,41 @@ void seleccionaVentana(Ventana v);
 Ventana ventanaActual();
 void tituloVentana(Ventana v, std::string_view titulo);
 std::string tituloDeVentana(Ventana v);
-// Client size in pixels (headless: 800 x 600 unless set by fijaTamano).
+// Client size in pixels (headless: 800 x 600 unless set by fijaTamano). A child window is
+// drawn with a border of BordeVentana and a title strip of TituloVentana pixels around it.
 void tamanoVentana(Ventana v, int& ancho, int& alto);
 void fijaTamano(Ventana v, int ancho, int alto);
 // Handles of the open windows other than the frame, in the order they were opened.
 std::vector<Ventana> ventanasAbiertas();
+// Place of a child window in kit units of the frame's client area (as opened or moved).
+void colocaVentana(Ventana v, int x, int y, int ancho, int alto);
+void lugarDeVentana(Ventana v, int& x, int& y, int& ancho, int& alto);
+constexpr int BordeVentana = 4;
+constexpr int TituloVentana = 20;
+
+// ---- Drawing panes (OpenGL) ---------------------------------------------------------------
+
+// A child window whose client area the program draws itself. With windows the callback runs
+// whenever the window system wants the pane drawn (exposure, resize, redibujaVentana), with
+// the pane's GL context current and its client size in pixels; the buffers are swapped
+// after it. Headless the kit never calls it: the off-screen GL layer draws with it.
+using DibujoVentana = std::function<void(Ventana v, int ancho, int alto)>;
+// An empty callback makes the pane plain again.
+void fijaDibujo(Ventana v, DibujoVentana dibujo);
+DibujoVentana dibujoDeVentana(Ventana v);
+// Asks for the pane to be drawn at the next turn of the event loop (headless: nothing).
+void redibujaVentana(Ventana v);
+// Makes the pane's on-screen GL context current, for drawing outside the callback (display
+// lists, front-buffer replays); false headless or while the pane has no context.
+bool contextoVentana(Ventana v);
+// Shows what was drawn into the back buffer outside the callback.
+void intercambiaBuffers(Ventana v);
 
 // ---- Messages ----------------------------------------------------------------------------
 
 // Message types. The numbered ones are fixed by the program's callers; the others have
-// numbers of the kit's own.
+// numbers of the kit's own. Keys, buttons and moves come from the child windows; a move only
+// while a button is held.
 enum TipoMensaje : int {
   MsjNinguno = 0,
   MsjTecla = 1,          // valor: key code (cursor keys 258..261, Escape 27)
@@ -69,6 +104,18 @@ enum TipoMensaje : int {
   MsjLineaComando = 14,  // texto: the line entered in a text-editor window
   MsjTemporizador = 15,
 };
+
+// Key codes of MsjTecla.
+constexpr int TeclaArriba = 258, TeclaAbajo = 259, TeclaDerecha = 260, TeclaIzquierda = 261;
+constexpr int TeclaEscape = 27;
+// Mouse buttons of MsjBotonAbajo and MsjBotonArriba: 1 left, 2 middle, 3 right.
+// Bits of the key-and-button state word.
+constexpr int EstadoMayusculas = 1, EstadoControl = 2, EstadoBoton1 = 4, EstadoBoton2 = 8,
+              EstadoBoton3 = 16;
+// A pointer place in pixels of a client area of the given width (or height) in kit units
+// 0..10000, and back: 0 at the first pixel, 10000 at the last.
+int unidadesKit(int pixel, int tamano);
+int pixelDeUnidades(int unidades, int tamano);
 
 struct Mensaje {
   int tipo = MsjNinguno;
@@ -165,6 +212,13 @@ Cursor cursorActual();
 
 // Loads the menu bar of the given menu resource; items keep no state across a load.
 void cargaMenu(int menu);
+constexpr int MenuEmergente = 30003;  // the pop-up menu of the panes
+// The RECIENTES entry of a menu resource stands for these items (the recent files).
+constexpr int PrimerRecienteKit = 40501;
+constexpr int NumRecientesKit = 4;
+// Shows the pop-up menu at the pointer over the window; the item chosen posts its command
+// (headless: nothing).
+void menuEmergente(Ventana v);
 int menuActual();  // 0 before the first load
 void textoMenu(int item, std::string_view texto);
 std::string textoDeMenu(int item);
@@ -175,6 +229,44 @@ bool menuMarcado(int item);
 // Tool buttons carry the command number of their menu item.
 void pulsaBoton(int boton, bool pulsado);
 bool botonPulsado(int boton);
+
+// ---- Rubber band ---------------------------------------------------------------------------
+
+// From the press place (x0, y0, kit units of the pane) a rectangle or an ellipse follows the
+// pointer until the button goes up (that release is taken by it). True with the far corner;
+// false when Escape cancels it. Headless: the next queued corner, else false.
+bool bandaElastica(Ventana v, bool elipse, int x0, int y0, int& x1, int& y1);
+void encolaBanda(int x, int y);
+
+// ---- Resources ---------------------------------------------------------------------------
+
+// The folder of the program's resources (menus, tool bar, help): KORVANE_RECURSOS, else the
+// one shipped with the program.
+std::string carpetaRecursos();
+struct ItemMenu {
+  enum Tipo { Orden, Submenu, Separador, Recientes } tipo = Orden;
+  int orden = 0;          // command number of an item
+  std::string texto;      // '&' marks the key letter
+  bool marcable = false;  // an item with a check mark
+  std::string atajo;      // "Ctrl+O" and the like, or empty
+  std::vector<ItemMenu> hijos;
+};
+struct MenuRecurso {
+  int numero = 0;
+  std::vector<ItemMenu> items;
+};
+struct BotonHerramienta {
+  int orden = 0;  // 0: a gap between groups of buttons
+  std::string icono;
+  std::string ayuda;
+};
+// Reads the menus and the tool bar of the resource folder; false with a message naming the
+// file and the line when one is missing or damaged. Loaded once; again after reiniciaKit.
+bool cargaRecursos(std::string& error);
+const MenuRecurso* menuDeRecursos(int menu);
+const std::vector<BotonHerramienta>& botonesDeRecursos();
+// The help window on a page of the help folder of the resources (headless: false).
+bool muestraAyuda(std::string_view pagina);
 
 // ---- Choosers ------------------------------------------------------------------------------
 
@@ -201,7 +293,8 @@ void ponTextoEditor(Ventana v, std::string_view texto);
 void anadeTextoEditor(Ventana v, std::string_view texto);
 std::string textoDeEditor(Ventana v);
 int lineasEditor(Ventana v);
-// Shows a file as text; false when it cannot be read.
+// Shows a file as text (a line that is not UTF-8 is taken as CP1252); false when it cannot be
+// read.
 bool abreArchivoEnEditor(Ventana v, const std::string& archivo);
 void ponComando(Ventana v, std::string_view comando);
 std::string comandoDeEditor(Ventana v);

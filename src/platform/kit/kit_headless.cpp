@@ -3,6 +3,7 @@
 #include <poll.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -10,6 +11,7 @@
 
 #include "platform/kit/kit.h"
 #include "platform/kit/kit_headless_estado.h"
+#include "platform/kit/kit_motor.h"
 #include "platform/rt/texto.h"
 
 namespace korvane::kit {
@@ -24,15 +26,35 @@ EstadoKit& estado() {
 using headless::estado;
 
 Backend iniciaKit() {
-  // The selection point of the backend: KORVANE_KIT=headless (or no display) chooses the
-  // headless backend. No window backend is built yet, so every run is headless.
   estado().backend = Backend::SinVentanas;
+  const char* k = std::getenv("KORVANE_KIT");
+  if (k && std::string_view(k) == "headless") return estado().backend;
+  if (motor() || creaMotorVentanas()) estado().backend = Backend::Ventanas;
   return estado().backend;
 }
 
 bool sinVentanas() { return estado().backend == Backend::SinVentanas; }
 
-void reiniciaKit() { estado() = headless::EstadoKit{}; }
+void reiniciaKit() {
+  destruyeMotorVentanas();
+  estado() = headless::EstadoKit{};
+}
+
+void pausa(double segundos) {
+  if (auto* m = motor()) m->pausa(segundos);
+}
+
+int unidadesKit(int pixel, int tamano) {
+  if (tamano <= 1) return 0;
+  pixel = std::clamp(pixel, 0, tamano - 1);
+  // Rounded up, so that the program's conversion back to pixels gives the same pixel.
+  return static_cast<int>((10000LL * pixel + tamano - 2) / (tamano - 1));
+}
+
+int pixelDeUnidades(int unidades, int tamano) {
+  if (tamano <= 1) return 0;
+  return static_cast<int>((static_cast<long long>(tamano - 1) * unidades) / 10000);
+}
 
 // ---- Messages ----------------------------------------------------------------------------
 
@@ -160,6 +182,12 @@ bool leeLineaEntrada(std::string& linea) {
 Mensaje esperaMensaje() {
   auto& e = estado();
   Mensaje m;
+  if (auto* mv = motor()) {
+    mv->esperaEventos();
+    m = e.pendientes.front();
+    e.pendientes.pop_front();
+    return m;
+  }
   if (!e.pendientes.empty()) {
     m = e.pendientes.front();
     e.pendientes.pop_front();
@@ -186,6 +214,13 @@ Mensaje esperaMensaje() {
 
 bool miraMensaje(Mensaje& m) {
   auto& e = estado();
+  if (auto* mv = motor()) {
+    if (e.pendientes.empty()) mv->miraEventos();
+    if (e.pendientes.empty()) return false;
+    m = e.pendientes.front();
+    e.pendientes.pop_front();
+    return true;
+  }
   if (!e.pendientes.empty()) {
     m = e.pendientes.front();
     e.pendientes.pop_front();
@@ -210,8 +245,14 @@ bool miraMensaje(Mensaje& m) {
 
 void publicaMensaje(const Mensaje& m) { estado().pendientes.push_back(m); }
 
-void iniciaTemporizador(int milisegundos) { estado().periodo = milisegundos > 0 ? milisegundos : 0; }
-void paraTemporizador() { estado().periodo = 0; }
+void iniciaTemporizador(int milisegundos) {
+  estado().periodo = milisegundos > 0 ? milisegundos : 0;
+  if (auto* m = motor()) m->temporizador(estado().periodo);
+}
+void paraTemporizador() {
+  estado().periodo = 0;
+  if (auto* m = motor()) m->temporizador(0);
+}
 int periodoTemporizador() { return estado().periodo; }
 
 // ---- Message boxes ------------------------------------------------------------------------
@@ -227,16 +268,20 @@ Respuesta cajaMensaje(std::string_view titulo, std::string_view texto, Icono ico
   if (!e.respuestas.empty()) {
     r = e.respuestas.front();
     e.respuestas.pop_front();
+  } else if (auto* m = motor()) {
+    r = m->caja(titulo, texto, icono, botones, porDefecto);
   }
-  std::fprintf(stderr, "[%s]\n%s\n", cp1252AUtf8(titulo).c_str(), cp1252AUtf8(texto).c_str());
+  if (!motor())
+    std::fprintf(stderr, "[%s]\n%s\n", cp1252AUtf8(titulo).c_str(), cp1252AUtf8(texto).c_str());
   e.cajas.push_back({std::string(titulo), std::string(texto), icono, botones, r});
   return r;
 }
 
 // ---- Choosers ------------------------------------------------------------------------------
 
-bool eligeArchivo(std::string_view titulo, std::string_view, std::string_view,
-                  std::string& nombre, bool) {
+bool eligeArchivo(std::string_view titulo, std::string_view filtro, std::string_view carpeta,
+                  std::string& nombre, bool guardar) {
+  if (auto* m = motor()) return m->eligeArchivo(titulo, filtro, carpeta, nombre, guardar);
   std::fprintf(stderr, "[%s]\n", cp1252AUtf8(titulo).c_str());
   // The line is a file name: its bytes go to the file system as they are.
   std::string linea;
@@ -247,9 +292,13 @@ bool eligeArchivo(std::string_view titulo, std::string_view, std::string_view,
   return true;
 }
 
-bool eligeCarpeta(std::string_view, std::string& carpeta) { return !carpeta.empty(); }
+bool eligeCarpeta(std::string_view titulo, std::string& carpeta) {
+  if (auto* m = motor()) return m->eligeCarpeta(titulo, carpeta);
+  return !carpeta.empty();
+}
 
 bool eligeColor(int& rojo, int& verde, int& azul) {
+  if (auto* m = motor()) return m->eligeColor(rojo, verde, azul);
   auto dentro = [](int c) { return c >= 0 && c <= 255; };
   return dentro(rojo) && dentro(verde) && dentro(azul);
 }

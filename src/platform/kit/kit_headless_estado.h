@@ -15,6 +15,8 @@ namespace korvane::kit::headless {
 struct VentanaHeadless {
   std::string titulo;
   int ancho = 800, alto = 600;
+  int x = 0, y = 0, anchoKit = 10000, altoKit = 10000;  // place in the client area
+  DibujoVentana dibujo;
   bool editor = false;
   bool conComando = false;  // the editor has a command line
   std::string indicador;
@@ -54,11 +56,17 @@ struct EstadoKit {
   std::deque<int> botonesDialogo;
   // status bar, cursor, menus
   std::vector<std::string> barra = std::vector<std::string>(6);
+  std::vector<int> anchosBarra = {15, 10, 15, 20, 20, 20};
   Cursor cursor = Cursor::Flecha;
   int menu = 0;
   std::map<int, std::string> textosMenu;
   std::set<int> menusInactivos, menusMarcados, botonesPulsados;
   std::vector<std::string> imagenes;
+  std::deque<std::pair<int, int>> bandas;
+  // resources
+  bool recursosCargados = false;
+  std::map<int, MenuRecurso> menus;
+  std::vector<BotonHerramienta> botones;
 };
 
 EstadoKit& estado();

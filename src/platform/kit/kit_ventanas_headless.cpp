@@ -6,6 +6,8 @@
 
 #include "platform/kit/kit.h"
 #include "platform/kit/kit_headless_estado.h"
+#include "platform/kit/kit_motor.h"
+#include "platform/rt/texto.h"
 
 namespace korvane::kit {
 
@@ -34,20 +36,37 @@ headless::VentanaHeadless* buscaOPrincipal(Ventana v) {
 
 // ---- Windows -------------------------------------------------------------------------------
 
-Ventana abreVentana(std::string_view titulo, int, int, int, int) {
+namespace {
+Ventana abre(std::string_view titulo, int x, int y, int ancho, int alto, bool editor,
+             std::string_view indicador) {
   auto& e = estado();
   Ventana v = e.siguiente++;
   headless::VentanaHeadless w;
   w.titulo = std::string(titulo);
+  w.x = x;
+  w.y = y;
+  w.anchoKit = ancho;
+  w.altoKit = alto;
+  w.editor = editor;
+  w.indicador = std::string(indicador);
+  w.conComando = editor && !indicador.empty();
   e.ventanas.emplace(v, std::move(w));
   e.orden.push_back(v);
   e.actual = v;
+  if (editor && !indicador.empty()) e.editorComandos = v;
+  if (auto* m = motor()) m->ventanaAbierta(v);
   return v;
+}
+}  // namespace
+
+Ventana abreVentana(std::string_view titulo, int x, int y, int ancho, int alto) {
+  return abre(titulo, x, y, ancho, alto, false, {});
 }
 
 void cierraVentana(Ventana v) {
   auto& e = estado();
   if (v == VentanaPrincipal || !busca(v)) return;
+  if (auto* m = motor()) m->ventanaCerrada(v);
   e.ventanas.erase(v);
   std::erase(e.orden, v);
   if (e.actual == v) e.actual = VentanaPrincipal;
@@ -57,13 +76,18 @@ void cierraVentana(Ventana v) {
 bool existeVentana(Ventana v) { return v == VentanaPrincipal || busca(v) != nullptr; }
 
 void seleccionaVentana(Ventana v) {
-  if (existeVentana(v)) estado().actual = v;
+  if (!existeVentana(v)) return;
+  estado().actual = v;
+  if (auto* m = motor()) m->ventanaSeleccionada(v);
 }
 
 Ventana ventanaActual() { return estado().actual; }
 
 void tituloVentana(Ventana v, std::string_view titulo) {
-  if (auto* w = buscaOPrincipal(v)) w->titulo = std::string(titulo);
+  auto* w = buscaOPrincipal(v);
+  if (!w) return;
+  w->titulo = std::string(titulo);
+  if (auto* m = motor()) m->tituloCambiado(v);
 }
 
 std::string tituloDeVentana(Ventana v) {
@@ -73,6 +97,7 @@ std::string tituloDeVentana(Ventana v) {
 
 void tamanoVentana(Ventana v, int& ancho, int& alto) {
   auto* w = buscaOPrincipal(v);
+  if (auto* m = motor(); m && w && m->tamano(v, ancho, alto)) return;
   ancho = w ? w->ancho : 0;
   alto = w ? w->alto : 0;
 }
@@ -86,52 +111,114 @@ void fijaTamano(Ventana v, int ancho, int alto) {
 
 std::vector<Ventana> ventanasAbiertas() { return estado().orden; }
 
+void colocaVentana(Ventana v, int x, int y, int ancho, int alto) {
+  auto* w = busca(v);
+  if (!w) return;
+  w->x = x;
+  w->y = y;
+  w->anchoKit = ancho;
+  w->altoKit = alto;
+  if (auto* m = motor()) m->ventanaColocada(v);
+}
+
+void lugarDeVentana(Ventana v, int& x, int& y, int& ancho, int& alto) {
+  x = y = 0;
+  ancho = alto = 10000;
+  if (auto* w = busca(v)) {
+    x = w->x;
+    y = w->y;
+    ancho = w->anchoKit;
+    alto = w->altoKit;
+  }
+}
+
+// ---- Drawing panes -------------------------------------------------------------------------
+
+void fijaDibujo(Ventana v, DibujoVentana dibujo) {
+  auto* w = busca(v);
+  if (!w) return;
+  w->dibujo = std::move(dibujo);
+  if (auto* m = motor()) m->dibujoCambiado(v);
+}
+
+DibujoVentana dibujoDeVentana(Ventana v) {
+  auto* w = busca(v);
+  return w ? w->dibujo : DibujoVentana{};
+}
+
+void redibujaVentana(Ventana v) {
+  if (auto* m = motor(); m && existeVentana(v)) m->redibuja(v);
+}
+
+bool contextoVentana(Ventana v) {
+  auto* m = motor();
+  return m && busca(v) && m->contexto(v);
+}
+
+void intercambiaBuffers(Ventana v) {
+  if (auto* m = motor(); m && busca(v)) m->intercambia(v);
+}
+
 // ---- Text-editor windows -------------------------------------------------------------------
 
 Ventana abreEditor(std::string_view titulo, std::string_view indicador) {
-  Ventana v = abreVentana(titulo);
-  auto* w = busca(v);
-  w->editor = true;
-  w->indicador = std::string(indicador);
-  w->conComando = !indicador.empty();
-  if (w->conComando) estado().editorComandos = v;
-  return v;
+  return abre(titulo, 0, 0, 10000, 10000, true, indicador);
 }
 
 void ponTextoEditor(Ventana v, std::string_view texto) {
-  if (auto* w = buscaOPrincipal(v)) w->texto = std::string(texto);
+  auto* w = buscaOPrincipal(v);
+  if (!w) return;
+  w->texto = std::string(texto);
+  if (auto* m = motor()) m->textoPuesto(v);
 }
 
 void anadeTextoEditor(Ventana v, std::string_view texto) {
-  if (auto* w = buscaOPrincipal(v)) w->texto += texto;
+  auto* w = buscaOPrincipal(v);
+  if (!w) return;
+  if (auto* m = motor()) {
+    // The window holds the text (the user may have edited it); the kit keeps no copy.
+    m->textoAnadido(v, texto);
+    return;
+  }
+  w->texto += texto;
 }
 
 std::string textoDeEditor(Ventana v) {
   auto* w = buscaOPrincipal(v);
-  return w ? w->texto : std::string();
+  if (!w) return {};
+  std::string t;
+  if (auto* m = motor(); m && m->textoDe(v, t)) return t;
+  return w->texto;
 }
 
 int lineasEditor(Ventana v) {
-  auto* w = buscaOPrincipal(v);
-  if (!w || w->texto.empty()) return 0;
+  const std::string t = textoDeEditor(v);
+  if (t.empty()) return 0;
   int n = 0;
-  for (char c : w->texto) n += (c == '\n');
-  return w->texto.back() == '\n' ? n : n + 1;
+  for (char c : t) n += (c == '\n');
+  return t.back() == '\n' ? n : n + 1;
 }
 
 bool abreArchivoEnEditor(Ventana v, const std::string& archivo) {
   auto* w = buscaOPrincipal(v);
   if (!w) return false;
-  std::ifstream in(archivo, std::ios::binary);
+  std::ifstream in(cp1252AUtf8(archivo), std::ios::binary);
   if (!in) return false;
-  std::ostringstream s;
-  s << in.rdbuf();
-  w->texto = s.str();
+  // Line by line: a file of another code page shows as CP1252 where it is not UTF-8.
+  std::string texto, linea;
+  while (std::getline(in, linea)) {
+    texto += utf8ACp1252(linea);
+    if (!in.eof()) texto += '\n';
+  }
+  ponTextoEditor(v, texto);
   return true;
 }
 
 void ponComando(Ventana v, std::string_view comando) {
-  if (auto* w = buscaOPrincipal(v)) w->comando = std::string(comando);
+  auto* w = buscaOPrincipal(v);
+  if (!w) return;
+  w->comando = std::string(comando);
+  if (auto* m = motor()) m->comandoPuesto(v);
 }
 
 std::string comandoDeEditor(Ventana v) {
@@ -208,13 +295,18 @@ double campoReal(int dialogo, int campo) {
 
 void formatoBarraEstado(const std::vector<int>& anchos) {
   estado().barra.assign(anchos.size(), std::string());
+  estado().anchosBarra = anchos;
+  if (auto* m = motor()) m->barraFormateada();
 }
 
 int camposBarraEstado() { return static_cast<int>(estado().barra.size()); }
 
 void textoBarraEstado(int campo, std::string_view texto) {
   auto& b = estado().barra;
-  if (campo >= 1 && campo <= static_cast<int>(b.size())) b[campo - 1] = std::string(texto);
+  if (campo < 1 || campo > static_cast<int>(b.size())) return;
+  if (b[campo - 1] == texto) return;  // the time field is written ten times a second
+  b[campo - 1] = std::string(texto);
+  if (auto* m = motor()) m->barraCambiada(campo);
 }
 
 std::string textoDeBarraEstado(int campo) {
@@ -225,7 +317,10 @@ std::string textoDeBarraEstado(int campo) {
 
 // ---- Cursor, menus, tool buttons, images ---------------------------------------------------
 
-void fijaCursor(Cursor c) { estado().cursor = c; }
+void fijaCursor(Cursor c) {
+  estado().cursor = c;
+  if (auto* m = motor()) m->cursorCambiado();
+}
 Cursor cursorActual() { return estado().cursor; }
 
 void cargaMenu(int menu) {
@@ -234,11 +329,19 @@ void cargaMenu(int menu) {
   e.textosMenu.clear();
   e.menusInactivos.clear();
   e.menusMarcados.clear();
+  if (auto* m = motor()) m->menuCargado();
 }
 
 int menuActual() { return estado().menu; }
 
-void textoMenu(int item, std::string_view texto) { estado().textosMenu[item] = std::string(texto); }
+void menuEmergente(Ventana v) {
+  if (auto* m = motor(); m && existeVentana(v)) m->emergente(v);
+}
+
+void textoMenu(int item, std::string_view texto) {
+  estado().textosMenu[item] = std::string(texto);
+  if (auto* m = motor()) m->itemCambiado(item);
+}
 
 std::string textoDeMenu(int item) {
   auto& t = estado().textosMenu;
@@ -255,11 +358,20 @@ void ponEn(std::set<int>& s, int id, bool dentro) {
 }
 }  // namespace
 
-void activaMenu(int item, bool activo) { ponEn(estado().menusInactivos, item, !activo); }
+void activaMenu(int item, bool activo) {
+  ponEn(estado().menusInactivos, item, !activo);
+  if (auto* m = motor()) m->itemCambiado(item);
+}
 bool menuActivo(int item) { return !estado().menusInactivos.contains(item); }
-void marcaMenu(int item, bool marcado) { ponEn(estado().menusMarcados, item, marcado); }
+void marcaMenu(int item, bool marcado) {
+  ponEn(estado().menusMarcados, item, marcado);
+  if (auto* m = motor()) m->itemCambiado(item);
+}
 bool menuMarcado(int item) { return estado().menusMarcados.contains(item); }
-void pulsaBoton(int boton, bool pulsado) { ponEn(estado().botonesPulsados, boton, pulsado); }
+void pulsaBoton(int boton, bool pulsado) {
+  ponEn(estado().botonesPulsados, boton, pulsado);
+  if (auto* m = motor()) m->botonCambiado(boton);
+}
 bool botonPulsado(int boton) { return estado().botonesPulsados.contains(boton); }
 
 int guardaImagen(Ventana v, std::string_view archivo) {
@@ -269,5 +381,19 @@ int guardaImagen(Ventana v, std::string_view archivo) {
 }
 
 const std::vector<std::string>& imagenesGuardadas() { return estado().imagenes; }
+
+bool bandaElastica(Ventana v, bool elipse, int x0, int y0, int& x1, int& y1) {
+  auto& e = estado();
+  if (!e.bandas.empty()) {
+    x1 = e.bandas.front().first;
+    y1 = e.bandas.front().second;
+    e.bandas.pop_front();
+    return true;
+  }
+  auto* m = motor();
+  return m && existeVentana(v) && m->banda(v, elipse, x0, y0, x1, y1);
+}
+
+void encolaBanda(int x, int y) { estado().bandas.emplace_back(x, y); }
 
 }  // namespace korvane::kit

@@ -1,0 +1,168 @@
+// Message boxes, the file, folder and colour choosers and the help window of the window
+// backend.
+#include <FL/Fl_Color_Chooser.H>
+#include <FL/Fl_Help_View.H>
+#include <FL/Fl_Native_File_Chooser.H>
+#include <FL/Fl_Return_Button.H>
+#include <FL/fl_draw.H>
+
+#include "platform/kit/fltk/fltk_interno.h"
+
+namespace korvane::kit::fltk {
+
+namespace {
+
+struct Eleccion {
+  Respuesta respuesta;
+  Respuesta escape;  // what Escape and the window's close answer
+  Fl_Window* ventana;
+};
+
+void pulsa(Fl_Widget* w, void* dato) {
+  auto* e = static_cast<Eleccion*>(w->window()->user_data());
+  e->respuesta = static_cast<Respuesta>(reinterpret_cast<intptr_t>(dato));
+  e->ventana->hide();
+}
+
+void cierraCaja(Fl_Widget* w, void*) {
+  auto* e = static_cast<Eleccion*>(w->user_data());
+  e->respuesta = e->escape;
+  e->ventana->hide();
+}
+
+}  // namespace
+
+Respuesta cajaFltk(std::string_view titulo, std::string_view texto, Icono icono, Botones botones,
+                   Respuesta porDefecto) {
+  const std::string t = aUtf8(texto);
+  const std::string cap = aUtf8(titulo);
+  // The text keeps its columns: messages line up their values in fixed width.
+  fl_font(FL_COURIER, 12);
+  int tw = 0, th = 0;
+  fl_measure(t.c_str(), tw, th, 0);
+  tw = std::clamp(tw, 200, 900);
+  th = std::clamp(th, 20, 600);
+  const int icon = icono == Icono::Ninguno ? 0 : 50;
+  const int W = tw + icon + 30, H = th + 70;
+  Fl_Double_Window w(W, H);
+  w.copy_label(cap.c_str());
+  Eleccion e{porDefecto, porDefecto, &w};
+  w.user_data(&e);
+  w.callback(cierraCaja);
+  w.set_modal();
+  if (icon) {
+    auto* b = new Fl_Box(10, 10, 40, 40);
+    b->box(FL_THIN_UP_BOX);
+    b->labelfont(FL_TIMES_BOLD);
+    b->labelsize(34);
+    switch (icono) {
+      case Icono::Informacion: b->label("i"); b->color(FL_WHITE); b->labelcolor(FL_BLUE); break;
+      case Icono::Atencion: b->label("!"); b->color(FL_YELLOW); break;
+      case Icono::Error: b->label("X"); b->color(FL_RED); b->labelcolor(FL_WHITE); break;
+      case Icono::Pregunta: b->label("?"); b->color(FL_WHITE); b->labelcolor(FL_BLUE); break;
+      case Icono::Ninguno: break;
+    }
+  }
+  auto* caja = new Fl_Box(icon + 15, 10, tw + 5, th);
+  caja->copy_label(t.c_str());
+  caja->labelfont(FL_COURIER);
+  caja->labelsize(12);
+  caja->align(FL_ALIGN_LEFT | FL_ALIGN_TOP | FL_ALIGN_INSIDE);
+
+  struct B {
+    const char* texto;
+    Respuesta r;
+  };
+  std::vector<B> bs;
+  switch (botones) {
+    case Botones::Aceptar: bs = {{"Aceptar", Respuesta::Aceptar}}; break;
+    case Botones::AceptarCancelar:
+      bs = {{"Aceptar", Respuesta::Aceptar}, {"Cancelar", Respuesta::Cancelar}};
+      break;
+    case Botones::SiNo: bs = {{"Sí", Respuesta::Si}, {"No", Respuesta::No}}; break;
+    case Botones::SiNoCancelar:
+      bs = {{"Sí", Respuesta::Si}, {"No", Respuesta::No}, {"Cancelar", Respuesta::Cancelar}};
+      break;
+  }
+  e.escape = bs.back().r;
+  if (botones == Botones::Aceptar) e.escape = Respuesta::Aceptar;
+  int x = W - 10 - static_cast<int>(bs.size()) * 95;
+  for (const B& b : bs) {
+    Fl_Button* boton = (b.r == porDefecto) ? new Fl_Return_Button(x, H - 40, 90, 28)
+                                           : new Fl_Button(x, H - 40, 90, 28);
+    boton->copy_label(aUtf8(b.texto).c_str());
+    boton->callback(pulsa, reinterpret_cast<void*>(static_cast<intptr_t>(b.r)));
+    if (b.r == porDefecto) boton->take_focus();
+    x += 95;
+  }
+  w.end();
+  w.hotspot(&w);
+  w.show();
+  bucleModal(&w);
+  return e.respuesta;
+}
+
+bool archivoFltk(std::string_view titulo, std::string_view filtro, std::string_view carpeta,
+                 std::string& nombre, bool guardar) {
+  // "Description|*.ext|" pairs become the toolkit's "Description\t*.ext" lines, with every
+  // file at the end: any chosen file can be opened (as text, if nothing else).
+  std::string f;
+  std::string_view resto = filtro;
+  while (!resto.empty()) {
+    auto a = resto.find('|');
+    if (a == std::string_view::npos) break;
+    auto b = resto.find('|', a + 1);
+    if (b == std::string_view::npos) b = resto.size();
+    f += aUtf8(resto.substr(0, a)) + "\t" + aUtf8(resto.substr(a + 1, b - a - 1)) + "\n";
+    resto.remove_prefix(std::min(b + 1, resto.size()));
+  }
+  f += "Todos los archivos\t*";
+  Fl_Native_File_Chooser c;
+  c.title(aUtf8(titulo).c_str());
+  c.type(guardar ? Fl_Native_File_Chooser::BROWSE_SAVE_FILE : Fl_Native_File_Chooser::BROWSE_FILE);
+  if (guardar) c.options(Fl_Native_File_Chooser::SAVEAS_CONFIRM | Fl_Native_File_Chooser::NEW_FOLDER);
+  c.filter(f.c_str());
+  const std::string dir = aUtf8(carpeta);
+  if (!dir.empty()) c.directory(dir.c_str());
+  if (c.show() != 0 || !c.filename() || !*c.filename()) return false;
+  nombre = deUtf8(c.filename());
+  return true;
+}
+
+bool carpetaFltk(std::string_view titulo, std::string& carpeta) {
+  Fl_Native_File_Chooser c;
+  c.title(aUtf8(titulo).c_str());
+  c.type(Fl_Native_File_Chooser::BROWSE_DIRECTORY);
+  const std::string dir = aUtf8(carpeta);
+  if (!dir.empty()) c.directory(dir.c_str());
+  if (c.show() != 0 || !c.filename() || !*c.filename()) return false;
+  carpeta = deUtf8(c.filename());
+  return true;
+}
+
+bool colorFltk(int& rojo, int& verde, int& azul) {
+  auto u = [](int c) { return static_cast<uchar>(std::clamp(c, 0, 255)); };
+  uchar r = u(rojo), g = u(verde), b = u(azul);
+  if (!fl_color_chooser("Color", r, g, b, 1)) return false;
+  rojo = r;
+  verde = g;
+  azul = b;
+  return true;
+}
+
+bool ayudaFltk(const std::string& archivo) {
+  auto& f = fl();
+  if (!f.ayuda) {
+    f.ayuda = new Fl_Double_Window(720, 560, "Ayuda de Korvane");
+    auto* v = new Fl_Help_View(0, 0, 720, 560);
+    v->textsize(14);
+    f.ayuda->resizable(v);
+    f.ayuda->end();
+  }
+  auto* v = static_cast<Fl_Help_View*>(f.ayuda->child(0));
+  if (v->load(archivo.c_str()) != 0) return false;
+  f.ayuda->show();
+  return true;
+}
+
+}  // namespace korvane::kit::fltk

@@ -1,0 +1,186 @@
+// The window backend of the kit on FLTK 1.3: what its source files share. Only the kit's
+// fltk/ folder includes this (and the toolkit's headers).
+#pragma once
+#include <FL/Fl.H>
+#include <FL/Fl_Box.H>
+#include <FL/Fl_Button.H>
+#include <FL/Fl_Double_Window.H>
+#include <FL/Fl_Gl_Window.H>
+#include <FL/Fl_Group.H>
+#include <FL/Fl_Input.H>
+#include <FL/Fl_Menu_Bar.H>
+#include <FL/Fl_Menu_Item.H>
+#include <FL/Fl_Text_Buffer.H>
+#include <FL/Fl_Text_Editor.H>
+
+#include <deque>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/kit/kit.h"
+#include "platform/kit/kit_headless_estado.h"
+#include "platform/kit/kit_motor.h"
+
+namespace korvane::kit::fltk {
+
+// Text of the program (CP1252) for the toolkit (UTF-8), and back.
+std::string aUtf8(std::string_view s);
+std::string deUtf8(std::string_view s);
+
+// Queues a message of the window system (coalescing what only the last one matters of).
+void publica(const Mensaje& m);
+
+// ---- Panes -----------------------------------------------------------------------------------
+
+// The rubber band while the user draws it (pixels of the pane's client).
+struct Banda {
+  bool activa = false;
+  bool terminada = false;
+  bool cancelada = false;
+  Ventana ventana = NingunaVentana;
+  bool elipse = false;
+  int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+};
+Banda& banda();
+
+// Turns an event of a pane's client widget into the kit's messages; true when taken.
+bool eventoPanel(Ventana v, Fl_Widget* w, int evento);
+// Draws the rubber band over a pane's client (toolkit drawing; in a GL pane GL drawing).
+void dibujaBanda(Fl_Widget* w, bool gl);
+
+// The client of a plain pane: it shows the background and feeds the kit's messages.
+class Lienzo : public Fl_Box {
+ public:
+  Lienzo(Ventana v, int x, int y, int w, int h);
+  int handle(int evento) override;
+  void draw() override;
+
+ private:
+  Ventana v_;
+};
+
+// The client of a drawing pane: a thin GL window that makes its context current, calls the
+// program's drawing routine and feeds the kit's messages. It keeps nothing of the drawing.
+class PanelGL : public Fl_Gl_Window {
+ public:
+  PanelGL(Ventana v, int x, int y, int w, int h);
+  int handle(int evento) override;
+  void draw() override;
+
+ private:
+  Ventana v_;
+};
+
+// The client of a text-editor window: the text and, with a prompt, the command line with its
+// history.
+class EntradaComando;
+class Editor : public Fl_Group {
+ public:
+  Editor(Ventana v, int x, int y, int w, int h, const std::string& indicador);
+  ~Editor() override;
+  Fl_Text_Buffer* buffer() { return buffer_; }
+  Fl_Text_Editor* texto() { return texto_; }
+  Fl_Input* comando();
+  void anade(std::string_view utf8);
+  void resize(int x, int y, int w, int h) override;
+
+ private:
+  Ventana v_;
+  Fl_Text_Buffer* buffer_;
+  Fl_Text_Editor* texto_;
+  Fl_Box* indicador_ = nullptr;
+  EntradaComando* comando_ = nullptr;
+  std::string textoIndicador_;
+};
+
+// A child window of the client area: border, title strip with its close box, and a client.
+class Hija : public Fl_Group {
+ public:
+  Hija(Ventana v, int x, int y, int w, int h);
+  void draw() override;
+  int handle(int evento) override;
+  void resize(int x, int y, int w, int h) override;
+  Ventana ventana() const { return v_; }
+  Fl_Widget* cliente() { return cliente_; }
+  void ponCliente(Fl_Widget* c);
+  void titulo(const std::string& utf8) { titulo_ = utf8; redraw(); }
+  void activa(bool a) { activa_ = a; redraw(); }
+  void clienteEn(int& x, int& y, int& w, int& h) const;
+
+ private:
+  Ventana v_;
+  Fl_Widget* cliente_ = nullptr;
+  std::string titulo_;
+  bool activa_ = false;
+  int arrastreX_ = -1, arrastreY_ = -1;
+};
+
+// The client area of the frame: it places its child windows by their kit units.
+class AreaCliente : public Fl_Group {
+ public:
+  AreaCliente(int x, int y, int w, int h);
+  void resize(int x, int y, int w, int h) override;
+  void coloca(Hija* h);
+};
+
+// ---- The frame ----------------------------------------------------------------------------
+
+class Marco : public Fl_Double_Window {
+ public:
+  Marco(int x, int y, int w, int h);
+  int handle(int evento) override;
+  void resize(int x, int y, int w, int h) override;
+  Fl_Menu_Bar* menu;
+  Fl_Group* herramientas;
+  AreaCliente* area;
+  Fl_Group* barra;
+};
+
+// The tool bar's buttons by command.
+struct BotonFltk {
+  int orden;
+  Fl_Button* boton;
+};
+
+struct EstadoFltk {
+  Marco* marco = nullptr;
+  std::map<Ventana, Hija*> hijas;
+  // menus: the items of the loaded menu and of the pop-up, with their labels kept here
+  std::vector<Fl_Menu_Item> items;
+  std::vector<Fl_Menu_Item> emergente;
+  std::deque<std::string> etiquetas;
+  std::multimap<int, std::size_t> indiceItem;  // command -> place in items
+  std::vector<BotonFltk> botones;
+  std::vector<Fl_Box*> campos;  // status bar
+  std::vector<std::string> textosCampos;
+  std::vector<std::unique_ptr<Fl_Image>> iconos;
+  bool temporizador = false;
+  double periodo = 0.0;
+  Fl_Double_Window* ayuda = nullptr;
+};
+EstadoFltk& fl();
+
+// Builds the menu bar, the tool bar and the status bar of the frame (menus_fltk.cpp).
+void construyeMenu();
+void construyeHerramientas(Marco* m);
+void construyeBarra();
+void aplicaItem(int orden);
+void aplicaBoton(int orden);
+void aplicaCursor();
+void muestraEmergente(Ventana v);
+
+// Boxes, choosers and help (cajas_fltk.cpp).
+Respuesta cajaFltk(std::string_view titulo, std::string_view texto, Icono icono, Botones botones,
+                   Respuesta porDefecto);
+bool archivoFltk(std::string_view titulo, std::string_view filtro, std::string_view carpeta,
+                 std::string& nombre, bool guardar);
+bool carpetaFltk(std::string_view titulo, std::string& carpeta);
+bool colorFltk(int& rojo, int& verde, int& azul);
+bool ayudaFltk(const std::string& archivo);
+
+// A modal loop of the kit's own windows (boxes, dialogs): runs until the window is hidden.
+void bucleModal(Fl_Window* w);
+
+}  // namespace korvane::kit::fltk

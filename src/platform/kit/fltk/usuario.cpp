@@ -1,0 +1,287 @@
+// What a user does, done on the real widgets of the window backend (for the window tests).
+#include "platform/kit/fltk/usuario.h"
+
+#include <X11/Xlib.h>
+
+#include "platform/kit/fltk/fltk_interno.h"
+
+namespace korvane::kit::usuario {
+
+using namespace fltk;
+
+namespace {
+
+void llama(void* dato) {
+  auto* f = static_cast<std::function<void()>*>(dato);
+  (*f)();
+  delete f;
+}
+
+Fl_Menu_Item* item(int orden) {
+  auto& f = fl();
+  auto it = f.indiceItem.find(orden);
+  return it == f.indiceItem.end() ? nullptr : &f.items[it->second];
+}
+
+Fl_Button* boton(int orden) {
+  for (auto& b : fl().botones)
+    if (b.orden == orden) return b.boton;
+  return nullptr;
+}
+
+Hija* hija(Ventana v) {
+  auto& h = fl().hijas;
+  auto it = h.find(v);
+  return it == h.end() ? nullptr : it->second;
+}
+
+// The pointer at pixels of the client, in the coordinates its events come in.
+void ponPuntero(Fl_Widget* c, int px, int py, int modificadores) {
+  const bool propia = c->as_window() != nullptr;
+  Fl::e_x = (propia ? 0 : c->x()) + px;
+  Fl::e_y = (propia ? 0 : c->y()) + py;
+  Fl::e_x_root = Fl::e_x;
+  Fl::e_y_root = Fl::e_y;
+  int s = Fl::e_state & (FL_BUTTON1 | FL_BUTTON2 | FL_BUTTON3);
+  if (modificadores & EstadoMayusculas) s |= FL_SHIFT;
+  if (modificadores & EstadoControl) s |= FL_CTRL;
+  Fl::e_state = s;
+}
+
+Fl_Button* botonConTexto(Fl_Group* g, const std::string& texto) {
+  for (int i = 0; i < g->children(); ++i) {
+    Fl_Widget* w = g->child(i);
+    if (auto* b = dynamic_cast<Fl_Button*>(w); b && b->label() && texto == b->label()) return b;
+    if (auto* sub = w->as_group())
+      if (Fl_Button* b = botonConTexto(sub, texto)) return b;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+void despues(double segundos, std::function<void()> f) {
+  Fl::add_timeout(segundos, llama, new std::function<void()>(std::move(f)));
+}
+
+bool pantallaDisponible() {
+  Display* d = XOpenDisplay(nullptr);
+  if (!d) return false;
+  XCloseDisplay(d);
+  return true;
+}
+
+bool marcoVisible() { return fl().marco && fl().marco->shown() && fl().marco->visible(); }
+
+void lugarDelMarco(int& x, int& y, int& ancho, int& alto) {
+  Marco* m = fl().marco;
+  x = m->x();
+  y = m->y();
+  ancho = m->w();
+  alto = m->h();
+}
+
+void pantalla(int& ancho, int& alto) {
+  int x, y;
+  Fl::screen_work_area(x, y, ancho, alto);
+}
+
+void cierraMarco() {
+  Fl::e_number = FL_CLOSE;
+  fl().marco->do_callback();
+}
+
+void redimensionaMarco(int ancho, int alto) {
+  Marco* m = fl().marco;
+  m->resize(m->x(), m->y(), ancho, alto);
+  Fl::check();
+}
+
+bool eligeMenu(int orden) {
+  Fl_Menu_Item* it = item(orden);
+  if (!it || !it->visible() || !it->active()) return false;
+  fl().marco->menu->picked(it);
+  return true;
+}
+
+bool itemVisible(int orden) {
+  Fl_Menu_Item* it = item(orden);
+  return it && it->visible();
+}
+bool itemMarcado(int orden) {
+  Fl_Menu_Item* it = item(orden);
+  return it && (it->flags & FL_MENU_TOGGLE) && it->value();
+}
+bool itemActivo(int orden) {
+  Fl_Menu_Item* it = item(orden);
+  return it && it->active();
+}
+std::string textoItem(int orden) {
+  Fl_Menu_Item* it = item(orden);
+  return it && it->label() ? deUtf8(it->label()) : std::string();
+}
+
+bool pulsaHerramienta(int orden) {
+  Fl_Button* b = boton(orden);
+  if (!b || !b->active()) return false;
+  b->do_callback();
+  return true;
+}
+
+bool herramientaAbajo(int orden) {
+  Fl_Button* b = boton(orden);
+  return b && b->value() != 0;
+}
+
+int herramientas() { return static_cast<int>(fl().botones.size()); }
+
+int camposBarra() { return static_cast<int>(fl().campos.size()); }
+
+std::string textoCampo(int campo) {
+  auto& c = fl().campos;
+  if (campo < 1 || campo > static_cast<int>(c.size()) || !c[campo - 1]->label()) return {};
+  return deUtf8(c[campo - 1]->label());
+}
+
+bool lugarDelCliente(Ventana v, int& x, int& y, int& ancho, int& alto) {
+  Hija* h = hija(v);
+  if (!h || !h->cliente()) return false;
+  Fl_Widget* c = h->cliente();
+  x = c->as_window() ? h->x() + BordeVentana : c->x();
+  y = c->as_window() ? h->y() + TituloVentana : c->y();
+  ancho = c->w();
+  alto = c->h();
+  return true;
+}
+
+std::string claseDelCliente(Ventana v) {
+  Hija* h = hija(v);
+  if (!h || !h->cliente()) return {};
+  if (dynamic_cast<PanelGL*>(h->cliente())) return "gl";
+  if (dynamic_cast<Editor*>(h->cliente())) return "editor";
+  return "lienzo";
+}
+
+std::string tituloMostrado(Ventana v) {
+  if (v == VentanaPrincipal) return fl().marco->label() ? deUtf8(fl().marco->label()) : "";
+  Hija* h = hija(v);
+  if (!h) return {};
+  // The strip draws the title kept by the child window.
+  return tituloDeVentana(v);
+}
+
+bool pulsaCierre(Ventana v) {
+  Hija* h = hija(v);
+  if (!h) return false;
+  Fl::e_x = h->x() + h->w() - TituloVentana / 2;
+  Fl::e_y = h->y() + TituloVentana / 2;
+  Fl::e_keysym = FL_Button + 1;
+  return h->handle(FL_PUSH) != 0;
+}
+
+bool enPrimerPlano(Ventana v) {
+  Hija* h = hija(v);
+  AreaCliente* a = fl().marco->area;
+  return h && a->children() > 0 && a->child(a->children() - 1) == h;
+}
+
+void raton(Ventana v, const std::string& tipo, int b, int px, int py, int modificadores) {
+  Hija* h = hija(v);
+  if (!h || !h->cliente()) return;
+  Fl_Widget* c = h->cliente();
+  const int bit = b == 1 ? FL_BUTTON1 : b == 2 ? FL_BUTTON2 : FL_BUTTON3;
+  if (tipo == "abajo") {
+    Fl::e_state |= bit;
+    ponPuntero(c, px, py, modificadores);
+    Fl::e_keysym = FL_Button + b;
+    Fl::e_number = FL_PUSH;
+    c->handle(FL_PUSH);
+  } else if (tipo == "arrastra") {
+    ponPuntero(c, px, py, modificadores);
+    Fl::e_number = FL_DRAG;
+    c->handle(FL_DRAG);
+  } else if (tipo == "arriba") {
+    ponPuntero(c, px, py, modificadores);
+    Fl::e_keysym = FL_Button + b;
+    Fl::e_state &= ~bit;
+    Fl::e_number = FL_RELEASE;
+    c->handle(FL_RELEASE);
+  } else if (tipo == "mueve") {
+    Fl::e_state &= ~(FL_BUTTON1 | FL_BUTTON2 | FL_BUTTON3);
+    ponPuntero(c, px, py, modificadores);
+    Fl::e_number = FL_MOVE;
+    c->handle(FL_MOVE);
+  }
+}
+
+void tecla(Ventana v, const std::string& cual, int modificadores) {
+  Hija* h = hija(v);
+  if (!h || !h->cliente()) return;
+  static char texto[2];
+  int k;
+  if (cual == "arriba") k = FL_Up;
+  else if (cual == "abajo") k = FL_Down;
+  else if (cual == "derecha") k = FL_Right;
+  else if (cual == "izquierda") k = FL_Left;
+  else if (cual == "escape") k = FL_Escape;
+  else k = static_cast<unsigned char>(cual.empty() ? ' ' : cual[0]);
+  texto[0] = static_cast<char>(k < 256 ? k : 0);
+  texto[1] = 0;
+  Fl::e_keysym = k;
+  Fl::e_text = texto;
+  Fl::e_length = k < 256 ? 1 : 0;
+  ponPuntero(h->cliente(), 1, 1, modificadores);
+  Fl::e_number = FL_KEYBOARD;
+  h->cliente()->handle(FL_KEYBOARD);
+}
+
+void escribeComando(Ventana v, const std::string& linea) {
+  Hija* h = hija(v);
+  auto* e = h ? dynamic_cast<Editor*>(h->cliente()) : nullptr;
+  if (!e || !e->comando()) return;
+  Fl_Input* in = e->comando();
+  int k = FL_Enter;
+  if (linea == "historia+") {
+    k = FL_Down;
+  } else if (linea == "historia-") {
+    k = FL_Up;
+  } else {
+    in->value(aUtf8(linea).c_str());
+  }
+  Fl::e_keysym = k;
+  Fl::e_text = const_cast<char*>("");
+  Fl::e_length = 0;
+  Fl::e_state = 0;
+  Fl::e_number = FL_KEYBOARD;
+  in->handle(FL_KEYBOARD);
+}
+
+std::string comandoMostrado(Ventana v) {
+  Hija* h = hija(v);
+  auto* e = h ? dynamic_cast<Editor*>(h->cliente()) : nullptr;
+  return e && e->comando() ? deUtf8(e->comando()->value()) : std::string();
+}
+
+std::string modalMostrada() {
+  Fl_Window* m = Fl::modal();
+  return m && m->label() ? deUtf8(m->label()) : std::string();
+}
+
+bool pulsaEnModal(const std::string& texto) {
+  Fl_Window* m = Fl::modal();
+  if (!m) return false;
+  Fl_Button* b = botonConTexto(m, aUtf8(texto));
+  if (!b) return false;
+  b->do_callback();
+  return true;
+}
+
+bool cierraModal() {
+  Fl_Window* m = Fl::modal();
+  if (!m) return false;
+  Fl::e_number = FL_CLOSE;
+  m->do_callback();
+  return true;
+}
+
+}  // namespace korvane::kit::usuario

@@ -1,0 +1,65 @@
+// What a user does in the windows, done by the program itself: the window tests act through
+// these on the real widgets (their events go through the same handlers as the user's), and
+// read back what the widgets show. Window backend only; no toolkit type appears here.
+#pragma once
+#include <functional>
+#include <string>
+
+#include "platform/kit/kit.h"
+
+namespace korvane::kit::usuario {
+
+// Runs the function from the event loop after the given seconds (while the program waits,
+// pauses or shows a modal window).
+void despues(double segundos, std::function<void()> f);
+
+// Whether the display of the environment opens (asked of the window system directly).
+bool pantallaDisponible();
+
+// The frame.
+bool marcoVisible();
+void lugarDelMarco(int& x, int& y, int& ancho, int& alto);
+void pantalla(int& ancho, int& alto);
+void cierraMarco();  // the window manager's close
+void redimensionaMarco(int ancho, int alto);
+
+// Menus and the tool bar: picks an item as a click would (false when the item is not shown
+// or is disabled); what the item shows.
+bool eligeMenu(int orden);
+bool itemVisible(int orden);
+bool itemMarcado(int orden);
+bool itemActivo(int orden);
+std::string textoItem(int orden);
+bool pulsaHerramienta(int orden);
+bool herramientaAbajo(int orden);
+int herramientas();  // buttons of the tool bar
+
+// The status bar as shown.
+int camposBarra();
+std::string textoCampo(int campo);
+
+// Child windows: the client's place in pixels of the frame, its kind ("lienzo", "gl",
+// "editor"), the title as shown.
+bool lugarDelCliente(Ventana v, int& x, int& y, int& ancho, int& alto);
+std::string claseDelCliente(Ventana v);
+std::string tituloMostrado(Ventana v);
+bool pulsaCierre(Ventana v);  // the close box of the title strip
+bool enPrimerPlano(Ventana v);
+
+// Pointer and keys in a pane's client, at pixels of the client. tipo: "abajo", "arriba",
+// "arrastra", "mueve"; boton 1..3; modificadores: kit state bits of Shift and Control.
+void raton(Ventana v, const std::string& tipo, int boton, int px, int py, int modificadores = 0);
+// Keys: "arriba", "abajo", "derecha", "izquierda", "escape", or one character.
+void tecla(Ventana v, const std::string& cual, int modificadores = 0);
+// A line typed into the command line of an editor and entered; "historia+" / "historia-" walk
+// the history instead.
+void escribeComando(Ventana v, const std::string& linea);
+std::string comandoMostrado(Ventana v);
+
+// Modal windows (boxes, choosers, dialogs): the title of the one shown ("" when none), a
+// click on its button with the given text, its close.
+std::string modalMostrada();
+bool pulsaEnModal(const std::string& boton);
+bool cierraModal();
+
+}  // namespace korvane::kit::usuario

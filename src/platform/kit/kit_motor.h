@@ -1,0 +1,68 @@
+// What the window backend does beyond the state that the kit keeps for both backends. The
+// kit's functions keep the state first (so that the program and the tests read the same in
+// both), then tell the window backend, which shows it. No toolkit type appears here.
+#pragma once
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/kit/kit.h"
+
+namespace korvane::kit {
+
+class MotorVentanas {
+ public:
+  virtual ~MotorVentanas() = default;
+
+  // messages
+  virtual void esperaEventos() = 0;  // until a message is queued
+  virtual void miraEventos() = 0;    // what the window system has, without waiting
+  virtual void pausa(double segundos) = 0;
+  virtual void temporizador(int milisegundos) = 0;  // 0 stops it
+
+  // windows
+  virtual void ventanaAbierta(Ventana v) = 0;
+  virtual void ventanaCerrada(Ventana v) = 0;
+  virtual void ventanaSeleccionada(Ventana v) = 0;
+  virtual void tituloCambiado(Ventana v) = 0;
+  virtual void ventanaColocada(Ventana v) = 0;
+  virtual bool tamano(Ventana v, int& ancho, int& alto) = 0;
+  virtual void dibujoCambiado(Ventana v) = 0;
+  virtual void redibuja(Ventana v) = 0;
+  virtual bool contexto(Ventana v) = 0;
+  virtual void intercambia(Ventana v) = 0;
+
+  // editors: the text shown is the window's; the kit reads it back from there
+  virtual void textoPuesto(Ventana v) = 0;
+  virtual void textoAnadido(Ventana v, std::string_view texto) = 0;
+  virtual bool textoDe(Ventana v, std::string& texto) = 0;
+  virtual void comandoPuesto(Ventana v) = 0;
+
+  // boxes, choosers, help
+  virtual Respuesta caja(std::string_view titulo, std::string_view texto, Icono icono,
+                         Botones botones, Respuesta porDefecto) = 0;
+  virtual bool eligeArchivo(std::string_view titulo, std::string_view filtro,
+                            std::string_view carpeta, std::string& nombre, bool guardar) = 0;
+  virtual bool eligeCarpeta(std::string_view titulo, std::string& carpeta) = 0;
+  virtual bool eligeColor(int& rojo, int& verde, int& azul) = 0;
+  virtual bool ayuda(const std::string& archivo) = 0;
+
+  // status bar, cursor, menus, tool buttons
+  virtual void barraFormateada() = 0;
+  virtual void barraCambiada(int campo) = 0;
+  virtual void cursorCambiado() = 0;
+  virtual void menuCargado() = 0;
+  virtual void itemCambiado(int item) = 0;
+  virtual void botonCambiado(int boton) = 0;
+  virtual void emergente(Ventana v) = 0;
+  virtual bool banda(Ventana v, bool elipse, int x0, int y0, int& x1, int& y1) = 0;
+};
+
+// The window backend while it runs, else null.
+MotorVentanas* motor();
+// Opens the display and the frame; null when no display can be opened.
+MotorVentanas* creaMotorVentanas();
+// Closes every window of the backend and the frame.
+void destruyeMotorVentanas();
+
+}  // namespace korvane::kit

@@ -1,0 +1,232 @@
+// The program's resources: the menus and the tool bar, read from text files of the resource
+// folder, and the help folder. Both backends read them, so that a damaged file fails the
+// start-up the same way with windows or without.
+//
+// menus.txt:  MENU n ... FIN;  SUBMENU "text" ... FIN;  ORDEN n "text" [MARCA] [key];
+//             SEPARADOR;  RECIENTES (the recent-files entries).  '#' starts a comment.
+// barra.txt:  BOTON n icon.xpm "tip";  HUECO (a gap between groups).
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
+#include "platform/kit/kit.h"
+#include "platform/kit/kit_headless_estado.h"
+#include "platform/kit/kit_motor.h"
+#include "platform/rt/texto.h"
+
+namespace korvane::kit {
+
+using headless::estado;
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// The words of a line: blank-separated, a double-quoted text is one word (without quotes).
+bool palabras(const std::string& linea, std::vector<std::string>& p, std::string& fallo) {
+  p.clear();
+  std::size_t i = 0;
+  while (i < linea.size()) {
+    char c = linea[i];
+    if (c == ' ' || c == '\t') {
+      ++i;
+      continue;
+    }
+    if (c == '#') break;
+    if (c == '"') {
+      std::size_t fin = linea.find('"', i + 1);
+      if (fin == std::string::npos) {
+        fallo = "falta la comilla de cierre";
+        return false;
+      }
+      p.push_back(linea.substr(i + 1, fin - i - 1));
+      i = fin + 1;
+      continue;
+    }
+    std::size_t fin = linea.find_first_of(" \t", i);
+    if (fin == std::string::npos) fin = linea.size();
+    p.push_back(linea.substr(i, fin - i));
+    i = fin;
+  }
+  return true;
+}
+
+bool numero(const std::string& s, int& n) {
+  if (s.empty() || s.size() > 9) return false;
+  n = 0;
+  for (char c : s) {
+    if (c < '0' || c > '9') return false;
+    n = n * 10 + (c - '0');
+  }
+  return n > 0;
+}
+
+struct Lector {
+  std::string archivo;  // as the messages name it
+  std::ifstream in;
+  int linea = 0;
+  std::string error;
+
+  bool abre(const fs::path& ruta) {
+    archivo = utf8ACp1252(ruta.string());
+    in.open(ruta, std::ios::binary);
+    if (!in) error = "No se puede leer el archivo de recursos " + archivo;
+    return static_cast<bool>(in);
+  }
+  // The next line with words; false at the end or on a damaged line.
+  bool siguiente(std::vector<std::string>& p) {
+    std::string crudo;
+    while (std::getline(in, crudo)) {
+      ++linea;
+      if (!crudo.empty() && crudo.back() == '\r') crudo.pop_back();
+      std::string fallo;
+      if (!palabras(utf8ACp1252(crudo), p, fallo)) return falla(fallo);
+      if (!p.empty()) return true;
+    }
+    p.clear();
+    return false;
+  }
+  bool falla(const std::string& que) {
+    error = "Archivo de recursos " + archivo + ", línea " + std::to_string(linea) + ": " + que;
+    return false;
+  }
+};
+
+// The items up to the FIN of the enclosing block.
+bool leeItems(Lector& l, std::vector<ItemMenu>& items) {
+  std::vector<std::string> p;
+  while (l.siguiente(p)) {
+    const std::string& w = p[0];
+    ItemMenu it;
+    if (w == "FIN") {
+      if (p.size() != 1) return l.falla("FIN no lleva más palabras");
+      return true;
+    } else if (w == "SUBMENU") {
+      if (p.size() != 2) return l.falla("SUBMENU lleva su texto entre comillas");
+      it.tipo = ItemMenu::Submenu;
+      it.texto = p[1];
+      if (!leeItems(l, it.hijos)) return false;
+    } else if (w == "ORDEN") {
+      if (p.size() < 3 || !numero(p[1], it.orden))
+        return l.falla("ORDEN lleva su número y su texto");
+      it.texto = p[2];
+      for (std::size_t k = 3; k < p.size(); ++k) {
+        if (p[k] == "MARCA")
+          it.marcable = true;
+        else if (it.atajo.empty())
+          it.atajo = p[k];
+        else
+          return l.falla("palabra de más (" + p[k] + ")");
+      }
+    } else if (w == "SEPARADOR" && p.size() == 1) {
+      it.tipo = ItemMenu::Separador;
+    } else if (w == "RECIENTES" && p.size() == 1) {
+      it.tipo = ItemMenu::Recientes;
+    } else {
+      return l.falla("no se entiende (" + w + ")");
+    }
+    items.push_back(std::move(it));
+  }
+  if (l.error.empty()) l.falla("falta FIN");
+  return false;
+}
+
+bool leeMenus(const fs::path& ruta, std::map<int, MenuRecurso>& menus, std::string& error) {
+  Lector l;
+  if (!l.abre(ruta)) {
+    error = l.error;
+    return false;
+  }
+  std::vector<std::string> p;
+  while (l.siguiente(p)) {
+    MenuRecurso m;
+    if (p[0] != "MENU" || p.size() != 2 || !numero(p[1], m.numero)) {
+      l.falla("se espera MENU y su número");
+      break;
+    }
+    if (menus.contains(m.numero)) {
+      l.falla("el menú " + p[1] + " ya está definido");
+      break;
+    }
+    if (!leeItems(l, m.items)) break;
+    menus[m.numero] = std::move(m);
+  }
+  if (l.error.empty() && menus.empty()) l.falla("no hay ningún menú");
+  error = l.error;
+  return error.empty();
+}
+
+bool leeBarra(const fs::path& ruta, std::vector<BotonHerramienta>& botones, std::string& error) {
+  Lector l;
+  if (!l.abre(ruta)) {
+    error = l.error;
+    return false;
+  }
+  std::vector<std::string> p;
+  while (l.siguiente(p)) {
+    BotonHerramienta b;
+    if (p[0] == "HUECO" && p.size() == 1) {
+      botones.push_back(b);
+      continue;
+    }
+    if (p[0] != "BOTON" || p.size() != 4 || !numero(p[1], b.orden)) {
+      l.falla("se espera BOTON, su número, su icono y su texto");
+      break;
+    }
+    const fs::path icono = ruta.parent_path() / "iconos" / cp1252AUtf8(p[2]);
+    std::error_code ec;
+    if (!fs::is_regular_file(icono, ec)) {
+      l.falla("no existe el icono " + utf8ACp1252(icono.string()));
+      break;
+    }
+    b.icono = utf8ACp1252(icono.string());
+    b.ayuda = p[3];
+    botones.push_back(std::move(b));
+  }
+  error = l.error;
+  return error.empty();
+}
+
+}  // namespace
+
+std::string carpetaRecursos() {
+  if (const char* e = std::getenv("KORVANE_RECURSOS"); e && *e) return utf8ACp1252(e);
+  return std::string(KORVANE_SOURCE_DIR) + "/resources";
+}
+
+bool cargaRecursos(std::string& error) {
+  auto& e = estado();
+  if (e.recursosCargados) return true;
+  const fs::path carpeta(cp1252AUtf8(carpetaRecursos()));
+  std::map<int, MenuRecurso> menus;
+  std::vector<BotonHerramienta> botones;
+  if (!leeMenus(carpeta / "menus.txt", menus, error)) return false;
+  if (!leeBarra(carpeta / "barra.txt", botones, error)) return false;
+  e.menus = std::move(menus);
+  e.botones = std::move(botones);
+  e.recursosCargados = true;
+  return true;
+}
+
+const MenuRecurso* menuDeRecursos(int menu) {
+  auto& m = estado().menus;
+  auto it = m.find(menu);
+  return it == m.end() ? nullptr : &it->second;
+}
+
+const std::vector<BotonHerramienta>& botonesDeRecursos() { return estado().botones; }
+
+bool muestraAyuda(std::string_view pagina) {
+  auto* m = motor();
+  if (!m) return false;
+  // Only a page of the help folder: a name that climbs out of it is refused.
+  const fs::path nombre(cp1252AUtf8(pagina.empty() ? std::string_view("indice.html") : pagina));
+  for (const auto& parte : nombre)
+    if (parte == ".." || nombre.is_absolute()) return false;
+  const fs::path ruta = fs::path(cp1252AUtf8(carpetaRecursos())) / "ayuda" / nombre;
+  std::error_code ec;
+  if (!fs::is_regular_file(ruta, ec)) return false;
+  return m->ayuda(ruta.string());
+}
+
+}  // namespace korvane::kit

@@ -1,0 +1,111 @@
+// The frame in windows: the display, the frame at 80 % of the screen, the program on an
+// example model, the close request, and the headless run beside a display.
+#include <cstdlib>
+
+#include "ventanas/ventanas_prueba.h"
+
+namespace kv = korvane;
+namespace kit = korvane::kit;
+
+namespace prueba {
+namespace {
+
+TEST(Pantalla, TheDisplayOpensBeforeTheToolkitTouchesIt) {
+  ASSERT_TRUE(usuario::pantallaDisponible()) << "no display: the window tests run under xvfb-run";
+}
+
+TEST(Pantalla, WithoutADisplayTheKitStaysHeadless) {
+  kit::reiniciaKit();
+  const char* antes = std::getenv("DISPLAY");
+  const std::string guardado = antes ? antes : "";
+  ::unsetenv("KORVANE_KIT");
+  ::setenv("DISPLAY", ":9999", 1);  // no server there
+  EXPECT_EQ(kit::iniciaKit(), kit::Backend::SinVentanas);
+  EXPECT_TRUE(kit::sinVentanas());
+  ::setenv("DISPLAY", guardado.c_str(), 1);
+  ::setenv("KORVANE_KIT", "headless", 1);
+  EXPECT_EQ(kit::iniciaKit(), kit::Backend::SinVentanas) << "KORVANE_KIT=headless wins";
+  ::unsetenv("KORVANE_KIT");
+}
+
+class Marco : public Ventanas {};
+
+TEST_F(Marco, OpensAtEightyPerCentOfTheScreen) {
+  ASSERT_TRUE(usuario::marcoVisible());
+  int sw, sh, x, y, w, h;
+  usuario::pantalla(sw, sh);
+  usuario::lugarDelMarco(x, y, w, h);
+  EXPECT_EQ(w, sw * 8 / 10);
+  EXPECT_EQ(h, sh * 8 / 10);
+  EXPECT_NEAR(x + w / 2, sw / 2, 2) << "centred";
+  EXPECT_NEAR(y + h / 2, sh / 2, 2);
+  int aw, ah;
+  kit::tamanoVentana(kit::VentanaPrincipal, aw, ah);
+  EXPECT_EQ(aw, w) << "the client area spans the frame";
+  EXPECT_LT(ah, h) << "below the menu and tool bars, above the status bar";
+}
+
+TEST_F(Marco, TheWindowManagersCloseIsACloseRequestOfTheFrame) {
+  usuario::cierraMarco();
+  const auto ms = mensajes();
+  ASSERT_EQ(ms.size(), 1u);
+  EXPECT_EQ(ms[0].tipo, kit::MsjCierre);
+  EXPECT_EQ(ms[0].ventana, kit::VentanaPrincipal);
+  EXPECT_TRUE(usuario::marcoVisible()) << "the program decides";
+}
+
+TEST_F(Marco, TheProgramOpensTheExampleWithTheFullMenuAndEndsOnAClose) {
+  fs::copy_file(KORVANE_SOURCE_DIR "/examples/celosia.kvz", dir / "celosia.kvz");
+  const std::string modelo = (dir / "celosia.kvz").string();
+  std::string recienteMostrado, titulo;
+  int menu = 0;
+  bool completo = false;
+  usuario::despues(0.3, [&] {
+    menu = kit::menuActual();
+    completo = usuario::itemVisible(40120) && usuario::itemActivo(40120);
+    recienteMostrado = usuario::textoItem(kv::PrimeraOrdenReciente);
+    usuario::cierraMarco();
+  });
+  const char* argv[] = {"korvane", modelo.c_str()};
+  EXPECT_EQ(kv::Korvane(2, argv), 0);
+  EXPECT_EQ(menu, kv::MenuCompleto);
+  EXPECT_TRUE(completo) << "Analizar in the full menu";
+  EXPECT_EQ(recienteMostrado, "1 " + modelo) << "the model first in the recent files";
+  const std::string par = lee(conf / "korvane" / "Vodidide.par");
+  EXPECT_NE(par.find("Reciente1 = " + modelo), std::string::npos) << par;
+  EXPECT_TRUE(fs::exists(dir / "celosia.rst"));
+}
+
+TEST_F(Marco, HeadlessBesideADisplayWritesWhatItWritesWithout) {
+  fs::create_directories(dir / "a");
+  fs::create_directories(dir / "b");
+  for (const char* d : {"a", "b"})
+    fs::copy_file(KORVANE_SOURCE_DIR "/examples/portico.kvz", dir / d / "portico.kvz");
+  auto corre = [&](const char* sub, bool conPantalla) {
+    const std::string orden = std::string("cd '") + (dir / sub).string() + "' && " +
+                              (conPantalla ? "" : "env -u DISPLAY ") + "XDG_CONFIG_HOME='" +
+                              conf.string() + "' KORVANE_KIT=headless '" KORVANE_EXE
+                              "' portico.kvz > salida.txt 2> errores.txt";
+    std::string guion = "printf '40120\\n40124\\n' | sh -c \"" + orden + "\"";
+    return std::system(guion.c_str());
+  };
+  ASSERT_EQ(corre("a", true), 0);
+  ASSERT_EQ(corre("b", false), 0);
+  // The same files, up to the clock of their page headers.
+  auto sinHoras = [](std::string t) {
+    for (std::size_t p = 0; (p = t.find("Hora", p)) != std::string::npos; ++p)
+      t.replace(p, std::min<std::size_t>(40, t.size() - p), std::string(40, '#'));
+    for (std::size_t p = 0; (p = t.find("Fecha", p)) != std::string::npos; ++p)
+      t.replace(p, std::min<std::size_t>(30, t.size() - p), std::string(30, '#'));
+    return t;
+  };
+  for (const char* ext : {".rst", ".evd", ".err", ".avs"}) {
+    const std::string a = lee(dir / "a" / (std::string("portico") + ext));
+    const std::string b = lee(dir / "b" / (std::string("portico") + ext));
+    EXPECT_FALSE(a.empty() && std::string(ext) == ".rst");
+    EXPECT_EQ(sinHoras(a), sinHoras(b)) << ext;
+  }
+}
+
+}  // namespace
+}  // namespace prueba

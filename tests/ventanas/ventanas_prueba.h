@@ -1,0 +1,34 @@
+// Fixture of the window tests: the frame's fixture with the window backend on the test's own
+// virtual display, the splash without its pause.
+#pragma once
+#include "frame/frame_prueba.h"
+#include "platform/kit/fltk/usuario.h"
+
+namespace prueba {
+
+namespace usuario = korvane::kit::usuario;
+
+class Ventanas : public Frame {
+ protected:
+  void SetUp() override {
+    Frame::SetUp();
+    ::unsetenv("KORVANE_KIT");
+    korvane::SegundosPresentacion = 0.0;
+    ASSERT_EQ(korvane::kit::iniciaKit(), korvane::kit::Backend::Ventanas)
+        << "the window tests need a display";
+  }
+  void TearDown() override {
+    korvane::SegundosPresentacion = 5.0;
+    Frame::TearDown();
+  }
+
+  // The messages queued now, by way of the checkpoint's peek.
+  static std::vector<korvane::kit::Mensaje> mensajes() {
+    std::vector<korvane::kit::Mensaje> ms;
+    korvane::kit::Mensaje m;
+    while (korvane::kit::miraMensaje(m)) ms.push_back(m);
+    return ms;
+  }
+};
+
+}  // namespace prueba
