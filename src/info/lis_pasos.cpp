@@ -44,8 +44,7 @@ void RegistraListados() {
     if (EstadoProceso != 0) return 1;
     if (analisis && Mp_Ventanas.nTextos > 1 && IFSAL != 0) {
       rt::vacia(IFSAL);
-      const std::string archivo = NombreArchivoGlobal("NFSAL");
-      kit::abreArchivoEnEditor(kit::abreEditor(textoDeNombre(archivo)), archivo);
+      MuestraArchivoEnTexto(NombreArchivoGlobal("NFSAL"));
     }
     return 0;
   });

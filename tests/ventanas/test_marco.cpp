@@ -1,6 +1,7 @@
 // The frame in windows: the display, the frame at 80 % of the screen, the program on an
 // example model, the close request, and the headless run beside a display.
 #include <cstdlib>
+#include <regex>
 
 #include "ventanas/ventanas_prueba.h"
 
@@ -92,12 +93,9 @@ TEST_F(Marco, HeadlessBesideADisplayWritesWhatItWritesWithout) {
   ASSERT_EQ(corre("a", true), 0);
   ASSERT_EQ(corre("b", false), 0);
   // The same files, up to the clock of their page headers.
-  auto sinHoras = [](std::string t) {
-    for (std::size_t p = 0; (p = t.find("Hora", p)) != std::string::npos; ++p)
-      t.replace(p, std::min<std::size_t>(40, t.size() - p), std::string(40, '#'));
-    for (std::size_t p = 0; (p = t.find("Fecha", p)) != std::string::npos; ++p)
-      t.replace(p, std::min<std::size_t>(30, t.size() - p), std::string(30, '#'));
-    return t;
+  auto sinHoras = [](const std::string& t) {
+    static const std::regex fechaHora(R"(\d\d/\d\d/\d{4}\s+\d\d:\d\d:\d\d)");
+    return std::regex_replace(t, fechaHora, "dd/mm/aaaa hh:mm:ss");
   };
   for (const char* ext : {".rst", ".evd", ".err", ".avs"}) {
     const std::string a = lee(dir / "a" / (std::string("portico") + ext));

@@ -22,6 +22,13 @@ class Ventanas : public Frame {
     Frame::TearDown();
   }
 
+  // The frame with the shipped resources and the full menu.
+  static void menuCompleto() {
+    std::string error;
+    ASSERT_TRUE(korvane::kit::cargaRecursos(error)) << error;
+    korvane::kit::cargaMenu(korvane::MenuCompleto);
+  }
+
   // The messages queued now, by way of the checkpoint's peek.
   static std::vector<korvane::kit::Mensaje> mensajes() {
     std::vector<korvane::kit::Mensaje> ms;

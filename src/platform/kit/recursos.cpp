@@ -131,12 +131,7 @@ bool leeItems(Lector& l, std::vector<ItemMenu>& items) {
   return false;
 }
 
-bool leeMenus(const fs::path& ruta, std::map<int, MenuRecurso>& menus, std::string& error) {
-  Lector l;
-  if (!l.abre(ruta)) {
-    error = l.error;
-    return false;
-  }
+bool leeMenus(Lector& l, std::map<int, MenuRecurso>& menus) {
   std::vector<std::string> p;
   while (l.siguiente(p)) {
     MenuRecurso m;
@@ -152,16 +147,10 @@ bool leeMenus(const fs::path& ruta, std::map<int, MenuRecurso>& menus, std::stri
     menus[m.numero] = std::move(m);
   }
   if (l.error.empty() && menus.empty()) l.falla("no hay ningún menú");
-  error = l.error;
-  return error.empty();
+  return l.error.empty();
 }
 
-bool leeBarra(const fs::path& ruta, std::vector<BotonHerramienta>& botones, std::string& error) {
-  Lector l;
-  if (!l.abre(ruta)) {
-    error = l.error;
-    return false;
-  }
+bool leeBarra(Lector& l, const fs::path& ruta, std::vector<BotonHerramienta>& botones) {
   std::vector<std::string> p;
   while (l.siguiente(p)) {
     BotonHerramienta b;
@@ -183,8 +172,7 @@ bool leeBarra(const fs::path& ruta, std::vector<BotonHerramienta>& botones, std:
     b.ayuda = p[3];
     botones.push_back(std::move(b));
   }
-  error = l.error;
-  return error.empty();
+  return l.error.empty();
 }
 
 }  // namespace
@@ -200,8 +188,16 @@ bool cargaRecursos(std::string& error) {
   const fs::path carpeta(cp1252AUtf8(carpetaRecursos()));
   std::map<int, MenuRecurso> menus;
   std::vector<BotonHerramienta> botones;
-  if (!leeMenus(carpeta / "menus.txt", menus, error)) return false;
-  if (!leeBarra(carpeta / "barra.txt", botones, error)) return false;
+  Lector m, b;
+  const fs::path barra = carpeta / "barra.txt";
+  if (!m.abre(carpeta / "menus.txt") || !leeMenus(m, menus)) {
+    error = m.error;
+    return false;
+  }
+  if (!b.abre(barra) || !leeBarra(b, barra, botones)) {
+    error = b.error;
+    return false;
+  }
   e.menus = std::move(menus);
   e.botones = std::move(botones);
   e.recursosCargados = true;

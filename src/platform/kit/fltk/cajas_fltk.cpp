@@ -87,15 +87,18 @@ Respuesta cajaFltk(std::string_view titulo, std::string_view texto, Icono icono,
   e.escape = bs.back().r;
   if (botones == Botones::Aceptar) e.escape = Respuesta::Aceptar;
   int x = W - 10 - static_cast<int>(bs.size()) * 95;
+  Fl_Button* inicial = nullptr;
   for (const B& b : bs) {
     Fl_Button* boton = (b.r == porDefecto) ? new Fl_Return_Button(x, H - 40, 90, 28)
                                            : new Fl_Button(x, H - 40, 90, 28);
     boton->copy_label(aUtf8(b.texto).c_str());
     boton->callback(pulsa, reinterpret_cast<void*>(static_cast<intptr_t>(b.r)));
-    if (b.r == porDefecto) boton->take_focus();
+    if (b.r == porDefecto) inicial = boton;
     x += 95;
   }
   w.end();
+  // Not before the end of the window: taking the focus ends the group being built.
+  if (inicial) inicial->take_focus();
   w.hotspot(&w);
   w.show();
   bucleModal(&w);
@@ -117,8 +120,10 @@ bool archivoFltk(std::string_view titulo, std::string_view filtro, std::string_v
     resto.remove_prefix(std::min(b + 1, resto.size()));
   }
   f += "Todos los archivos\t*";
+  // The chooser keeps the title's pointer, not a copy.
+  const std::string cap = aUtf8(titulo);
   Fl_Native_File_Chooser c;
-  c.title(aUtf8(titulo).c_str());
+  c.title(cap.c_str());
   c.type(guardar ? Fl_Native_File_Chooser::BROWSE_SAVE_FILE : Fl_Native_File_Chooser::BROWSE_FILE);
   if (guardar) c.options(Fl_Native_File_Chooser::SAVEAS_CONFIRM | Fl_Native_File_Chooser::NEW_FOLDER);
   c.filter(f.c_str());
@@ -130,8 +135,9 @@ bool archivoFltk(std::string_view titulo, std::string_view filtro, std::string_v
 }
 
 bool carpetaFltk(std::string_view titulo, std::string& carpeta) {
+  const std::string cap = aUtf8(titulo);
   Fl_Native_File_Chooser c;
-  c.title(aUtf8(titulo).c_str());
+  c.title(cap.c_str());
   c.type(Fl_Native_File_Chooser::BROWSE_DIRECTORY);
   const std::string dir = aUtf8(carpeta);
   if (!dir.empty()) c.directory(dir.c_str());

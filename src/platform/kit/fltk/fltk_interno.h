@@ -108,9 +108,12 @@ class Hija : public Fl_Group {
   void titulo(const std::string& utf8) { titulo_ = utf8; redraw(); }
   void activa(bool a) { activa_ = a; redraw(); }
   void clienteEn(int& x, int& y, int& w, int& h) const;
+  // From now on a change of size is the program's news (not the first placement).
+  void colocada() { colocada_ = true; }
 
  private:
   Ventana v_;
+  bool colocada_ = false;
   Fl_Widget* cliente_ = nullptr;
   std::string titulo_;
   bool activa_ = false;

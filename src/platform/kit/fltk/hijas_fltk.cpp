@@ -337,7 +337,7 @@ void Hija::resize(int x, int y, int w, int h) {
     clienteEn(cx, cy, cw, ch);
     cliente_->resize(cx, cy, cw, ch);
   }
-  if (cambia) {
+  if (cambia && colocada_) {
     Mensaje m;
     m.tipo = MsjRedimension;
     m.ventana = v_;

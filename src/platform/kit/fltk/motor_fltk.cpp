@@ -91,7 +91,7 @@ void Marco::resize(int x, int y, int w, int h) {
 }
 
 void bucleModal(Fl_Window* w) {
-  while (w->shown()) Fl::wait();
+  while (w->shown()) Fl::wait(0.05);
 }
 
 // ---- The backend object ----------------------------------------------------------------------
@@ -109,7 +109,9 @@ class MotorFltk final : public MotorVentanas {
         q.push_back(m);
         break;
       }
-      Fl::wait();
+      // A timer callback that queues a message does not end the toolkit's wait by itself:
+      // the wait is bounded, so that such a message is taken soon.
+      Fl::wait(0.05);
     }
   }
 
@@ -162,6 +164,7 @@ class MotorFltk final : public MotorVentanas {
     h->ponCliente(cliente);
     f.hijas[v] = h;
     f.marco->area->coloca(h);
+    h->colocada();
     ventanaSeleccionada(v);
     h->show();
     if (auto* g = dynamic_cast<Fl_Window*>(cliente)) g->show();
@@ -387,7 +390,7 @@ bool MotorFltk::banda(Ventana v, bool elipse, int x0, int y0, int& x1, int& y1) 
   b.y0 = b.y1 = pixelDeUnidades(y0, c->h());
   while (!b.terminada && f.hijas.contains(v)) {
     if (Fl::event_buttons() == 0 && !Fl::pushed()) break;  // released outside our windows
-    Fl::wait();
+    Fl::wait(0.02);
   }
   const bool hecho = f.hijas.contains(v) && !b.cancelada;
   x1 = unidadesKit(b.x1, c->w());

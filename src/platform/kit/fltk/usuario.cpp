@@ -262,13 +262,26 @@ std::string comandoMostrado(Ventana v) {
   return e && e->comando() ? deUtf8(e->comando()->value()) : std::string();
 }
 
+namespace {
+// The modal window shown, or else the last window shown over the frame (the toolkit's file
+// chooser is a window of its own that runs its own loop).
+Fl_Window* modal() {
+  if (Fl_Window* m = Fl::modal()) return m;
+  for (Fl_Window* w = Fl::first_window(); w; w = Fl::next_window(w))
+    if (w != fl().marco && w != fl().ayuda && w->shown() && w->visible()) return w;
+  return nullptr;
+}
+}  // namespace
+
+void selectorDelToolkit() { Fl::option(Fl::OPTION_FNFC_USES_GTK, false); }
+
 std::string modalMostrada() {
-  Fl_Window* m = Fl::modal();
+  Fl_Window* m = modal();
   return m && m->label() ? deUtf8(m->label()) : std::string();
 }
 
 bool pulsaEnModal(const std::string& texto) {
-  Fl_Window* m = Fl::modal();
+  Fl_Window* m = modal();
   if (!m) return false;
   Fl_Button* b = botonConTexto(m, aUtf8(texto));
   if (!b) return false;
@@ -277,7 +290,7 @@ bool pulsaEnModal(const std::string& texto) {
 }
 
 bool cierraModal() {
-  Fl_Window* m = Fl::modal();
+  Fl_Window* m = modal();
   if (!m) return false;
   Fl::e_number = FL_CLOSE;
   m->do_callback();

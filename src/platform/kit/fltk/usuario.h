@@ -56,6 +56,10 @@ void tecla(Ventana v, const std::string& cual, int modificadores = 0);
 void escribeComando(Ventana v, const std::string& linea);
 std::string comandoMostrado(Ventana v);
 
+// The file chooser of the toolkit itself instead of the desktop's (which runs a loop of its
+// own that these functions cannot reach).
+void selectorDelToolkit();
+
 // Modal windows (boxes, choosers, dialogs): the title of the one shown ("" when none), a
 // click on its button with the given text, its close.
 std::string modalMostrada();

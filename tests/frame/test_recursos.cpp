@@ -1,0 +1,112 @@
+// The resources of the frame: the shipped menus and tool bar, and a damaged or missing
+// resource file, which fails the start-up naming the file and the line.
+#include <set>
+
+#include "frame/frame_prueba.h"
+
+namespace kv = korvane;
+namespace kit = korvane::kit;
+
+namespace prueba {
+namespace {
+
+class Recursos : public Frame {
+ protected:
+  fs::path carpeta;
+  void SetUp() override {
+    Frame::SetUp();
+    carpeta = dir / "recursos";
+    base();
+  }
+  // A sound set of resources.
+  void base() {
+    fs::create_directories(carpeta / "iconos");
+    escribe(carpeta / "iconos" / "a.xpm", "/* XPM */\n");
+    escribe(carpeta / "menus.txt", "MENU 30001\n  ORDEN 40145 \"Cargar\"\nFIN\n");
+    escribe(carpeta / "barra.txt", "BOTON 40145 a.xpm \"Cargar\"\n");
+  }
+  void TearDown() override {
+    ::unsetenv("KORVANE_RECURSOS");
+    Frame::TearDown();
+  }
+  std::string carga() {
+    ::setenv("KORVANE_RECURSOS", carpeta.c_str(), 1);
+    kit::reiniciaKit();
+    std::string error;
+    kit::cargaRecursos(error);
+    return error;
+  }
+};
+
+void recorre(const std::vector<kit::ItemMenu>& items, std::vector<int>& ordenes) {
+  for (const auto& i : items) {
+    if (i.tipo == kit::ItemMenu::Orden) ordenes.push_back(i.orden);
+    recorre(i.hijos, ordenes);
+  }
+}
+
+TEST_F(Recursos, EveryShippedItemAndButtonIsACommandOfTheProgram) {
+  std::string error;
+  ASSERT_TRUE(kit::cargaRecursos(error)) << error;
+  std::vector<int> ordenes;
+  for (int menu : {kv::MenuInicio, kv::MenuCompleto, kit::MenuEmergente, 30004}) {
+    const kit::MenuRecurso* m = kit::menuDeRecursos(menu);
+    ASSERT_NE(m, nullptr) << menu;
+    recorre(m->items, ordenes);
+  }
+  for (const auto& b : kit::botonesDeRecursos())
+    if (b.orden) ordenes.push_back(b.orden);
+  const std::set<int> propias = {kv::OrdenAbrirTexto, kv::OrdenAyuda, kv::OrdenAcercaDe};
+  for (int n : ordenes) {
+    const bool disposicion = !kv::DisposicionDeOrden(n).empty();
+    EXPECT_TRUE(!kv::NombreOrden(n).empty() || propias.contains(n) || disposicion ||
+                (n >= 40223 && n <= 40242))
+        << n << " is no command of the frame";
+  }
+  EXPECT_GE(kit::botonesDeRecursos().size(), 10u);
+}
+
+TEST_F(Recursos, ADamagedFileIsNamedWithItsLine) {
+  struct Caso {
+    const char* archivo;
+    const char* texto;
+    int linea;
+  };
+  const Caso casos[] = {
+      {"menus.txt", "MENU 30001\n  ORDEN 40145 \"Cargar\"\n", 2},        // no FIN
+      {"menus.txt", "MENU 30001\n  ORDEN x \"Cargar\"\nFIN\n", 2},
+      {"menus.txt", "MENU 30001\n  # a comment\n  ORDEN 1 \"Sin cierre\nFIN\n", 3},
+      {"menus.txt", "MENU 30001\n  MENUITEM 1 \"X\"\nFIN\n", 2},
+      {"menus.txt", "MENU 30001\nFIN\nMENU 30001\nFIN\n", 3},
+      {"menus.txt", "", 0},
+      {"barra.txt", "BOTON 40145 b.xpm \"Cargar\"\n", 1},
+      {"barra.txt", "HUECO\nBOTON 40145 a.xpm\n", 2},
+  };
+  for (const Caso& c : casos) {
+    base();
+    escribe(carpeta / c.archivo, c.texto);
+    const std::string error = carga();
+    EXPECT_NE(error.find((carpeta / c.archivo).string()), std::string::npos) << error;
+    EXPECT_NE(error.find("línea " + std::to_string(c.linea) + ":"), std::string::npos)
+        << c.texto << " -> " << error;
+    EXPECT_EQ(kit::menuDeRecursos(30001), nullptr) << "nothing of a damaged set is kept";
+  }
+  base();
+  fs::remove(carpeta / "barra.txt");
+  EXPECT_NE(carga().find("No se puede leer el archivo de recursos " +
+                         (carpeta / "barra.txt").string()),
+            std::string::npos);
+}
+
+TEST_F(Recursos, ADamagedResourceFailsTheStartUpCleanly) {
+  escribe(carpeta / "menus.txt", "MENU 30001\nORDEN\nFIN\n");
+  ::setenv("KORVANE_RECURSOS", carpeta.c_str(), 1);
+  const int r = ejecutaPrograma("40124\n", "");
+  EXPECT_EQ(r, 1);
+  const std::string err = lee(dir / "errores.txt");
+  EXPECT_NE(err.find("menus.txt, l\xC3\xADnea 2"), std::string::npos) << err;
+  EXPECT_NE(err.find("IniKorvane"), std::string::npos) << err;
+}
+
+}  // namespace
+}  // namespace prueba
