@@ -113,12 +113,12 @@ void abreComoTexto() {
     return;
   }
   archivo = frame::RutaAbsoluta(archivo);
-  kit::Ventana v = kit::abreEditor(archivo);
+  kit::Ventana v = kit::abreEditor(textoDeNombre(archivo));
   kit::colocaVentana(v, 1000, 500, 8000, 7000);
   if (!kit::abreArchivoEnEditor(v, archivo)) {
     kit::cierraVentana(v);
     frame::Aviso("ERROR", "** ERROR ** En Abrir archivo como texto\nNo se puede leer el archivo\n" +
-                              archivo);
+                              textoDeNombre(archivo));
     EstadoProceso = 1;
   }
 }

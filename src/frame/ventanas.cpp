@@ -147,10 +147,10 @@ void MuestraArchivoEnTexto(const std::string& archivo) {
   // The first text window of the layout shows it; without one, a window of its own.
   kit::Ventana v = Mp_Ventanas.nTextosAbiertos > 0 ? Mp_Ventanas.hTexto[0] : kit::NingunaVentana;
   if (v <= 0 || !kit::existeVentana(v)) {
-    v = kit::abreEditor(archivo);
+    v = kit::abreEditor(textoDeNombre(archivo));
     kit::colocaVentana(v, 5000, 0, 5000, AltoLayout);
   } else {
-    kit::tituloVentana(v, archivo);
+    kit::tituloVentana(v, textoDeNombre(archivo));
   }
   kit::abreArchivoEnEditor(v, archivo);
 }

@@ -241,7 +241,7 @@ void encolaBanda(int x, int y);
 // ---- Resources ---------------------------------------------------------------------------
 
 // The folder of the program's resources (menus, tool bar, help): KORVANE_RECURSOS, else the
-// one shipped with the program.
+// one shipped with the program (a file system name, as every name of the kit).
 std::string carpetaRecursos();
 struct ItemMenu {
   enum Tipo { Orden, Submenu, Separador, Recientes } tipo = Orden;

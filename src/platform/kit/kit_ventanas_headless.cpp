@@ -202,7 +202,7 @@ int lineasEditor(Ventana v) {
 bool abreArchivoEnEditor(Ventana v, const std::string& archivo) {
   auto* w = buscaOPrincipal(v);
   if (!w) return false;
-  std::ifstream in(cp1252AUtf8(archivo), std::ios::binary);
+  std::ifstream in(archivo, std::ios::binary);
   if (!in) return false;
   // Line by line: a file of another code page shows as CP1252 where it is not UTF-8.
   std::string texto, linea;

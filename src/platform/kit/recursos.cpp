@@ -68,7 +68,7 @@ struct Lector {
   std::string error;
 
   bool abre(const fs::path& ruta) {
-    archivo = utf8ACp1252(ruta.string());
+    archivo = textoDeNombre(ruta.string());
     in.open(ruta, std::ios::binary);
     if (!in) error = "No se puede leer el archivo de recursos " + archivo;
     return static_cast<bool>(in);
@@ -162,13 +162,13 @@ bool leeBarra(Lector& l, const fs::path& ruta, std::vector<BotonHerramienta>& bo
       l.falla("se espera BOTON, su número, su icono y su texto");
       break;
     }
-    const fs::path icono = ruta.parent_path() / "iconos" / cp1252AUtf8(p[2]);
+    const fs::path icono = ruta.parent_path() / "iconos" / p[2];
     std::error_code ec;
     if (!fs::is_regular_file(icono, ec)) {
-      l.falla("no existe el icono " + utf8ACp1252(icono.string()));
+      l.falla("no existe el icono " + textoDeNombre(icono.string()));
       break;
     }
-    b.icono = utf8ACp1252(icono.string());
+    b.icono = icono.string();
     b.ayuda = p[3];
     botones.push_back(std::move(b));
   }
@@ -178,14 +178,14 @@ bool leeBarra(Lector& l, const fs::path& ruta, std::vector<BotonHerramienta>& bo
 }  // namespace
 
 std::string carpetaRecursos() {
-  if (const char* e = std::getenv("KORVANE_RECURSOS"); e && *e) return utf8ACp1252(e);
+  if (const char* e = std::getenv("KORVANE_RECURSOS"); e && *e) return e;
   return std::string(KORVANE_SOURCE_DIR) + "/resources";
 }
 
 bool cargaRecursos(std::string& error) {
   auto& e = estado();
   if (e.recursosCargados) return true;
-  const fs::path carpeta(cp1252AUtf8(carpetaRecursos()));
+  const fs::path carpeta(carpetaRecursos());
   std::map<int, MenuRecurso> menus;
   std::vector<BotonHerramienta> botones;
   Lector m, b;
@@ -216,10 +216,10 @@ bool muestraAyuda(std::string_view pagina) {
   auto* m = motor();
   if (!m) return false;
   // Only a page of the help folder: a name that climbs out of it is refused.
-  const fs::path nombre(cp1252AUtf8(pagina.empty() ? std::string_view("indice.html") : pagina));
+  const fs::path nombre(pagina.empty() ? std::string_view("indice.html") : pagina);
   for (const auto& parte : nombre)
     if (parte == ".." || nombre.is_absolute()) return false;
-  const fs::path ruta = fs::path(cp1252AUtf8(carpetaRecursos())) / "ayuda" / nombre;
+  const fs::path ruta = fs::path(carpetaRecursos()) / "ayuda" / nombre;
   std::error_code ec;
   if (!fs::is_regular_file(ruta, ec)) return false;
   return m->ayuda(ruta.string());

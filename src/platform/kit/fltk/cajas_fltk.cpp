@@ -127,10 +127,10 @@ bool archivoFltk(std::string_view titulo, std::string_view filtro, std::string_v
   c.type(guardar ? Fl_Native_File_Chooser::BROWSE_SAVE_FILE : Fl_Native_File_Chooser::BROWSE_FILE);
   if (guardar) c.options(Fl_Native_File_Chooser::SAVEAS_CONFIRM | Fl_Native_File_Chooser::NEW_FOLDER);
   c.filter(f.c_str());
-  const std::string dir = aUtf8(carpeta);
+  const std::string dir(carpeta);
   if (!dir.empty()) c.directory(dir.c_str());
   if (c.show() != 0 || !c.filename() || !*c.filename()) return false;
-  nombre = deUtf8(c.filename());
+  nombre = c.filename();
   return true;
 }
 
@@ -139,10 +139,10 @@ bool carpetaFltk(std::string_view titulo, std::string& carpeta) {
   Fl_Native_File_Chooser c;
   c.title(cap.c_str());
   c.type(Fl_Native_File_Chooser::BROWSE_DIRECTORY);
-  const std::string dir = aUtf8(carpeta);
+  const std::string dir(carpeta);
   if (!dir.empty()) c.directory(dir.c_str());
   if (c.show() != 0 || !c.filename() || !*c.filename()) return false;
-  carpeta = deUtf8(c.filename());
+  carpeta = c.filename();
   return true;
 }
 

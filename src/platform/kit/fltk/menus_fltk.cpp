@@ -185,7 +185,7 @@ void construyeHerramientas(Marco* marco) {
     boton->box(FL_FLAT_BOX);
     boton->down_box(FL_DOWN_BOX);
     boton->visible_focus(0);
-    const std::string icono = aUtf8(b.icono);
+    const std::string& icono = b.icono;
     std::unique_ptr<Fl_Image> img;
     if (icono.size() > 4 && icono.compare(icono.size() - 4, 4, ".png") == 0)
       img = std::make_unique<Fl_PNG_Image>(icono.c_str());
