@@ -1,7 +1,8 @@
-// The nonlinear incremental analysis on models read from their data text, against closed forms:
-// the Euler load of a pinned column, the equilibrium path of the two-bar shallow truss under
-// large displacements, the linear truss worked by hand, the interrupt command at an increment,
-// and the refused nonlinear parameters.
+// The nonlinear incremental analysis on models read from their data text: the Euler load of a
+// pinned column in one block and in several, the bisection with moving coordinates, the linear
+// truss worked by hand, the other load states left linear, the interrupt command at an
+// increment and from the input of a headless run, the critical factor of a new model, and the
+// refused nonlinear parameters.
 #include <gtest/gtest.h>
 
 #include <sys/wait.h>
@@ -78,10 +79,10 @@ TEST_F(NoLineal, ColumnaEnVariosBloques) {
 
 TEST_F(NoLineal, BiseccionConCoordenadasActualizadas) {
   // "INC1" and "INC2" always follow the displacements with the coordinates, so the column is
-  // shorter when it buckles: each increment shortens it by dP L / (E A), L = L0 exp(-P / (E A)),
-  // and Pcr = pi^2 E Iz / L^2. The bisection halves the increment at every iteration after the
-  // first loss of stability and drops the last accepted increment at every step back, so it
-  // stops a little below the critical factor (by about 6.5e-4 for these increments of 1.0).
+  // shorter when it buckles: the frame bar's axial stiffness E A / L follows its length, so
+  // L = L0 exp(-P / (E A)), and Pcr = pi^2 E Iz / L^2. The bisection halves the increment at
+  // every iteration after the first loss of stability, from the last state with a stable
+  // tangent, down to 1e-6 of the first increment.
   const double ea = kE * 0.01;
   double critico = 6.0;
   for (int k = 0; k < 50; ++k) {
@@ -97,17 +98,16 @@ TEST_F(NoLineal, BiseccionConCoordenadasActualizadas) {
     ASSERT_EQ(EstadoProceso, 0) << avisos() << errores();
     std::printf("  %s: factor crítico %.6f (Euler sobre la longitud acortada %.6f)\n", metodo,
                 FactorCargaCritica, critico);
-    EXPECT_LE(FactorCargaCritica, critico + 1e-6);
-    EXPECT_GT(FactorCargaCritica, critico - 2e-3);
+    EXPECT_LE(FactorCargaCritica, critico + 1e-9);
+    EXPECT_GT(FactorCargaCritica, critico - 2e-6);
     EXPECT_NE(avisos().find("factor de carga crítico =  "), std::string::npos) << avisos();
     const auto x = dobles("COOR");
     for (int i = 0; i <= 2; ++i) EXPECT_DOUBLE_EQ(x[i], kL * i / 2);
     for (const char* a : {"CARGA_T", "VC_A", "VC_AV", "DESP_A", "DESP_AV", "ESF_A", "ESF_AV",
                           "COOR_0", "COOR_AV"})
       EXPECT_FALSE(existe(a)) << a;
-    // The accumulated shortening of the whole column: L0 (1 - exp(-Pcr / (E A))), up to the
-    // steps of the increments (a product of (1 - dP / (E A)) rather than the exponential).
-    EXPECT_NEAR(-u(3, 1), kL * (1.0 - std::exp(-FactorCargaCritica * kP / ea)), 1e-5);
+    // The shortening of the whole column: L0 (1 - exp(-Pcr / (E A))).
+    EXPECT_NEAR(-u(3, 1), kL * (1.0 - std::exp(-FactorCargaCritica * kP / ea)), 1e-9);
   }
 }
 
