@@ -63,40 +63,22 @@ int DATSEC_H(int k, double* D, std::string_view familia, const double* VDIS, con
 }
 
 int EDATSEC_H(int k, double* D, int /*n*/) {
-  int n1 = 0, n2 = 0, n3 = 0, w = 0, nv = 0, p = 0;
-  std::string tipo;
   std::vector<std::string> tipp;
-  if (TAMANO("INVP", n1, n2, n3, tipo, w) != 0 || TAMANO("VDIS", nv, n3, n3, tipo, w) != 0 ||
-      BUSCA("FACP", p) != 0 || BUSCA("EXVP", p) != 0 || LECMDA("TIPP", tipp, 4) != 0 ||
-      k < 1 || k > static_cast<int>(tipp.size())) {
+  if (LECMDA("TIPP", tipp, 4) != 0 || k < 1 || k > static_cast<int>(tipp.size())) {
     ErrorIrrecuperable("EDATSEC_H");
     return 1;
   }
-  std::vector<int> invp(static_cast<std::size_t>(n1) * n2);
-  std::vector<double> vdis(nv);
-  std::vector<float> facp(invp.size()), exvp(invp.size());
-  int pf = 0, pe = 0;
-  if (LECMDE("INVP", invp) != 0 || LECMDD("VDIS", vdis) != 0 || BUSCA("FACP", pf) != 0 ||
-      BUSCA("EXVP", pe) != 0) {
-    ErrorIrrecuperable("EDATSEC_H");
-    return 1;
-  }
-  for (std::size_t i = 0; i < invp.size(); ++i) facp[i] = realMD(pf + i), exvp[i] = realMD(pe + i);
   const std::string f = rellena(tipp[k - 1], 4);
   const int m = dimensiones(f);
-  if (m > n2) return familiaNoValida("EDATSEC_H", "datsec_h", f);
+  if (m == 0) return familiaNoValida("EDATSEC_H", "datsec_h", f);
   // Every dimension must name a design variable.
-  for (int j = 1; j <= m; ++j) {
-    const int v = invp[(k - 1) + n1 * (j - 1)];
-    if (v < 1 || v > nv) {
-      secciones::alErrores({" ** ERROR **", rt::listaLibre({" Variable de diseño", static_cast<long long>(v),
-                                                             " no valida. Propiedad de diseño",
-                                                             static_cast<long long>(k)})});
-      ErrorIrrecuperable("EDATSEC_H");
-      return 1;
-    }
+  const int r = ParametrosSeccion(k, m, D);
+  if (r == 2) return familiaNoValida("EDATSEC_H", "datsec_h", f);
+  if (r != 0) {
+    ErrorIrrecuperable("EDATSEC_H");
+    return 1;
   }
-  return DATSEC_H(k, D, f, vdis.data(), invp.data(), facp.data(), exvp.data(), n1);
+  return 0;
 }
 
 int EPPROP_H(std::string_view familia, const double* D, double* v) {

@@ -146,6 +146,63 @@ int TornillosExtremo(double N, double d, double t, double sigt, double ks, doubl
                      double sigb, int planos, bool par, double& Vs, double& Vb);
 
 // ---------------------------------------------------------------------------------------------
+// Thin-walled profiles: points and plates, section properties
+
+// The points-and-plates model of the profile last built: 6 points (y, z in the reference axes),
+// 5 plates (two point numbers and a thickness), the axis data (1 y0, 2 z0, 3 beta of the
+// calculation axes; 4 yG, 5 zG, 6 theta of the centroid and principal axes, stored by the
+// section properties) and up to 10 stress points with the keyword of their axes.
+struct GeoPer {
+  static constexpr int NPT = 6, NPL = 5, NPTEN = 10;
+  int INCI[NPL][2] = {};
+  double COOR[NPT][2] = {};
+  double ESPE[NPL] = {};
+  double EJES[6] = {};
+  double PTEN[NPTEN][2] = {};
+  std::string SEJPTE = "SEJREF  ";
+};
+// The one shared model, overwritten by every DATPER.
+GeoPer& GEOPER();
+
+// Plane change of axes with origin (Y0, Z0) and angle ANG: "D" local (YL, ZL) to global (Y, Z),
+// "I" global to local; any other direction writes its records and changes nothing.
+void TRACOR(double& Y, double& Z, double ANG, double Y0, double Z0, double& YL, double& ZL,
+            std::string_view DIR);
+
+// Builds the profile of design property IPROP from the design variables (TIPP "DTDS", "DTSS",
+// "DTAT", "ZETA") into GEOPER. 0, or 1 after the report.
+int DATPER(int IPROP);
+// The builder of one profile key from its dimensions D (4, 6, 10 of them); 1 after the records
+// of an unknown key (not reported).
+int ConstruyePerfil(std::string_view tipo, const double* D, GeoPer& g);
+// The section parameters FACP(k,j) VDIS(INVP(k,j))^EXVP(k,j), j = 1..m, of design property k.
+// 0; 1 a design array or the row k is missing, 2 the arrays have fewer than m columns, 3 a
+// parameter names no design variable (its records written). Nothing is reported.
+int ParametrosSeccion(int k, int m, double* p);
+
+// Section properties of a thin-walled profile, each in its axis system: 17 values in principal
+// (P), centroidal (G), reference (R) and calculation (C) axes, and the 10 auxiliary values.
+//   1 A  2 Ay  3 Az  4 It  5 Iy  6 Iz  7 Iyz  8 -  9 WYPOS  10 WYNEG  11 WZPOS  12 WZNEG  13 -
+//   14 iy  15 iz  16, 17 shear centre;   AUX: 1 yG 2 zG 3 yGc 4 zGc 5 Sy 6 Sz 7 theta
+//   8 Iwu 9 Iwv 10 Iw.
+struct PropiedadesPerfil {
+  double P[17] = {}, G[17] = {}, R[17] = {}, C[17] = {}, AUX[10] = {};
+};
+// The orders of a computation ("****", "PROF", "PROC", "PROT", "TODO", "IMPR", "BORR") into
+// its flags. 0, or 1 after the records and the report.
+int OPPROP(std::span<std::string> ORDPRO, int& PROF, int& PROC, int& PROT, int& IMPR);
+// The properties of the profile g by the orders; the centroid and principal angle go to the
+// axis data of g. 0, or 1 after the records and the report.
+int EPPROP(GeoPer& g, std::span<std::string> ORDPRO, PropiedadesPerfil& r);
+// Design property IPROP: its profile built and its row of PROPEP, PROPEG (NPD, 17) and PROAUX
+// (NPD, 10), created when missing. 0, or 1 after the report.
+int MPPROP(int IPROP);
+// Every "VL_M" design property recomputed and its A, Ay, Az, Iy, Iz and the moduli Wy, Wz (the
+// smaller of each axis in magnitude) copied into the row INPD of its property set.
+int MPROEV();
+int EPROEV();
+
+// ---------------------------------------------------------------------------------------------
 // Concrete sections given by their dimensions
 
 // For every design property whose TIPV is "VARS": its dimensions from the design variables and
