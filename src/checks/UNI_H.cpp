@@ -27,6 +27,10 @@ namespace hormigon {
 
 Unidades::Unidades() { ok = UNI_H(l, f, a, s, m) == 0; }
 
+}  // namespace hormigon
+
+namespace comprobacion {
+
 void registro(std::initializer_list<rt::Valor> valores) {
   if (IFERR != 0) rt::escribeLinea(IFERR, rt::listaLibre(valores));
 }
@@ -36,5 +40,5 @@ int falla(const char* rutina) {
   return 1;
 }
 
-}  // namespace hormigon
+}  // namespace comprobacion
 }  // namespace korvane

@@ -1,7 +1,11 @@
 // Member checks and constraint evaluation: the services of the checks that the rest of the
 // program reads.
 #pragma once
+#include <span>
+#include <string>
 #include <string_view>
+
+#include "sections/sections.h"
 
 namespace korvane {
 
@@ -12,6 +16,63 @@ namespace korvane {
 // an unknown word (message written).
 int Inf_Pandeo(int elemento, std::string_view palabra, int& status, double* valores);
 
+// The axial force of a bar in a load state, tension positive, whatever the bar's kind keeps as
+// its first end force: a truss bar ("BNAE", "BNAP") the force at end 1 along the bar, a frame bar
+// ("BNRE", "BNRP") half the difference of its two ends. tipo receives the kind. 0; 1 a bar of
+// another kind or a failed query (nothing reported for the kind).
+int AxialBarra(int elemento, int estado, double& N, std::string& tipo);
+
+// ---------------------------------------------------------------------------------------------
+// Stresses at points of a thin-walled section (design property IPROP of kind "VL_M").
+// ESF: N, Vy, Vz, T, My, Mz in the axes SEJESF ("SEJCDG" or "SEJPRI"); TEN: sigma, tau of the
+// shear forces, tau of torsion, equivalent stress. CONTROL "PUNT" the point (YP, ZP) in the axes
+// SEJPUN ("SEJREF", "SEJCAL", "SEJCDG", "SEJPRI"), "SECC" every stress point of the profile,
+// keeping for each value the one of largest magnitude. A point outside the profile gives 0.
+// 0, or 1 after the records and the report.
+int MPTENS(int IPROP, int NESF, const double* ESF, std::string_view SEJESF, double* TEN, int NTEN,
+           std::string_view CONTROL, double YP, double ZP, std::string_view SEJPUN);
+// The same on a profile already built and its section rows, with the orders ORDTEN.
+int EPTENS(GeoPer& g, const PropiedadesPerfil& f, std::span<std::string> ORDTEN, const double* ESF,
+           std::string_view SEJESF, double* TEN, int NTEN, std::string_view CONTROL, double YP,
+           double ZP, std::string_view SEJPUN);
+int OPTENS(std::span<std::string> ORDTEN, int& NORM, int& CORT, int& TORS, int& EQUI, int& IMPR);
+// The four stresses of one point; g holds the centroid and principal angle of f already.
+int TensionPunto(const GeoPer& g, const PropiedadesPerfil& f, const double* ESF,
+                 std::string_view SEJESF, double YP, double ZP, std::string_view SEJPUN, double* v,
+                 int IMPR = 0);
+
+// ---------------------------------------------------------------------------------------------
+// Buckling macro-elements: the global-buckling and local plate-buckling blocks of the constraint
+// vector. REST (NREST) and I_REST (NREST, 4, by columns) are the evaluation's arrays; K is the
+// last entry written before the block and after it. Every macro-element (every row of I_RPL) is
+// evaluated in every load state 1..NHC, by load state, then by macro-element (row); I_REST gets
+// (5, macro-element or row, load state). 0, or 1 after the records and the report.
+int MRESTPG_V(double* REST, int* I_REST, int NREST, int NRPG, int& K);
+int mrestpl_v(double* REST, int* I_REST, int NREST, int NRPL, int& K);
+
+// The stress of a macro-element of kind `tipo` ("BNAE" or "BNRE") with length L and factors b1,
+// b2, its averaged section values, axial force N (tension positive) and moments Mz, My, modulus
+// E and stress of the buckling curve se. 0, or 1 after the records and the report.
+int PANDGE(std::string_view tipo, double L, double b1, double b2, double A, double WZPOS,
+           double WZNEG, double WYNEG, double WYPOS, double iy, double iz, double N, double Mz,
+           double My, double E, double se, double& sigma);
+// The buckling coefficient of the curve of stress se at the slenderness lambda (1 when lambda
+// is not positive): k = 0.65 se/scr + 0.5, omega = k + sqrt(k^2 - se/scr), scr = pi^2 E/lambda^2.
+double CoefPandeoOmega(double E, double se, double lambda);
+// Reference stress of the plate limits, 2400 kp/cm2 in the working stress unit of the system.
+int TensionReferenciaChapas(std::string_view sistema, double& f0);
+// The plates of a compressed member by their width-to-thickness limits, and of a member not in
+// compression by the critical stresses of its plates under the stresses of its governing end
+// section (sa, sb, ta, tb: the normal and shear stresses at the two points of each plate).
+// valor the smallest plate value, chapa its plate (1..5).
+int PLCOMP(const GeoPer& g, double L, double s1, double lambda, double f0, double& valor, int& chapa);
+// Normal and shear stresses at the two points (first index: 0 the plate's first point, 1 its
+// second) of one plate in the two end sections of the member (second index).
+struct TensionesChapa {
+  double s[2][2] = {}, t[2][2] = {};
+};
+int PLFLEXP(const GeoPer& g, const TensionesChapa t[GeoPer::NPL], double L, double s1, double s2, double E,
+            double s3, double f0, double& valor, int& chapa);
 
 // ---------------------------------------------------------------------------------------------
 // Reinforced-concrete section strengths. Inputs in the caller's unit system (paramsControl

@@ -4,6 +4,7 @@
 #include <initializer_list>
 #include <string>
 
+#include "checks/comun.h"
 #include "optdata/optdata.h"
 #include "platform/rt/formato.h"
 
@@ -16,10 +17,8 @@ struct Unidades {
   Unidades();
 };
 
-// One list-directed record of texts and numbers on the errors file.
-void registro(std::initializer_list<rt::Valor> valores);
-// The failure of a check: its records written, the report naming it; result 1.
-int falla(const char* rutina);
+using comprobacion::falla;
+using comprobacion::registro;
 
 // While a check works on data already converted, the checks it calls must not convert again:
 // the unit-system word is "mkp " for the guard's life, and back on every return.

@@ -104,6 +104,7 @@ int ConstruyePerfil(std::string_view tipo, const double* D, GeoPer& g) {
     puntoTension(g, 1, 0, -d(3) / 2), puntoTension(g, 2, d(2), -d(3) / 2);
     puntoTension(g, 3, 0, d(1) - d(3) / 2), puntoTension(g, 4, d(2), d(1) - d(3) / 2);
     puntoTension(g, 5, d(2) / 2, d(3) / 2), puntoTension(g, 6, d(2) / 2, d(1) - 1.5 * d(3));
+    g.nPTEN = 6;
   } else if (t == "DTSS") {
     const double h = d(1) - d(4) / 2 - d(5) / 2;
     punto(g, 1, 0, 0), punto(g, 2, d(3) / 2, 0), punto(g, 3, d(3), 0);
@@ -113,6 +114,7 @@ int ConstruyePerfil(std::string_view tipo, const double* D, GeoPer& g) {
     puntoTension(g, 3, d(3) / 2 - d(2) / 2, d(1) - d(5) / 2);
     puntoTension(g, 4, d(2) / 2 + d(3) / 2, d(1) - d(5) / 2);
     puntoTension(g, 5, d(3) / 2, d(5) / 2), puntoTension(g, 6, d(3) / 2, d(1) - d(4) - d(5) / 2);
+    g.nPTEN = 6;
   } else if (t == "DTAT") {
     punto(g, 1, 0, 0), punto(g, 2, d(1), 0), punto(g, 3, d(1) + d(2), 0);
     punto(g, 4, d(1) - d(3), d(5)), punto(g, 5, d(1), d(5)), punto(g, 6, d(1) + d(4), d(5));
@@ -121,6 +123,7 @@ int ConstruyePerfil(std::string_view tipo, const double* D, GeoPer& g) {
     puntoTension(g, 3, d(1) - d(3), d(5) + d(8) / 2), puntoTension(g, 4, d(1) + d(4), d(5) + d(9) / 2);
     puntoTension(g, 5, d(1), d(7) / 2), puntoTension(g, 6, d(1), d(5) - d(8) / 2);
     puntoTension(g, 7, d(1), d(6) / 2), puntoTension(g, 8, d(1), d(5) - d(9) / 2);
+    g.nPTEN = 8;
   } else if (t == "ZETA") {
     punto(g, 1, 0, 0), punto(g, 2, d(1), 0), punto(g, 3, d(1), d(2));
     punto(g, 4, 0, d(3)), punto(g, 5, -d(4), d(3)), punto(g, 6, -d(4), d(3) - d(5));
@@ -131,6 +134,7 @@ int ConstruyePerfil(std::string_view tipo, const double* D, GeoPer& g) {
     puntoTension(g, 5, 0, d(6) / 2), puntoTension(g, 6, 0, d(3) - d(9) / 2);
     puntoTension(g, 7, 0, d(3) + d(9) / 2), puntoTension(g, 8, -d(4), d(3) + d(9) / 2);
     puntoTension(g, 9, -d(4), d(3) - d(9) / 2), puntoTension(g, 10, -d(4) - d(10) / 2, d(3) - d(5));
+    g.nPTEN = 10;
   } else {
     secciones::alErrores({" ** ERROR ** Se ha intentado acceder a la",
                           "   subrutina DATPER con un tipo de perfil",

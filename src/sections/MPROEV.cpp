@@ -355,6 +355,24 @@ int MPPROP(int IPROP) {
   return 0;
 }
 
+int FilaPerfil(int IPROP, PropiedadesPerfil& r) {
+  struct Fila {
+    const char* nombre;
+    int columnas;
+    double* valores;
+  };
+  const Fila filas[] = {{"PROPEP", 17, r.P}, {"PROPEG", 17, r.G}, {"PROAUX", 10, r.AUX}};
+  for (const Fila& x : filas) {
+    int n1 = 0, n2 = 0, n3 = 0, w = 0, p = 0;
+    std::string tipo;
+    if (TAMANO(x.nombre, n1, n2, n3, tipo, w) != 0 || BUSCA(x.nombre, p) != 0 || IPROP < 1 ||
+        IPROP > n1 || n2 < x.columnas)
+      return 1;
+    for (int c = 0; c < x.columnas; ++c) x.valores[c] = dobleMD(p + (IPROP - 1) + n1 * c);
+  }
+  return 0;
+}
+
 int EPROEV() {
   int npd = 0;
   std::vector<std::string> tipv;

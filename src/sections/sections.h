@@ -159,6 +159,7 @@ struct GeoPer {
   double ESPE[NPL] = {};
   double EJES[6] = {};
   double PTEN[NPTEN][2] = {};
+  int nPTEN = 0;  // stress points the builder filled
   std::string SEJPTE = "SEJREF  ";
 };
 // The one shared model, overwritten by every DATPER.
@@ -197,6 +198,9 @@ int EPPROP(GeoPer& g, std::span<std::string> ORDPRO, PropiedadesPerfil& r);
 // Design property IPROP: its profile built and its row of PROPEP, PROPEG (NPD, 17) and PROAUX
 // (NPD, 10), created when missing. 0, or 1 after the report.
 int MPPROP(int IPROP);
+// The rows of design property IPROP in PROPEP, PROPEG and PROAUX (R and C left 0). 0, or 1
+// when an array or the row is missing (nothing reported).
+int FilaPerfil(int IPROP, PropiedadesPerfil& r);
 // Every "VL_M" design property recomputed and its A, Ay, Az, Iy, Iz and the moduli Wy, Wz (the
 // smaller of each axis in magnitude) copied into the row INPD of its property set.
 int MPROEV();
