@@ -15,24 +15,22 @@
 
 namespace korvane {
 
+double AxialDeEsfuerzos(std::string_view tipo, const double* v) {
+  // The force at end 1 along the bar pushes on the bar when it is compressed.
+  if (tipo == "BNRE" || tipo == "BNRP") return (v[6] - v[0]) / 2;
+  return -v[0];
+}
+
 int AxialBarra(int elemento, int estado, double& N, std::string& tipo) {
   int n = 0, k[2] = {};
   double v[12] = {};
   std::string t;
   if (Inf_elems(elemento, "TIPA", k, v, t) != 0) return 1;
   tipo = rellena(t.substr(0, std::min<std::size_t>(4, t.size())), 4);
-  if (tipo == "BNAE" || tipo == "BNAP") {
-    // The force at end 1 along the bar pushes on the bar when it is compressed.
-    if (inf_esfs(elemento, estado, "ESF1", n, v) != 0) return 1;
-    N = -v[0];
-    return 0;
-  }
-  if (tipo == "BNRE" || tipo == "BNRP") {
-    if (inf_esfs(elemento, estado, "ESFE", n, v) != 0) return 1;
-    N = (v[6] - v[0]) / 2;
-    return 0;
-  }
-  return 1;
+  const bool armadura = tipo == "BNAE" || tipo == "BNAP", marco = tipo == "BNRE" || tipo == "BNRP";
+  if ((!armadura && !marco) || inf_esfs(elemento, estado, marco ? "ESFE" : "ESF1", n, v) != 0) return 1;
+  N = AxialDeEsfuerzos(tipo, v);
+  return 0;
 }
 
 namespace macro {
@@ -170,16 +168,13 @@ int ESFMEP(const Datos& d, int j, int m, double& N, double& Mz, double& My) {
   int cuenta = 0;
   double suma = 0;
   for (const Elemento& el : d.elementos[m - 1]) {
-    double n = 0;
-    std::string tipo;
-    const bool barra = el.tipo == "BNAE" || el.tipo == "BNRE";
-    if (!barra) continue;
-    if (AxialBarra(el.e, j, n, tipo) != 0) return falla("ESFMEP");
-    suma += n, ++cuenta;
-    if (el.tipo != "BNRE") continue;
+    const bool marco = el.tipo == "BNRE";
+    if (!marco && el.tipo != "BNAE") continue;
     int nv = 0;
     double v[12] = {};
-    if (inf_esfs(el.e, j, "ESFE", nv, v) != 0) return falla("ESFMEP");
+    if (inf_esfs(el.e, j, marco ? "ESFE" : "ESF1", nv, v) != 0) return falla("ESFMEP");
+    suma += AxialDeEsfuerzos(el.tipo, v), ++cuenta;
+    if (!marco) continue;
     auto mayor = [](double x, double y) { return std::fabs(x) >= std::fabs(y) ? x : y; };
     const double my = mayor(-v[4], v[10]), mz = mayor(v[5], -v[11]);
     if (std::fabs(my) > std::fabs(My)) My = my;

@@ -208,6 +208,10 @@ int mrestpl_v(double* REST, int* I_REST, int NREST, int NRPL, int& K) {
   if (LECMDE("I_RPL", irpl) != 0) return falla("mrestpl_v");
   double f0 = 0;
   if (TensionReferenciaChapas(paramsControl.SISUNI, f0) != 0) return falla("ERESPL");
+  // The design does not change within the block: each profile is built once.
+  std::vector<GeoPer> perfiles(d.npd + 1);
+  std::vector<PropiedadesPerfil> filas(d.npd + 1);
+  std::vector<char> hecho(d.npd + 1, 0);
   for (int j = 1; j <= d.NHC; ++j)
     for (int r = 1; r <= NRPL; ++r) {
       const int m = irpl[r - 1];
@@ -225,14 +229,19 @@ int mrestpl_v(double* REST, int* I_REST, int NREST, int NRPL, int& K) {
       double N = 0, Mz = 0, My = 0, valor = 0;
       int chapa = 0;
       if (macro::ESFMEP(d, j, m, N, Mz, My) != 0) return 1;
-      if (DATPER(p) != 0) return 1;
-      GeoPer& g = GEOPER();
+      if (!hecho[p]) {
+        if (DATPER(p) != 0) return 1;
+        if (FilaPerfil(p, filas[p]) != 0) return falla("ERESPL");
+        perfiles[p] = GEOPER();
+        GeoPer& g = perfiles[p];
+        g.EJES[3] = filas[p].AUX[0], g.EJES[4] = filas[p].AUX[1], g.EJES[5] = filas[p].AUX[6];
+        hecho[p] = 1;
+      }
+      const GeoPer& g = perfiles[p];
+      const PropiedadesPerfil& f = filas[p];
       if (N < 0) {
         if (PLCOMP(g, L, s1, lambda, f0, valor, chapa) != 0) return 1;
       } else {
-        PropiedadesPerfil f;
-        if (FilaPerfil(p, f) != 0) return falla("PLFLEXP");
-        g.EJES[3] = f.AUX[0], g.EJES[4] = f.AUX[1], g.EJES[5] = f.AUX[6];
         int ea = 0, eb = 0;
         if (!macro::extremos(d, m, ea, eb)) return falla("PLFLEXP");
         // The section forces at both ends of the member: opposite to the end forces at the

@@ -21,6 +21,9 @@ int Inf_Pandeo(int elemento, std::string_view palabra, int& status, double* valo
 // ("BNRE", "BNRP") half the difference of its two ends. tipo receives the kind. 0; 1 a bar of
 // another kind or a failed query (nothing reported for the kind).
 int AxialBarra(int elemento, int estado, double& N, std::string& tipo);
+// The same from the forces of the bar as the results keep them ("ESF1" of a truss bar, "ESFE"
+// of a frame bar).
+double AxialDeEsfuerzos(std::string_view tipo, const double* v);
 
 // ---------------------------------------------------------------------------------------------
 // Stresses at points of a thin-walled section (design property IPROP of kind "VL_M").
