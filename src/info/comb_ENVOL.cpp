@@ -353,6 +353,7 @@ void RegistraPasosEstados() {
   // A step runs only while no earlier step of the analysis has failed.
   FijaPasoResultados("COMBI", [](int informe) { return EstadoProceso != 0 ? 1 : COMBI(informe); });
   FijaPasoResultados("ENVOL", [](int informe) { return EstadoProceso != 0 ? 1 : ENVOL(informe); });
+  RegistraPasosLeyes();
 }
 
 }  // namespace korvane

@@ -5,6 +5,7 @@
 
 #include "files/files.h"
 #include "info/info.h"
+#include "info/resultados.h"
 #include "info/lis_interno.h"
 #include "info/listados.h"
 #include "memory/memory.h"
@@ -120,9 +121,15 @@ void barras(const Estado& s, int g, int tipo, int primero, int ultimo, const Arr
       for (int k = 7; k <= 12; ++k) x.push_back(b.valor(e, k));
       return escribe("(1X,I5,I5,1X,3(1PE11.3),1X,3(1PE11.3)/6X,I5,1X,3(1PE11.3),1X,3(1PE11.3))", x);
     }, cabeceras);
+  } else if (LeyesTensionesCalculadas) {
+    grupo(s, primero, ultimo, tipo == 1 ? 0 : 2, [&](int e) {
+      return escribe(tipo == 1 ? "(2X,I5,2I5,4(1X,1PE11.3))" : "(1X,3I5,4(1X,1PE11.3))",
+                     {v(e), v(nudo(e, 1)), v(nudo(e, 2)), b.valor(e, kSxE), b.valor(e, kPa1E),
+                      b.valor(e, kPa2E), b.valor(e, kTEVM)});
+    }, cabeceras);
   } else {
-    // No step computes the stresses of bars yet (they come with the stress laws along the bars):
-    // the block of a bar holds zeros that would read as results. The values are not available.
+    // The stresses of bars come from the stress laws along the bars: without them the block of
+    // a bar holds zeros that would read as results. The values are not available.
     const std::string nd = "        N/A";
     grupo(s, primero, ultimo, tipo == 1 ? 0 : 2, [&](int e) {
       return escribe(tipo == 1 ? "(2X,I5,2I5,4(1X,A11))" : "(1X,3I5,4(1X,A11))",

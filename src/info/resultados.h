@@ -8,6 +8,7 @@
 // forces: free degrees of freedom by equation, then the restrained ones by restraint number)
 // and REnn (reactions), under the owner pair current during the analysis.
 #pragma once
+#include <array>
 #include <string>
 #include <string_view>
 
@@ -130,5 +131,67 @@ void InfCargas(int item, int estado, int k, std::string_view palabra, int* ival,
 // Releases the registrations of the result services, so that they look their arrays up again:
 // run by every step that makes result arrays anew.
 void RenuevaServiciosResultados();
+
+// ---- Laws along the bars --------------------------------------------------------------------
+//
+// The course of the internal forces and of the stresses along every bar element (truss and
+// frame bars; plane elements have none) in every load state, at kPuntosLey equally spaced
+// points from end I (point 1) to end J (point 21). Force components 1..6: N, Vy, Vz, T, My, Mz
+// (component 2 of a truss bar is "DEDN" in a model without frame bars); stress components
+// 1..6 in the order of ComponenteTensionBarra, at four corners of the section. Values are
+// single precision, kept outside the work store: LeyesEsf (NE, NHC, 6, 21) and LeyesTen
+// (NE, NHC, 6, 21, 4), first index fastest, allocated again only when NE or NHC change.
+// Element 1..NE, state 1..NHC, component 1..6; an accessor called with anything out of range,
+// or before the laws exist, writes nothing.
+constexpr int kPuntosLey = 21;
+extern const char* const CodigosLeyes[12];
+// Drawing sign of each force component (+1 N, Vy, Vz, T; -1 My, Mz), written by the force laws.
+extern std::array<float, 6> SignoComponentes;
+// 1 once the stress laws have been computed and their end values written into the TE arrays.
+extern int LeyesTensionesCalculadas;
+bool HayLeyesEsfuerzos();
+bool HayLeyesTensiones();
+
+// The six force components at the i-th of n equally spaced points of the element (x its
+// distance from end I; n 1 gives end I); a point beyond end J (i > n) leaves the values.
+void ValorLeyEsfs(int elemento, int estado, int i, int n, double* valores, double& x);
+// The stresses there: modo 4 the 24 values (component c at corner k at c + 6 (k - 1)), 2 the
+// largest (c) and smallest (c + 6) over the corners, 1 of those the one of larger magnitude (the
+// smaller on a tie); any other mode writes nothing.
+void ValorLeyTens(int elemento, int estado, int i, int n, int modo, double* valores, double& x);
+// Largest (extremos[0]) and smallest value of a component over the law (and the corners).
+void PuntosLeyEsfs(int elemento, int estado, int componente, double* extremos);
+void PuntosLeyTens(int elemento, int estado, int componente, double* extremos);
+// The governing corner value of a stress component at end I (extremos[0]) and end J: of the
+// largest and smallest corner value the one of larger magnitude, the smaller on a tie.
+void MaxLeyTens(int elemento, int estado, int componente, double* extremos);
+// Extremes of a component over the whole model: "MAMI" largest and smallest value, "ABSO" largest
+// and smallest magnitude; another mode writes its message and leaves extremos.
+void ValsMaxsEsfs(int componente, double* extremos, std::string_view modo);
+void ValsMaxsTens(int componente, double* extremos, std::string_view modo);
+// The end values of the stress laws of the states of the kind ("Simples", "Combinados",
+// "Envolventes", "Todos") into TEnn (6, 2, NE): TE(c, 1, e) end I, TE(c, 2, e) end J. A state
+// whose TE array holds the stresses of plane elements keeps it: only its bar elements' first
+// two points are written.
+void mCopiaTensiones(std::string_view clase);
+// The same end values of one state into te (n, 2, m).
+void CopiaTensionesEstado(double* te, int n, int m, int estado);
+// Frees the law arrays (every reset of the analysis results).
+void LiberaLeyes();
+// The force laws and then the stress laws of the kind.
+void CalculoLeyes(std::string_view clase);
+// The force laws from the element end forces, the element loads of the state (on a simply
+// supported span) and the self weight of frame bars; combined states by their coefficients,
+// envelopes by their criteria. Failure: EstadoProceso 1 and its message.
+void CalculoLeyesEsfuerzos(std::string_view clase);
+// The stress laws from the force laws (computed first when missing), the section values and
+// the buckling coefficients; then their end values into the TE arrays, the conversion of the
+// results, and LeyesTensionesCalculadas 1.
+void CalculoLeyesTensiones(std::string_view clase);
+// The stresses (6 x 4, component c at corner k at (c - 1) + 6 (k - 1)) of an element at a law
+// point of a state, from its force law there.
+void TensionesElemento(int elemento, int estado, int punto, double* tensiones);
+// Fills the analysis steps "LeyesEsfuerzos" and "LeyesTensiones".
+void RegistraPasosLeyes();
 
 }  // namespace korvane

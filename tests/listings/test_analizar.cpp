@@ -83,8 +83,9 @@ std::string ejecuta(const CarpetaTemporal& dir, const std::string& modelo, const
 // states, a combined state and an envelope is loaded and analysed ("Analizar", 40120). The
 // pages of the combined state and of the envelope in the data listing, their displacements,
 // and the envelope's forces of the truss bar and of the frame bar are those written by hand
-// for them, each at the start of its own page; the stresses of the truss bar, which no step
-// computes yet, are listed as not available, not as zeros.
+// for them, each at the start of its own page; the stress of the truss bar in state 1 comes from
+// the stress laws: N / A = 10 / 1e-3 = 1e4 in tension, the buckling values equal to it, and the
+// plane element keeps its own stresses.
 TEST(Programa, AnalizarModeloMixto) {
   CarpetaTemporal dir;
   const std::string datos = std::string(KORVANE_TEST_DATA) + "/listings/";

@@ -69,6 +69,7 @@ void IniEstadoSolver() {
 void IniFlagsResultados() {
   Resultados = FlagsResultados{};
   HayResultados = 0;
+  LeyesTensionesCalculadas = 0;
 }
 
 void IniEstadoResultados() {
@@ -80,6 +81,7 @@ void IniEstadoResultados() {
   bq.factorValido = false;
   EcuacionesNumeradas = 0;
   LiberaFactoresIsolineas();
+  LiberaLeyes();
 }
 
 int OrdenAnalisis(std::string_view orden) {

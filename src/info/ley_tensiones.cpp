@@ -1,0 +1,337 @@
+// Laws of stresses along the bars: at every law point, from the force law there, the section
+// values and the buckling coefficients, the six stress components at four corners of the
+// section; envelopes from the stress laws of their members. At the end the end values go into
+// the TE arrays and the program's stress table.
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "analysis/analysis.h"
+#include "checks/checks.h"
+#include "files/files.h"
+#include "frame/frame.h"
+#include "info/info.h"
+#include "info/ley_interno.h"
+#include "info/resultados.h"
+#include "platform/rt/formato.h"
+#include "platform/rt/globals.h"
+
+namespace korvane {
+
+using namespace leyes;
+
+namespace {
+
+constexpr double kMinimo = 1e-12;
+
+// What the stresses of one element need, asked once per element and computation.
+struct Seccion {
+  int tipo = 0;  // 1 truss, 2 frame
+  double A = 0, Ay = 0, Az = 0, Ix = 0, Iy = 0, Iz = 0, b = 0, h = 0, De = 0, Beta = 0;
+  bool hayW[2] = {false, false};
+  double w[2] = {0, 0};
+  bool avisadoE[2] = {false, false};
+};
+
+// Warn-once flags of one computation.
+struct Avisos {
+  bool a = false, b = false, area = false;
+};
+
+std::string e5(int e) {
+  std::string t = std::to_string(e);
+  return t.size() < 5 ? std::string(5 - t.size(), ' ') + t : t;
+}
+std::string num(double v, const char* item) { return rt::formatea1(item, {v}); }
+
+void avisos(std::string_view modo, const std::vector<std::string>& l, int ancho) {
+  AVISOS(modo, l, ancho, static_cast<int>(l.size()));
+}
+
+// The section of element e; false after a failed query.
+bool leeSeccion(int e, Seccion& s) {
+  int enteros[2] = {0, 0};
+  double dobles[24] = {};
+  std::string texto;
+  if (Inf_elems(e, "TIPA", enteros, dobles, texto) != 0) return false;
+  s.tipo = enteros[0];
+  if (s.tipo != 1 && s.tipo != 2) return true;
+  if (Inf_elems(e, "PROE", enteros, dobles, texto) != 0) return false;
+  // Columns of the property set: A Ay Az Ix Iy Iz ... b (13) h (14) De (15) ... Beta (22).
+  s.A = dobles[0], s.Ay = dobles[1], s.Az = dobles[2], s.Ix = dobles[3];
+  s.Iy = dobles[4], s.Iz = dobles[5], s.b = dobles[12], s.h = dobles[13], s.De = dobles[14];
+  s.Beta = dobles[21];
+  return true;
+}
+
+// The buckling coefficient of plane 1 or 2, asked once per element.
+void pandeo(int e, Seccion& s) {
+  for (int plano = 0; plano < 2; ++plano) {
+    int status = 1;
+    double v[1] = {0.0};
+    Inf_Pandeo(e, plano == 0 ? "W1  " : "W2  ", status, v);
+    s.hayW[plano] = status == 0;
+    s.w[plano] = status == 0 ? v[0] : 0.0;
+  }
+}
+
+// The stresses of element e with section s under the forces f (N, Vy, Vz, T, My, Mz).
+void tensiones(int e, Seccion& s, const double* f, Avisos& av, double* t) {
+  std::fill(t, t + 24, 0.0);
+  const bool noA = s.A <= kMinimo, noIy = s.Iy <= kMinimo, noIz = s.Iz <= kMinimo;
+  const bool nob = s.b <= kMinimo, noh = s.h <= kMinimo, noDe = s.De <= kMinimo;
+  const bool rigida = s.tipo == 2;
+  if ((noIy || noIz) && !av.a) {
+    av.a = true;
+    avisos("IFAVS",
+           {"**AVISO** No hay datos suficientes (falta Iy y/o Iz, o son muy pequeños),",
+            "          para calcular tensiones normales de flexión y pandeo,",
+            "          en algunos elementos: " + e5(e) + ",...", "          Se ponen a cero estas tensiones.",
+            "          Ver archivo de avisos para más información."},
+           80);
+  }
+  if (rigida && (nob || noh) && noDe && !av.b) {
+    av.b = true;
+    avisos("IFAVS",
+           {"**AVISO No hay datos suficientes (falta b y/o h y/o De, o son muy pequeños),",
+            "        para calcular tensiones normales de flexión.",
+            "        en algunos elementos: " + e5(e) + ",...", "        Se ponen a cero estas tensiones.",
+            "        Ver archivo de avisos para más información"},
+           80);
+  }
+  // Without an area the axial stress is not defined: 0, never a division by it.
+  if (noA && f[0] != 0.0 && !av.area) {
+    av.area = true;
+    avisos("IFAVS",
+           {"**AVISO** No hay datos suficientes (falta A, o es muy pequeña),",
+            "          para calcular tensiones normales del axil,",
+            "          en algunos elementos: " + e5(e) + ",...", "          Se ponen a cero estas tensiones."},
+           80);
+  }
+  const bool conservados = std::fabs(s.Beta) - 90.0 <= 0.001;
+  const bool girada = std::fabs(std::fabs(s.Beta) - 90.0) <= 0.001;
+  const double N = f[0];
+  double Va = 0, Vb = 0, M1 = 0, M2 = 0, T = 0;
+  if (rigida) {
+    T = f[3];
+    if (conservados) Va = f[2], Vb = f[1], M1 = f[4], M2 = f[5];
+    else Va = f[1], Vb = f[2], M1 = f[5], M2 = f[4];
+  }
+  const bool compresion = N < 0.0;
+  // Fibre offsets of the two bending planes.
+  double z1 = 0, y2 = 0;
+  const bool rectangulo = !(nob && noh), circulo = !rectangulo && !noDe;
+  if (rectangulo) {
+    z1 = girada ? s.b / 2 : s.h / 2;
+    y2 = girada ? s.h / 2 : s.b / 2;
+  } else if (circulo) {
+    const double R = s.De / 2;
+    const double m2 = std::fabs(M2) >= kMinimo ? M2 : kMinimo;
+    const double t0 = std::atan(std::fabs(M1 / m2));
+    const double pi = 3.14159265358979323846;
+    const double th = M2 >= 0 ? (M1 >= 0 ? t0 : 2 * pi - t0) : (M1 >= 0 ? pi - t0 : pi + t0);
+    y2 = R * std::cos(th);
+    z1 = R * std::sin(th);
+  }
+  double b1 = 0, b2 = 0;
+  if (rigida) {
+    if (noIy || ((nob || noh) && noDe)) {
+      if (M1 != 0.0)
+        avisos("IFAVS",
+               {"No se pueden calcular las tensiones normales de flexión (My).",
+                "   en el elemento: " + e5(e) + ". Se ponen a cero.",
+                "   Iy = " + num(s.Iy, "1PE12.5") + ", b = " + num(s.b, "F10.3") + ", De = " +
+                    num(s.De, "F10.3") + ", My = " + num(M1, "F15.3")},
+               70);
+    } else {
+      b1 = z1 * M1 / s.Iy;
+    }
+    if (noIz || ((nob || noh) && noDe)) {
+      if (M2 != 0.0)
+        avisos("IFAVS",
+               {"No se pueden calcular las tensiones normales de flexión (Mz).",
+                "   en el elemento: " + e5(e) + ". Se ponen a cero",
+                "   Iz = " + num(s.Iz, "1PE12.5") + ", h = " + num(s.h, "F10.3") + ", De = " +
+                    num(s.De, "F10.3") + ", Mz = " + num(M2, "F15.3")},
+               70);
+    } else {
+      b2 = y2 * M2 / s.Iz;
+    }
+  }
+  double w[2] = {1.0, 1.0};
+  if (compresion)
+    for (int plano = 0; plano < 2; ++plano) {
+      w[plano] = s.w[plano];
+      if (!s.hayW[plano] && !s.avisadoE[plano]) {
+        // Once per element and plane: the coefficient is the element's, not the point's.
+        s.avisadoE[plano] = true;
+        avisos("IFAVS",
+               {"No se pueden calcular los coeficientes de pandeo en el plano " +
+                    std::to_string(plano + 1),
+                "   en el elemento: " + e5(e) + ". Se ponen a cero",
+                "   Iy = " + num(s.Iy, "1PE12.5") + "   Iz = " + num(s.Iz, "1PE12.5")},
+               70);
+      }
+    }
+  const double s0 = noA ? 0.0 : N / s.A;
+  auto esquinas = [&](double sigma, double* c) {
+    c[0] = sigma - b1 - b2;
+    c[1] = sigma + b1 - b2;
+    c[2] = sigma + b1 + b2;
+    c[3] = sigma - b1 + b2;
+  };
+  double c[6][4];
+  esquinas(s0, c[0]);
+  esquinas(compresion ? w[0] * s0 : s0, c[1]);
+  esquinas(compresion ? w[1] * s0 : s0, c[2]);
+  // Torsion at the outer fibre: half the larger side of a rectangle, the radius of a circle.
+  const double brazo = rectangulo ? std::max(s.b, s.h) / 2 : circulo ? s.De / 2 : 0.0;
+  const double tau = rigida && s.Ix > 0 && brazo > 0 ? std::fabs(T / s.Ix) * brazo : 0.0;
+  const double txy = rigida ? (s.Ay > 0 ? Vb / s.Ay : 0.0) + tau : 0.0;
+  const double txz = rigida ? (s.Az > 0 ? Va / s.Az : 0.0) + tau : 0.0;
+  for (int k = 0; k < 4; ++k) {
+    c[3][k] = txy;
+    c[4][k] = txz;
+    c[5][k] = std::fabs(c[0][k]);
+  }
+  // Corner order by the section's angle.
+  int orden[4] = {3, 0, 1, 2};
+  if (std::fabs(s.Beta - 90.0) <= 0.001) orden[0] = 0, orden[1] = 1, orden[2] = 2, orden[3] = 3;
+  else if (std::fabs(s.Beta + 90.0) <= 0.001) orden[0] = 2, orden[1] = 3, orden[2] = 0, orden[3] = 1;
+  for (int comp = 0; comp < 6; ++comp)
+    for (int k = 0; k < 4; ++k) t[comp + 6 * k] = c[comp][orden[k]];
+}
+
+void fuerzasEn(const Almacen& al, int e, int s, int p, double* f) {
+  for (int c = 1; c <= 6; ++c) f[c - 1] = al.esf[indiceEsf(al, e, s, c, p)];
+}
+
+}  // namespace
+
+void TensionesElemento(int elemento, int estado, int punto, double* t) {
+  std::fill(t, t + 24, 0.0);
+  const Almacen& al = almacen();
+  if (!enRangoEsf(al, elemento, estado, 1) || punto < 1 || punto > kPuntosLey) return;
+  Seccion s;
+  if (!leeSeccion(elemento, s)) {
+    EstadoProceso = 1;
+    AVISOT("SEGUIR", "** ERROR ** En TensionesElemento");
+    return;
+  }
+  if (s.tipo != 1 && s.tipo != 2) return;
+  double f[6];
+  fuerzasEn(al, elemento, estado, punto, f);
+  if (f[0] < 0.0) pandeo(elemento, s);
+  Avisos av;
+  tensiones(elemento, s, f, av, t);
+}
+
+void CalculoLeyesTensiones(std::string_view clase) {
+  LeyesTensionesCalculadas = 0;
+  Almacen& al = almacen();
+  auto error = [] {
+    EstadoProceso = 1;
+    AVISOT("SEGUIR", "** ERROR **  En Cálculo Leyes Tensiones");
+  };
+  int primero = 0, ultimo = 0;
+  if (!rangoClase(clase, primero, ultimo)) return;
+  const int ne = Contadores.NE, ns = Contadores.NECS, nc = Contadores.NECC;
+  const int nenv = Contadores.NECE, nhc = ns + nc + nenv;
+  if (ne < 1 || nhc < 1) return;
+  std::vector<Seccion> secciones(static_cast<std::size_t>(ne) + 1);
+  for (int e = 1; e <= ne; ++e)
+    if (!leeSeccion(e, secciones[e])) return error();
+  if (std::none_of(secciones.begin() + 1, secciones.end(),
+                   [](const Seccion& s) { return s.tipo == 1 || s.tipo == 2; }))
+    return;
+  BarraEstado(6, "TEXTO", "Leyes de tensiones ...");
+  if (!al.hayEsf || al.neEsf != ne || al.nhcEsf != nhc) {
+    AVISOT("SEGUIR", "Leyes de esfuerzos no calculadas. Se calculan");
+    CalculoLeyesEsfuerzos("Todos");
+    if (EstadoProceso != 0 || !al.hayEsf) return;
+  }
+  if (!cabenLeyes(ne, nhc)) return;
+  const std::size_t tamano = static_cast<std::size_t>(ne) * nhc * 6 * kPuntosLey * 4;
+  if (!al.hayTen || al.neTen != ne || al.nhcTen != nhc) {
+    al.ten.assign(tamano, 0.0f);
+    al.neTen = ne, al.nhcTen = nhc, al.hayTen = true;
+    al.trabajoTen.assign(4 * kPuntosLey, 0.0f);
+  } else {
+    std::fill(al.ten.begin(), al.ten.end(), 0.0f);
+  }
+  const bool simples = esClase(clase, "Simples") || esClase(clase, "Todos");
+  const bool combinados = esClase(clase, "Combinados") || esClase(clase, "Todos");
+  const bool envolventes = esClase(clase, "Envolventes") || esClase(clase, "Todos");
+  struct Envolvente {
+    std::vector<int> miembros;
+    std::vector<Criterio> criterios;
+  };
+  std::vector<Envolvente> envs(static_cast<std::size_t>(nenv));
+  if (envolventes)
+    for (int k = 0; k < nenv; ++k) {
+      std::vector<std::string> palabras;
+      if (!datosEnvolvente(ns + nc + k + 1, envs[k].miembros, palabras)) return error();
+      for (int c = 0; c < 6; ++c) {
+        envs[k].criterios.push_back(CodigoCriterio(palabras[c]));
+        if (envs[k].criterios.back() == Criterio::Desconocido)
+          AVISOT("SEGUIR", "Criterio de envolventes de tensiones " + palabras[c] + " no implementado");
+      }
+    }
+  Avisos av;
+  auto guarda = [&](int e, int s, int p, const double* t) {
+    for (int k = 1; k <= 4; ++k)
+      for (int c = 1; c <= 6; ++c)
+        al.ten[indiceTen(al, e, s, c, p, k)] = static_cast<float>(t[(c - 1) + 6 * (k - 1)]);
+  };
+  double f[6], t[24];
+  for (int e = 1; e <= ne; ++e) {
+    Seccion& sec = secciones[e];
+    if (sec.tipo != 1 && sec.tipo != 2) continue;
+    bool conPandeo = false;
+    auto calcula = [&](int s, int p) {
+      fuerzasEn(al, e, s, p, f);
+      if (f[0] < 0.0 && !conPandeo) {
+        pandeo(e, sec);
+        conPandeo = true;
+      }
+      tensiones(e, sec, f, av, t);
+      guarda(e, s, p, t);
+    };
+    if (simples)
+      for (int s = 1; s <= ns; ++s) {
+        if (sec.tipo == 1) {
+          // A truss bar's force law is its constant axial force: one point serves all 21.
+          calcula(s, 1);
+          for (int p = 2; p <= kPuntosLey; ++p) guarda(e, s, p, t);
+        } else {
+          for (int p = 1; p <= kPuntosLey; ++p) calcula(s, p);
+        }
+      }
+    if (combinados)
+      for (int s = ns + 1; s <= ns + nc; ++s)
+        for (int p = 1; p <= kPuntosLey; ++p) calcula(s, p);
+    if (envolventes)
+      for (int k = 0; k < nenv; ++k) {
+        const int s = ns + nc + k + 1;
+        const Envolvente& en = envs[k];
+        for (int c = 1; c <= 6; ++c)
+          for (int p = 1; p <= kPuntosLey; ++p)
+            for (int q = 1; q <= 4; ++q) {
+              double E = 0.0;
+              bool primeroMiembro = true;
+              for (int m : en.miembros) {
+                AplicaCriterio(en.criterios[c - 1], primeroMiembro, E, al.ten[indiceTen(al, e, m, c, p, q)]);
+                primeroMiembro = false;
+              }
+              al.ten[indiceTen(al, e, s, c, p, q)] = static_cast<float>(E);
+            }
+      }
+  }
+  mCopiaTensiones(clase);
+  MCIR_QZKV();
+  if (EstadoProceso != 0) return;
+  LeyesTensionesCalculadas = 1;
+}
+
+}  // namespace korvane
