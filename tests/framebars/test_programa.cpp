@@ -96,4 +96,24 @@ TEST(Programa, CargasEnBarraArticuladaDesdeElArchivo) {
   EXPECT_EQ(rst.find("D E S P L A Z A M I E N T O S"), std::string::npos) << rst;
 }
 
+// The cantilever of one frame bar along X (L = 2, clamped at node 1, 10 kN along Z at its tip;
+// rectangle b = 0.1, h = 0.2, Iy = b h^3 / 12): the stress laws give at end I the bending stress
+// 6 P L / (b h^2) = 30,000 at the four corners with both signs; the listing shows the governing
+// corner (on equal magnitudes the smaller value), the buckling values equal to it as the bar
+// carries no axial force, and TEVM its magnitude.
+TEST(Programa, TensionesDeLaMensulaPorLasLeyes) {
+  CarpetaTemporal dir;
+  escribeBytes(dir.archivo("mensula.kvz"),
+               bytesDe(std::string(KORVANE_TEST_DATA) + "/framebars/mensula.kvz"));
+  ASSERT_EQ(ejecutaKorvane(dir, "mensula.kvz", "40120\n40124\n"), 0)
+      << bytesDe(dir.archivo("errores.txt"));
+  EXPECT_EQ(bytesDe(dir.archivo("mensula.err")), "");
+  const std::string rst = bytesDe(dir.archivo("mensula.rst"));
+  const std::string tensiones = pagina(rst, 1, "T E N S I O N E S");
+  ASSERT_FALSE(tensiones.empty()) << rst;
+  EXPECT_NE(tensiones.find("     1    1    2  -3.000E+04  -3.000E+04  -3.000E+04   3.000E+04\n"),
+            std::string::npos)
+      << tensiones;
+}
+
 }  // namespace

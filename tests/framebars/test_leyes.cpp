@@ -1,0 +1,270 @@
+// Laws of internal forces and stresses along frame bars, after the analysis of models placed in
+// the store, against the laws of a simply supported span and the stresses of a cantilever's
+// section worked by hand.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "analysis/analysis.h"
+#include "analysis/modelo_prueba.h"
+#include "files/files.h"
+#include "framebars/portico.h"
+#include "framebars/resultados.h"
+#include "info/resultados.h"
+#include "memory/memory.h"
+#include "platform/rt/globals.h"
+#include "results/estados_prueba.h"
+
+using namespace korvane;
+using namespace korvane::prueba;
+
+namespace {
+
+// A bar of 20 along X on a pin at node 1 (translations and torsion held) and a roller at node 2
+// (Y and Z held): no end moments.
+Portico vano(int codigo, const std::array<double, 12>& carga) {
+  Portico p;
+  p.m.nudos = {{0, 0, 0}, {20, 0, 0}};
+  p.m.restricciones = {{1, {1, 1, 1, 1, 0, 0}}, {2, {0, 1, 1, 0, 0, 0}}};
+  p.m.materiales = {{2.1e8, 8.1e7, 0.3, 0, 0, 0, 0, 0}};
+  p.m.grupos = {{{1, 2}}};
+  p.m.estados = {EstadoCarga{}};
+  p.cargasBarra = {{{1, codigo, carga}}};
+  return p;
+}
+
+// A cantilever of 2 along X clamped at node 1, loaded at its tip; rectangle b 0.1, h 0.2.
+constexpr double kA = 0.02, kIy = 0.1 * 0.2 * 0.2 * 0.2 / 12, kIz = 0.2 * 0.1 * 0.1 * 0.1 / 12;
+Portico mensula(const std::vector<std::array<double, 6>>& puntas) {
+  Portico p;
+  p.m.nudos = {{0, 0, 0}, {2, 0, 0}};
+  p.m.restricciones = {{1, kFijo}};
+  p.m.materiales = {{2.1e8, 8.1e7, 0.3, 0, 0, 0, 0, 0}};
+  p.secciones = {{kA, 0, 0, 1e-5, kIy, kIz}};
+  p.m.grupos = {{{1, 2}}};
+  for (const auto& f : puntas) p.m.estados.push_back(EstadoCarga{{{2, f}}});
+  return p;
+}
+
+class Leyes : public ConAnalisis {
+ protected:
+  void SetUp() override {
+    ConAnalisis::SetUp();
+    PonPresupuestoMemoriaAnalisis(-1);
+  }
+  void TearDown() override {
+    LiberaLeyes();
+    ConAnalisis::TearDown();
+  }
+  void analiza(const Portico& p) {
+    coloca(p, {2});
+    EstadoProceso = 0;
+    ASSERT_EQ(OrdenAnalisis("ANALISIS"), 0);
+    PEMOAN(1);
+    ASSERT_EQ(EstadoProceso, 0) << contenido(".err") << contenido(".avs");
+  }
+  // The section's b, h, De and Beta in property set 1.
+  static void seccion(double b, double h, double De, double beta) {
+    int p = 0;
+    ASSERT_EQ(BUSCA("PROE", p), 0);
+    const int n = Contadores.NPG;
+    dobleMD(p + 12 * n) = b;
+    dobleMD(p + 13 * n) = h;
+    dobleMD(p + 14 * n) = De;
+    dobleMD(p + 21 * n) = beta;
+  }
+  static std::array<double, 6> fuerzas(int estado, int i, int n = kPuntosLey) {
+    std::array<double, 6> v{};
+    double x = 0;
+    ValorLeyEsfs(1, estado, i, n, v.data(), x);
+    return v;
+  }
+  static std::array<double, 24> esquinas(int estado, int punto) {
+    std::array<double, 24> v{};
+    double x = 0;
+    ValorLeyTens(1, estado, punto, kPuntosLey, 4, v.data(), x);
+    return v;
+  }
+};
+
+// The laws of loads on a simply supported span of 20 (x = (p - 1) at point p):
+// - Pz = -10 at a = 10: My = 5x up to a and 100 - 5x beyond (-5 Pz = 50 at point 11, 0 at both
+//   ends); Vz = 5 before a and -5 from a on (the point at a takes the load); N stays 0;
+// - uniform qz = -2: My = -qz x (L - x) / 2 = x (20 - x), Vz = qL/2 + qz x = 20 - 2x;
+// - a trapezoid with q1 = q2 = -2 over the span: the same laws;
+// - a uniform moment my = 3 over the first half: My = my x / 2, then my (L - x) / 2;
+// - a trapezoid qx from 1 to 3 over 5..15: N = 20 before it, 20 - (1 (x - 5) + (x - 5)^2 / 10)
+//   inside, continuous at c = 15 and 0 beyond (-(q1 + q2) w / 2 = -20 on the end line 20).
+TEST_F(Leyes, LeyesDeEsfuerzosDeCargasEnUnVanoApoyado) {
+  const struct {
+    const char* nombre;
+    int codigo;
+    std::array<double, 12> carga;
+    int componente;
+    double (*ley)(double x);
+  } casos[] = {
+      {"puntual My", kCargaPuntual, {0, 0, -10, 0, 0, 0, 10}, 5,
+       [](double x) { return x < 10 ? 5 * x : 100 - 5 * x; }},
+      {"puntual Vz", kCargaPuntual, {0, 0, -10, 0, 0, 0, 10}, 3,
+       [](double x) { return x < 10 ? 5.0 : -5.0; }},
+      {"puntual N", kCargaPuntual, {0, 0, -10, 0, 0, 0, 10}, 1, [](double) { return 0.0; }},
+      {"uniforme My", kCargaUniforme, {0, 0, -2}, 5, [](double x) { return x * (20 - x); }},
+      {"uniforme Vz", kCargaUniforme, {0, 0, -2}, 3, [](double x) { return 20 - 2 * x; }},
+      {"trapecio igual My", kCargaTrapecial, {0, 0, -2, 0, 0, -2}, 5,
+       [](double x) { return x * (20 - x); }},
+      {"trapecio igual Vz", kCargaTrapecial, {0, 0, -2, 0, 0, -2}, 3,
+       [](double x) { return 20 - 2 * x; }},
+      {"momento repartido", kCargaUniforme, {0, 0, 0, 0, 3, 0, 0, 10}, 5,
+       [](double x) { return x <= 10 ? 1.5 * x : 1.5 * (20 - x); }},
+      {"trapecio axil", kCargaTrapecial, {1, 0, 0, 3, 0, 0, 5, 5}, 1, [](double x) {
+         return x < 5 ? 20.0 : x <= 15 ? 20 - ((x - 5) + (x - 5) * (x - 5) / 10) : 0.0;
+       }},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    analiza(vano(c.codigo, c.carga));
+    CalculoLeyesEsfuerzos("Todos");
+    ASSERT_EQ(EstadoProceso, 0) << contenido(".avs");
+    ASSERT_TRUE(HayLeyesEsfuerzos());
+    for (int p = 1; p <= kPuntosLey; ++p)
+      EXPECT_NEAR(fuerzas(1, p)[c.componente - 1], c.ley(p - 1.0), 2e-4) << p;
+  }
+}
+
+// Between the points a law is interpolated linearly: n points over the bar, the i-th asked.
+// The parabola My = x (20 - x) of the uniform load: point 7 (x 6) holds 84, point 8 (x 7) 91.
+TEST_F(Leyes, InterpolacionEntreLosPuntos) {
+  analiza(vano(kCargaUniforme, {0, 0, -2}));
+  CalculoLeyesEsfuerzos("Todos");
+  ASSERT_EQ(EstadoProceso, 0);
+  const struct {
+    int i, n;
+    double x, my;
+  } casos[] = {{1, 1, 0, 0}, {5, 1, 0, 0}, {2, 2, 20, 0}, {11, 21, 10, 100}, {4, 21, 3, 51},
+               {2, 4, 20.0 / 3, 84 + 7 * 2.0 / 3}};
+  for (const auto& c : casos) {
+    SCOPED_TRACE(std::to_string(c.i) + "/" + std::to_string(c.n));
+    std::array<double, 6> v{};
+    double x = -1;
+    ValorLeyEsfs(1, 1, c.i, c.n, v.data(), x);
+    EXPECT_DOUBLE_EQ(x, c.x);
+    EXPECT_NEAR(v[4], c.my, 1e-4);
+  }
+  // Beyond end J: the position is written, the values are left as they were.
+  std::array<double, 6> v;
+  v.fill(-1);
+  double x = 0;
+  ValorLeyEsfs(1, 1, 5, 4, v.data(), x);
+  EXPECT_NEAR(x, 80.0 / 3, 1e-12);
+  for (double w : v) EXPECT_EQ(w, -1);
+}
+
+// The corners of the cantilever's section at the clamp, where My = P L = 20 (P = 10 along Z):
+// b1 = (h/2) My / Iy = 30,000 with the section as given (Beta 0), (b/2) My / Iy = 15,000 turned
+// by 90 (the corners taken in another order for -90); a circular section of De 0.2 under
+// Mz = -10 (P = 5 down along Y; theta = pi, y2 = -R) gives b2 = 10 R / Iz = 12,732.4. No axial
+// force: the buckling values equal the normal stress; TEVM is its magnitude.
+TEST_F(Leyes, TensionesEnLasEsquinasDeLaSeccion) {
+  const double ic = M_PI * std::pow(0.1, 4) / 4, b2 = 10 * 0.1 / ic;
+  const struct {
+    const char* nombre;
+    std::array<double, 6> punta;
+    double b, h, De, beta, Iy, Iz;
+    std::array<double, 4> sx;
+  } casos[] = {
+      {"Beta 0", {0, 0, 10}, 0.1, 0.2, 0, 0, kIy, kIz, {-30000, -30000, 30000, 30000}},
+      {"Beta 90", {0, 0, 10}, 0.1, 0.2, 0, 90, kIy, kIz, {-15000, 15000, 15000, -15000}},
+      {"Beta -90", {0, 0, 10}, 0.1, 0.2, 0, -90, kIy, kIz, {15000, -15000, -15000, 15000}},
+      {"circular", {0, -5, 0}, 0, 0, 0.2, 0, ic, ic, {b2, -b2, -b2, b2}},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    Portico p = mensula({c.punta});
+    p.secciones = {{kA, 0, 0, 1e-5, c.Iy, c.Iz}};
+    analiza(p);
+    seccion(c.b, c.h, c.De, c.beta);
+    CalculoLeyesTensiones("Todos");
+    ASSERT_EQ(EstadoProceso, 0) << contenido(".avs");
+    EXPECT_EQ(LeyesTensionesCalculadas, 1);
+    const auto f = fuerzas(1, 1);
+    EXPECT_NEAR(c.punta[2] != 0 ? f[4] : f[5], c.punta[2] != 0 ? 20.0 : -10.0, 1e-9);
+    const auto t = esquinas(1, 1);
+    for (int k = 0; k < 4; ++k) {
+      EXPECT_NEAR(t[0 + 6 * k], c.sx[k], 1e-6 * 30000) << k;
+      EXPECT_NEAR(t[1 + 6 * k], c.sx[k], 1e-6 * 30000) << k;
+      EXPECT_NEAR(t[2 + 6 * k], c.sx[k], 1e-6 * 30000) << k;
+      EXPECT_NEAR(t[5 + 6 * k], std::fabs(c.sx[k]), 1e-6 * 30000) << k;
+    }
+    // The tip carries no moment: zeros at end J.
+    for (double v : esquinas(1, kPuntosLey)) EXPECT_NEAR(v, 0, 1e-6);
+    // The end values in TE01: of the four corners the governing one (the smaller on a tie).
+    EXPECT_NEAR(resultados::d("TE01", 1), std::fabs(c.sx[0]) == std::fabs(c.sx[2])
+                                              ? std::min({c.sx[0], c.sx[1], c.sx[2], c.sx[3]})
+                                              : c.sx[0],
+                1e-6 * 30000);
+  }
+}
+
+// With an axial force at the tip as well (P 10 along X, sigma0 = 10 / 0.02 = 500): in tension the
+// buckling values equal the normal stress; in compression a plane whose buckling coefficient is
+// not available keeps the bending part alone, and the warning of that plane is written.
+TEST_F(Leyes, PandeoEnTraccionYEnCompresion) {
+  for (double px : {10.0, -10.0}) {
+    SCOPED_TRACE(px);
+    analiza(mensula({{px, 0, 10}}));
+    seccion(0.1, 0.2, 0, 0);
+    CalculoLeyesTensiones("Todos");
+    ASSERT_EQ(EstadoProceso, 0);
+    const auto t = esquinas(1, 1);
+    const double s0 = px / kA, b1[4] = {-30000, -30000, 30000, 30000};
+    for (int k = 0; k < 4; ++k) {
+      EXPECT_NEAR(t[0 + 6 * k], s0 + b1[k], 1e-2) << k;
+      const double pandeo = px > 0 ? s0 + b1[k] : b1[k];
+      EXPECT_NEAR(t[1 + 6 * k], pandeo, 1e-2) << k;
+      EXPECT_NEAR(t[2 + 6 * k], pandeo, 1e-2) << k;
+    }
+    const std::string avs = contenido(".avs");
+    EXPECT_EQ(avs.find("coeficientes de pandeo en el plano 2") != std::string::npos, px < 0) << avs;
+  }
+}
+
+// Envelope laws by the criteria of the envelope states: members with My 3 (P 1.5) and -5
+// (P -2.5) at the clamp, listed (2, 1): "MAXA" keeps -5, "ABMA" gives 5; a blank criterion asks
+// for nothing (0, no notice).
+TEST_F(Leyes, EnvolventesDeLasLeyes) {
+  analiza(mensula({{0, 0, 1.5}, {0, 0, -2.5}}));
+  Contadores.NECE = 3;
+  std::vector<std::string> maxa(12, "MAXA"), abma(12, "ABMA");
+  maxa[0] = "    ";
+  ponCriterios({maxa, abma, {"MINI"}});
+  ponEnteros("LE03", {2, 1});
+  ponEnteros("LE04", {2, 1, 2});
+  ponEnteros("LE05", {1});
+  CalculoLeyesEsfuerzos("Todos");
+  ASSERT_EQ(EstadoProceso, 0) << contenido(".avs");
+  EXPECT_NEAR(fuerzas(1, 1)[4], 3, 1e-6);
+  EXPECT_NEAR(fuerzas(2, 1)[4], -5, 1e-6);
+  EXPECT_NEAR(fuerzas(3, 1)[4], -5, 1e-6);
+  EXPECT_NEAR(fuerzas(4, 1)[4], 5, 1e-6);
+  EXPECT_NEAR(fuerzas(3, 1)[0], 0, 1e-12);  // blank criterion
+  EXPECT_NEAR(fuerzas(5, 1)[4], 0, 1e-12);  // blank beyond the one word given
+  EXPECT_EQ(contenido(".avs").find("no implementado"), std::string::npos);
+}
+
+// Laws that do not fit the heap budget are not made: one message, and the analysis goes on.
+TEST_F(Leyes, LeyesQueNoCabenEnElPresupuesto) {
+  analiza(mensula({{0, 0, 10}}));
+  PonPresupuestoMemoriaAnalisis(1000);  // 1 element x 1 state x 2520 bytes
+  CalculoLeyesTensiones("Todos");
+  EXPECT_EQ(EstadoProceso, 0);
+  EXPECT_FALSE(HayLeyesEsfuerzos());
+  EXPECT_FALSE(HayLeyesTensiones());
+  EXPECT_EQ(LeyesTensionesCalculadas, 0);
+  EXPECT_NE(contenido(".avs").find("No se calculan las leyes de esfuerzos y tensiones"),
+            std::string::npos);
+}
+
+}  // namespace
