@@ -17,20 +17,26 @@
 
 namespace korvane {
 
-inline void leeModeloRepetido(benchmark::State& estado, const std::string& archivo) {
+// One read of the data file into a fresh store of the given words; the global files stay open
+// (the caller closes them). EstadoProceso says whether the read failed.
+inline void leeModelo(const std::string& archivo, int palabras) {
   const std::string base = archivo.substr(0, archivo.size() - 4);
+  INICMD(palabras);
+  int e = 0;
+  AbreArchivosGlobales(base, archivo, e);
+  IniEstadoModelo();
+  IniFlagsModelo();
+  ReiniciaNivelCatalogo();
+  IniEstadoControl();
+  LecParamsCP();
+  LecParamsG("INIP");
+  LeerModeloAnalisis = 1;
+  LECDAT();
+}
+
+inline void leeModeloRepetido(benchmark::State& estado, const std::string& archivo) {
   for (auto _ : estado) {
-    INICMD(20'000'000);
-    int e = 0;
-    AbreArchivosGlobales(base, archivo, e);
-    IniEstadoModelo();
-    IniFlagsModelo();
-    ReiniciaNivelCatalogo();
-    IniEstadoControl();
-    LecParamsCP();
-    LecParamsG("INIP");
-    LeerModeloAnalisis = 1;
-    LECDAT();
+    leeModelo(archivo, 20'000'000);
     CierraArchivosGlobales();
     if (EstadoProceso != 0) estado.SkipWithError("la lectura ha fallado");
   }

@@ -22,39 +22,4 @@ Criterio CodigoCriterio(std::string_view palabra) {
   return Criterio::Desconocido;
 }
 
-void AplicaCriterio(Criterio c, bool primero, double& E, double v) {
-  switch (c) {
-    case Criterio::MAXI:
-    case Criterio::MAXP:
-      if (primero || v > E) E = v;
-      break;
-    case Criterio::MINI:
-    case Criterio::MINN:
-      if (primero || v < E) E = v;
-      break;
-    case Criterio::MAXA:
-      if (primero || std::fabs(v) > std::fabs(E)) E = v;
-      break;
-    case Criterio::MINA:
-      if (primero || std::fabs(v) < std::fabs(E)) E = v;
-      break;
-    case Criterio::ABMA:
-      if (primero || std::fabs(v) > E) E = std::fabs(v);
-      break;
-    case Criterio::ABMI:
-      if (primero || std::fabs(v) < E) E = std::fabs(v);
-      break;
-    // Only members of the right sign take part, the first one included.
-    case Criterio::MAXN:
-      if (v < 0 && (E >= 0 || v > E)) E = v;
-      break;
-    case Criterio::MINP:
-      if (v > 0 && (E <= 0 || v < E)) E = v;
-      break;
-    case Criterio::Nada:
-    case Criterio::Desconocido:
-      break;
-  }
-}
-
 }  // namespace korvane

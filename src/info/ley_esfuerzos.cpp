@@ -113,6 +113,12 @@ double contribucion(int tipo, int c, const double* d, double L, double x) {
   return x * s / L;
 }
 
+// One load of an element: its kind and its 12 values.
+struct Carga {
+  int tipo = 0;
+  double d[12] = {};
+};
+
 // One element as the computation sees it, asked once.
 struct Barra {
   int tipo = 0;  // 1 truss, 2 frame, 0 none
@@ -229,6 +235,43 @@ void CalculoLeyesEsfuerzos(std::string_view clase) {
       }
     }
 
+  // The bar loads of every simple state, read once and found by element: the loads of the
+  // element-load service, without a walk over all the loads of the state for every element.
+  std::vector<std::vector<Carga>> cargas(static_cast<std::size_t>(ns) + 1);
+  std::vector<std::vector<std::pair<int, int>>> porElemento(static_cast<std::size_t>(ns) + 1);
+  if (simples)
+    for (int s = 1; s <= ns; ++s) {
+      std::string nb, fb;
+      if (NOMBRE("NB", s, nb) != 0 || NOMBRE("FB", s, fb) != 0) return error();
+      int hayNb = 0, hayFb = 0;
+      EXISTE(nb, hayNb);
+      EXISTE(fb, hayFb);
+      if (hayNb != 1 || hayFb != 1) continue;
+      int n1 = 0, n2 = 0, n3 = 0, palabras = 0, pn = 0, pf = 0, m1 = 0, m2 = 0, m3 = 0;
+      std::string t;
+      if (TAMANO(nb, n1, n2, n3, t, palabras) != 0 || TAMANO(fb, m1, m2, m3, t, palabras) != 0 ||
+          BUSCA(nb, pn) != 0 || BUSCA(fb, pf) != 0)
+        return error();
+      const long long n = std::min<long long>(static_cast<long long>(n1) * n2 * n3 / 2,
+                                              static_cast<long long>(m1) * m2 * m3 / 12);
+      for (long long i = 0; i < n; ++i) {
+        Carga cg{};
+        cg.tipo = enteroMD(pn + static_cast<int>(2 * i + 1));
+        for (int j = 0; j < 12; ++j) cg.d[j] = dobleMD(pf + static_cast<int>(12 * i + j));
+        porElemento[s].push_back({enteroMD(pn + static_cast<int>(2 * i)), static_cast<int>(cargas[s].size())});
+        cargas[s].push_back(cg);
+      }
+      std::stable_sort(porElemento[s].begin(), porElemento[s].end(),
+                       [](const auto& x, const auto& y) { return x.first < y.first; });
+    }
+  auto cargasDe = [&](int s, int e) {
+    std::vector<Carga> suyas;
+    auto r = std::equal_range(porElemento[s].begin(), porElemento[s].end(), std::pair<int, int>{e, 0},
+                              [](const auto& x, const auto& y) { return x.first < y.first; });
+    for (auto it = r.first; it != r.second; ++it) suyas.push_back(cargas[s][it->second]);
+    return suyas;
+  };
+
   for (int c = 1; c <= 6; ++c) SignoComponentes[c - 1] = c <= 4 ? 1.0f : -1.0f;
   std::vector<double> d(12);
   for (int e = 1; e <= ne; ++e) {
@@ -255,21 +298,9 @@ void CalculoLeyesEsfuerzos(std::string_view clase) {
           if (inf_esfs(e, s, "DEDN", n, v) != 0) return error();
           dedn = v[0];
         }
-        int status = 0, ival[1] = {0};
-        double rv[12] = {};
-        InfCargas(e, s, 1, "NCAE", ival, rv, texto, status);
-        if (status != 0) return error();
-        const int cargas = ival[0];
-        struct Carga {
-          int tipo;
-          double d[12];
-        };
         std::vector<Carga> lista;
-        for (int k = 1; k <= cargas; ++k) {
-          Carga cg{};
-          InfCargas(e, s, k, "TDCAE", ival, cg.d, texto, status);
-          if (status != 0) return error();
-          cg.tipo = ival[0];
+        for (const Carga& dada : cargasDe(s, e)) {
+          Carga cg = dada;
           if (cg.tipo < 1 || cg.tipo > 6) {
             AVISOT("SEGUIR", "Leyes de esfuerzos de tipo de carga: " + derecha(cg.tipo, 4) +
                                  " no implementadas");
@@ -282,7 +313,7 @@ void CalculoLeyesEsfuerzos(std::string_view clase) {
           std::array<double, 3> q{};
           if (!pesoLocal(e, gravedad[s].data(), q)) return error();
           if (q[0] != 0.0 || q[1] != 0.0 || q[2] != 0.0) {
-            Carga cg{};
+            Carga cg;
             cg.tipo = 2;
             cg.d[0] = q[0], cg.d[1] = q[1], cg.d[2] = q[2];
             lista.push_back(cg);
@@ -323,16 +354,19 @@ void CalculoLeyesEsfuerzos(std::string_view clase) {
       for (int k = 0; k < Contadores.NECE; ++k) {
         const int s = ns + nc + k + 1;
         const Envolvente& en = envs[k];
-        for (int c = 1; c <= 6; ++c)
-          for (int p = 1; p <= kPuntosLey; ++p) {
-            double E = 0.0;
-            bool primeroMiembro = true;
-            for (int m : en.miembros) {
-              AplicaCriterio(en.criterios[c - 1], primeroMiembro, E, ley(m, c, p));
-              primeroMiembro = false;
-            }
-            ley(s, c, p) = static_cast<float>(E);
+        constexpr int kBloque = 6 * kPuntosLey;
+        float* destino = &ley(s, 1, 1);
+        std::fill(destino, destino + kBloque, 0.0f);
+        bool primeroMiembro = true;
+        for (int m : en.miembros) {
+          const float* origen = &ley(m, 1, 1);
+          for (int i = 0; i < kBloque; ++i) {
+            double E = destino[i];
+            AplicaCriterio(en.criterios[i / kPuntosLey], primeroMiembro, E, origen[i]);
+            destino[i] = static_cast<float>(E);
           }
+          primeroMiembro = false;
+        }
       }
   }
 }

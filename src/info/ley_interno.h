@@ -18,19 +18,14 @@ struct Almacen {
 };
 Almacen& almacen();
 
+// The values of one element lie together (element slowest, then state, component, point and
+// corner): a computation walks an element's laws in order, and the accessors read one element.
 inline std::size_t indiceEsf(const Almacen& a, int e, int s, int c, int p) {
-  return static_cast<std::size_t>(e - 1) +
-         static_cast<std::size_t>(a.neEsf) *
-             (static_cast<std::size_t>(s - 1) +
-              static_cast<std::size_t>(a.nhcEsf) * (static_cast<std::size_t>(c - 1) + 6u * (p - 1)));
+  return ((static_cast<std::size_t>(e - 1) * a.nhcEsf + (s - 1)) * 6 + (c - 1)) * kPuntosLey + (p - 1);
 }
 inline std::size_t indiceTen(const Almacen& a, int e, int s, int c, int p, int k) {
-  return static_cast<std::size_t>(e - 1) +
-         static_cast<std::size_t>(a.neTen) *
-             (static_cast<std::size_t>(s - 1) +
-              static_cast<std::size_t>(a.nhcTen) *
-                  (static_cast<std::size_t>(c - 1) +
-                   6u * (static_cast<std::size_t>(p - 1) + static_cast<std::size_t>(kPuntosLey) * (k - 1))));
+  return (((static_cast<std::size_t>(e - 1) * a.nhcTen + (s - 1)) * 6 + (c - 1)) * kPuntosLey +
+          (p - 1)) * 4 + (k - 1);
 }
 inline bool enRangoEsf(const Almacen& a, int e, int s, int c) {
   return a.hayEsf && e >= 1 && e <= a.neEsf && s >= 1 && s <= a.nhcEsf && c >= 1 && c <= 6;

@@ -257,8 +257,15 @@ void CalculoLeyesTensiones(std::string_view clase) {
     al.ten.assign(tamano, 0.0f);
     al.neTen = ne, al.nhcTen = nhc, al.hayTen = true;
     al.trabajoTen.assign(4 * kPuntosLey, 0.0f);
-  } else {
+  } else if (!esClase(clase, "Todos")) {
     std::fill(al.ten.begin(), al.ten.end(), 0.0f);
+  } else {
+    // Every value of a bar is written below: only the other elements are cleared.
+    const std::size_t porElemento = static_cast<std::size_t>(nhc) * 6 * kPuntosLey * 4;
+    for (int e = 1; e <= ne; ++e)
+      if (secciones[e].tipo != 1 && secciones[e].tipo != 2)
+        std::fill_n(al.ten.begin() + static_cast<std::ptrdiff_t>(porElemento * (e - 1)),
+                    porElemento, 0.0f);
   }
   const bool simples = esClase(clase, "Simples") || esClase(clase, "Todos");
   const bool combinados = esClase(clase, "Combinados") || esClase(clase, "Todos");
@@ -315,17 +322,20 @@ void CalculoLeyesTensiones(std::string_view clase) {
       for (int k = 0; k < nenv; ++k) {
         const int s = ns + nc + k + 1;
         const Envolvente& en = envs[k];
-        for (int c = 1; c <= 6; ++c)
-          for (int p = 1; p <= kPuntosLey; ++p)
-            for (int q = 1; q <= 4; ++q) {
-              double E = 0.0;
-              bool primeroMiembro = true;
-              for (int m : en.miembros) {
-                AplicaCriterio(en.criterios[c - 1], primeroMiembro, E, al.ten[indiceTen(al, e, m, c, p, q)]);
-                primeroMiembro = false;
-              }
-              al.ten[indiceTen(al, e, s, c, p, q)] = static_cast<float>(E);
-            }
+        // The laws of one element and state are one block: component, point, corner.
+        constexpr int kBloque = 6 * kPuntosLey * 4;
+        float* destino = &al.ten[indiceTen(al, e, s, 1, 1, 1)];
+        std::fill(destino, destino + kBloque, 0.0f);
+        bool primeroMiembro = true;
+        for (int m : en.miembros) {
+          const float* origen = &al.ten[indiceTen(al, e, m, 1, 1, 1)];
+          for (int i = 0; i < kBloque; ++i) {
+            double E = destino[i];
+            AplicaCriterio(en.criterios[i / (kPuntosLey * 4)], primeroMiembro, E, origen[i]);
+            destino[i] = static_cast<float>(E);
+          }
+          primeroMiembro = false;
+        }
       }
   }
   mCopiaTensiones(clase);

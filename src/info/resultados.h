@@ -9,6 +9,7 @@
 // and REnn (reactions), under the owner pair current during the analysis.
 #pragma once
 #include <array>
+#include <cmath>
 #include <string>
 #include <string_view>
 
@@ -32,8 +33,42 @@ enum class Criterio { Nada, MAXI, MINI, MAXA, MINA, ABMA, ABMI, MAXP, MINP, MAXN
 // stores them): Nada for a blank word, Desconocido for any word that is not one of the ten.
 Criterio CodigoCriterio(std::string_view palabra);
 // Applies member value v to the envelope value E by the criterion's rule; Nada and Desconocido
-// leave E unchanged.
-void AplicaCriterio(Criterio c, bool primero, double& E, double v);
+// leave E unchanged. Inline: the envelopes of the laws apply it to every value of every member.
+inline void AplicaCriterio(Criterio c, bool primero, double& E, double v) {
+  switch (c) {
+    case Criterio::MAXI:
+    case Criterio::MAXP:
+      if (primero || v > E) E = v;
+      break;
+    case Criterio::MINI:
+    case Criterio::MINN:
+      if (primero || v < E) E = v;
+      break;
+    case Criterio::MAXA:
+      if (primero || std::fabs(v) > std::fabs(E)) E = v;
+      break;
+    case Criterio::MINA:
+      if (primero || std::fabs(v) < std::fabs(E)) E = v;
+      break;
+    case Criterio::ABMA:
+      if (primero || std::fabs(v) > E) E = std::fabs(v);
+      break;
+    case Criterio::ABMI:
+      if (primero || std::fabs(v) < E) E = std::fabs(v);
+      break;
+    // Only members of the right sign take part, the first one included.
+    case Criterio::MAXN:
+      if (v < 0 && (E >= 0 || v > E)) E = v;
+      break;
+    case Criterio::MINP:
+      if (v > 0 && (E <= 0 || v < E)) E = v;
+      break;
+    case Criterio::Nada:
+    case Criterio::Desconocido:
+      break;
+  }
+}
+
 
 // ---- Combined load states -----------------------------------------------------------------
 
@@ -139,8 +174,9 @@ void RenuevaServiciosResultados();
 // points from end I (point 1) to end J (point 21). Force components 1..6: N, Vy, Vz, T, My, Mz
 // (component 2 of a truss bar is "DEDN" in a model without frame bars); stress components
 // 1..6 in the order of ComponenteTensionBarra, at four corners of the section. Values are
-// single precision, kept outside the work store: LeyesEsf (NE, NHC, 6, 21) and LeyesTen
-// (NE, NHC, 6, 21, 4), first index fastest, allocated again only when NE or NHC change.
+// single precision, kept outside the work store and read through the accessors: the force laws
+// NE x NHC x 6 x 21 values, the stress laws NE x NHC x 6 x 21 x 4, each element's values
+// together; allocated again only when NE or NHC change.
 // Element 1..NE, state 1..NHC, component 1..6; an accessor called with anything out of range,
 // or before the laws exist, writes nothing.
 constexpr int kPuntosLey = 21;
