@@ -285,6 +285,7 @@ void CalculoLeyesEsfuerzos(std::string_view clase) {
     const float delta = static_cast<float>(L / (kPuntosLey - 1));
     auto ley = [&](int s, int c, int p) -> float& { return al.esf[indiceEsf(al, e, s, c, p)]; };
     if (simples) {
+      bool avisadaCarga = false;
       for (int s = 1; s <= ns; ++s) {
         double vi[6] = {}, vj[6] = {};
         int n = 0;
@@ -302,8 +303,11 @@ void CalculoLeyesEsfuerzos(std::string_view clase) {
         for (const Carga& dada : cargasDe(s, e)) {
           Carga cg = dada;
           if (cg.tipo < 1 || cg.tipo > 6) {
-            AVISOT("SEGUIR", "Leyes de esfuerzos de tipo de carga: " + derecha(cg.tipo, 4) +
-                                 " no implementadas");
+            // Said once per element: the load adds nothing and the linear law stays.
+            if (!avisadaCarga)
+              AVISOT("SEGUIR", "Leyes de esfuerzos de tipo de carga: " + derecha(cg.tipo, 4) +
+                                   " no implementadas");
+            avisadaCarga = true;
             continue;
           }
           lista.push_back(cg);

@@ -267,4 +267,21 @@ TEST_F(Leyes, LeyesQueNoCabenEnElPresupuesto) {
             std::string::npos);
 }
 
+// A load of a kind the laws do not know (after the analysis its code is changed to 9): said
+// once for the element, and the law stays the line between the end forces (My 0 along the span).
+TEST_F(Leyes, TipoDeCargaDesconocidoDejaLaLeyLineal) {
+  analiza(vano(kCargaUniforme, {0, 0, -2}));
+  int p = 0;
+  ASSERT_EQ(BUSCA("NB01", p), 0);
+  enteroMD(p + 1) = 9;
+  CalculoLeyesEsfuerzos("Todos");
+  EXPECT_EQ(EstadoProceso, 0);
+  for (int i = 1; i <= kPuntosLey; ++i) EXPECT_NEAR(fuerzas(1, i)[4], 0, 1e-6) << i;
+  const std::string avs = contenido(".avs");
+  const std::string texto = "Leyes de esfuerzos de tipo de carga:    9 no implementadas";
+  const std::size_t primero = avs.find(texto);
+  EXPECT_NE(primero, std::string::npos) << avs;
+  EXPECT_EQ(avs.find(texto, primero + 1), std::string::npos) << avs;
+}
+
 }  // namespace
