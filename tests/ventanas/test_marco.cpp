@@ -107,3 +107,57 @@ TEST_F(Marco, HeadlessBesideADisplayWritesWhatItWritesWithout) {
 
 }  // namespace
 }  // namespace prueba
+
+namespace prueba {
+namespace {
+
+class Uso : public Ventanas {
+ protected:
+  void SetUp() override {
+    Ventanas::SetUp();
+    usuario::selectorDelToolkit();
+    for (const char* m : {"celosia.kvz", "portico.kvz"})
+      fs::copy_file(fs::path(KORVANE_SOURCE_DIR "/examples") / m, dir / m);
+  }
+};
+
+TEST_F(Uso, AModelLoadsByTheChooserAndAgainByTheRecentFiles) {
+  const std::string celosia = (dir / "celosia.kvz").string();
+  const std::string portico = (dir / "portico.kvz").string();
+  std::string elegido, recientes;
+  // Started on one model, the user opens another by the chooser, then goes back to the
+  // first by the recent files, then leaves by the menu.
+  usuario::despues(0.3, [&] { EXPECT_TRUE(usuario::eligeMenu(40145)); });
+  usuario::despues(0.6, [&] {
+    elegido = usuario::modalMostrada();
+    EXPECT_TRUE(usuario::escribeEnModal(portico));
+    EXPECT_TRUE(usuario::pulsaEnModal("OK"));
+  });
+  usuario::despues(1.2, [&] {
+    recientes = usuario::textoItem(40501) + "|" + usuario::textoItem(40502);
+    EXPECT_TRUE(usuario::eligeMenu(40502));
+  });
+  usuario::despues(1.6, [&] { EXPECT_TRUE(usuario::eligeMenu(40124)); });
+  const char* argv[] = {"korvane", celosia.c_str()};
+  EXPECT_EQ(kv::Korvane(2, argv), 0);
+  EXPECT_EQ(elegido, "Cargar datos");
+  EXPECT_EQ(recientes, "1 " + portico + "|2 " + celosia);
+  EXPECT_EQ(kv::Configuracion.recientes[0], celosia) << "the recent file loaded again";
+  EXPECT_EQ(kv::Configuracion.recientes[1], portico);
+  EXPECT_TRUE(fs::exists(dir / "portico.rst"));
+}
+
+TEST_F(Uso, TheHelpOpensOnItsContents) {
+  menuCompleto();
+  ASSERT_TRUE(usuario::eligeMenu(kv::OrdenAyuda));
+  kit::Mensaje m = kit::esperaMensaje();
+  kv::RegistroMensaje r = kv::RegistroDeMensaje(m);
+  kv::ProcesaMensajesMenu(r);
+  std::string titulo;
+  ASSERT_TRUE(usuario::ayudaMostrada(titulo));
+  EXPECT_EQ(titulo, "Ayuda de Korvane");
+  EXPECT_FALSE(kit::muestraAyuda("../menus.txt")) << "only pages of the help folder";
+}
+
+}  // namespace
+}  // namespace prueba

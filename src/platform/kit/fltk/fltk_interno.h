@@ -84,7 +84,10 @@ class Editor : public Fl_Group {
   Fl_Text_Editor* texto() { return texto_; }
   Fl_Input* comando();
   void anade(std::string_view utf8);
+  // What was added goes into the shown text (before it is read or drawn).
+  void vuelca();
   void resize(int x, int y, int w, int h) override;
+  void draw() override;
 
  private:
   Ventana v_;
@@ -93,6 +96,7 @@ class Editor : public Fl_Group {
   Fl_Box* indicador_ = nullptr;
   EntradaComando* comando_ = nullptr;
   std::string textoIndicador_;
+  std::string pendiente_;
 };
 
 // A child window of the client area: border, title strip with its close box, and a client.

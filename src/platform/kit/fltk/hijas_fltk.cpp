@@ -289,14 +289,28 @@ Editor::~Editor() {
 Fl_Input* Editor::comando() { return comando_; }
 
 void Editor::anade(std::string_view utf8) {
-  // Lines come by the thousand (the warnings window): the view follows the end of the text
-  // only when it showed the end already, and is scrolled when it is next drawn.
+  // Lines come by the thousand (the warnings window), and every insertion into the shown text
+  // costs a walk over its lines: they are gathered and go in at once when the text is next
+  // drawn or read.
+  if (pendiente_.empty()) redraw();
+  pendiente_.append(utf8);
+}
+
+void Editor::vuelca() {
+  if (pendiente_.empty()) return;
+  // The view follows the end of the text only when it showed the end already.
   const bool alFinal = texto_->insert_position() == buffer_->length();
-  buffer_->append(std::string(utf8).c_str());
+  buffer_->append(pendiente_.c_str());
+  pendiente_.clear();
   if (alFinal) {
     texto_->insert_position(buffer_->length());
     texto_->show_insert_position();
   }
+}
+
+void Editor::draw() {
+  vuelca();
+  Fl_Group::draw();
 }
 
 void Editor::resize(int x, int y, int w, int h) {

@@ -289,6 +289,7 @@ class MotorFltk final : public MotorVentanas {
 
   void textoPuesto(Ventana v) override {
     if (Editor* e = editor(v)) {
+      e->vuelca();
       e->buffer()->text(aUtf8(estado().ventanas.at(v).texto).c_str());
       estado().ventanas.at(v).texto.clear();  // the window holds it from now on
     }
@@ -304,6 +305,7 @@ class MotorFltk final : public MotorVentanas {
   bool textoDe(Ventana v, std::string& texto) override {
     Editor* e = editor(v);
     if (!e) return false;
+    e->vuelca();
     char* t = e->buffer()->text();
     texto = deUtf8(t);
     std::free(t);

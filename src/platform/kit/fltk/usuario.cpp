@@ -3,6 +3,8 @@
 
 #include <X11/Xlib.h>
 
+#include <FL/Fl_Help_View.H>
+
 #include "platform/kit/fltk/fltk_interno.h"
 
 namespace korvane::kit::usuario {
@@ -286,6 +288,35 @@ bool pulsaEnModal(const std::string& texto) {
   Fl_Button* b = botonConTexto(m, aUtf8(texto));
   if (!b) return false;
   b->do_callback();
+  return true;
+}
+
+namespace {
+Fl_Input* primeraEntrada(Fl_Group* g) {
+  for (int i = 0; i < g->children(); ++i) {
+    Fl_Widget* w = g->child(i);
+    if (auto* in = dynamic_cast<Fl_Input*>(w); in && in->visible_r()) return in;
+    if (auto* sub = w->as_group())
+      if (Fl_Input* in = primeraEntrada(sub)) return in;
+  }
+  return nullptr;
+}
+}  // namespace
+
+bool escribeEnModal(const std::string& texto) {
+  Fl_Window* m = modal();
+  Fl_Input* in = m ? primeraEntrada(m) : nullptr;
+  if (!in) return false;
+  in->value(texto.c_str());
+  in->do_callback();
+  return true;
+}
+
+bool ayudaMostrada(std::string& titulo) {
+  Fl_Window* a = fl().ayuda;
+  if (!a || !a->shown()) return false;
+  auto* v = static_cast<Fl_Help_View*>(a->child(0));
+  titulo = v->title() ? deUtf8(v->title()) : "";
   return true;
 }
 

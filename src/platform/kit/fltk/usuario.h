@@ -64,6 +64,10 @@ void selectorDelToolkit();
 // click on its button with the given text, its close.
 std::string modalMostrada();
 bool pulsaEnModal(const std::string& boton);
+// Types the text into the first input field of the modal window (a chooser's file name).
+bool escribeEnModal(const std::string& texto);
+// Whether the help window shows, and the title of its page.
+bool ayudaMostrada(std::string& titulo);
 bool cierraModal();
 
 }  // namespace korvane::kit::usuario
