@@ -139,6 +139,11 @@ void RegistraPasosDiseno() {
     CONFOPT();
     return EstadoProceso != 0 ? 1 : 0;
   });
+  // The analysis road reads the design characteristics too, for the member checks.
+  FijaPaso("ECARDI", [](const std::string&) {
+    ECARDI();
+    return EstadoProceso != 0 ? 1 : 0;
+  });
   FijaPaso("datos_kv", [](const std::string&) {
     datos_kv();
     return EstadoProceso != 0 ? 1 : 0;

@@ -131,6 +131,7 @@ void datosg_kv() {
   // The folding of the fixed variables into the offsets of a "DATO" transformation belongs to
   // the problem loaded now.
   ReiniciaTransformacion();
+  ReiniciaMapeo();
 
   const bool especial = !mismaPalabra(paramsControl.IDPU, "TOEF");
   int existe = 0, nrest = 0;

@@ -13,6 +13,8 @@
 #include <string>
 #include <string_view>
 
+#include "optimisation/optimisation.h"
+
 namespace korvane {
 
 // Control parameters of the problem: fixed-width, blank-padded texts.
@@ -114,16 +116,32 @@ void Datos_PU();
 // The design variables block with the reduction, transformation and scaling blocks.
 void datosg_kv();
 
-// The steps of a design load that later parts of the program fill. A step left empty stops the
-// load saying that it is not available.
+// The design characteristics (">CARACTERISTICAS DE DISE") under "####"+"####": IMEP, NMEP,
+// PLANOSP, BETA, ESBM (bar models), SIGM, I_CARD, TIPTOR, and the macro-element lengths LMEP.
+void ECARDI();
+// LMEP from the element lengths LONG through IMEP.
+void mLongsMacroElementosPandeo();
+// out(1..n) := sums of values(e) over the elements e whose IMEP(e) is that macro-element.
+void SumaMacroElementos(int n, double* out, int ne, const int* imep, const double* valores);
+// The design links of the properties (and, through their readers, of coordinates and
+// materials): NPD, NVP, INPD, TIPP, TIPV, SUMP, FACP, INVP, EXVP, PROPD, DISCP, and the catalogue
+// of the design properties for the execution types that work on catalogue profiles.
+void MDIOA();
+// The objective, constraint, constructive and method blocks into the design problem's arrays;
+// NREST, ICPD(1..2) and ICON(1..2).
+void MDIAO();
+
+// The steps of a design load, the later ones filled by later parts of the program. A step left
+// empty stops the load saying that it is not available.
 struct EnganchesDiseno {
-  std::function<void()> ECARDI;      // design characteristics
-  std::function<void()> MDIOA;       // design links of properties, coordinates, materials
-  std::function<void()> MDIAO;       // objective, constraint and method blocks
-  std::function<void()> intOA;       // the initial design mapped into the model
+  std::function<void()> ECARDI = korvane::ECARDI;  // design characteristics
+  std::function<void()> MDIOA = korvane::MDIOA;    // design links of properties, coordinates, materials
+  std::function<void()> MDIAO = korvane::MDIAO;    // objective, constraint and method blocks
+  std::function<void()> intOA = korvane::intOA;    // the initial design mapped into the model
   std::function<void()> LecDatosAG;  // genetic-algorithm settings
   std::function<void()> LimVarAG;    // their encoding of the design variables
   std::function<void()> Datos_Cim2, Datos_Cim5, Datos_VA10;  // special problems
+  std::function<void()> EGEODI, EMATDI;  // coordinate and material links (called by MDIOA)
 };
 extern EnganchesDiseno enganchesDiseno;
 

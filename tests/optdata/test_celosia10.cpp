@@ -1,5 +1,5 @@
 // The ten-bar truss of the examples loaded headless through the program: the options, the
-// design variables and the data listing; the load stops at the first design reader not built.
+// design variables, the data listing and the design data to the end.
 #include <filesystem>
 
 #include "optdata/diseno_prueba.h"
@@ -38,7 +38,14 @@ TEST(Celosia10, LoadedHeadlessThroughTheProgram) {
   EXPECT_TRUE(tiene(rst, " Tipo de transformacion (Escalado)            OM1T  \n"));
   EXPECT_TRUE(tiene(rst, " Escalado de Funcion Objetivo            " + std::string(8, ' ') + "SI  \n"));
   EXPECT_TRUE(tiene(rst, "C O O R D E N A D A S   D E   L O S   N U D O S")) << "the data listing";
-  EXPECT_TRUE(tiene(avs, "(ECARDI)")) << avs;
+  EXPECT_FALSE(tiene(avs, "no está disponible")) << avs;
+  EXPECT_TRUE(tiene(rst, "      1   25.00000000E+03 25.00000000E+03 25.00000000E+03\n"));
+  EXPECT_TRUE(tiene(rst, "  Numero de propiedades de diseno         10\n"));
+  EXPECT_TRUE(tiene(rst, "   10    10  RECT  AREA  0.00000E+00     1\n"));
+  EXPECT_TRUE(tiene(rst, " Tipo de Funcion Objetivo              PESO\n"));
+  EXPECT_TRUE(tiene(rst, " Numero total de restricciones          18\n"));
+  EXPECT_TRUE(tiene(rst, "    de tension                          10\n"));
+  EXPECT_TRUE(tiene(rst, "    de desplazamiento                    8\n"));
 }
 
 }  // namespace

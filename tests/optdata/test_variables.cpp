@@ -5,7 +5,14 @@
 namespace korvane::prueba {
 namespace {
 
-class Variables : public ConDiseno {};
+// The design road up to the variables: it stops at the reader that follows the data listing.
+class Variables : public ConDiseno {
+ protected:
+  void SetUp() override {
+    ConDiseno::SetUp();
+    enganchesDiseno.ECARDI = nullptr;
+  }
+};
 
 std::string variables(const std::string& lineas) { return "*VARIABLES DE DISENO\n" + lineas + "FIN\n"; }
 
@@ -95,6 +102,7 @@ TEST_F(Variables, FactorsStatesAndCounts) {
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.nombre);
     nuevaCarga();
+    enganchesDiseno.ECARDI = nullptr;
     EXPECT_EQ(cargaDiseno(problema(variables(c.lineas))), c.estado) << avisos() << errores();
     c.comprueba();
   }
@@ -149,6 +157,7 @@ TEST_F(Variables, TheReductionBlock) {
   EXPECT_EQ(a1("REDRI"), "NO  ");
   EXPECT_EQ(d1("MAXDRI"), 1.0e-8);
   nuevaCarga();
+  enganchesDiseno.ECARDI = nullptr;
   ASSERT_EQ(cargaDiseno(problema(".>REDUCCION DEL PROBLEMA DE DISENO.\n VMAXRO = 0.5 NMINRO = 2 "
                                  "NMINRP = 3 REDRI = SI IMPRED = SI REDENR = SI\n.*.>.EOF.\n"
                                  "RESTRICCIONES A CONSIDERAR\n 1 A 4 7\n" +
@@ -163,6 +172,7 @@ TEST_F(Variables, TheReductionBlock) {
   EXPECT_TRUE(contiene(r, " Numero maximo de restricciones de optimizacion:    todas\n"));
   EXPECT_TRUE(contiene(r, " Reduccion de restricciones \"iguales\":              SI  \n"));
   nuevaCarga();
+  enganchesDiseno.ECARDI = nullptr;
   EXPECT_EQ(cargaDiseno(problema(".>REDUCCION DEL PROBLEMA DE DISENO.\n REDENR = SI\n.*.>.EOF.\n" +
                                  variables(" 1 X 1 2 3\n"))),
             1);
@@ -179,6 +189,7 @@ TEST_F(Variables, TheTransformationAndScalingBlocks) {
   EXPECT_EQ(a1("ESFO"), "    ");
   EXPECT_EQ(a1("TRSVAR"), "OM1T    ") << "the kind keeps its default";
   nuevaCarga();
+  enganchesDiseno.ECARDI = nullptr;
   ASSERT_EQ(cargaDiseno(problema(variables(" 1 - 3 X 1 2 3\n") +
                                  ".>TRANSFORMACION DE VARIABLES.\n TRSV = DATO IMPTRSV = SI\n.*.>.EOF.\n"
                                  ".>ESCALADO DE FUNCIONES.\n SCBOU = -1.0 ESCR = SI\n.*.>.EOF.\n"
@@ -222,6 +233,7 @@ TEST_F(Variables, TheTransformationAndScalingBlocks) {
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.texto);
     nuevaCarga();
+    enganchesDiseno.ECARDI = nullptr;
     EXPECT_EQ(cargaDiseno(problema(variables(" 1 X 1 2 3\n") + c.bloques)), c.estado);
     EXPECT_TRUE(contiene(errores() + rst(), c.texto)) << errores() << rst();
   }
