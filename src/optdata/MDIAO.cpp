@@ -67,7 +67,8 @@ std::string libre(long long v) { return rt::listaLibre({v}); }
 bool lista(int i, int mayor, std::vector<int>& v, const std::string& nombre) {
   std::vector<int> buffer(static_cast<std::size_t>(std::max(mayor, 1)) * 4 + 16, 0);
   int n = 0, estado = 0;
-  LLISTA(i, buffer, n, 1, mayor, "NO", estado);
+  // Read unbounded, so that a number outside 1..mayor is refused rather than brought into it.
+  LLISTA(i, buffer, n, -2147483647, 2147483647, "NO", estado);
   if (estado != 0) return error({" **ERROR** En lista " + nombre + " (" + std::to_string(estado) + ")"});
   for (int k = 0; k < n; ++k)
     if (buffer[static_cast<std::size_t>(k)] < 1 || buffer[static_cast<std::size_t>(k)] > mayor)

@@ -80,6 +80,15 @@ class ConDiseno : public ConModelo {
     LECMDA(n, v, ancho);
     return v;
   }
+  static std::vector<float> dR(const char* n) {
+    parDiseno();
+    int n1 = 0, n2 = 0, n3 = 0, palabras = 0, p = 0;
+    std::string tipo;
+    if (TAMANO(n, n1, n2, n3, tipo, palabras) != 0 || BUSCA(n, p) != 0) return {};
+    std::vector<float> v(static_cast<std::size_t>(n1) * n2 * n3);
+    for (std::size_t i = 0; i < v.size(); ++i) v[i] = realMD(p + static_cast<int>(i));
+    return v;
+  }
   static double d1(const char* n) {
     parDiseno();
     double v = 0;
