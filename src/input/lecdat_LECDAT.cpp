@@ -29,19 +29,28 @@ namespace {
 
 bool esSeparador(char c) { return c == ' ' || c == '\t' || c == ','; }
 
-// The line's first item begins with the title (and, for a whole word, ends with it).
-bool lineaDeTitulo(std::string_view linea, std::string_view titulo, bool palabraCompleta) {
+// The line's first item begins with the title (and, for a whole word, ends with it); with
+// sinDe the second word does not begin with "DE", so that the title of a model section never
+// takes the design block of the same name (">PROPIEDADES DE DISEÑO").
+bool lineaDeTitulo(std::string_view linea, std::string_view titulo, bool palabraCompleta,
+                   bool sinDe) {
   std::size_t p = 0;
   while (p < linea.size() && esSeparador(linea[p])) ++p;
   if (linea.compare(p, titulo.size(), titulo) != 0) return false;
-  if (!palabraCompleta) return true;
-  const std::size_t q = p + titulo.size();
-  return q >= linea.size() || esSeparador(linea[q]) || linea[q] == '!';
+  std::size_t q = p + titulo.size();
+  if (palabraCompleta && !(q >= linea.size() || esSeparador(linea[q]) || linea[q] == '!'))
+    return false;
+  if (!sinDe) return true;
+  while (q < linea.size() && !esSeparador(linea[q]) && linea[q] != '!') ++q;
+  while (q < linea.size() && esSeparador(linea[q])) ++q;
+  return !(q + 1 < linea.size() && (linea[q] == 'D' || linea[q] == 'd') &&
+           (linea[q + 1] == 'E' || linea[q + 1] == 'e'));
 }
 
 }  // namespace
 
-int BuscaTituloSeccion(std::string_view titulo, bool palabraCompleta, int& encontrado) {
+int BuscaTituloSeccion(std::string_view titulo, bool palabraCompleta, int& encontrado,
+                       bool sinDe) {
   encontrado = 0;
   const std::string archivo = NombreArchivoGlobal("NFENT");
   std::ifstream f(std::filesystem::path(archivo), std::ios::binary);
@@ -58,7 +67,7 @@ int BuscaTituloSeccion(std::string_view titulo, bool palabraCompleta, int& encon
     ++numero;
     if (!registro.empty() && registro.back() == '\r') registro.pop_back();
     if (numero == 1 && registro.compare(0, 3, "\xEF\xBB\xBF") == 0) registro.erase(0, 3);
-    if (lineaDeTitulo(utf8ACp1252(registro), titulo, palabraCompleta)) {
+    if (lineaDeTitulo(utf8ACp1252(registro), titulo, palabraCompleta, sinDe)) {
       hallado = numero;
       break;
     }

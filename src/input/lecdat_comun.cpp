@@ -87,9 +87,10 @@ int numerosDeLista(int item, std::vector<int>& numeros) {
 }
 
 Seccion abreSeccion(std::string_view prefijo, std::string_view titulo, std::string_view ausente) {
-  if (lineaActualEs(prefijo)) return Seccion::Presente;
+  // ">PROPIEDADES DE DISEÑO" and the like are design blocks, never the model's section.
+  if (lineaActualEs(prefijo) && !(nItems() >= 2 && mismaPalabra(t4(2), "DE", 2))) return Seccion::Presente;
   int encontrado = 0;
-  if (BuscaTituloSeccion(titulo, false, encontrado) != 0) return Seccion::Fallo;
+  if (BuscaTituloSeccion(titulo, false, encontrado, true) != 0) return Seccion::Fallo;
   if (encontrado) return Seccion::Presente;
   avisaTexto("SEGUIR", ausente);
   return Seccion::Ausente;

@@ -86,7 +86,9 @@ bool SeparaEspecificacion(std::string_view texto, std::string& familia, std::str
 // the first line (from the top) whose first item begins with the title, outside comments and
 // quotes; with `palabraCompleta` the title must be followed by a blank or end the line.
 // encontrado 1 when found. Result 0, or 1 when the file cannot be read (reported).
-int BuscaTituloSeccion(std::string_view titulo, bool palabraCompleta, int& encontrado);
+// With sinDe a line whose second word begins "DE" is not the title (a design block).
+int BuscaTituloSeccion(std::string_view titulo, bool palabraCompleta, int& encontrado,
+                       bool sinDe = false);
 
 // Fills the frame's load steps that belong to the reader and to the control block:
 // "IniEstadoModelo" (the model state, the presence flags, the catalogue level), "LecParamsCP"

@@ -63,19 +63,27 @@ bool error(std::initializer_list<std::string> lineas) {
 
 std::string libre(long long v) { return rt::listaLibre({v}); }
 
+// The texts one after the other.
+std::string une(std::initializer_list<std::string_view> partes) {
+  std::string r;
+  for (std::string_view p : partes) r += p;
+  return r;
+}
+
 // A list from item i (values 1..mayor) into v; false (reported with the list's name) on error.
 bool lista(int i, int mayor, std::vector<int>& v, const std::string& nombre) {
   std::vector<int> buffer(static_cast<std::size_t>(std::max(mayor, 1)) * 4 + 16, 0);
   int n = 0, estado = 0;
   // Read unbounded, so that a number outside 1..mayor is refused rather than brought into it.
   LLISTA(i, buffer, n, -2147483647, 2147483647, "NO", estado);
-  if (estado != 0) return error({" **ERROR** En lista " + nombre + " (" + std::to_string(estado) + ")"});
-  for (int k = 0; k < n; ++k)
-    if (buffer[static_cast<std::size_t>(k)] < 1 || buffer[static_cast<std::size_t>(k)] > mayor)
-      return error({" **ERROR** En lista " + nombre + " (valor " +
-                    std::to_string(buffer[static_cast<std::size_t>(k)]) + " fuera de 1 a " +
-                    std::to_string(mayor) + ")",
-                    " " + lineaMensaje()});
+  if (estado != 0) return error({une({" **ERROR** En lista ", nombre, " (", std::to_string(estado), ")"})});
+  for (int k = 0; k < n; ++k) {
+    const int x = buffer[static_cast<std::size_t>(k)];
+    if (x < 1 || x > mayor)
+      return error({une({" **ERROR** En lista ", nombre, " (valor ", std::to_string(x), " fuera de 1 a ",
+                         std::to_string(mayor), ")"}),
+                    une({" ", lineaMensaje()})});
+  }
   v.assign(buffer.begin(), buffer.begin() + n);
   return true;
 }
@@ -788,7 +796,6 @@ void MDIAO() {
   std::vector<float> dadm;
   for (const auto& a : t.dadm) dadm.push_back(static_cast<float>(a[0]));
   for (const auto& a : t.dadm) dadm.push_back(static_cast<float>(a[1]));
-  const std::vector<int> ceros(static_cast<std::size_t>(m.npg) * nhc, 0);
   auto tablaReduccion = [&](const char* nombre, bool pedida) {
     if (!pedida) return true;
     int p = 0;
@@ -815,13 +822,17 @@ void MDIAO() {
       creaD("EXPRD", std::vector<double>{x.exprd}) && creaD("EXPR_EG", std::vector<double>{x.exprEg}) &&
       creaE("ESTC_SR", x.estcSr) && creaL("SRDISC", x.srdisc) && creaE("ESTC_RED", x.estcRed) &&
       creaL("REDIM", x.redim) && creaL("ESCAL", x.escal) && creaE1("NREST", nrest);
-  (void)ceros;
   if (!ok) return irrecuperable();
 
   for (int k = 0; k < 3; ++k) escribe(u, "");
   escribe(u, " Resumen de Restricciones de diseño");
   escribe(u, " " + std::string(34, '='));
-  auto linea = [&](const char* etiqueta, std::string valor) { escribe(u, " " + rellena(etiqueta, 36) + valor); };
+  auto linea = [&](const char* etiqueta, const std::string& valor) {
+    std::string l(1, ' ');
+    l += rellena(etiqueta, 36);
+    l += valor;
+    escribe(u, l);
+  };
   linea("Numero total de restricciones", i5(nrest));
   linea("   Norma:", t.norma);
   linea("   de tension", i5(nrt));

@@ -73,7 +73,8 @@ TEST_F(Dimensionado, TheDesignBlocksInAnotherOrderGiveTheSameArrays) {
   for (const char* n : nombres) antes.push_back(dE(n));
   const std::vector<double> proe = dD("PROE");
   const std::vector<float> sigm = dR("SIGM"), dadm = dR("DADM");
-  // The displacement block first, the objective and the characteristics last.
+  // The displacement constraints and the property links before the model's own sections of
+  // the same names, the objective and the characteristics last.
   std::string t = ejemplo();
   auto corta = [&](const std::string& desde, const std::string& hasta) {
     const auto a = t.find(desde), b = t.find(hasta, a);
@@ -84,8 +85,8 @@ TEST_F(Dimensionado, TheDesignBlocksInAnotherOrderGiveTheSameArrays) {
   const std::string despl = corta(">RESTRICCIONES DE DESPLAZAMIENTO", "FIN\n");
   const std::string obj = corta(">FUNCION OBJETIVO", "FIN\n");
   const std::string car = corta(">CARACTERISTICAS DE DISENO", "FIN\n");
-  const auto v = t.find("*VARIABLES DE DISENO");
-  t.insert(v, despl);
+  const std::string enlaces = corta(">PROPIEDADES DE DISENO", "FIN\n");
+  t.insert(t.find(">COORDENADAS"), despl + enlaces);
   t += obj + car;
   nuevaCarga();
   ASSERT_EQ(cargaDiseno(t), 0) << avisos() << errores();
