@@ -34,13 +34,14 @@ int TamanoVectorRestricciones(const TablasRestricciones& t) {
     }
     return n;
   };
+  const int nhc = static_cast<int>(t.estcRtp.size());
   int n = 0;
-  n += t.lred ? t.npg * marcados(t.estcRtp) : filas(t.rt, t.estcRtp, 1);
-  n += t.lredpg ? t.npg * marcados(t.estcRpg) : filas(t.rpg, t.estcRpg, 1);
-  n += t.lredpl ? t.npg * marcados(t.estcRpl) : filas(t.rpl, t.estcRpl, 1);
-  n += t.lrede ? (t.re.empty() ? 0 : t.npg) : static_cast<int>(t.re.size());
+  if (!t.rt.empty()) n += t.lred ? t.npg * marcados(t.estcRtp) : filas(t.rt, t.estcRtp, 1);
+  if (!t.rpg.empty()) n += t.nmep * nhc;
+  if (!t.rpl.empty()) n += static_cast<int>(t.rpl.size()) * nhc;
+  if (!t.re.empty() && marcados(t.estcRe) > 0) n += t.lrede ? t.npg : static_cast<int>(t.re.size());
   n += filas(t.rd, t.estcRd, 2);
-  n += t.nreg;
+  if (t.nreg > 0) n += marcados(t.estcReg);
   return n;
 }
 
@@ -789,6 +790,12 @@ void MDIAO() {
   if (!bloqueInterruptor(">REDIMENSIONADO", "REDIM", m.nhc, x.redim, &x.estcRed)) return;
   if (!bloqueInterruptor(">ESCALADO DEL DISE", "ESCAL", m.nhc, x.escal, nullptr)) return;
 
+  {
+    ParPropietarioMD global("####", "####");
+    int existe = 0;
+    if (!global.ok() || EXISTE("NMEP", existe) != 0 || (existe && LECMDE1("NMEP", t.nmep) != 0))
+      return irrecuperable();
+  }
   const int nrest = TamanoVectorRestricciones(t);
   const int nrt = static_cast<int>(t.rt.size()), nrpg = static_cast<int>(t.rpg.size()),
             nrpl = static_cast<int>(t.rpl.size()), nre = static_cast<int>(t.re.size()),

@@ -18,12 +18,15 @@ struct TablasRestricciones {
   bool lred = false, lredpg = false, lredpl = false, lrede = false, lpandG = false, lasce = false;
   std::vector<int> estcRtp, estcRpg, estcRpl, estcRe, estcRd, estcReg;
   int nreg = 0;
+  int nmep = 0;  // buckling macro-elements (design characteristics)
   std::string norma = "NO      ";
 };
 
-// Entries of the constraint vector: per block, the rows whose load state is selected (the
-// number of property sets per selected state when the block groups its constraints; the
-// slenderness rows once, or one per property set), and one global-stability entry.
+// Entries of the constraint vector, as the evaluation writes them: stresses, the rows whose load
+// state is selected (NPG per selected state when grouped); buckling of elements, NMEP per load
+// state; local buckling, its rows in every load state; slenderness, its rows (NPG when grouped)
+// once, when a load state is selected; displacements, the rows of selected states; global
+// stability, one per selected state.
 int TamanoVectorRestricciones(const TablasRestricciones& t);
 
 }  // namespace korvane::diseno

@@ -34,7 +34,11 @@ std::string cadena(int n, int estados, const std::string& bloques, const std::st
   for (int h = 1; h <= estados; ++h) t += "ESTADO " + std::to_string(h) + " \"S\"\nCARGAS EN NUDOS\n" + std::to_string(n) + " 1 0\n";
   t += ">FIN\n*VARIABLES DE DISENO\n 1 - " + std::to_string(n - 1) + " A 0.1 1.0 100.0\nFIN\n";
   t += ">PROPIEDADES DE DISENO\n";
-  for (int i = 1; i < n; ++i) t += " " + std::to_string(i) + " " + std::to_string(i) + " " + familia + " AREA 0.0 1\n 1.0 1 " + std::to_string(i) + " 1.0\n";
+  for (int i = 1; i < n; ++i) {
+    const std::string k = std::to_string(i);
+    t.append(" ").append(k).append(" ").append(k).append(" ").append(familia);
+    t.append(" AREA 0.0 1\n 1.0 1 ").append(k).append(" 1.0\n");
+  }
   t += "FIN\n>FUNCION OBJETIVO\nTIPF = PESO\nFIN\n" + bloques;
   return t;
 }
@@ -133,13 +137,12 @@ TEST_F(Dimensionado, TheConstraintTables) {
          EXPECT_EQ(dE("I_RT")[4], 17);
        }},
       {"buckling of macro-elements",
-       ">RESTRICCIONES DE PANDEO DE ELEMENTOS\nARESTPG SI\nELEMENTOS RESTRINGIDOS\nESTADOS 1\n"
+       ">CARACTERISTICAS DE DISENO\nFIN\n>RESTRICCIONES DE PANDEO DE ELEMENTOS\nARESTPG SI\nELEMENTOS RESTRINGIDOS\nESTADOS 1\n"
        "TIPO= N_MV_103 MACROELEMS= 4 5\nFIN\n",
        [this] {
          EXPECT_EQ(dE("I_RPG"), (std::vector<int>{4, 5, 1, 1, 1, 1, 0, 0}));
          EXPECT_EQ(e1("NRPG"), 2);
-         // Grouped: one entry per property set in each selected state (the buckling blocks
-         // select every state before their load-state lines add theirs).
+         // One entry per macro-element (one per element by default) in every load state.
          EXPECT_EQ(e1("NREST"), 24);
        }},
       {"displacement rows in two states",
@@ -154,7 +157,7 @@ TEST_F(Dimensionado, TheConstraintTables) {
        [this] {
          EXPECT_EQ(e1("NREG"), 1);
          EXPECT_EQ(dE("ESTC_REG"), (std::vector<int>{1, 1}));
-         EXPECT_EQ(e1("NREST"), 1);
+         EXPECT_EQ(e1("NREST"), 2) << "one entry per selected load state";
        }},
       {"slenderness rows",
        ">RESTRICCIONES DE ESBELTEZ\nELEMENTOS RESTRINGIDOS\nTIPO = ASCE ELEMENTOS = 2 A 3\nESTADOS 2\nFIN\n",
