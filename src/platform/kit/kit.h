@@ -302,7 +302,8 @@ std::string comandoDeEditor(Ventana v);
 // ---- Window images -------------------------------------------------------------------------
 
 // Saves the window's image in the format of the file's extension (".bmp", ".pcx", ".jpg",
-// ".jpeg", ".png", ".ps", ".eps"); 0 done, 1 failed. Headless: only the name is recorded.
+// ".jpeg", ".png", ".ps", ".eps"); 0 done, 1 failed (the reason in imagenes::ultimoError()).
+// Headless: the picture of the window's off-screen context; the name is also recorded.
 int guardaImagen(Ventana v, std::string_view archivo);
 const std::vector<std::string>& imagenesGuardadas();
 

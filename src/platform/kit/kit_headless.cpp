@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <sstream>
 
+#include "platform/gl/gl.h"
 #include "platform/kit/kit.h"
 #include "platform/kit/kit_headless_estado.h"
 #include "platform/kit/kit_motor.h"
@@ -38,6 +39,7 @@ bool sinVentanas() { return estado().backend == Backend::SinVentanas; }
 void reiniciaKit() {
   destruyeMotorVentanas();
   estado() = headless::EstadoKit{};
+  gl::LiberaGL();  // the contexts belonged to the windows just forgotten
 }
 
 void pausa(double segundos) {

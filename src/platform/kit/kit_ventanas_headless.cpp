@@ -4,6 +4,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "platform/gl/gl.h"
+#include "platform/images/images.h"
 #include "platform/kit/kit.h"
 #include "platform/kit/kit_headless_estado.h"
 #include "platform/kit/kit_motor.h"
@@ -69,6 +71,7 @@ void cierraVentana(Ventana v) {
   if (auto* m = motor()) m->ventanaCerrada(v);
   e.ventanas.erase(v);
   std::erase(e.orden, v);
+  gl::liberaVentana(v);
   if (e.actual == v) e.actual = VentanaPrincipal;
   if (e.editorComandos == v) e.editorComandos = NingunaVentana;
 }
@@ -377,7 +380,8 @@ bool botonPulsado(int boton) { return estado().botonesPulsados.contains(boton); 
 int guardaImagen(Ventana v, std::string_view archivo) {
   if (!existeVentana(v) || archivo.empty()) return 1;
   estado().imagenes.emplace_back(archivo);
-  return 0;
+  // The picture of a drawing window comes from its off-screen context.
+  return imagenes::guardaImagenVentana(v, std::string(archivo));
 }
 
 const std::vector<std::string>& imagenesGuardadas() { return estado().imagenes; }

@@ -1,0 +1,224 @@
+// Viewport, two-dimensional window, points, segments and polygons of the model view.
+#include <cmath>
+#include <string>
+
+#include "files/files.h"
+#include "view/vista_interno.h"
+
+namespace korvane {
+
+EstadoPrimitivas Primitivas;
+
+namespace vista {
+
+bool modoPoligonos() {
+  const auto& e = EstadoInterfaz;
+  if (e.modeloSolido || e.solidoConAristas) {
+    gl::PolygonMode(gl::FRONT, gl::FILL);
+  } else if (e.modeloLineas || e.modeloAlambre) {
+    gl::Enable(gl::CULL_FACE);
+    gl::PolygonMode(gl::FRONT, gl::LINE);
+  } else if (e.modeloPuntos) {
+    gl::Enable(gl::CULL_FACE);
+    gl::PolygonMode(gl::FRONT, gl::POINT);
+  } else {
+    AVISOT("SEGUIR", "Nada activado para polígonos");
+    return false;
+  }
+  return true;
+}
+
+}  // namespace vista
+
+void kvM_Viewport(float x0, float x1, float y0, float y1) {
+  auto& p = Primitivas;
+  p.vx0 = x0;
+  p.vx1 = x1;
+  p.vy0 = y0;
+  p.vy1 = y1;
+  gl::Viewport(static_cast<int>(x0), static_cast<int>(y0), static_cast<int>(x1 - x0),
+               static_cast<int>(y1 - y0));
+}
+
+void kvM_Ventana2D(float x0, float x1, float y0, float y1) {
+  auto& p = Primitivas;
+  p.wx0 = x0;
+  p.wx1 = x1;
+  p.wy0 = y0;
+  p.wy1 = y1;
+  gl::MatrixMode(gl::PROJECTION);
+  gl::LoadIdentity();
+  gl::Ortho(x0, x1, y0, y1, -1.0, 1.0);
+  gl::MatrixMode(gl::MODELVIEW);
+}
+
+unsigned short PatronEstilo(int estilo) {
+  switch (estilo) {
+    case 2: return 0xF0F0;
+    case 3: return 0xEBAE;
+    case 4: return 0xCCCC;
+    default: return 0;
+  }
+}
+
+void kvM_Punto(int codigo, int color, float tamano, float x, float y, float z) {
+  vista::color(color);
+  gl::PointSize(tamano != 0.0f ? tamano : 0.5f);
+  if (codigo >= 2000) {
+    std::string t = "Tipo de punto: ";
+    t += std::string(4 - std::min<size_t>(4, std::to_string(codigo).size()), ' ') +
+         std::to_string(codigo) + "no definido";
+    AVISOT("ATENCION", t);
+    return;
+  }
+  if (codigo > 1000) {
+    gl::Begin(gl::POINTS);
+    gl::Vertex3f(x, y, z);
+    gl::End();
+  }
+}
+
+void kvM_Segmento(int estilo, const int colores[2], const float p1[3], const float p2[3],
+                  float ancho) {
+  const unsigned short patron = PatronEstilo(estilo);
+  const bool punteado = estilo != 1 && patron != 0;
+  if (punteado) {
+    gl::LineStipple(1, patron);
+    gl::Enable(gl::LINE_STIPPLE);
+  }
+  gl::LineWidth(ancho);
+  gl::Enable(gl::LINE_SMOOTH);
+  gl::Begin(gl::LINES);
+  vista::color(colores[0]);
+  gl::Vertex3f(p1[0], p1[1], p1[2]);
+  vista::color(colores[1]);
+  gl::Vertex3f(p2[0], p2[1], p2[2]);
+  gl::End();
+  gl::Disable(gl::LINE_SMOOTH);
+  if (punteado) gl::Disable(gl::LINE_STIPPLE);
+}
+
+namespace {
+
+// The vertices drawn: a closing vertex that repeats the first, or the one before it, is
+// dropped.
+int verticesDibujados(const float* c, int ld, int n) {
+  if (n < 2) return n;
+  auto dif = [&](int a, int b) {
+    return std::fabs(c[a] - c[b]) + std::fabs(c[ld + a] - c[ld + b]) +
+           std::fabs(c[2 * ld + a] - c[2 * ld + b]);
+  };
+  if (dif(n - 1, 0) == 0.0f || dif(n - 1, n - 2) == 0.0f) return n - 1;
+  return n;
+}
+
+void vertice(const float* c, int ld, int i) { gl::Vertex3f(c[i], c[ld + i], c[2 * ld + i]); }
+
+void contornoPoligono(const float* c, int ld, int n, int contorno, std::string_view tipo) {
+  if (contorno == 0) return;
+  const auto& o = OpcionesDibujo;
+  gl::LineWidth(o.AnchoContorno);
+  gl::Enable(gl::LINE_SMOOTH);
+  vista::color(o.ColorBordes);
+  if (tipo == "peri") {
+    gl::Begin(gl::LINE_LOOP);
+    for (int i = 0; i < n; ++i) vertice(c, ld, i);
+    gl::End();
+  } else if (tipo == "long" && n >= 4) {
+    gl::Begin(gl::LINES);
+    vertice(c, ld, 0);
+    vertice(c, ld, 3);
+    vertice(c, ld, 1);
+    vertice(c, ld, 2);
+    gl::End();
+  }
+  gl::Disable(gl::LINE_SMOOTH);
+}
+
+}  // namespace
+
+void kvM_Poligono(const int* colores, const float* coordenadas, int ld, int n, int contorno,
+                  std::string_view tipoContorno) {
+  bool relleno = false;
+  for (int i = 0; i < n; ++i) relleno = relleno || colores[i] != 0;
+  if (relleno) {
+    vista::modoPoligonos();
+    const int m = verticesDibujados(coordenadas, ld, n);
+    const float alfa = vista::alfaCaras();
+    gl::Begin(gl::POLYGON);
+    for (int i = 0; i < m; ++i) {
+      vista::color(colores[i], alfa);
+      vertice(coordenadas, ld, i);
+    }
+    gl::End();
+  }
+  contornoPoligono(coordenadas, ld, n, contorno, tipoContorno);
+}
+
+void kvM_PoligonoValores(const float* valores, const float* coordenadas, int ld, int n,
+                         int contorno, std::string_view tipoContorno) {
+  if (n < 1) return;
+  const int N = NivelesEnUso();
+  const auto& r = RangoColores;
+  std::vector<int> nivel(n), color(n);
+  int bajo = 0, alto = 0;
+  for (int i = 0; i < n; ++i) {
+    ColorValorVista(valores[i], color[i], nivel[i]);
+    if (i == 0 || nivel[i] < bajo) bajo = nivel[i];
+    if (i == 0 || nivel[i] > alto) alto = nivel[i];
+  }
+  // Descending levels run opposite to the thresholds: such a face is always blended.
+  const bool descendente = OpcionesDibujo.OrdenRango == 2;
+  if (alto - bajo <= N / 3 || descendente || N < 3) {
+    kvM_Poligono(color.data(), coordenadas, ld, n, contorno, tipoContorno);
+    return;
+  }
+  vista::modoPoligonos();
+  const int m = verticesDibujados(coordenadas, ld, n);
+  const float alfa = vista::alfaCaras();
+  const bool suaves = OpcionesDibujo.ColoresSuavizados != 0;
+  const int umbrales = N - 2;
+  auto colorNivel = [&](int L) { return r.ColoresRango[std::clamp(L + 1, 1, N)]; };
+  for (int L = bajo; L <= alto; ++L) {
+    gl::Begin(gl::POLYGON);
+    for (int i = 0; i < m; ++i) {
+      const int j = (i + 1) % m;
+      if (nivel[i] == L || nivel[i] == L + 1) {
+        vista::color(suaves ? color[i] : colorNivel(L), alfa);
+        vertice(coordenadas, ld, i);
+      }
+      if (nivel[i] == nivel[j]) continue;
+      // The thresholds between the two ends, from the first end's level towards the second's.
+      const int paso = nivel[j] > nivel[i] ? 1 : -1;
+      const int desde = paso > 0 ? nivel[i] + 1 : nivel[i];
+      const int hasta = paso > 0 ? nivel[j] : nivel[j] + 1;
+      for (int k = desde; paso > 0 ? k <= hasta : k >= hasta; k += paso) {
+        if (k < 1 || k > umbrales || (k != L && k != L + 1)) continue;
+        const float dv = valores[j] - valores[i];
+        if (dv == 0.0f) continue;
+        const float t = (r.UmbralesDibujo[k] - valores[i]) / dv;
+        float p[3];
+        for (int d = 0; d < 3; ++d) {
+          const float a = coordenadas[d * ld + i], b = coordenadas[d * ld + j];
+          p[d] = a + t * (b - a);
+          if (d < 2) p[d] = std::clamp(p[d], std::min(a, b), std::max(a, b));
+        }
+        vista::color(suaves ? r.ColoresRango[std::clamp(k + 1, 1, N)] : colorNivel(L), alfa);
+        gl::Vertex3f(p[0], p[1], p[2]);
+      }
+    }
+    gl::End();
+  }
+  contornoPoligono(coordenadas, ld, n, contorno, tipoContorno);
+}
+
+void LimpiaVentanaGL(int ventana, int color) {
+  if (gl::WglSelect(1, ventana, OpcionesDibujo.DobleBuffer ? 2 : 0) != 0) return;
+  const auto& t = TablaColores;
+  const int c = std::clamp(color, 1, EntradasColor);
+  gl::ClearColor(t.R[c], t.G[c], t.B[c], 1.0f);
+  gl::Clear(gl::COLOR_BUFFER_BIT | gl::DEPTH_BUFFER_BIT);
+  gl::terminaCuadro();
+}
+
+}  // namespace korvane

@@ -1,0 +1,204 @@
+// The model view: drawing options, the colour table and palettes, the colour range, the drawing
+// primitives and fonts, element local axes, arrows, cylinders and face lists; the model window
+// (driver, camera and named views, interaction, axes glyphs).
+//
+// All colours are indices into the colour table; sizes in single precision, the camera and
+// the view transform in double precision. Drawing routines draw with the current OpenGL
+// context (platform/gl), normally while a display list is being compiled.
+#pragma once
+#include <array>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace korvane {
+
+// ---- Colour table and palettes -------------------------------------------------------------
+
+constexpr int EntradasColor = 296;
+constexpr int PrimeraEntradaRango = 41;
+
+struct TablaColoresKorvane {
+  std::array<float, EntradasColor + 1> R{}, G{}, B{};  // 1-based
+  std::array<std::string, 38> nombres;                  // entries 1..37
+  std::array<int, 38> kit{};                            // packed kit colours of 31..37
+  std::array<int, 16 + 256> grises{};                   // 0, 16 ... 240, then 256 kit greys
+  int nGrises = 256;
+};
+extern TablaColoresKorvane TablaColores;
+
+// Index variables of the named entries (the drawing code names colours through them).
+extern int NEGRO, BLANCO, GRIS_B, GRIS_M, GRIS_O, ROJO_B, ROJO_M, ROJO_O, OCRE_B, OCRE_M, OCRE_O,
+    VERDE_B, VERDE_M, VERDE_O, CIANO_B, CIANO_M, CIANO_O, AZUL_B, AZUL_M, AZUL_O, MAGEN_B,
+    MAGEN_M, MAGEN_O, MARRON_B, MARRON_M, MARRON_O, NARANJA, AZUL_C, VERDE_OO, CIANO_OO,
+    FondoVM, FondoM, FondoF, FondoT, TextoM, Nudos, Elemento;
+
+// A kit colour packed from 0..255 red, green and blue.
+constexpr int EmpaquetaColor(int r, int g, int b) { return r + 256 * g + 65536 * b; }
+
+void ColoresIniciales();
+
+struct TablaPaletaKorvane {
+  std::array<int, 257> kit{};
+  std::array<float, 257> R{}, G{}, B{};
+};
+extern TablaPaletaKorvane TablaPaleta;
+// n at most 256; "Colores", "Grises" or "ColoresW". 0 done, 1 unknown word (message given).
+int PaletaColores(int n, std::string_view palabra);
+// The palette "ColoresW" hands to the kit: the packed colours registered by index.
+const std::vector<int>& PaletaKit();
+void PaletaModelo();
+
+// ---- Colour range --------------------------------------------------------------------------
+
+constexpr int MaxNiveles = 258;  // 256 range colours of the table and the two ends
+struct RangoColoresKorvane {
+  std::array<int, MaxNiveles + 1> ColoresRango{};  // 1-based colour of each level
+  std::array<float, MaxNiveles + 1> UmbralesRango{}, UmbralesDibujo{};  // 1-based
+  float TolRango = 1e-6f;
+  int RangoUnico = 0;
+  std::array<double, 11> VMaxRango{}, VMinRango{};
+  std::string modo = "AUTO";
+};
+extern RangoColoresKorvane RangoColores;
+// Colour and level of a value against thresholds (1-based, n − 2 of them) and level colours
+// (1-based, n); orden 1 ascending, 2 descending, else the options' OrdenRango.
+void ColorValor(float valor, int& color, int& nivel, const float* umbrales, const int* colores,
+                int n, int orden);
+// The same against the view's range (UmbralesDibujo, ColoresRango, NivelesColor).
+void ColorValorVista(float valor, int& color, int& nivel);
+void RangoUniforme(double vmax, double vmin, double factor, std::string_view modo);
+
+// ---- Drawing options -----------------------------------------------------------------------
+
+struct OpcionesDibujoKorvane {
+  int VerCargas = 1, ValoresCargas = 1, ValoresResultados = 0;
+  int DiagramasLineales = 0, DiagramasSolidos = 0, LineasGraduadas = 0;
+  int MallaPuntos = 0, EjesModelo = 0, VerEjesElementos = 0, VerRestricciones = 1;
+  int NudosSolidos = 0, MallaImplosionada = 0;
+  float FactorImplosion = 0.1f;
+  int MallaElementos = 0, BordesSolidos = 0, VerNoDeformada = 0, VerRango = 0;
+  int NumerosPuntos = 0, NumerosLineas = 0, NumerosPoligonos = 0;
+  int EtiquetasPuntos = 0, EtiquetasLineas = 0, EtiquetasPoligonos = 0;
+  int PunteroNudos = 0, PunteroElementos = 0, DialogoDeformada = 0, VerPie = 1;
+  int DobleBuffer = 1, Ortogonal = 1;
+  double FactorMargen = 1.5, FactorMargenInicial = 1.5;
+  int ReajustarVista = 0;  // not reset by IniOpcionesDibujo
+  std::string NombreVista, NombreVistaInicial;  // 16 characters
+  int ColorElementos = 0;
+  float AnchoElementos = 1.4f;
+  int EstiloElementos = 1;
+  int ColorNoDeformada = 0;
+  float AnchoNoDeformada = 1.4f;
+  int EstiloNoDeformada = 2;
+  int ColorMarcado = 0, ColorMarcadoPuntos = 0, ColorMostrado = 0, ColorMostradoPuntos = 0;
+  float AnchoMarcado = 1.75f, AnchoMarcadoPuntos = 1.75f;
+  int EstiloMarcado = 1, EstiloMarcadoPuntos = 1;
+  int ColorBordes = 0;
+  float AnchoContorno = 0.42f;
+  int ColorElementosModelo = 0;
+  float FactorPerfiles = 1.0f;
+  int ColorDiagramas = 0, ColorCargas = 0;
+  float GrosorCargas = 3.0f, GrosorCargasElementos = 3.0f;
+  int ColorTitulo = 0, ColorRango = 0, ColorMalla = 0;
+  float TamMalla = 1.5f;
+  double PasoMalla = 0.0;
+  float AlturaDiagramas = 2.8f;
+  double LongitudReferencia = 0.0;
+  int FuenteValores = 3;
+  int TamReferencia = 12, TamActual = 12;
+  float TamDiagramas = 0.015f, TamCargas = 0.015f, TamNumerosPuntos = 0.015f,
+        TamNumerosElementos = 0.015f, TamEtiquetas = 0.015f;
+  int FuenteContorno = 0;
+  int ColorNumerosPuntos = 0, ColorNumerosElementos = 0, ColorEtiquetasPuntos = 0,
+      ColorEtiquetasElementos = 0;
+  int EstiloTextos = 3, PosicionTextos = -2;
+  float DesplazamientoTextos = -1.0f;
+  std::array<int, 2> ColoresTextosDialogo{};
+  int NivelesColor = 75, GamaGrises = 0, ColoresSuavizados = 0, OrdenRango = 1, FuenteRango = 3;
+  float AnchoRango = 0.055f;
+  std::string MapaAtributos = "GEOM";
+  int EstadoCarga = 0, EstadoCargaEsfuerzos = 0, EstadoCargaTensiones = 0;
+  int IndicePropiedad = 0, IndiceMaterial = 0;
+  std::array<int, 4> CodigosConstructores{1, 2, 1, 2};
+  std::array<int, 4> InterruptoresArchivoElementos{0, 1, 0, 0};
+  std::array<std::string, 10> TextoModelo;  // 200 characters each
+  int InterruptorMensajes = 0, InterruptorPuntos = 1;
+};
+extern OpcionesDibujoKorvane OpcionesDibujo;
+void IniOpcionesDibujo();
+void TamSimbolos(int valor);
+// The number of colour levels in use: NivelesColor kept to the table's 256 range entries.
+int NivelesEnUso();
+
+// ---- Drawing primitives and fonts ----------------------------------------------------------
+
+struct EstadoPrimitivas {
+  float vx0 = 0, vx1 = 1, vy0 = 0, vy1 = 1;  // viewport, pixels
+  float wx0 = 0, wx1 = 1, wy0 = 0, wy1 = 1;  // two-dimensional window
+  unsigned int baseFuente = 0;               // 224 glyph lists, 0 until reserved
+  bool baseIntentada = false;
+  int colorFuente = 1, codigoH = 1, codigoV = 1;
+  std::string cara;       // face name
+  int caraIndice = 3;     // face index 1..4
+  bool negrita = false;
+  int altoCaracter = 12, anchoCaracter = 6;  // pixels
+  int angulo = 0;         // tenths of degrees
+  bool contorno = false;  // the glyphs in the lists are outlines
+};
+extern EstadoPrimitivas Primitivas;
+
+void kvM_Viewport(float x0, float x1, float y0, float y1);
+void kvM_Ventana2D(float x0, float x1, float y0, float y1);
+void kvM_creaFuente(int codigo, int color, int codigoH, int codigoV, float angulo, float tamano,
+                    float proporcion);
+void kvM_Texto2D(float x, float y, std::string_view texto, int n);
+void kvM_Texto3D(float x, float y, float z, std::string_view texto, int n);
+void kvM_Valor3D(float x, float y, float z, float valor);
+void kvM_CajaTexto(float x, float y, int n, float xs[4], float ys[4]);
+void kvM_Punto(int codigo, int color, float tamano, float x, float y, float z);
+void kvM_Segmento(int estilo, const int colores[2], const float p1[3], const float p2[3],
+                  float ancho);
+// Coordinates as three rows (x, y, z) of leading dimension ld: vertex i at c[i], c[ld + i],
+// c[2 ld + i].
+void kvM_Poligono(const int* colores, const float* coordenadas, int ld, int n, int contorno,
+                  std::string_view tipoContorno);
+void kvM_PoligonoValores(const float* valores, const float* coordenadas, int ld, int n,
+                         int contorno, std::string_view tipoContorno);
+void kvM_Orientacion(const float p1[3], const float p2[3], const float K[3], int elemento,
+                     float& giro, float& elevacion, float& azimut);
+void kvM_TextoGL(float x, float y, float z, float escala, int color, float altura,
+                 std::string_view texto, std::string_view alineacion);
+void kvM_Isolinea(std::string_view modo, float valor, int color, float ancho);
+// Line style codes: stipple pattern of a style (0 for solid).
+unsigned short PatronEstilo(int estilo);
+
+// The selection window clear: selects the window for OpenGL and clears it with that colour.
+void LimpiaVentanaGL(int ventana, int color);
+
+// ---- Element local axes --------------------------------------------------------------------
+
+// T by columns: T[0..2] the x components of the local x, y, z axes, T[3..5] the y, T[6..8] z.
+void RepElementos3D(const float p1[3], const float p2[3], const float K[3], float T[9],
+                    int elemento);
+void AnguloGiro(const float p1[3], const float p2[3], const float K[3], const float v[3],
+                int elemento, float& giro);
+void AnguloVectores(const float a[3], const float b[3], float& angulo);
+void ProdVec(const float p0[3], const float p1[3], const float p2[3], float n[3], int numero);
+// The message counter of the auxiliary point on the bar's axis (kept for the run).
+int& ContadorAvisosEjes();
+
+// ---- Arrows, cylinders and face lists ------------------------------------------------------
+
+void RepFlecha(std::string_view forma, const float p1[3], const float p2[3], float& ancho,
+               float fraccionCabeza, float factorCabeza, int color);
+void RepCilindroLocal(double r1, double r2, double largo, int facetas, int pilas, int color1,
+                      int color2);
+void RepCilindro(const float p1[3], const float p2[3], float r1, float r2, int facetas, int pilas,
+                 const int colores[2]);
+// Points as three rows of leading dimension ld; vertex k of face f is point
+// vertices[f + (k − 1) caras] (1-based, below 1 ends the face), colours alike (signed).
+void RepCaras(int ld, int caras, int porCara, const float* puntos, const int* vertices,
+              const int* colores);
+
+}  // namespace korvane

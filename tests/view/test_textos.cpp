@@ -1,0 +1,84 @@
+// Fonts and texts: the face of a code, the box of a text and where its glyphs land.
+#include "vista_prueba.h"
+
+namespace korvane::prueba {
+namespace {
+
+using Textos = Dibujo;
+
+TEST_F(Textos, FontCodesChooseFaceAndWeight) {
+  kvM_creaFuente(20, NEGRO, 1, 1, 0.0f, 0.2f, 0.5f);
+  EXPECT_EQ(Primitivas.caraIndice, 2);
+  EXPECT_TRUE(Primitivas.negrita);
+  EXPECT_EQ(Primitivas.cara, "Courier         ");
+  EXPECT_EQ(Primitivas.altoCaracter, 20);  // 100 px x 0.2
+  EXPECT_EQ(Primitivas.anchoCaracter, 10);
+  kvM_creaFuente(3, NEGRO, 1, 1, 12.34f, 0.2f, 0.5f);
+  EXPECT_FALSE(Primitivas.negrita);
+  EXPECT_EQ(Primitivas.angulo, 123);
+  EXPECT_NE(Primitivas.baseFuente, 0u);
+}
+
+TEST_F(Textos, UndefinedFontCodeFallsBackToTheUsualFaceAfterItsMessage) {
+  for (int codigo : {5, 0}) {
+    EstadoProceso = 0;
+    kvM_creaFuente(codigo, NEGRO, 1, 1, 0.0f, 0.2f, 0.5f);
+    EXPECT_EQ(EstadoProceso, 0) << "the redraw goes on";
+    EXPECT_EQ(Primitivas.caraIndice, 3);
+  }
+  const std::string avs = contenido(".avs");
+  EXPECT_NE(avs.find("Fuente de texto no definida (   0)"), std::string::npos);
+  EXPECT_NE(avs.find("kvM_creaFuente"), std::string::npos);
+}
+
+TEST_F(Textos, BoxFollowsTheJustificationCodes) {
+  kvM_creaFuente(3, NEGRO, 1, 1, 0.0f, 0.2f, 0.5f);  // 20 x 10 px, one unit a pixel
+  struct Caso {
+    int h, v;
+    float x0, y0;
+  };
+  for (const Caso c : {Caso{1, 1, 50, 30}, Caso{2, 2, 25, 34}, Caso{3, 3, 0, 40}, Caso{1, 4, 50, 46},
+                       Caso{1, 5, 50, 50}}) {
+    Primitivas.codigoH = c.h;
+    Primitivas.codigoV = c.v;
+    float xs[4], ys[4];
+    kvM_CajaTexto(50, 50, 5, xs, ys);
+    EXPECT_FLOAT_EQ(xs[0], c.x0) << c.h << c.v;
+    EXPECT_FLOAT_EQ(ys[0], c.y0) << c.h << c.v;
+    EXPECT_FLOAT_EQ(xs[2] - xs[0], 50.0f);
+    EXPECT_FLOAT_EQ(ys[2] - ys[0], 20.0f);
+  }
+}
+
+TEST_F(Textos, SpanishTextLandsInsideItsBoxInBothGlyphKinds) {
+  const std::string texto = "Página º ñ";
+  for (int contorno : {0, 1}) {
+    OpcionesDibujo.FuenteContorno = contorno;
+    limpia(FondoM);
+    kvM_creaFuente(3, NEGRO, 1, 5, 0.0f, 0.3f, 0.5f);
+    EXPECT_EQ(Primitivas.contorno, contorno == 1);
+    kvM_Texto2D(20, 30, texto, static_cast<int>(texto.size()));
+    float xs[4], ys[4];
+    kvM_CajaTexto(20, 30, static_cast<int>(texto.size()), xs, ys);
+    const gl::Imagen im = gl::leePixeles();
+    int dentro = 0, fuera = 0;
+    for (int y = 0; y < im.alto; ++y)
+      for (int x = 0; x < im.ancho; ++x) {
+        if (cerca(pixel(im, x, y), rgb(FondoM), 8)) continue;
+        const bool en = x + 0.5f >= xs[0] - 1 && x + 0.5f <= xs[2] + 1 && y + 0.5f >= ys[0] - 1 &&
+                        y + 0.5f <= ys[2] + 1;
+        (en ? dentro : fuera)++;
+      }
+    EXPECT_GT(dentro, 60) << "contorno " << contorno;
+    EXPECT_EQ(fuera, 0) << "contorno " << contorno;
+    // The accents: something is drawn above the lower-case letters' height.
+    int arriba = 0;
+    for (int x = static_cast<int>(xs[0]); x < static_cast<int>(xs[2]); ++x)
+      for (int y = static_cast<int>(ys[0] + 0.85f * (ys[2] - ys[0])); y < static_cast<int>(ys[2]); ++y)
+        arriba += !cerca(pixel(im, x, y), rgb(FondoM), 8);
+    EXPECT_GT(arriba, 0) << "contorno " << contorno;
+  }
+}
+
+}  // namespace
+}  // namespace korvane::prueba

@@ -1,0 +1,74 @@
+// Fixture of the drawing tests: the colour table and options at their start, the global files
+// of a model open, and an off-screen window of a chosen size with its context current and a
+// pixel window (0..w, 0..h). A failing test leaves its picture as a PNG beside the test.
+#pragma once
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "files/entorno.h"
+#include "frame/frame.h"
+#include "platform/gl/gl.h"
+#include "platform/images/images.h"
+#include "platform/kit/kit.h"
+#include "view/view.h"
+
+namespace korvane::prueba {
+
+class Dibujo : public ConArchivos {
+ protected:
+  int ancho = 200, alto = 100;
+  kit::Ventana ventana = 0;
+
+  void SetUp() override {
+    ConArchivos::SetUp();
+    ColoresIniciales();
+    IniOpcionesDibujo();
+    IniEstadoInteraccion();
+    PaletaModelo();
+    abre(ancho, alto);
+  }
+  void TearDown() override {
+    if (HasFailure() && gl::hayContextoActual()) {
+      const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+      const std::string nombre = std::string("fallo_") + info->test_suite_name() + "_" + info->name() + ".png";
+      imagenes::escribeImagen(gl::leePixeles(), nombre);
+      std::cerr << "Imagen del fallo: " << nombre << "\n";
+    }
+    kit::reiniciaKit();
+    ConArchivos::TearDown();
+  }
+  void abre(int w, int h) {
+    ancho = w;
+    alto = h;
+    ventana = kit::abreVentana("Prueba");
+    kit::fijaTamano(ventana, w, h);
+    ASSERT_EQ(gl::WglSelect(1, ventana, 2), 0) << gl::ultimoError();
+    kvM_Viewport(0, static_cast<float>(w), 0, static_cast<float>(h));
+    kvM_Ventana2D(0, static_cast<float>(w), 0, static_cast<float>(h));
+    gl::MatrixMode(gl::MODELVIEW);
+    gl::LoadIdentity();
+    limpia(FondoM);
+  }
+  void limpia(int color) {
+    gl::ClearColor(TablaColores.R[color], TablaColores.G[color], TablaColores.B[color], 1.0f);
+    gl::Clear(gl::COLOR_BUFFER_BIT | gl::DEPTH_BUFFER_BIT);
+  }
+  // 0..255 of a table colour, as the framebuffer keeps it.
+  static std::array<int, 3> rgb(int color) {
+    const auto& t = TablaColores;
+    return {static_cast<int>(std::lround(t.R[color] * 255)), static_cast<int>(std::lround(t.G[color] * 255)),
+            static_cast<int>(std::lround(t.B[color] * 255))};
+  }
+  // The pixel at (x, y) counted from the bottom, as OpenGL places it.
+  static std::array<int, 3> pixel(const gl::Imagen& im, int x, int y) {
+    const auto* p = im.pixel(x, im.alto - 1 - y);
+    return {p[0], p[1], p[2]};
+  }
+  static bool cerca(std::array<int, 3> a, std::array<int, 3> b, int tol = 3) {
+    return std::abs(a[0] - b[0]) <= tol && std::abs(a[1] - b[1]) <= tol && std::abs(a[2] - b[2]) <= tol;
+  }
+};
+
+}  // namespace korvane::prueba
