@@ -76,17 +76,16 @@ Biblioteca& bib() {
   return b;
 }
 
-std::string buscaArchivo(const char* fam, bool negrita, std::string* familiaHallada) {
-  if (!FcInit()) return "";
+std::string buscaArchivo(FcConfig* cfg, const char* fam, bool negrita, std::string* familiaHallada) {
   FcPattern* p = FcPatternCreate();
   FcPatternAddString(p, FC_FAMILY, reinterpret_cast<const FcChar8*>(fam));
   FcPatternAddInteger(p, FC_WEIGHT, negrita ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR);
   FcPatternAddInteger(p, FC_SLANT, FC_SLANT_ROMAN);
   FcPatternAddBool(p, FC_OUTLINE, FcTrue);
-  FcConfigSubstitute(nullptr, p, FcMatchPattern);
+  FcConfigSubstitute(cfg, p, FcMatchPattern);
   FcDefaultSubstitute(p);
   FcResult r;
-  FcPattern* m = FcFontMatch(nullptr, p, &r);
+  FcPattern* m = FcFontMatch(cfg, p, &r);
   std::string archivo;
   if (m) {
     FcChar8* f = nullptr;
@@ -100,23 +99,36 @@ std::string buscaArchivo(const char* fam, bool negrita, std::string* familiaHall
   return archivo;
 }
 
-const std::string& archivoDe(int cara, bool negrita) {
+// Every face and weight is looked up once, in a configuration of our own (the window
+// backend's toolkit keeps the process-wide one), released afterwards.
+void buscaCaras() {
   Biblioteca& b = bib();
-  auto clave = std::make_pair(cara, negrita);
-  auto it = b.archivos.find(clave);
-  if (it != b.archivos.end()) return it->second;
-  std::string hallada;
-  std::string archivo = buscaArchivo(familia(cara), negrita, &hallada);
-  if (archivo.empty() || hallada != familia(cara)) {
-    // Not installed: DejaVu Sans serves, and the user is told once in the run.
-    if (!b.avisado) {
-      b.avisado = true;
-      aviso() = std::string("Fuente ") + familia(cara) + " no disponible; se usa DejaVu Sans";
+  if (!b.archivos.empty()) return;
+  FcConfig* cfg = FcInitLoadConfigAndFonts();
+  for (int cara = 1; cara <= 4; ++cara)
+    for (bool negrita : {false, true}) {
+      std::string archivo;
+      if (cfg) {
+        std::string hallada;
+        archivo = buscaArchivo(cfg, familia(cara), negrita, &hallada);
+        if (archivo.empty() || hallada != familia(cara)) {
+          // Not installed: DejaVu Sans serves, and the user is told once in the run.
+          if (!b.avisado) {
+            b.avisado = true;
+            aviso() = std::string("Fuente ") + familia(cara) + " no disponible; se usa DejaVu Sans";
+          }
+          std::string otra = buscaArchivo(cfg, "DejaVu Sans", negrita, nullptr);
+          if (!otra.empty()) archivo = otra;
+        }
+      }
+      b.archivos.emplace(std::make_pair(cara, negrita), archivo);
     }
-    std::string otra = buscaArchivo("DejaVu Sans", negrita, nullptr);
-    if (!otra.empty()) archivo = otra;
-  }
-  return b.archivos.emplace(clave, archivo).first->second;
+  if (cfg) FcConfigDestroy(cfg);
+}
+
+const std::string& archivoDe(int cara, bool negrita) {
+  buscaCaras();
+  return bib().archivos[std::make_pair(cara, negrita)];
 }
 
 Cara* caraDe(int cara, bool negrita) {
@@ -389,6 +401,7 @@ std::string tomaAviso() {
 }
 
 int construyeGlifos(const Fuente& f, unsigned int base) {
+  gl::CierraLote();
   if (!familia(f.cara)) {
     error() = "Cara de fuente no válida";
     return 1;

@@ -67,6 +67,12 @@ bool iniciaEGL() {
   RaizEGL& r = raizEGL();
   if (r.intentado) return r.raiz != EGL_NO_CONTEXT;
   r.intentado = true;
+  if (r.pantalla != EGL_NO_DISPLAY && r.fbo.cargadas) {
+    // Initialised in an earlier run of contexts: only the root is made again.
+    r.raiz = creaContextoEGL(r, EGL_NO_CONTEXT);
+    if (r.raiz == EGL_NO_CONTEXT) error() = "No se puede crear el contexto OpenGL de EGL";
+    return r.raiz != EGL_NO_CONTEXT;
+  }
   // The surfaceless platform needs no display server; the default display is the fallback.
   auto getPlatformDisplay =
       reinterpret_cast<PFNEGLGETPLATFORMDISPLAYEXTPROC>(eglGetProcAddress("eglGetPlatformDisplayEXT"));
@@ -264,6 +270,7 @@ void ponAnfitrion(int ventana, std::unique_ptr<Anfitrion> anfitrion) {
 }
 
 void liberaVentana(int ventana) {
+  CierraLote();
   auto& e = estado();
   if (e.actual == ventana) e.actual = 0;
   e.ventanas.erase(ventana);
@@ -279,6 +286,7 @@ int& contadorGeneracion() {
 int generacion() { return contadorGeneracion(); }
 
 void LiberaGL() {
+  CierraLote();
   ++contadorGeneracion();
   auto& e = estado();
   e.ventanas.clear();
@@ -290,12 +298,21 @@ void LiberaGL() {
     eglDestroyContext(r.pantalla, r.raiz);
     r.raiz = EGL_NO_CONTEXT;
   }
-  // A later window starts EGL again.
-  if (r.pantalla != EGL_NO_DISPLAY) eglTerminate(r.pantalla);
+  // The display stays initialised (a later window takes it again): terminating it unloads
+  // the driver, whose few allocations of its own then read as leaks of an unknown module.
+  const EGLDisplay pantalla = r.pantalla;
+  const EGLConfig config = r.config;
+  const FuncionesFBO fbo = r.fbo;
   r = RaizEGL{};
+  if (pantalla != EGL_NO_DISPLAY) {
+    r.pantalla = pantalla;
+    r.config = config;
+    r.fbo = fbo;
+  }
 }
 
 int WglSelect(int tipo, int ventana, int opcion) {
+  CierraLote();  // the open batch belongs to the context being left
   auto& e = estado();
   if (tipo != 1) {
     error() = "Tipo de ventana OpenGL no válido";
@@ -324,6 +341,7 @@ bool dobleBufferActual() { return estado().dobleBuffer; }
 bool hayContextoActual() { return estado().actual != 0; }
 
 void terminaCuadro() {
+  CierraLote();
   auto& e = estado();
   auto it = e.ventanas.find(e.actual);
   if (it == e.ventanas.end() || !it->second.anfitrion) return;
@@ -344,10 +362,12 @@ bool dibujaVentana(int ventana, bool terminar) {
   if (WglSelect(1, ventana, e.dobleBuffer ? 2 : 0) != 0) return false;
   Dibujo d = it->second.dibujo;  // the routine may replace itself
   d(terminar);
+  CierraLote();
   return true;
 }
 
 Imagen leePixeles() {
+  CierraLote();
   Imagen im;
   GLint vp[4] = {0, 0, 0, 0};
   auto& e = estado();

@@ -216,6 +216,28 @@ enum : int {
   FB_BITMAP = 0x0704, FB_DRAW_PIXEL = 0x0705, FB_COPY_PIXEL = 0x0706, FB_LINE_RESET = 0x0707,
 };
 
+// ---- Batches of lines and faces ------------------------------------------------------------
+
+// Many small primitives of the same style cost one Begin/End: a segment or a convex face is
+// added to the open batch while its style is that of the batch, else the batch is closed and
+// another opened with the style set. Any other call of this layer closes the batch first, so
+// that the picture and the GL state after it are those of drawing each primitive alone with
+// its own state changes (line smoothing and stippling off again after lines).
+struct EstiloLinea {
+  unsigned short patron = 0;  // 0: solid
+  float ancho = 1.0f;
+};
+void LoteLinea(const EstiloLinea& estilo, const float a[3], const float ca[4], const float b[3],
+               const float cb[4]);
+struct EstiloCaras {
+  Enum modo = FILL;     // polygon mode of front faces
+  bool culling = false; // back faces culled (switched on, never off, as each face would)
+};
+// A convex face of n vertices (x, y, z each) with a colour (r, g, b, a) at each, as a fan of
+// triangles.
+void LoteCara(const EstiloCaras& estilo, int n, const float* xyz, const float* rgba);
+void CierraLote();
+
 // ---- Texts marked in the drawing for the vector images -------------------------------------
 
 // A text drawn by the glyph lists, kept so that a PostScript image can write it as text: the

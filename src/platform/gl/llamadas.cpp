@@ -9,6 +9,82 @@
 
 namespace korvane::gl {
 
+namespace {
+
+enum class Lote { Ninguno, Lineas, Caras };
+struct EstadoLote {
+  Lote tipo = Lote::Ninguno;
+  EstiloLinea linea;
+  EstiloCaras caras;
+};
+EstadoLote lote;
+
+void cierraAbierto() {
+  if (lote.tipo == Lote::Lineas) {
+    glEnd();
+    glDisable(GL_LINE_SMOOTH);
+    if (lote.linea.patron != 0) glDisable(GL_LINE_STIPPLE);
+  } else if (lote.tipo == Lote::Caras) {
+    glEnd();
+  }
+  lote.tipo = Lote::Ninguno;
+}
+
+inline void cierra() {
+  if (lote.tipo != Lote::Ninguno) cierraAbierto();
+}
+
+}  // namespace
+
+void CierraLote() { cierra(); }
+
+void LoteLinea(const EstiloLinea& e, const float a[3], const float ca[4], const float b[3],
+               const float cb[4]) {
+  if (lote.tipo != Lote::Lineas || lote.linea.patron != e.patron || lote.linea.ancho != e.ancho) {
+    cierra();
+    if (e.patron != 0) {
+      glLineStipple(1, e.patron);
+      glEnable(GL_LINE_STIPPLE);
+    }
+    glLineWidth(e.ancho);
+    glEnable(GL_LINE_SMOOTH);
+    glBegin(GL_LINES);
+    lote.tipo = Lote::Lineas;
+    lote.linea = e;
+  }
+  glColor4fv(ca);
+  glVertex3fv(a);
+  glColor4fv(cb);
+  glVertex3fv(b);
+}
+
+void LoteCara(const EstiloCaras& e, int n, const float* xyz, const float* rgba) {
+  if (n < 3) {
+    // A face of fewer vertices draws as a polygon of its own would (nothing to fill).
+    cierra();
+    glBegin(GL_POLYGON);
+    for (int i = 0; i < n; ++i) {
+      glColor4fv(rgba + 4 * i);
+      glVertex3fv(xyz + 3 * i);
+    }
+    glEnd();
+    return;
+  }
+  if (lote.tipo != Lote::Caras || lote.caras.modo != e.modo || lote.caras.culling != e.culling) {
+    cierra();
+    glPolygonMode(GL_FRONT, e.modo);
+    if (e.culling) glEnable(GL_CULL_FACE);
+    glBegin(GL_TRIANGLES);
+    lote.tipo = Lote::Caras;
+    lote.caras = e;
+  }
+  for (int i = 1; i + 1 < n; ++i)
+    for (int k : {0, i, i + 1}) {
+      glColor4fv(rgba + 4 * k);
+      glVertex3fv(xyz + 3 * k);
+    }
+}
+
 static_assert(POLYGON == GL_POLYGON && COMPILE == GL_COMPILE && LINE_STIPPLE == GL_LINE_STIPPLE &&
               BLEND == GL_BLEND && SCISSOR_TEST == GL_SCISSOR_TEST && LIST_BIT == GL_LIST_BIT &&
               COLOR_BUFFER_BIT == GL_COLOR_BUFFER_BIT && MODELVIEW_MATRIX == GL_MODELVIEW_MATRIX &&
@@ -20,79 +96,248 @@ static_assert(POLYGON == GL_POLYGON && COMPILE == GL_COMPILE && LINE_STIPPLE == 
               COLOR_MATERIAL == GL_COLOR_MATERIAL && NORMALIZE == GL_NORMALIZE,
               "the program's GL enumerants are those of the GL headers");
 
-void Begin(Enum modo) { glBegin(modo); }
-void End() { glEnd(); }
-void Vertex3f(float x, float y, float z) { glVertex3f(x, y, z); }
-void Vertex2f(float x, float y) { glVertex2f(x, y); }
-void Vertex3d(double x, double y, double z) { glVertex3d(x, y, z); }
-void Color3f(float r, float g, float b) { glColor3f(r, g, b); }
-void Color4f(float r, float g, float b, float a) { glColor4f(r, g, b, a); }
-void Normal3f(float x, float y, float z) { glNormal3f(x, y, z); }
-void RasterPos3f(float x, float y, float z) { glRasterPos3f(x, y, z); }
-void RasterPos2f(float x, float y) { glRasterPos2f(x, y); }
-void LineWidth(float w) { glLineWidth(w); }
-void LineStipple(int factor, unsigned short patron) { glLineStipple(factor, patron); }
-void PointSize(float s) { glPointSize(s); }
-void Enable(Enum cap) { glEnable(cap); }
-void Disable(Enum cap) { glDisable(cap); }
-bool IsEnabled(Enum cap) { return glIsEnabled(cap) == GL_TRUE; }
-void PolygonMode(Enum cara, Enum modo) { glPolygonMode(cara, modo); }
-void CullFace(Enum cara) { glCullFace(cara); }
-void FrontFace(Enum sentido) { glFrontFace(sentido); }
-void BlendFunc(Enum src, Enum dst) { glBlendFunc(src, dst); }
-void ShadeModel(Enum modo) { glShadeModel(modo); }
-void PolygonOffset(float factor, float unidades) { glPolygonOffset(factor, unidades); }
+void Begin(Enum modo) {
+  cierra();
+  glBegin(modo);
+}
+void End() {
+  cierra();
+  glEnd();
+}
+void Vertex3f(float x, float y, float z) {
+  cierra();
+  glVertex3f(x, y, z);
+}
+void Vertex2f(float x, float y) {
+  cierra();
+  glVertex2f(x, y);
+}
+void Vertex3d(double x, double y, double z) {
+  cierra();
+  glVertex3d(x, y, z);
+}
+void Color3f(float r, float g, float b) {
+  cierra();
+  glColor3f(r, g, b);
+}
+void Color4f(float r, float g, float b, float a) {
+  cierra();
+  glColor4f(r, g, b, a);
+}
+void Normal3f(float x, float y, float z) {
+  cierra();
+  glNormal3f(x, y, z);
+}
+void RasterPos3f(float x, float y, float z) {
+  cierra();
+  glRasterPos3f(x, y, z);
+}
+void RasterPos2f(float x, float y) {
+  cierra();
+  glRasterPos2f(x, y);
+}
+void LineWidth(float w) {
+  cierra();
+  glLineWidth(w);
+}
+void LineStipple(int factor, unsigned short patron) {
+  cierra();
+  glLineStipple(factor, patron);
+}
+void PointSize(float s) {
+  cierra();
+  glPointSize(s);
+}
+void Enable(Enum cap) {
+  cierra();
+  glEnable(cap);
+}
+void Disable(Enum cap) {
+  cierra();
+  glDisable(cap);
+}
+bool IsEnabled(Enum cap) {
+  cierra();
+  return glIsEnabled(cap) == GL_TRUE;
+}
+void PolygonMode(Enum cara, Enum modo) {
+  cierra();
+  glPolygonMode(cara, modo);
+}
+void CullFace(Enum cara) {
+  cierra();
+  glCullFace(cara);
+}
+void FrontFace(Enum sentido) {
+  cierra();
+  glFrontFace(sentido);
+}
+void BlendFunc(Enum src, Enum dst) {
+  cierra();
+  glBlendFunc(src, dst);
+}
+void ShadeModel(Enum modo) {
+  cierra();
+  glShadeModel(modo);
+}
+void PolygonOffset(float factor, float unidades) {
+  cierra();
+  glPolygonOffset(factor, unidades);
+}
 
-void MatrixMode(Enum modo) { glMatrixMode(modo); }
-void LoadIdentity() { glLoadIdentity(); }
-void PushMatrix() { glPushMatrix(); }
-void PopMatrix() { glPopMatrix(); }
-void Translatef(float x, float y, float z) { glTranslatef(x, y, z); }
-void Translated(double x, double y, double z) { glTranslated(x, y, z); }
-void Rotatef(float a, float x, float y, float z) { glRotatef(a, x, y, z); }
-void Rotated(double a, double x, double y, double z) { glRotated(a, x, y, z); }
-void Scalef(float x, float y, float z) { glScalef(x, y, z); }
-void Scaled(double x, double y, double z) { glScaled(x, y, z); }
-void Ortho(double l, double r, double b, double t, double n, double f) { glOrtho(l, r, b, t, n, f); }
+void MatrixMode(Enum modo) {
+  cierra();
+  glMatrixMode(modo);
+}
+void LoadIdentity() {
+  cierra();
+  glLoadIdentity();
+}
+void PushMatrix() {
+  cierra();
+  glPushMatrix();
+}
+void PopMatrix() {
+  cierra();
+  glPopMatrix();
+}
+void Translatef(float x, float y, float z) {
+  cierra();
+  glTranslatef(x, y, z);
+}
+void Translated(double x, double y, double z) {
+  cierra();
+  glTranslated(x, y, z);
+}
+void Rotatef(float a, float x, float y, float z) {
+  cierra();
+  glRotatef(a, x, y, z);
+}
+void Rotated(double a, double x, double y, double z) {
+  cierra();
+  glRotated(a, x, y, z);
+}
+void Scalef(float x, float y, float z) {
+  cierra();
+  glScalef(x, y, z);
+}
+void Scaled(double x, double y, double z) {
+  cierra();
+  glScaled(x, y, z);
+}
+void Ortho(double l, double r, double b, double t, double n, double f) {
+  cierra();
+  glOrtho(l, r, b, t, n, f);
+}
 void Perspective(double fovy, double aspecto, double cerca, double lejos) {
+  cierra();
   gluPerspective(fovy, aspecto, cerca, lejos);
 }
-void MultMatrixd(const double* m) { glMultMatrixd(m); }
-void Viewport(int x, int y, int w, int h) { glViewport(x, y, w, h); }
-void Scissor(int x, int y, int w, int h) { glScissor(x, y, w, h); }
+void MultMatrixd(const double* m) {
+  cierra();
+  glMultMatrixd(m);
+}
+void Viewport(int x, int y, int w, int h) {
+  cierra();
+  glViewport(x, y, w, h);
+}
+void Scissor(int x, int y, int w, int h) {
+  cierra();
+  glScissor(x, y, w, h);
+}
 
-void ClearColor(float r, float g, float b, float a) { glClearColor(r, g, b, a); }
-void Clear(unsigned int mascara) { glClear(mascara); }
+void ClearColor(float r, float g, float b, float a) {
+  cierra();
+  glClearColor(r, g, b, a);
+}
+void Clear(unsigned int mascara) {
+  cierra();
+  glClear(mascara);
+}
 void DrawBuffer(Enum buffer) {
+  cierra();
   // An off-screen framebuffer object has no front or back buffer: it keeps its one target.
   GLint fbo = 0;
   glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &fbo);
   if (fbo == 0) glDrawBuffer(buffer);
 }
-void Flush() { glFlush(); }
-void Finish() { glFinish(); }
+void Flush() {
+  cierra();
+  glFlush();
+}
+void Finish() {
+  cierra();
+  glFinish();
+}
 
-unsigned int GenLists(int n) { return glGenLists(n); }
-void DeleteLists(unsigned int lista, int n) { glDeleteLists(lista, n); }
-bool IsList(unsigned int lista) { return glIsList(lista) == GL_TRUE; }
-void NewList(unsigned int lista, Enum modo) { glNewList(lista, modo); }
-void EndList() { glEndList(); }
-void CallList(unsigned int lista) { glCallList(lista); }
-void ListBase(unsigned int base) { glListBase(base); }
+unsigned int GenLists(int n) {
+  cierra();
+  return glGenLists(n);
+}
+void DeleteLists(unsigned int lista, int n) {
+  cierra();
+  glDeleteLists(lista, n);
+}
+bool IsList(unsigned int lista) {
+  cierra();
+  return glIsList(lista) == GL_TRUE;
+}
+void NewList(unsigned int lista, Enum modo) {
+  cierra();
+  glNewList(lista, modo);
+}
+void EndList() {
+  cierra();
+  glEndList();
+}
+void CallList(unsigned int lista) {
+  cierra();
+  glCallList(lista);
+}
+void ListBase(unsigned int base) {
+  cierra();
+  glListBase(base);
+}
 void CallListsBytes(int n, const unsigned char* codigos) {
+  cierra();
   glCallLists(n, GL_UNSIGNED_BYTE, codigos);
 }
-void PushAttrib(unsigned int mascara) { glPushAttrib(mascara); }
-void PopAttrib() { glPopAttrib(); }
-void PassThrough(float marca) { glPassThrough(marca); }
-void MarcaRaster() { glBitmap(0, 0, 0, 0, 0, 0, nullptr); }
+void PushAttrib(unsigned int mascara) {
+  cierra();
+  glPushAttrib(mascara);
+}
+void PopAttrib() {
+  cierra();
+  glPopAttrib();
+}
+void PassThrough(float marca) {
+  cierra();
+  glPassThrough(marca);
+}
+void MarcaRaster() {
+  cierra();
+  glBitmap(0, 0, 0, 0, 0, 0, nullptr);
+}
 
-void GetDoublev(Enum que, double* v) { glGetDoublev(que, v); }
-void GetFloatv(Enum que, float* v) { glGetFloatv(que, v); }
-void GetIntegerv(Enum que, int* v) { glGetIntegerv(que, v); }
-Enum GetError() { return glGetError(); }
+void GetDoublev(Enum que, double* v) {
+  cierra();
+  glGetDoublev(que, v);
+}
+void GetFloatv(Enum que, float* v) {
+  cierra();
+  glGetFloatv(que, v);
+}
+void GetIntegerv(Enum que, int* v) {
+  cierra();
+  glGetIntegerv(que, v);
+}
+Enum GetError() {
+  cierra();
+  return glGetError();
+}
 
 void Cilindro(double base, double tope, double largo, int facetas, int pilas, Estilo estilo) {
+  cierra();
   GLUquadric* q = gluNewQuadric();
   if (!q) return;
   GLenum e = GLU_FILL;
@@ -108,22 +353,43 @@ void Cilindro(double base, double tope, double largo, int facetas, int pilas, Es
   gluDeleteQuadric(q);
 }
 
-void SelectBuffer(int n, unsigned int* buffer) { glSelectBuffer(n, buffer); }
-int RenderModeSelect() { return glRenderMode(GL_SELECT); }
-int RenderModeRender() { return glRenderMode(GL_RENDER); }
-void InitNames() { glInitNames(); }
-void PushName(unsigned int nombre) { glPushName(nombre); }
-void LoadName(unsigned int nombre) { glLoadName(nombre); }
+void SelectBuffer(int n, unsigned int* buffer) {
+  cierra();
+  glSelectBuffer(n, buffer);
+}
+int RenderModeSelect() {
+  cierra();
+  return glRenderMode(GL_SELECT);
+}
+int RenderModeRender() {
+  cierra();
+  return glRenderMode(GL_RENDER);
+}
+void InitNames() {
+  cierra();
+  glInitNames();
+}
+void PushName(unsigned int nombre) {
+  cierra();
+  glPushName(nombre);
+}
+void LoadName(unsigned int nombre) {
+  cierra();
+  glLoadName(nombre);
+}
 void PickMatrix(double x, double y, double ancho, double alto, const int* viewport) {
+  cierra();
   GLint vp[4] = {viewport[0], viewport[1], viewport[2], viewport[3]};
   gluPickMatrix(x, y, ancho, alto, vp);
 }
 
 std::vector<float> Retroalimentacion(const std::function<void()>& dibujo, int tamano) {
+  cierra();
   std::vector<float> buffer(static_cast<size_t>(tamano));
   glFeedbackBuffer(tamano, GL_3D_COLOR, buffer.data());
   glRenderMode(GL_FEEDBACK);
   dibujo();
+  cierra();
   const int n = glRenderMode(GL_RENDER);
   buffer.resize(n < 0 ? static_cast<size_t>(tamano) : static_cast<size_t>(n));
   return buffer;
@@ -151,6 +417,7 @@ TablaTextos& tabla() {
 }  // namespace
 
 void MarcaTexto(const TextoMarcado& t) {
+  cierra();
   auto& tb = tabla();
   // The same text is kept once, so that redrawing the same labels does not grow the table.
   auto clave = std::make_tuple(t.texto, t.cara, t.negrita, t.alto, t.r, t.g, t.b);

@@ -238,6 +238,7 @@ std::vector<TextoEnVentana> textosDeDibujo(int ventana) {
 }
 
 int escribePS(int ventana, const gl::Imagen* imagen, const std::string& archivo, bool eps) {
+  gl::CierraLote();
   GLint vp[4] = {0, 0, 1, 1};
   std::vector<TextoEnVentana> textos;
   if (imagen) {
@@ -286,6 +287,7 @@ int escribePS(int ventana, const gl::Imagen* imagen, const std::string& archivo,
       glMatrixMode(GL_MODELVIEW);
     } else {
       gl::dibujaVentana(ventana, false);
+      gl::CierraLote();
       // The texts at the places the drawing gave them, in window pixels.
       glPushAttrib(GL_VIEWPORT_BIT | GL_TRANSFORM_BIT);
       glViewport(vp[0], vp[1], vp[2], vp[3]);
