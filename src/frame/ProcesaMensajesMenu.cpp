@@ -6,6 +6,8 @@
 #include "files/files.h"
 #include "frame/frame.h"
 #include "frame/frame_interno.h"
+#include "platform/gl/gl.h"
+#include "platform/images/images.h"
 #include "platform/kit/kit.h"
 #include "platform/rt/globals.h"
 #include "platform/rt/reloj.h"
@@ -39,6 +41,15 @@ constexpr EntradaOrden TablaOrdenes[] = {
     {4024, "Estados de carga iniciales", false},
     {4025, "Limpiar modelo", false},
     {4027, "Nudos sólidos", false},
+    {20010, "Seleccionar todo", false},
+    {20011, "Anular selección", false},
+    {20012, "Invertir selección", false},
+    {20013, "Selección precedente", false},
+    {20014, "Mostrar lo seleccionado", false},
+    {20015, "Selección de partes de un modelo", false},
+    {20016, "Girar el modelo", false},
+    {20017, "Desplazar el modelo", false},
+    {20018, "Ampliar el modelo", false},
     {20022, "Vista XYZ 2", false},
     {20023, "Vista XYZ 3", false},
     {20024, "Vista XYZ 4", false},
@@ -189,6 +200,23 @@ void ordenReciente(int n) {
   CargarDatos();
 }
 
+// The image of the current window (or of the first model pane) into a file chosen by the
+// user; the format is the extension's.
+void ordenImagen() {
+  kit::Ventana v = kit::ventanaActual();
+  if (!gl::tieneContexto(v) && Mp_Ventanas.iMCount > 0) v = Mp_Ventanas.hModelo[0];
+  std::string archivo;
+  if (!kit::eligeArchivo("Guardar imagen de la ventana", FiltroImagenes, Configuracion.carpetaTrabajo,
+                         archivo, true))
+    return;
+  if (!gl::tieneContexto(v)) {
+    frame::Aviso("ATENCION", "* ATENCION * En Guardar imagen\nNo hay ninguna ventana gráfica para " + archivo);
+    return;
+  }
+  if (kit::guardaImagen(v, archivo) != 0)
+    frame::Aviso("ATENCION", "* ATENCION * En Guardar imagen\n" + imagenes::ultimoError());
+}
+
 }  // namespace
 
 std::string NombreOrden(int numero) {
@@ -240,6 +268,10 @@ void ProcesaMensajesMenu(RegistroMensaje& registro) {
     return;
   }
   if (ordenPropia(n)) return;
+  if (n == OrdenGuardarImagen) {
+    ordenImagen();
+    return;
+  }
   if (!(enRangos(n) || n == 1355)) {
     // Outside the menus' ranges: the result-map commands.
     if (despachadorMapas())

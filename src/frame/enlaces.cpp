@@ -10,6 +10,7 @@
 #include "input/modelo.h"
 #include "input/modelo2.h"
 #include "optdata/optdata.h"
+#include "view/view.h"
 
 namespace korvane {
 
@@ -23,6 +24,7 @@ void EnlazaSubsistemas() {
   RegistraPasosEstados();   // combined load states and envelopes after the analysis
   RegistraListados();       // the data and result listings
   RegistraEditorComandos(); // the command editor
+  RegistraVista();          // colours, the model window and its commands, the window images
 }
 
 }  // namespace korvane

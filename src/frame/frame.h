@@ -158,6 +158,11 @@ constexpr int OrdenAyuda = 40602;
 constexpr int OrdenAcercaDe = 40603;
 constexpr int PrimeraOrdenDisposicion = 40611;
 constexpr int NumDisposiciones = 6;
+// File menu: the image of the current window (".bmp", ".pcx", ".jpg", ".png", ".ps", ".eps").
+constexpr int OrdenGuardarImagen = 40505;
+constexpr const char* FiltroImagenes =
+    "Imagen PNG (*.png)|*.png|Imagen JPEG (*.jpg)|*.jpg|Mapa de bits (*.bmp)|*.bmp|"
+    "Imagen PCX (*.pcx)|*.pcx|PostScript (*.ps)|*.ps|PostScript encapsulado (*.eps)|*.eps|";
 
 // Long operations: tool button pressed, busy cursor, a pause so that the window repaints;
 // and back. A long operation refuses to start while another runs.

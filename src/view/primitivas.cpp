@@ -11,21 +11,22 @@ EstadoPrimitivas Primitivas;
 
 namespace vista {
 
-bool modoPoligonos() {
+gl::EstiloCaras modoPoligonos() {
   const auto& e = EstadoInterfaz;
+  static gl::EstiloCaras ultimo;
+  gl::EstiloCaras m;
   if (e.modeloSolido || e.solidoConAristas) {
-    gl::PolygonMode(gl::FRONT, gl::FILL);
+    m = {gl::FILL, false};
   } else if (e.modeloLineas || e.modeloAlambre) {
-    gl::Enable(gl::CULL_FACE);
-    gl::PolygonMode(gl::FRONT, gl::LINE);
+    m = {gl::LINE, true};
   } else if (e.modeloPuntos) {
-    gl::Enable(gl::CULL_FACE);
-    gl::PolygonMode(gl::FRONT, gl::POINT);
+    m = {gl::POINT, true};
   } else {
     AVISOT("SEGUIR", "Nada activado para polígonos");
-    return false;
+    return ultimo;
   }
-  return true;
+  ultimo = m;
+  return m;
 }
 
 }  // namespace vista
@@ -80,22 +81,13 @@ void kvM_Punto(int codigo, int color, float tamano, float x, float y, float z) {
 
 void kvM_Segmento(int estilo, const int colores[2], const float p1[3], const float p2[3],
                   float ancho) {
-  const unsigned short patron = PatronEstilo(estilo);
-  const bool punteado = estilo != 1 && patron != 0;
-  if (punteado) {
-    gl::LineStipple(1, patron);
-    gl::Enable(gl::LINE_STIPPLE);
-  }
-  gl::LineWidth(ancho);
-  gl::Enable(gl::LINE_SMOOTH);
-  gl::Begin(gl::LINES);
-  vista::color(colores[0]);
-  gl::Vertex3f(p1[0], p1[1], p1[2]);
-  vista::color(colores[1]);
-  gl::Vertex3f(p2[0], p2[1], p2[2]);
-  gl::End();
-  gl::Disable(gl::LINE_SMOOTH);
-  if (punteado) gl::Disable(gl::LINE_STIPPLE);
+  gl::EstiloLinea e;
+  e.patron = estilo == 1 ? 0 : PatronEstilo(estilo);
+  e.ancho = ancho;
+  float a[4], b[4];
+  vista::rgba(colores[0], 1.0f, a);
+  vista::rgba(colores[1], 1.0f, b);
+  gl::LoteLinea(e, p1, a, p2, b);
 }
 
 namespace {
@@ -112,28 +104,49 @@ int verticesDibujados(const float* c, int ld, int n) {
   return n;
 }
 
-void vertice(const float* c, int ld, int i) { gl::Vertex3f(c[i], c[ld + i], c[2 * ld + i]); }
+
+void punto(const float* c, int ld, int i, float* p) {
+  p[0] = c[i];
+  p[1] = c[ld + i];
+  p[2] = c[2 * ld + i];
+}
+
+void lado(const float* c, int ld, int i, int j, const float* color) {
+  gl::EstiloLinea e;
+  e.ancho = OpcionesDibujo.AnchoContorno;
+  float a[3], b[3];
+  punto(c, ld, i, a);
+  punto(c, ld, j, b);
+  gl::LoteLinea(e, a, color, b, color);
+}
 
 void contornoPoligono(const float* c, int ld, int n, int contorno, std::string_view tipo) {
   if (contorno == 0) return;
-  const auto& o = OpcionesDibujo;
-  gl::LineWidth(o.AnchoContorno);
-  gl::Enable(gl::LINE_SMOOTH);
-  vista::color(o.ColorBordes);
+  float color[4];
+  vista::rgba(OpcionesDibujo.ColorBordes, 1.0f, color);
   if (tipo == "peri") {
-    gl::Begin(gl::LINE_LOOP);
-    for (int i = 0; i < n; ++i) vertice(c, ld, i);
-    gl::End();
+    for (int i = 0; i < n; ++i) lado(c, ld, i, (i + 1) % n, color);
   } else if (tipo == "long" && n >= 4) {
-    gl::Begin(gl::LINES);
-    vertice(c, ld, 0);
-    vertice(c, ld, 3);
-    vertice(c, ld, 1);
-    vertice(c, ld, 2);
-    gl::End();
+    lado(c, ld, 0, 3, color);
+    lado(c, ld, 1, 2, color);
   }
-  gl::Disable(gl::LINE_SMOOTH);
 }
+
+// The face through the vertices kept, in the batch of faces.
+struct Cara {
+  std::vector<float> xyz, rgba;
+  void pon(const float* p, int color, float alfa) {
+    xyz.insert(xyz.end(), p, p + 3);
+    float c[4];
+    vista::rgba(color, alfa, c);
+    rgba.insert(rgba.end(), c, c + 4);
+  }
+  void dibuja(const gl::EstiloCaras& e) {
+    gl::LoteCara(e, static_cast<int>(xyz.size() / 3), xyz.data(), rgba.data());
+    xyz.clear();
+    rgba.clear();
+  }
+};
 
 }  // namespace
 
@@ -142,15 +155,16 @@ void kvM_Poligono(const int* colores, const float* coordenadas, int ld, int n, i
   bool relleno = false;
   for (int i = 0; i < n; ++i) relleno = relleno || colores[i] != 0;
   if (relleno) {
-    vista::modoPoligonos();
+    const gl::EstiloCaras modo = vista::modoPoligonos();
     const int m = verticesDibujados(coordenadas, ld, n);
     const float alfa = vista::alfaCaras();
-    gl::Begin(gl::POLYGON);
+    Cara cara;
     for (int i = 0; i < m; ++i) {
-      vista::color(colores[i], alfa);
-      vertice(coordenadas, ld, i);
+      float p[3];
+      punto(coordenadas, ld, i, p);
+      cara.pon(p, colores[i], alfa);
     }
-    gl::End();
+    cara.dibuja(modo);
   }
   contornoPoligono(coordenadas, ld, n, contorno, tipoContorno);
 }
@@ -173,19 +187,20 @@ void kvM_PoligonoValores(const float* valores, const float* coordenadas, int ld,
     kvM_Poligono(color.data(), coordenadas, ld, n, contorno, tipoContorno);
     return;
   }
-  vista::modoPoligonos();
+  const gl::EstiloCaras modo = vista::modoPoligonos();
   const int m = verticesDibujados(coordenadas, ld, n);
   const float alfa = vista::alfaCaras();
   const bool suaves = OpcionesDibujo.ColoresSuavizados != 0;
   const int umbrales = N - 2;
   auto colorNivel = [&](int L) { return r.ColoresRango[std::clamp(L + 1, 1, N)]; };
+  Cara cara;
   for (int L = bajo; L <= alto; ++L) {
-    gl::Begin(gl::POLYGON);
     for (int i = 0; i < m; ++i) {
       const int j = (i + 1) % m;
       if (nivel[i] == L || nivel[i] == L + 1) {
-        vista::color(suaves ? color[i] : colorNivel(L), alfa);
-        vertice(coordenadas, ld, i);
+        float p[3];
+        punto(coordenadas, ld, i, p);
+        cara.pon(p, suaves ? color[i] : colorNivel(L), alfa);
       }
       if (nivel[i] == nivel[j]) continue;
       // The thresholds between the two ends, from the first end's level towards the second's.
@@ -203,11 +218,10 @@ void kvM_PoligonoValores(const float* valores, const float* coordenadas, int ld,
           p[d] = a + t * (b - a);
           if (d < 2) p[d] = std::clamp(p[d], std::min(a, b), std::max(a, b));
         }
-        vista::color(suaves ? r.ColoresRango[std::clamp(k + 1, 1, N)] : colorNivel(L), alfa);
-        gl::Vertex3f(p[0], p[1], p[2]);
+        cara.pon(p, suaves ? r.ColoresRango[std::clamp(k + 1, 1, N)] : colorNivel(L), alfa);
       }
     }
-    gl::End();
+    cara.dibuja(modo);
   }
   contornoPoligono(coordenadas, ld, n, contorno, tipoContorno);
 }

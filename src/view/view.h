@@ -7,6 +7,7 @@
 // context (platform/gl), normally while a display list is being compiled.
 #pragma once
 #include <array>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -200,5 +201,136 @@ void RepCilindro(const float p1[3], const float p2[3], float r1, float r2, int f
 // vertices[f + (k − 1) caras] (1-based, below 1 ends the face), colours alike (signed).
 void RepCaras(int ld, int caras, int porCara, const float* puntos, const int* vertices,
               const int* colores);
+
+// ---- The model window ----------------------------------------------------------------------
+
+// The layer lists, one per layer (model, model axes, numbers and labels of points, lines and
+// polygons, screen grid, loads, diagrams).
+constexpr int ListaModelo = 2302, ListaEjesModelo = 2303, ListaNumerosPuntos = 2304,
+              ListaNumerosLineas = 2305, ListaNumerosPoligonos = 2306,
+              ListaEtiquetasPuntos = 2307, ListaEtiquetasLineas = 2308,
+              ListaEtiquetasPoligonos = 2309, ListaMalla = 2310, ListaCargas = 2311,
+              ListaDiagramas = 2312;
+
+struct VentanaModeloKorvane {
+  float ancho = 1, alto = 1, margen = 0;
+  float x0 = 0, x1 = 1, y0 = 0, y1 = 1;  // model area (and text area), pixels
+  int factorH = 0, factorV = 0;          // pixels to the kit's 0..9999
+  float pie = 0;                         // 0.0025 (W + H), for the footer
+  // Offsets written by the legend, footer, title and mark.
+  float anchoLeyenda = 0, altoPie = 0, altoTitulo = 0, altoMarca = 0;
+};
+extern VentanaModeloKorvane VentanaModelo;
+
+struct ExtensionModeloKorvane {
+  double xmin = 0, xmax = 0, ymin = 0, ymax = 0, zmin = 0, zmax = 0;
+  double xc = 0, yc = 0, zc = 0;
+  double tamano = 1;    // model size (the pan step is 1 % of it)
+  double Ex = 0, Ey = 0, E = 0;
+  double S = 0, izquierda = 0, abajo = 0, cerca = 0;  // orthographic projection
+  double fov = 0, aspecto = 1, pcerca = 0, plejos = 0; // perspective projection
+  double TamPixel = 0;
+  int componenteDesp = 3, componenteFunu = 1, componenteEsfu = 1, componenteTens = 1;
+  double FactorDeformada = 0;
+  double factorMapa1 = 1, factorMapa2 = 1;
+};
+extern ExtensionModeloKorvane ExtensionModelo;
+
+// State of the driver.
+extern int VistaInicialPendiente, CamaraPendiente, ModeloDibujado;
+extern std::string EjeVertical;  // "EjeX", "EjeY", "EjeZ" or "????"
+
+void RedibujaModelo();
+void PreprocesoModelo();
+void DibujoModelo();
+void VISTASMODEL();
+// Clear mode 0 none, 1 the pane repainted in the back buffer and swapped, 2 colour and depth
+// cleared; list < 0 every enabled layer, 0 the last replayed singly, > 0 that list; target 1
+// ends the frame.
+void RedibujaVista(int modoBorrado, int lista, int destino);
+void DimVentanaModelo(int panel);
+void IniVistaModelo();
+void IniAtributosModelo();
+// The pane being drawn (its index 1..4) and the pane of a window handle (0 none).
+int PanelActual();
+int PanelDeVentana(int ventana);
+
+// The parts of the drawable model and its companions that other routines fill; each is empty
+// until its owner registers it: "CreaModeloDibujo", "MCajaCentro", "mg_PU", "mDiModel",
+// "AtributosDibujo", "EjesGlobales", "MarcaModelo", "TituloModelo", "RangoCol", "MallaPantalla",
+// "MNUMPU", "MNUMEL", "RepRestriccionesNudos", "RepCargas", "DiagramasModelo". The routines
+// with a mode word and a kind word get them as arguments.
+using PasoDibujo = std::function<void(std::string_view modo, std::string_view palabra)>;
+bool FijaPasoDibujo(std::string_view nombre, PasoDibujo paso);
+void PasoDibujoModelo(std::string_view nombre, std::string_view modo = {},
+                      std::string_view palabra = {});
+// "Activar" or "Desactivar" the render state of the options (blending, shading, depth test,
+// lights).
+void EstadoRender(std::string_view modo);
+// The box of the model's nodes and its centre, and the reference length of the symbols.
+void CajaNudos();
+
+// ---- Camera and named views ----------------------------------------------------------------
+
+struct CamaraModeloKorvane {
+  double camara[3] = {0, 0, 1}, motivo[3] = {0, 0, 0}, arriba[3] = {0, 1, 0};
+  double angulo = 0.017453292519944444;
+};
+extern CamaraModeloKorvane CamaraModelo;
+struct TransformacionVistaKorvane {
+  std::array<double, 3> pan{0, 0, 0}, zoom{1, 1, 1};
+  double azimut = 0, elevacion = 0, D = 0;
+};
+extern TransformacionVistaKorvane TransformacionVista;
+
+void KVM_CAMARA(std::string_view modo, double& x, double& y, double& z);
+void KVM_MOTIVO(std::string_view modo, double& x, double& y, double& z);
+void KVM_ANGULO(std::string_view modo, double& angulo);
+void KVM_UP(std::string_view modo, double& x, double& y, double& z);
+void CartEsfericas(double r[3], const double v[3]);
+void VistaModelo();
+void CamaraVista();
+void TransformaVista();
+
+// ---- Keyboard and mouse ----------------------------------------------------------------------
+
+struct ModosRatonKorvane {
+  int teclas = 0;
+  std::array<int, 4> botones{};  // actions of buttons 1..3 (index 0 unused)
+};
+extern ModosRatonKorvane ModosRaton;
+struct EstadoRatonKorvane {
+  std::array<int, 4> pulsado{};
+  std::array<double, 4> xPulsado{}, yPulsado{}, xUltimo{}, yUltimo{};
+  int arrastrando = 0;
+  std::array<int, 5> banderas{};  // bits 1, 2, 4, 8 and 16 of the state word
+};
+extern EstadoRatonKorvane EstadoRaton;
+void IniModosRaton();
+struct RegistroMensaje;
+void EstadoTeclasRaton(int tipo, const RegistroMensaje& registro);
+void TeclaModelo(int tipo, const RegistroMensaje& registro);
+void BotonRatonModelo(int tipo, const RegistroMensaje& registro);
+void MueveRatonModelo(int tipo, const RegistroMensaje& registro);
+
+// ---- Axes glyphs ---------------------------------------------------------------------------
+
+void EjesElementos(int elemento);
+void DibujaTriedro(std::string_view clase);
+
+// Commands of the selection and of the mouse modes (numbers of the view's own: no menu of the
+// system names them), and the dialog "Selección de partes de un modelo" with its four fields
+// of numbers (nodes, elements, property sets, materials; -1 every one).
+constexpr int OrdenSeleccionarTodo = 20010, OrdenAnularSeleccion = 20011,
+              OrdenInvertirSeleccion = 20012, OrdenSeleccionPrecedente = 20013,
+              OrdenMostrarSeleccionado = 20014, OrdenSeleccionPartes = 20015,
+              OrdenGirarModelo = 20016, OrdenDesplazarModelo = 20017, OrdenAmpliarModelo = 20018;
+constexpr int DialogoSeleccionPartes = 140;
+
+// The check marks of the drawing options in the menus.
+void MarcasMenusDibujo();
+
+// The view's steps, commands and window messages in the frame.
+void RegistraVista();
 
 }  // namespace korvane

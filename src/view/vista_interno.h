@@ -25,7 +25,20 @@ inline float alfaCaras() {
 
 inline bool modeloSolido() { return EstadoInterfaz.modeloSolido || EstadoInterfaz.solidoConAristas; }
 
-// The polygon mode of the drawing mode of the frame; false when none is on.
-bool modoPoligonos();
+// The polygon mode of the drawing mode of the frame (the message when none is on, and then
+// the mode in force).
+gl::EstiloCaras modoPoligonos();
+
+// The red, green, blue and alpha of a table entry.
+inline void rgba(int indice, float alfa, float* c) {
+  if (indice < 1 || indice > EntradasColor) {
+    c[0] = c[1] = c[2] = 0;
+  } else {
+    c[0] = TablaColores.R[indice];
+    c[1] = TablaColores.G[indice];
+    c[2] = TablaColores.B[indice];
+  }
+  c[3] = alfa;
+}
 
 }  // namespace korvane::vista

@@ -144,12 +144,14 @@ TEST_F(Frame, TheProgramStartsOnTheShortMenuAndLoadsTheFullOneWithAModel) {
     std::string reciente;
   };
   std::vector<Visto> vistos;
-  for (int n : {4003, 4005})
+  // Two numbers of the menus' range that no subsystem owns: the program's own registrations
+  // at start-up leave them to the test.
+  for (int n : {4020, 4021})
     kv::RegistraOrden(n, [&vistos](kv::RegistroMensaje&) {
       vistos.push_back({kit::menuActual(), kit::periodoTemporizador(),
                         kit::textoDeMenu(kv::PrimeraOrdenReciente)});
     });
-  kit::fijaEntrada("4003\n40145\n" + modelo.string() + "\n4005\n");
+  kit::fijaEntrada("4020\n40145\n" + modelo.string() + "\n4021\n");
   const char* argv[] = {"korvane"};
   ::testing::internal::CaptureStdout();
   const int salida = kv::Korvane(1, argv);

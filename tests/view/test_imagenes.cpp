@@ -6,22 +6,12 @@
 #include <sstream>
 
 #include <jpeglib.h>
-#include <png.h>
 
 #include "rt/carpeta.h"
 #include "vista_prueba.h"
 
 namespace korvane::prueba {
 namespace {
-
-struct Decodificada {
-  int ancho = 0, alto = 0;
-  std::vector<unsigned char> rgb;  // rows from the top
-  std::array<int, 3> en(int x, int y) const {
-    const size_t i = (static_cast<size_t>(y) * ancho + x) * 3;
-    return {rgb[i], rgb[i + 1], rgb[i + 2]};
-  }
-};
 
 std::string bytesArchivo(const std::string& nombre) {
   std::ifstream f(nombre, std::ios::binary);
@@ -78,19 +68,6 @@ Decodificada leePCX(const std::string& nombre) {
       for (int x = 0; x < d.ancho; ++x)
         d.rgb[(static_cast<size_t>(y) * d.ancho + x) * 3 + p] =
             planos[(static_cast<size_t>(y) * 3 + p) * porLinea + x];
-  return d;
-}
-
-Decodificada leePNG(const std::string& nombre) {
-  Decodificada d;
-  png_image im{};
-  im.version = PNG_IMAGE_VERSION;
-  if (!png_image_begin_read_from_file(&im, nombre.c_str())) return d;
-  im.format = PNG_FORMAT_RGB;
-  d.ancho = static_cast<int>(im.width);
-  d.alto = static_cast<int>(im.height);
-  d.rgb.resize(PNG_IMAGE_SIZE(im));
-  if (!png_image_finish_read(&im, nullptr, d.rgb.data(), 0, nullptr)) d.ancho = 0;
   return d;
 }
 

@@ -239,7 +239,9 @@ TEST_F(Primitivas_, DashedSegmentLeavesGapsOfItsPattern) {
   bool anterior = true;
   for (int x = 20; x < 180; ++x) {
     const bool negra = cerca(pixel(im, x, 50), rgb(NEGRO), 60);
-    if (!negra) EXPECT_TRUE(cerca(pixel(im, x, 50), rgb(FondoM), 8)) << x;
+    if (!negra) {
+      EXPECT_TRUE(cerca(pixel(im, x, 50), rgb(FondoM), 8)) << x;
+    }
     if (x > 20 && negra != anterior) {
       (anterior ? tintas : huecos).push_back(corrida);
       corrida = 0;

@@ -3,9 +3,12 @@
 // pixel window (0..w, 0..h). A failing test leaves its picture as a PNG beside the test.
 #pragma once
 #include <gtest/gtest.h>
+#include <png.h>
 
+#include <array>
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "files/entorno.h"
 #include "frame/frame.h"
@@ -15,6 +18,30 @@
 #include "view/view.h"
 
 namespace korvane::prueba {
+
+// A picture file decoded to 8-bit RGB, rows from the top.
+struct Decodificada {
+  int ancho = 0, alto = 0;
+  std::vector<unsigned char> rgb;
+  std::array<int, 3> en(int x, int y) const {
+    const size_t i = (static_cast<size_t>(y) * ancho + x) * 3;
+    return {rgb[i], rgb[i + 1], rgb[i + 2]};
+  }
+};
+
+inline Decodificada leePNG(const std::string& nombre) {
+  Decodificada d;
+  png_image im{};
+  im.version = PNG_IMAGE_VERSION;
+  if (!png_image_begin_read_from_file(&im, nombre.c_str())) return d;
+  im.format = PNG_FORMAT_RGB;
+  d.rgb.resize(PNG_IMAGE_SIZE(im));
+  if (png_image_finish_read(&im, nullptr, d.rgb.data(), 0, nullptr)) {
+    d.ancho = static_cast<int>(im.width);
+    d.alto = static_cast<int>(im.height);
+  }
+  return d;
+}
 
 class Dibujo : public ConArchivos {
  protected:
@@ -27,6 +54,7 @@ class Dibujo : public ConArchivos {
     IniOpcionesDibujo();
     IniEstadoInteraccion();
     PaletaModelo();
+    RegistraVista();  // what every new context sets up
     abre(ancho, alto);
   }
   void TearDown() override {

@@ -1,0 +1,507 @@
+// The model-window driver: the full redraw (drawable model rebuilt, every layer of every pane
+// compiled into its list) and the fast redraw (the lists replayed under the view transform).
+#include <cmath>
+#include <map>
+
+#include "files/files.h"
+#include "info/info.h"
+#include "info/seleccion.h"
+#include "memory/memory.h"
+#include "optdata/optdata.h"
+#include "platform/kit/kit.h"
+#include "platform/rt/globals.h"
+#include "platform/rt/texto.h"
+#include "view/vista_interno.h"
+
+namespace korvane {
+
+VentanaModeloKorvane VentanaModelo;
+ExtensionModeloKorvane ExtensionModelo;
+int VistaInicialPendiente = 1, CamaraPendiente = 0, ModeloDibujado = 0;
+
+namespace {
+
+// What a pane keeps between its full redraws: the projection of its last compilation and the
+// list of its fixed parts (mark, footer, triad, legend, title), so that a replay repaints the
+// whole pane.
+struct EstadoPanel {
+  bool proyectada = false;
+  float vx0 = 0, vx1 = 1, vy0 = 0, vy1 = 1;
+  bool ortogonal = true;
+  double l = -1, b = -1, n = -1, fov = 1, aspecto = 1, pcerca = 0.1, plejos = 10;
+  double tamPixel = 0;
+  unsigned fija = 0;
+  int generacion = -1;
+};
+
+std::array<EstadoPanel, 5>& paneles() {
+  static std::array<EstadoPanel, 5> p;
+  return p;
+}
+
+int& panelActual() {
+  static int p = 0;
+  return p;
+}
+
+int& ultimaLista() {
+  static int l = 0;
+  return l;
+}
+
+std::map<std::string, PasoDibujo, std::less<>>& pasosDibujo() {
+  static std::map<std::string, PasoDibujo, std::less<>> p;
+  return p;
+}
+
+bool hayPaso(std::string_view nombre) { return pasosDibujo().find(nombre) != pasosDibujo().end(); }
+
+// A layer whose drawing routine does not exist yet is compiled empty, so that no list of an
+// earlier model is replayed.
+void capa(std::string_view paso, int lista, std::string_view modo = {}, std::string_view palabra = {}) {
+  if (hayPaso(paso)) {
+    PasoDibujoModelo(paso, modo, palabra);
+    return;
+  }
+  gl::NewList(static_cast<unsigned>(lista), gl::COMPILE);
+  gl::EndList();
+}
+
+bool esTOEF() { return mismaPalabra(paramsControl.IDPU, "TOEF"); }
+
+void aplicaProyeccion(const EstadoPanel& p) {
+  kvM_Viewport(p.vx0, p.vx1, p.vy0, p.vy1);
+  gl::MatrixMode(gl::PROJECTION);
+  gl::LoadIdentity();
+  if (p.ortogonal)
+    gl::Ortho(p.l, -p.l, p.b, -p.b, p.n, -p.n);
+  else
+    gl::Perspective(p.fov, p.aspecto, p.pcerca, p.plejos);
+  gl::MatrixMode(gl::MODELVIEW);
+  ExtensionModelo.TamPixel = p.tamPixel;
+}
+
+void marcasMenus();
+
+}  // namespace
+
+bool FijaPasoDibujo(std::string_view nombre, PasoDibujo paso) {
+  static constexpr const char* Nombres[] = {
+      "CreaModeloDibujo", "MCajaCentro", "mg_PU", "mDiModel", "AtributosDibujo", "EjesGlobales",
+      "MarcaModelo", "TituloModelo", "RangoCol", "MallaPantalla", "MNUMPU", "MNUMEL",
+      "RepRestriccionesNudos", "RepCargas", "DiagramasModelo"};
+  bool valido = false;
+  for (const char* n : Nombres) valido = valido || nombre == n;
+  if (!valido) return false;
+  if (paso)
+    pasosDibujo()[std::string(nombre)] = std::move(paso);
+  else
+    pasosDibujo().erase(std::string(nombre));
+  return true;
+}
+
+void PasoDibujoModelo(std::string_view nombre, std::string_view modo, std::string_view palabra) {
+  auto it = pasosDibujo().find(nombre);
+  if (it != pasosDibujo().end()) it->second(modo, palabra);
+}
+
+int PanelActual() { return panelActual(); }
+
+int PanelDeVentana(int ventana) {
+  for (int i = 0; i < Mp_Ventanas.iMCount && i < 4; ++i)
+    if (Mp_Ventanas.hModelo[i] == ventana) return i + 1;
+  return 0;
+}
+
+void EstadoRender(std::string_view modo) {
+  const auto& e = EstadoInterfaz;
+  if (mismaPalabra(modo, "Activar")) {
+    if (e.transparencia) {
+      gl::Enable(gl::BLEND);
+      gl::BlendFunc(gl::SRC_ALPHA, gl::ONE_MINUS_SRC_ALPHA);
+    }
+    gl::ShadeModel(e.sombreadoPlano ? gl::FLAT : gl::SMOOTH);
+    if (e.ocultas) gl::Enable(gl::DEPTH_TEST);
+    if (e.iluminacion) {
+      gl::Enable(gl::LIGHTING);
+      gl::Enable(gl::LIGHT0);
+      gl::Enable(gl::COLOR_MATERIAL);
+      gl::Enable(gl::NORMALIZE);
+    }
+  } else if (mismaPalabra(modo, "Desactivar")) {
+    gl::Disable(gl::BLEND);
+    gl::Disable(gl::DEPTH_TEST);
+  }
+}
+
+void CajaNudos() {
+  auto& x = ExtensionModelo;
+  auto& o = OpcionesDibujo;
+  const int NU = Contadores.NU;
+  std::vector<double> c(3 * static_cast<size_t>(std::max(NU, 1)));
+  std::string t = "VECT";
+  if (NU < 1 || InfNudos(1, "COOR", nullptr, c.data(), t) != 0) {
+    x.xmin = x.xmax = x.ymin = x.ymax = x.zmin = x.zmax = 0;
+  } else {
+    x.xmin = x.xmax = c[0];
+    x.ymin = x.ymax = c[NU];
+    x.zmin = x.zmax = c[2 * NU];
+    for (int i = 0; i < NU; ++i) {
+      x.xmin = std::min(x.xmin, c[i]);
+      x.xmax = std::max(x.xmax, c[i]);
+      x.ymin = std::min(x.ymin, c[NU + i]);
+      x.ymax = std::max(x.ymax, c[NU + i]);
+      x.zmin = std::min(x.zmin, c[2 * NU + i]);
+      x.zmax = std::max(x.zmax, c[2 * NU + i]);
+    }
+  }
+  x.xc = (x.xmin + x.xmax) / 2;
+  x.yc = (x.ymin + x.ymax) / 2;
+  x.zc = (x.zmin + x.zmax) / 2;
+  const double sx = x.xmax - x.xmin, sy = x.ymax - x.ymin, sz = x.zmax - x.zmin;
+  const double mayor = std::max({sx, sy, sz});
+  x.tamano = mayor > 0.0 ? mayor : 1.0;
+  if (sx > 0 && sy > 0 && sz > 0)
+    o.LongitudReferencia = 0.4 * (sx + sy + sz) / 3;
+  else if (sx > 0 && sy > 0)
+    o.LongitudReferencia = 0.4 * (sx + sy) / 2;
+  else if (sx > 0 && sy == 0)
+    o.LongitudReferencia = 0.4 * sx;
+  else
+    o.LongitudReferencia = 0.4 * o.LongitudReferencia;
+}
+
+void RedibujaModelo() {
+  if (!ModeloDibujable || !Mp_Ventanas.modeloAbierto) return;
+  const kit::Cursor antes = kit::cursorActual();
+  CursorOcupado();
+  PreprocesoModelo();
+  if (EstadoProceso == 0) DibujoModelo();
+  kit::fijaCursor(antes);
+}
+
+void PreprocesoModelo() {
+  BarraEstado(6, "TEXTO", "Preproceso del modelo ...");
+  auto& o = OpcionesDibujo;
+  auto construye = [] {
+    PasoDibujoModelo("CreaModeloDibujo");
+    // Until the drawable model exists the box is that of the model's nodes.
+    if (!hayPaso("CreaModeloDibujo") && EstadoInterfaz.recalculaCaja) {
+      if (hayPaso("MCajaCentro"))
+        PasoDibujoModelo("MCajaCentro");
+      else
+        CajaNudos();
+      EstadoInterfaz.recalculaCaja = 0;
+    }
+  };
+  if (VistaInicialPendiente) {
+    CamaraPendiente = 1;
+    if (esTOEF()) EstadoInterfaz.recalculaCaja = 1;
+    IniAtributosModelo();
+  }
+  if (esTOEF()) {
+    if (o.ReajustarVista == 0) {
+      const double factor = ExtensionModelo.FactorDeformada;
+      ExtensionModelo.FactorDeformada = 0;
+      construye();
+      if (EstadoProceso == 0) ExtensionModelo.FactorDeformada = factor;
+    } else {
+      if (!mismaPalabra(Params.TIPAN, "NOLI")) {
+        CamaraPendiente = 1;
+        EstadoInterfaz.recalculaCaja = 1;
+      }
+      construye();
+    }
+  } else {
+    if (o.ReajustarVista) CamaraPendiente = 1;
+    PasoDibujoModelo("mg_PU");
+  }
+  VistaInicialPendiente = 0;
+  BarraEstado(6, "TEXTO", "Fin Preproceso del modelo");
+}
+
+void DibujoModelo() {
+  if (!Mp_Ventanas.modeloAbierto) return;
+  BarraEstado(6, "TEXTO", "Dibujo del modelo ...");
+  auto& o = OpcionesDibujo;
+  if (!mismaPalabra(EstadoInterfaz.TipoMapa, "GEOM") && !o.DiagramasLineales && !o.DiagramasSolidos &&
+      !o.LineasGraduadas)
+    o.LineasGraduadas = 1;
+  for (int i = 1; i <= Mp_Ventanas.iMCount && i <= 4; ++i) {
+    const int h = Mp_Ventanas.hModelo[i - 1];
+    if (h <= 0) continue;
+    DimVentanaModelo(i);
+    if (gl::WglSelect(1, h, o.DobleBuffer ? 2 : 0) != 0) {
+      AVISOT("SEGUIR", "En DibujoModelo: " + gl::ultimoError());
+      continue;
+    }
+    panelActual() = i;
+    // The window repaints from its lists: a repaint asked while a long command changes the
+    // arrays the drawing reads must not rebuild anything, and the lists are not touched then.
+    gl::fijaDibujo(h, [i](bool terminar) {
+      DimVentanaModelo(i);
+      panelActual() = i;
+      RedibujaVista(2, -1, terminar ? 1 : 0);
+    });
+    const auto& t = TablaColores;
+    gl::ClearColor(t.R[FondoM], t.G[FondoM], t.B[FondoM], 1.0f);
+    gl::Clear(gl::COLOR_BUFFER_BIT | gl::DEPTH_BUFFER_BIT);
+    EstadoPanel& p = paneles()[i];
+    if (p.fija == 0 || p.generacion != gl::generacion() || !gl::IsList(p.fija)) {
+      p.fija = gl::GenLists(1);
+      p.generacion = gl::generacion();
+    }
+    PasoDibujoModelo("MarcaModelo");
+    PasoDibujoModelo("EjesGlobales");
+    VISTASMODEL();
+    capa("RepCargas", ListaCargas);
+    if (o.PunteroNudos || EstadoInterfaz.numerarNudos) capa("MNUMPU", ListaNumerosPuntos, "TODO", "NUME");
+    if (EstadoInterfaz.etiquetarNudos) capa("MNUMPU", ListaEtiquetasPuntos, "TODO", "ETIQ");
+    if (o.PunteroElementos || EstadoInterfaz.numerarElementos) {
+      capa("MNUMEL", ListaNumerosLineas, "TODO", "NUME");
+      if (!hayPaso("MNUMEL")) capa("MNUMEL", ListaNumerosPoligonos);
+    }
+    if (EstadoInterfaz.etiquetarElementos) {
+      capa("MNUMEL", ListaEtiquetasLineas, "TODO", "ETIQ");
+      if (!hayPaso("MNUMEL")) capa("MNUMEL", ListaEtiquetasPoligonos);
+    }
+    PasoDibujoModelo("RepRestriccionesNudos");
+    capa("DiagramasModelo", ListaDiagramas, "Activos");
+    capa("MallaPantalla", ListaMalla);
+    // The fixed parts of the pane, kept in a list of their own for the replays.
+    gl::NewList(p.fija, gl::COMPILE);
+    PasoDibujoModelo("MarcaModelo");
+    PasoDibujoModelo("EjesGlobales");
+    PasoDibujoModelo("RangoCol");
+    PasoDibujoModelo("TituloModelo");
+    gl::EndList();
+    PasoDibujoModelo("RangoCol");
+    PasoDibujoModelo("TituloModelo");
+    RedibujaVista(0, -1, 1);
+  }
+  ModeloDibujado = 1;
+  ActMenusDibujo("Actualizar");
+  marcasMenus();
+  BarraEstado(6, "TEXTO", "Fin de Dibujo del modelo");
+}
+
+void VISTASMODEL() {
+  std::string p1, p2;
+  if (COGPREF(p1, p2) != 0 || PONPREF("####", "####") != 0) {
+    ErrorIrrecuperable("VISTASMODEL");
+    return;
+  }
+  if (CamaraPendiente) {
+    VistaModelo();
+    CamaraVista();
+    CamaraPendiente = 0;
+  }
+  const auto& v = VentanaModelo;
+  const auto& o = OpcionesDibujo;
+  auto& x = ExtensionModelo;
+  const auto& t = TransformacionVista;
+  EstadoPanel& p = paneles()[std::clamp(panelActual(), 0, 4)];
+  p.vx0 = v.x0;
+  p.vx1 = v.x1;
+  p.vy0 = v.y0;
+  p.vy1 = v.y1;
+  // A pane of no size counts as one pixel.
+  const double w = std::max(1.0, static_cast<double>(v.x1 - v.x0));
+  const double h = std::max(1.0, static_cast<double>(v.y1 - v.y0));
+  double theta = 0;
+  if (!o.Ortogonal) KVM_ANGULO("COGER", theta);
+  p.ortogonal = o.Ortogonal != 0;
+  const double f = o.FactorMargen;
+  if (o.Ortogonal) {
+    if (x.Ex / w >= x.Ey / h) {
+      x.S = f * x.Ex;
+      x.izquierda = -x.S / 2;
+      x.abajo = (h / w) * x.izquierda;
+      x.TamPixel = x.S / w / t.zoom[0];
+    } else {
+      x.S = f * x.Ey;
+      x.abajo = -x.S / 2;
+      x.izquierda = x.abajo * w / h;
+      x.TamPixel = x.S / h / t.zoom[1];
+    }
+    x.cerca = -(50 * x.S + t.D);
+    p.l = x.izquierda;
+    p.b = x.abajo;
+    p.n = x.cerca;
+  } else {
+    x.fov = f * theta * 180 / 3.14159265359;
+    x.aspecto = w / h;
+    x.pcerca = 0.001 * t.D;
+    x.plejos = 100 * t.D;
+    // The pixel of the target's plane: the field of view spans 2 D tan(fov / 2).
+    x.TamPixel = 2 * t.D * std::tan(f * theta / 2) / h / t.zoom[0];
+    p.fov = x.fov;
+    p.aspecto = x.aspecto;
+    p.pcerca = x.pcerca;
+    p.plejos = x.plejos;
+  }
+  p.tamPixel = x.TamPixel;
+  p.proyectada = true;
+  aplicaProyeccion(p);
+  gl::NewList(ListaModelo, gl::COMPILE);
+  EstadoRender("Activar");
+  if (esTOEF()) {
+    auto& o2 = OpcionesDibujo;
+    if (x.FactorDeformada > 0) {
+      if (o2.VerNoDeformada) {
+        auto& e = EstadoInterfaz;
+        const int solido = e.modeloSolido, lineas = e.modeloLineas;
+        e.modeloSolido = 0;
+        e.modeloLineas = 1;
+        const double factor = x.FactorDeformada;
+        x.FactorDeformada = 0;
+        PasoDibujoModelo("CreaModeloDibujo");
+        x.FactorDeformada = factor;
+        PasoDibujoModelo("mDiModel");
+        e.modeloSolido = solido;
+        e.modeloLineas = lineas;
+      }
+      PasoDibujoModelo("CreaModeloDibujo");
+    }
+    const int ver = o2.VerNoDeformada;
+    o2.VerNoDeformada = 0;
+    PasoDibujoModelo("mDiModel");
+    o2.VerNoDeformada = ver;
+  } else {
+    PasoDibujoModelo("mDiModel");
+  }
+  gl::EndList();
+  EstadoRender("Desactivar");
+  if (o.EjesModelo) DibujaTriedro("Modelo");
+  if (PONPREF(p1, p2) != 0) ErrorIrrecuperable("VISTASMODEL");
+}
+
+void RedibujaVista(int modoBorrado, int lista, int destino) {
+  const auto& o = OpcionesDibujo;
+  const EstadoPanel& p = paneles()[std::clamp(panelActual(), 0, 4)];
+  const auto& t = TablaColores;
+  gl::ClearColor(t.R[FondoM], t.G[FondoM], t.B[FondoM], 1.0f);
+  if (modoBorrado == 1 || modoBorrado == 2) {
+    // The whole pane is drawn again in the back buffer: its fixed parts from their list, then
+    // the layers (drawing into the front buffer is unreliable under compositing and has no
+    // meaning off screen).
+    gl::Clear(gl::COLOR_BUFFER_BIT | gl::DEPTH_BUFFER_BIT);
+    if (p.fija != 0 && p.generacion == gl::generacion()) gl::CallList(p.fija);
+  }
+  if (p.proyectada) aplicaProyeccion(p);
+  TransformaVista();
+  const auto& v = VentanaModelo;
+  const int sx = static_cast<int>(v.x0);
+  const int sy = static_cast<int>(v.y0 + v.altoPie);
+  const int sw = static_cast<int>(v.x1 - v.anchoLeyenda);
+  const int sh = static_cast<int>(v.y1 - std::max(v.altoTitulo, v.altoMarca));
+  gl::Scissor(sx, sy, std::max(0, sw), std::max(0, sh));
+  if (lista < 0) {
+    gl::Enable(gl::SCISSOR_TEST);
+    gl::CallList(ListaModelo);
+    const int banderas[] = {o.EjesModelo,
+                            o.NumerosPuntos || o.PunteroNudos || EstadoInterfaz.numerarNudos,
+                            o.NumerosLineas || o.PunteroElementos || EstadoInterfaz.numerarElementos,
+                            o.NumerosPoligonos || o.PunteroElementos || EstadoInterfaz.numerarElementos,
+                            o.EtiquetasPuntos || EstadoInterfaz.etiquetarNudos,
+                            o.EtiquetasLineas || EstadoInterfaz.etiquetarElementos,
+                            o.EtiquetasPoligonos || EstadoInterfaz.etiquetarElementos,
+                            o.MallaPuntos,
+                            o.VerCargas,
+                            o.DiagramasLineales || o.DiagramasSolidos || o.LineasGraduadas};
+    for (int k = 0; k < 10; ++k)
+      if (banderas[k]) gl::CallList(static_cast<unsigned>(ListaEjesModelo + k));
+    gl::Disable(gl::SCISSOR_TEST);
+  } else if (lista == 0) {
+    gl::CallList(static_cast<unsigned>(ultimaLista()));
+  } else {
+    gl::CallList(static_cast<unsigned>(lista));
+    ultimaLista() = lista;
+  }
+  if (destino == 1) {
+    if (!o.DobleBuffer)
+      gl::Flush();
+    else
+      gl::terminaCuadro();
+  }
+}
+
+void DimVentanaModelo(int panel) {
+  if (panel < 1 || panel > 4) return;
+  const int h = Mp_Ventanas.hModelo[panel - 1];
+  const kit::Ventana antes = kit::ventanaActual();
+  if (h > 0) kit::seleccionaVentana(h);
+  int W = 1, H = 1;
+  if (h > 0) kit::tamanoVentana(h, W, H);
+  W = std::max(1, W);
+  H = std::max(1, H);
+  auto& v = VentanaModelo;
+  v.ancho = static_cast<float>(W);
+  v.alto = static_cast<float>(H);
+  v.margen = 0.0005f * static_cast<float>(W + H);
+  v.x0 = v.margen;
+  v.x1 = static_cast<float>(W) - v.margen;
+  v.y0 = v.margen;
+  v.y1 = static_cast<float>(H) - v.margen;
+  v.factorH = 9999 / W;
+  v.factorV = 9999 / H;
+  v.pie = 0.0025f * static_cast<float>(W + H);
+  kit::seleccionaVentana(antes);
+}
+
+void IniVistaModelo() {
+  IniEstadoInteraccion();
+  IniOpcionesDibujo();
+  EjeVertical = "????";
+  double x = 0, y = 0.1, z = 0;
+  KVM_UP("PONER", x, y, z);
+  IniModosRaton();
+  LiberaSeleccion();
+  VistaInicialPendiente = 1;
+}
+
+void IniAtributosModelo() {
+  if (esTOEF()) {
+    actSelecNudos("Sel0", nullptr, 0);
+    actSelecElementos("Sel0", nullptr, 0);
+    EstadoInterfaz.seleccionMostrada = 0;
+  }
+  PasoDibujoModelo("AtributosDibujo");
+  auto& o = OpcionesDibujo;
+  o.EstadoCarga = o.EstadoCargaEsfuerzos = o.EstadoCargaTensiones = 1;
+  o.IndiceMaterial = o.IndicePropiedad = 1;
+  auto& x = ExtensionModelo;
+  x.FactorDeformada = 0;
+  x.componenteDesp = 3;
+  x.factorMapa1 = x.factorMapa2 = 1.0;
+  x.componenteEsfu = x.componenteTens = 1;
+  RangoColores.modo = "AUTO";
+  const int n = NivelesEnUso();
+  for (int k = 1; k <= n - 1 && k <= MaxNiveles; ++k) RangoColores.UmbralesRango[k] = 0.0f;
+  PaletaModelo();
+}
+
+namespace {
+
+// The check marks of the drawing options' menu items.
+void marcasMenus() {
+  const auto& o = OpcionesDibujo;
+  const auto& e = EstadoInterfaz;
+  const std::pair<int, int> marcas[] = {
+      {40300, o.VerCargas},        {40336, o.ValoresCargas},     {40299, o.DiagramasLineales},
+      {40297, o.DiagramasSolidos}, {40263, o.LineasGraduadas},   {40023, o.MallaPuntos},
+      {40245, o.EjesModelo},       {40252, o.VerEjesElementos},  {40125, o.VerRestricciones},
+      {4027, o.NudosSolidos},      {40332, o.MallaImplosionada}, {40141, o.MallaElementos},
+      {40237, e.solidoConAristas}, {40209, e.modeloSolido},      {40123, o.VerNoDeformada},
+      {40250, o.VerRango},         {4005, e.numerarNudos},       {4003, e.numerarElementos},
+      {4006, e.numerarElementos},  {4010, e.etiquetarNudos},     {4009, e.etiquetarElementos},
+      {4011, e.etiquetarElementos}, {40290, o.PunteroNudos},     {40160, o.Ortogonal},
+      {40099, !o.Ortogonal},       {40328, o.GamaGrises},        {40331, o.ColoresSuavizados}};
+  for (const auto& [item, marcado] : marcas) kit::marcaMenu(item, marcado != 0);
+}
+
+}  // namespace
+
+void MarcasMenusDibujo() { marcasMenus(); }
+
+}  // namespace korvane

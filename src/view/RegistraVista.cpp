@@ -1,0 +1,299 @@
+// What the model view fills in the frame: its start-up, load and shut-down steps, the commands
+// of the drawing options, views and selection, and the messages of the model windows.
+#include <sstream>
+
+#include "files/files.h"
+#include "frame/frame.h"
+#include "info/info.h"
+#include "info/seleccion.h"
+#include "memory/memory.h"
+#include "platform/kit/kit.h"
+#include "platform/rt/globals.h"
+#include "platform/rt/texto.h"
+#include "view/vista_interno.h"
+
+namespace korvane {
+
+namespace {
+
+void redibuja() { RedibujaModelo(); }
+
+void alterna(int& bandera) { bandera = bandera ? 0 : 1; }
+
+// A drawing option switched by its command, then the picture drawn again.
+void orden(int numero, std::function<void()> cambio) {
+  RegistraOrden(numero, [cambio = std::move(cambio)](RegistroMensaje&) {
+    cambio();
+    redibuja();
+    MarcasMenusDibujo();
+  });
+}
+
+void vistaConNombre(const char* nombre) {
+  OpcionesDibujo.NombreVista = rellena(nombre, 16);
+  CamaraPendiente = 1;
+}
+
+// Load states cycle over every state of the model.
+void cicla(int& estado, int paso) {
+  const int n = std::max(1, NHC());
+  estado += paso;
+  if (estado > n) estado = 1;
+  if (estado < 1) estado = n;
+}
+
+void limpiaModelo() {
+  auto& o = OpcionesDibujo;
+  auto& e = EstadoInterfaz;
+  o.VerCargas = o.ValoresCargas = o.ValoresResultados = 0;
+  o.NumerosPuntos = o.NumerosLineas = o.NumerosPoligonos = 0;
+  o.EtiquetasPuntos = o.EtiquetasLineas = o.EtiquetasPoligonos = 0;
+  e.numerarNudos = e.numerarElementos = e.etiquetarNudos = e.etiquetarElementos = 0;
+  o.EjesModelo = o.VerEjesElementos = o.VerRestricciones = 0;
+  o.DiagramasLineales = o.DiagramasSolidos = 0;
+  o.LineasGraduadas = 1;
+  ExtensionModelo.FactorDeformada = 0;
+  o.FactorPerfiles = 1.0f;
+  o.FactorMargen = o.FactorMargenInicial;
+  ActMenusDibujo("DesactivarModeloDibujo");
+  e.iluminacion = 0;
+}
+
+void vistaInicial() {
+  auto& o = OpcionesDibujo;
+  o.NombreVista = o.NombreVistaInicial;
+  ExtensionModelo.FactorDeformada = 0;
+  o.FactorPerfiles = 1.0f;
+  o.FactorMargen = o.FactorMargenInicial;
+  o.ReajustarVista = 1;
+  CamaraPendiente = 1;
+  EstadoInterfaz.recalculaCaja = 1;
+}
+
+// The lists of numbers of the dialog's fields: numbers separated by blanks or commas.
+std::vector<int> numeros(const std::string& texto) {
+  std::vector<int> r;
+  std::string t = texto;
+  for (char& c : t)
+    if (c == ',' || c == ';') c = ' ';
+  std::istringstream in(t);
+  int v = 0;
+  while (in >> v) r.push_back(v);
+  return r;
+}
+
+void guardaLista(const char* nombre, const std::vector<int>& v) {
+  BORRA(nombre);
+  if (v.empty()) return;
+  int inicio = 0;
+  if (CREA(nombre, "E", static_cast<int>(v.size()), 1, 1, inicio) != 0) return;
+  ESCMDE(nombre, v);
+}
+
+void registraOrdenes() {
+  auto& o = OpcionesDibujo;
+  auto& e = EstadoInterfaz;
+  orden(40300, [&] {
+    alterna(o.VerCargas);
+    static std::string antes = "GEOM";
+    if (o.VerCargas) {
+      antes = o.MapaAtributos;
+      o.MapaAtributos = "CARG";
+    } else {
+      o.MapaAtributos = antes;
+    }
+  });
+  orden(40336, [&] {
+    alterna(o.ValoresCargas);
+    o.ValoresResultados = o.ValoresCargas;
+  });
+  orden(40299, [&] { o.DiagramasLineales = 1, o.DiagramasSolidos = 0, o.LineasGraduadas = 0; });
+  orden(40297, [&] { o.DiagramasSolidos = 1, o.DiagramasLineales = 0, o.LineasGraduadas = 0; });
+  orden(40263, [&] { o.LineasGraduadas = 1, o.DiagramasLineales = 0, o.DiagramasSolidos = 0; });
+  orden(40023, [&] { alterna(o.MallaPuntos); });
+  orden(40245, [&] { alterna(o.EjesModelo); });
+  orden(40252, [&] { alterna(o.VerEjesElementos); });
+  orden(40125, [&] { alterna(o.VerRestricciones); });
+  orden(4027, [&] { alterna(o.NudosSolidos); });
+  orden(40332, [&] { alterna(o.MallaImplosionada); });
+  orden(40141, [&] {
+    alterna(o.MallaElementos);
+    o.BordesSolidos = o.MallaElementos;
+  });
+  orden(40209, [&] {
+    ActMenusDibujo("DesactivarModeloDibujo");
+    e.modeloLineas = 0;
+    e.modeloSolido = 1;
+    o.BordesSolidos = 0;
+  });
+  orden(40237, [&] {
+    ActMenusDibujo("DesactivarModeloDibujo");
+    e.modeloLineas = 0;
+    e.solidoConAristas = 1;
+    o.BordesSolidos = 1;
+  });
+  orden(40123, [&] { alterna(o.VerNoDeformada); });
+  orden(40250, [&] { alterna(o.VerRango); });
+  orden(4005, [&] { alterna(e.numerarNudos), o.NumerosPuntos = e.numerarNudos; });
+  orden(4003, [&] { alterna(e.numerarElementos), o.NumerosLineas = e.numerarElementos; });
+  orden(4006, [&] { alterna(e.numerarElementos), o.NumerosPoligonos = e.numerarElementos; });
+  orden(4010, [&] { alterna(e.etiquetarNudos), o.EtiquetasPuntos = e.etiquetarNudos; });
+  orden(4009, [&] { alterna(e.etiquetarElementos), o.EtiquetasLineas = e.etiquetarElementos; });
+  orden(4011, [&] { alterna(e.etiquetarElementos), o.EtiquetasPoligonos = e.etiquetarElementos; });
+  orden(40290, [&] {
+    alterna(o.PunteroNudos);
+    o.PunteroElementos = o.PunteroNudos;
+  });
+  orden(4025, limpiaModelo);
+  orden(40160, [&] { o.Ortogonal = 1; });
+  orden(40099, [&] { o.Ortogonal = 0; });
+  orden(40058, vistaInicial);
+  orden(40311, [] { vistaConNombre("VistaXYZ1"); });
+  orden(20022, [] { vistaConNombre("VistaXYZ2"); });
+  orden(20023, [] { vistaConNombre("VistaXYZ3"); });
+  orden(20024, [] { vistaConNombre("VistaXYZ4"); });
+  orden(40334, [&] { o.FactorPerfiles = 1.0f; });
+  for (int n : {40312, 40315})
+    RegistraOrden(n, [n, &o, &e](RegistroMensaje&) {
+      if (!(e.modeloSolido || e.solidoConAristas || e.modeloAlambre || e.modeloPuntos)) return;
+      if (n == 40312)
+        o.FactorPerfiles = std::max(0.01f, o.FactorPerfiles / 1.2f);
+      else
+        o.FactorPerfiles *= 1.2f;
+      DibujoModelo();
+    });
+  orden(40180, [&] {
+    cicla(o.EstadoCargaEsfuerzos, -1);
+    cicla(o.EstadoCargaTensiones, -1);
+  });
+  orden(40206, [&] {
+    cicla(o.EstadoCargaEsfuerzos, 1);
+    cicla(o.EstadoCargaTensiones, 1);
+  });
+  orden(4024, [&] { o.EstadoCarga = o.EstadoCargaEsfuerzos = o.EstadoCargaTensiones = 1; });
+  orden(40155, [&] { o.IndicePropiedad = o.IndicePropiedad % std::max(1, Contadores.NPG) + 1; });
+  orden(40168, [&] { o.IndiceMaterial = o.IndiceMaterial % std::max(1, Contadores.NPM) + 1; });
+  orden(40328, [&] {
+    alterna(o.GamaGrises);
+    PaletaModelo();
+  });
+  orden(40331, [&] { alterna(o.ColoresSuavizados); });
+  orden(40305, [] {
+    ColoresIniciales();
+    PaletaModelo();
+  });
+  // Selection.
+  orden(OrdenSeleccionarTodo, [] {
+    actSelecNudos("SelT", nullptr, 0);
+    actSelecElementos("SelT", nullptr, 0);
+    actSelecNudos("DibT", nullptr, 0);
+    actSelecElementos("DibT", nullptr, 0);
+  });
+  orden(OrdenAnularSeleccion, [] {
+    actSelecNudos("Sel0", nullptr, 0);
+    actSelecElementos("Sel0", nullptr, 0);
+  });
+  orden(OrdenInvertirSeleccion, [] {
+    actSelecNudos("InvertirSeleccion", nullptr, 0);
+    actSelecElementos("InvertirSeleccion", nullptr, 0);
+  });
+  orden(OrdenSeleccionPrecedente, [] {
+    actSelecNudos("SeleccionPrecedente", nullptr, 0);
+    actSelecElementos("SeleccionPrecedente", nullptr, 0);
+  });
+  RegistraOrden(OrdenMostrarSeleccionado, [](RegistroMensaje&) {
+    if (!HayElemsSel) {
+      AVISOT("ATENCION", "No hay elementos seleccionados");
+      return;
+    }
+    incSelecNudosDep();
+    actSelecNudos("SeleccionADibujo", nullptr, 0);
+    actSelecElementos("SeleccionADibujo", nullptr, 0);
+    actSelecNudos("Sel0", nullptr, 0);
+    actSelecElementos("Sel0", nullptr, 0);
+    EstadoInterfaz.seleccionMostrada = 1;
+    redibuja();
+  });
+  RegistraOrden(OrdenSeleccionPartes, [](RegistroMensaje&) {
+    kit::cargaDialogo(DialogoSeleccionPartes);
+    if (kit::muestraDialogo(DialogoSeleccionPartes, 1) != 1) return;
+    std::string p1, p2;
+    COGPREF(p1, p2);
+    const char* nombres[4] = {"NudosS", "ElemsS", "PropsS", "MatsS"};
+    for (int k = 0; k < 4; ++k)
+      guardaLista(nombres[k], numeros(kit::campoTexto(DialogoSeleccionPartes, k + 1)));
+    actSelecNudos("MemD", nullptr, 0);
+    actSelecElementos("MemD", nullptr, 0);
+    PONPREF(p1, p2);
+    redibuja();
+  });
+  // Keys and buttons: what the cursor keys and a drag with the first button do.
+  const std::pair<int, int> modos[] = {{OrdenGirarModelo, 1}, {OrdenDesplazarModelo, 2},
+                                       {OrdenAmpliarModelo, 3}};
+  for (const auto& [numero, modo] : modos)
+    RegistraOrden(numero, [modo = modo](RegistroMensaje&) {
+      ModosRaton.teclas = modo;
+      ModosRaton.botones[1] = modo;
+      EstadoInterfaz.modosRaton.fill(0);
+      EstadoInterfaz.modosRaton[modo == 1 ? 0 : modo == 3 ? 1 : 2] = 1;
+    });
+}
+
+}  // namespace
+
+void RegistraVista() {
+  FijaPaso("ColoresIniciales", [](const std::string&) {
+    ColoresIniciales();
+    return 0;
+  });
+  FijaPaso("IniVistaModelo", [](const std::string&) {
+    IniVistaModelo();
+    PaletaModelo();
+    return 0;
+  });
+  // Without the window set of a backend, a loaded model gets one model pane.
+  if (!PasoFijado("Ventanas"))
+    FijaPaso("Ventanas", [](const std::string&) {
+      if (Mp_Ventanas.iMCount == 0) {
+        const kit::Ventana v = kit::abreVentana("Modelo");
+        Mp_Ventanas.hModelo[0] = v;
+        Mp_Ventanas.iMCount = 1;
+        Mp_Ventanas.modeloAbierto = 1;
+        kit::seleccionaVentana(kit::VentanaPrincipal);
+      }
+      return 0;
+    });
+  // The view of a new model starts afresh: options, modes and selection as at start-up, the
+  // view chosen from the model.
+  FijaPaso("RedibujaModelo", [](const std::string&) {
+    IniVistaModelo();
+    RedibujaModelo();
+    return EstadoProceso == 0 ? 0 : 1;
+  });
+  FijaPaso("LiberaGL", [](const std::string&) {
+    gl::LiberaGL();
+    return 0;
+  });
+  // Every new context keeps the base matrix that the view transform goes back to.
+  gl::fijaInicioContexto([] {
+    gl::MatrixMode(gl::MODELVIEW);
+    gl::LoadIdentity();
+    gl::PushMatrix();
+  });
+  FijaManejadorVentanaModelo([](RegistroMensaje& r, int tipo) {
+    if (!ModeloDibujable) return;
+    switch (tipo) {
+      case 1: TeclaModelo(tipo, r); break;
+      case 4:
+      case 5:
+        EstadoTeclasRaton(tipo, r);
+        BotonRatonModelo(tipo, r);
+        break;
+      case 6: MueveRatonModelo(tipo, r); break;
+      default: break;
+    }
+  });
+  registraOrdenes();
+}
+
+}  // namespace korvane

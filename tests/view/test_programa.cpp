@@ -1,0 +1,108 @@
+// The program headless: a loaded model's pane drawn off screen and saved by the image command.
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "vista_prueba.h"
+
+namespace korvane::prueba {
+namespace {
+
+namespace fs = std::filesystem;
+
+class Programa : public ::testing::Test {
+ protected:
+  fs::path dir;
+  void SetUp() override {
+    dir = fs::temp_directory_path() / ("korvane_vista_" + std::to_string(::getpid()) + "_" +
+                                       ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    fs::copy_file(fs::path(KORVANE_SOURCE_DIR) / "examples/portico.kvz", dir / "portico.kvz");
+  }
+  void TearDown() override {
+    std::error_code ec;
+    if (!HasFailure()) fs::remove_all(dir, ec);
+  }
+  int ejecuta(const std::string& entrada) {
+    std::ofstream(dir / "entrada.txt") << entrada;
+    const std::string orden = "cd '" + dir.string() + "' && XDG_CONFIG_HOME='" + (dir / "conf").string() +
+                              "' KORVANE_KIT=headless '" KORVANE_EXE "' portico.kvz < entrada.txt > salida.txt 2> errores.txt";
+    const int r = std::system(orden.c_str());
+    return WIFEXITED(r) ? WEXITSTATUS(r) : -1;
+  }
+};
+
+// The colour of a table entry as the picture holds it.
+std::array<int, 3> color(float r, float g, float b) {
+  return {static_cast<int>(std::lround(r * 255)), static_cast<int>(std::lround(g * 255)),
+          static_cast<int>(std::lround(b * 255))};
+}
+
+bool igual(std::array<int, 3> a, std::array<int, 3> b, int tol = 2) {
+  return std::abs(a[0] - b[0]) <= tol && std::abs(a[1] - b[1]) <= tol && std::abs(a[2] - b[2]) <= tol;
+}
+
+TEST_F(Programa, ImageCommandWritesThePaneWithItsBackground) {
+  ASSERT_EQ(ejecuta("40505\nportico.png\n"), 0);
+  const Decodificada p = leePNG(dir / "portico.png");
+  ASSERT_EQ(p.ancho, 800);  // the headless pane
+  ASSERT_EQ(p.alto, 600);
+  const auto fondo = color(0.85686f, 0.90980f, 1.0f);
+  EXPECT_TRUE(igual(p.en(0, 0), fondo));
+  EXPECT_TRUE(igual(p.en(799, 599), fondo));
+  EXPECT_TRUE(igual(fondo, {218, 232, 255}));
+}
+
+TEST_F(Programa, ImageOfAnUnknownKindIsRefusedNamingTheFile) {
+  ASSERT_EQ(ejecuta("40505\nportico.gif\n"), 0);
+  EXPECT_FALSE(fs::exists(dir / "portico.gif"));
+  std::ifstream e(dir / "errores.txt");
+  const std::string t((std::istreambuf_iterator<char>(e)), {});
+  EXPECT_NE(t.find("portico.gif"), std::string::npos) << t;
+}
+
+TEST_F(Programa, ModelAxesStandAtTheOriginAndTheInitialViewDrawsThemAgain) {
+  ASSERT_EQ(ejecuta("40245\n40505\nejes.png\n40058\n40505\nejes2.png\n"), 0);
+  const Decodificada p = leePNG(dir / "ejes.png");
+  ASSERT_EQ(p.ancho, 800);
+  // The frame of 6 by 4 fills the 798.6 px wide model area with a margin factor of 1.5: a
+  // pixel is 9 / 798.6, the centre of the box (3, 2) at the centre of the viewport (798 x 598
+  // whole pixels from (0, 0)): node 1 at (0, 0) lies 3 and 2 model units left and below.
+  const double tam = 9.0 / 798.6;
+  const double x1 = 798 / 2.0 - 3 / tam, y1 = 598 / 2.0 - 2 / tam;  // from the bottom
+  const std::array<std::array<int, 3>, 3> ejes = {color(0.8f, 0, 0), color(0, 0.75f, 0), color(0, 0, 0.8f)};
+  const auto fondo = color(0.85686f, 0.90980f, 1.0f);
+  std::array<int, 3> vistos{};
+  int lejos = 0, otros = 0;
+  for (int y = 0; y < p.alto; ++y)
+    for (int x = 0; x < p.ancho; ++x) {
+      const auto c = p.en(x, y);
+      const double d = std::hypot(x + 0.5 - x1, (p.alto - 1 - y) + 0.5 - y1);
+      bool eje = false;
+      for (int k = 0; k < 3; ++k)
+        if (igual(c, ejes[k], 40)) {
+          eje = true;
+          if (d <= 85) ++vistos[k];
+        }
+      if (eje && d > 85) ++lejos;
+      // The letters X, Y, Z in dark grey stand just past the arrow heads.
+      const bool letra = igual(c, color(0.3f, 0.3f, 0.3f), 2) && d <= 105;
+      if (!eje && !letra && !igual(c, fondo, 2) && d > 85) ++otros;
+    }
+  EXPECT_GT(vistos[0], 50) << "red x axis";
+  EXPECT_GT(vistos[1], 50) << "green y axis";
+  EXPECT_GT(vistos[2], 10) << "blue z axis, seen end-on";
+  EXPECT_EQ(lejos, 0);
+  EXPECT_EQ(otros, 0) << "background elsewhere";
+  EXPECT_TRUE(igual(p.en(0, 0), fondo));
+  const Decodificada q = leePNG(dir / "ejes2.png");
+  ASSERT_EQ(q.ancho, p.ancho);
+  EXPECT_EQ(q.rgb, p.rgb) << "the initial view draws the same picture";
+}
+
+}  // namespace
+}  // namespace korvane::prueba
