@@ -105,6 +105,7 @@ constexpr EntradaOrden TablaOrdenes[] = {
     {40332, "Malla implosionada", false},
     {40334, "Perfiles a escala 1", false},
     {40336, "Valores de cargas", false},
+    {40505, "Guardar imagen de la ventana", false},
 };
 
 bool enRangos(int n) {

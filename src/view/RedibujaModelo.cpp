@@ -495,8 +495,8 @@ void marcasMenus() {
       {40237, e.solidoConAristas}, {40209, e.modeloSolido},      {40123, o.VerNoDeformada},
       {40250, o.VerRango},         {4005, e.numerarNudos},       {4003, e.numerarElementos},
       {4006, e.numerarElementos},  {4010, e.etiquetarNudos},     {4009, e.etiquetarElementos},
-      {4011, e.etiquetarElementos}, {40290, o.PunteroNudos},     {40160, o.Ortogonal},
-      {40099, !o.Ortogonal},       {40328, o.GamaGrises},        {40331, o.ColoresSuavizados}};
+      {4011, e.etiquetarElementos}, {40290, o.PunteroNudos},     {40099, o.Ortogonal},
+      {40160, !o.Ortogonal},       {40328, o.GamaGrises},        {40331, o.ColoresSuavizados}};
   for (const auto& [item, marcado] : marcas) kit::marcaMenu(item, marcado != 0);
 }
 

@@ -145,8 +145,8 @@ void registraOrdenes() {
     o.PunteroElementos = o.PunteroNudos;
   });
   orden(4025, limpiaModelo);
-  orden(40160, [&] { o.Ortogonal = 1; });
-  orden(40099, [&] { o.Ortogonal = 0; });
+  orden(40099, [&] { o.Ortogonal = 1; });
+  orden(40160, [&] { o.Ortogonal = 0; });
   orden(40058, vistaInicial);
   orden(40311, [] { vistaConNombre("VistaXYZ1"); });
   orden(20022, [] { vistaConNombre("VistaXYZ2"); });
