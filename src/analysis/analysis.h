@@ -19,6 +19,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "analysis/elements/frame/barras.h"
 #include "analysis/elements/plane/planos.h"
@@ -127,6 +128,24 @@ void meste(std::string_view modo, int& ok, int informe);
 void MFUNU(int& ok, int informe);
 // Force components at the nodes of truss bars, ENnn and NNnn; ok 0 on failure.
 void MCONU(int& ok, int informe);
+// Node renumbering (">RENUMERACION" in the data file, run by the model reader after its
+// sections): the rows of the nodes reordered by the level numbering from the start node that
+// gives the narrowest band, when it is strictly narrower than the order as read. A model it
+// cannot renumber keeps its order, with the messages that say why; only a failure of the store
+// is the unrecoverable report.
+void RENUME();
+// Band measure of a numbering: the largest spread of the numbers of one element's nodes. filas
+// holds the rows of every element's nodes, inicio where each element starts (one more entry than
+// elements); numero the new number of each row (empty: the rows themselves).
+int MedidaBanda(const std::vector<int>& filas, const std::vector<int>& inicio,
+                const std::vector<int>& numero);
+// The level numbering tried from every row (1..nu) as start over the adjacency (the neighbours of
+// row r are vecinos[puntero[r]] to vecinos[puntero[r + 1] - 1]); resultado[r] is the new number of
+// row r (the identity unless a start is strictly narrower than `inicial`). 1 when the rows reached
+// from a start are fewer than nu (ultimo the last reached), else 0.
+int NumeracionPorNiveles(const std::vector<int>& puntero, const std::vector<int>& vecinos, int nu,
+                         int inicial, std::vector<int>& resultado, int& ultimo);
+
 // Node and degree of freedom (1..6) of a global equation; left as they were when not found.
 void mNudoGDLL(int ecuacion, int& nudo, int& gdl);
 

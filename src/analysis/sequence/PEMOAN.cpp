@@ -11,6 +11,7 @@
 #include "frame/frame.h"
 #include "info/info.h"
 #include "info/resultados.h"
+#include "input/modelo.h"
 #include "memory/memory.h"
 #include "platform/rt/globals.h"
 #include "platform/rt/texto.h"
@@ -257,6 +258,11 @@ void PemoLineal(int informe) {
 }
 
 void RegistraPasosAnalisis() {
+  // The model reader renumbers the nodes when the data file asks for it.
+  enganchesLECDAT.renumeracion = [] {
+    RENUME();
+    return EstadoProceso != 0 ? 1 : 0;
+  };
   FijaPaso("NumeraEcuaciones", [](const std::string&) {
     PasosAnalisis.fill(0);
     PasosAnalisis[0] = 1;
