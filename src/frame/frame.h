@@ -89,8 +89,8 @@ void BorraPasosEjecutados();
 const std::vector<std::string>& PasosInicio();
 const std::vector<std::string>& PasosCarga();
 const std::vector<std::string>& PasosCierre();
-// Steps of the window messages: a model pane or a function window takes its new size. Their
-// argument is the window's handle (as text).
+// Steps of the windows: a model pane or a function window takes its new size; the evolution
+// graph of the nonlinear analysis is drawn. Their argument is the window's handle (as text).
 const std::vector<std::string>& PasosVentanas();
 
 // ---- Main program, start-up, shut-down --------------------------------------------------
@@ -251,6 +251,43 @@ void DiaTexto(std::string_view modo, std::string_view linea1 = {}, std::string_v
 // The file dialog "Selección de archivos" of a kind ("GRAF" graphics data), starting in the
 // folder kept for the kind: OK puts the full name and EstadoProceso 0; cancel 2; failure 1.
 void SeleccionArchivo(std::string_view tipo, std::string& nombre);
+
+// ---- The progress dialog of the nonlinear analysis (dialog 140) ----------------------------
+
+constexpr int DialogoNoLineal = 140;
+// Its fields and push buttons.
+constexpr int CampoANLTitulo = 1, CampoANLPaso = 2, CampoANLIncrementos = 3, CampoANLLambda = 4,
+              CampoANLDLambda = 5, CampoANLUmbralPaso = 6, CampoANLUmbralIncremento = 7;
+constexpr int BotonANLSeguir = 10, BotonANLSinParadas = 11, BotonANLParar = 12;
+// What the analysis shows (set before each call) and the two stop thresholds the dialog sets:
+// the analysis waits for the user at a step past the step threshold or after an increment past
+// the increment threshold. INT_MAX: no more stops.
+struct EstadoDialogoANL {
+  int paso = 0, aceptados = 0;
+  double lambda = 0.0, dlambda = 0.0;
+  int umbralPasos = 1, umbralIncrementos = 1;
+  bool abierto = false;
+};
+extern EstadoDialogoANL DialogoANL;
+// Modes "ABRIR" (the title, the evolution window), "ESPERAR" (the counts, and the user's
+// choice: "Seguir" EstadoProceso 0 with the thresholds read back, "Seguir sin paradas" -2,
+// "Parar" 3; headless -2 unless a button is queued), "SEGUIR" (the counts; "Parar" pressed
+// meanwhile answers 3), "CERRAR-C". Only while ModoPrograma is "ANAL".
+void dia_AnalisisNoLineal(std::string_view modo, std::string_view titulo);
+// The title of a nonlinear run by TIPAN, GD and the axial-force option.
+std::string TituloAnalisisNoLineal(std::string_view tipan, std::string_view gd, bool axil);
+// The evolution window: "ABRIR" (child window at 7100, 350, 2250 x 2250 kit units, the point
+// (0, 0)), "CERRAR", any other word: the point (lambda, dlambda) of a newly accepted step, the
+// 100th overwritten from then on. Its graph is the step "graficosEvolucion".
+struct EvolucionANL {
+  static constexpr int MaxPuntos = 100;
+  std::vector<float> lambda, dlambda;
+  int aceptados = 0;
+  bool abierta = false;
+  int ventana = 0;
+};
+void VentanaEvolucionANL(std::string_view modo);
+const EvolucionANL& DatosEvolucionANL();
 
 // Trace "Pasa por: " + text, a "SEGUIR" message and an empty line, when the level is below 2.
 void PasaPor(std::string_view texto, int nivel);

@@ -55,7 +55,8 @@ const std::vector<std::string>& PasosCarga() {
 }
 
 const std::vector<std::string>& PasosVentanas() {
-  static const std::vector<std::string> p = {"DimVentanaModelo", "DisposicionGraficas"};
+  static const std::vector<std::string> p = {"DimVentanaModelo", "DisposicionGraficas",
+                                             "graficosEvolucion"};
   return p;
 }
 

@@ -1,6 +1,7 @@
 // The nonlinear incremental analysis: the methods "INCR", "INC1" and "INC2" on the path of
 // trayectoria.h, the clean-up of a run and the accumulations of the state.
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <string>
 
@@ -316,10 +317,36 @@ int PemoNLInc() {
   const double dl0 = Params.FACM / Params.NINC;
   double dl = dl0;
   int aceptados = 0, pasos = 0;
-  bool final = false;
+  bool final = false, parado = false;
   Fin fin;
-  while (!final && pasos < Params.pasosMax && !a.fallo) {
+  // The progress dialog of a plain analysis: the user goes on, says after which step or
+  // increment to wait next, goes on without stops, or stops the increments (false).
+  auto dialogo = [&](std::string_view modo) {
+    if (!interactivo) return true;
+    DialogoANL.paso = pasos;
+    DialogoANL.aceptados = aceptados;
+    DialogoANL.lambda = t.lambda;
+    DialogoANL.dlambda = dl;
+    dia_AnalisisNoLineal(modo, TituloAnalisisNoLineal(Params.TIPAN, Params.GD, o.axil));
+    if (EstadoProceso == -2) {
+      EstadoProceso = 0;
+      DialogoANL.umbralPasos = DialogoANL.umbralIncrementos = INT_MAX;
+    } else if (EstadoProceso == 1 || EstadoProceso == 3) {
+      EstadoProceso = 0;
+      parado = true;
+    } else if (EstadoProceso == 10) {
+      fin.por(Resultado::Interrumpido);
+    }
+    return !parado && !fin.parar();
+  };
+  DialogoANL.umbralPasos = DialogoANL.umbralIncrementos = 1;
+  dialogo("ABRIR");
+  dialogo("ESPERAR");
+  while (!final && !parado && !fin.parar() && pasos < Params.pasosMax && !a.fallo) {
     ++pasos;
+    const bool espera =
+        pasos > DialogoANL.umbralPasos || aceptados > DialogoANL.umbralIncrementos;
+    if (!dialogo(espera ? "ESPERAR" : "SEGUIR")) break;
     // The last increment takes the load factor exactly to FACM.
     double objetivo = t.lambda + dl;
     if (objetivo >= Params.FACM - 1e-9 * std::fabs(dl0)) objetivo = Params.FACM;
@@ -333,6 +360,7 @@ int PemoNLInc() {
         fin.por(m);
         break;
       }
+      dialogo("SEGUIR");
     } else if (r == Resultado::Inestable) {
       // Back to the last state in equilibrium with a stable tangent, with half the increment;
       // the critical load factor is reached once the increment is small.
@@ -340,6 +368,7 @@ int PemoNLInc() {
       evolucionRetroceso(objetivo, t);
       if (dl > Params.TOLC * dl0) dl /= 2.0;
       else final = true;
+      dialogo("SEGUIR");
     } else {
       fin.por(r);
       break;
@@ -347,8 +376,15 @@ int PemoNLInc() {
   }
   restituye();
   const int r = termina(a, s, t, fin);
+  if (interactivo) dia_AnalisisNoLineal("CERRAR-C", "");
   if (r != 0 || fin.interrumpido) return r;
   estado("Fin del análisis");
+  if (parado) {
+    // The results are those of the last accepted increment, which no instability ended.
+    AVISO1("IFEVD", " Análisis no lineal detenido por el usuario: factor de carga" +
+                        num(t.lambda, "F12.6") + ", incrementos" + ent(aceptados, 5));
+    return 0;
+  }
   const std::initializer_list<std::string> lineas = {
       "Finalizado el análisis no lineal",
       "Realizados: " + ent(aceptados, 4) + " incrementos de carga",

@@ -185,6 +185,12 @@ void muestraDialogoNoModal(int dialogo);
 void cierraDialogo(int dialogo);
 bool dialogoAbierto(int dialogo);
 void encolaBotonDialogo(int boton);
+// A modeless dialog that stays open: waits until one of its push buttons is pressed and
+// returns it (headless: the next queued button, else the default).
+int esperaBotonDialogo(int dialogo, int botonPorDefecto);
+// The push button of a modeless dialog pressed since the last call, 0 when none (headless: 0,
+// nobody presses it while the program runs).
+int botonDialogoPendiente(int dialogo);
 
 void ponCampo(int dialogo, int campo, std::string_view texto);
 void ponCampo(int dialogo, int campo, int valor);

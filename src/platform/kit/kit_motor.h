@@ -56,6 +56,10 @@ class MotorVentanas {
   virtual void botonCambiado(int boton) = 0;
   virtual void emergente(Ventana v) = 0;
   virtual bool banda(Ventana v, bool elipse, int x0, int y0, int& x1, int& y1) = 0;
+
+  // dialogs (the fields' values are the kit's until the dialog's window reads them back)
+  virtual int esperaBoton(int dialogo, int porDefecto) = 0;
+  virtual int botonPendiente(int dialogo) = 0;
 };
 
 // The window backend while it runs, else null.

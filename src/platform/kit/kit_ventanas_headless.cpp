@@ -257,6 +257,22 @@ bool dialogoAbierto(int dialogo) {
 
 void encolaBotonDialogo(int boton) { estado().botonesDialogo.push_back(boton); }
 
+int esperaBotonDialogo(int dialogo, int botonPorDefecto) {
+  auto& e = estado();
+  if (!e.botonesDialogo.empty()) {
+    const int b = e.botonesDialogo.front();
+    e.botonesDialogo.pop_front();
+    return b;
+  }
+  if (auto* m = motor(); m && dialogoAbierto(dialogo)) return m->esperaBoton(dialogo, botonPorDefecto);
+  return botonPorDefecto;
+}
+
+int botonDialogoPendiente(int dialogo) {
+  auto* m = motor();
+  return m ? m->botonPendiente(dialogo) : 0;
+}
+
 void ponCampo(int dialogo, int campo, std::string_view texto) {
   estado().dialogos[dialogo].campos[campo] = std::string(texto);
 }

@@ -187,6 +187,10 @@ bool carpetaFltk(std::string_view titulo, std::string& carpeta);
 bool colorFltk(int& rojo, int& verde, int& azul);
 bool ayudaFltk(const std::string& archivo);
 
+// Dialogs from the templates (dialogos_fltk.cpp).
+int esperaBotonFltk(int dialogo, int porDefecto);
+int botonPendienteFltk(int dialogo);
+
 // A modal loop of the kit's own windows (boxes, dialogs): runs until the window is hidden.
 void bucleModal(Fl_Window* w);
 

@@ -355,6 +355,11 @@ class MotorFltk final : public MotorVentanas {
   void emergente(Ventana v) override { muestraEmergente(v); }
 
   bool banda(Ventana v, bool elipse, int x0, int y0, int& x1, int& y1) override;
+
+  int esperaBoton(int dialogo, int porDefecto) override {
+    return esperaBotonFltk(dialogo, porDefecto);
+  }
+  int botonPendiente(int dialogo) override { return botonPendienteFltk(dialogo); }
 };
 
 // A release of the pane already queued ends the band at once, where the button went up.
