@@ -395,10 +395,9 @@ bool MotorFltk::banda(Ventana v, bool elipse, int x0, int y0, int& x1, int& y1) 
   b.elipse = elipse;
   b.x0 = b.x1 = pixelDeUnidades(x0, c->w());
   b.y0 = b.y1 = pixelDeUnidades(y0, c->h());
-  while (!b.terminada && f.hijas.contains(v)) {
-    if (Fl::event_buttons() == 0 && !Fl::pushed()) break;  // released outside our windows
-    Fl::wait(0.02);
-  }
+  // The window system sends the release to the window that had the press (it holds the
+  // pointer while a button is down), so the band ends there, or by Escape.
+  while (!b.terminada && f.hijas.contains(v)) Fl::wait(0.02);
   const bool hecho = f.hijas.contains(v) && !b.cancelada;
   x1 = unidadesKit(b.x1, c->w());
   y1 = unidadesKit(b.y1, c->h());
