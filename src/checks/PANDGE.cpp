@@ -17,22 +17,14 @@ using comprobacion::falla;
 using comprobacion::registro;
 
 namespace {
-constexpr double kPi2 = 9.8696044;
 constexpr double kTolMomento = 1e-8;
 }  // namespace
-
-double CoefPandeoOmega(double E, double se, double lambda) {
-  if (lambda <= 0) return 1.0;
-  const double scr = E * kPi2 / (lambda * lambda);
-  const double k = 0.65 * se / scr + 0.5;
-  return k + std::sqrt(k * k - se / scr);
-}
 
 int PANDGE(std::string_view tipo, double L, double b1, double b2, double A, double WZPOS,
            double WZNEG, double WYNEG, double WYPOS, double iy, double iz, double N, double Mz,
            double My, double E, double se, double& sigma) {
   const double l1 = iz > 0 ? b1 * L / iz : 0.0, l2 = iy > 0 ? b2 * L / iy : 0.0;
-  const double w1 = CoefPandeoOmega(E, se, l1), w2 = CoefPandeoOmega(E, se, l2);
+  const double w1 = CoefPandeoOmega(l1, se, E), w2 = CoefPandeoOmega(l2, se, E);
   const double Wz = Mz > 0 ? WZNEG : WZPOS, Wy = My > 0 ? WYNEG : WYPOS;
   const std::string t = rellena(tipo, 4);
   sigma = 0.0;

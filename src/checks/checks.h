@@ -59,9 +59,6 @@ int mrestpl_v(double* REST, int* I_REST, int NREST, int NRPL, int& K);
 int PANDGE(std::string_view tipo, double L, double b1, double b2, double A, double WZPOS,
            double WZNEG, double WYNEG, double WYPOS, double iy, double iz, double N, double Mz,
            double My, double E, double se, double& sigma);
-// The buckling coefficient of the curve of stress se at the slenderness lambda (1 when lambda
-// is not positive): k = 0.65 se/scr + 0.5, omega = k + sqrt(k^2 - se/scr), scr = pi^2 E/lambda^2.
-double CoefPandeoOmega(double E, double se, double lambda);
 // Reference stress of the plate limits, 2400 kp/cm2 in the working stress unit of the system.
 int TensionReferenciaChapas(std::string_view sistema, double& f0);
 // The plates of a compressed member by their width-to-thickness limits, and of a member not in
@@ -76,6 +73,92 @@ struct TensionesChapa {
 };
 int PLFLEXP(const GeoPer& g, const TensionesChapa t[GeoPer::NPL], double L, double s1, double s2, double E,
             double s3, double f0, double& valor, int& chapa);
+
+// ---------------------------------------------------------------------------------------------
+// Buckling data of steel bars, structural-type codes, lattice members (ASCE), NBE-MV members.
+// Axial forces are read through AxialBarra: a compressed bar is compressed in every check.
+
+// The buckling coefficient at the slenderness lambda on the curve of stress sigma and modulus E:
+// k = 0.65 sigma/scr + 0.5, omega = k + sqrt(k^2 - sigma/scr), scr = pi^2 E/lambda^2; 1 at lambda
+// 0; 1e30 (with its warning) when scr is not positive.
+double CoefPandeoOmega(double lambda, double sigma, double E);
+// i = sqrt(I/A) (1e-30 with a warning when A is not positive), Lp = beta L, lambda = Lp/i.
+void Esbeltez(double L, double A, double I, double beta, double& i, double& Lp, double& lambda);
+// Everything the NBE-MV checks ask of a bar in a load state, planes 1 (index 0) and 2.
+struct DatosPandeo {
+  double beta[2] = {1, 1}, radio[2] = {}, Lp[2] = {}, lambda[2] = {}, omega[2] = {1, 1};
+  double wmax() const { return omega[1] > omega[0] ? omega[1] : omega[0]; }
+};
+int DatosPandeoMV(int NE, int NC, DatosPandeo& r);
+// One of them by word ("BE1 ", "RG1 ", "ESB1", "LP1 ", "W1  " and the same with 2, "WMAX").
+// 0, or 1 after the messages (EstadoProceso 1, DVAL unchanged).
+int Inf_Pandeo_MV(int NE, int NC, std::string_view ORDEN, int& IVAL, double& DVAL, std::string& CVAL);
+
+// Structural-type code d1..d5: its check (reported, EstadoProceso 1, result 1 when invalid; the
+// caller goes on) and the effective-length factors of members of uniform section, lattice bars
+// in load state NC, columns.
+int ChequeoTipoEstructural(int d1, int d2, int d3, int d4, int d5);
+int beta_psc_ccu(int TIPE, double& beta);
+int beta_bet(int NE, int NC, int TIPE, double& b1, double& b2);
+int beta_pil(int NE, int TIPE, double& b1, double& b2);
+// The fixity of plane 1 (Iz) and plane 2 (Iy) at the end `nudo` of column NE: the beams over
+// the continuing column, the column and the beams, K = I/L (a missing bar adds nothing).
+int GradoEmpotramiento(int NE, int nudo, double& G1, double& G2);
+// The rules themselves: aligned bars with compressions c1, c2; a bar of compression N braced by
+// a bar of tension Nb (lengths L, Lb; 1 after "Raiz negativa" when the root is negative); a
+// column of bracing type d2 (2 non-sway, 3 sway) with end fixities e1, e2 (1 when a sway column
+// is pinned at both ends).
+double BetaAlineada(double c1, double c2);
+int BetaArriostrada(double N, double Nb, double L, double Lb, double& beta);
+int BetaColumna(int d2, double e1, double e2, double& beta);
+
+// Bar searches among the bars of the same type family (first two digits of the four-digit code).
+// An index of the bars at each node is built by IndiceBarras("A_IM") and kept until "C_IM"; while
+// it is closed every search builds its own. BARRAS_ALI: the aligned bar at end "I" or "f"
+// (IERR 0 one, 1 none, 2 several); BARRAS_CR: the aligned bar and the two bracing bars (IERR the
+// status 0..5); BARRAS_CR_L: the length of the aligned bar and the first bracing bar (0 found);
+// BARRAS_ALI_OLD: the longest aligned bar at either end. BarrasEnNudo: at one end of NE, its
+// continuation and the first two other bars of any family (0 for none).
+int IndiceBarras(std::string_view orden);
+int BARRAS_ALI(int NE, std::string_view EXTREMO, int& NALI, int& IERR, std::string& AVISO);
+int BARRAS_CR(int NE, int& NALI, int NARR[2], std::string_view AVISO, int& IERR);
+int BARRAS_CR_L(int NE, double& LALI, int& NARR1);
+int BARRAS_ALI_OLD(int NE, double& LMAX);
+int BarrasEnNudo(int NE, int nudo, int& NALI, int NOTRAS[2]);
+
+// ASCE lattice members: the stress constraint (truss bars by tension on the net section or the
+// column curve, rigid-jointed angles by TENSIO_F_ASCE), the slenderness constraint with the
+// limits in tension and compression; each 1 - demand/capacity. 0, or 1 after the report.
+int CHECKTIPO(int TIPE);
+int RESTT_ASCE(int NE, int NC, double& REST);
+int TENSIO_ASCE(int NE, int NC, double& REST);
+int TENCR_ASCE(int NE, int NC, double& REST);
+int RESTE_ASCE(int NE, int NC, double ESBT, double ESBC, double& REST);
+// The unbraced slenderness of the bar by its code (menor: the minor axis governs), the effective
+// slenderness KL/r of class ind1 and the allowable compressive stress.
+int EsbeltezASCE(int NE, int NC, int TIPE, const char* rutina, double& lambda, bool& menor);
+double EsbeltezEfectivaASCE(int ind1, double lambda, int NTOR, bool menor);
+double TensionAdmisibleASCE(double E, double Fy, double klr);
+// Angle in bending: one end's value from its moments, with fa the axial term and, in
+// compression (P > 0), the Euler loads of the principal axes.
+int FlexionAngulo(double My, double Mz, double E, double Fy, double L, double t, double b, double fa,
+                  double P, double PeU, double PeV, double& valor);
+int TENSIO_F_ASCE(int NE, int NC, double& REST);
+// The stress of the erector's weight W at mid-span: |0.5 W cos a/A| + |0.25 W L sin a/WY|.
+double TensionMontador(double W, double cosAlfa, double L, double A, double WY);
+int REST_PM(int NE, double& P);
+
+// NBE-MV: the stress constraint 1 - sigma*/sigma_adm of a bar in a load state, T_TP "TENS",
+// "PAND" or "PANO"; trace records on the evolution file. The stress of one end in compression
+// with bending (a moment stress of 0 is no bending about that axis).
+int REST_PM_TP(int IELE, int J, std::string_view T_TP, double& VALOR);
+double TensionCompresionFlexionMV(double sN, double sMy, double sMz, double w1, double w2);
+
+// The member-capacity table of the lattice tower on the listing, and one member's row.
+int MRESB();
+int ERESB(int NE, int NHC, int UNIT, const int* ESTC_RTP);
+// Bearing factor kb, shear factor ks and bolt stress sb of the bolt kind ("ORD"/"CAL", "4t"/"5t").
+int FactoresTornillo(std::string_view TIPTOR, double& kb, double& ks, double& sb);
 
 // ---------------------------------------------------------------------------------------------
 // Reinforced-concrete section strengths. Inputs in the caller's unit system (paramsControl

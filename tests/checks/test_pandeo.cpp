@@ -21,11 +21,11 @@ namespace {
 // sigma_cr = E pi^2/lambda^2, k = 0.65 se/scr + 0.5, omega = k + sqrt(k^2 - se/scr) by hand.
 TEST(Pandeo, BucklingCoefficientOfTheCurve) {
   // 2.1e6 x 9.8696044/100^2 = 2072.617; k = 1.315392; omega = 2.005184.
-  EXPECT_NEAR(CoefPandeoOmega(2.1e6, 2600, 100), 2.005184, 1e-6);
-  EXPECT_NEAR(CoefPandeoOmega(2.1e8, 2.6e5, 100), 2.005184, 1e-6);
+  EXPECT_NEAR(CoefPandeoOmega(100, 2600, 2.1e6), 2.005184, 1e-6);
+  EXPECT_NEAR(CoefPandeoOmega(100, 2.6e5, 2.1e8), 2.005184, 1e-6);
   // lambda 40: scr = 1,295,385.6, se/scr = 0.200713, k = 0.630464.
-  EXPECT_NEAR(CoefPandeoOmega(2.1e8, 2.6e5, 40), 1.074052, 1e-6);
-  EXPECT_EQ(CoefPandeoOmega(2.1e8, 2.6e5, 0), 1.0);
+  EXPECT_NEAR(CoefPandeoOmega(40, 2.6e5, 2.1e8), 1.074052, 1e-6);
+  EXPECT_EQ(CoefPandeoOmega(0, 2.6e5, 2.1e8), 1.0);
 }
 
 class Global : public ConArchivos {
