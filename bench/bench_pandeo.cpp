@@ -12,6 +12,7 @@
 #include "memory/memory.h"
 #include "optdata/optdata.h"
 #include "sections/sections.h"
+#include "modelo_barras.h"
 
 namespace {
 
@@ -19,35 +20,12 @@ using namespace korvane;
 
 constexpr int kMacros = 2000, kEstados = 3, kPropiedades = 10;
 
-int crea(const char* nombre, const char* tipo, int n1, int n2, int n3 = 1) {
-  int p = 0;
-  CREA(nombre, tipo, n1, n2, n3, p);
-  return p;
-}
+using banco::crea;
 
 void colocaModelo() {
   const int ne = 2 * kMacros, nu = ne + 1, npd = kPropiedades;
-  INICMD(200 * ne + 400'000);
-  IniEstadoModelo();
-  paramsControl.SISUNI = "mkN ";
-  auto& c = Contadores;
-  c.NU = c.NUMAX = nu;
-  c.NE = ne;
-  c.NGE = 1;
-  c.NPM = 1;
-  c.NPG = npd;
-  c.NIM = 8;
-  c.NIP = 22;
-  c.NECS = kEstados;
-  c.hayBNRE = 1;
-  c.tipoGrupo[0] = 2;
-  PONPREF("Pemo", "90");
-  int p = crea("NUDI", "E", nu, 1);
-  for (int i = 0; i < nu; ++i) enteroMD(p + i) = i + 1;
-  p = crea("IGRU", "E", 4, 1);
-  const int igru[4] = {2, ne, 0, 2};
-  for (int k = 0; k < 4; ++k) enteroMD(p + k) = igru[k];
-  PONPREF("####", "####");
+  banco::colocaBarras(200 * ne + 400'000, ne, nu, 2, npd, kEstados, "mkN ");
+  int p = 0;
   // Element e: nodes e, e+1, material 1, property set (macro-element mod npd) + 1.
   p = crea("INFE", "E", ne, 6);
   for (int e = 0; e < ne; ++e) {

@@ -11,41 +11,20 @@
 #include "memory/memory.h"
 #include "optdata/optdata.h"
 #include "sections/sections.h"
+#include "modelo_barras.h"
 
 namespace {
 
 using namespace korvane;
 
-int crea(const char* nombre, const char* tipo, int n1, int n2, int n3 = 1) {
-  int p = 0;
-  CREA(nombre, tipo, n1, n2, n3, p);
-  return p;
-}
+using banco::crea;
 
 void colocaTorre(int ne, int npd, int nhc) {
-  INICMD(40 * ne + 400'000);
-  IniEstadoModelo();
+  const int nu = ne + 1;
+  banco::colocaBarras(40 * ne + 400'000, ne, nu, 1, npd, nhc, "cmkp");
+  int p = 0;
   ReiniciaNivelCatalogo();
   PERFIL("ABRE");
-  paramsControl.SISUNI = "cmkp";
-  const int nu = ne + 1;
-  auto& c = Contadores;
-  c.NU = c.NUMAX = nu;
-  c.NE = ne;
-  c.NGE = 1;
-  c.NPM = 1;
-  c.NPG = npd;
-  c.NIM = 8;
-  c.NIP = 22;
-  c.hayBNAE = 1;
-  c.tipoGrupo[0] = 1;
-  PONPREF("Pemo", "90");
-  int p = crea("NUDI", "E", nu, 1);
-  for (int i = 0; i < nu; ++i) enteroMD(p + i) = i + 1;
-  p = crea("IGRU", "E", 4, 1);
-  const int igru[4] = {1, ne, 0, 2};
-  for (int k = 0; k < 4; ++k) enteroMD(p + k) = igru[k];
-  PONPREF("####", "####");
   // Element e: nodes e, e+1, material 1, property set (e mod npd) + 1, structural type 1 or 2.
   p = crea("INFE", "E", ne, 6);
   for (int e = 0; e < ne; ++e) {

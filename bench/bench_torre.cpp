@@ -11,6 +11,7 @@
 #include "info/info.h"
 #include "memory/memory.h"
 #include "optdata/optdata.h"
+#include "modelo_barras.h"
 
 namespace {
 
@@ -18,27 +19,12 @@ using namespace korvane;
 
 constexpr int kBarras = 2000, kEstados = 2;
 
-int crea(const char* nombre, const char* tipo, int n1, int n2, int n3 = 1) {
-  int p = 0;
-  CREA(nombre, tipo, n1, n2, n3, p);
-  return p;
-}
+using banco::crea;
 
 void colocaLinea() {
   const int ne = kBarras, nu = ne + 1;
-  INICMD(60 * ne + 400'000);
-  IniEstadoModelo();
-  paramsControl.SISUNI = "cmkp";
-  auto& c = Contadores;
-  c.NU = c.NUMAX = nu, c.NE = ne, c.NGE = 1, c.NPM = 1, c.NPG = 1, c.NIM = 8, c.NIP = 22;
-  c.NECS = kEstados, c.hayBNAE = 1, c.tipoGrupo[0] = 1;
-  PONPREF("Pemo", "90");
-  int p = crea("NUDI", "E", nu, 1);
-  for (int i = 0; i < nu; ++i) enteroMD(p + i) = i + 1;
-  p = crea("IGRU", "E", 4, 1);
-  const int igru[4] = {1, ne, 0, 2};
-  for (int k = 0; k < 4; ++k) enteroMD(p + k) = igru[k];
-  PONPREF("####", "####");
+  banco::colocaBarras(60 * ne + 400'000, ne, nu, 1, 1, kEstados, "cmkp");
+  int p = 0;
   p = crea("INFE", "E", ne, 6);
   for (int e = 0; e < ne; ++e) {
     enteroMD(p + e) = e + 1, enteroMD(p + ne + e) = e + 2;

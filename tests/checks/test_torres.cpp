@@ -150,6 +150,15 @@ class Torre : public ConArchivos {
   }
   // The axial force N (tension positive) of element e in state s: the stored end force is -N.
   void axil(int e, int s, double N) { dobleMD(esf_ + (e - 1) + 10 * (s - 1)) = -N; }
+  // Two bolts of 1.6 at each end, legs 6 x 0.6.
+  void tornillos() {
+    ASSERT_EQ(PONPREF("####", "####"), 0);
+    creaE("NTOR", "E", 5, 1, {2, 2, 2, 2, 2});
+    creaD("DTOR", 1, 1, {1.6});
+    creaD("EPER", 1, 1, {0.6});
+    creaD("BPER", 1, 1, {6.0});
+    ASSERT_EQ(PONPREF("Korv", "ane "), 0);
+  }
   void tipos(int a, int b) { ESCMDE("I_CARD", std::vector<int>{a, b}); }
   std::string errores() { return contenido(".err"); }
   int esf_ = 0;
@@ -270,12 +279,7 @@ TEST_F(Torre, AnglesUseTheirPrincipalInertiasAndColumnsTheirNeighbours) {
 
 TEST_F(Torre, ASCEChecksReadACompressedBarAsCompressed) {
   // e1 in tension 3000: net area 6.91 - 1.6 x 0.6.
-  ASSERT_EQ(PONPREF("####", "####"), 0);
-  creaE("NTOR", "E", 5, 1, {2, 2, 2, 2, 2});
-  creaD("DTOR", 1, 1, {1.6});
-  creaD("EPER", 1, 1, {0.6});
-  creaD("BPER", 1, 1, {6.0});
-  ASSERT_EQ(PONPREF("Korv", "ane "), 0);
+  tornillos();
   tipos(1111, 1111);
   axil(1, 1, 3000);
   double v = 0;
@@ -333,12 +337,7 @@ TEST_F(Torre, NBEMVChecksWithTheirTraceRecords) {
 }
 
 TEST_F(Torre, CapacityTableOfTheBoltedMembers) {
-  ASSERT_EQ(PONPREF("####", "####"), 0);
-  creaE("NTOR", "E", 5, 1, {2, 2, 2, 2, 2});
-  creaD("DTOR", 1, 1, {1.6});
-  creaD("EPER", 1, 1, {0.6});
-  creaD("BPER", 1, 1, {6.0});
-  ASSERT_EQ(PONPREF("Korv", "ane "), 0);
+  tornillos();
   creaE("ESTC_RTP", "E", 2, 1, {1, 1});
   creaA("TIPTOR", 8, 1, 1, {"ORD 4t"});
   // Only e1 is a member of the table; tension 3000 in state 1, compression 2000 in state 2.
@@ -360,7 +359,6 @@ TEST_F(Torre, CapacityTableOfTheBoltedMembers) {
   EXPECT_NE(rst.find("   10311."), std::string::npos) << rst;
   // The smallest factor: the bolts, 6273.1/3000 = 2.09.
   EXPECT_NE(rst.find("  2.09"), std::string::npos) << rst;
-  creaA("TIPTOR2", 8, 1, 1, {"XYZ 4t"});
   ESCMDA("TIPTOR", std::vector<std::string>{"XYZ 4t"}, 8);
   EXPECT_EQ(MRESB(), 1);
   EXPECT_NE(errores().find("Tipo de tornillo *XYZ 4t  * no valido"), std::string::npos);
