@@ -2,6 +2,7 @@
 // program, before the start-up steps run. Each subsystem says in its header what it fills.
 #include "analysis/analysis.h"
 #include "frame/frame.h"
+#include "genetic/genetic.h"
 #include "info/info.h"
 #include "info/listados.h"
 #include "info/resultados.h"
@@ -19,6 +20,7 @@ void EnlazaSubsistemas() {
   RegistraPasosLectura();   // model state, control block, the reader of the analysis model
   RegistraLectoresBarras(); // frame-bar groups, bar loads and thermal loads in that reader
   RegistraPasosDiseno();    // the options, the control parameters' defaults, the design road
+  RegistraPasosAG();        // the genetic algorithm's settings on that road
   RegistraPasosAnalisis();  // numbering at the load, the analysis
   RegistraServiciosInformacion();  // the node types after a model read
   RegistraPasosEstados();   // combined load states and envelopes after the analysis
