@@ -45,6 +45,24 @@ void iniciaGenerador(long long semilla) {
   t.c2 = 32;
 }
 
+int hasta(double p) {
+  long long a = static_cast<long long>(p * 4e6);
+  if (a < -1) a = -1;
+  if (a > kModulo - 1) a = kModulo - 1;
+  while (a + 1 <= kModulo - 1 && (a + 1) * 2.5e-7 <= p) ++a;
+  while (a >= 0 && a * 2.5e-7 > p) --a;
+  return static_cast<int>(a);
+}
+
+int desde(double p) {
+  long long a = static_cast<long long>(p * 4e6);
+  if (a < 0) a = 0;
+  if (a > kModulo) a = kModulo;
+  while (a > 0 && (a - 1) * 2.5e-7 >= p) --a;
+  while (a < kModulo && a * 2.5e-7 < p) ++a;
+  return static_cast<int>(a);
+}
+
 }  // namespace ag
 
 void AleatorioAG(int& semilla, double& r) {

@@ -45,20 +45,18 @@ void NuevaGenAG(int ielite, double sumaPosibles, double sumaPotencias, const std
     hayMejor = hayMejor || std::equal(h, h + g.LONCROM, mejor);
     hayMejorValido = hayMejorValido || std::equal(h, h + g.LONCROM, mejorValido);
   }
+  auto coloca = [](const std::int32_t* elite, std::string_view texto) {
+    const int s = casillaAleatoria();
+    copia(elite, s);
+    elitista(texto, s);
+    return s;
+  };
   switch (ielite) {
     case 1:
-      if (!hayMejor) {
-        const int s = casillaAleatoria();
-        copia(mejor, s);
-        elitista("Elitist reproduction (best) to individual: ", s);
-      }
+      if (!hayMejor) coloca(mejor, "Elitist reproduction (best) to individual: ");
       break;
     case 2:
-      if (!hayMejorValido) {
-        const int s = casillaAleatoria();
-        copia(mejorValido, s);
-        elitista("Elitist reproduction (best valid) to individual: ", s);
-      }
+      if (!hayMejorValido) coloca(mejorValido, "Elitist reproduction (best valid) to individual: ");
       break;
     case 3: {
       int s1 = 0;
@@ -72,6 +70,7 @@ void NuevaGenAG(int ielite, double sumaPosibles, double sumaPotencias, const std
         elitista("Elitist reproduction (best) to individual: ", s1);
       }
       if (!hayMejorValido) {
+        // The best valid design never takes the slot that the best has just been given.
         int s2 = casillaAleatoria();
         if (s1 != 0 && s2 == s1) s2 = s1 == g.NPOPSIZ ? std::max(g.NPOPSIZ - 1, 1) : s1 + 1;
         copia(mejorValido, s2);
@@ -101,9 +100,10 @@ void MicroAG(int ngenact, double sumaPosibles, double sumaPotencias, const std::
   if (frac >= g.MINDIFFRAC) return;
   {
     ag::SorteoLocal sorteo;
+    const int mitad = ag::desde(0.5);
     for (int i = 1; i <= g.NPOPSIZ; ++i) {
       std::int32_t* c = p.CROMPAD.columna(i);
-      for (int n = 0; n < g.LONCROM; ++n) c[n] = sorteo.siguiente() >= 0.5 ? 1 : 0;
+      for (int n = 0; n < g.LONCROM; ++n) c[n] = sorteo.entero() >= mitad ? 1 : 0;
     }
   }
   switch (g.IELITE) {

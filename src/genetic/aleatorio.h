@@ -14,8 +14,9 @@ extern GeneradorAG generador;
 // The start of the sequence from a seed (its magnitude).
 void iniciaGenerador(long long semilla);
 
-// The next number of the sequence (the generator started with seed 1 when it never was).
-inline double siguiente(GeneradorAG& t) {
+// The integer a of the next number, which is a x 2.5e-7 (the generator started with seed 1
+// when it never was).
+inline int siguienteEntero(GeneradorAG& t) {
   if (!t.iniciado) {
     iniciaGenerador(1);
     t = generador;
@@ -26,9 +27,16 @@ inline double siguiente(GeneradorAG& t) {
   int a = t.T[t.c1] - t.T[t.c2];
   if (a < 0) a += 4000000;
   t.T[t.c1] = a;
-  return a * 2.5e-7;
+  return a;
 }
+inline double siguiente(GeneradorAG& t) { return siguienteEntero(t) * 2.5e-7; }
 inline double siguiente() { return siguiente(generador); }
+
+// The largest integer a (from -1) whose number a x 2.5e-7 is at most p, so that "number <= p"
+// is "a <= hasta(p)" to the last bit; and the smallest (up to 4,000,000) whose number is at
+// least p.
+int hasta(double p);
+int desde(double p);
 
 // A copy of the generator for an inner loop that writes chromosomes: the loop's stores cannot
 // touch the copy, which the compiler then keeps in registers. The copy goes back at its end.
@@ -39,6 +47,7 @@ class SorteoLocal {
   SorteoLocal(const SorteoLocal&) = delete;
   SorteoLocal& operator=(const SorteoLocal&) = delete;
   double siguiente() { return ag::siguiente(t_); }
+  int entero() { return ag::siguienteEntero(t_); }
 
  private:
   GeneradorAG t_;

@@ -16,15 +16,23 @@ void crosovr(int& cruces, int j, int mate1, int mate2, int& aceptado) {
   const std::int32_t* m2 = p.CROMPAD.columna(mate2);
   if (g.IUNIFRM == 1) {
     // Without branches: half of the bits cross, and a branch on a coin toss is mispredicted.
-    const double pc = g.PCROSS;
+    const int tope = ag::hasta(g.PCROSS);
     const int nb = g.LONCROM;
     int n1 = 0;
     ag::SorteoLocal sorteo;
-    for (int n = 0; n < nb; ++n) {
-      const int c = sorteo.siguiente() <= pc ? 1 : 0;
-      n1 += c;
-      h1[n] = c ? m2[n] : h1[n];
-      if (h2) h2[n] = c ? m1[n] : h2[n];
+    if (h2) {
+      for (int n = 0; n < nb; ++n) {
+        const int c = sorteo.entero() <= tope ? 1 : 0;
+        n1 += c;
+        h1[n] = c ? m2[n] : h1[n];
+        h2[n] = c ? m1[n] : h2[n];
+      }
+    } else {
+      for (int n = 0; n < nb; ++n) {
+        const int c = sorteo.entero() <= tope ? 1 : 0;
+        n1 += c;
+        h1[n] = c ? m2[n] : h1[n];
+      }
     }
     cruces += n1;
   } else {

@@ -63,7 +63,8 @@ void iniciaAG(double& sumaPosibles, double& sumaPotencias, int& fallo) {
     for (int t = 1; t <= intentos; ++t) {
       {
         ag::SorteoLocal sorteo;
-        for (int b = 0; b < g.LONCROM; ++b) cj[b] = sorteo.siguiente() >= 0.5 ? 1 : 0;
+        const int mitad = ag::desde(0.5);
+        for (int b = 0; b < g.LONCROM; ++b) cj[b] = sorteo.entero() >= mitad ? 1 : 0;
       }
       ++sorteados;
       int aceptado = 1;

@@ -22,8 +22,9 @@ void ronda(int j, int& saltos, int& arrastres, bool escribe) {
   PoblacionAG& p = poblacionAG;
   std::int32_t* h = p.CROMHIJ.columna(j);
   ag::SorteoLocal sorteo;
+  const int tope = ag::hasta(g.PMUTATE);
   for (int n = 1; n <= g.LONCROM; ++n) {
-    if (sorteo.siguiente() > g.PMUTATE) continue;
+    if (sorteo.entero() > tope) continue;
     h[n - 1] = h[n - 1] == 0 ? 1 : 0;
     ++saltos;
     if (escribe)

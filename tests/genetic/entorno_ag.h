@@ -81,17 +81,7 @@ class ConAG : public ConArchivosModelo {
     return utf8ACp1252(bytesDe(base_ + ".rst"));
   }
   // The lines of a text.
-  static std::vector<std::string> lineas(const std::string& t) {
-    std::vector<std::string> v;
-    std::size_t a = 0;
-    while (a < t.size()) {
-      std::size_t b = t.find('\n', a);
-      if (b == std::string::npos) b = t.size();
-      v.push_back(t.substr(a, b - a));
-      a = b + 1;
-    }
-    return v;
-  }
+  static std::vector<std::string> lineas(const std::string& t) { return lineasDe(t); }
 
   std::string resultados_, imagenes_;
 };

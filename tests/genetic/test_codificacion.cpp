@@ -1,6 +1,7 @@
 // The GA's random numbers, the binary encoding of its parameters and the discrete values.
 #include <cmath>
 
+#include "genetic/aleatorio.h"
 #include "genetic/entorno_ag.h"
 #include "platform/kit/kit.h"
 
@@ -53,6 +54,18 @@ TEST(AleatorioAG, ANegativeSeedStartsAgainAndLargeSeedsStayInRange) {
     }
     EXPECT_TRUE(dentro) << semilla;
     EXPECT_TRUE(multiplo) << semilla;
+  }
+}
+
+// The inner loops compare the generator's integer with a threshold: the same answer as the
+// comparison of its number, for every integer.
+TEST(AleatorioAG, IntegerThresholdsAnswerAsTheNumbers) {
+  for (double p : {0.0, 1e-9, 0.001, 0.02, 0.05, 0.3, 0.5, 0.6, 0.7, 0.999999875, 1.0}) {
+    const int h = ag::hasta(p), d = ag::desde(p);
+    bool igual = true;
+    for (int a = 0; a < 4000000 && igual; ++a)
+      igual = ((a * 2.5e-7 <= p) == (a <= h)) && ((a * 2.5e-7 >= p) == (a >= d));
+    EXPECT_TRUE(igual) << p;
   }
 }
 

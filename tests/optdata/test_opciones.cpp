@@ -13,17 +13,7 @@ class Opciones : public ConDiseno {
     const auto p = t.rfind(texto);
     return p == std::string::npos ? std::string() : t.substr(p);
   }
-  static std::vector<std::string> lineas(const std::string& t) {
-    std::vector<std::string> v;
-    std::size_t a = 0;
-    while (a < t.size()) {
-      std::size_t b = t.find('\n', a);
-      if (b == std::string::npos) b = t.size();
-      v.push_back(t.substr(a, b - a));
-      a = b + 1;
-    }
-    return v;
-  }
+  static std::vector<std::string> lineas(const std::string& t) { return lineasDe(t); }
   static int cuenta(const std::string& t, const std::string& f) {
     int n = 0;
     for (auto p = t.find(f); p != std::string::npos; p = t.find(f, p + 1)) ++n;

@@ -7,6 +7,7 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <vector>
 
 namespace korvane::prueba {
 
@@ -36,6 +37,19 @@ class CarpetaTemporal {
 inline std::string bytesDe(const std::string& archivo) {
   std::ifstream f(archivo, std::ios::binary);
   return std::string(std::istreambuf_iterator<char>(f), {});
+}
+
+// The lines of a text, without their line ends.
+inline std::vector<std::string> lineasDe(const std::string& t) {
+  std::vector<std::string> v;
+  std::size_t a = 0;
+  while (a < t.size()) {
+    std::size_t b = t.find('\n', a);
+    if (b == std::string::npos) b = t.size();
+    v.push_back(t.substr(a, b - a));
+    a = b + 1;
+  }
+  return v;
 }
 
 inline void escribeBytes(const std::string& archivo, const std::string& bytes) {

@@ -1,0 +1,100 @@
+// A design problem of the genetic algorithm loaded headless through the program: its group
+// echoed whole in order, its flagged variables the parameters; a bad group stops the load.
+#include <filesystem>
+
+#include "genetic/entorno_ag.h"
+#include "optdata/diseno_prueba.h"
+
+namespace korvane::prueba {
+namespace {
+
+const std::string kFixture = std::string(KORVANE_TEST_DATA) + "/genetic/ag_celosia.kvz";
+
+std::string texto(const CarpetaTemporal& dir, const char* archivo) {
+  return utf8ACp1252(bytesDe(dir.archivo(archivo)));
+}
+
+// The names of the group's echo in a file, in order, and the value of one of them.
+std::vector<std::string> nombresDelEco(const std::string& t, std::string& kountmx) {
+  std::vector<std::string> v;
+  std::size_t a = t.find("\n &GA\n");
+  if (a == std::string::npos) return v;
+  a += 6;
+  for (std::size_t b = t.find('\n', a); b != std::string::npos && t.compare(a, 3, " /\n") != 0;
+       a = b + 1, b = t.find('\n', a)) {
+    const std::string l = t.substr(a, b - a);
+    const std::string n = l.substr(1, l.find(" =") - 1);
+    if (n == "KOUNTMX") kountmx = l.substr(l.find("= ") + 2);
+    v.push_back(n);
+  }
+  return v;
+}
+
+TEST(ProgramaAG, TheGroupIsEchoedWholeToTheListingAndTheEvolutionFile) {
+  CarpetaTemporal dir;
+  std::filesystem::copy_file(kFixture, dir.archivo("ag.kvz"));
+  const std::string datos = bytesDe(dir.archivo("ag.kvz"));
+  ASSERT_EQ(ejecutaKorvane(dir, "ag.kvz", "40124\n"), 0);
+  std::vector<std::string> esperados;
+  for (const rt::VariableGrupo& v : GrupoGA()) esperados.emplace_back(v.nombre);
+  ASSERT_EQ(esperados.size(), 122u);
+  std::string k1, k2;
+  EXPECT_EQ(nombresDelEco(texto(dir, "ag.rst"), k1), esperados);
+  EXPECT_EQ(nombresDelEco(texto(dir, "ag.evd"), k2), esperados);
+  EXPECT_EQ(k1, "7");   // as read
+  EXPECT_EQ(k2, "25");  // MAXGEN
+  const std::string rst = texto(dir, "ag.rst");
+  EXPECT_NE(rst.find(" NPOSIBL = 16, 2*8, 57*32\n"), std::string::npos);
+  EXPECT_NE(rst.find(" TIPOFE = 'Coef'\n"), std::string::npos);
+  const std::string avs = texto(dir, "ag.avs");
+  EXPECT_EQ(avs.find("ERROR"), std::string::npos) << avs;
+  EXPECT_EQ(avs.find("no está disponible"), std::string::npos) << avs;
+  EXPECT_EQ(bytesDe(dir.archivo("ag.kvz")), datos);
+}
+
+TEST(ProgramaAG, ABadGroupStopsTheLoad) {
+  struct Caso {
+    const char* de;
+    const char* a;
+    std::vector<std::string> avisos;
+  };
+  const Caso casos[] = {
+      {" NPOPSIZ = 30,", " NPOPSIZ = 0,", {" ERROR datos AG: NPOPSIZ= 0 fuera de 1 a 500"}},
+      {" MAXGEN = 25,", " MAXGEN = 25, NADA = 1,",
+       {"En lectura de datos del Algoritmo Genético", "   En lectura de NML: iostat =    19",
+        "NADA"}},
+  };
+  for (const Caso& c : casos) {
+    CarpetaTemporal dir;
+    std::string datos = bytesDe(kFixture);
+    const std::size_t p = datos.find(c.de);
+    ASSERT_NE(p, std::string::npos);
+    datos.replace(p, std::string(c.de).size(), c.a);
+    escribeBytes(dir.archivo("ag.kvz"), datos);
+    ASSERT_EQ(ejecutaKorvane(dir, "ag.kvz", "40120\n40124\n"), 0);
+    const std::string avs = texto(dir, "ag.avs");
+    for (const std::string& a : c.avisos) EXPECT_NE(avs.find(a), std::string::npos) << a << "\n" << avs;
+    EXPECT_NE(avs.find("No hay ningún modelo cargado."), std::string::npos) << avs;
+    EXPECT_EQ(bytesDe(dir.archivo("ag.kvz")), datos);
+  }
+}
+
+// The same problem loaded in the process: the flagged variables 1 and 3 are the parameters.
+class CargaAG : public ConDiseno {};
+
+TEST_F(CargaAG, FlaggedVariablesOfALoadedProblemAreTheParameters) {
+  RegistraPasosAG();
+  ASSERT_EQ(cargaDiseno(bytesDe(kFixture)), 0) << avisos();
+  EXPECT_EQ(comunAG.NPARAM, 2);
+  EXPECT_DOUBLE_EQ(comunAG.PARMIN(1), 3.0e-5);
+  EXPECT_DOUBLE_EQ(comunAG.PARMAX(1), 2.4e-4);
+  EXPECT_DOUBLE_EQ(comunAG.PARMIN(2), 0.6);
+  EXPECT_DOUBLE_EQ(comunAG.PARMAX(2), 3.0);
+  EXPECT_EQ(codificacionAG.tipo(1).sv(), "CONT");
+  EXPECT_EQ(codificacionAG.tipo(2).sv(), "ESP1");
+  EXPECT_EQ(comunAG.NPOPSIZ, 30);
+  EXPECT_EQ(comunAG.NCHILD, 2);
+}
+
+}  // namespace
+}  // namespace korvane::prueba
