@@ -76,6 +76,29 @@ void pandeo(int e, Seccion& s) {
   }
 }
 
+// The section values that a bending term names in its warning.
+struct Plano {
+  const char* momento;
+  const char* inercia;
+  const char* lado;
+  double I, dimension, De;
+  const char* punto;  // the first line of My ends with a full stop, that of Mz without
+};
+
+// The bending stress fibra M / I of one plane, or 0 with warning C or D when its data are missing.
+double flexion(int e, bool falta, double M, double fibra, const Plano& p) {
+  if (!falta) return fibra * M / p.I;
+  if (M != 0.0)
+    avisos("IFAVS",
+           {std::string("No se pueden calcular las tensiones normales de flexión (") + p.momento + ").",
+            "   en el elemento: " + e5(e) + ". Se ponen a cero" + p.punto,
+            std::string("   ") + p.inercia + " = " + num(p.I, "1PE12.5") + ", " + p.lado + " = " +
+                num(p.dimension, "F10.3") + ", De = " + num(p.De, "F10.3") + ", " + p.momento + " = " +
+                num(M, "F15.3")},
+           70);
+  return 0.0;
+}
+
 // The stresses of element e with section s under the forces f (N, Vy, Vz, T, My, Mz).
 void tensiones(int e, Seccion& s, const double* f, Avisos& av, double* t) {
   std::fill(t, t + 24, 0.0);
@@ -136,28 +159,9 @@ void tensiones(int e, Seccion& s, const double* f, Avisos& av, double* t) {
   }
   double b1 = 0, b2 = 0;
   if (rigida) {
-    if (noIy || ((nob || noh) && noDe)) {
-      if (M1 != 0.0)
-        avisos("IFAVS",
-               {"No se pueden calcular las tensiones normales de flexión (My).",
-                "   en el elemento: " + e5(e) + ". Se ponen a cero.",
-                "   Iy = " + num(s.Iy, "1PE12.5") + ", b = " + num(s.b, "F10.3") + ", De = " +
-                    num(s.De, "F10.3") + ", My = " + num(M1, "F15.3")},
-               70);
-    } else {
-      b1 = z1 * M1 / s.Iy;
-    }
-    if (noIz || ((nob || noh) && noDe)) {
-      if (M2 != 0.0)
-        avisos("IFAVS",
-               {"No se pueden calcular las tensiones normales de flexión (Mz).",
-                "   en el elemento: " + e5(e) + ". Se ponen a cero",
-                "   Iz = " + num(s.Iz, "1PE12.5") + ", h = " + num(s.h, "F10.3") + ", De = " +
-                    num(s.De, "F10.3") + ", Mz = " + num(M2, "F15.3")},
-               70);
-    } else {
-      b2 = y2 * M2 / s.Iz;
-    }
+    const bool sinFibra = (nob || noh) && noDe;
+    b1 = flexion(e, noIy || sinFibra, M1, z1, {"My", "Iy", "b", s.Iy, s.b, s.De, "."});
+    b2 = flexion(e, noIz || sinFibra, M2, y2, {"Mz", "Iz", "h", s.Iz, s.h, s.De, ""});
   }
   double w[2] = {1.0, 1.0};
   if (compresion)

@@ -70,13 +70,9 @@ int DERIEPTD(int unidad, const double* xy, double xi, double eta, const double* 
              double* b, int k, int elemento, bool nuloAdmitido) {
   double n[8], dn[16];
   FORMEPTD(xi, eta, k, n, dn);
-  double j11 = 0, j12 = 0, j21 = 0, j22 = 0;
-  for (int j = 0; j < k; ++j) {
-    j11 += dn[2 * j] * xy[2 * j];
-    j12 += dn[2 * j] * xy[2 * j + 1];
-    j21 += dn[2 * j + 1] * xy[2 * j];
-    j22 += dn[2 * j + 1] * xy[2 * j + 1];
-  }
+  double jac[4];
+  plano::jacobiano(dn, xy, k, jac);
+  const double j11 = jac[0], j12 = jac[1], j21 = jac[2], j22 = jac[3];
   detJ = j11 * j22 - j12 * j21;
   const double escala = std::fabs(j11 * j22) + std::fabs(j12 * j21);
   const bool nulo = !nuloAdmitido && detJ <= kJacobianoNulo * escala;

@@ -24,6 +24,18 @@ inline int filaNudo(int nudo, const int* nudi, int numax, int nu) {
   return f >= 1 && f <= nu ? f : 0;
 }
 
+// The Jacobian (j11, j12, j21, j22) at a point from the shape-function derivatives dn (dN/dxi,
+// dN/deta of each of the k nodes) and the nodes' local coordinates xy (x, y of each node).
+inline void jacobiano(const double* dn, const double* xy, int k, double* j) {
+  j[0] = j[1] = j[2] = j[3] = 0.0;
+  for (int n = 0; n < k; ++n) {
+    j[0] += dn[2 * n] * xy[2 * n];
+    j[1] += dn[2 * n] * xy[2 * n + 1];
+    j[2] += dn[2 * n + 1] * xy[2 * n];
+    j[3] += dn[2 * n + 1] * xy[2 * n + 1];
+  }
+}
+
 // A real as the messages of the plane elements write it: one digit before the point, 15 columns,
 // 7 decimals.
 std::string es15(double v);
