@@ -51,7 +51,10 @@ void Banner(std::FILE* salida) {
 }
 
 int IniKorvane() {
-  for (const std::string& nombre : PasosInicio()) {
+  const auto& pasos = PasosInicio();
+  for (std::size_t k = 0; k < pasos.size(); ++k) {
+    const std::string& nombre = pasos[k];
+    kit::ponCampo(DialogoPresentacion, 2, static_cast<int>(1000 * k / pasos.size()));
     int r = frame::EjecutaPaso(nombre);
     if (r != 0 || EstadoProceso == 1) {
       ErrorIrrecuperable("IniKorvane");
@@ -79,7 +82,12 @@ int Korvane(int argc, const char* const* argv) {
   std::string archivo = LineaDeOrdenes(argc, argv, inactivo);
   Banner(stdout);
 
+  // The splash comes from the resources; a damaged set is reported by the start-up step that
+  // reads them, so here it only goes without a splash.
+  std::string error;
+  kit::cargaRecursos(error);
   kit::cargaDialogo(DialogoPresentacion);
+  kit::ponCampo(DialogoPresentacion, 1, "Versión " KORVANE_VERSION);
   kit::muestraDialogoNoModal(DialogoPresentacion);
   kit::pausa(SegundosPresentacion);
   if (IniKorvane() != 0) {

@@ -43,6 +43,7 @@ void dia_Progreso(int i, int n, float v1, float v2, std::string_view etiqueta) {
     Progreso.n = n;
     std::string e(recorta(etiqueta.substr(0, std::min<std::size_t>(etiqueta.size(), 8))));
     Progreso.etiqueta = e.empty() ? "Progreso" : e;
+    kit::cargaDialogo(DialogoProgreso);
     kit::ponCampo(DialogoProgreso, 5, std::string_view(Progreso.etiqueta));
     kit::muestraDialogoNoModal(DialogoProgreso);
     return;
@@ -69,6 +70,7 @@ const EstadoProgreso& ProgresoActual() { return Progreso; }
 void DiaTexto(std::string_view modo, std::string_view linea1, std::string_view linea2,
               std::string_view palabra) {
   if (mismaPalabra(modo, "ABRIR")) {
+    kit::cargaDialogo(DialogoEspera);
     kit::ponCampo(DialogoEspera, 1, linea1);
     kit::ponCampo(DialogoEspera, 2, linea2);
     kit::ponCampo(DialogoEspera, 3, palabra);

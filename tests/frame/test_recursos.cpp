@@ -24,6 +24,8 @@ class Recursos : public Frame {
     escribe(carpeta / "iconos" / "a.xpm", "/* XPM */\n");
     escribe(carpeta / "menus.txt", "MENU 30001\n  ORDEN 40145 \"Cargar\"\nFIN\n");
     escribe(carpeta / "barra.txt", "BOTON 40145 a.xpm \"Cargar\"\n");
+    escribe(carpeta / "dialogos.txt", "DIALOGO 110 \"Progreso\" 300 100\n  ENTERO 1 0 0 90 24\n"
+                                      "  BOTON 2 100 50 90 24 \"Cerrar\"\nFIN\n");
   }
   void TearDown() override {
     ::unsetenv("KORVANE_RECURSOS");
@@ -66,6 +68,20 @@ TEST_F(Recursos, EveryShippedItemAndButtonIsACommandOfTheProgram) {
   EXPECT_GE(kit::botonesDeRecursos().size(), 10u);
 }
 
+TEST_F(Recursos, ASoundSetLoadsItsMenusButtonsAndDialogs) {
+  ASSERT_EQ(carga(), "");
+  ASSERT_NE(kit::menuDeRecursos(30001), nullptr);
+  ASSERT_EQ(kit::botonesDeRecursos().size(), 1u);
+  const kit::DialogoRecurso* d = kit::dialogoDeRecursos(110);
+  ASSERT_NE(d, nullptr);
+  EXPECT_EQ(d->titulo, "Progreso");
+  ASSERT_EQ(d->campos.size(), 2u);
+  EXPECT_EQ(d->campos[0].tipo, kit::CampoDialogo::Entero);
+  EXPECT_EQ(d->campos[1].tipo, kit::CampoDialogo::Boton);
+  EXPECT_EQ(d->campos[1].x, 100);
+  EXPECT_EQ(d->campos[1].texto, "Cerrar");
+}
+
 TEST_F(Recursos, ADamagedFileIsNamedWithItsLine) {
   struct Caso {
     const char* archivo;
@@ -81,6 +97,10 @@ TEST_F(Recursos, ADamagedFileIsNamedWithItsLine) {
       {"menus.txt", "", 0},
       {"barra.txt", "BOTON 40145 b.xpm \"Cargar\"\n", 1},
       {"barra.txt", "HUECO\nBOTON 40145 a.xpm\n", 2},
+      {"dialogos.txt", "DIALOGO 110 \"P\" 300 100\n  RUEDA 1 0 0 9 9\nFIN\n", 2},
+      {"dialogos.txt", "DIALOGO 110 \"P\" 300 100\n  TEXTO 1 0 0 9\nFIN\n", 2},
+      {"dialogos.txt", "DIALOGO 110 \"P\" 300 100\n  TEXTO 1 0 0 9 9\n  TEXTO 1 0 9 9 9\nFIN\n", 3},
+      {"dialogos.txt", "DIALOGO 110 \"P\" 300 100\n  TEXTO 1 0 0 9 9\n", 2},
   };
   for (const Caso& c : casos) {
     base();

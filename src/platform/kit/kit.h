@@ -266,7 +266,24 @@ struct BotonHerramienta {
   std::string icono;
   std::string ayuda;
 };
-// Reads the menus and the tool bar of the resource folder; false with a message naming the
+// A dialog template: its fields by identifier with their kind, place and size in pixels and
+// their text (a caption; "Caption|a|b" gives a choice its items or a slider its bounds).
+struct CampoDialogo {
+  enum Tipo { Etiqueta, Texto, Salida, Entero, Real, Marca, Eleccion, Deslizador, Progreso,
+              Arbol, Rejilla, Boton } tipo = Etiqueta;
+  int id = 0;
+  int x = 0, y = 0, ancho = 0, alto = 0;
+  std::string texto;
+};
+struct DialogoRecurso {
+  int numero = 0;
+  std::string titulo;
+  int ancho = 0, alto = 0;
+  std::vector<CampoDialogo> campos;
+};
+const DialogoRecurso* dialogoDeRecursos(int dialogo);
+
+// Reads the menus, the tool bar and the dialog templates of the resource folder; false with a message naming the
 // file and the line when one is missing or damaged. Loaded once; again after reiniciaKit.
 bool cargaRecursos(std::string& error);
 const MenuRecurso* menuDeRecursos(int menu);

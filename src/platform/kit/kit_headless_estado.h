@@ -67,6 +67,7 @@ struct EstadoKit {
   bool recursosCargados = false;
   std::map<int, MenuRecurso> menus;
   std::vector<BotonHerramienta> botones;
+  std::map<int, DialogoRecurso> plantillas;
 };
 
 EstadoKit& estado();

@@ -60,6 +60,12 @@ class MotorVentanas {
   // dialogs (the fields' values are the kit's until the dialog's window reads them back)
   virtual int esperaBoton(int dialogo, int porDefecto) = 0;
   virtual int botonPendiente(int dialogo) = 0;
+  virtual void dialogoCargado(int dialogo) = 0;
+  virtual int dialogoModal(int dialogo, int porDefecto) = 0;
+  virtual void dialogoMostrado(int dialogo) = 0;
+  virtual void dialogoCerrado(int dialogo) = 0;
+  virtual void campoPuesto(int dialogo, int campo) = 0;
+  virtual bool campoDe(int dialogo, int campo, std::string& texto) = 0;
 };
 
 // The window backend while it runs, else null.

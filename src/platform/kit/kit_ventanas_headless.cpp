@@ -231,22 +231,32 @@ std::string comandoDeEditor(Ventana v) {
 
 // ---- Dialogs -------------------------------------------------------------------------------
 
-void cargaDialogo(int dialogo) { estado().dialogos[dialogo]; }
+void cargaDialogo(int dialogo) {
+  estado().dialogos[dialogo];
+  if (auto* m = motor()) m->dialogoCargado(dialogo);
+}
 
 int muestraDialogo(int dialogo, int botonPorDefecto) {
   auto& e = estado();
   e.dialogos[dialogo].abierto = false;  // modal: closed again when it returns
-  if (e.botonesDialogo.empty()) return botonPorDefecto;
+  if (e.botonesDialogo.empty()) {
+    if (auto* m = motor()) return m->dialogoModal(dialogo, botonPorDefecto);
+    return botonPorDefecto;
+  }
   int b = e.botonesDialogo.front();
   e.botonesDialogo.pop_front();
   return b;
 }
 
-void muestraDialogoNoModal(int dialogo) { estado().dialogos[dialogo].abierto = true; }
+void muestraDialogoNoModal(int dialogo) {
+  estado().dialogos[dialogo].abierto = true;
+  if (auto* m = motor()) m->dialogoMostrado(dialogo);
+}
 
 void cierraDialogo(int dialogo) {
   auto& ds = estado().dialogos;
   if (auto it = ds.find(dialogo); it != ds.end()) it->second.abierto = false;
+  if (auto* m = motor()) m->dialogoCerrado(dialogo);
 }
 
 bool dialogoAbierto(int dialogo) {
@@ -275,6 +285,7 @@ int botonDialogoPendiente(int dialogo) {
 
 void ponCampo(int dialogo, int campo, std::string_view texto) {
   estado().dialogos[dialogo].campos[campo] = std::string(texto);
+  if (auto* m = motor()) m->campoPuesto(dialogo, campo);
 }
 
 void ponCampo(int dialogo, int campo, int valor) {
@@ -289,6 +300,8 @@ void ponCampo(int dialogo, int campo, double valor) {
 }
 
 std::string campoTexto(int dialogo, int campo) {
+  // With windows the user may have changed the field: the widget holds its value.
+  if (std::string t; motor() && motor()->campoDe(dialogo, campo, t)) return t;
   auto& ds = estado().dialogos;
   auto it = ds.find(dialogo);
   if (it == ds.end()) return {};

@@ -5,6 +5,7 @@
 // menus.txt:  MENU n ... FIN;  SUBMENU "text" ... FIN;  ORDEN n "text" [MARCA] [key];
 //             SEPARADOR;  RECIENTES (the recent-files entries).  '#' starts a comment.
 // barra.txt:  BOTON n icon.xpm "tip";  HUECO (a gap between groups).
+// dialogos.txt: the dialog templates (below).
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -175,6 +176,49 @@ bool leeBarra(Lector& l, const fs::path& ruta, std::vector<BotonHerramienta>& bo
   return l.error.empty();
 }
 
+// dialogos.txt:  DIALOGO n "title" width height ... FIN;  KIND id x y width height ["text"].
+bool leeDialogos(Lector& l, std::map<int, DialogoRecurso>& dialogos) {
+  static const std::map<std::string, CampoDialogo::Tipo> tipos = {
+      {"ETIQUETA", CampoDialogo::Etiqueta}, {"TEXTO", CampoDialogo::Texto},
+      {"SALIDA", CampoDialogo::Salida},     {"ENTERO", CampoDialogo::Entero},
+      {"REAL", CampoDialogo::Real},         {"MARCA", CampoDialogo::Marca},
+      {"ELECCION", CampoDialogo::Eleccion}, {"DESLIZADOR", CampoDialogo::Deslizador},
+      {"PROGRESO", CampoDialogo::Progreso}, {"ARBOL", CampoDialogo::Arbol},
+      {"REJILLA", CampoDialogo::Rejilla},   {"BOTON", CampoDialogo::Boton}};
+  std::vector<std::string> p;
+  while (l.siguiente(p)) {
+    DialogoRecurso d;
+    if (p[0] != "DIALOGO" || p.size() != 5 || !numero(p[1], d.numero) ||
+        !numero(p[3], d.ancho) || !numero(p[4], d.alto))
+      return l.falla("se espera DIALOGO, su número, su título, su ancho y su alto");
+    if (dialogos.contains(d.numero)) return l.falla("el diálogo " + p[1] + " ya está definido");
+    d.titulo = p[2];
+    bool cerrado = false;
+    while (l.siguiente(p)) {
+      if (p[0] == "FIN" && p.size() == 1) {
+        cerrado = true;
+        break;
+      }
+      auto t = tipos.find(p[0]);
+      CampoDialogo c;
+      if (t == tipos.end()) return l.falla("campo de tipo desconocido (" + p[0] + ")");
+      c.tipo = t->second;
+      const bool sinId = c.tipo == CampoDialogo::Etiqueta && p.size() > 1 && p[1] == "0";
+      if (p.size() < 6 || p.size() > 7 || (!sinId && !numero(p[1], c.id)) ||
+          !numero(p[4], c.ancho) || !numero(p[5], c.alto) ||
+          (p[2] != "0" && !numero(p[2], c.x)) || (p[3] != "0" && !numero(p[3], c.y)))
+        return l.falla("un campo lleva su identificador, x, y, ancho, alto y su texto");
+      if (p.size() == 7) c.texto = p[6];
+      for (const auto& o : d.campos)
+        if (c.id != 0 && o.id == c.id) return l.falla("el campo " + p[1] + " ya existe");
+      d.campos.push_back(std::move(c));
+    }
+    if (!cerrado) return l.error.empty() ? l.falla("falta FIN") : false;
+    dialogos[d.numero] = std::move(d);
+  }
+  return l.error.empty();
+}
+
 }  // namespace
 
 std::string carpetaRecursos() {
@@ -188,7 +232,8 @@ bool cargaRecursos(std::string& error) {
   const fs::path carpeta(carpetaRecursos());
   std::map<int, MenuRecurso> menus;
   std::vector<BotonHerramienta> botones;
-  Lector m, b;
+  std::map<int, DialogoRecurso> plantillas;
+  Lector m, b, d;
   const fs::path barra = carpeta / "barra.txt";
   if (!m.abre(carpeta / "menus.txt") || !leeMenus(m, menus)) {
     error = m.error;
@@ -198,6 +243,11 @@ bool cargaRecursos(std::string& error) {
     error = b.error;
     return false;
   }
+  if (!d.abre(carpeta / "dialogos.txt") || !leeDialogos(d, plantillas)) {
+    error = d.error;
+    return false;
+  }
+  e.plantillas = std::move(plantillas);
   e.menus = std::move(menus);
   e.botones = std::move(botones);
   e.recursosCargados = true;
@@ -211,6 +261,12 @@ const MenuRecurso* menuDeRecursos(int menu) {
 }
 
 const std::vector<BotonHerramienta>& botonesDeRecursos() { return estado().botones; }
+
+const DialogoRecurso* dialogoDeRecursos(int dialogo) {
+  auto& d = estado().plantillas;
+  auto it = d.find(dialogo);
+  return it == d.end() ? nullptr : &it->second;
+}
 
 bool muestraAyuda(std::string_view pagina) {
   auto* m = motor();

@@ -190,6 +190,16 @@ bool ayudaFltk(const std::string& archivo);
 // Dialogs from the templates (dialogos_fltk.cpp).
 int esperaBotonFltk(int dialogo, int porDefecto);
 int botonPendienteFltk(int dialogo);
+void cargaDialogoFltk(int dialogo);
+int modalFltk(int dialogo, int porDefecto);
+void muestraDialogoFltk(int dialogo);
+void cierraDialogoFltk(int dialogo);
+void ponCampoFltk(int dialogo, int campo);
+bool campoFltk(int dialogo, int campo, std::string& texto);
+void destruyeDialogosFltk();
+// The window and the widget of a field (null when none), for the tests' user.
+Fl_Window* ventanaDialogoFltk(int dialogo);
+Fl_Widget* widgetCampoFltk(int dialogo, int campo);
 
 // A modal loop of the kit's own windows (boxes, dialogs): runs until the window is hidden.
 void bucleModal(Fl_Window* w);

@@ -360,6 +360,16 @@ class MotorFltk final : public MotorVentanas {
     return esperaBotonFltk(dialogo, porDefecto);
   }
   int botonPendiente(int dialogo) override { return botonPendienteFltk(dialogo); }
+  void dialogoCargado(int dialogo) override { cargaDialogoFltk(dialogo); }
+  int dialogoModal(int dialogo, int porDefecto) override {
+    return modalFltk(dialogo, porDefecto);
+  }
+  void dialogoMostrado(int dialogo) override { muestraDialogoFltk(dialogo); }
+  void dialogoCerrado(int dialogo) override { cierraDialogoFltk(dialogo); }
+  void campoPuesto(int dialogo, int campo) override { ponCampoFltk(dialogo, campo); }
+  bool campoDe(int dialogo, int campo, std::string& texto) override {
+    return campoFltk(dialogo, campo, texto);
+  }
 };
 
 // A release of the pane already queued ends the band at once, where the button went up.
@@ -450,6 +460,7 @@ void destruyeMotorVentanas() {
   if (!elMotor()) return;
   auto& f = fl();
   Fl::remove_timeout(tic);
+  destruyeDialogosFltk();
   if (f.ayuda) {
     f.ayuda->hide();
     delete f.ayuda;

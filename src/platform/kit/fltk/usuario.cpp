@@ -3,7 +3,12 @@
 
 #include <X11/Xlib.h>
 
+#include <FL/Fl_Check_Button.H>
+#include <FL/Fl_Choice.H>
 #include <FL/Fl_Help_View.H>
+#include <FL/Fl_Output.H>
+#include <FL/Fl_Progress.H>
+#include <FL/Fl_Valuator.H>
 
 #include "platform/kit/fltk/fltk_interno.h"
 
@@ -274,6 +279,38 @@ Fl_Window* modal() {
   return nullptr;
 }
 }  // namespace
+
+bool dialogoVisible(int dialogo) {
+  Fl_Window* w = ventanaDialogoFltk(dialogo);
+  return w && w->shown() && w->visible();
+}
+
+bool campoMostrado(int dialogo, int campo, std::string& texto) {
+  Fl_Widget* w = widgetCampoFltk(dialogo, campo);
+  if (!w) return false;
+  if (auto* in = dynamic_cast<Fl_Input_*>(w)) texto = deUtf8(in->value());
+  else if (auto* m = dynamic_cast<Fl_Check_Button*>(w)) texto.assign(1, m->value() ? '1' : '0');
+  else if (auto* c = dynamic_cast<Fl_Choice*>(w)) texto = std::to_string(c->value() + 1);
+  else if (auto* p = dynamic_cast<Fl_Progress*>(w)) texto = std::to_string(static_cast<int>(p->value()));
+  else if (auto* v = dynamic_cast<Fl_Valuator*>(w)) texto = std::to_string(static_cast<int>(v->value()));
+  else texto = w->label() ? deUtf8(w->label()) : "";
+  return true;
+}
+
+bool escribeCampo(int dialogo, int campo, const std::string& texto) {
+  Fl_Widget* w = widgetCampoFltk(dialogo, campo);
+  auto* in = dynamic_cast<Fl_Input*>(w);
+  if (!in || dynamic_cast<Fl_Output*>(w)) return false;
+  in->value(aUtf8(texto).c_str());
+  return true;
+}
+
+bool pulsaBotonDialogo(int dialogo, int boton) {
+  auto* b = dynamic_cast<Fl_Button*>(widgetCampoFltk(dialogo, boton));
+  if (!b) return false;
+  b->do_callback();
+  return true;
+}
 
 void selectorDelToolkit() { Fl::option(Fl::OPTION_FNFC_USES_GTK, false); }
 

@@ -56,6 +56,14 @@ void tecla(Ventana v, const std::string& cual, int modificadores = 0);
 void escribeComando(Ventana v, const std::string& linea);
 std::string comandoMostrado(Ventana v);
 
+// Dialogs: whether the dialog's window shows, what a field's widget shows (a caption, a text,
+// "1"/"0" for a mark, a choice's item number, a bar's value), a field typed into, a push
+// button pressed.
+bool dialogoVisible(int dialogo);
+bool campoMostrado(int dialogo, int campo, std::string& texto);
+bool escribeCampo(int dialogo, int campo, const std::string& texto);
+bool pulsaBotonDialogo(int dialogo, int boton);
+
 // The file chooser of the toolkit itself instead of the desktop's (which runs a loop of its
 // own that these functions cannot reach).
 void selectorDelToolkit();
