@@ -26,6 +26,7 @@ namespace {
 // whole pane.
 struct EstadoPanel {
   bool proyectada = false;
+  bool pendiente = false;  // to be compiled at its first repaint
   float vx0 = 0, vx1 = 1, vy0 = 0, vy1 = 1;
   bool ortogonal = true;
   double l = -1, b = -1, n = -1, fov = 1, aspecto = 1, pcerca = 0.1, plejos = 10;
@@ -84,6 +85,72 @@ void aplicaProyeccion(const EstadoPanel& p) {
 void marcasMenus();
 
 }  // namespace
+
+// One pane: its context made current, every layer compiled into its list, the picture drawn.
+void dibujaPanel(int i, bool terminar) {
+  auto& o = OpcionesDibujo;
+  const int h = Mp_Ventanas.hModelo[i - 1];
+  if (h <= 0) return;
+  DimVentanaModelo(i);
+  EstadoPanel& p = paneles()[i];
+  // The window repaints from its lists: a repaint asked while a long command changes the
+  // arrays the drawing reads must not rebuild anything, and the lists are not touched then.
+  // A pane whose context did not exist yet at the full redraw (a window not shown yet) is
+  // compiled at its first repaint, unless a long command runs.
+  if (!gl::tieneDibujo(h)) gl::fijaDibujo(h, [i](bool terminar) {
+    EstadoPanel& q = paneles()[i];
+    if (q.pendiente && OperacionEnCurso == 0) {
+      dibujaPanel(i, terminar);
+      return;
+    }
+    DimVentanaModelo(i);
+    panelActual() = i;
+    RedibujaVista(2, -1, terminar ? 1 : 0);
+  });
+  if (gl::WglSelect(1, h, o.DobleBuffer ? 2 : 0) != 0) {
+    p.pendiente = true;
+    kit::redibujaVentana(h);
+    return;
+  }
+  p.pendiente = false;
+  panelActual() = i;
+  const auto& t = TablaColores;
+  gl::ClearColor(t.R[FondoM], t.G[FondoM], t.B[FondoM], 1.0f);
+  gl::Clear(gl::COLOR_BUFFER_BIT | gl::DEPTH_BUFFER_BIT);
+  if (p.fija == 0 || p.generacion != gl::generacion() || !gl::IsList(p.fija)) {
+    p.fija = gl::GenLists(1);
+    p.generacion = gl::generacion();
+  }
+  PasoDibujoModelo("MarcaModelo");
+  PasoDibujoModelo("EjesGlobales");
+  VISTASMODEL();
+  capa("RepCargas", ListaCargas);
+  if (o.PunteroNudos || EstadoInterfaz.numerarNudos) capa("MNUMPU", ListaNumerosPuntos, "TODO", "NUME");
+  if (EstadoInterfaz.etiquetarNudos) capa("MNUMPU", ListaEtiquetasPuntos, "TODO", "ETIQ");
+  if (o.PunteroElementos || EstadoInterfaz.numerarElementos) {
+    capa("MNUMEL", ListaNumerosLineas, "TODO", "NUME");
+    if (!hayPaso("MNUMEL")) capa("MNUMEL", ListaNumerosPoligonos);
+  }
+  if (EstadoInterfaz.etiquetarElementos) {
+    capa("MNUMEL", ListaEtiquetasLineas, "TODO", "ETIQ");
+    if (!hayPaso("MNUMEL")) capa("MNUMEL", ListaEtiquetasPoligonos);
+  }
+  PasoDibujoModelo("RepRestriccionesNudos");
+  capa("DiagramasModelo", ListaDiagramas, "Activos");
+  capa("MallaPantalla", ListaMalla);
+  // The fixed parts of the pane, kept in a list of their own for the replays.
+  gl::NewList(p.fija, gl::COMPILE);
+  PasoDibujoModelo("MarcaModelo");
+  PasoDibujoModelo("EjesGlobales");
+  PasoDibujoModelo("RangoCol");
+  PasoDibujoModelo("TituloModelo");
+  gl::EndList();
+  PasoDibujoModelo("RangoCol");
+  PasoDibujoModelo("TituloModelo");
+  RedibujaVista(0, -1, terminar ? 1 : 0);
+}
+
+
 
 bool FijaPasoDibujo(std::string_view nombre, PasoDibujo paso) {
   static constexpr const char* Nombres[] = {
@@ -227,58 +294,7 @@ void DibujoModelo() {
   if (!mismaPalabra(EstadoInterfaz.TipoMapa, "GEOM") && !o.DiagramasLineales && !o.DiagramasSolidos &&
       !o.LineasGraduadas)
     o.LineasGraduadas = 1;
-  for (int i = 1; i <= Mp_Ventanas.iMCount && i <= 4; ++i) {
-    const int h = Mp_Ventanas.hModelo[i - 1];
-    if (h <= 0) continue;
-    DimVentanaModelo(i);
-    if (gl::WglSelect(1, h, o.DobleBuffer ? 2 : 0) != 0) {
-      AVISOT("SEGUIR", "En DibujoModelo: " + gl::ultimoError());
-      continue;
-    }
-    panelActual() = i;
-    // The window repaints from its lists: a repaint asked while a long command changes the
-    // arrays the drawing reads must not rebuild anything, and the lists are not touched then.
-    gl::fijaDibujo(h, [i](bool terminar) {
-      DimVentanaModelo(i);
-      panelActual() = i;
-      RedibujaVista(2, -1, terminar ? 1 : 0);
-    });
-    const auto& t = TablaColores;
-    gl::ClearColor(t.R[FondoM], t.G[FondoM], t.B[FondoM], 1.0f);
-    gl::Clear(gl::COLOR_BUFFER_BIT | gl::DEPTH_BUFFER_BIT);
-    EstadoPanel& p = paneles()[i];
-    if (p.fija == 0 || p.generacion != gl::generacion() || !gl::IsList(p.fija)) {
-      p.fija = gl::GenLists(1);
-      p.generacion = gl::generacion();
-    }
-    PasoDibujoModelo("MarcaModelo");
-    PasoDibujoModelo("EjesGlobales");
-    VISTASMODEL();
-    capa("RepCargas", ListaCargas);
-    if (o.PunteroNudos || EstadoInterfaz.numerarNudos) capa("MNUMPU", ListaNumerosPuntos, "TODO", "NUME");
-    if (EstadoInterfaz.etiquetarNudos) capa("MNUMPU", ListaEtiquetasPuntos, "TODO", "ETIQ");
-    if (o.PunteroElementos || EstadoInterfaz.numerarElementos) {
-      capa("MNUMEL", ListaNumerosLineas, "TODO", "NUME");
-      if (!hayPaso("MNUMEL")) capa("MNUMEL", ListaNumerosPoligonos);
-    }
-    if (EstadoInterfaz.etiquetarElementos) {
-      capa("MNUMEL", ListaEtiquetasLineas, "TODO", "ETIQ");
-      if (!hayPaso("MNUMEL")) capa("MNUMEL", ListaEtiquetasPoligonos);
-    }
-    PasoDibujoModelo("RepRestriccionesNudos");
-    capa("DiagramasModelo", ListaDiagramas, "Activos");
-    capa("MallaPantalla", ListaMalla);
-    // The fixed parts of the pane, kept in a list of their own for the replays.
-    gl::NewList(p.fija, gl::COMPILE);
-    PasoDibujoModelo("MarcaModelo");
-    PasoDibujoModelo("EjesGlobales");
-    PasoDibujoModelo("RangoCol");
-    PasoDibujoModelo("TituloModelo");
-    gl::EndList();
-    PasoDibujoModelo("RangoCol");
-    PasoDibujoModelo("TituloModelo");
-    RedibujaVista(0, -1, 1);
-  }
+  for (int i = 1; i <= Mp_Ventanas.iMCount && i <= 4; ++i) dibujaPanel(i, true);
   ModeloDibujado = 1;
   ActMenusDibujo("Actualizar");
   marcasMenus();

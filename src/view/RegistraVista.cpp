@@ -263,12 +263,20 @@ void RegistraVista() {
       }
       return 0;
     });
-  // The view of a new model starts afresh: options, modes and selection as at start-up, the
-  // view chosen from the model.
-  FijaPaso("RedibujaModelo", [](const std::string&) {
-    IniVistaModelo();
+  // At the end of a load (the data file named) the view of the new model starts afresh:
+  // options, modes and selection as at start-up, the view chosen from the model. Asked by the
+  // window set (a new layout, a resize) it only draws again.
+  FijaPaso("RedibujaModelo", [](const std::string& archivo) {
+    if (!archivo.empty()) IniVistaModelo();
     RedibujaModelo();
     return EstadoProceso == 0 ? 0 : 1;
+  });
+  FijaPaso("DimVentanaModelo", [](const std::string& ventana) {
+    int v = 0;
+    for (char c : ventana)
+      if (c >= '0' && c <= '9') v = 10 * v + (c - '0');
+    if (const int panel = PanelDeVentana(v)) DimVentanaModelo(panel);
+    return 0;
   });
   FijaPaso("LiberaGL", [](const std::string&) {
     gl::LiberaGL();

@@ -141,6 +141,7 @@ class AnfitrionEGL final : public Anfitrion {
   }
   bool haceActual() override {
     RaizEGL& r = raizEGL();
+    if (!kit::sinVentanas()) kit::sueltaContextoVentanas();
     if (!eglMakeCurrent(r.pantalla, EGL_NO_SURFACE, EGL_NO_SURFACE, contexto_)) {
       error() = "No se puede activar el contexto OpenGL de EGL";
       return false;
@@ -191,6 +192,43 @@ class AnfitrionEGL final : public Anfitrion {
   int ancho_, alto_;
   GLuint fbo_ = 0, color_ = 0, profundidad_ = 0;
   bool cambiado_ = false;
+};
+
+// An on-screen host: the window backend's GL pane of the window, whose context the kit makes
+// current; its contexts share their lists among themselves (one group).
+class AnfitrionPantalla final : public Anfitrion {
+ public:
+  explicit AnfitrionPantalla(int ventana) : ventana_(ventana) {}
+  bool haceActual() override {
+    RaizEGL& r = raizEGL();
+    if (r.pantalla != EGL_NO_DISPLAY && eglGetCurrentContext() != EGL_NO_CONTEXT)
+      eglMakeCurrent(r.pantalla, EGL_NO_SURFACE, EGL_NO_SURFACE, EGL_NO_CONTEXT);
+    if (kit::contextoVentana(ventana_)) return true;
+    error() = "La ventana no tiene aún contexto OpenGL";
+    return false;
+  }
+  void terminaCuadro(bool dobleBuffer) override {
+    if (dobleBuffer)
+      kit::intercambiaBuffers(ventana_);
+    else
+      glFlush();
+  }
+  void redimensiona(int, int) override {}
+  int ancho() const override {
+    int w = 1, h = 1;
+    kit::tamanoVentana(ventana_, w, h);
+    return std::max(1, w);
+  }
+  int alto() const override {
+    int w = 1, h = 1;
+    kit::tamanoVentana(ventana_, w, h);
+    return std::max(1, h);
+  }
+  int grupo() const override { return 2; }
+  bool enPantalla() const override { return true; }
+
+ private:
+  int ventana_;
 };
 
 struct EntradaVentana {
@@ -250,6 +288,9 @@ Anfitrion* anfitrionDe(int ventana) {
   kit::tamanoVentana(ventana, w, h);
   std::unique_ptr<Anfitrion> a =
       e.fabrica ? e.fabrica(ventana, std::max(1, w), std::max(1, h)) : nullptr;
+  // With windows, a window that draws with OpenGL is the backend's pane.
+  if (!a && !kit::sinVentanas() && e.ventanas.count(ventana) && e.ventanas[ventana].dibujo)
+    a = std::make_unique<AnfitrionPantalla>(ventana);
   if (!a) a = creaAnfitrionFueraPantalla(w, h);
   if (!a) return nullptr;
   auto& entrada = e.ventanas[ventana];
@@ -348,7 +389,18 @@ void terminaCuadro() {
   it->second.anfitrion->terminaCuadro(e.dobleBuffer);
 }
 
-void fijaDibujo(int ventana, Dibujo dibujo) { estado().ventanas[ventana].dibujo = std::move(dibujo); }
+void fijaDibujo(int ventana, Dibujo dibujo) {
+  const bool hay = static_cast<bool>(dibujo);
+  estado().ventanas[ventana].dibujo = std::move(dibujo);
+  // With windows the pane repaints itself through the same routine: FLTK has made its context
+  // current and the kit swaps after it.
+  if (!kit::sinVentanas()) {
+    if (hay)
+      kit::fijaDibujo(ventana, [ventana](kit::Ventana, int, int) { dibujaVentana(ventana, false); });
+    else
+      kit::fijaDibujo(ventana, {});
+  }
+}
 
 bool tieneDibujo(int ventana) {
   auto it = estado().ventanas.find(ventana);

@@ -84,6 +84,9 @@ void redibujaVentana(Ventana v);
 bool contextoVentana(Ventana v);
 // Shows what was drawn into the back buffer outside the callback.
 void intercambiaBuffers(Ventana v);
+// Leaves no on-screen GL context current (an off-screen context is about to be made current:
+// a thread has one kind current at a time); the next contextoVentana makes its pane's again.
+void sueltaContextoVentanas();
 
 // ---- Messages ----------------------------------------------------------------------------
 

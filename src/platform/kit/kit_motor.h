@@ -31,6 +31,9 @@ class MotorVentanas {
   virtual void redibuja(Ventana v) = 0;
   virtual bool contexto(Ventana v) = 0;
   virtual void intercambia(Ventana v) = 0;
+  // No on-screen context left current: an off-screen one is about to be (a thread has one
+  // kind of context current at a time).
+  virtual void sueltaContexto() {}
 
   // editors: the text shown is the window's; the kit reads it back from there
   virtual void textoPuesto(Ventana v) = 0;

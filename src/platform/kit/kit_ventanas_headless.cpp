@@ -162,6 +162,10 @@ void intercambiaBuffers(Ventana v) {
   if (auto* m = motor(); m && busca(v)) m->intercambia(v);
 }
 
+void sueltaContextoVentanas() {
+  if (auto* m = motor()) m->sueltaContexto();
+}
+
 // ---- Text-editor windows -------------------------------------------------------------------
 
 Ventana abreEditor(std::string_view titulo, std::string_view indicador) {

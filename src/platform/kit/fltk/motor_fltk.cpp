@@ -9,6 +9,10 @@
 #include "platform/kit/fltk/fltk_interno.h"
 #include "platform/rt/texto.h"
 
+// FLTK's own release of the current GL context (it also forgets the context it had made
+// current, so that the pane's next make_current makes it current again).
+void fl_no_gl_context();
+
 namespace korvane::kit::fltk {
 
 using headless::estado;
@@ -272,6 +276,8 @@ class MotorFltk final : public MotorVentanas {
     gl->make_current();
     return true;
   }
+
+  void sueltaContexto() override { fl_no_gl_context(); }
 
   void intercambia(Ventana v) override {
     auto& f = fl();

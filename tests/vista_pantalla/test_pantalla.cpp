@@ -1,0 +1,117 @@
+// One drawing routine, two hosts: a scene drawn in an FLTK GL pane on the display and into an
+// off-screen EGL context in the same process gives the same pixels.
+#include "platform/gl/gl.h"
+#include "platform/images/images.h"
+#include "ventanas/ventanas_prueba.h"
+#include "view/view.h"
+
+namespace kv = korvane;
+namespace kit = korvane::kit;
+namespace gl = korvane::gl;
+
+namespace prueba {
+namespace {
+
+const std::string Texto = "P\xE1gina \xBA \xF1";  // "Página º ñ" in the program's CP1252
+
+// The scene in pane pixels: background, a dashed line, an arrow, the text in bitmap and in
+// outline glyphs.
+void escena(int w, int h) {
+  kv::kvM_Viewport(0, static_cast<float>(w), 0, static_cast<float>(h));
+  kv::kvM_Ventana2D(0, static_cast<float>(w), 0, static_cast<float>(h));
+  gl::MatrixMode(gl::MODELVIEW);
+  gl::LoadIdentity();
+  const auto& t = kv::TablaColores;
+  gl::ClearColor(t.R[kv::FondoM], t.G[kv::FondoM], t.B[kv::FondoM], 1.0f);
+  gl::Clear(gl::COLOR_BUFFER_BIT | gl::DEPTH_BUFFER_BIT);
+  const int negro[2] = {kv::NEGRO, kv::NEGRO};
+  const float a[3] = {20.5f, 20.5f, 0}, b[3] = {w - 20.5f, 20.5f, 0};
+  kv::kvM_Segmento(2, negro, a, b, 1.0f);
+  kv::EstadoInterfaz.modeloSolido = 1;
+  kv::EstadoInterfaz.modeloLineas = 0;
+  const float f1[3] = {w * 0.5f, 45.0f, 0}, f2[3] = {w * 0.9f, 45.0f, 0};
+  float ancho = 8.0f;
+  kv::RepFlecha("3D", f1, f2, ancho, 0.25f, 1.0f, kv::ROJO_M);
+  for (int contorno : {0, 1}) {
+    kv::OpcionesDibujo.FuenteContorno = contorno;
+    kv::kvM_creaFuente(3, kv::NEGRO, 1, 5, 0.0f, 0.12f, 0.5f);
+    kv::kvM_Texto2D(20, contorno ? 0.45f * h : 0.7f * h, Texto, static_cast<int>(Texto.size()));
+  }
+}
+
+class Pantalla : public Ventanas {
+ protected:
+  void SetUp() override {
+    Ventanas::SetUp();
+    kv::ColoresIniciales();
+    kv::IniOpcionesDibujo();
+    kv::IniEstadoInteraccion();
+    kv::PaletaModelo();
+    kv::RegistraVista();
+  }
+};
+
+TEST_F(Pantalla, OneSceneGivesTheSamePixelsOnTheDisplayAndOffScreen) {
+  const kit::Ventana enPantalla = kit::abreVentana("Escena", 500, 500, 4500, 4500);
+  const kit::Ventana fuera = kit::abreVentana("Fuera", 5200, 500, 4500, 4500);
+  int w = 0, h = 0, w2 = 0, h2 = 0;
+  kit::tamanoVentana(enPantalla, w, h);
+  kit::tamanoVentana(fuera, w2, h2);
+  ASSERT_EQ(w, w2);
+  ASSERT_EQ(h, h2);
+  ASSERT_GT(w, 200);
+  ASSERT_GT(h, 150);
+  // The second window draws into an off-screen context of its size.
+  gl::ponAnfitrion(fuera, gl::creaAnfitrionFueraPantalla(w, h));
+  for (kit::Ventana v : {enPantalla, fuera})
+    gl::fijaDibujo(v, [w, h](bool terminar) {
+      escena(w, h);
+      if (terminar) gl::terminaCuadro();
+    });
+  // The pane has its context once the window system has shown it.
+  for (int i = 0; i < 200 && !kit::contextoVentana(enPantalla); ++i) {
+    mensajes();
+    kit::pausa(0.01);
+  }
+  ASSERT_TRUE(kit::contextoVentana(enPantalla));
+  ASSERT_TRUE(gl::anfitrionDe(enPantalla)->enPantalla());
+  ASSERT_FALSE(gl::anfitrionDe(fuera)->enPantalla());
+  gl::Imagen a, b;
+  ASSERT_TRUE(gl::imagenVentana(enPantalla, a)) << gl::ultimoError();
+  ASSERT_TRUE(gl::imagenVentana(fuera, b)) << gl::ultimoError();
+  ASSERT_EQ(a.ancho, b.ancho);
+  ASSERT_EQ(a.alto, b.alto);
+  auto igual = [&](int x, int y) {  // y from the bottom
+    const auto* p = a.pixel(x, a.alto - 1 - y);
+    const auto* q = b.pixel(x, b.alto - 1 - y);
+    return std::abs(p[0] - q[0]) <= 2 && std::abs(p[1] - q[1]) <= 2 && std::abs(p[2] - q[2]) <= 2;
+  };
+  int distintos = 0, tinta = 0;
+  auto compara = [&](int x0, int y0, int x1, int y1) {
+    for (int y = y0; y < y1; ++y)
+      for (int x = x0; x < x1; ++x) {
+        distintos += !igual(x, y);
+        const auto* p = a.pixel(x, a.alto - 1 - y);
+        tinta += !(p[0] == 218 && p[1] == 232 && p[2] == 255);
+      }
+  };
+  compara(0, 0, 10, 10);           // background
+  compara(20, 18, w - 20, 23);     // the dashes and their gaps
+  compara(w / 2, 30, w - 10, 60);  // the arrow
+  // The two texts inside their boxes.
+  for (float y : {0.7f * h, 0.45f * h}) {
+    float xs[4], ys[4];
+    kv::kvM_CajaTexto(20, y, static_cast<int>(Texto.size()), xs, ys);
+    compara(static_cast<int>(xs[0]), static_cast<int>(ys[0]), static_cast<int>(xs[2]) + 1,
+            static_cast<int>(ys[2]) + 1);
+  }
+  EXPECT_EQ(distintos, 0);
+  EXPECT_GT(tinta, 300) << "the probes see the drawing";
+  if (HasFailure()) {
+    korvane::imagenes::escribeImagen(a, "fallo_pantalla.png");
+    korvane::imagenes::escribeImagen(b, "fallo_fuera.png");
+  }
+}
+
+}  // namespace
+}  // namespace prueba
