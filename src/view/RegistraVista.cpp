@@ -216,7 +216,7 @@ void registraOrdenes() {
   });
   RegistraOrden(OrdenSeleccionPartes, [](RegistroMensaje&) {
     kit::cargaDialogo(DialogoSeleccionPartes);
-    if (kit::muestraDialogo(DialogoSeleccionPartes, 1) != 1) return;
+    if (kit::muestraDialogo(DialogoSeleccionPartes, 10) != 10) return;
     std::string p1, p2;
     COGPREF(p1, p2);
     const char* nombres[4] = {"NudosS", "ElemsS", "PropsS", "MatsS"};

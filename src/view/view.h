@@ -320,12 +320,13 @@ void DibujaTriedro(std::string_view clase);
 
 // Commands of the selection and of the mouse modes (numbers of the view's own: no menu of the
 // system names them), and the dialog "Selección de partes de un modelo" with its four fields
-// of numbers (nodes, elements, property sets, materials; -1 every one).
+// of numbers (nodes, elements, property sets, materials; -1 every one) and its buttons
+// "Aceptar" (10) and "Cancelar" (11).
 constexpr int OrdenSeleccionarTodo = 20010, OrdenAnularSeleccion = 20011,
               OrdenInvertirSeleccion = 20012, OrdenSeleccionPrecedente = 20013,
               OrdenMostrarSeleccionado = 20014, OrdenSeleccionPartes = 20015,
               OrdenGirarModelo = 20016, OrdenDesplazarModelo = 20017, OrdenAmpliarModelo = 20018;
-constexpr int DialogoSeleccionPartes = 140;
+constexpr int DialogoSeleccionPartes = 150;
 
 // The check marks of the drawing options in the menus.
 void MarcasMenusDibujo();

@@ -1,7 +1,9 @@
 // Selection sets of nodes and elements and their status-bar texts.
+#include "frame/frame.h"
 #include "info/modelo_info.h"
 #include "info/seleccion.h"
 #include "platform/kit/kit.h"
+#include "view/view.h"
 
 namespace korvane::prueba {
 namespace {
@@ -154,6 +156,32 @@ TEST_F(Seleccion, InformationTextsOfANodeAndAnElement) {
   const std::string t = kit::textoDeBarraEstado(5);
   EXPECT_EQ(t.rfind("E:        1, BNRE, ", 0), 0u) << t;
   EXPECT_NE(t.find("L =        4.000"), std::string::npos) << t;
+}
+
+TEST_F(Seleccion, TheDialogSelectsThePartsItNames) {
+  RegistraVista();
+  kit::ponCampo(DialogoSeleccionPartes, 1, "3, 1");
+  kit::ponCampo(DialogoSeleccionPartes, 2, "");
+  kit::ponCampo(DialogoSeleccionPartes, 3, "");
+  kit::ponCampo(DialogoSeleccionPartes, 4, "2");
+  RegistroMensaje r;
+  r.comando = OrdenSeleccionPartes;
+  ProcesaMensajesMenu(r);
+  EXPECT_EQ(nudos(), (std::vector<int>{1, 3}));
+  EXPECT_EQ(elementos(), (std::vector<int>{2}));
+  // "Mostrar lo seleccionado" draws the selection and clears it.
+  r.comando = OrdenMostrarSeleccionado;
+  ProcesaMensajesMenu(r);
+  int e = 0;
+  EstadoElemento("Dibujo", 1, e);
+  EXPECT_EQ(e, 0);
+  EstadoElemento("Dibujo", 2, e);
+  EXPECT_EQ(e, 1);
+  EXPECT_TRUE(elementos().empty());
+  kit::cajasRegistradas().clear();
+  ProcesaMensajesMenu(r);
+  ASSERT_FALSE(kit::cajasRegistradas().empty());
+  EXPECT_NE(kit::cajasRegistradas().back().texto.find("No hay elementos seleccionados"), std::string::npos);
 }
 
 TEST_F(Seleccion, ModelWithoutElementsMakesNoElementTables) {
