@@ -77,12 +77,18 @@ int unidadDe(Destino d) {
   return 0;
 }
 
+void aConsola(const std::vector<std::string>& lineas) {
+  for (const std::string& l : lineas) std::fprintf(stderr, "%s\n", cp1252AUtf8(l).c_str());
+  std::fflush(stderr);
+}
+
 // The lines go to their file; before the files are open they go to standard error so that
-// nothing is lost. The file is flushed so that a report survives whatever follows it.
-int archiva(Destino d, const std::vector<std::string>& lineas) {
+// nothing is lost (unless they reach it already, `enConsola`). The file is flushed so that a
+// report survives whatever follows it.
+int archiva(Destino d, const std::vector<std::string>& lineas, bool enConsola = false) {
   int u = unidadDe(d);
   if (u <= 0 || !rt::unidadConectada(u)) {
-    for (const std::string& l : lineas) std::fprintf(stderr, "%s\n", cp1252AUtf8(l).c_str());
+    if (!enConsola) aConsola(lineas);
     return 0;
   }
   int r = 0;
@@ -129,11 +135,17 @@ int muestra(const Modo& m, const std::vector<std::string>& lineas) {
         "* ATENCION * Más de " + std::to_string(kMensajesArchivados) +
         " mensajes en esta operación: los avisos que siguen no se escriben"};
     aVentana(aviso);
-    return archiva(Destino::Avisos, aviso);
+    if (kit::sinVentanas()) aConsola(aviso);
+    return archiva(Destino::Avisos, aviso, kit::sinVentanas());
   }
-  int r = archiva(m.destino, lineas);
+  const bool caja = m.titulo && e.contados <= kCajasMaximas;
+  // Without windows, what the warnings window would show reaches standard error; a box says it
+  // there already.
+  const bool consola = m.ventana && kit::sinVentanas();
+  int r = archiva(m.destino, lineas, consola || (caja && kit::sinVentanas()));
   if (m.ventana) aVentana(lineas);
-  if (m.titulo && e.contados <= kCajasMaximas) {
+  if (consola && !caja) aConsola(lineas);
+  if (caja) {
     std::string texto;
     for (std::size_t i = 0; i < lineas.size(); ++i) {
       if (i) texto += '\n';
@@ -224,6 +236,10 @@ void ErrorIrrecuperable(std::string_view rutina) {
   nError = -1;
   EstadoProceso = 1;
   muestra(*buscaModo("ERROR_NoA"), caja);
+}
+
+void AvisoConsola(std::string_view linea) {
+  if (kit::sinVentanas()) aConsola({std::string(linea)});
 }
 
 void PonSumideroVentanaAvisos(SumideroVentanaAvisos sumidero) { estado().sumidero = std::move(sumidero); }

@@ -53,10 +53,13 @@ void ErrorIrrecuperable(std::string_view rutina);
 
 // The warnings window belongs to the frame, which registers here what receives the lines of
 // every message copied to it (an empty function unregisters). What reached the window is also
-// kept (the last lines), so that it can be read back.
+// kept (the last lines), so that it can be read back. Without windows the same lines go to
+// standard error as UTF-8 (those of a box once, with the box).
 using SumideroVentanaAvisos = std::function<void(const std::vector<std::string>& lineas)>;
 void PonSumideroVentanaAvisos(SumideroVentanaAvisos sumidero);
 const std::vector<std::string>& LineasVentanaAvisos();
+// Without windows, one line to standard error (UTF-8) and to no file; with windows, nothing.
+void AvisoConsola(std::string_view linea);
 // Counted messages so far; the reset of the message counters (at the start of every load and
 // command); the same with the kept lines of the window.
 int MensajesContados();

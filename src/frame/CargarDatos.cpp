@@ -1,6 +1,7 @@
 // The roads through the frame: loading a model (40145) and analysing it (40120).
 #include <filesystem>
 
+#include "files/files.h"
 #include "frame/frame.h"
 #include "frame/frame_interno.h"
 #include "platform/kit/kit.h"
@@ -71,6 +72,17 @@ void cargaModelo(const std::string& archivo) {
   BarraEstado(6, "TEXTO", "Fin de la entrada de datos");
 }
 
+// A failed load tells a user without windows where its report is (the warnings window of the
+// windowed program shows it in place). The output files are not written to.
+void avisaInforme() {
+  const std::string avs = NombreArchivoGlobal("NFAVS"), err = NombreArchivoGlobal("NFERR");
+  if (avs.empty()) return;
+  std::error_code ec;
+  const bool conErrores = !err.empty() && fs::file_size(fs::path(err), ec) > 0 && !ec;
+  AvisoConsola("** ERROR ** La carga de datos no se ha completado. Ver el informe en " +
+               textoDeNombre(avs) + (conErrores ? " y en " + textoDeNombre(err) : ""));
+}
+
 }  // namespace
 
 namespace frame {
@@ -104,6 +116,7 @@ void CargarDatos() {
   }
   ArchivoDatos = archivo;
   cargaModelo(archivo);
+  if (EstadoProceso == 1) avisaInforme();
   TerminaOperacionLarga(40145);
 }
 

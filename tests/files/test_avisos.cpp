@@ -70,6 +70,38 @@ TEST_F(Avisos, TablaDeModos) {
   EXPECT_EQ(EstadoProceso, 0);
 }
 
+// Without windows, the lines the warnings window would show reach standard error as UTF-8,
+// those of a box once (with the box); the files hold what they always did.
+TEST_F(Avisos, SinVentanasLaVentanaDeAvisosVaALaSalidaDeErrores) {
+  ASSERT_TRUE(kit::sinVentanas());
+  struct Caso {
+    const char* modo;
+    int veces;  // on standard error
+  };
+  const Caso casos[] = {{"SEGUIR", 1}, {"SEGUIR_NoA", 0}, {"ATENCION", 1}, {"ERROR_NoA", 1},
+                        {"IFAVS", 0},  {"IFERR", 0}};
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.modo);
+    const std::string texto = std::string("L\xEDnea en modo ") + c.modo;
+    ::testing::internal::CaptureStderr();
+    AVISOT(c.modo, texto);
+    const std::string e = ::testing::internal::GetCapturedStderr();
+    const std::string utf8 = cp1252AUtf8(texto) + "\n";
+    int veces = 0;
+    for (std::size_t p = e.find(utf8); p != std::string::npos; p = e.find(utf8, p + 1)) ++veces;
+    EXPECT_EQ(veces, c.veces) << e;
+  }
+  // Past the tenth box, the warning still reaches standard error through the window's copy.
+  for (int i = 0; i < 10; ++i) AVISOT("ATENCION_NoA", "sin ventana");
+  ::testing::internal::CaptureStderr();
+  AVISOT("ATENCION", "aviso sin caja");
+  EXPECT_EQ(::testing::internal::GetCapturedStderr(), "aviso sin caja\n");
+  ::testing::internal::CaptureStderr();
+  AvisoConsola("s\xF3lo en la consola");
+  EXPECT_EQ(::testing::internal::GetCapturedStderr(), "s\xC3\xB3lo en la consola\n");
+  EXPECT_EQ(contenido(".avs").find("consola"), std::string::npos);
+}
+
 TEST_F(Avisos, ModoDesconocidoSeRechazaSinPerderElTexto) {
   EXPECT_EQ(AVISOT("AVISO", "Texto de un modo mal escrito"), 1);
   EXPECT_EQ(contenido(".err"),

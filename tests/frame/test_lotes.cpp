@@ -62,7 +62,7 @@ TEST_F(Lotes, ADataFileWith1001LongLinesLoads) {
 // analysed the results command lists nothing and says nothing.
 TEST_F(Lotes, ListingCommandsWithoutAModelOrBeforeAnAnalysis) {
   ASSERT_EQ(ejecuta("40072\n40100\n"), 0);
-  EXPECT_EQ(cuenta(errores(), "No hay ning\xC3\xBAn modelo cargado."), 4u) << errores();
+  EXPECT_EQ(cuenta(errores(), "No hay ning\xC3\xBAn modelo cargado."), 2u) << errores();
   EXPECT_NE(errores().find("* ATENCION * En Escritura de datos\n"), std::string::npos);
   EXPECT_NE(errores().find("* ATENCION * En Escritura de resultados\n"), std::string::npos);
   EXPECT_EQ(errores().find("CabeceraPagina"), std::string::npos) << errores();
@@ -152,6 +152,43 @@ TEST_F(Lotes, ALowHeapBudgetStillLoadsManyLoadedNodes) {
   const std::string rst = prueba::lee(dir / "cadena.rst");
   EXPECT_NE(rst.find("    364  3.1460E-01  0.0000E+00"), std::string::npos) << errores();
   EXPECT_EQ(cuenta(prueba::lee(dir / "cadena.avs"), "Memoria insuficiente"), 0u);
+}
+
+// Without windows, what the warnings window would show reaches standard error, and a failed
+// load ends with the line that names where its report is; the output files are as before.
+TEST_F(Lotes, AFailedLoadTellsABatchUserWhyAndWhereItsReportIs) {
+  std::string modelo = celosia();
+  const std::string barra = "1 1 2 1 1\n";
+  modelo.replace(modelo.find(barra), barra.size(), "1 1 99 1 1\n");
+  prueba::escribe(dir / "nudo.kvz", modelo);
+  ASSERT_EQ(ejecuta("40120\n", "nudo.kvz"), 0);
+  const std::string e = errores();
+  const std::string avs = (dir / "nudo.avs").string();
+  for (const std::string& linea :
+       {std::string("* ATENCION * El nudo       99 del elemento no est\xC3\xA1 definido\n"
+                    "   1 1 99 1 1\n"),
+        std::string("** ERROR ** En la lectura de datos de an\xC3\xA1lisis\n"),
+        "** ERROR ** La carga de datos no se ha completado. Ver el informe en " + avs})
+    EXPECT_NE(e.find(linea), std::string::npos) << linea << "\n" << e;
+  EXPECT_LT(e.find("La carga de datos no se ha completado"), e.find("No hay ning\xC3\xBAn modelo"));
+  // The report in the files is what it was: the reader's lines, not the line for the user.
+  EXPECT_NE(prueba::lee(dir / "nudo.avs").find("   1 1 99 1 1\n"), std::string::npos);
+  EXPECT_EQ(prueba::lee(dir / "nudo.avs").find("no se ha completado"), std::string::npos);
+
+  // An empty file and a file of random bytes: the control block is missing.
+  std::string azar;
+  unsigned x = 12345;
+  for (int i = 0; i < 4000; ++i) azar += static_cast<char>((x = x * 1103515245u + 12345u) >> 24);
+  for (const auto& [nombre, bytes] : {std::pair<std::string, std::string>{"vacio.kvz", ""},
+                                      std::pair<std::string, std::string>{"azar.kvz", azar}}) {
+    SCOPED_TRACE(nombre);
+    prueba::escribe(dir / nombre, bytes);
+    ASSERT_EQ(ejecuta("40120\n", nombre), 0);
+    EXPECT_NE(errores().find("No hay instrucci\xC3\xB3n *CONTROL DEL PROBLEMA"), std::string::npos)
+        << errores();
+    EXPECT_NE(errores().find("no se ha completado. Ver el informe en "), std::string::npos);
+    EXPECT_EQ(prueba::lee(dir / nombre), bytes);
+  }
 }
 
 }  // namespace
