@@ -52,15 +52,26 @@ bench: deps
 	cmake --build build/bench -j $(JOBS)
 	@for b in build/bench/bench_*; do [ -x $$b ] && $$b; done; true
 
-# libFuzzer targets (clang): FUZZTIME seconds each, corpus kept in build/fuzz/corpus.
+# libFuzzer targets (clang): FUZZTIME seconds each, FUZZJOBS workers, corpora kept under build/fuzz.
+# fuzz_lenguaje: the expression evaluator and the line reader. fuzz_modelo: a whole data file
+# loaded, analysed and listed (or, after a line "!CATALOGO", a catalogue file), its seeds the
+# example models, the test fixtures and the shipped catalogues.
 FUZZTIME ?= 600
+FUZZJOBS ?= 2
+FUZZ_SEMILLAS := build/fuzz/semillas_modelo
 fuzz:
 	cmake -S . -B build/fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
 	  -DKORVANE_FUZZ=ON -DKORVANE_TESTS=OFF
-	cmake --build build/fuzz -j $(JOBS) --target fuzz_lenguaje
-	mkdir -p build/fuzz/corpus
-	./build/fuzz/fuzz_lenguaje -max_total_time=$(FUZZTIME) -timeout=10 -fork=2 \
+	cmake --build build/fuzz -j $(JOBS) --target fuzz_lenguaje fuzz_modelo
+	mkdir -p build/fuzz/corpus build/fuzz/corpus_modelo $(FUZZ_SEMILLAS)
+	cp examples/*.kvz $(FUZZ_SEMILLAS)/
+	for f in tests/data/*/*.kvz; do cp $$f $(FUZZ_SEMILLAS)/$$(echo $$f | tr / _); done
+	for f in catalogues/*/*; do printf '!CATALOGO\n' | cat - $$f > $(FUZZ_SEMILLAS)/catalogo_$$(basename $$f); done
+	./build/fuzz/fuzz_lenguaje -max_total_time=$(FUZZTIME) -timeout=10 -fork=$(FUZZJOBS) \
 	  -artifact_prefix=build/fuzz/ -dict=fuzz/lenguaje.dict build/fuzz/corpus fuzz/semillas
+	./build/fuzz/fuzz_modelo -max_total_time=$(FUZZTIME) -timeout=20 -rss_limit_mb=2048 \
+	  -fork=$(FUZZJOBS) -max_len=8192 -artifact_prefix=build/fuzz/modelo- -dict=fuzz/modelo.dict \
+	  build/fuzz/corpus_modelo $(FUZZ_SEMILLAS)
 
 clean:
 	rm -rf build

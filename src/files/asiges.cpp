@@ -84,7 +84,16 @@ int ASIGES(std::string_view clave, std::string_view nombre, int& estado) {
   if (!g) return falla(estado, "clave de archivo desconocida (" + std::string(recorta(clave)) + ")");
   std::string n(recortaAmbos(nombre));
   if (n.empty()) return falla(estado, "falta el nombre del archivo de " + std::string(g->clave));
-  if (n == g->nombre && *g->unidad != 0 && rt::unidadConectada(*g->unidad)) return 0;
+  if (n == g->nombre && *g->unidad != 0 && rt::unidadConectada(*g->unidad)) {
+    if (esDatos(*g) || !rt::unidadRota(*g->unidad)) return 0;
+    // A file that a write failed on is written anew: the failure may have passed (space freed).
+    if (!otroCon(*g, *g->unidad)) {
+      rt::cierraUnidad(*g->unidad);
+      UNILOG("LIBE", *g->unidad);
+    }
+    *g->unidad = 0;
+    g->nombre.clear();
+  }
 
   int nueva = 0;
   int conectada = rt::unidadDeArchivo(n);
@@ -105,6 +114,9 @@ int ASIGES(std::string_view clave, std::string_view nombre, int& estado) {
       UNILOG("LIBE", nueva);
       return falla(estado, motivo);
     }
+    // A file written anew starts from its first page, even one of the name a model before had.
+    int lineas = 0;
+    CabeceraPagina(nueva, lineas, 1);
   }
   int vieja = *g->unidad;
   *g->unidad = nueva;
@@ -131,6 +143,14 @@ int AbreArchivosGlobales(std::string_view base, std::string_view datos, int& est
   for (const auto& s : kSalidas)
     if (ASIGES(s[0], b + s[1], estado) != 0) return 1;
   return 0;
+}
+
+int VaciaArchivosGlobales() {
+  int r = 0;
+  for (const Global& g : globales())
+    if (*g.unidad != 0 && !esDatos(g) && rt::unidadConectada(*g.unidad) && rt::vacia(*g.unidad) != 0)
+      r = 1;
+  return r;
 }
 
 int CierraArchivosGlobales() {

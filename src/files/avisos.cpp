@@ -53,6 +53,7 @@ struct EstadoAvisos {
   int informesFatales = 0;
   bool limiteDicho = false;
   bool escribiendoFallo = false;
+  bool archivando = false;  // the message files are being written: they report themselves
   SumideroVentanaAvisos sumidero;
   std::vector<std::string> ventana;
 };
@@ -91,16 +92,18 @@ int archiva(Destino d, const std::vector<std::string>& lineas, bool enConsola = 
     if (!enConsola) aConsola(lineas);
     return 0;
   }
+  EstadoAvisos& e = estado();
   int r = 0;
+  e.archivando = true;
   for (const std::string& l : lineas)
     if (rt::escribeLinea(u, l) != 0) {
       r = 1;
       break;
     }
   if (r == 0) r = rt::vacia(u);
+  e.archivando = false;
   if (r == 0) return 0;
   // The message file itself cannot be written: say so once, in a box that needs no file.
-  EstadoAvisos& e = estado();
   if (!e.escribiendoFallo) {
     e.escribiendoFallo = true;
     kit::cajaMensaje("Error", "** ERROR ** En AVISOS\n" + rt::ultimoError(), kit::Icono::Error);
@@ -109,6 +112,19 @@ int archiva(Destino d, const std::vector<std::string>& lineas, bool enConsola = 
   if (EstadoProceso <= 0) EstadoProceso = 1;
   return 1;
 }
+
+// Any other file that cannot be written: the error message, and the operation fails, whatever
+// the writer does with the result (a listing or a report that lost its lines is no success).
+void avisoDeEscritura(int /*unidad*/, const std::string& texto) {
+  if (estado().archivando) return;
+  AVISOT("ERROR", "** ERROR ** " + texto);
+  if (EstadoProceso == 0) EstadoProceso = 1;
+}
+
+const bool kAvisoEscrituraPuesto = [] {
+  rt::PonAvisoEscritura(avisoDeEscritura);
+  return true;
+}();
 
 void aVentana(const std::vector<std::string>& lineas) {
   EstadoAvisos& e = estado();

@@ -86,6 +86,9 @@ std::string NombreArchivoGlobal(std::string_view clave);
 // The four output files of a model beside it under its base name (base + ".rst", ".evd",
 // ".err", ".avs") and, when `datos` is not empty, the data file.
 int AbreArchivosGlobales(std::string_view base, std::string_view datos, int& estado);
+// Writes what the four output files hold in memory to the files (at the end of every long
+// command, so that what a user opens then is all the command wrote).
+int VaciaArchivosGlobales();
 // Closes the five global files.
 int CierraArchivosGlobales();
 // Lets one key go: its file closed unless another key still uses it, the key without a file.

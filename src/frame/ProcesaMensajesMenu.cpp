@@ -253,6 +253,7 @@ bool EmpiezaOperacionLarga(int orden) {
 }
 
 void TerminaOperacionLarga(int orden) {
+  VaciaArchivosGlobales();
   kit::pulsaBoton(orden, false);
   if (OperacionEnCurso == orden) OperacionEnCurso = 0;
   CursorFlecha();

@@ -14,6 +14,7 @@
 #include "platform/kit/kit.h"
 #include "platform/rt/globals.h"
 #include "platform/rt/texto.h"
+#include "platform/rt/unidades.h"
 
 namespace korvane {
 
@@ -151,10 +152,11 @@ bool escribeTexto(const std::string& ruta, const std::string& contenido) {
     out.flush();
     if (!out) return false;
   }
+  // The old file stays whole until the new one is.
+  if (rt::renombra(temporal.string(), ruta) == 0) return true;
   std::error_code ec;
-  fs::rename(temporal, destino, ec);  // the old file stays whole until the new one is
-  if (ec) fs::remove(temporal, ec);
-  return !ec;
+  fs::remove(temporal, ec);
+  return false;
 }
 
 void avisoDanado(const std::string& ruta, const Lectura& l) {

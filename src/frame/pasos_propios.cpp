@@ -68,6 +68,9 @@ int PasoPropio(std::string_view nombre, const std::string& archivo) {
     if (archivo.empty()) {
       IniCarpetas();
     } else {
+      // Every load writes the model's output files anew, a load of the model in memory too:
+      // a listing or a report that went on from the load before would mix the two.
+      CierraArchivosGlobales();
       int estado = 0;
       if (AbreArchivosGlobales(baseDe(archivo), archivo, estado) != 0) return 1;
     }

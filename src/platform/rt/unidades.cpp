@@ -4,12 +4,14 @@
 #include <unistd.h>
 
 
+#include <cerrno>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <limits>
 #include <map>
+#include <utility>
 
 #include "platform/rt/texto.h"
 
@@ -37,6 +39,9 @@ struct Unidad {
   // The last read met the end of the file: a backspace then only clears this (the position is
   // before the end of the file, as after the last record).
   bool finAlcanzado = false;
+  // A write failed: the file's end is unknown, so later writes fail too (said once) until the
+  // file is written again from its start.
+  bool rota = false;
 };
 
 std::map<int, Unidad> creaTabla() {
@@ -72,6 +77,27 @@ int fallo(std::string texto) {
 }
 
 std::string num(long long n) { return std::to_string(n); }
+
+struct Inyeccion {
+  long cuenta[4] = {};
+  long fallo[4] = {};
+  int error[4] = {};
+};
+
+Inyeccion& inyeccion() {
+  static Inyeccion i;
+  return i;
+}
+
+// Counts the operation; true (errno set) when it is the one the tests asked to fail.
+bool inyectado(Operacion op) {
+  Inyeccion& i = inyeccion();
+  const int k = static_cast<int>(op);
+  ++i.cuenta[k];
+  if (i.fallo[k] == 0 || i.cuenta[k] != i.fallo[k]) return false;
+  errno = i.error[k];
+  return true;
+}
 
 fs::path rutaDe(std::string_view archivo) { return fs::path(std::string(archivo)); }
 
@@ -126,8 +152,37 @@ bool pasaA(Unidad& u, Op op) {
   return true;
 }
 
-int falloEscritura(const Unidad& u, int unidad) {
-  return fallo("Error de escritura en el archivo " + u.visible + " (unidad " + num(unidad) + ")");
+AvisoEscritura& avisoEscritura() {
+  static AvisoEscritura a;
+  return a;
+}
+
+// A write that fails is told to the one who listens (the message layer), once a failure and
+// never from inside its own telling, so that no failure passes in silence whatever the caller
+// does with the result.
+int falloEscritura(Unidad& u, int unidad) {
+  fallo("Error de escritura en el archivo " + u.visible + " (unidad " + num(unidad) + ")");
+  if (std::exchange(u.rota, true)) return 1;
+  // The file holds what was written before the failure, and nothing of an older content
+  // beyond it (a listing written again from its start).
+  if (u.regular && u.f) {
+    const int guardado = errno;
+    std::fflush(u.f);
+    const off_t p = ftello(u.f);
+    if (p >= 0 && ftruncate(fileno(u.f), p) != 0) {
+      // Nothing more can be done for the file: the failure is told all the same.
+    }
+    errno = guardado;
+  }
+  static bool diciendo = false;
+  if (avisoEscritura() && !diciendo) {
+    diciendo = true;
+    const std::string texto = error();
+    avisoEscritura()(unidad, texto);
+    error() = texto;
+    diciendo = false;
+  }
+  return 1;
 }
 
 int falloLectura(const Unidad& u, int unidad) {
@@ -227,8 +282,9 @@ int abreUnidad(int unidad, std::string_view archivo, Forma forma, Estado estado,
       if (fs::is_symlink(ruta, ec)) fs::remove(ruta, ec);
       break;
   }
-  u.f = std::fopen(ruta.c_str(), modo);
-  if (!u.f && modo[0] == 'r') {
+  errno = 0;
+  u.f = inyectado(Operacion::Apertura) ? nullptr : std::fopen(ruta.c_str(), modo);
+  if (!u.f && modo[0] == 'r' && errno != EACCES) {
     // A file of the user's folder may be read-only: it can still be read.
     u.f = std::fopen(ruta.c_str(), "rb");
     u.escritura = false;
@@ -268,6 +324,11 @@ int cierraUnidad(int unidad, bool borrar) {
 
 bool unidadConectada(int unidad) { return tabla().count(unidad) != 0; }
 
+bool unidadRota(int unidad) {
+  auto it = tabla().find(unidad);
+  return it != tabla().end() && it->second.rota;
+}
+
 int unidadDeArchivo(std::string_view archivo) {
   if (recorta(archivo).empty()) return 0;
   fs::path c = canonica(rutaDe(archivo));
@@ -291,10 +352,11 @@ int escribeLinea(int unidad, std::string_view texto) { return escribeLineaUtf8(u
 int escribeLineaUtf8(int unidad, std::string_view utf8) {
   Unidad* u = buscaPara(unidad, Forma::Formateado, Op::Escritura);
   if (!u) return 1;
-  if (!pasaA(*u, Op::Escritura)) return falloEscritura(*u, unidad);
+  if (u->rota || !pasaA(*u, Op::Escritura)) return falloEscritura(*u, unidad);
   std::string linea(utf8);
   linea += '\n';
-  if (std::fwrite(linea.data(), 1, linea.size(), u->f) != linea.size())
+  if (inyectado(Operacion::Escritura) ||
+      std::fwrite(linea.data(), 1, linea.size(), u->f) != linea.size())
     return falloEscritura(*u, unidad);
   return 0;
 }
@@ -306,6 +368,7 @@ int leeLinea(int unidad, std::string& texto) {
   if (!pasaA(*u, Op::Lectura)) return falloLectura(*u, unidad);
   // A text editor of Windows may begin the file with a byte-order mark: it is no text.
   const bool alPrincipio = !u->estandar && ftello(u->f) == 0;
+  if (inyectado(Operacion::Lectura)) return falloLectura(*u, unidad);
   char* buf = nullptr;
   std::size_t cap = 0;
   ssize_t n = getline(&buf, &cap, u->f);
@@ -329,9 +392,9 @@ int escribeRegistro(int unidad, const void* datos, std::size_t bytes) {
   if (!u) return 1;
   if (bytes > std::numeric_limits<std::int32_t>::max())
     return fallo("Registro demasiado largo para el archivo " + u->visible);
-  if (!pasaA(*u, Op::Escritura)) return falloEscritura(*u, unidad);
+  if (u->rota || !pasaA(*u, Op::Escritura)) return falloEscritura(*u, unidad);
   auto n = static_cast<std::uint32_t>(bytes);
-  if (!escribeLongitud(u->f, n) || (bytes > 0 && std::fwrite(datos, 1, bytes, u->f) != bytes) ||
+  if (inyectado(Operacion::Escritura) || !escribeLongitud(u->f, n) || (bytes > 0 && std::fwrite(datos, 1, bytes, u->f) != bytes) ||
       !escribeLongitud(u->f, n))
     return falloEscritura(*u, unidad);
   return 0;
@@ -342,6 +405,7 @@ int leeRegistro(int unidad, void* datos, std::size_t bytes, std::size_t* leidos)
   Unidad* u = buscaPara(unidad, Forma::NoFormateado, Op::Lectura);
   if (!u) return 1;
   if (!pasaA(*u, Op::Lectura)) return falloLectura(*u, unidad);
+  if (inyectado(Operacion::Lectura)) return falloLectura(*u, unidad);
   std::uint32_t n = 0, cola = 0;
   bool fin = false;
   if (!leeLongitud(u->f, n, fin)) {
@@ -366,6 +430,7 @@ int rebobina(int unidad) {
   if (u->estandar) return 0;
   std::clearerr(u->f);
   if (std::fseek(u->f, 0, SEEK_SET) != 0) return falloLectura(*u, unidad);
+  u->rota = false;
   u->ultima = Op::Ninguna;
   u->finAlcanzado = false;
   return 0;
@@ -422,6 +487,29 @@ int cierraTodasLasUnidades() {
   return estado;
 }
 
+int renombra(std::string_view origen, std::string_view destino) {
+  std::error_code ec;
+  if (inyectado(Operacion::Renombrado))
+    ec = std::error_code(errno, std::generic_category());
+  else
+    fs::rename(rutaDe(origen), rutaDe(destino), ec);
+  if (!ec) return 0;
+  return fallo("No se puede renombrar el archivo " + textoDeNombre(origen) + " como " +
+               textoDeNombre(destino) + " (" + ec.message() + ")");
+}
+
 const std::string& ultimoError() { return error(); }
+
+void PonAvisoEscritura(AvisoEscritura aviso) { avisoEscritura() = std::move(aviso); }
+
+void InyectaFallo(Operacion op, long n, int error) {
+  Inyeccion& i = inyeccion();
+  const int k = static_cast<int>(op);
+  i.cuenta[k] = 0;
+  i.fallo[k] = n;
+  i.error[k] = error;
+}
+
+long OperacionesContadas(Operacion op) { return inyeccion().cuenta[static_cast<int>(op)]; }
 
 }  // namespace korvane::rt

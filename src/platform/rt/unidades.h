@@ -4,6 +4,7 @@
 // text (naming the file) is kept for the caller's message in ultimoError().
 #pragma once
 #include <cstddef>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -28,6 +29,8 @@ int cierraUnidad(int unidad, bool borrar = false);
 // The last step of the program, also after the end of the program is thrown.
 int cierraTodasLasUnidades();
 bool unidadConectada(int unidad);
+// A write of the unit has failed since it was opened or rewound: its later writes fail too.
+bool unidadRota(int unidad);
 // The unit a file is connected to (the same path), or 0 when none.
 int unidadDeArchivo(std::string_view archivo);
 // The file of a connected unit, or "" when not connected.
@@ -59,7 +62,24 @@ int retrocede(int unidad);
 // Writes pending output of the unit to its file.
 int vacia(int unidad);
 
+// Renames a file (names as in abreUnidad), replacing the target; 0 done, 1 failed (the text in
+// ultimoError()).
+int renombra(std::string_view origen, std::string_view destino);
+
 // The text of the last failure of this layer (for example "No se puede abrir el archivo ...").
 const std::string& ultimoError();
+
+// Who is told of every failed write (record, flush or close) with the unit and the failure's
+// text, whatever the caller does with the result; never called from inside its own call.
+using AvisoEscritura = std::function<void(int unidad, const std::string& texto)>;
+void PonAvisoEscritura(AvisoEscritura aviso);
+
+// A switch for the tests of failures, never set by the program: the nth record write, record
+// read, open or rename counted from the call fails as its system call would, with errno set to
+// `error` (ENOSPC, EIO, EACCES ...); n = 0 only counts. OperacionesContadas gives the count of
+// the kind since the switch was last set.
+enum class Operacion { Escritura, Lectura, Apertura, Renombrado };
+void InyectaFallo(Operacion op, long n, int error);
+long OperacionesContadas(Operacion op);
 
 }  // namespace korvane::rt

@@ -1,0 +1,129 @@
+// Write faults of the file system met anywhere in a run: the program's own roads (load,
+// analysis, listing) on a truss, a frame and a plate, with the nth record write of the unit
+// layer failing as the system call would, for every n the run makes.
+#include <cerrno>
+
+#include "analysis/analysis.h"
+#include "frame_prueba.h"
+#include "platform/rt/reloj.h"
+#include "platform/rt/unidades.h"
+
+namespace {
+
+using prueba::Frame;
+namespace fs = std::filesystem;
+namespace kv = korvane;
+namespace rt = korvane::rt;
+
+struct Resultado {
+  int estadoCarga = 0, estadoAnalisis = 0;
+  bool analizado = false;
+  long escrituras = 0;  // counted from the start of the load to the end of the analysis
+  std::string rst, datos, cajas;
+};
+
+// The program started once in this process; each run is a load and an analysis (which writes
+// the listing of data and results), as a user's commands are.
+class Fallos : public Frame, public ::testing::WithParamInterface<const char*> {
+ protected:
+  // Some two thousand runs create, write and delete their files: in memory where the system
+  // has a memory file system, so that the walk takes CPU time only. The run's scratch folder
+  // goes there too.
+  fs::path carpeta;
+  std::string tmpdir;
+  void SetUp() override {
+    Frame::SetUp();
+    if (const char* t = std::getenv("TMPDIR")) tmpdir = t;
+    std::error_code ec;
+    const fs::path memoria = "/dev/shm";
+    carpeta = (fs::is_directory(memoria, ec) ? memoria : dir) /
+              ("korvane_fallos_" + std::to_string(::getpid()) + "_" + GetParam());
+    fs::create_directories(carpeta);
+    ::setenv("TMPDIR", carpeta.c_str(), 1);
+    rt::fijaRelojPrueba(kv::rt::FechaHora{2026, 12, 27, 10, 30, 0, 0});
+    kv::EnlazaSubsistemas();
+    kv::PalabrasAlmacen = 400000;
+    ASSERT_EQ(kv::IniKorvane(), 0);
+  }
+  void TearDown() override {
+    rt::InyectaFallo(rt::Operacion::Escritura, 0, 0);
+    rt::fijaRelojPrueba(std::nullopt);
+    if (tmpdir.empty())
+      ::unsetenv("TMPDIR");
+    else
+      ::setenv("TMPDIR", tmpdir.c_str(), 1);
+    std::error_code ec;
+    fs::remove_all(carpeta, ec);
+    Frame::TearDown();
+  }
+
+  // With `fallo` > 0 that record write, counted from the start of the load, fails with `error`.
+  Resultado corre(const std::string& modelo, long fallo, int error) {
+    const fs::path datos = carpeta / "m.kvz";
+    prueba::escribe(datos, modelo);
+    kv::kit::cajasRegistradas().clear();
+    Resultado r;
+    rt::InyectaFallo(rt::Operacion::Escritura, fallo, error);
+    kv::ArchivoDatos = datos.string();
+    kv::EstadoProceso = -5;
+    orden(40145);
+    r.estadoCarga = kv::EstadoProceso;
+    if (kv::ModeloDibujable) {
+      kv::EstadoProceso = 0;
+      orden(40120);
+      r.estadoAnalisis = kv::EstadoProceso;
+      r.analizado = kv::HayResultados != 0;
+    }
+    r.escrituras = rt::OperacionesContadas(rt::Operacion::Escritura);
+    rt::InyectaFallo(rt::Operacion::Escritura, 0, 0);
+    kv::EstadoProceso = 0;
+    r.rst = prueba::lee(carpeta / "m.rst");
+    r.datos = prueba::lee(datos);
+    for (const auto& c : kv::kit::cajasRegistradas()) r.cajas += c.texto + "\n";
+    return r;
+  }
+};
+
+// Every write of the run fails in its turn, with ENOSPC, EIO or EACCES: the failure is said,
+// the step it hit fails or the steps after it are not run, the listing holds what the run
+// without the fault had written up to it, the data file is never written, nothing ends the
+// program, and the shut-down removes the scratch folder.
+TEST_P(Fallos, EveryWriteOfALoadAnalysisAndListingMayFail) {
+  const std::string modelo = prueba::lee(fs::path(KORVANE_SOURCE_DIR) / "examples" / GetParam());
+  ASSERT_FALSE(modelo.empty());
+  const int errores[] = {ENOSPC, EIO, EACCES};
+  try {
+    // The first load after the start-up writes a few lines more than every later one (the
+    // default configuration of the optimisation options, read once in a run, is echoed).
+    corre(modelo, 0, 0);
+    const Resultado limpio = corre(modelo, 0, 0);
+    ASSERT_TRUE(limpio.analizado) << limpio.cajas;
+    ASSERT_EQ(limpio.cajas, "");
+    ASSERT_GT(limpio.escrituras, 100);
+    for (long n = 1; n <= limpio.escrituras; ++n) {
+      SCOPED_TRACE("write " + std::to_string(n) + " of " + std::to_string(limpio.escrituras));
+      const Resultado r = corre(modelo, n, errores[n % 3]);
+      ASSERT_GE(r.escrituras, n) << "the run met its fault";
+      EXPECT_EQ(r.datos, modelo) << "the data file is never written";
+      EXPECT_NE(r.cajas.find("Error de escritura en el archivo"), std::string::npos) << r.cajas;
+      EXPECT_TRUE(r.estadoCarga != 0 || r.estadoAnalisis != 0 || !r.analizado) << r.cajas;
+      EXPECT_EQ(limpio.rst.compare(0, r.rst.size(), r.rst), 0) << r.rst;
+      if (::testing::Test::HasFailure()) break;
+    }
+    // A run after them all is whole again.
+    const Resultado otra = corre(modelo, 0, 0);
+    EXPECT_TRUE(otra.analizado);
+    EXPECT_EQ(otra.rst, limpio.rst);
+  } catch (const kv::ProgramStop& fin) {
+    ADD_FAILURE() << "the program ended: " << fin.motivo;
+  }
+  const std::string temporales = kv::CarpetaTemporalesRun();
+  ASSERT_FALSE(temporales.empty());
+  kv::CierreKorvane();
+  EXPECT_FALSE(fs::exists(temporales));
+}
+
+INSTANTIATE_TEST_SUITE_P(TrussFrameAndPlate, Fallos,
+                         ::testing::Values("celosia.kvz", "portico.kvz", "placa.kvz"));
+
+}  // namespace
