@@ -175,10 +175,14 @@ void LEECAT(std::string_view archivo, Catalogo& cat, int NEMAX, int NPMAX, int N
         ++valores;
       }
       if (valores >= np) break;
-      if (siguiente() != Lectura::Registro)
+      const Lectura sigue = siguiente();
+      if (sigue == Lectura::Fallo) return error({falloArchivo, " " + rt::ultimoError()}, 950);
+      if (sigue != Lectura::Registro)
         return error({" ** ERROR **", "    Faltan propiedades, en archivo de perfiles *" + FILE + "*"}, 940);
     }
     l = siguiente();
+    // A record that cannot be read is no end of the entries: the catalogue would lose the rest.
+    if (l == Lectura::Fallo) return error({falloArchivo, " " + rt::ultimoError()}, 950);
     if (l != Lectura::Registro) break;
   }
 

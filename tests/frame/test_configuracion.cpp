@@ -1,5 +1,8 @@
 // Korvane.par and Vodidide.par: defaults, round trip with the recent files, damaged files.
+#include <cerrno>
+
 #include "frame_prueba.h"
+#include "platform/rt/unidades.h"
 
 namespace {
 
@@ -176,6 +179,21 @@ TEST_F(Configuracion, NamesThatALineCannotCarryAreQuotedAndReadBack) {
     EXPECT_NE(ultimaCaja().find("está dañado (línea 1"), std::string::npos) << ultimaCaja();
     EXPECT_EQ(kv::Configuracion.recientes[0], "");
   }
+}
+
+// The configuration file is replaced by a rename: when the rename fails, the old file stays
+// whole, the new one is not left behind, and the user is told.
+TEST_F(Configuracion, AFailedRenameKeepsTheOldFileAndIsReported) {
+  kv::Configuracion.recientes[0] = "/x/antiguo.kvz";
+  ASSERT_EQ(kv::EscribeConfiguracion(), 0);
+  const std::string antes = prueba::lee(vodidide());
+  kv::Configuracion.recientes[0] = "/x/nuevo.kvz";
+  korvane::rt::InyectaFallo(korvane::rt::Operacion::Renombrado, 1, EACCES);
+  EXPECT_EQ(kv::EscribeConfiguracion(), 1);
+  korvane::rt::InyectaFallo(korvane::rt::Operacion::Renombrado, 0, 0);
+  EXPECT_EQ(prueba::lee(vodidide()), antes);
+  EXPECT_FALSE(fs::exists(vodidide().string() + ".nuevo"));
+  EXPECT_NE(ultimaCaja().find("No se puede escribir el archivo"), std::string::npos) << ultimaCaja();
 }
 
 TEST_F(Configuracion, AnUnwritableFolderIsReportedAndTheProgramStartsOnTheDefaults) {

@@ -18,8 +18,8 @@ namespace rt = korvane::rt;
 struct Resultado {
   int estadoCarga = 0, estadoAnalisis = 0;
   bool analizado = false;
-  long escrituras = 0;  // counted from the start of the load to the end of the analysis
-  std::string rst, datos, cajas;
+  long escrituras = 0;  // operations of the kind from the start of the load to the end
+  std::string rst, datos, cajas, avisos;  // avisos: the warnings window and the errors file
 };
 
 // The program started once in this process; each run is a load and an analysis (which writes
@@ -37,7 +37,8 @@ class Fallos : public Frame, public ::testing::WithParamInterface<const char*> {
     std::error_code ec;
     const fs::path memoria = "/dev/shm";
     carpeta = (fs::is_directory(memoria, ec) ? memoria : dir) /
-              ("korvane_fallos_" + std::to_string(::getpid()) + "_" + GetParam());
+              ("korvane_fallos_" + std::to_string(::getpid()) + "_" +
+               fs::path(GetParam()).stem().string());
     fs::create_directories(carpeta);
     ::setenv("TMPDIR", carpeta.c_str(), 1);
     rt::fijaRelojPrueba(kv::rt::FechaHora{2026, 12, 27, 10, 30, 0, 0});
@@ -57,13 +58,16 @@ class Fallos : public Frame, public ::testing::WithParamInterface<const char*> {
     Frame::TearDown();
   }
 
-  // With `fallo` > 0 that record write, counted from the start of the load, fails with `error`.
-  Resultado corre(const std::string& modelo, long fallo, int error) {
+  // With `fallo` > 0 that operation of the kind (a record write unless said), counted from the
+  // start of the load, fails with `error`.
+  Resultado corre(const std::string& modelo, long fallo, int error,
+                  rt::Operacion op = rt::Operacion::Escritura) {
     const fs::path datos = carpeta / "m.kvz";
     prueba::escribe(datos, modelo);
     kv::kit::cajasRegistradas().clear();
+    kv::ReiniciaAvisos();
     Resultado r;
-    rt::InyectaFallo(rt::Operacion::Escritura, fallo, error);
+    rt::InyectaFallo(op, fallo, error);
     kv::ArchivoDatos = datos.string();
     kv::EstadoProceso = -5;
     orden(40145);
@@ -74,12 +78,14 @@ class Fallos : public Frame, public ::testing::WithParamInterface<const char*> {
       r.estadoAnalisis = kv::EstadoProceso;
       r.analizado = kv::HayResultados != 0;
     }
-    r.escrituras = rt::OperacionesContadas(rt::Operacion::Escritura);
-    rt::InyectaFallo(rt::Operacion::Escritura, 0, 0);
+    r.escrituras = rt::OperacionesContadas(op);
+    rt::InyectaFallo(op, 0, 0);
     kv::EstadoProceso = 0;
     r.rst = prueba::lee(carpeta / "m.rst");
     r.datos = prueba::lee(datos);
     for (const auto& c : kv::kit::cajasRegistradas()) r.cajas += c.texto + "\n";
+    for (const std::string& l : kv::LineasVentanaAvisos()) r.avisos += l + "\n";
+    r.avisos += prueba::lee(carpeta / "m.err");
     return r;
   }
 };
@@ -89,7 +95,7 @@ class Fallos : public Frame, public ::testing::WithParamInterface<const char*> {
 // without the fault had written up to it, the data file is never written, nothing ends the
 // program, and the shut-down removes the scratch folder.
 TEST_P(Fallos, EveryWriteOfALoadAnalysisAndListingMayFail) {
-  const std::string modelo = prueba::lee(fs::path(KORVANE_SOURCE_DIR) / "examples" / GetParam());
+  const std::string modelo = prueba::lee(fs::path(KORVANE_SOURCE_DIR) / GetParam());
   ASSERT_FALSE(modelo.empty());
   const int errores[] = {ENOSPC, EIO, EACCES};
   try {
@@ -123,7 +129,51 @@ TEST_P(Fallos, EveryWriteOfALoadAnalysisAndListingMayFail) {
   EXPECT_FALSE(fs::exists(temporales));
 }
 
+// The same for every open and every record read of the run.
+TEST_P(Fallos, EveryOpenAndReadOfALoadAnalysisAndListingMayFail) {
+  const std::string modelo = prueba::lee(fs::path(KORVANE_SOURCE_DIR) / GetParam());
+  struct Clase {
+    rt::Operacion op;
+    const char* que;
+    const char* mensaje;
+  };
+  const Clase clases[] = {{rt::Operacion::Apertura, "open", "abrir el archivo"},
+                          {rt::Operacion::Lectura, "read", "Error de lectura en el archivo"}};
+  try {
+    corre(modelo, 0, 0);
+    for (const Clase& c : clases) {
+      const Resultado limpio = corre(modelo, 0, 0, c.op);
+      ASSERT_TRUE(limpio.analizado) << limpio.cajas;
+      ASSERT_GT(limpio.escrituras, 3);
+      for (long n = 1; n <= limpio.escrituras; ++n) {
+        SCOPED_TRACE(std::string(c.que) + " " + std::to_string(n) + " of " +
+                     std::to_string(limpio.escrituras));
+        const Resultado r = corre(modelo, n, n % 2 ? EIO : EACCES, c.op);
+        ASSERT_GE(r.escrituras, n) << "the run met its fault";
+        EXPECT_EQ(r.datos, modelo);
+        const std::string dicho = r.cajas + r.avisos;
+        // The reader and the catalogues say it in their own words.
+        EXPECT_TRUE(dicho.find(c.mensaje) != std::string::npos ||
+                    dicho.find("No se puede leer el archivo de datos") != std::string::npos ||
+                    dicho.find("No existe el archivo de perfiles o materiales") != std::string::npos ||
+                    dicho.find("Fallo en archivo de perfiles") != std::string::npos)
+            << dicho;
+        EXPECT_TRUE(r.estadoCarga != 0 || r.estadoAnalisis != 0 || !r.analizado) << r.cajas;
+      }
+    }
+  } catch (const kv::ProgramStop& fin) {
+    ADD_FAILURE() << "the program ended: " << fin.motivo;
+  }
+  const std::string temporales = kv::CarpetaTemporalesRun();
+  kv::CierreKorvane();
+  EXPECT_FALSE(fs::exists(temporales));
+}
+
+// The frame is the 3-D frame of the fixtures: the example portal frame takes its section and
+// steel from the catalogues, whose files are read again for every property (a run four times
+// as long, and no other write).
 INSTANTIATE_TEST_SUITE_P(TrussFrameAndPlate, Fallos,
-                         ::testing::Values("celosia.kvz", "portico.kvz", "placa.kvz"));
+                         ::testing::Values("examples/celosia.kvz", "tests/data/framebars/frame3d.kvz",
+                                           "examples/placa.kvz"));
 
 }  // namespace

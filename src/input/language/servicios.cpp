@@ -21,7 +21,11 @@ void avisaTexto(std::string_view modo, std::string_view texto) { AVISOT(modo, te
 
 int leeRegistroEntrada(std::string& registro) {
   if (IFENT == 0) return 1;
-  return rt::leeLinea(IFENT, registro);
+  const int r = rt::leeLinea(IFENT, registro);
+  // A line that cannot be read is no end of the data: the reader that asked fails, and the
+  // reason is said once here.
+  if (r > 0) avisaTexto("SEGUIR", "** ERROR ** " + rt::ultimoError());
+  return r;
 }
 
 int unidadEntrada() { return IFENT; }

@@ -283,8 +283,9 @@ int abreUnidad(int unidad, std::string_view archivo, Forma forma, Estado estado,
       break;
   }
   errno = 0;
-  u.f = inyectado(Operacion::Apertura) ? nullptr : std::fopen(ruta.c_str(), modo);
-  if (!u.f && modo[0] == 'r' && errno != EACCES) {
+  const bool inyectada = inyectado(Operacion::Apertura);
+  u.f = inyectada ? nullptr : std::fopen(ruta.c_str(), modo);
+  if (!u.f && !inyectada && modo[0] == 'r' && (errno == EACCES || errno == EROFS || errno == EPERM)) {
     // A file of the user's folder may be read-only: it can still be read.
     u.f = std::fopen(ruta.c_str(), "rb");
     u.escritura = false;
