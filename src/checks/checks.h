@@ -1,6 +1,7 @@
 // Member checks and constraint evaluation: the services of the checks that the rest of the
 // program reads.
 #pragma once
+#include <functional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -9,12 +10,50 @@
 
 namespace korvane {
 
-// Buckling data of an element: "W1" or "W2" give in valores[0] the buckling coefficient of
-// the element in its plane 1 or 2 (the factor of the compressive axial stress), status 0 when
-// it is available. Until the buckling data are computed no coefficient is available: status 1
-// and valores unchanged. "A_IM" and "C_IM" open and close the service. Result 0 answered, 1
-// an unknown word (message written).
+// Buckling data of bar element ne, by word (upper-cased first): "KMEP" the buckling piece in
+// ival (the macro-element, or the element itself when it belongs to none); "ESBT"/"ESBC" the
+// slenderness limits; "BE1 "/"BE2 " the effective-length factors; "EPP1"/"EPP2" the axis and
+// "PP1 "/"PP2 " the plane word in cval; "LMEP" the buckling length, "LP1 "/"LP2 " times the
+// factor; "RG1 "/"RG2 " the radii of gyration, "ESB1"/"ESB2" the slendernesses, "SCR1"/"SCR2"
+// the Euler stresses (1e12 at zero slenderness), "W1  "/"W2  " the buckling coefficients (1 at
+// zero slenderness), each of plane 1 or 2. "A_IM"/"C_IM" open and close the service. Result 0
+// answered; 1 with ival 1 and nothing answered when the element's data are not valid (report on
+// the warnings file) or the word is refused or a look-up fails (EstadoProceso 1 then).
+int Inf_Pandeo(int ne, std::string_view orden, int& ival, double& dval, std::string& cval);
+// The same for the numeric words, the answer in valores[0]; status the ival above.
 int Inf_Pandeo(int elemento, std::string_view palabra, int& status, double* valores);
+
+// ---------------------------------------------------------------------------------------------
+// The evaluation step of a design (arrays under the design pair): the orders of OIAO ("FUNV",
+// "FUND" objective; "RESV", "RESD" constraints; "BORR" clears the list after the scan), the
+// objective into FOBJ(1) (MFOBJ) and the constraint vector REST (NREST) with I_REST (NREST, 4)
+// block by block (stresses, buckling of elements, local buckling, slenderness, displacements,
+// global stability), whose count must be NREST. The first failure stops it.
+void IntAO();
+void OintAO(int& objetivo, int& restricciones);
+void MFOBJ();
+void MRESTS();
+void ERESTS(int nrest);
+// The stress checks of one steel-bar constraint in load state j (value 1 - stress/allowable).
+bool TENART(int e, int j, const std::string& ttp, const std::string& trp, double& valor, bool lasce, int pm);
+bool TENRIP(int e, int j, const std::string& ttp, const std::string& trp, double& valor);
+bool TENRIE(int e, int j, const std::string& ttp, const std::string& trp, double& valor);
+bool TENSIO(int i, int e, int j, const std::string& ttp, double& valor, int pm, bool lasce,
+            const std::string& norma);
+
+// The checks that later parts of the program provide; while one is empty, a constraint that
+// needs it stops the evaluation saying that it is not available. Each returns 0 done, 1 failed
+// (reported); `valor` is the constraint value of element e in load state j.
+struct EnganchesComprobaciones {
+  std::function<int(int e, int j, const std::string& ttp, double& valor)> REST_PM_TP;  // NBE-MV
+  std::function<int(int e, int j, double& valor)> RESTT_ASCE;                          // ASCE stress
+  std::function<int(int e, int j, float esbt, float esbc, double& valor)> RESTE_ASCE;  // ASCE slenderness
+  std::function<int(int e, double& tension)> REST_PM;  // stress of the erector's weight
+  std::function<int(int e, int j, double& valor)> DTENN_H, DTENT_H, DTENTO_H;  // concrete
+  std::function<int(int e, int j, double& valor)> dten_eb;  // von Mises of plane elements
+  std::function<int()> FOBJ_H;                              // cost of concrete members
+};
+extern EnganchesComprobaciones enganchesComprobaciones;
 
 // The axial force of a bar in a load state, tension positive, whatever the bar's kind keeps as
 // its first end force: a truss bar ("BNAE", "BNAP") the force at end 1 along the bar, a frame bar

@@ -161,7 +161,9 @@ TEST_F(Servicios, UnaCompactacionSeNotaUnaVez) {
 TEST_F(Servicios, PandeoSinDatos) {
   int status = 0;
   double w = 7;
-  EXPECT_EQ(Inf_Pandeo(1, "W1", status, &w), 0);
+  // Without the design characteristics there is no buckling coefficient: a failure that
+  // leaves the value as it was.
+  EXPECT_EQ(Inf_Pandeo(1, "W1", status, &w), 1);
   EXPECT_NE(status, 0);
   EXPECT_EQ(w, 7);
   EXPECT_EQ(Inf_Pandeo(1, "A_IM", status, &w), 0);

@@ -1,0 +1,217 @@
+// IntAO: the evaluation step of a design: the orders of OIAO, the objective and the constraint
+// vector block by block with its count check.
+#include <string>
+#include <vector>
+
+#include "checks/checks.h"
+#include "checks/evaluacion.h"
+#include "files/files.h"
+#include "frame/frame.h"
+#include "info/info.h"
+#include "info/resultados.h"
+#include "memory/memory.h"
+#include "optdata/optdata.h"
+#include "platform/rt/formato.h"
+#include "platform/rt/globals.h"
+#include "platform/rt/texto.h"
+#include "sections/sections.h"
+
+namespace korvane {
+
+EnganchesComprobaciones enganchesComprobaciones;
+
+namespace evaluacion {
+
+bool elementoD(int e, std::string_view palabra, double& v) {
+  int n[4] = {};
+  double d[8] = {};
+  std::string t;
+  if (Inf_elems(e, palabra, n, d, t) != 0) return false;
+  v = d[0];
+  return true;
+}
+bool elementoE(int e, std::string_view palabra, int& v) {
+  int n[4] = {};
+  double d[8] = {};
+  std::string t;
+  if (Inf_elems(e, palabra, n, d, t) != 0) return false;
+  v = n[0];
+  return true;
+}
+bool elementoA(int e, std::string_view palabra, std::string& v) {
+  int n[4] = {};
+  double d[8] = {};
+  std::string t;
+  if (Inf_elems(e, palabra, n, d, t) != 0) return false;
+  v = rellena(t, 4);
+  return true;
+}
+bool esfuerzo(int e, int estado, std::string_view palabra, double& v) {
+  int n = 0;
+  double x[12] = {};
+  if (inf_esfs(e, estado, palabra, n, x) != 0) return false;
+  v = x[0];
+  return true;
+}
+void errores(std::initializer_list<std::string> lineas) {
+  for (const std::string& l : lineas) AVISO1("IFERR", l);
+}
+void ComprobacionNoDisponible(std::string_view nombre) {
+  errores({" **ERROR**", "   La comprobación " + std::string(nombre) + " no está disponible en esta versión"});
+  ErrorIrrecuperable(nombre);
+}
+
+}  // namespace evaluacion
+
+namespace {
+
+using namespace evaluacion;
+
+// The phase timer of the constraint evaluation, closed on every return.
+struct Fase {
+  Fase() { TiemposFases("MRESTS"); }
+  ~Fase() { TiemposFases("MRESTS"); }
+};
+
+// The information services the blocks ask, open for the time of one evaluation.
+struct Servicios {
+  bool ok = true;
+  Servicios() {
+    int i = 0, n = 0;
+    double d[12] = {};
+    std::string t;
+    ok = Inf_Pandeo(0, "A_IM", i, d[0], t) == 0 && Inf_elems(0, "A_IM", &i, d, t) == 0 &&
+         inf_esfs(0, 0, "A_IM", n, d) == 0 && inf_desp(0, 0, "A_IM", &n, d) == 0 &&
+         inf_rests(0, 0, "A_IM", i, d[0], t) == 0;
+  }
+  ~Servicios() {
+    int i = 0, n = 0;
+    double d[12] = {};
+    std::string t;
+    Inf_Pandeo(0, "C_IM", i, d[0], t);
+    Inf_elems(0, "C_IM", &i, d, t);
+    inf_esfs(0, 0, "C_IM", n, d);
+    inf_desp(0, 0, "C_IM", &n, d);
+    inf_rests(0, 0, "C_IM", i, d[0], t);
+  }
+};
+
+int escalar(const char* nombre) {
+  int v = 0, e = 0;
+  if (EXISTE(nombre, e) == 0 && e) LECMDE1(nombre, v);
+  return v;
+}
+
+}  // namespace
+
+void OintAO(int& objetivo, int& restricciones) {
+  objetivo = restricciones = 0;
+  std::vector<std::string> ordenes;
+  int p = 0;
+  if (BUSCA("OIAO", p) != 0 || LECMDA("OIAO", ordenes, 4) != 0) return ErrorIrrecuperable("OintAO");
+  bool borra = false, alguna = false;
+  for (const std::string& o : ordenes) {
+    if (o == "****") continue;
+    if (o == "FUNV" || o == "FUND") objetivo = 1;
+    else if (o == "RESV" || o == "RESD") restricciones = 1;
+    else if (o == "BORR") borra = true;
+    else {
+      errores({" **ERROR**", "   Operacion *" + o + "* no definida"});
+      return ErrorIrrecuperable("OintAO");
+    }
+    alguna = true;
+  }
+  if (!alguna) {
+    errores({" **ERROR**", "   No se ha pedido ninguna operacion"});
+    return ErrorIrrecuperable("OintAO");
+  }
+  if (borra && ESCMDA("OIAO", std::vector<std::string>(ordenes.size(), "****"), 4) != 0)
+    ErrorIrrecuperable("OintAO");
+}
+
+void MRESTS() {
+  Fase fase;
+  auto falla = [] { ErrorIrrecuperable("MRESTS"); };
+  Servicios servicios;
+  if (!servicios.ok) return falla();
+  const int nrest = escalar("NREST");
+  int pr = 0, pi = 0;
+  if (BUSCA("REST", pr) != 0 || BUSCA("I_REST", pi) != 0) return falla();
+  // The macro-element lengths follow the coordinates when they are design variables.
+  if (escalar("NMEP") > 0) {
+    int pl = 0;
+    if (BUSCA("LMEP", pl) != 0) return falla();
+    if (escalar("NCD") > 0 || dobleMD(pl) == 0.0) mLongsMacroElementosPandeo();
+    if (EstadoProceso != 0) return;
+  }
+  int e = 0;
+  bool ltor = false;
+  if (EXISTE("LTOR", e) == 0 && e && LECMDL1("LTOR", ltor) == 0 && ltor) {
+    if (MTORNIL() != 0) return;
+    ESCMDL1("LTOR", false);
+  }
+  ERESTS(nrest);
+}
+
+void ERESTS(int nrest) {
+  int pr = 0, pi = 0;
+  if (BUSCA("REST", pr) != 0 || BUSCA("I_REST", pi) != 0) return ErrorIrrecuperable("ERESTS");
+  Vector v;
+  v.rest = &dobleMD(pr);
+  v.irest = &enteroMD(pi);
+  v.nrest = nrest;
+  v.puesta.assign(static_cast<std::size_t>(std::max(nrest, 0)), 0);
+  for (int k = 0; k < nrest; ++k) v.rest[k] = 0.0;
+  int K = 0;
+  const int nrt = escalar("NRT"), nrpg = escalar("NRPG"), nrpl = escalar("NRPL"), nre = escalar("NRE"),
+            nrd = escalar("NRD"), nreg = escalar("NREG");
+  auto vista = [&] {
+    // The blocks may move the store; the vector is looked up again after each.
+    BUSCA("REST", pr);
+    BUSCA("I_REST", pi);
+    v.rest = &dobleMD(pr);
+    v.irest = &enteroMD(pi);
+  };
+  if (nrt > 0) MRESTT(v, K);
+  if (EstadoProceso != 0) return;
+  vista();
+  if (nrpg > 0 && MRESTPG_V(v.rest, v.irest, nrest, nrpg, K) != 0) return;
+  vista();
+  if (nrpl > 0 && mrestpl_v(v.rest, v.irest, nrest, nrpl, K) != 0) return;
+  vista();
+  if (nre > 0) MRESTE(v, K);
+  if (EstadoProceso != 0) return;
+  vista();
+  if (nrd > 0) MRESTD(v, K);
+  if (EstadoProceso != 0) return;
+  vista();
+  if (nreg > 0) MREST_EG(v, K);
+  if (EstadoProceso != 0) return;
+  if (K != nrest) {
+    AVISO1("IFERR", " ** ERROR **");
+    AVISO1("IFERR", "    Numero de restricciones calculadas (" + std::to_string(K) +
+                        ") distinto del numero definido (" + std::to_string(nrest) + ")");
+    ErrorIrrecuperable("ERESTS");
+  }
+}
+
+void IntAO() {
+  ParPropietarioMD par(kPrefDiseno1, kPrefDiseno2);
+  if (!par.ok()) return ErrorIrrecuperable("IntAO");
+  int objetivo = 0, restricciones = 0;
+  OintAO(objetivo, restricciones);
+  // The first failure stops the step.
+  if (EstadoProceso != 0) return;
+  if (objetivo) {
+    BarraEstado(6, "TEXTO", "IntAO: función objetivo");
+    MFOBJ();
+    if (EstadoProceso != 0) return;
+  }
+  if (restricciones) {
+    BarraEstado(6, "TEXTO", "IntAO: restricciones");
+    MRESTS();
+  }
+  BarraEstado(6, "TEXTO", "Fin de IntAO");
+}
+
+}  // namespace korvane

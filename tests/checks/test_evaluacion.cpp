@@ -1,0 +1,161 @@
+// The evaluation step of a design: the orders, the objective and the constraint vector of the
+// triangle truss after its analysis, against the hand values of its bar forces
+// N = (0, -27.5, 12.5) and its node-3 displacement u3y = -11/28000.
+#include <cmath>
+
+#include "analysis/analysis.h"
+#include "checks/checks.h"
+#include "optdata/diseno_prueba.h"
+
+namespace korvane::prueba {
+namespace {
+
+class Evaluacion : public ConDiseno {
+ protected:
+  // The design fixture loaded and analysed, and the drivers' arrays made.
+  void prepara(const std::string& objetivo = "PESO") {
+    std::string t = bytesDe(std::string(KORVANE_TEST_DATA) + "/checks/celosia_diseno.kvz");
+    t.replace(t.find("TIPF = PESO"), 11, "TIPF = " + objetivo);
+    ASSERT_EQ(cargaDiseno(t), 0) << avisos() << errores();
+    ASSERT_EQ(OrdenAnalisis("ANALISIS"), 0);
+    PEMOAN(1);
+    ASSERT_EQ(EstadoProceso, 0) << errores();
+    parDiseno();
+    const int nrest = e1("NREST");
+    int p = 0;
+    ASSERT_EQ(CREA("FOBJ", "D8", 1, 1, 1, p), 0);
+    ASSERT_EQ(CREA("REST", "D8", nrest, 1, 1, p), 0);
+    ASSERT_EQ(CREA("I_REST", "E4", nrest, 4, 1, p), 0);
+    ASSERT_EQ(CREA("IRES", "E4", nrest, 1, 1, p), 0);
+    ASSERT_EQ(CREA_0("OIAO", "A4", 15, 1, 1, p), 0);
+    ESCMDE("IRES", std::vector<int>(static_cast<std::size_t>(nrest), 1));
+  }
+  static void ordenes(std::vector<std::string> o) {
+    parDiseno();
+    o.resize(15, "****");
+    ESCMDA("OIAO", o, 4);
+  }
+};
+
+TEST_F(Evaluacion, ObjectiveAndConstraintsOfTheTriangleTruss) {
+  prepara();
+  ordenes({"FUNV", "RESV", "BORR", "****"});
+  IntAO();
+  ASSERT_EQ(EstadoProceso, 0) << errores();
+  EXPECT_NEAR(dD("FOBJ")[0], 1.0e-3 * 12.0 * 78.5, 1e-12);
+  const std::vector<double> r = dD("REST");
+  ASSERT_EQ(r.size(), 4u);
+  EXPECT_NEAR(r[0], 1.0, 1e-12);
+  EXPECT_NEAR(r[1], 1.0 - 27.5 / 1.0e-3 / 1.5e5, 1e-9);
+  EXPECT_NEAR(r[2], 1.0 - 12.5 / 1.0e-3 / 1.5e5, 1e-9);
+  // The admissible displacement is kept in single precision.
+  EXPECT_NEAR(r[3], 1.0 - (11.0 / 28000.0) / 1.0e-3, 1e-7);
+  const std::vector<int> ir = dE("I_REST");
+  EXPECT_EQ(std::vector<int>(ir.begin(), ir.begin() + 4), (std::vector<int>{1, 1, 1, 4}));
+  EXPECT_EQ(std::vector<int>(ir.begin() + 4, ir.begin() + 8), (std::vector<int>{1, 2, 3, 1}));
+  EXPECT_EQ(dA("OIAO", 4)[0], "****") << "BORR clears the list";
+  for (auto [tfun, valor] : {std::pair{"VOLU", 0.012}, std::pair{"LONG", 12.0}}) {
+    SCOPED_TRACE(tfun);
+    nuevaCarga();
+    prepara(tfun);
+    ordenes({"FUNV"});
+    IntAO();
+    EXPECT_NEAR(dD("FOBJ")[0], valor, 1e-12);
+  }
+}
+
+TEST_F(Evaluacion, TheOrders) {
+  prepara();
+  parDiseno();
+  ESCMDD("FOBJ", std::vector<double>{7.0});
+  ordenes({"RESV"});
+  IntAO();
+  EXPECT_EQ(dD("FOBJ")[0], 7.0) << "constraints alone keep the objective";
+  EXPECT_NEAR(dD("REST")[1], 1.0 - 27.5 / 1.0e-3 / 1.5e5, 1e-9);
+  EXPECT_EQ(dA("OIAO", 4)[0], "RESV") << "without BORR the list stays";
+  ordenes({});
+  IntAO();
+  EXPECT_EQ(EstadoProceso, 1);
+  EXPECT_TRUE(contiene(errores(), "   No se ha pedido ninguna operacion"));
+  EstadoProceso = 0;
+  ordenes({"FUNV", "XXXX"});
+  IntAO();
+  EXPECT_EQ(EstadoProceso, 1);
+  EXPECT_TRUE(contiene(errores(), "   Operacion *XXXX* no definida"));
+  EstadoProceso = 0;
+}
+
+TEST_F(Evaluacion, AWrongCountIsReported) {
+  prepara();
+  parDiseno();
+  ESCMDE1("NREST", 3);
+  ordenes({"RESV"});
+  IntAO();
+  EXPECT_EQ(EstadoProceso, 1);
+  EXPECT_TRUE(contiene(errores(), "Numero de restricciones calculadas (3) distinto del numero definido (3)") ||
+              contiene(errores(), "distinto del numero definido (3)"))
+      << errores();
+  EstadoProceso = 0;
+}
+
+TEST_F(Evaluacion, BucklingData) {
+  prepara();
+  // Bar 2 (L 3, A 1e-3, RECT of width 1 cm: h = 0.1 m, Iz = h b^3/12 in plane 1 (code 1, z axis)).
+  int ival = 0;
+  double d = 0;
+  std::string c;
+  EXPECT_EQ(Inf_Pandeo(2, "lmep", ival, d, c), 0);
+  EXPECT_DOUBLE_EQ(d, 3.0);
+  EXPECT_EQ(Inf_Pandeo(2, "PP1", ival, d, c), 0);
+  EXPECT_EQ(c, "PPXY");
+  EXPECT_EQ(Inf_Pandeo(2, "EPP2", ival, d, c), 0);
+  EXPECT_EQ(c, "Y   ");
+  EXPECT_EQ(Inf_Pandeo(2, "KMEP", ival, d, c), 0);
+  EXPECT_EQ(ival, 2);
+  const double b = 0.01, h = 1.0e-3 / b, iz = h * b * b * b / 12.0, r = std::sqrt(iz / 1.0e-3);
+  EXPECT_EQ(Inf_Pandeo(2, "RG1", ival, d, c), 0);
+  EXPECT_NEAR(d, r, 1e-12);
+  EXPECT_EQ(Inf_Pandeo(2, "ESB1", ival, d, c), 0);
+  EXPECT_NEAR(d, 3.0 / r, 1e-9);
+  const double lambda = 3.0 / r, scr = 9.8696097 * 2.1e8 / (lambda * lambda);
+  EXPECT_EQ(Inf_Pandeo(2, "scr1", ival, d, c), 0);
+  EXPECT_NEAR(d, scr, 1e-6 * scr);
+  const double k = 0.65 * 2.75e5 / scr + 0.5;
+  EXPECT_EQ(Inf_Pandeo(2, "W1", ival, d, c), 0);
+  EXPECT_NEAR(d, k + std::sqrt(k * k - 2.75e5 / scr), 1e-9);
+  EXPECT_EQ(Inf_Pandeo(2, "ESBC", ival, d, c), 0);
+  EXPECT_EQ(d, 200.0);
+  d = 5.0;
+  EXPECT_EQ(Inf_Pandeo(9, "W1", ival, d, c), 1) << "an element outside the model";
+  EXPECT_EQ(ival, 1);
+  EXPECT_EQ(d, 5.0);
+  EXPECT_EQ(Inf_Pandeo(2, "XYZW", ival, d, c), 1);
+  EXPECT_EQ(EstadoProceso, 1);
+  EstadoProceso = 0;
+}
+
+TEST_F(Evaluacion, TheSteelBarChecksByHand) {
+  prepara();
+  // Bar 3 in tension (N = 12.5): strength check; bar 2 in compression (N = -27.5) with the
+  // buckling coefficients of its planes.
+  double v = 0;
+  EXPECT_TRUE(TENART(3, 1, "PAND", "PANW", v, false, 0));
+  EXPECT_NEAR(v, 1.0 - 12.5 / 1.0e-3 / 1.5e5, 1e-9);
+  int ival = 0;
+  double w1 = 0, w2 = 0, s1 = 0, s2 = 0;
+  std::string c;
+  Inf_Pandeo(2, "W1", ival, w1, c);
+  Inf_Pandeo(2, "W2", ival, w2, c);
+  Inf_Pandeo(2, "SCR1", ival, s1, c);
+  Inf_Pandeo(2, "SCR2", ival, s2, c);
+  EXPECT_TRUE(TENART(2, 1, "PAND", "PANW", v, false, 0));
+  EXPECT_NEAR(v, 1.0 - std::max(w1, w2) * 27.5 / 1.0e-3 / 1.5e5, 1e-9);
+  EXPECT_TRUE(TENART(2, 1, "PAND", "PANE", v, false, 0));
+  EXPECT_NEAR(v, 1.0 - 27.5 / 1.0e-3 / std::min({s1, s2, 1.5e5}), 1e-9);
+  EXPECT_FALSE(TENART(2, 1, "PAND", "PANX", v, false, 0));
+  EXPECT_TRUE(contiene(errores(), " Tipo de Pandeo PANX no valido"));
+  EstadoProceso = 0;
+}
+
+}  // namespace
+}  // namespace korvane::prueba
