@@ -55,7 +55,7 @@ void vacia(Almacen& a) {
   a.entradasLibres.clear();
   a.huecos.vacia();
   a.indice.clear();
-  a.registro = {};
+  a.registro.clear();
   a.nRegistros = 0;
 }
 }  // namespace

@@ -26,17 +26,14 @@ int MOVIMD(std::string_view, std::string_view orden, int palabra, int& flag) {
   }
   int i = ultimo(a, palabra);
   if (mismaPalabra(orden, "PPMD")) {
-    if (a.nRegistros == kRegistrosMD) {
-      flag = 1;
-    } else {
-      a.registro[a.nRegistros++] = {palabra, false};
-    }
+    a.registro.push_back({palabra, false});
+    a.nRegistros = static_cast<int>(a.registro.size());
   } else if (mismaPalabra(orden, "EMMD")) {
     if (i >= 0) a.registro[i].movido = false;
   } else if (mismaPalabra(orden, "QPMD")) {
     if (i >= 0) {
-      for (int k = i; k + 1 < a.nRegistros; ++k) a.registro[k] = a.registro[k + 1];
-      a.registro[--a.nRegistros] = {};
+      a.registro.erase(a.registro.begin() + i);
+      a.nRegistros = static_cast<int>(a.registro.size());
     }
   } else if (mismaPalabra(orden, "IMMD")) {
     flag = (i < 0 || a.registro[i].movido) ? 1 : 0;
@@ -45,5 +42,7 @@ int MOVIMD(std::string_view, std::string_view orden, int palabra, int& flag) {
   }
   return 0;
 }
+
+int RegistrosMD() { return md::almacen().nRegistros; }
 
 }  // namespace korvane

@@ -60,7 +60,9 @@ struct Almacen {
   // Live entries by name (the 8 characters as one number), whatever their owner pair.
   std::unordered_map<std::uint64_t, std::vector<int>> indice;
   Clave par{};                      // current owner pair
-  std::array<Registro, 10> registro{};
+  // As many registrations as services hold open (a full table would fail an evaluation only
+  // because services were left open elsewhere).
+  std::vector<Registro> registro;
   int nRegistros = 0;
   std::int64_t memoriaDisponible = -1;  // MEMDISP budget set by the program; -1: not set
 };

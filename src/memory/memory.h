@@ -45,7 +45,6 @@ namespace korvane {
 
 inline constexpr int kPalabrasMD = 40'000'000;   // default size of the store in words
 inline constexpr int kPalabrasEntradaMD = 9;     // words of one table-of-contents entry
-inline constexpr int kRegistrosMD = 10;          // registrations of MOVIMD at once
 
 // Clears the whole store: every word 0, the table of contents and the move registry empty,
 // the owner pair "####"+"####". The words are (re)allocated when the size changes.
@@ -174,9 +173,11 @@ int VUELCA(std::string_view nombre, int unidad);
 // the word (the highest start word of the service's arrays), "EMMD" marks its latest
 // registration as current, "QPMD" removes it, "IMMD" sets flag 1 when a compaction has moved a
 // block starting at or below the word since it was registered or marked, or when the word is
-// not registered. flag 1 also for a full registry ("PPMD"), a word outside the store or an
-// unknown order. The label is not interpreted; the result is 0.
+// not registered. flag 1 also for a word outside the store or an unknown order. The registry
+// holds as many registrations as are made. The label is not interpreted; the result is 0.
 int MOVIMD(std::string_view etiqueta, std::string_view orden, int palabra, int& flag);
+// The registrations the registry holds now.
+int RegistrosMD();
 
 // Typed views of the store, 1-based, indexed by the start index in the array's own view. Valid
 // only until the next call that can move arrays (see above).

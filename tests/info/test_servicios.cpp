@@ -27,17 +27,9 @@ int cuentaLineas(const std::string& texto, const std::string& linea) {
 }
 
 // Registrations held by the store's registry (by filling it up to its limit).
-int registrosLibres() {
-  int n = 0, flag = 0;
-  std::vector<int> palabras;
-  for (int w = 399'000; n < 20; ++w, ++n) {
-    MOVIMD("T", "PPMD", w, flag);
-    if (flag) break;
-    palabras.push_back(w);
-  }
-  for (int w : palabras) MOVIMD("T", "QPMD", w, flag);
-  return n;
-}
+// The registry has no limit: the "free" slots are counted down from an arbitrary number, so
+// that every registration a service holds shows as one less.
+int registrosLibres() { return 1000 - RegistrosMD(); }
 
 class Servicios : public ConArchivos {
  protected:
@@ -675,9 +667,9 @@ TEST_F(Compactacion, LasMismasRespuestasYUnMensajeDeMovimiento) {
   EXPECT_EQ(t, "DZGX        ");
 }
 
-TEST_F(Compactacion, RegistroLlenoRespondeBienYAvisaEnCadaLlamada) {
+TEST_F(Compactacion, ManyRegistrationsLeaveRoomForTheServices) {
   int flag = 0;
-  for (int w = 1; w <= kRegistrosMD; ++w) MOVIMD("T", "PPMD", 100 + w, flag);
+  for (int w = 1; w <= 20; ++w) MOVIMD("T", "PPMD", 100 + w, flag);
   ASSERT_EQ(flag, 0);
   PONPREF("Korv", "ane ");
   int e = 0;
@@ -691,9 +683,8 @@ TEST_F(Compactacion, RegistroLlenoRespondeBienYAvisaEnCadaLlamada) {
   PONPREF("Korv", "ane ");
   ASSERT_EQ(INF_VARS(3, "VDIS", e, d, t), 0);
   EXPECT_DOUBLE_EQ(d, 3.5);
-  // The first call registers nothing (the registry is full); each later one finds its word
-  // unknown, takes it for a move and looks its arrays up again.
-  EXPECT_EQ(cuentaLineas(contenido(".err"), " * ATENCION * Movimiento de memoria en inf_vars"), 3);
+  // The service registers at its first call; only the compaction is a move.
+  EXPECT_EQ(cuentaLineas(contenido(".err"), " * ATENCION * Movimiento de memoria en inf_vars"), 1);
   PONPREF("Abcd", "efgh");
   compruebaElementos(palabrasElemento());
 }
