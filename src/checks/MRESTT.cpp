@@ -181,16 +181,35 @@ bool TENRIE(int e, int j, const std::string& ttp, const std::string& trp, double
   return true;
 }
 
-bool TENSIO(int i, int e, int j, const std::string& ttp, double& valor, int pm, bool lasce,
+namespace {
+
+// The check and buckling words of a stress code (the words the constraint service gives).
+struct Palabras {
+  int codigo;
+  const char* ttp;
+  const char* trp;
+};
+constexpr Palabras kPalabras[] = {{1, "TENS", "PANO"},  {6, "TN_H", "    "},  {7, "TT_H", "    "},
+                                  {8, "TO_H", "    "},  {17, "TEVM", "    "}, {21, "PAND", "PANE"},
+                                  {22, "PAND", "PANW"}, {23, "PAND", "ASCE"}};
+
+const Palabras* palabrasDe(int codigo) {
+  for (const Palabras& p : kPalabras)
+    if (p.codigo == codigo) return &p;
+  return nullptr;
+}
+
+}  // namespace
+
+bool TENSIO(int codigo, int e, int j, const std::string& ttp, double& valor, int pm, bool lasce,
             const std::string& norma) {
-  int iv = 0;
-  double d = 0;
-  std::string trp, tipo;
-  if (inf_rests(i, 0, "T_RP", iv, d, trp) != 0 || !elementoA(e, "TIPA", tipo)) {
+  std::string tipo;
+  const Palabras* w = palabrasDe(codigo);
+  if (!w || !elementoA(e, "TIPA", tipo)) {
     ErrorIrrecuperable("TENSIO");
     return false;
   }
-  trp = rellena(trp, 4);
+  const std::string trp = w->trp;
   if (norma.compare(0, 6, "NBE-MV") == 0) {
     if (!enganchesComprobaciones.REST_PM_TP) return ComprobacionNoDisponible("REST_PM_TP"), false;
     return enganchesComprobaciones.REST_PM_TP(e, j, ttp, valor) == 0;
@@ -239,15 +258,20 @@ void MRESTT(Vector& v, int& K) {
     const int k0 = K;
     for (int i = 1; i <= nrt; ++i) {
       if (irt[static_cast<std::size_t>(i - 1 + n1)] != j) continue;
-      int el = 0, g = 0;
-      double x = 0;
-      std::string ttp;
-      if (inf_rests(i, 0, "NERT", el, x, t) != 0 || el < 1 || !elementoE(el, "KPG", g)) return falla();
+      const int el = irt[static_cast<std::size_t>(i - 1)];
+      const int codigo = irt[static_cast<std::size_t>(i - 1 + 2 * n1)];
+      int g = 0;
+      if (el < 1 || !elementoE(el, "KPG", g)) {
+        errores({" **ERROR**", "   Numero de Elemento " + std::to_string(el) + " no valido",
+                 "   Restriccion de tension " + std::to_string(i) + " " + std::to_string(nrt)});
+        ErrorIrrecuperable("ERESTT");
+        return;
+      }
       const int k = lred ? k0 + g : K + 1;
       if (!v.dentro(k)) return;  // the count check reports it
       if (!lred) K = k;
-      if (inf_rests(i, 0, "T_TP", e, x, ttp) != 0) return falla();
-      ttp = rellena(ttp, 4);
+      const Palabras* pw = palabrasDe(codigo);
+      const std::string ttp = pw ? pw->ttp : "????";
       double valor = 0;
       bool ok = true;
       const EnganchesComprobaciones& h = enganchesComprobaciones;
@@ -259,7 +283,8 @@ void MRESTT(Vector& v, int& K) {
         return f(el, j, valor) == 0;
       };
       if (ttp == "TENS" || ttp == "PAND" || ttp == "PANO")
-        ok = TENSIO(i, el, j, ttp, valor, pm[static_cast<std::size_t>(j - 1)] > 0 && lpesom ? 1 : 0, lasce, norma);
+        ok = TENSIO(codigo, el, j, ttp, valor, pm[static_cast<std::size_t>(j - 1)] > 0 && lpesom ? 1 : 0, lasce,
+                    norma);
       else if (ttp == "TN_H") ok = hormigon(h.DTENN_H, "DTENN_H");
       else if (ttp == "TT_H") ok = hormigon(h.DTENT_H, "DTENT_H");
       else if (ttp == "TO_H") ok = hormigon(h.DTENTO_H, "DTENTO_H");
@@ -270,7 +295,6 @@ void MRESTT(Vector& v, int& K) {
         return;
       }
       if (!ok || EstadoProceso != 0) return;
-      const int codigo = irt[static_cast<std::size_t>(i - 1 + 2 * n1)];
       if (!lred) {
         v.pon(k, valor, codigo, i, j);
       } else if (v.menor(k, valor)) {

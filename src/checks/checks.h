@@ -38,7 +38,8 @@ void ERESTS(int nrest);
 bool TENART(int e, int j, const std::string& ttp, const std::string& trp, double& valor, bool lasce, int pm);
 bool TENRIP(int e, int j, const std::string& ttp, const std::string& trp, double& valor);
 bool TENRIE(int e, int j, const std::string& ttp, const std::string& trp, double& valor);
-bool TENSIO(int i, int e, int j, const std::string& ttp, double& valor, int pm, bool lasce,
+// The check of a stress constraint of code `codigo` (1, 21, 22, 23 ...) by design code and bar.
+bool TENSIO(int codigo, int e, int j, const std::string& ttp, double& valor, int pm, bool lasce,
             const std::string& norma);
 
 // The checks that later parts of the program provide; while one is empty, a constraint that

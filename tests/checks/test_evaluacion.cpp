@@ -2,6 +2,7 @@
 // triangle truss after its analysis, against the hand values of its bar forces
 // N = (0, -27.5, 12.5) and its node-3 displacement u3y = -11/28000.
 #include <cmath>
+#include <functional>
 
 #include "analysis/analysis.h"
 #include "checks/checks.h"
@@ -12,10 +13,13 @@ namespace {
 
 class Evaluacion : public ConDiseno {
  protected:
-  // The design fixture loaded and analysed, and the drivers' arrays made.
-  void prepara(const std::string& objetivo = "PESO") {
+  // The design fixture loaded and analysed, and the drivers' arrays made; `cambia` edits its
+  // text first.
+  void prepara(const std::string& objetivo = "PESO",
+               const std::function<void(std::string&)>& cambia = {}) {
     std::string t = bytesDe(std::string(KORVANE_TEST_DATA) + "/checks/celosia_diseno.kvz");
     t.replace(t.find("TIPF = PESO"), 11, "TIPF = " + objetivo);
+    if (cambia) cambia(t);
     ASSERT_EQ(cargaDiseno(t), 0) << avisos() << errores();
     ASSERT_EQ(OrdenAnalisis("ANALISIS"), 0);
     PEMOAN(1);
@@ -155,6 +159,63 @@ TEST_F(Evaluacion, TheSteelBarChecksByHand) {
   EXPECT_FALSE(TENART(2, 1, "PAND", "PANX", v, false, 0));
   EXPECT_TRUE(contiene(errores(), " Tipo de Pandeo PANX no valido"));
   EstadoProceso = 0;
+}
+
+// A second load state with the load reversed: every force and displacement changes sign.
+void dosEstados(std::string& t, const std::string& tension) {
+  t.insert(t.find(">FIN\n"), "ESTADO 2 \"Inversa\"\nCARGAS EN NUDOS\n3 -10.0 20.0\n");
+  const auto a = t.find(">RESTRICCIONES DE TENSION"), b = t.find("FIN\n", a);
+  t.replace(a, b + 4 - a, tension);
+}
+
+TEST_F(Evaluacion, TheLayoutOfTheStressBlock) {
+  // Rows of states 1, 2, 1 with only state 1 selected: two entries, rows 1 and 3.
+  prepara("PESO", [](std::string& t) {
+    dosEstados(t, ">RESTRICCIONES DE TENSION\nELEMENTOS RESTRINGIDOS\nESTADOS 1\nTIPO TENSION ELEMS 2\n"
+                  "ELEMENTOS RESTRINGIDOS\nESTADOS 2\nTIPO TENSION ELEMS 2\nELEMENTOS RESTRINGIDOS\n"
+                  "ESTADOS 1\nTIPO TENSION ELEMS 3\nFIN\n");
+  });
+  parDiseno();
+  ESCMDE("ESTC_RTP", std::vector<int>{1, 0});
+  // Two stress entries and the displacement of state 1.
+  ESCMDE1("NREST", 3);
+  ESCMDE("ESTC_RD", std::vector<int>{1, 0});
+  int p = 0;
+  for (const char* a : {"REST", "I_REST", "IRES"}) BORRA(a);
+  CREA("REST", "D8", 3, 1, 1, p);
+  CREA("I_REST", "E4", 3, 4, 1, p);
+  CREA("IRES", "E4", 3, 1, 1, p);
+  ESCMDE("IRES", std::vector<int>{1, 1, 1});
+  ordenes({"RESV"});
+  IntAO();
+  ASSERT_EQ(EstadoProceso, 0) << errores();
+  const std::vector<int> ir = dE("I_REST");
+  ASSERT_EQ(ir.size(), 3u * 4);
+  EXPECT_EQ(ir[3], 1);
+  EXPECT_EQ(ir[4], 3);
+  EXPECT_NEAR(dD("REST")[0], 1.0 - 27.5 / 1.0e-3 / 1.5e5, 1e-9);
+  EXPECT_NEAR(dD("REST")[1], 1.0 - 12.5 / 1.0e-3 / 1.5e5, 1e-9);
+}
+
+TEST_F(Evaluacion, GroupedStressesKeepTheSmallestValueOfEachPropertySet) {
+  // Sets 1..3 in two states: six entries; in state 2 bar 3 is compressed and bar 2 in tension.
+  prepara("PESO", [](std::string& t) {
+    dosEstados(t, ">RESTRICCIONES DE TENSION\nARESTT SI\nELEMENTOS RESTRINGIDOS\nTIPO TENSION ELEMS 1 A 3\nFIN\n");
+  });
+  EXPECT_EQ(e1("NREST"), 3 * 2 + 2);
+  ordenes({"RESV"});
+  IntAO();
+  ASSERT_EQ(EstadoProceso, 0) << errores();
+  const std::vector<double> r = dD("REST");
+  EXPECT_NEAR(r[0], 1.0, 1e-12) << "bar 1 carries no force";
+  EXPECT_NEAR(r[1], 1.0 - 27.5 / 1.0e-3 / 1.5e5, 1e-9);
+  EXPECT_NEAR(r[4], 1.0 - 27.5 / 1.0e-3 / 1.5e5, 1e-9) << "state 2, tension";
+  const std::vector<int> ir = dE("I_REST");
+  const int n = 8;
+  EXPECT_EQ(ir[4 + n], 2) << "the property set in column 2";
+  EXPECT_EQ(ir[4 + 2 * n], 2) << "the state in column 3";
+  const std::vector<int> ired = dE("IRED");
+  EXPECT_EQ(ired, (std::vector<int>{1, 2, 3, 1, 2, 3}));
 }
 
 }  // namespace
