@@ -3,6 +3,7 @@
 // (run under xvfb-run); without one they say so and are skipped.
 #include <benchmark/benchmark.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <string>
 
@@ -48,5 +49,35 @@ void BM_PuntoDeControlSinMensajes(benchmark::State& state) {
   kit::reiniciaKit();
 }
 BENCHMARK(BM_PuntoDeControlSinMensajes)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+namespace {
+
+// A 245 x 245 stiffness matrix (60,025 cells) put into a dialog's grid and saved as text and as
+// HTML.
+void BM_RejillaKred245(benchmark::State& state) {
+  kit::reiniciaKit();
+  const std::string txt = "/tmp/bench_rejilla.txt", html = "/tmp/bench_rejilla.html";
+  for (auto _ : state) {
+    std::string t;
+    t.reserve(245 * 245 * 14);
+    char c[32];
+    for (int i = 0; i < 245; ++i) {
+      for (int j = 0; j < 245; ++j) {
+        std::snprintf(c, sizeof c, "%.6g", 1.0e5 / (1 + i + j));
+        if (j) t += '\t';
+        t += c;
+      }
+      t += '\n';
+    }
+    kit::ponCampo(150, 3, std::string_view(t));
+    benchmark::DoNotOptimize(kit::guardaRejilla(150, 3, txt, false));
+    benchmark::DoNotOptimize(kit::guardaRejilla(150, 3, html, true));
+  }
+  std::remove(txt.c_str());
+  std::remove(html.c_str());
+}
+BENCHMARK(BM_RejillaKred245)->Unit(benchmark::kMillisecond);
 
 }  // namespace

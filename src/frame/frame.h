@@ -289,6 +289,27 @@ struct EvolucionANL {
 void VentanaEvolucionANL(std::string_view modo);
 const EvolucionANL& DatosEvolucionANL();
 
+// ---- Catalogue dialogs -------------------------------------------------------------------
+
+struct Catalogo;
+constexpr int DialogoPerfiles = 160, DialogoMateriales = 161;
+constexpr int CampoCatNombre = 1, CampoCatTabla = 2, CampoCatEntrada = 3, CampoCatSistema = 4,
+              CampoCatValores = 5;
+constexpr int BotonCatLeer = 10, BotonCatBuscar = 11, BotonCatTexto = 12, BotonCatHtml = 13,
+              BotonCatCerrar = 14;
+// The section-table and material-database dialogs, until the user closes them (headless: the
+// queued buttons, then "Cerrar").
+void dia_BasePerfiles();
+void dia_BaseMateriales();
+// The catalogue of that name read whole into the dialog's grid (its first 200 entries; a box
+// counts the rest); 0 read, 1 not (LEECAT's message, an empty grid).
+int LeeTablaCatalogo(int dialogo, std::string_view nombre, Catalogo& cat);
+// Every property of one entry looked up by PROCAT in the unit system, into the values grid;
+// 0 found, 1 no such catalogue or entry (said in a box).
+int BuscaEnCatalogo(int dialogo, const Catalogo& cat, std::string_view nombre,
+                    std::string_view entrada, std::string_view sistema,
+                    std::vector<std::pair<std::string, double>>& valores);
+
 // Trace "Pasa por: " + text, a "SEGUIR" message and an empty line, when the level is below 2.
 void PasaPor(std::string_view texto, int nivel);
 

@@ -32,7 +32,7 @@ class Dialogos : public Ventanas {
 };
 
 TEST_F(Dialogos, EachTemplateOpensWithItsFields) {
-  for (int d : {100, 110, 111, kv::DialogoNoLineal}) {
+  for (int d : {100, 110, 111, kv::DialogoNoLineal, kv::DialogoPerfiles, kv::DialogoMateriales}) {
     const kit::DialogoRecurso* r = kit::dialogoDeRecursos(d);
     ASSERT_NE(r, nullptr) << d;
     for (const auto& c : r->campos)
@@ -137,6 +137,32 @@ TEST_F(Dialogos, PararPressedWhileTheAnalysisGoesOnAnswersThree) {
   kv::dia_AnalisisNoLineal("CERRAR-C", "");
   EXPECT_FALSE(usuario::dialogoVisible(kv::DialogoNoLineal));
   EXPECT_TRUE(kit::existeVentana(kv::DatosEvolucionANL().ventana)) << "the evolution stays to see";
+}
+
+}  // namespace
+}  // namespace prueba
+
+namespace prueba {
+namespace {
+
+TEST_F(Dialogos, TheSectionTableShowsTheCatalogueAndAnEntryTheUserLooksUp) {
+  ASSERT_EQ(korvane::INICMD(200000), 0);
+  std::string tabla, valores;
+  usuario::despues(0.2, [&] {
+    tabla = mostrado(kv::DialogoPerfiles, kv::CampoCatTabla);
+    usuario::escribeCampo(kv::DialogoPerfiles, kv::CampoCatEntrada, "300");
+    usuario::escribeCampo(kv::DialogoPerfiles, kv::CampoCatSistema, "mkN");
+    usuario::pulsaBotonDialogo(kv::DialogoPerfiles, kv::BotonCatBuscar);
+  });
+  usuario::despues(0.5, [&] {
+    valores = mostrado(kv::DialogoPerfiles, kv::CampoCatValores);
+    usuario::pulsaBotonDialogo(kv::DialogoPerfiles, kv::BotonCatCerrar);
+  });
+  kv::dia_BasePerfiles();
+  EXPECT_NE(tabla.find("\n300\t53.8\t8356"), std::string::npos) << tabla;
+  EXPECT_NE(valores.find("\nA\t0.00538\t"), std::string::npos) << valores;
+  EXPECT_NE(valores.find("\nIy\t8.356e-05\t"), std::string::npos) << valores;
+  EXPECT_FALSE(usuario::dialogoVisible(kv::DialogoPerfiles));
 }
 
 }  // namespace

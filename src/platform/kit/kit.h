@@ -202,6 +202,11 @@ std::string campoTexto(int dialogo, int campo);
 int campoEntero(int dialogo, int campo);   // 0 when empty or not a number
 double campoReal(int dialogo, int campo);  // 0 when empty or not a number
 
+// Grids: a field of kind Rejilla holds its cells as text, rows by lines and columns by tabs.
+// Saves the grid's cells as text (the same rows and tabs) or as an HTML table; false when the
+// file cannot be written.
+bool guardaRejilla(int dialogo, int campo, const std::string& archivo, bool html);
+
 // ---- Status bar ----------------------------------------------------------------------------
 
 // Fields by their widths (per cent of the bar); every field is cleared.

@@ -34,6 +34,18 @@ class Rejilla : public Fl_Table {
     row_height_all(20);
     end();
   }
+  // The cells as the field's text (rows by lines, columns by tabs).
+  std::string texto() const {
+    std::string t;
+    for (std::size_t f = 0; f < celdas_.size(); ++f) {
+      if (f) t += '\n';
+      for (std::size_t k = 0; k < celdas_[f].size(); ++k) {
+        if (k) t += '\t';
+        t += celdas_[f][k];
+      }
+    }
+    return t;
+  }
   void ponTexto(const std::string& utf8) {
     celdas_.clear();
     std::istringstream in(utf8);
@@ -145,7 +157,10 @@ Fl_Widget* construye(DialogoFltk& d, const CampoDialogo& c) {
     case CampoDialogo::Etiqueta: {
       auto* b = new Fl_Box(x, y, w, h, rotulo);
       b->align(FL_ALIGN_LEFT | FL_ALIGN_INSIDE | FL_ALIGN_WRAP);
-      if (h >= 40) b->labelsize(28), b->labelfont(FL_HELVETICA_BOLD);
+      if (h >= 40) {  // a heading
+        b->labelsize(28);
+        b->labelfont(FL_HELVETICA_BOLD);
+      }
       return b;
     }
     case CampoDialogo::Texto: return new Fl_Input(x, y, w, h, rotulo);
@@ -262,6 +277,9 @@ void cargaDialogoFltk(int n) {
       if (c.id != 0 && w) d.campos[c.id] = {c.tipo, w};
     }
     d.ventana->end();
+    // Over the middle of the frame.
+    if (Marco* m = fl().marco)
+      d.ventana->position(m->x() + (m->w() - r->ancho) / 2, m->y() + (m->h() - r->alto) / 3);
   }
   for (auto& [id, w] : d.campos) muestraValor(n, d, id);
 }
@@ -353,6 +371,11 @@ void destruyeDialogosFltk() { dialogos().clear(); }
 Fl_Window* ventanaDialogoFltk(int n) {
   DialogoFltk* d = busca(n);
   return d ? d->ventana.get() : nullptr;
+}
+
+std::string textoRejillaFltk(Fl_Widget* w) {
+  auto* r = dynamic_cast<Rejilla*>(w);
+  return r ? r->texto() : std::string();
 }
 
 Fl_Widget* widgetCampoFltk(int n, int campo) {

@@ -200,6 +200,8 @@ void destruyeDialogosFltk();
 // The window and the widget of a field (null when none), for the tests' user.
 Fl_Window* ventanaDialogoFltk(int dialogo);
 Fl_Widget* widgetCampoFltk(int dialogo, int campo);
+// The cells a grid widget shows (UTF-8), "" for another widget.
+std::string textoRejillaFltk(Fl_Widget* w);
 
 // A modal loop of the kit's own windows (boxes, dialogs): runs until the window is hidden.
 void bucleModal(Fl_Window* w);

@@ -8,6 +8,7 @@
 #include <FL/Fl_Help_View.H>
 #include <FL/Fl_Output.H>
 #include <FL/Fl_Progress.H>
+#include <FL/Fl_Table.H>
 #include <FL/Fl_Valuator.H>
 
 #include "platform/kit/fltk/fltk_interno.h"
@@ -293,6 +294,7 @@ bool campoMostrado(int dialogo, int campo, std::string& texto) {
   else if (auto* c = dynamic_cast<Fl_Choice*>(w)) texto = std::to_string(c->value() + 1);
   else if (auto* p = dynamic_cast<Fl_Progress*>(w)) texto = std::to_string(static_cast<int>(p->value()));
   else if (auto* v = dynamic_cast<Fl_Valuator*>(w)) texto = std::to_string(static_cast<int>(v->value()));
+  else if (dynamic_cast<Fl_Table*>(w)) texto = deUtf8(textoRejillaFltk(w));
   else texto = w->label() ? deUtf8(w->label()) : "";
   return true;
 }
