@@ -71,9 +71,9 @@ void BM_RejillaKred245(benchmark::State& state) {
       }
       t += '\n';
     }
-    kit::ponCampo(150, 3, std::string_view(t));
-    benchmark::DoNotOptimize(kit::guardaRejilla(150, 3, txt, false));
-    benchmark::DoNotOptimize(kit::guardaRejilla(150, 3, html, true));
+    kit::ponCampo(199, 3, std::string_view(t));
+    benchmark::DoNotOptimize(kit::guardaRejilla(199, 3, txt, false));
+    benchmark::DoNotOptimize(kit::guardaRejilla(199, 3, html, true));
   }
   std::remove(txt.c_str());
   std::remove(html.c_str());

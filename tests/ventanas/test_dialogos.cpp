@@ -148,15 +148,17 @@ namespace {
 TEST_F(Dialogos, TheSectionTableShowsTheCatalogueAndAnEntryTheUserLooksUp) {
   ASSERT_EQ(korvane::INICMD(200000), 0);
   std::string tabla, valores;
-  usuario::despues(0.2, [&] {
+  usuario::cuando([] { return usuario::dialogoVisible(kv::DialogoPerfiles); }, [&] {
     tabla = mostrado(kv::DialogoPerfiles, kv::CampoCatTabla);
     usuario::escribeCampo(kv::DialogoPerfiles, kv::CampoCatEntrada, "300");
     usuario::escribeCampo(kv::DialogoPerfiles, kv::CampoCatSistema, "mkN");
     usuario::pulsaBotonDialogo(kv::DialogoPerfiles, kv::BotonCatBuscar);
-  });
-  usuario::despues(0.5, [&] {
-    valores = mostrado(kv::DialogoPerfiles, kv::CampoCatValores);
-    usuario::pulsaBotonDialogo(kv::DialogoPerfiles, kv::BotonCatCerrar);
+    usuario::cuando(
+        [] { return kit::campoTexto(kv::DialogoPerfiles, kv::CampoCatValores).size() > 30; },
+        [&] {
+          valores = mostrado(kv::DialogoPerfiles, kv::CampoCatValores);
+          usuario::pulsaBotonDialogo(kv::DialogoPerfiles, kv::BotonCatCerrar);
+        });
   });
   kv::dia_BasePerfiles();
   EXPECT_NE(tabla.find("\n300\t53.8\t8356"), std::string::npos) << tabla;

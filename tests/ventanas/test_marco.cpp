@@ -127,17 +127,21 @@ TEST_F(Uso, AModelLoadsByTheChooserAndAgainByTheRecentFiles) {
   std::string elegido, recientes;
   // Started on one model, the user opens another by the chooser, then goes back to the
   // first by the recent files, then leaves by the menu.
-  usuario::despues(0.3, [&] { EXPECT_TRUE(usuario::eligeMenu(40145)); });
-  usuario::despues(0.6, [&] {
+  // Each step waits for what the user would see before it.
+  auto cargado = [&](const std::string& m) {
+    return [&, m] { return kv::OperacionEnCurso == 0 && kv::Configuracion.recientes[0] == m; };
+  };
+  usuario::cuando(cargado(celosia), [&] { EXPECT_TRUE(usuario::eligeMenu(40145)); });
+  usuario::cuando([] { return !usuario::modalMostrada().empty(); }, [&] {
     elegido = usuario::modalMostrada();
     EXPECT_TRUE(usuario::escribeEnModal(portico));
     EXPECT_TRUE(usuario::pulsaEnModal("OK"));
+    usuario::cuando(cargado(portico), [&] {
+      recientes = usuario::textoItem(40501) + "|" + usuario::textoItem(40502);
+      EXPECT_TRUE(usuario::eligeMenu(40502));
+      usuario::cuando(cargado(celosia), [&] { EXPECT_TRUE(usuario::eligeMenu(40124)); });
+    });
   });
-  usuario::despues(1.2, [&] {
-    recientes = usuario::textoItem(40501) + "|" + usuario::textoItem(40502);
-    EXPECT_TRUE(usuario::eligeMenu(40502));
-  });
-  usuario::despues(1.6, [&] { EXPECT_TRUE(usuario::eligeMenu(40124)); });
   const char* argv[] = {"korvane", celosia.c_str()};
   EXPECT_EQ(kv::Korvane(2, argv), 0);
   EXPECT_EQ(elegido, "Cargar datos");

@@ -72,6 +72,15 @@ void despues(double segundos, std::function<void()> f) {
   Fl::add_timeout(segundos, llama, new std::function<void()>(std::move(f)));
 }
 
+void cuando(std::function<bool()> listo, std::function<void()> f) {
+  despues(0.02, [listo = std::move(listo), f = std::move(f)]() mutable {
+    if (listo())
+      f();
+    else
+      cuando(std::move(listo), std::move(f));
+  });
+}
+
 bool pantallaDisponible() {
   Display* d = XOpenDisplay(nullptr);
   if (!d) return false;

@@ -12,6 +12,9 @@ namespace korvane::kit::usuario {
 // Runs the function from the event loop after the given seconds (while the program waits,
 // pauses or shows a modal window).
 void despues(double segundos, std::function<void()> f);
+// Runs the function from the event loop as soon as the condition holds (asked every 20 ms):
+// what a user does once the window shows what they wait for.
+void cuando(std::function<bool()> listo, std::function<void()> f);
 
 // Whether the display of the environment opens (asked of the window system directly).
 bool pantallaDisponible();
