@@ -17,6 +17,26 @@ inline int creaArreglo(const char* nombre, const char* tipo, int n1, int n2 = 1)
   return inicio;
 }
 
+// One group of truss bars of material and property 1 between the given nodes; their count.
+inline int colocaBarras(const std::vector<std::array<int, 2>>& barras) {
+  auto& c = Contadores;
+  const int ne = static_cast<int>(barras.size());
+  c.NE = c.mayorGrupo = ne;
+  c.NGE = 1;
+  c.tipoGrupo[0] = 1;
+  c.hayBNAE = 1;
+  int q = creaArreglo("IGRU", "E", 4, 1);
+  enteroMD(q) = 1, enteroMD(q + 1) = ne, enteroMD(q + 3) = 2;
+  q = creaArreglo("IE01", "E", ne, 6);
+  for (int e = 0; e < ne; ++e) {
+    enteroMD(q + e) = barras[e][0];
+    enteroMD(q + e + ne) = barras[e][1];
+    enteroMD(q + e + 2 * ne) = 1;
+    enteroMD(q + e + 3 * ne) = 1;
+  }
+  return ne;
+}
+
 // A girder of p panels of 1 x 1 with bottom and top chords, verticals and diagonals: nodes
 // 2k+1 (bottom) and 2k+2 (top) at x = k; pinned at the first bottom node, on rollers every ten
 // panels and at the last; a load of -1 in Y at every top node.
@@ -54,20 +74,7 @@ inline void colocaViga(int p) {
     barras.push_back({b0, t1});
   }
   barras.push_back({nu - 1, nu});
-  const int ne = static_cast<int>(barras.size());
-  c.NE = c.mayorGrupo = ne;
-  c.NGE = 1;
-  c.tipoGrupo[0] = 1;
-  c.hayBNAE = 1;
-  q = creaArreglo("IGRU", "E", 4, 1);
-  enteroMD(q) = 1, enteroMD(q + 1) = ne, enteroMD(q + 3) = 2;
-  q = creaArreglo("IE01", "E", ne, 6);
-  for (int e = 0; e < ne; ++e) {
-    enteroMD(q + e) = barras[e][0];
-    enteroMD(q + e + ne) = barras[e][1];
-    enteroMD(q + e + 2 * ne) = 1;
-    enteroMD(q + e + 3 * ne) = 1;
-  }
+  const int ne = colocaBarras(barras);
   c.NECS = 1;
   creaArreglo("VGRA", "D", 1, 3);
   q = creaArreglo("NC01", "E", 1, p + 1);

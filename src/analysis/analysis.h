@@ -74,6 +74,8 @@ struct EstadoSolver {
   double tolPivote = 1e-14;     // floor of the smallest diagonal in the condition estimate
   // A pivot not above this share of its equation's assembled diagonal is singular.
   double tolPivoteRelativa = 1e-12;
+  // Columns the factorisation reduces together, as the memory plan allows.
+  int anchoPanel = kAnchoPanel;
   double maxLog10 = 14.0;       // limit of log10 of the condition estimate
 };
 extern EstadoSolver Solver;
@@ -100,6 +102,15 @@ void FijaPasoResultados(std::string_view nombre, PasoResultados paso);
 double PresupuestoMemoriaAnalisis();
 // A negative value returns to the environment or the default.
 void PonPresupuestoMemoriaAnalisis(double bytes);
+
+// ---- Threads of the band solver ----------------------------------------------------------
+
+// Threads the factorisation's matrix products use: the value given by PonHilosSolver, else the
+// environment variable KORVANE_HILOS (a whole number from 1), else every core of the machine.
+// One thread and many give the same results to rounding (1e-12 relative).
+int HilosSolver();
+// 0 or less returns to the environment or the default.
+void PonHilosSolver(int hilos);
 
 // ---- Steps --------------------------------------------------------------------------------
 

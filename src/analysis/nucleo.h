@@ -8,6 +8,7 @@
 // memory, so element (i, j) of a matrix with leading dimension ld is a[(i-1) + ld*(j-1)].
 #pragma once
 #include <functional>
+#include <vector>
 
 namespace korvane {
 
@@ -89,6 +90,11 @@ void perfilBloque(const double* a, int neqb, int banda, int* loco);
 using InformePivote = std::function<void(double pivote, int ecuacion)>;
 using Progreso = std::function<bool(int ecuacion)>;
 
+// Columns reduced together by the panel reduction, unless the memory plan sets fewer; the
+// narrowest band it takes.
+constexpr int kAnchoPanel = 32;
+constexpr int kBandaPaneles = 24;
+
 // Results of the factorisation and sweep workers.
 constexpr int kHecho = 0;
 constexpr int kFallo = 1;
@@ -103,18 +109,45 @@ constexpr int kInterrumpido = 3;
 // block's own diagonal when null): one not above tol x |diag0| sets `singular`, marks its row in
 // malo (neqb flags; the row is left out of every later update) and is reported once, through
 // `informe` with the equation in the block (at most 20 reports): the first pivot of the block
-// and an exact zero always, the others with the report-all flag. pivMin receives the smallest
-// pivot met.
+// and a zero (ceroDeRedondeo) always, the others with the report-all flag. pivMin receives the
+// smallest pivot met. The reduction goes by panels of `anchoPanel` columns, its updates matrix products
+// of the linked BLAS (factorizaBloquePaneles); factorizaBloqueColumnas is the same reduction
+// column by column over the profile (Crout's), which gives the same factor to rounding.
 int factorizaBloque(double* a, int neqb, int banda, int neq, const int* loco, const double* diag0,
                     double tol, int informarTodos, double& pivMin, bool& singular, char* malo,
-                    const InformePivote& informe, const Progreso& progreso, int inicio = 0);
+                    const InformePivote& informe, const Progreso& progreso, int inicio = 0,
+                    int anchoPanel = kAnchoPanel);
+int factorizaBloquePaneles(double* a, int neqb, int banda, int neq, const int* loco,
+                           const double* diag0, double tol, int informarTodos, double& pivMin,
+                           bool& singular, char* malo, const InformePivote& informe,
+                           const Progreso& progreso, int inicio = 0, int anchoPanel = kAnchoPanel);
+int factorizaBloqueColumnas(double* a, int neqb, int banda, int neq, const int* loco,
+                            const double* diag0, double tol, int informarTodos, double& pivMin,
+                            bool& singular, char* malo, const InformePivote& informe,
+                            const Progreso& progreso, int inicio = 0);
 
-// Subtracts from the block `distancia` (1, 2, ...) places after the factorised block rga (rows
-// after `inicio`, profile loco) the contributions of rga's rows: rgb(p, q) -= sum over the rows r
-// of rga of L(r, p) D(r) L(r, q). The rows marked in malo (pivot below the tolerance) are left
-// out. The progress callback receives the row of rgb.
-int acoplaBloque(const double* rga, double* rgb, int neqb, int banda, int neq, const int* loco,
-                 const char* malo, int inicio, int distancia, const Progreso& progreso);
+// The coupling of the following blocks with a factorised block (rows after `inicio`, the rows
+// marked in malo left out): productoVentana forms once, in s, the product S = G G' of the
+// block's multipliers in the columns past it (G = L sqrt(D), g its work copy; (columnas - n)^2
+// values, column-major); acoplaBloque subtracts from the block `distancia` (1, 2, ...) places
+// after it what falls in its rows: rgb(p, q) -= S(q, p), q - p within the band.
+void productoVentana(const double* a, int neqb, int banda, int neq, int inicio, const char* malo,
+                     std::vector<double>& s, std::vector<double>& g);
+int acoplaBloque(const std::vector<double>& s, double* rgb, int neqb, int banda, int neq,
+                 int inicio, int distancia, const Progreso& progreso);
+// The same subtraction entry by entry over the profile loco of the factorised block rga.
+int acoplaBloqueColumnas(const double* rga, double* rgb, int neqb, int banda, int neq,
+                         const int* loco, const char* malo, int inicio, int distancia,
+                         const Progreso& progreso);
+// A pivot that is zero but for the rounding of the reduction (an exact zero of the column by
+// column reduction comes out of the panels as a few units of the last place of its diagonal).
+inline bool ceroDeRedondeo(double pivote, double diagonal) {
+  return pivote == 0.0 || (pivote < 0 ? -pivote : pivote) <= 8 * 2.220446049250313e-16 *
+                                                                  (diagonal < 0 ? -diagonal : diagonal);
+}
+// Whether a band is wide enough for the panels and the products: below it the copies and the
+// calls cost more than they save, and the reduction goes column by column.
+inline bool reduccionPorPaneles(int banda) { return banda >= kBandaPaneles; }
 
 // With a factorised block whose rows follow `inicio` equations, on the whole vector x (neq):
 // the forward sweep subtracts L(r, q) x(r) from every later x(q) that the block's rows reach,
@@ -166,10 +199,17 @@ struct ResultadoPlan {
   int nblox1 = 0, nblox2 = 0, nblox3 = 0, nblox4 = 0, nblox5 = 0, nbloxMax = 0;
   bool sinMemoria3 = false, sinMemoria4 = false, sinMemoria5 = false;
   long long disp3 = 0, nec3 = 0, disp4 = 0, nec4 = 0, disp5 = 0, nec5 = 0;
+  // Columns the factorisation reduces together: the widest panel whose work arrays fit in the
+  // fifth of the heap budget that the two band blocks leave.
+  int anchoPanel = kAnchoPanel;
   long long ocMatrices = 0, ocEnsamblar = 0, ocTriangularizar = 0, ocDesplazamientos = 0,
             ocEsfuerzos = 0, ocNudos = 0, ocFuerzas = 0;
 };
 // The block plan of the band solver: equations per block, blocks, elements per block.
 ResultadoPlan planMemoria(const DatosPlan& d);
+// Bytes of the heap the factorisation uses beside the band blocks: the assembled diagonals it
+// judges the pivots against, the flags of the bad rows and, for a band reduced by panels, the
+// sliding window, the panel and, with several blocks, the product that couples the next ones.
+long long bytesTrabajoFactor(int banda, int neqb, int nbloqs, int anchoPanel);
 
 }  // namespace korvane

@@ -221,6 +221,7 @@ int MEMOAN(long long libres) {
   }
 
   c.NBLOQS = r.nbloqs, c.NEQB = r.neqb, c.NBLOX = r.nblox;
+  Solver.anchoPanel = r.anchoPanel;
   c.NGDLEMAX = r.ngdlemax, c.NRIGEMAX = r.nrigemax;
 
   if (!informePlanHecho) {

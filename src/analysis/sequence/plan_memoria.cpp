@@ -234,12 +234,31 @@ ResultadoPlan planMemoria(const DatosPlan& d) {
   const bool variosBloquesElem = nblox < ne;
   r.ocMatrices = nblox * e1;
   r.ocEnsamblar = ne / 2 + (variosBloquesElem && !d.hayML ? nblox * (ngdl + 2LL * n.empaquetada) : 0);
-  r.ocTriangularizar = nbloqs <= 1 ? banda - 1 + neqb * (2 * banda + 1) : neqb * (4 * banda + 1);
+  // The panel as wide as the work arrays allow in the fifth of the budget beside the blocks.
+  r.anchoPanel = kAnchoPanel;
+  while (r.anchoPanel > 1 &&
+         bytesTrabajoFactor(d.banda, neqb, nbloqs, r.anchoPanel) > 0.2 * static_cast<double>(mb))
+    r.anchoPanel /= 2;
+  r.ocTriangularizar = (nbloqs <= 1 ? banda - 1 + neqb * (2 * banda + 1) : neqb * (4 * banda + 1)) +
+                       (bytesTrabajoFactor(d.banda, neqb, nbloqs, r.anchoPanel) + 3) / 4;
   r.ocDesplazamientos = d.hayDE ? 0 : wde;
   r.ocEsfuerzos = (!d.hayES && !d.hayTE ? wte : 0) + (variosBloquesElem ? nblox * (n.r3 + ngdl) : 0);
   r.ocNudos = cargas * ncas + (variosBloquesElem ? nblox * n.r4 : 0);
   r.ocFuerzas = (d.hayFU ? 0 : wfu) + (variosBloquesElem ? nblox * (n.r5 + ngdl) : 0);
   return r;
+}
+
+long long bytesTrabajoFactor(int banda, int neqb, int nbloqs, int anchoPanel) {
+  const long long b = std::max(banda, 1), kd = b - 1, nb = std::max(anchoPanel, 1);
+  const long long bloques = std::max(nbloqs, 1);
+  // The diagonals: the block's own, or one per block the band spans at once.
+  const long long nbb = bloques > 1 && b > 1 ? (b - 2) / std::max(neqb, 1) + 1 : 0;
+  long long bytes = 8LL * neqb * (nbb + 1) + neqb;
+  if (reduccionPorPaneles(banda)) {
+    bytes += 8 * (b * (kd + 1 + 4 * nb) + (nb + kd) * nb + 2 * nb);
+    if (bloques > 1) bytes += 8 * 2 * kd * kd;
+  }
+  return bytes;
 }
 
 }  // namespace korvane

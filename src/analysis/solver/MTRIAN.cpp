@@ -113,6 +113,7 @@ int factorizaArchivos(ArchivosFactor u, double& pivMin, bool& singular, int info
   const int nbb = banda <= 1 ? 0 : (banda - 2) / neqb + 1;
   std::vector<int> loco(static_cast<std::size_t>(neqb + banda - 1));
   std::vector<char> malo(static_cast<std::size_t>(neqb));
+  std::vector<double> ventana, trabajoVentana;
   // The diagonal of every block as the assembly left it, kept from the pass that reads the
   // block from RIBL until its own reduction: the blocks between them take one slot each.
   const std::size_t ranuras = static_cast<std::size_t>(nbb) + 1;
@@ -156,11 +157,16 @@ int factorizaArchivos(ArchivosFactor u, double& pivMin, bool& singular, int info
                  ent(std::min(neqb, neq - inicio), 6));
           return sigue();
         },
-        inicio);
+        inicio, Solver.anchoPanel);
     if (r == kInterrumpido) return kInterrumpido;
     if (primero || pivBloque < pivMin) pivMin = pivBloque;
     primero = false;
     if (!sigue()) return kInterrumpido;
+    // What the block's rows give to the following blocks, formed once for all of them.
+    const bool paneles = reduccionPorPaneles(banda);
+    if (kb < nbloqs && paneles)
+      productoVentana(bq.rga.data(), neqb, banda, neq, inicio, malo.data(), ventana,
+                      trabajoVentana);
     for (int d = 1; d <= nbb; ++d) {
       const int m = kb + d;
       if (m > nbloqs) break;
@@ -172,13 +178,15 @@ int factorizaArchivos(ArchivosFactor u, double& pivMin, bool& singular, int info
       }
       if (!deTrabajo) guardaDiagonal(m, bq.rgb);
       const int cuenta = std::min(neqb, neq - (m - 1) * neqb);
-      if (acoplaBloque(bq.rga.data(), bq.rgb.data(), neqb, banda, neq, loco.data(), malo.data(),
-                       inicio, d, [&](int q) {
-                         estado("FacAB, bq:" + ent(kb, 4) + ", Ec: " + ent(q, 8) + " de" +
-                                ent(cuenta, 8));
-                         return sigue();
-                       }) != kHecho)
-        return kInterrumpido;
+      auto progreso = [&](int q) {
+        estado("FacAB, bq:" + ent(kb, 4) + ", Ec: " + ent(q, 8) + " de" + ent(cuenta, 8));
+        return sigue();
+      };
+      const int acoplado =
+          paneles ? acoplaBloque(ventana, bq.rgb.data(), neqb, banda, neq, inicio, d, progreso)
+                  : acoplaBloqueColumnas(bq.rga.data(), bq.rgb.data(), neqb, banda, neq,
+                                         loco.data(), malo.data(), inicio, d, progreso);
+      if (acoplado != kHecho) return kInterrumpido;
       if (nbb > 1) {
         if (const int s = rt::escribeRegistro(escribir, bq.rgb.data(), bytesBloque); s != 0) {
           falloAUX(s, leer, escribir);
@@ -304,6 +312,7 @@ void MTRIAN(double& pivMin, int& ok, int modoFallo, int& error, int informarTodo
   error = 0;
   const auto& c = Contadores;
   if (c.NEQ == 0) return;
+  aplicaHilosSolver(static_cast<double>(c.NEQ) * c.ANCHOBANDA * c.ANCHOBANDA);
   auto& bq = bloques();
   if (c.NBLOQS > 1) return factorizaVariosBloques(pivMin, ok, modoFallo, error, informarTodos);
   const std::size_t tam = static_cast<std::size_t>(c.NEQB) * c.ANCHOBANDA;
@@ -336,7 +345,8 @@ void MTRIAN(double& pivMin, int& ok, int modoFallo, int& error, int informarTodo
         estado("FacAA, bq:" + ent(1, 4) + "/" + ent(c.NBLOQS, 4) + ", Ec:" + ent(q, 6) + "/" +
                ent(c.NEQB, 6));
         return sigue();
-      });
+      },
+      0, Solver.anchoPanel);
   bq.rgb.clear();
   // The factor stays until the next factorisation: the solution and the sensitivity solves
   // read it as often as they need.

@@ -1,9 +1,11 @@
-// Band blocks: element add, profile, L D Lt reduction of one block and the two sweeps.
+// Band blocks: element add, profile, the L D Lt reduction of one block column by column, and the
+// two sweeps.
 #include <algorithm>
 #include <cmath>
 #include <vector>
 
 #include "analysis/nucleo.h"
+#include "analysis/solver/pivotes.h"
 
 namespace korvane {
 
@@ -60,31 +62,16 @@ void perfilBloque(const double* a, int neqb, int banda, int* loco) {
   }
 }
 
-int factorizaBloque(double* a, int neqb, int banda, int neq, const int* loco, const double* diag0,
-                    double tol, int informarTodos, double& pivMin, bool& singular, char* malo,
-                    const InformePivote& informe, const Progreso& progreso, int inicio) {
+int factorizaBloqueColumnas(double* a, int neqb, int banda, int neq, const int* loco,
+                            const double* diag0, double tol, int informarTodos, double& pivMin,
+                            bool& singular, char* malo, const InformePivote& informe,
+                            const Progreso& progreso, int inicio) {
   const int n = std::min(neqb, neq - inicio);
   if (n < 1) return kHecho;
   // Window columns beyond the block: equations of the following blocks that its rows reach.
   const int columnas = std::min(neqb + banda - 1, neq - inicio);
-  int informes = 0;
-  // The diagonal each pivot started from: a pivot that has lost nearly all of it belongs to an
-  // equation without stiffness of its own (a mechanism), whatever the scale of the model.
-  std::vector<double> propia;
-  if (!diag0) {
-    propia.assign(a, a + n);
-    diag0 = propia.data();
-  }
-  std::fill(malo, malo + n, 0);
-  // Tests the pivot just formed at row j; a bad one is reported once and left out.
-  auto prueba = [&](int j) {
-    const double d = en(a, neqb, j, 1);
-    if (j == 1 || d < pivMin) pivMin = d;
-    if (d > tol * std::fabs(diag0[j - 1])) return;
-    singular = true;
-    malo[j - 1] = 1;
-    if ((informarTodos || j == 1 || d == 0.0) && informes++ < 20 && informe) informe(d, j);
-  };
+  analisis::JuezPivotes juez(a, n, diag0, tol, informarTodos, pivMin, singular, malo, informe);
+  auto prueba = [&](int j) { juez(j, en(a, neqb, j, 1)); };
   // Entries of column j from row r0 down (to row j - 1 for a column of the block, to its last
   // row for a column beyond it) reduced against the columns already done, then turned into
   // multipliers; returns the sum of a(r, j) L(r, j) that the pivot of j loses.
@@ -121,8 +108,9 @@ int factorizaBloque(double* a, int neqb, int banda, int neq, const int* loco, co
   return kHecho;
 }
 
-int acoplaBloque(const double* rga, double* rgb, int neqb, int banda, int neq, const int* loco,
-                 const char* malo, int inicio, int distancia, const Progreso& progreso) {
+int acoplaBloqueColumnas(const double* rga, double* rgb, int neqb, int banda, int neq,
+                         const int* loco, const char* malo, int inicio, int distancia,
+                         const Progreso& progreso) {
   const int n = std::min(neqb, neq - inicio);
   const int columnas = std::min(neqb + banda - 1, neq - inicio);
   // Rows of the following block that the factorised block reaches (window columns p).

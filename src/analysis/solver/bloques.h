@@ -17,6 +17,13 @@ struct BloquesSolver {
 };
 BloquesSolver& bloques();
 
+// Gives the matrix products of the library the threads of HilosSolver for a factorisation of
+// `trabajo` = equations x band^2, one thread below kTrabajoConHilos; fijaHilosBLAS sets them as
+// given.
+constexpr double kTrabajoConHilos = 2e8;
+void aplicaHilosSolver(double trabajo);
+void fijaHilosBLAS(int hilos);
+
 // Solves the kept factor in place for one right-hand side x (NEQ values): kHecho, kFallo (no
 // factor, or RITB not read; the read failure is written to the errors file) or kInterrumpido.
 int resuelveConFactor(double* x);

@@ -1,0 +1,160 @@
+// The band solver against LAPACK's band Cholesky (dpbtrf of the linked OpenBLAS), the yardstick:
+// the factorisation of one band matrix in the heap, with one thread and with every core; the
+// whole linear analysis of a space grid of 142,128 equations (half band 360) in core and out of
+// core with a quarter of the memory, against dpbtrf alone on a band matrix of its size.
+#include <benchmark/benchmark.h>
+#include <cblas.h>
+#include <lapacke.h>
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "analysis/analysis.h"
+#include "analysis/solver/bloques.h"
+#include "files/files.h"
+#include "modelo_malla.h"
+#include "platform/rt/globals.h"
+
+using namespace korvane;
+
+namespace {
+
+int todosLosNucleos() { return static_cast<int>(std::max(1u, std::thread::hardware_concurrency())); }
+
+// The band matrix of both: 2b + 1 on the diagonal, -1 on every codiagonal (diagonally
+// dominant). Our storage: row i of the upper band, column j its (j - 1)-th codiagonal,
+// a[i + n j]; LAPACK's lower band storage: ab[(i - j) + b (j)] for column j.
+std::vector<double> bandaPropia(int n, int b) {
+  std::vector<double> a(static_cast<std::size_t>(n) * b, 0.0);
+  for (int i = 0; i < n; ++i) {
+    a[i] = 2.0 * b + 1.0;
+    for (int j = 1; j < b && i + j < n; ++j) a[i + static_cast<std::size_t>(n) * j] = -1.0;
+  }
+  return a;
+}
+std::vector<double> bandaLapack(int n, int b) {
+  std::vector<double> ab(static_cast<std::size_t>(n) * b, 0.0);
+  for (int j = 0; j < n; ++j) {
+    ab[static_cast<std::size_t>(b) * j] = 2.0 * b + 1.0;
+    for (int d = 1; d < b && j + d < n; ++d) ab[d + static_cast<std::size_t>(b) * j] = -1.0;
+  }
+  return ab;
+}
+
+// One kernel on the band matrix. Arguments: equations, half band (diagonal included), threads
+// (0: every core).
+using Nucleo = int (*)(double*, int, int, int, const int*, const double*, double, int, double&,
+                       bool&, char*, const InformePivote&, const Progreso&, int);
+void factoriza(benchmark::State& st, Nucleo nucleo) {
+  const int n = static_cast<int>(st.range(0)), b = static_cast<int>(st.range(1));
+  PonHilosSolver(st.range(2) > 0 ? static_cast<int>(st.range(2)) : todosLosNucleos());
+  analisis::aplicaHilosSolver(static_cast<double>(n) * b * b);
+  const std::vector<double> original = bandaPropia(n, b);
+  std::vector<int> loco(static_cast<std::size_t>(n + b - 1));
+  std::vector<char> malo(static_cast<std::size_t>(n));
+  perfilBloque(original.data(), n, b, loco.data());
+  std::vector<double> a;
+  for (auto _ : st) {
+    st.PauseTiming();
+    a = original;
+    st.ResumeTiming();
+    double pivMin = 0;
+    bool singular = false;
+    nucleo(a.data(), n, b, n, loco.data(), nullptr, 1e-12, 1, pivMin, singular, malo.data(), {},
+           {}, 0);
+    benchmark::DoNotOptimize(a.data());
+  }
+  st.counters["ecuaciones_x_banda2"] = benchmark::Counter(
+      static_cast<double>(n) * b * b, benchmark::Counter::kIsIterationInvariantRate);
+  st.counters["hilos"] = HilosSolver();
+  PonHilosSolver(0);
+}
+int paneles(double* a, int neqb, int banda, int neq, const int* loco, const double* diag0,
+            double tol, int todos, double& pivMin, bool& singular, char* malo,
+            const InformePivote& informe, const Progreso& progreso, int inicio) {
+  return factorizaBloquePaneles(a, neqb, banda, neq, loco, diag0, tol, todos, pivMin, singular,
+                                malo, informe, progreso, inicio);
+}
+int columnas(double* a, int neqb, int banda, int neq, const int* loco, const double* diag0,
+             double tol, int todos, double& pivMin, bool& singular, char* malo,
+             const InformePivote& informe, const Progreso& progreso, int inicio) {
+  return factorizaBloqueColumnas(a, neqb, banda, neq, loco, diag0, tol, todos, pivMin, singular,
+                                 malo, informe, progreso, inicio);
+}
+// The reduction by panels (what the factorisation uses from a band of 24), and the former one
+// column by column.
+void BM_FactorizaBloque(benchmark::State& st) { factoriza(st, paneles); }
+void BM_FactorizaColumnas(benchmark::State& st) { factoriza(st, columnas); }
+
+void BM_Dpbtrf(benchmark::State& st) {
+  const int n = static_cast<int>(st.range(0)), b = static_cast<int>(st.range(1));
+  openblas_set_num_threads(st.range(2) > 0 ? static_cast<int>(st.range(2)) : todosLosNucleos());
+  const std::vector<double> original = bandaLapack(n, b);
+  std::vector<double> ab;
+  for (auto _ : st) {
+    st.PauseTiming();
+    ab = original;
+    st.ResumeTiming();
+    if (LAPACKE_dpbtrf(LAPACK_COL_MAJOR, 'L', n, b - 1, ab.data(), b) != 0)
+      st.SkipWithError("dpbtrf falla");
+    benchmark::DoNotOptimize(ab.data());
+  }
+  st.counters["ecuaciones_x_banda2"] = benchmark::Counter(
+      static_cast<double>(n) * b * b, benchmark::Counter::kIsIterationInvariantRate);
+  st.counters["hilos"] = openblas_get_num_threads();
+}
+BENCHMARK(BM_FactorizaBloque)
+    ->ArgsProduct({{50000}, {200}, {1, 0}})
+    ->ArgsProduct({{20000}, {8, 16, 24, 32, 64}, {1}})
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FactorizaColumnas)
+    ->Args({50000, 200, 1})
+    ->ArgsProduct({{20000}, {8, 16, 24, 32, 64}, {1}})
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Dpbtrf)
+    ->ArgsProduct({{50000}, {200}, {1, 0}})
+    ->Args({20000, 64, 1})
+    ->Args({142128, 360, 1})
+    ->Unit(benchmark::kMillisecond);
+
+// The whole linear analysis of the space grid, one thread. Argument: the heap budget in
+// megabytes (0: the default, one block).
+void BM_AnalisisMalla(benchmark::State& st) {
+  const std::string carpeta =
+      (std::filesystem::temp_directory_path() / ("korvane_bench_malla_" + std::to_string(getpid())))
+          .string();
+  std::filesystem::create_directories(carpeta);
+  int estado = 0;
+  AbreArchivosGlobales(carpeta + "/malla", "", estado);
+  IniArchivosLogicos();
+  PonHilosSolver(1);
+  PonPresupuestoMemoriaAnalisis(st.range(0) > 0 ? st.range(0) * 1e6 : -1.0);
+  for (auto _ : st) {
+    st.PauseTiming();
+    banco::colocaMalla();
+    EstadoProceso = 0;
+    st.ResumeTiming();
+    OrdenAnalisis("ANALISIS");
+    PEMOAN(0);
+    if (EstadoProceso != 0) st.SkipWithError("el análisis falla");
+  }
+  const auto& c = Contadores;
+  st.counters["ecuaciones"] = c.NEQ;
+  st.counters["banda"] = c.ANCHOBANDA;
+  st.counters["bloques"] = c.NBLOQS;
+  PonHilosSolver(0);
+  PonPresupuestoMemoriaAnalisis(-1);
+  CierraArchivosLogicos();
+  CierraArchivosGlobales();
+  std::filesystem::remove_all(carpeta);
+}
+// In core (one block, about 512 MB), and with a quarter of that.
+BENCHMARK(BM_AnalisisMalla)->Arg(0)->Arg(128)->Unit(benchmark::kMillisecond)->Iterations(2);
+
+}  // namespace

@@ -1,0 +1,295 @@
+// The band reduction by panels against the former one, column by column: factors and solutions
+// of a table of band matrices (band 1 to 200, panels that do not divide the block, profiles with
+// leading zeros), in core and through the blocked factorisation in 2, 3 and 17 blocks, and the
+// pivot reports of a zero pivot inside a panel and of a negative one that the next block meets.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "analysis/analysis.h"
+#include "analysis/modelo_prueba.h"
+#include "analysis/solver/bloques.h"
+#include "files/files.h"
+#include "memory/memory.h"
+#include "platform/rt/globals.h"
+#include "platform/rt/unidades.h"
+
+using namespace korvane;
+using namespace korvane::prueba;
+
+namespace {
+
+// A symmetric band matrix of n equations in the storage of the blocks: row i of the upper band,
+// a[(i - 1) + n (j - 1)] = K(i, i + j - 1).
+struct Matriz {
+  int n, b;
+  std::vector<double> a;
+  Matriz(int n_, int b_) : n(n_), b(b_), a(static_cast<std::size_t>(n_) * b_, 0.0) {}
+  double& k(int i, int j) { return a[(i - 1) + static_cast<std::size_t>(n) * (j - i)]; }
+};
+
+// Entries in [-1, 1] within the band and, with `ceros`, only from a first column of each row
+// drawn at random (the profile's leading zeros); the diagonal above the sums of its row and
+// column, so that the matrix is positive definite.
+Matriz aleatoria(int n, int b, unsigned semilla, bool ceros) {
+  Matriz m(n, b);
+  std::uint64_t x = semilla * 2654435761u + 1;
+  auto azar = [&x] {
+    x = x * 6364136223846793005ULL + 1442695040888963407ULL;
+    return static_cast<double>(x >> 11) / 9007199254740992.0;
+  };
+  std::vector<double> suma(n + 1, 0.0);
+  for (int i = 2; i <= n; ++i) {
+    int primera = std::max(1, i - b + 1);
+    if (ceros) primera += static_cast<int>(azar() * (i - primera + 1));
+    for (int r = primera; r < i; ++r) {
+      const double v = 2.0 * azar() - 1.0;
+      m.k(r, i) = v;
+      suma[r] += std::fabs(v);
+      suma[i] += std::fabs(v);
+    }
+  }
+  for (int i = 1; i <= n; ++i) m.k(i, i) = suma[i] + 1.0 + azar();
+  return m;
+}
+
+std::vector<double> segundoMiembro(int n) {
+  std::vector<double> x(n);
+  for (int i = 0; i < n; ++i) x[i] = std::sin(0.7 * i) + 0.5;
+  return x;
+}
+
+double mayor(const std::vector<double>& v) {
+  double m = 0.0;
+  for (double x : v) m = std::max(m, std::fabs(x));
+  return m;
+}
+
+// The former reduction in core, and its solution of the right-hand side.
+void columnas(Matriz& m, std::vector<double>& x) {
+  std::vector<int> loco(m.n + m.b - 1);
+  std::vector<char> malo(m.n);
+  perfilBloque(m.a.data(), m.n, m.b, loco.data());
+  double pivMin = 0;
+  bool singular = false;
+  ASSERT_EQ(factorizaBloqueColumnas(m.a.data(), m.n, m.b, m.n, loco.data(), nullptr, 1e-12, 1,
+                                    pivMin, singular, malo.data(), {}, {}),
+            kHecho);
+  ASSERT_FALSE(singular);
+  barridoAdelante(m.a.data(), m.n, m.b, m.n, loco.data(), x.data(), {});
+  barridoAtras(m.a.data(), m.n, m.b, m.n, loco.data(), x.data(), {});
+}
+
+TEST(Paneles, IgualAlNucleoDeColumnasEnMemoria) {
+  analisis::fijaHilosBLAS(1);
+  for (int b : {1, 2, 7, 24, 64, 200}) {
+    for (bool ceros : {false, true}) {
+      for (int ancho : {32, 5}) {
+        SCOPED_TRACE("banda " + std::to_string(b) + (ceros ? " con ceros" : "") + " panel " +
+                     std::to_string(ancho));
+        const int n = 3 * b + 37;  // panels that do not divide the block
+        Matriz referencia = aleatoria(n, b, b + (ceros ? 7 : 0), ceros);
+        Matriz m = referencia;
+        std::vector<double> xr = segundoMiembro(n), x = xr;
+        columnas(referencia, xr);
+        std::vector<int> loco(n + b - 1);
+        std::vector<char> malo(n);
+        perfilBloque(m.a.data(), n, b, loco.data());
+        double pivMin = 0;
+        bool singular = false;
+        ASSERT_EQ(factorizaBloquePaneles(m.a.data(), n, b, n, loco.data(), nullptr, 1e-12, 1, pivMin,
+                                         singular, malo.data(), {}, {}, 0, ancho),
+                  kHecho);
+        ASSERT_FALSE(singular);
+        const double escala = mayor(referencia.a);
+        for (std::size_t i = 0; i < m.a.size(); ++i)
+          ASSERT_NEAR(m.a[i], referencia.a[i], 1e-12 * escala) << i;
+        barridoAdelante(m.a.data(), n, b, n, loco.data(), x.data(), {});
+        barridoAtras(m.a.data(), n, b, n, loco.data(), x.data(), {});
+        const double ex = mayor(xr);
+        for (int i = 0; i < n; ++i) ASSERT_NEAR(x[i], xr[i], 1e-12 * ex) << i;
+      }
+    }
+  }
+}
+
+// One thread and several give the same factor to rounding.
+TEST(Paneles, UnHiloYVariosDanElMismoFactor) {
+  const int n = 2000, b = 200;
+  const Matriz original = aleatoria(n, b, 17, true);
+  std::vector<int> loco(n + b - 1);
+  std::vector<char> malo(n);
+  perfilBloque(original.a.data(), n, b, loco.data());
+  std::vector<std::vector<double>> factores;
+  for (int hilos : {1, 4}) {
+    analisis::fijaHilosBLAS(hilos);
+    Matriz m = original;
+    double pivMin = 0;
+    bool singular = false;
+    ASSERT_EQ(factorizaBloque(m.a.data(), n, b, n, loco.data(), nullptr, 1e-12, 1, pivMin,
+                              singular, malo.data(), {}, {}),
+              kHecho);
+    factores.push_back(m.a);
+  }
+  analisis::fijaHilosBLAS(1);
+  const double escala = mayor(factores[0]);
+  for (std::size_t i = 0; i < factores[0].size(); ++i)
+    ASSERT_NEAR(factores[1][i], factores[0][i], 1e-12 * escala) << i;
+}
+
+// The blocked factorisation of a matrix written to the scratch file of the assembly: the model
+// counts of n equations (six per node, so that every equation names a node and a DOF), the
+// blocks, the factorisation and the solution of a right-hand side with the factor.
+class EnBloques : public ConAnalisis {
+ protected:
+  struct Salida {
+    int error = 0;
+    std::vector<double> x;
+  };
+  Salida factoriza(const Matriz& m, int bloques, std::vector<double> x) {
+    Salida s;
+    desde_ = contenido(".avs").size();
+    EXPECT_EQ(INICMD(1'000'000), 0);
+    IniEstadoModelo();
+    EXPECT_EQ(PONPREF("Pemo", "90"), 0);
+    auto& c = Contadores;
+    c.NU = c.NUMAX = m.n / 6;
+    c.NEQ = m.n;
+    c.ANCHOBANDA = m.b;
+    c.NEQB = (m.n + bloques - 1) / bloques;
+    c.NBLOQS = (m.n - 1) / c.NEQB + 1;
+    EXPECT_EQ(c.NBLOQS, bloques);
+    const int nudi = crea("NUDI", "E", c.NU), necu = crea("NECU", "E", c.NU, 6);
+    for (int r = 0; r < c.NU; ++r) {
+      enteroMD(nudi + r) = r + 1;
+      for (int j = 0; j < 6; ++j) enteroMD(necu + r + c.NU * j) = 6 * r + j + 1;
+    }
+    auto& bq = analisis::bloques();
+    const std::size_t tam = static_cast<std::size_t>(c.NEQB) * m.b;
+    if (bloques == 1) {
+      bq.rga = m.a;
+      bq.rgb.assign(1, 0.0);
+    } else {
+      int u = 0;
+      EXPECT_EQ(CREAF("RIBL", "U", u, static_cast<int>(2 * tam)), 0);
+      std::vector<double> bloque(tam);
+      for (int k = 0; k < c.NBLOQS; ++k) {
+        std::fill(bloque.begin(), bloque.end(), 0.0);
+        for (int j = 0; j < m.b; ++j)
+          for (int i = 0; i < c.NEQB && k * c.NEQB + i < m.n; ++i)
+            bloque[i + static_cast<std::size_t>(c.NEQB) * j] =
+                m.a[(k * c.NEQB + i) + static_cast<std::size_t>(m.n) * j];
+        EXPECT_EQ(rt::escribeRegistro(u, bloque.data(), tam * sizeof(double)), 0);
+      }
+      EXPECT_EQ(CIERRA("RIBL"), 0);
+    }
+    double pivMin = 0;
+    int ok = 1;
+    MTRIAN(pivMin, ok, 1, s.error, 1);
+    if (s.error == 0) {
+      EXPECT_EQ(analisis::resuelveConFactor(x.data()), kHecho);
+      s.x = x;
+    }
+    return s;
+  }
+  std::string avisos() { return contenido(".avs").substr(desde_); }
+  std::size_t desde_ = 0;
+};
+
+TEST_F(EnBloques, IgualAlNucleoDeColumnasEnMemoriaEnCualquierPlan) {
+  for (int b : {1, 2, 7, 64, 200}) {
+    const int n = 600;
+    Matriz referencia = aleatoria(n, b, 3 * b, true);
+    const Matriz m = referencia;
+    std::vector<double> xr = segundoMiembro(n);
+    columnas(referencia, xr);
+    const double ex = mayor(xr);
+    for (int bloques : {1, 2, 3, 17}) {
+      SCOPED_TRACE("banda " + std::to_string(b) + " en " + std::to_string(bloques) + " bloques");
+      const Salida s = factoriza(m, bloques, segundoMiembro(n));
+      ASSERT_EQ(s.error, 0) << avisos();
+      for (int i = 0; i < n; ++i) ASSERT_NEAR(s.x[i], xr[i], 1e-12 * ex) << i;
+    }
+  }
+}
+
+// The lines of the pivot reports: global equation, its block row and block, node and DOF.
+std::vector<std::string> informes(const std::string& a) {
+  std::vector<std::string> v;
+  for (std::size_t p = a.find("   Ecuación"); p != std::string::npos; p = a.find("   Ecuación", p + 1)) {
+    const std::size_t fin = a.find('\n', a.find('\n', p) + 1);
+    v.push_back(a.substr(p, fin - p));
+  }
+  return v;
+}
+std::string informe(int global, int fila, int bloque, const char* gdl, int nudo) {
+  auto d = [](int v, int w) {
+    std::string t = std::to_string(v);
+    return std::string(w - std::min<int>(w, t.size()), ' ') + t;
+  };
+  return "   Ecuación" + d(global, 6) + " global. Ecuación" + d(fila, 6) + " del bloque" + d(bloque, 4) +
+         "\n   Corresponde al GDL " + gdl + " del nudo " + d(nudo, 6);
+}
+
+// Rows 47 and 48 tied to each other only, as a free body: the pivot of 48 is zero, inside the
+// second panel of 32. Every plan reports it once, with its place in its own block.
+TEST_F(EnBloques, PivoteNuloEnMedioDeUnPanel) {
+  const int n = 300, b = 64;
+  Matriz m = aleatoria(n, b, 11, true);
+  for (int i = 1; i <= n; ++i)
+    for (int j = std::max(1, i - b + 1); j <= std::min(n, i + b - 1); ++j)
+      if ((i == 47 || i == 48 || j == 47 || j == 48) && i <= j && !(i >= 47 && j <= 48)) m.k(i, j) = 0.0;
+  m.k(47, 47) = m.k(48, 48) = 3.0;
+  m.k(47, 48) = -3.0;
+  // The former reduction names it too.
+  {
+    Matriz r = m;
+    std::vector<int> loco(n + b - 1), reportados;
+    std::vector<char> malo(n);
+    perfilBloque(r.a.data(), n, b, loco.data());
+    double pivMin = 0;
+    bool singular = false;
+    factorizaBloqueColumnas(r.a.data(), n, b, n, loco.data(), nullptr, 1e-12, 1, pivMin, singular,
+                            malo.data(), [&](double, int q) { reportados.push_back(q); }, {});
+    EXPECT_EQ(reportados, std::vector<int>{48});
+  }
+  for (int bloques : {1, 2, 3, 17}) {
+    SCOPED_TRACE(bloques);
+    const Salida s = factoriza(m, bloques, segundoMiembro(n));
+    EXPECT_EQ(s.error, 2);
+    const int neqb = (n + bloques - 1) / bloques, bloque = (48 - 1) / neqb + 1;
+    EXPECT_EQ(informes(avisos()),
+              std::vector<std::string>{informe(48, 48 - (bloque - 1) * neqb, bloque, "GZ", 8)})
+        << avisos();
+  }
+}
+
+// Rows 300 and 301, the last of the first block of two and the first of the second, tied by 2
+// with diagonals of 1: the pivot of 301 is 1 - 4 = -3, found only once the coupling has
+// reached the second block. In core, in 2 and in 3 blocks it is reported with its own place.
+TEST_F(EnBloques, PivoteNegativoEnLaVentanaDelBloqueSiguiente) {
+  const int n = 600, b = 64;
+  Matriz m = aleatoria(n, b, 5, false);
+  for (int i = 1; i <= n; ++i)
+    for (int j = std::max(1, i - b + 1); j <= std::min(n, i + b - 1); ++j)
+      if ((i == 300 || i == 301 || j == 300 || j == 301) && i <= j && !(i >= 300 && j <= 301))
+        m.k(i, j) = 0.0;
+  m.k(300, 300) = m.k(301, 301) = 1.0;
+  m.k(300, 301) = 2.0;
+  for (int bloques : {1, 2, 3}) {
+    SCOPED_TRACE(bloques);
+    const Salida s = factoriza(m, bloques, segundoMiembro(n));
+    EXPECT_EQ(s.error, 2);
+    const int neqb = (n + bloques - 1) / bloques, bloque = (301 - 1) / neqb + 1;
+    EXPECT_EQ(informes(avisos()),
+              std::vector<std::string>{informe(301, 301 - (bloque - 1) * neqb, bloque, "DX", 51)})
+        << avisos();
+    EXPECT_NE(avisos().find("   Pivote <= 0 (  -3.000E+00)"), std::string::npos) << avisos();
+  }
+}
+
+}  // namespace
