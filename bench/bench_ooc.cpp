@@ -39,9 +39,10 @@ void pasos(std::initializer_list<int> lista) {
   PEMOAN(0);
 }
 
-// Arguments: panels of the girder, blocks of the matrix; `todo` times the assembly too, else
-// only the factorisation and the solution.
-void bloquesViga(benchmark::State& st, bool todo) {
+// Arguments: panels of the girder, blocks of the matrix; what is timed: the assembly, the
+// factorisation and the solution, or the two last, or the assembly alone.
+enum class Medida { Todo, FactorSolucion, Ensamblaje };
+void bloquesViga(benchmark::State& st, Medida medida) {
   const int paneles = static_cast<int>(st.range(0)), bloques = static_cast<int>(st.range(1));
   const std::string carpeta =
       (std::filesystem::temp_directory_path() / ("korvane_bench_ooc_" + std::to_string(getpid())))
@@ -52,11 +53,13 @@ void bloquesViga(benchmark::State& st, bool todo) {
   IniArchivosLogicos();
   preparaViga(paneles, bloques);
   for (auto _ : st) {
-    if (!todo) {
+    if (medida == Medida::FactorSolucion) {
       st.PauseTiming();
       pasos({5});
       st.ResumeTiming();
       pasos({6, 7});
+    } else if (medida == Medida::Ensamblaje) {
+      pasos({5});
     } else {
       pasos({5, 6, 7});
     }
@@ -72,16 +75,23 @@ void bloquesViga(benchmark::State& st, bool todo) {
   std::filesystem::remove_all(carpeta);
 }
 
-// Assembly, factorisation and solution: every pass of the assembly reads the whole element
-// file again, so its time grows with the number of block pairs.
-void BM_BloquesViga(benchmark::State& st) { bloquesViga(st, true); }
+// Assembly, factorisation and solution. Each pass of the assembly meets only the elements (or
+// the records of the element file) that reach its pair of blocks.
+void BM_BloquesViga(benchmark::State& st) { bloquesViga(st, Medida::Todo); }
 // Factorisation and solution alone: every block read once, written once, read twice.
-void BM_BloquesVigaFactorSolucion(benchmark::State& st) { bloquesViga(st, false); }
+void BM_BloquesVigaFactorSolucion(benchmark::State& st) {
+  bloquesViga(st, Medida::FactorSolucion);
+}
+// The assembly alone.
+void BM_BloquesVigaEnsamblaje(benchmark::State& st) { bloquesViga(st, Medida::Ensamblaje); }
 BENCHMARK(BM_BloquesViga)
     ->ArgsProduct({{20000}, {1, 2, 3, 8, 32, 128, 512, 2048, 16384}})
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BloquesVigaFactorSolucion)
     ->ArgsProduct({{20000}, {1, 2, 3, 8, 32, 128, 512, 2048, 16384}})
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BloquesVigaEnsamblaje)
+    ->ArgsProduct({{20000}, {1, 8, 128, 2048}})
     ->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -1,5 +1,7 @@
 // Assembly of the band stiffness matrix from the element matrices.
 #include <algorithm>
+#include <iterator>
+#include <utility>
 #include <cmath>
 #include <new>
 #include <vector>
@@ -63,6 +65,15 @@ void pruebaCondicion(double suma) {
            70);
 }
 
+// A record of the element file as the assembly meets it in its first pass: its group's shape,
+// its first element and its count, the blocks its elements' equations reach, and how many of its
+// elements are not done yet. The later passes read only the records that reach their pair of
+// blocks and still hold elements to add; the others are passed over by their headers.
+struct RegistroIndice {
+  int n = 0, m = 0, primero = 0, cuenta = 0;
+  int bloqueMin = 0, bloqueMax = 0, pendientes = 0;
+};
+
 // Passes over the elements, each building a pair of blocks (block k in rga, k + 1 in rgb) and,
 // with several blocks, writing them to RIBL (unit ribl); elements whose equations all fell
 // inside a pair are skipped by the later passes. 0 done (also after an interruption), 1 failed
@@ -75,44 +86,139 @@ int ENSAM(int unidad, int archivo, int ribl, int informe) {
   Solver.numCon = 1.0;
   double suma = 0.0;
   std::vector<char> hecho(static_cast<std::size_t>(std::max(ne, 1)), 0);
+  std::vector<RegistroIndice> indice;
+  int leidos = 0;  // records of the file read or passed over since its last rewind
+  RegistroIERI reg;
+  int enBuffer = -1;  // the record in reg
+  // Without the file: the elements left after the first pass by the first block they reach, and
+  // those the passes have met and not done.
+  std::vector<std::pair<int, int>> porEntrar;
+  std::size_t siguienteEntra = 0;
+  std::vector<int> activos;
+  auto falloLectura = [&](int e, int s) {
+    avisos("SEGUIR",
+           {"** ERROR ** En ensamblaje", "   Fallo en lectura del archivo IERI",
+            "   Unidad:" + ent(unidad, 4) + ", para el elemento:" + ent(e, 6) + " iostat:" + ent(s, 4)},
+           80);
+    return 1;
+  };
   for (int k = 1; k <= nbloqs; k += 2) {
     const bool segundo = k < nbloqs;
-    if (archivo) rt::rebobina(unidad);
     std::fill(bq.rga.begin(), bq.rga.end(), 0.0);
     if (nbloqs >= 2 && neqb >= 1) std::fill(bq.rgb.begin(), bq.rgb.end(), 0.0);
-    // One cursor per group: records never span two groups, and a group's shape gives theirs.
-    int ultimo = 0;
-    for (int g = 1; g <= c.NGE; ++g) {
-      const int* igru = E(busca("IGRU")) + 4 * (g - 1);
-      CursorBloques bloque;
-      bloque.unidad = unidad;
-      bloque.archivo = archivo != 0;
-      bloque.nblox = nblox;
-      bloque.n = archivo ? filasElemento(igru[0], igru[3]) : extension1("ML");
-      bloque.m = archivo ? bloque.n * (bloque.n + 1) / 2 : extension1("RIG");
-      bloque.elementos = igru[1];
-      const int primero = ultimo + 1;
-      ultimo += igru[1];
-      for (int e = primero; e <= ultimo && e <= ne; ++e) {
-        if (const int s = bloque.siguiente(); s != 0) {
-          avisos("SEGUIR",
-                 {"** ERROR ** En ensamblaje", "   Fallo en lectura del archivo IERI",
-                  "   Unidad:" + ent(unidad, 4) + ", para el elemento:" + ent(e, 6) +
-                      " iostat:" + ent(s, 4)},
-                 80);
-          return 1;
+    // Progress at every 5000th element met; false when the work must stop.
+    auto avanza = [&](int e) {
+      if (e < 5000 || (e % 5000 != 0 && e != ne)) return true;
+      if (segundo)
+        estado("Ensam, bqs:" + ent(k, 3) + "-" + ent(std::min(k + 1, nbloqs), 3) + "/" +
+               ent(nbloqs, 3) + ", kE:" + ent(e, 6));
+      else
+        estado("Ensam., bq:" + ent(k, 3) + "/" + ent(nbloqs, 3) + ", kE:" + ent(e, 6));
+      return sigue();
+    };
+    // Adds element e unless it is done; whether it is done now.
+    auto anade = [&](int e, const int* ml, int n, const double* rig) {
+      if (!hecho[e - 1])
+        hecho[e - 1] = static_cast<char>(
+            sumaElementoBloques(k, bq.rga.data(), bq.rgb.data(), neqb, banda, ml, n, rig));
+      return hecho[e - 1] != 0;
+    };
+    if (archivo && k == 1) {
+      rt::rebobina(unidad);
+      leidos = 0;
+      int ultimo = 0;
+      for (int g = 1; g <= c.NGE; ++g) {
+        const int* igru = E(busca("IGRU")) + 4 * (g - 1);
+        const int n = filasElemento(igru[0], igru[3]), m = n * (n + 1) / 2;
+        const int primero = ultimo + 1;
+        ultimo += igru[1];
+        // One record per block of elements: records never span two groups.
+        for (int e = primero; e <= ultimo && e <= ne;) {
+          if (const int s = leeRegistroIERI(unidad, nblox, n, m, 0, 0, 0, reg); s != 0)
+            return falloLectura(e, s);
+          ++leidos;
+          RegistroIndice ri;
+          ri.n = n, ri.m = m, ri.primero = e, ri.bloqueMin = nbloqs + 1;
+          for (int p = 1; p <= reg.nb && e <= ultimo && e <= ne; ++p, ++e) {
+            const int* ml = reg.ml.data() + static_cast<std::size_t>(n) * (p - 1);
+            for (int a = 0; a < n; ++a)
+              if (ml[a] > 0) {
+                const int b = (ml[a] - 1) / neqb + 1;
+                ri.bloqueMin = std::min(ri.bloqueMin, b);
+                ri.bloqueMax = std::max(ri.bloqueMax, b);
+              }
+            ++ri.cuenta;
+            if (!avanza(e)) return 0;
+            if (!anade(e, ml, n, reg.rig.data() + static_cast<std::size_t>(m) * (p - 1)))
+              ++ri.pendientes;
+          }
+          indice.push_back(ri);
+          enBuffer = static_cast<int>(indice.size()) - 1;
         }
-        if (e >= 5000 && (e % 5000 == 0 || e == ne)) {
-          if (segundo)
-            estado("Ensam, bqs:" + ent(k, 3) + "-" + ent(std::min(k + 1, nbloqs), 3) + "/" +
-                   ent(nbloqs, 3) + ", kE:" + ent(e, 6));
-          else
-            estado("Ensam., bq:" + ent(k, 3) + "/" + ent(nbloqs, 3) + ", kE:" + ent(e, 6));
-          if (!sigue()) return 0;
+      }
+    } else if (archivo) {
+      for (int r = 0; r < static_cast<int>(indice.size()); ++r) {
+        RegistroIndice& ri = indice[r];
+        if (ri.pendientes == 0 || ri.bloqueMax < k || ri.bloqueMin > k + 1) continue;
+        // A record that reaches many blocks serves many passes: the one read last is kept.
+        if (r != enBuffer) {
+          if (r < leidos) {
+            rt::rebobina(unidad);
+            leidos = 0;
+          }
+          for (unsigned char cabecera[16]; leidos < r; ++leidos)
+            if (const int s = rt::leeRegistro(unidad, cabecera, sizeof cabecera); s != 0)
+              return falloLectura(indice[leidos].primero, s);
+          enBuffer = -1;
+          if (const int s = leeRegistroIERI(unidad, nblox, ri.n, ri.m, 0, 0, 0, reg); s != 0)
+            return falloLectura(ri.primero, s);
+          ++leidos;
+          enBuffer = r;
         }
-        if (hecho[e - 1]) continue;
-        hecho[e - 1] = static_cast<char>(sumaElementoBloques(
-            k, bq.rga.data(), bq.rgb.data(), neqb, banda, bloque.ml(), bloque.n, bloque.rig()));
+        for (int p = 1; p <= ri.cuenta; ++p) {
+          const int e = ri.primero + p - 1;
+          if (!avanza(e)) return 0;
+          if (hecho[e - 1]) continue;
+          if (anade(e, reg.ml.data() + static_cast<std::size_t>(ri.n) * (p - 1), ri.n,
+                    reg.rig.data() + static_cast<std::size_t>(ri.m) * (p - 1)))
+            --ri.pendientes;
+        }
+      }
+    } else {
+      // The element matrices kept in the store: one group, one block of elements. The first pass
+      // meets them all; each later one only those that reach its pair of blocks and are not
+      // done, in their order.
+      const int n = extension1("ML"), m = extension1("RIG");
+      const int elementos = std::min(E(busca("IGRU"))[1], ne);
+      auto visita = [&](int e) {
+        return anade(e, E(busca("ML")) + static_cast<std::size_t>(n) * (e - 1), n,
+                     D(busca("RIG")) + static_cast<std::size_t>(m) * (e - 1));
+      };
+      if (k == 1) {
+        for (int e = 1; e <= elementos; ++e) {
+          if (!avanza(e)) return 0;
+          if (visita(e)) continue;
+          int bloqueMin = nbloqs + 1;
+          const int* ml = E(busca("ML")) + static_cast<std::size_t>(n) * (e - 1);
+          for (int a = 0; a < n; ++a)
+            if (ml[a] > 0) bloqueMin = std::min(bloqueMin, (ml[a] - 1) / neqb + 1);
+          porEntrar.push_back({bloqueMin, e});
+        }
+        std::sort(porEntrar.begin(), porEntrar.end());
+      } else {
+        std::vector<int> nuevos;
+        for (; siguienteEntra < porEntrar.size() && porEntrar[siguienteEntra].first <= k + 1;
+             ++siguienteEntra)
+          nuevos.push_back(porEntrar[siguienteEntra].second);
+        std::sort(nuevos.begin(), nuevos.end());
+        std::vector<int> todos;
+        std::merge(activos.begin(), activos.end(), nuevos.begin(), nuevos.end(),
+                   std::back_inserter(todos));
+        activos.clear();
+        for (int e : todos) {
+          if (!avanza(e)) return 0;
+          if (!visita(e)) activos.push_back(e);
+        }
       }
     }
     // Diagonal scan: non-positive stiffness and the spread between smallest and largest.
