@@ -5,6 +5,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "sections/sections.h"
 
@@ -199,6 +200,37 @@ int MRESB();
 int ERESB(int NE, int NHC, int UNIT, const int* ESTC_RTP);
 // Bearing factor kb, shear factor ks and bolt stress sb of the bolt kind ("ORD"/"CAL", "4t"/"5t").
 int FactoresTornillo(std::string_view TIPTOR, double& kb, double& ks, double& sb);
+
+// ---------------------------------------------------------------------------------------------
+// Reinforced-concrete members in the evaluation.
+
+// The information service of concrete members: e an element, -k design property k, any e for
+// "CMA" 1.15, "CMH " 1.5, "CMC " 1.6, "ROA " and "ROH " (7820 and 2350 kp/m3 in the unit system);
+// "TIPP" (in texto), "FCK ", "FYK ", "FYKT" (the property set's strengths), "REC " (the width or
+// diameter over 12), "H   ", "B   ", "HF  ", "BW  ", "AS  ", "AI  ", "AL  ", "D   ", "AT  " of the
+// element's own family; any case. "A_IM" reads the design's data once until "C_IM" (an evaluation);
+// closed, each request reads them. e = 0 with an element word answers nothing. 0, or 1 after the
+// records.
+int INF_E_H(int e, std::string_view palabra, int& n, double& valor, std::string& texto);
+// The smallest of g(1..n) ("CRES") or their Kreisselmeier-Steinhauser aggregate ("KRST", rho 10
+// when not positive on entry, each exponent limited to 200). 0, or 1 after the report.
+int C_REST(std::string_view modo, double& rho, int n, const double* g, double& resultado);
+// The cost objective "COSH" of the concrete members into FOBJ(1).
+int FOBJ_H();
+int EFOBJ_H(double& FOBJ, const std::vector<std::string>& TIPP, int NPD, const std::vector<float>& COSH);
+// The "TN_H", "TT_H" and "TO_H" constraints of element e in load state j (bending, bending with
+// axial force of columns, shear, torsion), each family's check below them. A truss or plane frame
+// bar gets no bending value (value unchanged, result 0) and fails shear and torsion. 0, or 1 after
+// the records and the report.
+int DTENN_H(int e, int j, double& valor);
+int DTENT_H(int e, int j, double& valor);
+int DTENTO_H(int e, int j, double& valor);
+int TENN_H_VHSR(int e, int j, double& valor);
+int TENN_H_VHST(int e, int j, double& valor);
+int TENN_H_PHSR(int e, int j, double& valor);
+int TENN_H_PHSC(int e, int j, double& valor);
+// The minimum tension reinforcement of a rectangular beam at an end moment M: 1 - Amin/Ast.
+double AMIN_H_VHSR(double M, double Ast, double fcd, double h, double rec, double Ac, double fyd);
 
 // ---------------------------------------------------------------------------------------------
 // Reinforced-concrete section strengths. Inputs in the caller's unit system (paramsControl
