@@ -101,6 +101,6 @@ void BM_AnalisisViga(benchmark::State& st) {
   CierraArchivosGlobales();
   if (!getenv("KORVANE_BENCH_GUARDA")) std::filesystem::remove_all(carpeta);
 }
-BENCHMARK(BM_AnalisisViga)->Arg(1000)->Arg(10000)->Arg(50000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_AnalisisViga)->Arg(250)->Arg(1000)->Arg(10000)->Arg(50000)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -45,7 +45,7 @@ bool lee(int e, int j, std::initializer_list<std::pair<const char*, double Miemb
   std::string t;
   for (const auto& [w, campo] : palabras)
     if (INF_E_H(e, w, n, m.*campo, t) != 0) return false;
-  return inf_esfs(e, j, "ESFE", n, m.v) == 0;
+  return EsfuerzosH(e, j, m.v) == 0;
 }
 
 using M = Miembro;
@@ -74,11 +74,9 @@ void tolerancias(double& tz, double& ty) {
 }
 
 int tipoDe(int e, const char* rutina, std::string& tipa, std::string& tipp) {
-  int k[32] = {}, n = 0;
-  double d[32] = {}, x = 0;
-  std::string t;
-  if (Inf_elems(e, "TIPA", k, d, t) != 0) return falla(rutina);
-  tipa = rellena(t.substr(0, std::min<std::size_t>(4, t.size())), 4);
+  int n = 0;
+  double x = 0;
+  if (TipoBarraH(e, tipa) != 0) return falla(rutina);
   if (tipa != "BNRE") return 0;
   if (INF_E_H(e, "TIPP", n, x, tipp) != 0) return falla(rutina);
   tipp = rellena(tipp, 4);
@@ -329,6 +327,7 @@ int EFOBJ_H(double& FOBJ, const std::vector<std::string>& TIPP, int NPD, const s
   std::string t;
   if (inf_pc_a(0, "NE", ne, dv, t) != 0 || INF_E_H(0, "ROA ", n, roa, t) != 0) return falla("EFOBJ_H");
   constexpr double kPi = 3.14159265359;
+  std::vector<std::vector<double>> dims;
   FOBJ = 0;
   for (int e = 1; e <= ne; ++e) {
     int k[32] = {};
@@ -345,8 +344,13 @@ int EFOBJ_H(double& FOBJ, const std::vector<std::string>& TIPP, int NPD, const s
     const double A = d[0];
     double c[5];
     for (int i = 0; i < 5; ++i) c[i] = COSH[(kpd - 1) + NPD * i];
-    double D[7] = {};
-    if (EDATSEC_H(kpd, D, 7) != 0) return falla("EFOBJ_H");
+    // The dimensions of each design property, read once.
+    if (dims.size() < static_cast<std::size_t>(NPD)) dims.assign(NPD, {});
+    std::vector<double>& D = dims[kpd - 1];
+    if (D.empty()) {
+      D.assign(7, 0.0);
+      if (EDATSEC_H(kpd, D.data(), 7) != 0) return falla("EFOBJ_H");
+    }
     double V = A * L, S = 0, As = 0, p = 0;
     if (f == "VHSR") {
       const double H = D[0], B = D[1];

@@ -212,6 +212,10 @@ int FactoresTornillo(std::string_view TIPTOR, double& kb, double& ks, double& sb
 // closed, each request reads them. e = 0 with an element word answers nothing. 0, or 1 after the
 // records.
 int INF_E_H(int e, std::string_view palabra, int& n, double& valor, std::string& texto);
+// The twelve end forces of element e in load state j, kept while the service is open.
+int EsfuerzosH(int e, int j, double* v);
+// The kind of element e ("BNRE", ...), kept while the service is open.
+int TipoBarraH(int e, std::string& tipa);
 // The smallest of g(1..n) ("CRES") or their Kreisselmeier-Steinhauser aggregate ("KRST", rho 10
 // when not positive on entry, each exponent limited to 200). 0, or 1 after the report.
 int C_REST(std::string_view modo, double& rho, int n, const double* g, double& resultado);

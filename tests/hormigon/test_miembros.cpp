@@ -58,6 +58,16 @@ class Miembros : public ConArchivos {
     EXPECT_EQ(INF_E_H(e, w, n, v, t), 0) << w;
     return v;
   }
+  // The beam e1 of length L with the area 0.15 of its property set.
+  void viga(double L) {
+    ASSERT_EQ(PONPREF("####", "####"), 0);
+    int p = 0;
+    ASSERT_EQ(BUSCA("LONG", p), 0);
+    dobleMD(p) = L;
+    ASSERT_EQ(BUSCA("PROE", p), 0);
+    dobleMD(p) = 0.15;
+    ASSERT_EQ(PONPREF("Korv", "ane "), 0);
+  }
   void vdis(int i, double x) {
     int p = 0;
     ASSERT_EQ(BUSCA("VDIS", p), 0);
@@ -132,13 +142,8 @@ TEST(Combinacion, SmallestValueAndTheAggregate) {
 
 TEST_F(Miembros, CostOfTheConcreteMembers) {
   // e1 the beam: L 1, A 0.15, F = CH = CE = 1: 0.15 + (0.3 + 2 x 0.5) = 1.45; the column's F is 0.
-  ASSERT_EQ(PONPREF("####", "####"), 0);
+  viga(1);
   int p = 0;
-  ASSERT_EQ(BUSCA("LONG", p), 0);
-  dobleMD(p) = 1;
-  ASSERT_EQ(BUSCA("PROE", p), 0);
-  dobleMD(p) = 0.15;
-  ASSERT_EQ(PONPREF("Korv", "ane "), 0);
   ASSERT_EQ(BUSCA("COSH", p), 0);
   realMD(p + 1 + 6) = 0, realMD(p + 1 + 8) = 0;  // CAL = CAT = 0 for the beam
   ASSERT_EQ(FOBJ_H(), 0) << errores();
@@ -166,13 +171,8 @@ TEST_F(Miembros, CostOfTheConcreteMembers) {
 TEST_F(Miembros, CostOfACantileverWithEveryFactor) {
   // 0.3 x 0.5, L 6, AS = AI = 10 cm2, AT 5 cm2/m; F 1, CH 60, CE 20, CAL = CAT = 1; steel 7820:
   // 60 x 0.9 + 20 x 7.8 + 7820 x 20e-4 x 6 + 7820 x 5e-4 x (0.8 - 0.05) x 6 = 321.435.
-  ASSERT_EQ(PONPREF("####", "####"), 0);
+  viga(6);
   int p = 0;
-  ASSERT_EQ(BUSCA("LONG", p), 0);
-  dobleMD(p) = 6;
-  ASSERT_EQ(BUSCA("PROE", p), 0);
-  dobleMD(p) = 0.15;
-  ASSERT_EQ(PONPREF("Korv", "ane "), 0);
   vdis(7, 10e-4);
   ASSERT_EQ(BUSCA("COSH", p), 0);
   const float f2[5] = {1, 60, 20, 1, 1};
@@ -262,6 +262,33 @@ TEST_F(Miembros, ColumnInCompressionWithAndWithoutMoments) {
   EXPECT_EQ(DTENN_H(2, 1, v), 1);
   EXPECT_NE(errores().find("El pilar  2  trabaja a traccion"), std::string::npos);
   EXPECT_EQ(EstadoProceso, 1);
+}
+
+TEST_F(Miembros, TheServiceKeptOpenAnswersAsWhenClosed) {
+  esf(1, 6) = -10000, esf(1, 12) = 5000, esf(1, 2) = 6000, esf(1, 4) = 1000;
+  esf(2, 1) = 100000, esf(2, 7) = -100000, esf(2, 6) = 10000;
+  double cerrado[4], abierto[4];
+  ASSERT_EQ(DTENN_H(1, 1, cerrado[0]), 0);
+  ASSERT_EQ(DTENT_H(1, 1, cerrado[1]), 0);
+  ASSERT_EQ(DTENTO_H(1, 1, cerrado[2]), 0);
+  ASSERT_EQ(DTENN_H(2, 1, cerrado[3]), 0);
+  int n = 0;
+  double x = 0;
+  std::string t;
+  ASSERT_EQ(INF_E_H(0, "A_IM", n, x, t), 0);
+  for (int vez = 0; vez < 2; ++vez) {
+    ASSERT_EQ(DTENN_H(1, 1, abierto[0]), 0);
+    ASSERT_EQ(DTENT_H(1, 1, abierto[1]), 0);
+    ASSERT_EQ(DTENTO_H(1, 1, abierto[2]), 0);
+    ASSERT_EQ(DTENN_H(2, 1, abierto[3]), 0);
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(abierto[i], cerrado[i]) << i;
+  }
+  EXPECT_EQ(pide(1, "h   "), 0.5);
+  EXPECT_EQ(pide(0, "ROA "), 7820);
+  ASSERT_EQ(INF_E_H(0, "C_IM", n, x, t), 0);
+  // Closed again, a change of the design is seen at once.
+  vdis(5, 0.6);
+  EXPECT_EQ(pide(1, "H   "), 0.6);
 }
 
 }  // namespace
