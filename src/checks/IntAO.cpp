@@ -1,6 +1,8 @@
 // IntAO: the evaluation step of a design: the orders of OIAO, the objective and the constraint
 // vector block by block with its count check.
+#include <cstdint>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "checks/checks.h"
@@ -22,28 +24,86 @@ EnganchesComprobaciones enganchesComprobaciones;
 
 namespace evaluacion {
 
-bool elementoD(int e, std::string_view palabra, double& v) {
+namespace {
+
+struct Respuesta {
+  int entero = 0;
+  double doble = 0.0;
+  std::string texto;
+};
+bool memoriaActiva = false;
+std::unordered_map<std::uint64_t, Respuesta> memoria;
+
+std::uint64_t clave(int e, std::string_view palabra, int servicio) {
+  std::uint64_t k = static_cast<std::uint32_t>(e);
+  const std::string w = rellena(palabra, 4);
+  for (char c : w) k = (k << 8) | static_cast<unsigned char>(c);
+  return (k << 2) | static_cast<std::uint64_t>(servicio);
+}
+
+// The element service's answer, kept while an evaluation runs.
+bool elemento(int e, std::string_view palabra, Respuesta& r) {
+  const std::uint64_t k = clave(e, palabra, 0);
+  if (memoriaActiva) {
+    auto it = memoria.find(k);
+    if (it != memoria.end()) {
+      r = it->second;
+      return true;
+    }
+  }
   int n[4] = {};
   double d[8] = {};
   std::string t;
   if (Inf_elems(e, palabra, n, d, t) != 0) return false;
-  v = d[0];
+  r = {n[0], d[0], rellena(t, 4)};
+  if (memoriaActiva) memoria.emplace(k, r);
+  return true;
+}
+
+}  // namespace
+
+MemoriaEvaluacion::MemoriaEvaluacion() {
+  memoria.clear();
+  memoriaActiva = true;
+}
+MemoriaEvaluacion::~MemoriaEvaluacion() {
+  memoriaActiva = false;
+  memoria.clear();
+}
+
+bool elementoD(int e, std::string_view palabra, double& v) {
+  Respuesta r;
+  if (!elemento(e, palabra, r)) return false;
+  v = r.doble;
   return true;
 }
 bool elementoE(int e, std::string_view palabra, int& v) {
-  int n[4] = {};
-  double d[8] = {};
-  std::string t;
-  if (Inf_elems(e, palabra, n, d, t) != 0) return false;
-  v = n[0];
+  Respuesta r;
+  if (!elemento(e, palabra, r)) return false;
+  v = r.entero;
   return true;
 }
 bool elementoA(int e, std::string_view palabra, std::string& v) {
-  int n[4] = {};
-  double d[8] = {};
-  std::string t;
-  if (Inf_elems(e, palabra, n, d, t) != 0) return false;
-  v = rellena(t, 4);
+  Respuesta r;
+  if (!elemento(e, palabra, r)) return false;
+  v = r.texto;
+  return true;
+}
+bool pandeoD(int e, std::string_view palabra, double& v) {
+  const std::uint64_t k = clave(e, palabra, 1);
+  if (memoriaActiva) {
+    auto it = memoria.find(k);
+    if (it != memoria.end()) {
+      v = it->second.doble;
+      return true;
+    }
+  }
+  int ival = 0;
+  std::string c;
+  double d = 0;
+  if (Inf_Pandeo(e, palabra, ival, d, c) != 0 || ival != 0) return false;
+  v = d;
+  if (memoriaActiva) memoria.emplace(k, Respuesta{0, d, {}});
   return true;
 }
 bool esfuerzo(int e, int estado, std::string_view palabra, double& v) {
@@ -131,6 +191,7 @@ void OintAO(int& objetivo, int& restricciones) {
 
 void MRESTS() {
   Fase fase;
+  MemoriaEvaluacion memoria;
   auto falla = [] { ErrorIrrecuperable("MRESTS"); };
   Servicios servicios;
   if (!servicios.ok) return falla();

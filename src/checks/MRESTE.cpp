@@ -23,11 +23,6 @@ bool evalua(int k) {
   return inf_rests(k, 0, "EVRD", iv, d, t) == 0 && iv == 1;
 }
 
-bool pandeo(int e, const char* palabra, double& v) {
-  int ival = 0;
-  std::string c;
-  return Inf_Pandeo(e, palabra, ival, v, c) == 0 && ival == 0;
-}
 
 // The load states whose flag is 1.
 std::vector<int> marcados(const char* nombre, int nhc, bool& ok) {
@@ -74,13 +69,13 @@ void MRESTE(Vector& v, int& K) {
         double e1 = 0, e2 = 0, lim = 0, N = 0;
         std::string kind;
         // The tension limit only for a bar in tension.
-        if (!pandeo(e, "ESB1", e1) || !pandeo(e, "ESB2", e2) || AxialBarra(e, j, N, kind) != 0 ||
-            !pandeo(e, N > 1.0e-6 ? "ESBT" : "ESBC", lim) || lim <= 0.0)
+        if (!pandeoD(e, "ESB1", e1) || !pandeoD(e, "ESB2", e2) || AxialBarra(e, j, N, kind) != 0 ||
+            !pandeoD(e, N > 1.0e-6 ? "ESBT" : "ESBC", lim) || lim <= 0.0)
           return falla("ERESTE");
         valor = 1.0 - std::max(e1, e2) / lim;
       } else if (codigo == 32) {
         double esbt = 0, esbc = 0;
-        if (!pandeo(e, "ESBT", esbt) || !pandeo(e, "ESBC", esbc)) return falla("ERESTE");
+        if (!pandeoD(e, "ESBT", esbt) || !pandeoD(e, "ESBC", esbc)) return falla("ERESTE");
         if (!enganchesComprobaciones.RESTE_ASCE) return ComprobacionNoDisponible("RESTE_ASCE");
         if (enganchesComprobaciones.RESTE_ASCE(e, j, static_cast<float>(esbt), static_cast<float>(esbc), valor) != 0)
           return;

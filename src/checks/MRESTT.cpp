@@ -20,11 +20,6 @@ namespace {
 
 using namespace evaluacion;
 
-bool pandeo(int e, const char* palabra, double& v) {
-  int ival = 0;
-  std::string c;
-  return Inf_Pandeo(e, palabra, ival, v, c) == 0 && ival == 0;
-}
 
 bool fallaTENART() {
   AVISOT("ATENCION_NoA", "En TENART");
@@ -73,11 +68,11 @@ bool TENART(int e, int j, const std::string& ttp, const std::string& trp, double
   }
   if (trp == "PANE") {
     double s1 = 0, s2 = 0;
-    if (!pandeo(e, "SCR1", s1) || !pandeo(e, "SCR2", s2)) return fallaTENART();
+    if (!pandeoD(e, "SCR1", s1) || !pandeoD(e, "SCR2", s2)) return fallaTENART();
     valor = 1.0 - std::fabs(s) / std::min(std::min(s1, s2), sigc);
   } else if (trp == "PANW") {
     double w1 = 0, w2 = 0;
-    if (!pandeo(e, "W1", w1) || !pandeo(e, "W2", w2)) return fallaTENART();
+    if (!pandeoD(e, "W1", w1) || !pandeoD(e, "W2", w2)) return fallaTENART();
     valor = 1.0 - std::max(w1, w2) * std::fabs(s) / sigc;
   } else if (trp == "ASCE") {
     if (!h.RESTT_ASCE) return ComprobacionNoDisponible("RESTT_ASCE"), false;
@@ -104,7 +99,7 @@ bool omegas(int e, const std::string& trp, const char* rutina, double& w1, doubl
     ErrorIrrecuperable(rutina);
     return false;
   }
-  if (!pandeo(e, "W1", w1) || !pandeo(e, "W2", w2)) {
+  if (!pandeoD(e, "W1", w1) || !pandeoD(e, "W2", w2)) {
     ErrorIrrecuperable(rutina);
     return false;
   }

@@ -32,10 +32,20 @@ struct Vector {
   }
 };
 
+// While one lives, the answers of the element and buckling services are kept per element and
+// word (the design does not change within an evaluation, and every load state asks again).
+class MemoriaEvaluacion {
+ public:
+  MemoriaEvaluacion();
+  ~MemoriaEvaluacion();
+};
+
 // One value or text of the element service; false on a failed query.
 bool elementoD(int e, std::string_view palabra, double& v);
 bool elementoE(int e, std::string_view palabra, int& v);
 bool elementoA(int e, std::string_view palabra, std::string& v);
+// A numeric word of the buckling-data service; false when it gives none.
+bool pandeoD(int e, std::string_view palabra, double& v);
 // An end force of a bar ("FX1 ", "MZ2 " ...).
 bool esfuerzo(int e, int estado, std::string_view palabra, double& v);
 // The errors file, one record a line.
