@@ -110,7 +110,7 @@ TEST_F(Eventos, TheRubberBandFollowsTheDragUntilTheButtonGoesUp) {
   usuario::raton(v, "abajo", 1, 10, 10);
   usuario::raton(v, "arrastra", 1, 20, 20);
   usuario::raton(v, "arriba", 1, 20, 25);
-  const kit::Mensaje otra = kit::esperaMensaje();
+  const kit::Mensaje otra = siguiente();
   ASSERT_EQ(otra.tipo, kit::MsjBotonAbajo);
   ASSERT_TRUE(kit::bandaElastica(v, true, otra.x, otra.y, x1, y1));
   EXPECT_EQ(kit::pixelDeUnidades(x1, w), 20);

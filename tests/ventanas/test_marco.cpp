@@ -154,7 +154,7 @@ TEST_F(Uso, AModelLoadsByTheChooserAndAgainByTheRecentFiles) {
 TEST_F(Uso, TheHelpOpensOnItsContents) {
   menuCompleto();
   ASSERT_TRUE(usuario::eligeMenu(kv::OrdenAyuda));
-  kit::Mensaje m = kit::esperaMensaje();
+  kit::Mensaje m = siguiente();
   kv::RegistroMensaje r = kv::RegistroDeMensaje(m);
   kv::ProcesaMensajesMenu(r);
   std::string titulo;

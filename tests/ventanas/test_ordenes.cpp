@@ -72,7 +72,7 @@ TEST_F(Ordenes, ALongCommandShowsItsButtonPressedAndTheBusyCursorAndStopsOn4001)
     }
   });
   ASSERT_TRUE(usuario::pulsaHerramienta(40118));
-  kit::Mensaje m = kit::esperaMensaje();
+  kit::Mensaje m = siguiente();
   kv::RegistroMensaje r = kv::RegistroDeMensaje(m);
   kv::ProcesaMensajesMenu(r);
   EXPECT_TRUE(abajo) << "the button stays down while the command runs";

@@ -29,11 +29,22 @@ class Ventanas : public Frame {
     korvane::kit::cargaMenu(korvane::MenuCompleto);
   }
 
-  // The messages queued now, by way of the checkpoint's peek.
+  // The next message of the user (waiting for it), past the display's exposures and ticks.
+  static korvane::kit::Mensaje siguiente() {
+    for (;;) {
+      korvane::kit::Mensaje m = korvane::kit::esperaMensaje();
+      if (m.tipo != korvane::kit::MsjExposicion && m.tipo != korvane::kit::MsjTemporizador) return m;
+    }
+  }
+
+  // The messages queued now, by way of the checkpoint's peek, without the exposures and ticks
+  // that the display sends when it likes (late on a loaded machine).
   static std::vector<korvane::kit::Mensaje> mensajes() {
     std::vector<korvane::kit::Mensaje> ms;
     korvane::kit::Mensaje m;
-    while (korvane::kit::miraMensaje(m)) ms.push_back(m);
+    while (korvane::kit::miraMensaje(m))
+      if (m.tipo != korvane::kit::MsjExposicion && m.tipo != korvane::kit::MsjTemporizador)
+        ms.push_back(m);
     return ms;
   }
 };
