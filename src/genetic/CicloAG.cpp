@@ -38,8 +38,8 @@ void escribeCabeceraGeneracion(int g) {
 void CicloAG() {
   ComunAG& g = comunAG;
   PoblacionAG& p = poblacionAG;
-  if (!enganchesAG.evaluacion) {
-    diseno::NoDisponible("La evaluación penalizada del algoritmo genético (EvalPenalAG)", "CicloAG");
+  if (!EvaluacionDisponibleAG()) {
+    diseno::NoDisponible("La evaluación de diseños (MPEFDA)", "CicloAG");
     return;
   }
   // The settings a parametric series changes are checked again before every run.
@@ -80,6 +80,7 @@ void CicloAG() {
     if (g.NPOPSIZ == 1 || g.ISKIP != 0) return termina();
     for (int k = 1; k <= g.NPARAM; ++k) p.PARACT(k) = p.PARPAD(k, g.IMEJOR);
     if (enganchesAG.informe) enganchesAG.informe();
+    else VerResOptimoAG();
     if (enganchesAG.redibujoModelo) enganchesAG.redibujoModelo();
     fp = static_cast<float>(g.FPMEJOR);
     fv = static_cast<float>(g.FOMEJORVAL);

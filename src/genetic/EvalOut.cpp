@@ -60,6 +60,7 @@ void EvalOut(int iskip, int iend, std::int32_t* mejor, std::int32_t* mejorValido
   const int a = iskip == 0 ? 1 : iskip;
   const int b = iend == 0 ? g.NPOPSIZ : iend;
   const bool escribe = EscrituraAG != 0 && IFEVD != 0;
+  bool sinCompliance = false;
   if (b >= a) {
     g.INDACT = a;
     if (estado != 0) return;
@@ -73,7 +74,9 @@ void EvalOut(int iskip, int iend, std::int32_t* mejor, std::int32_t* mejorValido
       std::copy(p.PARPAD.columna(j), p.PARPAD.columna(j) + np, p.PARACT.data());
       double Fp = 0, Fo = 0, PT = 0, PE = 0, PD = 0, PU = 0;
       int valido = 0;
+      estadoPenalAG.miembro = true;
       const bool completa = EvalPenalAG(j, p.PARACT.data(), np, Fp, Fo, PT, PE, PD, PU, valido);
+      estadoPenalAG.miembro = false;
       if (estado == 10) return;
       estado = 0;  // a failed analysis of one individual does not stop the generation
       if (completa) RegistroTrazaAG(p.PARACT.data(), np, Fp, Fo);
@@ -85,8 +88,17 @@ void EvalOut(int iskip, int iend, std::int32_t* mejor, std::int32_t* mejorValido
       p.PENTIND(j) = PT;
       p.PENEIND(j) = PE;
       p.PENDIND(j) = PD;
+      // The compliance is a value of the design for the graphs, not part of its fitness: one that
+      // cannot be read (no displacements) is 0, said once per generation, and the run goes on.
       double compliance = 0.0;
-      ValorCompliance(compliance, 1);
+      if (!sinCompliance) {
+        ValorCompliance(compliance, 1);
+        if (estado != 0 && estado != 10) {
+          sinCompliance = true;
+          compliance = 0.0;
+          estado = 0;
+        }
+      }
       p.COMPLIND(j) = static_cast<float>(compliance);
       g.INDACT = j + 1;
     }

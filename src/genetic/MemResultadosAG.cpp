@@ -21,6 +21,7 @@ void MemResultadosAG(std::string_view modo) {
     r.asignado = false;
     r.NGENRES = r.individuos = r.parametros = 0;
     r.NCOLT = r.NCOLE = r.NCOLD = r.NCOLU = 0;
+    r.informada = 0;
   }
   if (!crea) return;
   const ComunAG& g = comunAG;

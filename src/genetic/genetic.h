@@ -188,6 +188,10 @@ struct EstadoPenalAG {
   double topeTraza = 0;   // the cap of the trace values: 3 times the first objective
   std::vector<int> KMATINI;
   double FREFMEDIA = 0, PRPMEDIO = 0, DESPDNV = 0;  // left by the penalty reference
+  // Set by the evaluation of a generation while it evaluates its members: only those count in
+  // the shares of violating individuals (not the filters' evaluations).
+  bool miembro = false;
+  std::vector<double> penT, penE, penD;  // per-element penalties of the last evaluation
 };
 extern EstadoPenalAG estadoPenalAG;
 
@@ -200,6 +204,7 @@ struct ResultadosAG {
   std::vector<float> VARPOBAG, FUNSGENAG, VARPROPAG, VARGEOMAG, VARUSUAG, RESTTAG, RESTEAG,
       RESTDAG, RESTUAG, DATPOBAG;
   int NCOLT = 0, NCOLE = 0, NCOLD = 0, NCOLU = 0;
+  int informada = 0;  // the last generation whose report was made (a repaint only redraws)
   // Element (g, r, k) of VARPOBAG; element (g, j) of the two-dimensional arrays.
   float& varpob(int g, int r, int k) {
     return VARPOBAG[static_cast<std::size_t>(g - 1) +
@@ -244,9 +249,37 @@ struct EnganchesAG {
 };
 extern EnganchesAG enganchesAG;
 
-// The penalised evaluation (through enganchesAG.evaluacion when it is set).
+// The penalised evaluation (through enganchesAG.evaluacion when it is set). J is the number of
+// the individual, negative for the re-evaluation of a generation's best.
 bool EvalPenalAG(int J, double* X, int NX, double& Fp, double& Fo, double& PT, double& PE,
                  double& PD, double& PU, int& IVALIDO);
+
+// The evaluation processor of the optimisation drivers that the penalised evaluation uses:
+// ORDPRO (processor, order, action "PO"/"AO"), MPEFDA, M_FUNCS (mode), MRESTI (operation) and
+// MP_RESU (state). Filled by RegistraPasosAG from the drivers; tests fill their own.
+struct ProcesadorAG {
+  std::function<void(std::string_view, std::string_view, std::string_view)> ORDPRO;
+  std::function<void()> MPEFDA;
+  std::function<void(int)> M_FUNCS;
+  std::function<void(std::string_view)> MRESTI;
+  std::function<void(int&)> MP_RESU;
+};
+extern ProcesadorAG procesadorAG;
+// False while neither a stand-in nor the drivers' processor can evaluate a design.
+bool EvaluacionDisponibleAG();
+
+// The penalty of a constraint family "ResT", "ResE" or "ResD" (measure kinds "Fobj", "Fopt",
+// "Coef", or repair "RepB" into the per-element penalties), in the order of the arguments of
+// its definition; failures through EstadoProceso.
+void Ag_RestX(std::string_view familia, std::string_view tipoF, TextoAG<4>& tipoR, int n,
+              const double* valores, int& KGen, double Fo, double& P, double FREF0, int actualiza,
+              int& NV, double FAC, double SUM, double EXP, double TOL, double ALFA, int DIVREST,
+              double EXPF, std::array<double, kRestriccionesMaxAG>& VREST, double& RMV, int& IRMV,
+              double& SRV, double& CoefCP, double& CoefCPP, double& TOLEF, double pordViol, int NE,
+              double* penElem);
+// The penalty of the user constraints.
+void Ag_RestU(int NRU, const double* valores, int& KGenU, double& PU, int actualiza,
+              double tolerancia, int& NVU, int& IRMVU, double pordViolU);
 
 // ---- Settings --------------------------------------------------------------------------
 
@@ -315,6 +348,64 @@ void NuevaGenAG(int ielite, double sumaPosibles, double sumaPotencias, const std
                 const std::int32_t* mejorValido);
 void MicroAG(int ngenact, double sumaPosibles, double sumaPotencias, const std::int32_t* mejor,
              const std::int32_t* mejorValido);
+
+// ---- Best-design report, function windows, series ------------------------------------------
+
+// The report of each generation's best: re-evaluation, trace lines, status bar, its row of the
+// history, the GA graphs; after the last generation of a single run the best valid design of
+// the run is evaluated again and reported ("Resultados del diseño óptimo válido"). A second
+// call for a generation already reported (a repaint) only redraws.
+void VerResOptimoAG();
+void ResOptimoAG();
+
+// The function window of each of the 16 GA graphs (-1: none), the counts of the problem the
+// planning took, and what DibFunsAG keeps for a repaint.
+struct IdVentanasFuncionesAG {
+  std::array<int, 16> ventana{-1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1};
+  int NVPAG = 0, NVGAG = 0, NVUAG = 0;
+  int NGENDIB = 0, GENPOBDIB = 1;
+  float TOPEPOBAG = 0.0f;
+  std::vector<float> objetivos, penalizados;  // graph 10 of the last computation
+};
+extern IdVentanasFuncionesAG IdVentanasFunciones;
+
+// The charts and the kit calls the GA graphs draw with (the function plots): empty, nothing is
+// drawn (the data are still formed, so that the windows show them once the charts exist).
+struct GraficosAG {
+  // Y(1..nValores, 1..nSeries) with leading dimension mValores.
+  std::function<void(const float* Y, int mValores, int nValores, int mSeries, int nSeries,
+                     std::string_view modo, std::string_view titulo, std::string_view ejeX,
+                     std::string_view ejeY)>
+      graficosEvolucion;
+  std::function<void(const float* Y, int mValores, int nValores, int mSeries, int nSeries,
+                     std::string_view modo, std::string_view titulo, std::string_view ejeX,
+                     std::string_view ejeY, float ymax)>
+      GraficoBarras;
+  std::function<void(int ventana)> seleccionaVentana;  // kit handle of a function window
+  std::function<void(std::string_view titulo)> tituloVentana;
+  std::function<void()> limpiaVentana;  // the current window to the plot background
+  std::function<void(std::string_view modo)> GraficosFVOpt;  // the series file plotted
+};
+extern GraficosAG graficosAG;
+
+// Plans the function windows of an optimisation kind ("ISO", "PMNL", "AG"): iFCount of the
+// window set and, for the genetic algorithm, the window of each graph.
+void DefVentanasFunciones(std::string_view tipo);
+// Draws the GA graphs into the function window of handle IW (100, or another value above 20 that
+// is no function window's handle: all of them); mode
+// "rege" repaints what the last drawing showed, any other word the run as it stands.
+void DibFunsAG(int IW, std::string_view modo);
+
+// The entry of the genetic algorithm: one run, or the parametric series of the settings.
+void nOptimAG();
+// Entry i (from 1) of a value table of the series ("PC", "PM", "FA", "EA", "BE", "CP", "AV" real;
+// "TP", "NA", "GV", "RP", "PV" integer); false beyond the table.
+bool ValorTablaSerieAG(std::string_view tabla, int i, double& valor);
+// The series' file and its companion.
+std::string ArchivoSerieAG();
+std::string ArchivoSerieCompanionAG();
+// Command 40121: the GA windows planned and the run or series started on the loaded problem.
+void OrdenAlgoritmosGeneticos();
 
 // ---- Evaluation of a generation and the run --------------------------------------------------
 

@@ -16,6 +16,25 @@
 
 namespace korvane::prueba {
 
+// The genetic algorithm's program-wide state as at the start of the program, with the defaults.
+inline void reiniciaAG() {
+  static const PoblacionAG vacia{};
+  comunAG = ComunAG{};
+  poblacionAG = vacia;
+  codificacionAG = CodificacionAG{};
+  estadoPenalAG = EstadoPenalAG{};
+  enganchesAG = EnganchesAG{};
+  procesadorAG = ProcesadorAG{};
+  graficosAG = GraficosAG{};
+  IdVentanasFunciones = IdVentanasFuncionesAG{};
+  MemResultadosAG("BORRA");
+  ImagenesAG().clear();
+  ValoresPorDefectoAG();
+  EscrituraAG = 1;
+  nCasoAG = 0;
+  nEvalFunc = nFilter = 0;
+}
+
 class ConAG : public ConArchivosModelo {
  protected:
   void SetUp() override {
@@ -35,20 +54,7 @@ class ConAG : public ConArchivosModelo {
     CarpetaImagenes = imagenes_;
     ConArchivosModelo::TearDown();
   }
-  static void reinicia() {
-    static const PoblacionAG vacia{};
-    comunAG = ComunAG{};
-    poblacionAG = vacia;
-    codificacionAG = CodificacionAG{};
-    estadoPenalAG = EstadoPenalAG{};
-    enganchesAG = EnganchesAG{};
-    MemResultadosAG("BORRA");
-    ImagenesAG().clear();
-    ValoresPorDefectoAG();
-    EscrituraAG = 1;
-    nCasoAG = 0;
-    nEvalFunc = nFilter = 0;
-  }
+  static void reinicia() { reiniciaAG(); }
   // The parameters of a run set directly: bounds, allowed values and kind of each.
   struct Parametro {
     double min, max;

@@ -79,6 +79,18 @@ TEST(ProgramaAG, ABadGroupStopsTheLoad) {
   }
 }
 
+// The example of the genetic algorithm: loaded headless, and its run says what it lacks while the
+// drivers cannot evaluate designs.
+TEST(ProgramaAG, TheExampleLoadsAndItsRunNeedsTheDriversEvaluation) {
+  CarpetaTemporal dir;
+  std::filesystem::copy_file(std::string(KORVANE_TEST_DATA) + "/../../examples/celosia_ag.kvz",
+                             dir.archivo("celosia_ag.kvz"));
+  ASSERT_EQ(ejecutaKorvane(dir, "celosia_ag.kvz", "40121\n40124\n"), 0);
+  const std::string avs = texto(dir, "celosia_ag.avs");
+  EXPECT_NE(avs.find("La evaluación de diseños (MPEFDA)"), std::string::npos) << avs;
+  EXPECT_EQ(avs.find("No hay ningún modelo cargado"), std::string::npos) << avs;
+}
+
 // The same problem loaded in the process: the flagged variables 1 and 3 are the parameters.
 class CargaAG : public ConDiseno {};
 
