@@ -137,7 +137,9 @@ TEST_F(Serie, RepetitionsWithNewSeedsAndTheEmptySeries) {
     const long long semilla = std::stoll(f[static_cast<std::size_t>(i)].substr(f[static_cast<std::size_t>(i)].size() - 15));
     EXPECT_LT(semilla, 0);  // negative like the series' seed, within the range of a seed
     EXPECT_GE(semilla, -2147483647LL);
-    if (i == 1) EXPECT_EQ(semilla, -2000000000LL);
+    if (i == 1) {
+      EXPECT_EQ(semilla, -2000000000LL);
+    }
   }
   // A series of no outer repetition makes no run and no file.
   std::filesystem::remove(ArchivoSerieAG());
