@@ -142,7 +142,14 @@ struct Servicios {
     std::string t;
     ok = Inf_Pandeo(0, "A_IM", i, d[0], t) == 0 && Inf_elems(0, "A_IM", &i, d, t) == 0 &&
          inf_esfs(0, 0, "A_IM", n, d) == 0 && inf_desp(0, 0, "A_IM", &n, d) == 0 &&
-         inf_rests(0, 0, "A_IM", i, d[0], t) == 0;
+         inf_rests(0, 0, "A_IM", i, d[0], t) == 0 && INF_E_H(0, "A_IM", n, d[0], t) == 0;
+    // The bar searches of lattice members read one index of the bars by node per evaluation.
+    int e = 0;
+    bool lasce = false;
+    std::string norma;
+    if (EXISTE("LASCE", e) == 0 && e) LECMDL1("LASCE", lasce);
+    if (EXISTE("NORMA", e) == 0 && e) LECMDA1("NORMA", norma);
+    if (ok && (lasce || norma.compare(0, 6, "NBE-MV") == 0)) ok = IndiceBarras("A_IM") == 0;
   }
   ~Servicios() {
     int i = 0, n = 0;
@@ -153,6 +160,8 @@ struct Servicios {
     inf_esfs(0, 0, "C_IM", n, d);
     inf_desp(0, 0, "C_IM", &n, d);
     inf_rests(0, 0, "C_IM", i, d[0], t);
+    INF_E_H(0, "C_IM", n, d[0], t);
+    IndiceBarras("C_IM");
   }
 };
 

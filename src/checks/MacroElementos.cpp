@@ -11,6 +11,8 @@
 #include "info/info.h"
 #include "info/resultados.h"
 #include "memory/memory.h"
+#include "optdata/optdata.h"
+#include "platform/rt/globals.h"
 #include "platform/rt/texto.h"
 
 namespace korvane {
@@ -112,12 +114,8 @@ int carga(const char* rutina, Datos& d) {
   }
   // The lengths follow the coordinates while those are design variables.
   if (ncd > 0 || d.LMEP[0] == 0.0) {
-    for (int m = 1; m <= d.NMEP; ++m) {
-      double L = 0;
-      for (const Elemento& el : d.elementos[m - 1]) L += el.L;
-      d.LMEP[m - 1] = L;
-    }
-    if (ESCMDD("LMEP", d.LMEP) != 0) return falla(rutina);
+    mLongsMacroElementosPandeo();
+    if (EstadoProceso != 0 || !leeDobles("LMEP", d.LMEP, n1)) return falla(rutina);
   }
   return 0;
 }

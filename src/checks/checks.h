@@ -56,6 +56,8 @@ struct EnganchesComprobaciones {
   std::function<int()> FOBJ_H;                              // cost of concrete members
 };
 extern EnganchesComprobaciones enganchesComprobaciones;
+// Fills the hooks with the checks of lattice, NBE-MV and concrete members (at start-up).
+void RegistraComprobaciones();
 
 // The axial force of a bar in a load state, tension positive, whatever the bar's kind keeps as
 // its first end force: a truss bar ("BNAE", "BNAP") the force at end 1 along the bar, a frame bar

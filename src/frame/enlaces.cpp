@@ -1,6 +1,7 @@
 // Where the subsystems that exist fill the frame's steps: called once at the start of the
 // program, before the start-up steps run. Each subsystem says in its header what it fills.
 #include "analysis/analysis.h"
+#include "checks/checks.h"
 #include "frame/frame.h"
 #include "genetic/genetic.h"
 #include "info/info.h"
@@ -22,6 +23,7 @@ void EnlazaSubsistemas() {
   RegistraPasosDiseno();    // the options, the control parameters' defaults, the design road
   RegistraPasosAG();        // the genetic algorithm's settings on that road
   RegistraPasosAnalisis();  // numbering at the load, the analysis
+  RegistraComprobaciones(); // the member checks of lattice, NBE-MV and concrete members
   RegistraServiciosInformacion();  // the node types after a model read
   RegistraPasosEstados();   // combined load states and envelopes after the analysis
   RegistraListados();       // the data and result listings

@@ -309,6 +309,7 @@ void MAPROE() {
     if (!modelo.ok() || LECMDA("EPRE", epre, 8) != 0) return falla();
   }
   std::map<std::string, Ajuste> ajustes;
+  bool paredDelgada = false;
   bool catalogoUsado = false;
   for (int k = 1; k <= L.npd; ++k) {
     // Every look-up again: the catalogue searches may move the store.
@@ -345,13 +346,15 @@ void MAPROE() {
     } else if (tv == "VARS") {
       MPROE_H();
     } else if (tv == "VL_M") {
-      diseno::NoDisponible("Las secciones de pared delgada (MPROEV)", "MAPROE");
+      paredDelgada = true;
     } else {
       AVISO1("SEGUIR", "Tipo variable independiente *" + tv + "* no válida");
       return falla();
     }
   }
   listarInterpolados = false;
+  // Every thin-walled profile is rebuilt from the variables at once.
+  if (paredDelgada && (MPROEV() != 0 || EstadoProceso != 0)) return falla();
   if (catalogoUsado) {
     if (ESCMDA("IDPERF", cat.idperf, 12) != 0) return falla();
     ParPropietarioMD modelo("Pemo", "90");

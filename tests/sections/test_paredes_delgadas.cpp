@@ -302,3 +302,49 @@ TEST_F(ParedDelgada, ADesignPropertyOfAnotherKindOrOutsideThePropertySetsIsNotWr
 
 }  // namespace
 }  // namespace korvane::prueba
+
+// ---- A design problem read to the end ---------------------------------------------------
+
+#include "optdata/diseno_prueba.h"
+
+namespace korvane::prueba {
+namespace {
+
+class PilarDiseno : public ConDiseno {
+ protected:
+  void SetUp() override {
+    ConDiseno::SetUp();
+    RegistraLectoresBarras();
+  }
+};
+
+// A column of one frame bar whose section is a doubly symmetric I of the design variables, in
+// metres: height 0.3, flanges 0.15 x 0.01, web 0.006.
+const char* const kPilar =
+    "*CONTROL DEL PROBLEMA\nTITU = \"Pilar\"\nIDPU = TOEF\nTIPEJ = OPTIM\nPAEF = PEMO\nSISUNI = mkN\n"
+    "TIPEST = EP_NR_XY\n>COORDENADAS\n1 0.0 0.0\n2 0.0 3.0\n>RESTRICCIONES\nTODO DZ GX GY\n1 DX DY GZ\n"
+    ">MATERIALES\n1 2.1E8 0 0.3 78.5 1.2E-5 2.75E5\n>PROPIEDADES\n1 0.01 0 0 2.0E-4 1.0E-4 5.0E-5\n"
+    ">ELEMENTOS\nGRUPO 1 BNR\n1 1 2 1 1\n>CARGAS\nESTADO 1 \"S\"\nCARGAS EN NUDOS\n2 0 -100 0\n>FIN\n"
+    "*VARIABLES DE DISENO\n 1 - 1 H 0.1 0.3 1.0\n 2 - 2 B 0.05 0.15 1.0\n 3 - 3 TF 0.001 0.01 0.1\n"
+    " 4 - 4 TW 0.001 0.006 0.1\nFIN\n>PROPIEDADES DE DISENO\n 1 1 DTDS VL_M 0.0 8\n"
+    " 1.0 1 1 1.0\n 0.0 1 1 1.0\n 1.0 1 2 1.0\n 0.0 1 2 1.0\n 1.0 1 3 1.0\n 0.0 1 3 1.0\n"
+    " 1.0 1 4 1.0\n 0.0 1 4 1.0\nFIN\n>FUNCION OBJETIVO\nTIPF = PESO\nFIN\n";
+
+TEST_F(PilarDiseno, TheMappingRebuildsTheThinWalledSection) {
+  ASSERT_EQ(cargaDiseno(kPilar), 0) << avisos() << errores();
+  parDiseno();
+  intOA();
+  ASSERT_EQ(EstadoProceso, 0) << avisos() << errores();
+  const std::vector<double> proe = dD("PROE");
+  ASSERT_GE(proe.size(), 22u);
+  // The midline model: A 4740 mm2, Iy 75,294,500 mm4, Iz 5,630,220 mm4, moduli I/0.15, I/0.075.
+  EXPECT_NEAR(proe[0], 4.74e-3, 1e-15);
+  EXPECT_NEAR(proe[4], 7.52945e-5, 1e-13);
+  EXPECT_NEAR(proe[5], 5.63022e-6, 1e-14);
+  EXPECT_NEAR(proe[8], 7.52945e-5 / 0.15, 1e-12);
+  EXPECT_NEAR(proe[9], 5.63022e-6 / 0.075, 1e-12);
+  EXPECT_EQ(proe[3], 2.0e-4);  // the torsion constant of the data stays
+}
+
+}  // namespace
+}  // namespace korvane::prueba
