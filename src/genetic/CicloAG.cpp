@@ -43,7 +43,7 @@ void CicloAG() {
     return;
   }
   // The settings a parametric series changes are checked again before every run.
-  if (CompruebaAjustesAG() != 0) return;
+  if (CompruebaAjustesAG() != 0 || CompruebaFamiliasAG() != 0) return;
   const bool escribe = EscrituraAG != 0;
   if (escribe) AbreTrazaAG();
   MemResultadosAG("CREA");

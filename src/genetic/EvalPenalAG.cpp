@@ -349,6 +349,42 @@ bool evaluaPropia(int J, double* X, int NX, double& Fp, double& Fo, double& PT, 
 
 }  // namespace
 
+int CompruebaFamiliasAG() {
+  if (enganchesAG.evaluacion) return 0;
+  diseno::ParDiseno par;
+  struct Familia {
+    const char* nombre;
+    const char* letra;
+  };
+  const bool toef = estructural();
+  const Familia familias[] = {{"NRT", "T"}, {"NRE", "E"}, {"NRD", "D"}};
+  for (const Familia& f : familias) {
+    int n = 0;
+    if (toef) {
+      if (LECMDE1(f.nombre, n) != 0) return EstadoProceso = 1;
+    } else {
+      int i = 0;
+      if (BUSCA("ICPD", i) != 0) return EstadoProceso = 1;
+      n = enteroMD(i);
+    }
+    if (n > kRestriccionesMaxAG) {
+      if (toef)
+        AVISOT("SEGUIR", formatea1("'**ERROR** (1): nr',A,'= ',I4,' > maxRest',A,'= ',I4",
+                                   {std::string_view(f.letra), static_cast<long long>(n),
+                                    std::string_view(f.letra), static_cast<long long>(kRestriccionesMaxAG)}));
+      else
+        AVISOS("ATENCION_NoA",
+               std::vector<std::string>{"Excedido el número máximo de restricciones",
+                                        formatea1("' núm. actual = ',I4,' > núm. máximo = ',I4",
+                                                  {static_cast<long long>(n), static_cast<long long>(kRestriccionesMaxAG)})},
+               50, 2);
+      return EstadoProceso = 1;
+    }
+    if (!toef) break;
+  }
+  return 0;
+}
+
 bool EvaluacionDisponibleAG() { return enganchesAG.evaluacion || procesadorCompleto(); }
 
 bool EvalPenalAG(int J, double* X, int NX, double& Fp, double& Fo, double& PT, double& PE,

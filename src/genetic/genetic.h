@@ -267,6 +267,9 @@ struct ProcesadorAG {
 extern ProcesadorAG procesadorAG;
 // False while neither a stand-in nor the drivers' processor can evaluate a design.
 bool EvaluacionDisponibleAG();
+// The constraint families of the problem fit the run (at most 999 constraints each): 0, or 1
+// with the family named (EstadoProceso 1).
+int CompruebaFamiliasAG();
 
 // The penalty of a constraint family "ResT", "ResE" or "ResD" (measure kinds "Fobj", "Fopt",
 // "Coef", or repair "RepB" into the per-element penalties), in the order of the arguments of

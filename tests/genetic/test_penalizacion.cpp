@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "genetic/problema_ag.h"
+#include "info/info.h"
 
 namespace korvane::prueba {
 namespace {
@@ -266,6 +267,47 @@ TEST_F(EvaluacionCelosia, AnUnusableDesignViolatesEveryFamily) {
   falla_ = nullptr;
   evalua(-1, {3e-5, 3e-5, 1.2e-4});
   EXPECT_EQ(estadoPenalAG.T.NIndViol, 1);
+}
+
+// A fictitious model: a bar whose area is below MINVDP is absent, a tiny area of the last
+// material; back above it, the bar gets its own material again.
+TEST_F(EvaluacionCelosia, AbsentBarsOfAFictitiousModel) {
+  ASSERT_EQ(cargaEjemplo("&GA MAXGEN=10, MODEFIC=T, MINVDP=1.0E-4, NPOSIBL=3*8 /",
+                         {{"1 2.1E8 0 0.3 78.5 1.2E-5 2.75E5\n", "1 2.1E8 0 0.3 78.5 1.2E-5 2.75E5\n2 1.0 0 0.3 0.0 0.0 1.0\n"}}),
+            0)
+      << avisos();
+  comunAG.PRIMERAEVAL = 1;
+  auto material = [](int e) {
+    int m[8] = {};
+    double d[24] = {};
+    std::string t;
+    Inf_elems(e, "KMAT", m, d, t);
+    return m[0];
+  };
+  std::vector<double> x = {3e-5, 1.2e-4, 1.2e-4};
+  Resultado r;
+  estadoPenalAG.miembro = true;
+  comunAG.NGENACT = 1;
+  EvalPenalAG(1, x.data(), 3, r.Fp, r.Fo, r.PT, r.PE, r.PD, r.PU, r.valido);
+  EXPECT_DOUBLE_EQ(x[0], 1e-10);  // max(MINVDP x 1e-6, 1e-20)
+  EXPECT_NEAR(areas_[0], 1e-10, 1e-22);
+  EXPECT_EQ(material(1), 2);
+  EXPECT_EQ(material(2), 1);
+  x = {2e-4, 1.2e-4, 1.2e-4};
+  EvalPenalAG(2, x.data(), 3, r.Fp, r.Fo, r.PT, r.PE, r.PD, r.PU, r.valido);
+  EXPECT_EQ(material(1), 1);
+}
+
+TEST_F(EvaluacionCelosia, AFamilyOfMoreThan999ConstraintsStartsNoRun) {
+  ASSERT_EQ(cargaEjemplo(), 0) << avisos();
+  {
+    ParPropietarioMD par(kPrefDiseno1, kPrefDiseno2);
+    ESCMDE1("NRT", 1000);
+  }
+  CicloAG();
+  EXPECT_EQ(EstadoProceso, 1);
+  EXPECT_TRUE(hayAviso("**ERROR** (1): nrT= 1000 > maxRestT=  999"));
+  EXPECT_EQ(evaluaciones_, 0);
 }
 
 TEST_F(EvaluacionCelosia, WithoutTheDriversTheEvaluationIsNotAvailable) {
