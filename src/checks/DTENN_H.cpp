@@ -376,11 +376,19 @@ int FOBJ_H() {
   std::string t;
   std::vector<std::string> tipp;
   if (LECMDE1("NPD", npd) != 0 || LECMDA("TIPP", tipp, 4) != 0 || TAMANO("COSH", n1, n2, x, t, x) != 0 ||
-      BUSCA("COSH", p) != 0 || n1 < npd || n2 < 5 || BUSCA("FOBJ", x) != 0)
+      BUSCA("COSH", p) != 0 || n2 < 5 || BUSCA("FOBJ", x) != 0)
     return falla("FOBJ_H");
+  // The factors are given per design property; a table of one row per property set (as the
+  // design input reads the block) is taken at each design property's own set.
+  std::vector<int> inpd(static_cast<std::size_t>(std::max(npd, 0)));
+  for (int i = 0; i < npd; ++i) inpd[i] = i + 1;
+  if (n1 != npd && LECMDE("INPD", inpd) != 0) return falla("FOBJ_H");
   std::vector<float> cosh(static_cast<std::size_t>(npd) * 5);
-  for (int i = 0; i < npd; ++i)
-    for (int c = 0; c < 5; ++c) cosh[i + npd * c] = realMD(p + i + n1 * c);
+  for (int i = 0; i < npd; ++i) {
+    const int fila = inpd[i];
+    if (fila < 1 || fila > n1) return falla("FOBJ_H");
+    for (int c = 0; c < 5; ++c) cosh[i + npd * c] = realMD(p + (fila - 1) + n1 * c);
+  }
   double f = 0;
   const int r = EFOBJ_H(f, tipp, npd, cosh);
   if (BUSCA("FOBJ", x) != 0) return falla("FOBJ_H");

@@ -293,3 +293,68 @@ TEST_F(Miembros, TheServiceKeptOpenAnswersAsWhenClosed) {
 
 }  // namespace
 }  // namespace korvane::prueba
+
+// ---- A concrete design read, analysed and evaluated ---------------------------------------
+
+#include "analysis/analysis.h"
+#include "optdata/diseno_prueba.h"
+
+namespace korvane::prueba {
+namespace {
+
+class Voladizo : public ConDiseno {
+ protected:
+  void SetUp() override {
+    ConDiseno::SetUp();
+    RegistraLectoresBarras();
+    RegistraComprobaciones();
+  }
+  void TearDown() override {
+    enganchesComprobaciones = EnganchesComprobaciones{};
+    ConDiseno::TearDown();
+  }
+};
+
+TEST_F(Voladizo, TheFirstEvaluationGivesTheCostAndTheChecksOfItsEndForces) {
+  ASSERT_EQ(cargaDiseno(bytesDe(std::string(KORVANE_TEST_DATA) + "/hormigon/voladizo_diseno.kvz")), 0)
+      << avisos() << errores();
+  parDiseno();
+  intOA();
+  ASSERT_EQ(EstadoProceso, 0) << errores();
+  ASSERT_EQ(OrdenAnalisis("ANALISIS"), 0);
+  PEMOAN(1);
+  ASSERT_EQ(EstadoProceso, 0) << errores();
+  parDiseno();
+  const int nrest = e1("NREST");
+  ASSERT_EQ(nrest, 3);
+  int p = 0;
+  ASSERT_EQ(CREA("FOBJ", "D8", 1, 1, 1, p), 0);
+  ASSERT_EQ(CREA("REST", "D8", nrest, 1, 1, p), 0);
+  ASSERT_EQ(CREA("I_REST", "E4", nrest, 4, 1, p), 0);
+  ASSERT_EQ(CREA("IRES", "E4", nrest, 1, 1, p), 0);
+  ASSERT_EQ(CREA_0("OIAO", "A4", 15, 1, 1, p), 0);
+  ESCMDE("IRES", std::vector<int>(3, 1));
+  std::vector<std::string> o = {"FUNV", "RESV", "BORR"};
+  o.resize(15, "****");
+  ESCMDA("OIAO", o, 4);
+  IntAO();
+  ASSERT_EQ(EstadoProceso, 0) << errores();
+  // The cost by hand: 60 x 0.9 + 20 x 7.8 + 7820 x 20e-4 x 6 + 7820 x 5e-4 x 0.75 x 6.
+  EXPECT_NEAR(dD("FOBJ")[0], 321.435, 1e-6);
+  const std::vector<double> r = dD("REST");
+  // The tip load of 1000 kp: a moment of 6000 at the fixed end, none at the tip, a shear of 1000.
+  double Mu = 0;
+  ASSERT_EQ(CMFSSR(0.3, 0.5, 0.025, 4.1e7, 1.15, 2.5e6, 1.5, 10e-4, 10e-4, Mu), 0);
+  const double gm = 1 - 0.04 * (2.5e6 / 1.5) * 0.15 / (4.1e7 / 1.15) / 10e-4;
+  const double g1 = 1 - 6000 / Mu;
+  EXPECT_NEAR(r[0], -std::log(std::exp(-10 * g1) + std::exp(-10.0) + 2 * std::exp(-10 * gm)) / 10, 1e-6);
+  const double v = 1 - 1000 / 18585.6, m = 1 - 0.02 * 0.3 * (2.5e6 / 1.5) / (4.1e7 / 1.15) / 5e-4;
+  EXPECT_NEAR(r[1], -std::log(2 * std::exp(-10 * v) + 2 * std::exp(-10 * m)) / 10, 1e-5);
+  // A plane frame carries no torque.
+  EXPECT_EQ(r[2], 1.0);
+  const std::vector<int> ir = dE("I_REST");
+  EXPECT_EQ(std::vector<int>(ir.begin(), ir.begin() + 3), (std::vector<int>{6, 7, 8}));
+}
+
+}  // namespace
+}  // namespace korvane::prueba
