@@ -14,6 +14,7 @@
 #include "platform/rt/globals.h"
 #include "platform/rt/unidades.h"
 #include "info/info.h"
+#include "memory/memory.h"
 #include "platform/rt/texto.h"
 
 namespace korvane {
@@ -47,6 +48,8 @@ bool construye(Indice& x) {
   std::string t;
   if (inf_pc_a(0, "NE", x.NE, dv, t) != 0 || inf_pc_a(0, "NDIM", x.ndim, dv, t) != 0) return false;
   x.ndim = std::clamp(x.ndim, 1, 3);
+  int tipos = 0;
+  EXISTE("I_CARD", tipos);
   x.nudos.assign(x.NE + 1, {0, 0});
   x.familia.assign(x.NE + 1, {0, 0});
   x.L.assign(x.NE + 1, 0.0);
@@ -55,7 +58,9 @@ bool construye(Indice& x) {
     if (t.compare(0, 2, "BN") != 0) continue;
     if (Inf_elems(e, "NUDS", k, d, t) != 0) return false;
     const int a = k[0], b = k[1];
-    if (Inf_elems(e, "TIPE", k, d, t) != 0) return false;
+    // Without structural types every bar has the code 0.
+    k[0] = 0;
+    if (tipos && Inf_elems(e, "TIPE", k, d, t) != 0) return false;
     int i1 = 0, i2 = 0, i3 = 0, i4 = 0, c = k[0];
     CODI4E(i1, i2, i3, i4, c, "DEC_1");
     if (Inf_elems(e, "LONG", k, d, t) != 0) return false;

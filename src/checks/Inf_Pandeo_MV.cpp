@@ -9,6 +9,7 @@
 #include "platform/rt/globals.h"
 #include "platform/rt/unidades.h"
 #include "info/info.h"
+#include "memory/memory.h"
 #include "platform/rt/texto.h"
 
 namespace korvane {
@@ -63,8 +64,13 @@ int DatosPandeoMV(int NE, int NC, DatosPandeo& r) {
     sP = pide("SigP");
     A = pide("A");
     L = pide("LONG");
-    pide("TIPE");
-    TIPE = k[0];
+    // A design without structural types has the code 0 for every bar.
+    int tipos = 0;
+    EXISTE("I_CARD", tipos);
+    if (tipos) {
+      pide("TIPE");
+      TIPE = k[0];
+    }
   } catch (int) {
     return falla();
   }
