@@ -305,6 +305,8 @@ TEST_F(ParedDelgada, ADesignPropertyOfAnotherKindOrOutsideThePropertySetsIsNotWr
 
 // ---- A design problem read to the end ---------------------------------------------------
 
+#include "analysis/analysis.h"
+#include "checks/checks.h"
 #include "optdata/diseno_prueba.h"
 
 namespace korvane::prueba {
@@ -344,6 +346,43 @@ TEST_F(PilarDiseno, TheMappingRebuildsTheThinWalledSection) {
   EXPECT_NEAR(proe[8], 7.52945e-5 / 0.15, 1e-12);
   EXPECT_NEAR(proe[9], 5.63022e-6 / 0.075, 1e-12);
   EXPECT_EQ(proe[3], 2.0e-4);  // the torsion constant of the data stays
+}
+
+TEST_F(PilarDiseno, GlobalBucklingOfTheColumnThroughTheEvaluation) {
+  // The column pushed by 100 kN at its top (its load), checked against global buckling.
+  std::string t = kPilar;
+  t.replace(t.find(">PROPIEDADES DE DISENO"), 0,
+            ">CARACTERISTICAS DE DISENO\nTENSIONES MAXIMAS\n 1 A 1 2.75E5 1.6E5 2.75E5\nFIN\n");
+  t += ">RESTRICCIONES DE PANDEO DE ELEMENTOS\nELEMENTOS RESTRINGIDOS\nTIPO = N_MV_103 ELEMENTOS = 1\nFIN\n";
+  ASSERT_EQ(cargaDiseno(t), 0) << avisos() << errores();
+  parDiseno();
+  intOA();
+  ASSERT_EQ(EstadoProceso, 0) << errores();
+  ASSERT_EQ(OrdenAnalisis("ANALISIS"), 0);
+  PEMOAN(1);
+  ASSERT_EQ(EstadoProceso, 0) << errores();
+  parDiseno();
+  ASSERT_EQ(e1("NRPG"), 1);
+  const int nrest = e1("NREST");
+  ASSERT_EQ(nrest, 1);
+  int p = 0;
+  ASSERT_EQ(CREA("REST", "D8", 1, 1, 1, p), 0);
+  ASSERT_EQ(CREA("I_REST", "E4", 1, 4, 1, p), 0);
+  ASSERT_EQ(CREA("IRES", "E4", 1, 1, 1, p), 0);
+  ASSERT_EQ(CREA_0("OIAO", "A4", 15, 1, 1, p), 0);
+  ESCMDE("IRES", std::vector<int>{1});
+  std::vector<std::string> o = {"RESV", "BORR"};
+  o.resize(15, "****");
+  ESCMDA("OIAO", o, 4);
+  IntAO();
+  ASSERT_EQ(EstadoProceso, 0) << errores();
+  // lambda1 = 3/iz with iz = sqrt(5,630,220/4740) mm, lambda2 = 3/iy; omega of the larger on the
+  // curve of 2.75e5 with E 2.1e8; sigma = omega 100/A against 1.6e5.
+  const double iz = std::sqrt(5.63022e-6 / 4.74e-3), l1 = 3 / iz;
+  const double scr = 9.869604401090658 * 2.1e8 / (l1 * l1), k = 0.65 * 2.75e5 / scr + 0.5;
+  const double w = k + std::sqrt(k * k - 2.75e5 / scr);
+  EXPECT_NEAR(dD("REST")[0], 1 - w * 100 / 4.74e-3 / 1.6e5, 1e-6);
+  EXPECT_EQ(dE("I_REST")[0], 5);
 }
 
 }  // namespace
