@@ -20,6 +20,8 @@
 #include "platform/rt/globals.h"
 #include "sections/sections.h"
 
+#include "carga_diseno.h"
+
 namespace {
 
 using namespace korvane;
@@ -53,24 +55,10 @@ void carga() {
   static bool hecho = false;
   if (hecho) return;
   hecho = true;
-  const std::filesystem::path dir = std::filesystem::temp_directory_path() / "korvane_bench_dimensionado";
-  std::filesystem::create_directories(dir);
-  const std::string archivo = (dir / "cadena.kvz").string();
-  std::ofstream(archivo) << modelo();
-  INICMD(40'000'000);
-  int estado = 0;
-  AbreArchivosGlobales((dir / "cadena").string(), archivo, estado);
-  RegistraLectorModelo2();
-  IniEstadoModelo();
-  IniParamsControl();
-  CONFOPT();
-  LecParamsCP();
-  IniEstadoControl();
-  LecParamsG("INIP");
-  enganchesDiseno.MDIAO = [] {};
-  enganchesDiseno.intOA = [] {};
-  datos_kv();
-  if (EstadoProceso != 0) std::abort();
+  banco::cargaDiseno("dimensionado", modelo(), [] {
+    enganchesDiseno.MDIAO = [] {};
+    enganchesDiseno.intOA = [] {};
+  });
 }
 
 void BM_MDIAO(benchmark::State& s) {

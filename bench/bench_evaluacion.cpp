@@ -20,6 +20,8 @@
 #include "optdata/optdata.h"
 #include "platform/rt/globals.h"
 
+#include "carga_diseno.h"
+
 namespace {
 
 using namespace korvane;
@@ -27,35 +29,15 @@ using namespace korvane;
 constexpr int kPaneles = 2500, kEstados = 4;  // 4 bars a panel and the first vertical
 
 std::string modelo() {
-  const int nu = 2 * (kPaneles + 1), ne = 4 * kPaneles + 1;
-  std::string t =
-      "*CONTROL DEL PROBLEMA\nTITU = \"Viga\"\nIDPU = TOEF\nTIPEJ = OPTIM\nPAEF = PEMO\nSISUNI = mkN\n"
-      "TIPEST = EP_NA_XY\n>COORDENADAS\n";
-  for (int i = 0; i <= kPaneles; ++i) {
-    t += std::to_string(2 * i + 1) + " " + std::to_string(i) + ".0 0.0\n";
-    t += std::to_string(2 * i + 2) + " " + std::to_string(i) + ".0 1.0\n";
-  }
-  t += ">RESTRICCIONES\nTODO DZ GX GY GZ\n1 DX DY\n" + std::to_string(nu - 1) + " DY\n";
-  t += ">MATERIALES\n1 2.1E8 0 0.3 78.5 1.2E-5 2.75E5\n>PROPIEDADES\n1 1.0E-3\n2 1.0E-3\n3 1.0E-3\n4 1.0E-3\n";
-  t += ">ELEMENTOS\nGRUPO 1 BNA\n";
-  int e = 0;
-  t += std::to_string(++e) + " 1 2 1 3\n";  // the first vertical
-  for (int i = 0; i < kPaneles; ++i) {
-    const int a = 2 * i + 1, b = a + 1, c = a + 2, d = a + 3;
-    for (auto [n1, n2, p] : {std::tuple{a, c, 1}, std::tuple{b, d, 2}, std::tuple{c, d, 3}, std::tuple{a, d, 4}})
-      t += std::to_string(++e) + " " + std::to_string(n1) + " " + std::to_string(n2) + " 1 " + std::to_string(p) + "\n";
-  }
+  const int ne = 4 * kPaneles + 1;
+  std::string t = banco::vigaDiseno(kPaneles, "Viga", "OPTIM");
   t += ">CARGAS\n";
   for (int h = 1; h <= kEstados; ++h)
     t += "ESTADO " + std::to_string(h) + " \"S\"\nCARGAS EN NUDOS\n" + std::to_string(2 * (kPaneles / 2) + 2) +
          " 0 -" + std::to_string(h) + ".0\n";
   t += ">FIN\n*VARIABLES DE DISENO\n 1 - 4 A 1.0E-4 1.0E-3 1.0E-2\nFIN\n>CARACTERISTICAS DE DISENO\n"
-       "TENSIONES MAXIMAS\n 1 A 4 1.5E5 1.5E5 2.75E5\nFIN\n>PROPIEDADES DE DISENO\n";
-  for (int k = 1; k <= 4; ++k) {
-    const std::string n = std::to_string(k);
-    t.append(" ").append(n).append(" ").append(n).append(" RECT AREA 0.0 1\n 1.0 1 ").append(n).append(" 1.0\n");
-  }
-  t += "FIN\n>FUNCION OBJETIVO\nTIPF = PESO\nFIN\n>RESTRICCIONES DE TENSION\nELEMENTOS RESTRINGIDOS\n"
+       "TENSIONES MAXIMAS\n 1 A 4 1.5E5 1.5E5 2.75E5\nFIN\n" + banco::propiedadesDisenoViga();
+  t += ">FUNCION OBJETIVO\nTIPF = PESO\nFIN\n>RESTRICCIONES DE TENSION\nELEMENTOS RESTRINGIDOS\n"
        "TIPO = PANDEO_W ELEMENTOS = 1 A " + std::to_string(ne) + "\nFIN\n>RESTRICCIONES DE ESBELTEZ\n"
        "ELEMENTOS RESTRINGIDOS\nTIPO = NORM ELEMENTOS = 1 A " + std::to_string(ne) + "\nFIN\n"
        ">RESTRICCIONES DE DESPLAZAMIENTO\n";
@@ -68,22 +50,7 @@ void carga() {
   static bool hecho = false;
   if (hecho) return;
   hecho = true;
-  const std::filesystem::path dir = std::filesystem::temp_directory_path() / "korvane_bench_evaluacion";
-  std::filesystem::create_directories(dir);
-  const std::string archivo = (dir / "viga.kvz").string();
-  std::ofstream(archivo) << modelo();
-  INICMD(40'000'000);
-  int estado = 0;
-  AbreArchivosGlobales((dir / "viga").string(), archivo, estado);
-  RegistraLectorModelo2();
-  IniEstadoModelo();
-  IniParamsControl();
-  CONFOPT();
-  LecParamsCP();
-  IniEstadoControl();
-  LecParamsG("INIP");
-  datos_kv();
-  if (EstadoProceso != 0) std::abort();
+  banco::cargaDiseno("evaluacion", modelo());
   OrdenAnalisis("ANALISIS");
   PEMOAN(1);
   PONPREF(kPrefDiseno1, kPrefDiseno2);
