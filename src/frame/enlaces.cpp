@@ -12,6 +12,7 @@
 #include "input/modelo.h"
 #include "input/modelo2.h"
 #include "optdata/optdata.h"
+#include "plots/plots.h"
 #include "view/view.h"
 
 namespace korvane {
@@ -29,6 +30,7 @@ void EnlazaSubsistemas() {
   RegistraListados();       // the data and result listings
   RegistraEditorComandos(); // the command editor
   RegistraVista();          // colours, the model window and its commands, the window images
+  RegistraGraficas();       // the plot defaults, the function windows' layout and redraw
 }
 
 }  // namespace korvane

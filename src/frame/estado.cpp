@@ -19,6 +19,11 @@ int EscrituraAG = 1;
 int ImprimiendoGraficos = 0;
 std::array<int, 5> BanderasEjecucion{};
 int OperacionEnCurso = 0;
+int NITFUN = 0;
+int RepiteIteracion = 0;
+int IniciarAtributos = 1;
+int FuncionesDibujadas = 0;
+PrimerasGraficasKorvane PrimerasGraficas;
 int PalabrasAlmacen = kPalabrasMD;
 std::string ArchivoDatos;
 RegistroMensaje Registro;
@@ -34,6 +39,11 @@ void IniEstadoFrame() {
   LeerModeloAnalisis = 0;
   ModeloDibujable = 0;
   nError = -1;
+  NITFUN = 0;
+  RepiteIteracion = 0;
+  IniciarAtributos = 1;
+  FuncionesDibujadas = 0;
+  PrimerasGraficas = PrimerasGraficasKorvane{};
 }
 
 }  // namespace korvane

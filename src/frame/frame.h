@@ -42,6 +42,17 @@ extern int ImprimiendoGraficos;
 // Run flags of the commands 40118, 40156, 40039, 40040 and 40041, in this order; the function
 // windows are drawn only while one is set.
 extern std::array<int, 5> BanderasEjecucion;
+// State of the function windows that the start-up and every load reset (the plots and the
+// SQP solver own its meaning): the current history row (0 none), the solver's repeat of an
+// iteration (a recording refresh then rewrites the current row), the reset of the graph
+// attributes at the next drawing, function windows drawn once, and the first-time flags of the
+// history graphs (the y range of the sensitivities fixed, the property, geometry and user
+// variable graphs drawn).
+extern int NITFUN, RepiteIteracion, IniciarAtributos, FuncionesDibujadas;
+struct PrimerasGraficasKorvane {
+  int rangoSensibilidades = 0, propiedades = 0, geometria = 0, usuario = 0;
+};
+extern PrimerasGraficasKorvane PrimerasGraficas;
 // Number of the command whose long operation runs now (0 when none).
 extern int OperacionEnCurso;
 // Size of the work store in words, given to its initialisation at start-up and at every load.

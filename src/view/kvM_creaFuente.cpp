@@ -116,33 +116,38 @@ void kvM_creaFuente(int codigo, int color, int codigoH, int codigoV, float angul
   }
 }
 
+void CajaAlineada(float x, float y, float w, float t, int codigoH, int codigoV, float xs[4],
+                  float ys[4]) {
+  float xl = x;
+  if (codigoH == 2)
+    xl = x - w / 2;
+  else if (codigoH == 3)
+    xl = x - w;
+  float yb = y;
+  switch (codigoV) {
+    case 1: yb = y - t; break;
+    case 2: yb = y - 0.8f * t; break;
+    case 3: yb = y - 0.5f * t; break;
+    case 4: yb = y - 0.2f * t; break;
+    default: break;
+  }
+  xs[0] = xl;
+  ys[0] = yb;
+  xs[1] = xl + w;
+  ys[1] = yb;
+  xs[2] = xl + w;
+  ys[2] = yb + t;
+  xs[3] = xl;
+  ys[3] = yb + t;
+}
+
 void kvM_CajaTexto(float x, float y, int n, float xs[4], float ys[4]) {
   const auto& p = Primitivas;
   const float pix = p.vy1 - p.vy0;
   const float H = pix != 0.0f ? (p.wy1 - p.wy0) / pix : 0.0f;
   const float W = static_cast<float>(n) * static_cast<float>(p.anchoCaracter) * H;
   const float T = static_cast<float>(p.altoCaracter) * H;
-  float xl = x;
-  if (p.codigoH == 2)
-    xl = x - W / 2;
-  else if (p.codigoH == 3)
-    xl = x - W;
-  float yb = y;
-  switch (p.codigoV) {
-    case 1: yb = y - T; break;
-    case 2: yb = y - 0.8f * T; break;
-    case 3: yb = y - 0.5f * T; break;
-    case 4: yb = y - 0.2f * T; break;
-    default: break;
-  }
-  xs[0] = xl;
-  ys[0] = yb;
-  xs[1] = xl + W;
-  ys[1] = yb;
-  xs[2] = xl + W;
-  ys[2] = yb + T;
-  xs[3] = xl;
-  ys[3] = yb + T;
+  CajaAlineada(x, y, W, T, p.codigoH, p.codigoV, xs, ys);
 }
 
 void kvM_Texto2D(float x, float y, std::string_view texto, int n) {

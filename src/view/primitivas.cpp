@@ -31,14 +31,25 @@ gl::EstiloCaras modoPoligonos() {
 
 }  // namespace vista
 
+void ViewportPixeles(float x0, float x1, float y0, float y1) {
+  gl::Viewport(static_cast<int>(x0), static_cast<int>(y0), static_cast<int>(x1 - x0),
+               static_cast<int>(y1 - y0));
+}
+
+void Proyeccion2D(float x0, float x1, float y0, float y1) {
+  gl::MatrixMode(gl::PROJECTION);
+  gl::LoadIdentity();
+  gl::Ortho(x0, x1, y0, y1, -1.0, 1.0);
+  gl::MatrixMode(gl::MODELVIEW);
+}
+
 void kvM_Viewport(float x0, float x1, float y0, float y1) {
   auto& p = Primitivas;
   p.vx0 = x0;
   p.vx1 = x1;
   p.vy0 = y0;
   p.vy1 = y1;
-  gl::Viewport(static_cast<int>(x0), static_cast<int>(y0), static_cast<int>(x1 - x0),
-               static_cast<int>(y1 - y0));
+  ViewportPixeles(x0, x1, y0, y1);
 }
 
 void kvM_Ventana2D(float x0, float x1, float y0, float y1) {
@@ -47,10 +58,7 @@ void kvM_Ventana2D(float x0, float x1, float y0, float y1) {
   p.wx1 = x1;
   p.wy0 = y0;
   p.wy1 = y1;
-  gl::MatrixMode(gl::PROJECTION);
-  gl::LoadIdentity();
-  gl::Ortho(x0, x1, y0, y1, -1.0, 1.0);
-  gl::MatrixMode(gl::MODELVIEW);
+  Proyeccion2D(x0, x1, y0, y1);
 }
 
 unsigned short PatronEstilo(int estilo) {

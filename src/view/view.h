@@ -149,6 +149,15 @@ struct EstadoPrimitivas {
 };
 extern EstadoPrimitivas Primitivas;
 
+// The viewport of a pixel rectangle (the integer parts) and a two-dimensional orthographic
+// window (the projection matrix, then back to the model-view one), as the view and the plots
+// set them; and the box of a text w wide and t high placed at (x, y) by its alignment codes
+// (horizontal 2 centred, 3 right, else left; vertical 1 hanging from the top, 2, 3 centred, 4,
+// else on the base line).
+void ViewportPixeles(float x0, float x1, float y0, float y1);
+void Proyeccion2D(float x0, float x1, float y0, float y1);
+void CajaAlineada(float x, float y, float w, float t, int codigoH, int codigoV, float xs[4],
+                  float ys[4]);
 void kvM_Viewport(float x0, float x1, float y0, float y1);
 void kvM_Ventana2D(float x0, float x1, float y0, float y1);
 void kvM_creaFuente(int codigo, int color, int codigoH, int codigoV, float angulo, float tamano,

@@ -4,52 +4,13 @@
 
 #include "info/info.h"
 #include "vista_prueba.h"
+#include "view/retroalimentacion.h"
 
 namespace korvane::prueba {
 namespace {
 
-struct Vertice {
-  float x, y, z;
-};
-struct Primitiva {
-  int tipo;
-  std::vector<Vertice> v;
-};
-
 // The primitives of a drawing, in window coordinates.
-std::vector<Primitiva> primitivas(const std::function<void()>& dibujo) {
-  const std::vector<float> fb = gl::Retroalimentacion(dibujo);
-  std::vector<Primitiva> r;
-  auto lee = [&](size_t& i) {
-    Vertice v{fb[i], fb[i + 1], fb[i + 2]};
-    i += 7;
-    return v;
-  };
-  for (size_t i = 0; i < fb.size();) {
-    const int t = static_cast<int>(fb[i++]);
-    Primitiva p{t, {}};
-    switch (t) {
-      case gl::FB_PASS_THROUGH: ++i; continue;
-      case gl::FB_POINT:
-      case gl::FB_BITMAP:
-      case gl::FB_DRAW_PIXEL:
-      case gl::FB_COPY_PIXEL: p.v.push_back(lee(i)); break;
-      case gl::FB_LINE:
-      case gl::FB_LINE_RESET:
-        p.v.push_back(lee(i));
-        p.v.push_back(lee(i));
-        break;
-      case gl::FB_POLYGON: {
-        const int n = static_cast<int>(fb[i++]);
-        for (int k = 0; k < n; ++k) p.v.push_back(lee(i));
-        break;
-      }
-      default: return r;
-    }
-    r.push_back(std::move(p));
-  }
-  return r;
-}
+std::vector<Primitiva> primitivas(const std::function<void()>& dibujo) { return Retro::de(dibujo).primitivas; }
 
 int cuenta(const std::vector<Primitiva>& ps, int tipo) {
   int n = 0;

@@ -1,0 +1,199 @@
+// The function windows: their refresh after an optimisation cycle (RefrescoFunciones), the
+// redraw of every window (DIBFUNSG), the eight panes of a window (DisposicionGraficas), the
+// windows opened beside the model, and the plots' steps in the frame.
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "files/files.h"
+#include "frame/frame.h"
+#include "memory/memory.h"
+#include "optdata/optdata.h"
+#include "platform/gl/gl.h"
+#include "platform/kit/kit.h"
+#include "platform/rt/globals.h"
+#include "platform/rt/texto.h"
+#include "plots/plots.h"
+#include "view/view.h"
+
+namespace korvane {
+
+PanelesGraficasKorvane PanelesGraficas;
+EnganchesGraficas enganchesGraficas;
+
+void DisposicionGraficas(int ancho, int alto) {
+  auto& p = PanelesGraficas;
+  const float H = static_cast<float>(alto);
+  const float q = std::trunc(0.25f * H);
+  const float XD = 0.98f * static_cast<float>(ancho);
+  const float XM = std::trunc(0.5f * XD);
+  for (int k = 1; k <= 4; ++k) {
+    const float abajo = k == 4 ? 0.0f : H - static_cast<float>(k) * q;
+    const float arriba = H - static_cast<float>(k - 1) * q;
+    for (int columna = 0; columna < 2; ++columna) {
+      const int i = k - 1 + 4 * columna;
+      p.x0[static_cast<size_t>(i)] = columna == 0 ? 0.0f : XM;
+      p.x1[static_cast<size_t>(i)] = columna == 0 ? XM : XD;
+      p.y0[static_cast<size_t>(i)] = abajo;
+      p.y1[static_cast<size_t>(i)] = arriba;
+    }
+  }
+}
+
+void PreparaVentanaFunciones() {
+  int ancho = 1, alto = 1;
+  kit::tamanoVentana(gl::ventanaActualGL(), ancho, alto);
+  DisposicionGraficas(ancho, alto);
+  gl::Viewport(0, 0, ancho, alto);
+  gl::Disable(gl::SCISSOR_TEST);
+  gl::Disable(gl::DEPTH_TEST);
+  const int c = std::clamp(FondoF, 1, EntradasColor);
+  gl::ClearColor(TablaColores.R[c], TablaColores.G[c], TablaColores.B[c], 1.0f);
+  gl::Clear(gl::COLOR_BUFFER_BIT | gl::DEPTH_BUFFER_BIT);
+}
+
+namespace {
+
+bool hayFOBJ() {
+  ParPropietarioMD par(kPrefDiseno1, kPrefDiseno2);
+  int e = 0;
+  return par.ok() && EXISTE("FOBJ", e) == 0 && e == 1;
+}
+
+bool hayBanderaEjecucion() {
+  return std::any_of(BanderasEjecucion.begin(), BanderasEjecucion.end(), [](int b) { return b != 0; });
+}
+
+bool esAG() { return mismaPalabra(paramsControl.TIPEJ, "OPT_AG"); }
+
+// The repaint of a function window (exposure, resize, window image): the picture of the history
+// as it stands.
+void repintaVentana(bool terminar) {
+  PreparaVentanaFunciones();
+  if (hayFOBJ()) DibujaVentanaFunciones(false);
+  if (terminar) gl::terminaCuadro();
+}
+
+// The place of function window k of n: tiles of the strip beside the first model pane, below
+// the text window of the optimisation layout.
+void lugarVentana(int k, int n, int& x, int& y, int& ancho, int& alto) {
+  const int columnas = static_cast<int>(std::ceil(std::sqrt(static_cast<double>(n))));
+  const int filas = (n + columnas - 1) / columnas;
+  const int x0 = 5000, y0 = 3200, w = 5000, h = 4800;
+  const int c = (k - 1) % columnas, f = (k - 1) / columnas;
+  x = x0 + c * w / columnas;
+  y = y0 + f * h / filas;
+  ancho = w / columnas;
+  alto = h / filas;
+}
+
+}  // namespace
+
+void DibujaVentanaFunciones(bool registrar) {
+  if (!registrar) PreparaVentanaFunciones();
+  MFUNS(registrar);
+}
+
+void DIBFUNSG(bool registrar) {
+  ParPropietarioMD par(kPrefDiseno1, kPrefDiseno2);
+  int e = 0;
+  if (!par.ok() || EXISTE("FOBJ", e) != 0) {
+    ErrorIrrecuperable("DIBFUNSG");
+    return;
+  }
+  if (e == 0) return;
+  std::string metodo;
+  if (LECMDA1("METO", metodo) != 0) {
+    ErrorIrrecuperable("DIBFUNSG");
+    return;
+  }
+  if (IniciarAtributos) IniAtributosGrafica("TODO");
+  bool registrado = false;
+  const auto& m = Mp_Ventanas;
+  for (int w = 1; w <= std::min(m.iFCount, static_cast<int>(m.hFuncion.size())); ++w) {
+    const int h = m.hFuncion[static_cast<size_t>(w - 1)];
+    if (h <= 0 || !kit::existeVentana(h)) continue;
+    if (gl::WglSelect(1, h, 2) != 0) {
+      AVISOT("SEGUIR", "Ventana de funciones sin contexto OpenGL: " + gl::ultimoError());
+      continue;
+    }
+    if (IniciarAtributos) PreparaVentanaFunciones();
+    // One refresh records one row, whatever the number of windows it draws.
+    DibujaVentanaFunciones(registrar && !registrado);
+    registrado = registrado || registrar;
+    gl::terminaCuadro();
+    if (EstadoProceso == 1) break;
+  }
+  IniciarAtributos = 0;
+  FuncionesDibujadas = 1;
+}
+
+void RefrescoFunciones() {
+  if (Mp_Ventanas.funcionesDefinidas == 0) return;
+  if (esAG()) {
+    if (enganchesGraficas.VerResOptimoAG) enganchesGraficas.VerResOptimoAG();
+    return;
+  }
+  if (hayBanderaEjecucion() && Mp_Ventanas.funcionesDefinidas != 0) DIBFUNSG(true);
+}
+
+void RedibujaFunciones() {
+  if (Mp_Ventanas.funcionesDefinidas == 0 || esAG()) return;
+  if (hayBanderaEjecucion()) DIBFUNSG(false);
+}
+
+void ActivaVentanasFunciones() {
+  CierraVentanasFunciones();
+  auto& m = Mp_Ventanas;
+  const int n = std::clamp(m.iFCount, 1, static_cast<int>(m.hFuncion.size()));
+  for (int k = 1; k <= n; ++k) {
+    int x = 0, y = 0, ancho = 0, alto = 0;
+    lugarVentana(k, n, x, y, ancho, alto);
+    const std::string titulo = n == 1 ? std::string("Funciones") : "Funciones " + std::to_string(k);
+    const kit::Ventana v = kit::abreVentana(titulo, x, y, ancho, alto);
+    m.hFuncion[static_cast<size_t>(k - 1)] = v;
+    gl::fijaDibujo(v, repintaVentana);
+  }
+  m.iFCount = n;
+  m.funcionesDefinidas = 1;
+  if (m.iMCount > 0 && m.hModelo[0] > 0) kit::seleccionaVentana(m.hModelo[0]);
+}
+
+void CierraVentanasFunciones() {
+  auto& m = Mp_Ventanas;
+  for (int& h : m.hFuncion)
+    if (h > 0) {
+      gl::fijaDibujo(h, {});
+      gl::liberaVentana(h);
+      kit::cierraVentana(h);
+      h = -1;
+    }
+  m.funcionesDefinidas = 0;
+}
+
+void RegistraGraficas() {
+  FijaPaso("IniGraficos", [](const std::string&) {
+    IniRefresco();
+    IniGraficasHistoria();
+    IniAtributosGrafica("TODO");
+    return 0;
+  });
+  // The window set lays a function window out again on a resize: its panes follow its size.
+  FijaPaso("DisposicionGraficas", [](const std::string& ventana) {
+    int v = 0;
+    for (char c : ventana)
+      if (c >= '0' && c <= '9') v = 10 * v + (c - '0');
+    int ancho = 1, alto = 1;
+    if (v > 0) kit::tamanoVentana(v, ancho, alto);
+    DisposicionGraficas(ancho, alto);
+    return 0;
+  });
+  // The frame's refreshes (window handlers, the load) only draw again: a row is recorded by the
+  // drivers' refresh alone.
+  FijaPaso("RefrescoFunciones", [](const std::string&) {
+    RedibujaFunciones();
+    return 0;
+  });
+}
+
+}  // namespace korvane

@@ -1,0 +1,223 @@
+// Function plots and charts: the history of an optimisation run and the function windows that
+// show it in eight panes of graphs, and the plot kit behind them (graph attributes set by
+// keyword, ranges, increments and margins, axes with grid, numbers and a power-of-ten factor,
+// markers, patterned lines, bars, point labels and bitmap text).
+//
+// Colours are numbers of the view's colour table. Drawing goes to the OpenGL context of the
+// current window (platform/gl): the same routines draw on screen and off screen. Every drawing
+// of a function window draws its whole picture: the window is cleared and every graph kind
+// shown so far is drawn again from the history, since an on-screen double-buffered window
+// keeps nothing between frames.
+//
+// History arrays live in the work store under the design owner pair "Korv"+"ane ".
+#pragma once
+#include <array>
+#include <functional>
+#include <span>
+#include <string>
+#include <string_view>
+
+namespace korvane {
+
+// ---- Graph attributes ------------------------------------------------------------------------
+
+struct AtributosGraficaKorvane {
+  std::string titulo = std::string(80, ' '), ejeX = std::string(80, ' '),
+              ejeY = std::string(80, ' ');
+  int largoTitulo = 0, largoEjeX = 0, largoEjeY = 0;
+  float alcanceX = 1.0f, alcanceY = 1.0f;  // grid reach (fractions of the plot height / width)
+  int cara = 5;                            // text face 1..4 (5: none)
+  int colorTexto = 1, tipoLineaEjes = 1, colorEjes = 1, colorRejilla = 4;
+  float incrementoX = -1.0f, incrementoY = -1.0f;  // > 0 at least, 0 the span, < 0 automatic
+  int ejes = 1, funciones = 1, etiquetas = 0;
+  float xmin = 0.0f, xmax = 20.0f, ymin = 0.0f, ymax = 10.0f;
+  std::string modoX = "INIC", modoY = "AUTO";  // "AUTO", "DADO" (and the reset's "INIC")
+  int tipoPunto = 0, colorPunto = -1, tipoLinea = 1, colorCurva = -1, tipoCurva = 1;
+  int tipoBarra = 0, colorBarra = 13, colorContornoBarra = 16;
+  float HolguraX = 0.0f, HolguraY = 0.05f, MarcoX = 0.5f, MarcoY = 0.35f;
+};
+extern AtributosGraficaKorvane AtributosGrafica;
+
+// Sets one attribute by its keyword ("ROTU", "EJEX", ... "CCFU"), each taking the argument of
+// its kind. 0 done; 1 an unknown keyword: its three lines on the errors file and the
+// unrecoverable report naming "KvF_orden", nothing changed.
+int KvF_orden(std::string_view palabra, int entero, const float reales[2], std::string_view texto);
+// Short forms of the three kinds of argument.
+int KvF_orden(std::string_view palabra, int entero);
+int KvF_orden(std::string_view palabra, float r1, float r2 = 0.0f);
+int KvF_orden(std::string_view palabra, std::string_view texto);
+// "TODO", "X   " or "Y   ".
+void IniAtributosGrafica(std::string_view palabra);
+
+// ---- Plot primitives -------------------------------------------------------------------------
+
+struct EstadoPrimitivasFunciones {
+  float vx0 = 0, vx1 = 1, vy0 = 0, vy1 = 1;  // viewport, window pixels
+  float izquierda = 0, derecha = 1, abajo = 0, arriba = 1;  // projection
+  unsigned int baseLista = 0;                // glyph lists of the current font (0: none)
+  int colorFuente = 1, alineacionH = 1, alineacionV = 1;
+  int cara = 3;                              // face of the current font
+  int altoPixeles = 12, anchoPixeles = 6, escapamiento = 0;  // escapement in tenths of degrees
+  float proporcion = 0.5f;
+};
+extern EstadoPrimitivasFunciones PrimitivasFunciones;
+
+void kvF_ventana(float x0, float x1, float y0, float y1);
+void kvF_proyeccion(float izquierda, float derecha, float abajo, float arriba);
+// Types 0 none, 1 dot, 2 cross, 3 and 5 square outline, 4 and 6 filled square.
+void kvF_marca(int tipo, int color, float tamano, float x, float y);
+// Line types 1 solid, 2 0xF0F0, 3 0xEBAE, 4 0xCCCC (repeat factor 1).
+void kvF_polilinea(int tipo, int color, int n, const float* xs, const float* ys, float ancho);
+void kvF_poligono(int modo, int color, int n, const float* xs, const float* ys);
+// Faces 1 "Roman", 2 "Courier", 3 "Arial", 4 "Times New Roman"; height as a fraction of the
+// viewport height; ratio of character width to height. The glyph lists are those reserved in
+// the current context's group, kept by face and size.
+void kvF_creaFuente(int cara, int color, int alineacionH, int alineacionV, float angulo,
+                    float altura, float proporcion);
+// Corners of the box of n characters placed at (x, y) with the current font.
+void kvF_cajaTexto(float x, float y, float xs[4], float ys[4], int n);
+void kvF_texto(float x, float y, std::string_view texto, int n);
+// The colour table entry as the current GL colour (outside the table: black).
+void ColorFunciones(int color);
+
+// ---- Graph drawing ---------------------------------------------------------------------------
+
+// The drawing state of the last graph: ranges, margins, increments, the x factor F and the
+// projection window.
+struct EstadoGraficaKorvane {
+  float XMIN = 0, XMAX = 1, YMIN = 0, YMAX = 1, MX = 0, MY = 0, INCX = 1, INCY = 1, F = 1;
+  float X0 = 0, X1 = 1, Y0 = 0, Y1 = 1;
+};
+extern EstadoGraficaKorvane EstadoGrafica;
+
+// The pane table of the current function window: left, right, bottom and top in pixels.
+struct PanelesGraficasKorvane {
+  std::array<float, 8> x0{}, x1{}, y0{}, y1{};
+};
+extern PanelesGraficasKorvane PanelesGraficas;
+// Eight panes in two columns of four rows of a drawing area of ancho x alto pixels.
+void DisposicionGraficas(int ancho, int alto);
+
+// One graph of a REAL*4 table of the store into a pane (1..8): layout "VARFUN" (rows are
+// points, columns curves) or "FUNVAR"; the curve list (table indices), the point list; the x
+// kind "ORDEN" (x of point j is j) or the name of a REAL*4 array giving the x of each table
+// index; a scale factor of the y values; redibujo clears the pane first. estado 0, or 1 when
+// the scale check fails.
+void DibujaGrafica(std::string_view tabla, std::string_view disposicion,
+                   std::span<const int> curvas, std::span<const int> puntos,
+                   std::string_view abscisa, int panel, float escala, int redibujo, int& estado);
+// Ranges, margins and increments of the curve work arrays: "TODO", "X   ", "Y   " or blank.
+void MPARFU(std::string_view modo);
+// The automatic grid increment of an axis span, and the increment after the request.
+float IncrementoAutomatico(float tramo);
+float IncrementoPedido(float pedido, float automatico, float tramo);
+
+// ---- Axes ------------------------------------------------------------------------------------
+
+// Captions, grid, frame and zero lines, numbers of the x and of the y axis.
+void EjesGrafica();
+// The numbers of an axis ("X" or "Y").
+void ETEJE(std::string_view eje);
+// The power-of-ten factor of an axis.
+void EXPEJE(std::string_view eje, int exponente);
+// The layout of the numbers of an axis: width, decimals and exponent (0 none), and the numbers
+// k·INC for k = kmin .. kmax; NC characters are available.
+struct FormatoEje {
+  int W = 0, D = 0, E = 0;
+  bool enteros = true;
+  int kmin = 0, kmax = -1;
+};
+FormatoEje FormatoNumerosEje(float minimo, float maximo, float incremento, int NC);
+// The text of a number of the axis in W characters ("" when it cannot be written).
+std::string TextoNumeroEje(const FormatoEje& f, int k, float incremento);
+// The first and last k with minimo <= k·incremento <= maximo.
+void LimitesRejilla(float minimo, float maximo, float incremento, int& kmin, int& kmax);
+
+// ---- History of an optimisation run ----------------------------------------------------------
+
+// The current row NITFUN, RepiteIteracion and the first-time flags are the frame's (frame.h),
+// which resets them at start-up and at every load.
+constexpr int MAXITF = 100;
+// The upper end of the x range common to every history graph.
+extern int XMAXF;
+
+// Records the current design in the history (when registrar and REFU asks) and draws the
+// history graphs into the current function window.
+void MFUNS(bool registrar = true);
+// Reads REFU into the switches of the refresh (redibujo: as "REDI"); the first call of the run
+// also sets the scale of the variable graphs.
+void ORG_FUNS(bool redibujo = false);
+struct SeleccionRefresco {
+  int GrabarHistoria = 0, DibujarGraficas = 0;
+  bool redibujo = false;  // "REDI" (or a redraw): nothing is recorded
+  int VerVariables = 0, VerFuncion = 0, VerRestricciones = 0, VerSensibilidades = 0;
+  bool VistoVariables = false, VistoFuncion = false, VistoRestricciones = false,
+       VistoSensibilidades = false;
+  std::string EtiquetaEscala = "      ";
+  float FactorEscala = 1.0f;
+  bool escalaDecidida = false;
+};
+extern SeleccionRefresco Refresco;
+// Every switch and saved flag of the refresh as at the start of a run of the program.
+void IniRefresco();
+// A constraint value as the history keeps it: single precision, within -1 .. 1.
+float RestriccionHistoria(double valor);
+// The columns of a history array of the current problem: NCOLG, NCOLF, whether EVREST is kept.
+struct DimensionesHistoria {
+  int NVD = 0, NVO = 0, NREST = 0, NCOLG = 0, NCOLF = 0, NRD = 0, NREG = 0, NRGU = 0;
+  double VMAXRC = 1.0;
+  bool hayEVREST = false;
+  bool TOEF = true;
+};
+int DimensionaHistoria(DimensionesHistoria& d);
+
+// ---- Function windows -------------------------------------------------------------------------
+
+// The refresh of the optimisation drivers after each cycle: records the design (REFU) and draws
+// every function window.
+void RefrescoFunciones();
+// The refresh of the frame's window handlers: draws again what was shown, records nothing.
+void RedibujaFunciones();
+// Draws every function window; registrar: a driver's refresh.
+void DIBFUNSG(bool registrar);
+// The whole picture of one function window, its context current: cleared, its panes laid
+// out, the history graphs (registrar: a driver's refresh, which records first).
+void DibujaVentanaFunciones(bool registrar);
+// The current function window cleared to its background and its panes laid out.
+void PreparaVentanaFunciones();
+// Opens the function windows of the window set (iFCount of them, at least 1) beside the model
+// and gives each its drawing routine; the function-window flag becomes 1.
+void ActivaVentanasFunciones();
+void CierraVentanasFunciones();
+
+// What the refresh needs of later parts of the program: the genetic algorithm's own display of
+// its best design (the execution type "OPT_AG").
+struct EnganchesGraficas {
+  std::function<void()> VerResOptimoAG;
+};
+extern EnganchesGraficas enganchesGraficas;
+
+// ---- History graphs -----------------------------------------------------------------------
+
+// Saved state of the graph members: their y ranges, last drawn ranges and first-time flags.
+void IniGraficasHistoria();
+void ERG_FUNS(int fila, const DimensionesHistoria& d);
+void REP_FOBJ(int fila, int panel);
+void REP_VPR(int fila, int panel);
+void REP_VGE(int fila, int panel);
+void REP_VGU(int fila, int panelValores, int panelRango);
+void REP_RET(int fila, int panel, const DimensionesHistoria& d);
+void REP_REE(int fila, int panel, const DimensionesHistoria& d);
+void REP_RED(int fila, int panel);
+void REP_REEG(int fila, int panel);
+void REP_REGU(int fila, int panel);
+void REP_DFOB(int fila, int panel, int panelBarras, const DimensionesHistoria& d);
+// The y range of an adaptive graph at the current row: at row 1 from the values, later widened
+// to hold them; the ends ordered, an empty range widened by 1 on each side.
+void RangoAdaptativo(int fila, std::span<const float> valores, float& inicio, float& fin);
+
+// The steps of the plots in the frame: the start-up defaults, the window set's layout and
+// refresh of the function windows.
+void RegistraGraficas();
+
+}  // namespace korvane
