@@ -171,7 +171,7 @@ class EnBloques : public ConAnalisis {
     auto& bq = analisis::bloques();
     const std::size_t tam = static_cast<std::size_t>(c.NEQB) * m.b;
     if (bloques == 1) {
-      bq.rga = m.a;
+      bq.rga.assign(m.a.begin(), m.a.end());
       bq.rgb.assign(1, 0.0);
     } else {
       int u = 0;

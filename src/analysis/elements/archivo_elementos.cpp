@@ -18,23 +18,16 @@ int escribeRegistroIERI(int unidad, int nb, int elast, int n, int m, int nblox, 
                         const double* rig, const double* t1, int l1, const double* t2, int l2,
                         const double* t3, int l3) {
   const std::size_t c = static_cast<std::size_t>(nblox);
-  const std::size_t bytes = 4 * sizeof(std::int32_t) + c * static_cast<std::size_t>(n) * 4 +
-                            c * static_cast<std::size_t>(m + l1 + l2 + l3) * sizeof(double);
-  std::vector<unsigned char> buf(bytes);
-  unsigned char* p = buf.data();
   const std::int32_t cab[4] = {nb, elast, n, m};
-  std::memcpy(p, cab, sizeof cab);
-  p += sizeof cab;
-  auto copia = [&](const void* d, std::size_t b) {
-    if (b) std::memcpy(p, d, b);
-    p += b;
-  };
-  copia(ml, c * static_cast<std::size_t>(n) * 4);
-  copia(rig, c * static_cast<std::size_t>(m) * sizeof(double));
-  copia(t1, c * static_cast<std::size_t>(l1) * sizeof(double));
-  copia(t2, c * static_cast<std::size_t>(l2) * sizeof(double));
-  copia(t3, c * static_cast<std::size_t>(l3) * sizeof(double));
-  return rt::escribeRegistro(unidad, buf.data(), bytes);
+  // The pieces go to the file as they lie: a record of many elements is never copied whole.
+  const rt::TrozoEscritura trozos[] = {
+      {cab, sizeof cab},
+      {ml, c * static_cast<std::size_t>(n) * 4},
+      {rig, c * static_cast<std::size_t>(m) * sizeof(double)},
+      {t1, c * static_cast<std::size_t>(l1) * sizeof(double)},
+      {t2, c * static_cast<std::size_t>(l2) * sizeof(double)},
+      {t3, c * static_cast<std::size_t>(l3) * sizeof(double)}};
+  return rt::escribeRegistro(unidad, trozos);
 }
 
 int leeRegistroIERI(int unidad, int nblox, int n, int m, int l1, int l2, int l3, RegistroIERI& r) {
@@ -42,29 +35,26 @@ int leeRegistroIERI(int unidad, int nblox, int n, int m, int l1, int l2, int l3,
   const std::size_t bytes =
       16 + c * (static_cast<std::size_t>(n) * 4 +
                 static_cast<std::size_t>(m + l1 + l2 + l3) * sizeof(double));
-  std::vector<unsigned char> buf(bytes);
-  std::size_t leidos = 0;
-  const int s = rt::leeRegistro(unidad, buf.data(), bytes, &leidos);
-  if (s != 0) return s;
+  // Read straight into the arrays of the record (kept from one record to the next).
+  r.ml.resize(c * static_cast<std::size_t>(n));
+  r.rig.resize(c * static_cast<std::size_t>(m));
+  r.cola1.resize(c * static_cast<std::size_t>(l1));
+  r.cola2.resize(c * static_cast<std::size_t>(l2));
+  r.cola3.resize(c * static_cast<std::size_t>(l3));
   std::int32_t cab[4] = {0, 0, 0, 0};
+  const rt::TrozoLectura trozos[] = {{cab, sizeof cab},
+                                     {r.ml.data(), r.ml.size() * 4},
+                                     {r.rig.data(), r.rig.size() * sizeof(double)},
+                                     {r.cola1.data(), r.cola1.size() * sizeof(double)},
+                                     {r.cola2.data(), r.cola2.size() * sizeof(double)},
+                                     {r.cola3.data(), r.cola3.size() * sizeof(double)}};
+  std::size_t leidos = 0;
+  const int s = rt::leeRegistro(unidad, trozos, &leidos);
+  if (s != 0) return s;
   if (leidos < sizeof cab) return 1;
-  std::memcpy(cab, buf.data(), sizeof cab);
   r.nb = cab[0], r.elast = cab[1], r.n = cab[2], r.m = cab[3];
   // A record of another element kind, or cut short, is a read failure.
   if (r.n != n || r.m != m || r.nb < 1 || r.nb > nblox || leidos < bytes) return 1;
-  const unsigned char* p = buf.data() + sizeof cab;
-  r.ml.resize(c * static_cast<std::size_t>(n));
-  std::memcpy(r.ml.data(), p, r.ml.size() * 4);
-  p += r.ml.size() * 4;
-  auto toma = [&](std::vector<double>& v, std::size_t cuenta) {
-    v.resize(cuenta);
-    if (cuenta) std::memcpy(v.data(), p, cuenta * sizeof(double));
-    p += cuenta * sizeof(double);
-  };
-  toma(r.rig, c * static_cast<std::size_t>(m));
-  toma(r.cola1, c * static_cast<std::size_t>(l1));
-  toma(r.cola2, c * static_cast<std::size_t>(l2));
-  toma(r.cola3, c * static_cast<std::size_t>(l3));
   return 0;
 }
 

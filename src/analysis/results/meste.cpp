@@ -27,13 +27,17 @@ struct Tamanos {
 std::string cab(const std::string& nombreModo) { return " ** ERROR ** En " + nombreModo + " en elementos"; }
 
 // Truss bars of one group; 0 done, 1 failed.
-int bnaee(const std::string& modo, int unidad, int archivo, int primero, int ultimo, int s,
-          const Tamanos& t, int& cursor, int listadas) {
+int bnaee(const std::string& modo, int unidad, int archivo, int grupo, int primero, int ultimo,
+          int s, const Tamanos& t, int& cursor, int listadas) {
   const int nblox = Contadores.NBLOX, neq = Contadores.NEQ;
   const std::string es = nombre("ES", s), de = nombre("DE", s), fa = nombre("FA", s),
                     na = nombre("NA", s);
   CursorBloques bloque = cursorBarras(unidad, archivo, ultimo - primero + 1);
   const bool lineal = mismaPalabra(Params.TIPAN, "LINE");
+  const std::string ieGrupo = nombre("IE", grupo);
+  const int filasIE = extension1(ieGrupo);
+  int materialPrevio = 0, propiedadPrevia = 0;
+  double area = 0.0, modulo = 0.0;
   for (int e = primero; e <= ultimo; ++e) {
     if (bloque.siguiente() != 0) {
       errores({cab(modo), "    Fallo en lectura del archivo IERI (unidad " + ent(unidad) + ")",
@@ -54,14 +58,20 @@ int bnaee(const std::string& modo, int unidad, int archivo, int primero, int ult
       if (lineal) fija += D(busca(fa))[2 * (cursor - 1)];
       ++cursor;
     }
-    double area = 0.0, modulo = 0.0;
-    int nodos[8], cuenta = 0;
-    std::string texto;
-    if (Inf_elems(e, "A   ", nodos, cuenta, area, texto) != 0 ||
-        Inf_elems(e, "E   ", nodos, cuenta, modulo, texto) != 0) {
-      AVISO1("ATENCION_NoA", "En bnaee");
-      EstadoProceso = 1;
-      return 0;
+    // The section and the material of a bar are those of its property set and material: a bar
+    // with the numbers of the one before takes its values without asking again.
+    const int* ie = E(busca(ieGrupo)) + (e - primero);
+    const int material = ie[2 * filasIE], propiedad = ie[3 * filasIE];
+    if (e == primero || material != materialPrevio || propiedad != propiedadPrevia) {
+      int nodos[8], cuenta = 0;
+      std::string texto;
+      if (Inf_elems(e, "A   ", nodos, cuenta, area, texto) != 0 ||
+          Inf_elems(e, "E   ", nodos, cuenta, modulo, texto) != 0) {
+        AVISO1("ATENCION_NoA", "En bnaee");
+        EstadoProceso = 1;
+        return 0;
+      }
+      materialPrevio = material, propiedadPrevia = propiedad;
     }
     const double* u = neq > 0 ? D(busca(de)) : nullptr;
     double* destino = D(busca(es)) + static_cast<std::size_t>(e - 1) * t.nvES * t.nptES;
@@ -104,7 +114,7 @@ int MESEKH(const std::string& modo, int unidad, int archivo, int s, const Tamano
         errores({cab(modo), "    Falta informacion de matrices de los elementos"});
         return 1;
       }
-      if (bnaee(modo, unidad, archivo, primero, ultimo, s, t, cursor, listadas) != 0) return 1;
+      if (bnaee(modo, unidad, archivo, g, primero, ultimo, s, t, cursor, listadas) != 0) return 1;
       if (EstadoProceso != 0) return 1;
     } else if (tipo == 3 && modo == "Tensiones") {
       if (tensionesGrupoPlano(modo, unidad, archivo, g, primero, ultimo, s) != 0) return 1;

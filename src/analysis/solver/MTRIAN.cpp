@@ -78,7 +78,7 @@ struct ArchivosFactor {
 
 // Reads one block array of neqb x band values; the status of the file layer, or 1 when the
 // record is shorter.
-int leeBloque(int unidad, std::vector<double>& a) {
+int leeBloque(int unidad, VectorBloque& a) {
   std::size_t leidos = 0;
   const std::size_t bytes = a.size() * sizeof(double);
   const int s = rt::leeRegistro(unidad, a.data(), bytes, &leidos);
@@ -121,7 +121,7 @@ int factorizaArchivos(ArchivosFactor u, double& pivMin, bool& singular, int info
   auto diagonal = [&](int bloque) {
     return diagonales.data() + static_cast<std::size_t>(bloque) % ranuras * neqb;
   };
-  auto guardaDiagonal = [&](int bloque, const std::vector<double>& a) {
+  auto guardaDiagonal = [&](int bloque, const VectorBloque& a) {
     std::copy(a.begin(), a.begin() + neqb, diagonal(bloque));
   };
   const std::size_t bytesBloque = bq.rga.size() * sizeof(double);

@@ -10,8 +10,23 @@ namespace korvane::analisis {
 // keeps the factor until the next factorisation (the solution and the sensitivity solves read
 // it); with several the factor is the file "RITB". factorValido says that a whole factor of
 // nbloqs blocks of neqb x band is at hand.
+// The band blocks are hundreds of megabytes: they take huge pages where the system gives them
+// on request, so that filling one costs a few hundred page faults instead of a hundred thousand.
+template <class T>
+struct AsignadorBloques {
+  using value_type = T;
+  AsignadorBloques() = default;
+  template <class U>
+  AsignadorBloques(const AsignadorBloques<U>&) {}
+  T* allocate(std::size_t n);
+  void deallocate(T* p, std::size_t n);
+  template <class U>
+  bool operator==(const AsignadorBloques<U>&) const { return true; }
+};
+using VectorBloque = std::vector<double, AsignadorBloques<double>>;
+
 struct BloquesSolver {
-  std::vector<double> rga, rgb;
+  VectorBloque rga, rgb;
   bool factorValido = false;
   int neqb = 0, banda = 0, nbloqs = 0;
 };

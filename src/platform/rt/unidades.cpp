@@ -389,19 +389,33 @@ int leeLinea(int unidad, std::string& texto) {
 }
 
 int escribeRegistro(int unidad, const void* datos, std::size_t bytes) {
+  const TrozoEscritura trozo{datos, bytes};
+  return escribeRegistro(unidad, std::span<const TrozoEscritura>(&trozo, 1));
+}
+
+int escribeRegistro(int unidad, std::span<const TrozoEscritura> trozos) {
   Unidad* u = buscaPara(unidad, Forma::NoFormateado, Op::Escritura);
   if (!u) return 1;
+  std::size_t bytes = 0;
+  for (const auto& t : trozos) bytes += t.bytes;
   if (bytes > std::numeric_limits<std::int32_t>::max())
     return fallo("Registro demasiado largo para el archivo " + u->visible);
   if (u->rota || !pasaA(*u, Op::Escritura)) return falloEscritura(*u, unidad);
   auto n = static_cast<std::uint32_t>(bytes);
-  if (inyectado(Operacion::Escritura) || !escribeLongitud(u->f, n) || (bytes > 0 && std::fwrite(datos, 1, bytes, u->f) != bytes) ||
-      !escribeLongitud(u->f, n))
-    return falloEscritura(*u, unidad);
+  if (inyectado(Operacion::Escritura) || !escribeLongitud(u->f, n)) return falloEscritura(*u, unidad);
+  for (const auto& t : trozos)
+    if (t.bytes > 0 && std::fwrite(t.datos, 1, t.bytes, u->f) != t.bytes)
+      return falloEscritura(*u, unidad);
+  if (!escribeLongitud(u->f, n)) return falloEscritura(*u, unidad);
   return 0;
 }
 
 int leeRegistro(int unidad, void* datos, std::size_t bytes, std::size_t* leidos) {
+  const TrozoLectura trozo{datos, bytes};
+  return leeRegistro(unidad, std::span<const TrozoLectura>(&trozo, 1), leidos);
+}
+
+int leeRegistro(int unidad, std::span<const TrozoLectura> trozos, std::size_t* leidos) {
   if (leidos) *leidos = 0;
   Unidad* u = buscaPara(unidad, Forma::NoFormateado, Op::Lectura);
   if (!u) return 1;
@@ -416,12 +430,18 @@ int leeRegistro(int unidad, void* datos, std::size_t bytes, std::size_t* leidos)
     }
     return std::ferror(u->f) ? falloLectura(*u, unidad) : falloRegistro(*u, unidad);
   }
-  std::size_t k = bytes < n ? bytes : n;
-  if (k > 0 && std::fread(datos, 1, k, u->f) != k) return falloRegistro(*u, unidad);
-  if (k < n && fseeko(u->f, static_cast<off_t>(n - k), SEEK_CUR) != 0)
+  std::size_t resto = n, total = 0;
+  for (const auto& t : trozos) {
+    const std::size_t k = t.bytes < resto ? t.bytes : resto;
+    if (k > 0 && std::fread(t.datos, 1, k, u->f) != k) return falloRegistro(*u, unidad);
+    resto -= k;
+    total += k;
+    if (resto == 0) break;
+  }
+  if (resto > 0 && fseeko(u->f, static_cast<off_t>(resto), SEEK_CUR) != 0)
     return falloRegistro(*u, unidad);
   if (!leeLongitud(u->f, cola, fin) || cola != n) return falloRegistro(*u, unidad);
-  if (leidos) *leidos = k;
+  if (leidos) *leidos = total;
   return 0;
 }
 

@@ -5,6 +5,7 @@
 #pragma once
 #include <cstddef>
 #include <functional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -55,6 +56,19 @@ int leeLinea(int unidad, std::string& texto);
 // Result 0 read, -1 end of file, 1 error (reading past a record's length is not an error).
 int escribeRegistro(int unidad, const void* datos, std::size_t bytes);
 int leeRegistro(int unidad, void* datos, std::size_t bytes, std::size_t* leidos = nullptr);
+// The same for a record made of several pieces in turn, without joining them first: the record
+// written is that of their bytes one after another, and a read fills them in turn (at most
+// their joined size, the rest of the record skipped).
+struct TrozoEscritura {
+  const void* datos;
+  std::size_t bytes;
+};
+struct TrozoLectura {
+  void* datos;
+  std::size_t bytes;
+};
+int escribeRegistro(int unidad, std::span<const TrozoEscritura> trozos);
+int leeRegistro(int unidad, std::span<const TrozoLectura> trozos, std::size_t* leidos = nullptr);
 
 int rebobina(int unidad);
 // Steps back one record, formatted or unformatted; at the start of the file it does nothing.
