@@ -24,21 +24,9 @@ class Evaluacion : public ConDiseno {
     ASSERT_EQ(OrdenAnalisis("ANALISIS"), 0);
     PEMOAN(1);
     ASSERT_EQ(EstadoProceso, 0) << errores();
-    parDiseno();
-    const int nrest = e1("NREST");
-    int p = 0;
-    ASSERT_EQ(CREA("FOBJ", "D8", 1, 1, 1, p), 0);
-    ASSERT_EQ(CREA("REST", "D8", nrest, 1, 1, p), 0);
-    ASSERT_EQ(CREA("I_REST", "E4", nrest, 4, 1, p), 0);
-    ASSERT_EQ(CREA("IRES", "E4", nrest, 1, 1, p), 0);
-    ASSERT_EQ(CREA_0("OIAO", "A4", 15, 1, 1, p), 0);
-    ESCMDE("IRES", std::vector<int>(static_cast<std::size_t>(nrest), 1));
+    arreglosEvaluacion(e1("NREST"));
   }
-  static void ordenes(std::vector<std::string> o) {
-    parDiseno();
-    o.resize(15, "****");
-    ESCMDA("OIAO", o, 4);
-  }
+  static void ordenes(std::vector<std::string> o) { ordenesEvaluacion(std::move(o)); }
 };
 
 TEST_F(Evaluacion, ObjectiveAndConstraintsOfTheTriangleTruss) {

@@ -316,27 +316,12 @@ class Voladizo : public ConDiseno {
 };
 
 TEST_F(Voladizo, TheFirstEvaluationGivesTheCostAndTheChecksOfItsEndForces) {
-  ASSERT_EQ(cargaDiseno(bytesDe(std::string(KORVANE_TEST_DATA) + "/hormigon/voladizo_diseno.kvz")), 0)
-      << avisos() << errores();
-  parDiseno();
-  intOA();
-  ASSERT_EQ(EstadoProceso, 0) << errores();
-  ASSERT_EQ(OrdenAnalisis("ANALISIS"), 0);
-  PEMOAN(1);
-  ASSERT_EQ(EstadoProceso, 0) << errores();
-  parDiseno();
+  cargaMapeaYAnaliza(bytesDe(std::string(KORVANE_TEST_DATA) + "/hormigon/voladizo_diseno.kvz"));
+  if (HasFatalFailure()) return;
   const int nrest = e1("NREST");
   ASSERT_EQ(nrest, 3);
-  int p = 0;
-  ASSERT_EQ(CREA("FOBJ", "D8", 1, 1, 1, p), 0);
-  ASSERT_EQ(CREA("REST", "D8", nrest, 1, 1, p), 0);
-  ASSERT_EQ(CREA("I_REST", "E4", nrest, 4, 1, p), 0);
-  ASSERT_EQ(CREA("IRES", "E4", nrest, 1, 1, p), 0);
-  ASSERT_EQ(CREA_0("OIAO", "A4", 15, 1, 1, p), 0);
-  ESCMDE("IRES", std::vector<int>(3, 1));
-  std::vector<std::string> o = {"FUNV", "RESV", "BORR"};
-  o.resize(15, "****");
-  ESCMDA("OIAO", o, 4);
+  arreglosEvaluacion(nrest);
+  ordenesEvaluacion({"FUNV", "RESV", "BORR"});
   IntAO();
   ASSERT_EQ(EstadoProceso, 0) << errores();
   // The cost by hand: 60 x 0.9 + 20 x 7.8 + 7820 x 20e-4 x 6 + 7820 x 5e-4 x 0.75 x 6.

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "analysis/analysis.h"
 #include "frame/frame.h"
 #include "input/modelo2.h"
 #include "optdata/optdata.h"
@@ -106,6 +107,35 @@ class ConDiseno : public ConModelo {
     std::string v;
     LECMDA1(n, v);
     return v;
+  }
+  // The design loaded from `texto`, mapped into the sections and analysed, as before the first
+  // evaluation of a design.
+  void cargaMapeaYAnaliza(const std::string& texto) {
+    ASSERT_EQ(cargaDiseno(texto), 0) << avisos() << errores();
+    parDiseno();
+    intOA();
+    ASSERT_EQ(EstadoProceso, 0) << errores();
+    ASSERT_EQ(OrdenAnalisis("ANALISIS"), 0);
+    PEMOAN(1);
+    ASSERT_EQ(EstadoProceso, 0) << errores();
+    parDiseno();
+  }
+  // The arrays the optimisation drivers make for an evaluation (FOBJ, REST, I_REST, every entry of
+  // IRES to be evaluated, an empty OIAO), and the orders written into OIAO.
+  static void arreglosEvaluacion(int nrest) {
+    parDiseno();
+    int p = 0;
+    ASSERT_EQ(CREA("FOBJ", "D8", 1, 1, 1, p), 0);
+    ASSERT_EQ(CREA("REST", "D8", nrest, 1, 1, p), 0);
+    ASSERT_EQ(CREA("I_REST", "E4", nrest, 4, 1, p), 0);
+    ASSERT_EQ(CREA("IRES", "E4", nrest, 1, 1, p), 0);
+    ASSERT_EQ(CREA_0("OIAO", "A4", 15, 1, 1, p), 0);
+    ESCMDE("IRES", std::vector<int>(static_cast<std::size_t>(nrest), 1));
+  }
+  static void ordenesEvaluacion(std::vector<std::string> o) {
+    parDiseno();
+    o.resize(15, "****");
+    ESCMDA("OIAO", o, 4);
   }
   static bool existeDiseno(const char* n) {
     parDiseno();

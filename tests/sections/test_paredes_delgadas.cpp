@@ -354,26 +354,13 @@ TEST_F(PilarDiseno, GlobalBucklingOfTheColumnThroughTheEvaluation) {
   t.replace(t.find(">PROPIEDADES DE DISENO"), 0,
             ">CARACTERISTICAS DE DISENO\nTENSIONES MAXIMAS\n 1 A 1 2.75E5 1.6E5 2.75E5\nFIN\n");
   t += ">RESTRICCIONES DE PANDEO DE ELEMENTOS\nELEMENTOS RESTRINGIDOS\nTIPO = N_MV_103 ELEMENTOS = 1\nFIN\n";
-  ASSERT_EQ(cargaDiseno(t), 0) << avisos() << errores();
-  parDiseno();
-  intOA();
-  ASSERT_EQ(EstadoProceso, 0) << errores();
-  ASSERT_EQ(OrdenAnalisis("ANALISIS"), 0);
-  PEMOAN(1);
-  ASSERT_EQ(EstadoProceso, 0) << errores();
-  parDiseno();
+  cargaMapeaYAnaliza(t);
+  if (HasFatalFailure()) return;
   ASSERT_EQ(e1("NRPG"), 1);
   const int nrest = e1("NREST");
   ASSERT_EQ(nrest, 1);
-  int p = 0;
-  ASSERT_EQ(CREA("REST", "D8", 1, 1, 1, p), 0);
-  ASSERT_EQ(CREA("I_REST", "E4", 1, 4, 1, p), 0);
-  ASSERT_EQ(CREA("IRES", "E4", 1, 1, 1, p), 0);
-  ASSERT_EQ(CREA_0("OIAO", "A4", 15, 1, 1, p), 0);
-  ESCMDE("IRES", std::vector<int>{1});
-  std::vector<std::string> o = {"RESV", "BORR"};
-  o.resize(15, "****");
-  ESCMDA("OIAO", o, 4);
+  arreglosEvaluacion(nrest);
+  ordenesEvaluacion({"RESV", "BORR"});
   IntAO();
   ASSERT_EQ(EstadoProceso, 0) << errores();
   // lambda1 = 3/iz with iz = sqrt(5,630,220/4740) mm, lambda2 = 3/iy; omega of the larger on the
