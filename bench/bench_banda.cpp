@@ -110,7 +110,7 @@ void BM_Dpbtrf(benchmark::State& st) {
   st.counters["hilos"] = openblas_get_num_threads();
 }
 BENCHMARK(BM_FactorizaBloque)
-    ->ArgsProduct({{50000}, {200}, {1, 0}})
+    ->ArgsProduct({{50000}, {200}, {1, 4, 0}})
     ->ArgsProduct({{20000}, {8, 16, 24, 32, 64}, {1}})
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FactorizaColumnas)
@@ -118,7 +118,7 @@ BENCHMARK(BM_FactorizaColumnas)
     ->ArgsProduct({{20000}, {8, 16, 24, 32, 64}, {1}})
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Dpbtrf)
-    ->ArgsProduct({{50000}, {200}, {1, 0}})
+    ->ArgsProduct({{50000}, {200}, {1, 4, 0}})
     ->Args({20000, 64, 1})
     ->Args({142128, 360, 1})
     ->Unit(benchmark::kMillisecond);

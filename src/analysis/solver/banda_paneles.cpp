@@ -160,13 +160,17 @@ int factorizaBloquePaneles(double* a, int neqb, int banda, int neq, const int* l
     }
 
     // The panel's pivots and multipliers back into the block's rows.
-    for (int c = 0; c < ib; ++c) entrada(p + c, 0) = pivotes[c];
-    for (int d = 1; d <= kd; ++d)
+    for (int c = 0; c < ib; ++c) {
+      entrada(p + c, 0) = pivotes[c];
+      raices[c] = raices[c] != 0.0 ? 1.0 / raices[c] : 0.0;
+    }
+    for (int d = 1; d <= kd; ++d) {
+      double* fila = &entrada(p, d);
       for (int c = 0; c < ib; ++c) {
         const int r = c + d;
-        entrada(p + c, d) =
-            r < m && raices[c] != 0.0 ? P[r + static_cast<std::size_t>(m) * c] / raices[c] : 0.0;
+        fila[c] = r < m ? P[r + static_cast<std::size_t>(m) * c] * raices[c] : 0.0;
       }
+    }
     if (!avanzaPanel(progreso, p, ultimaPanel, n)) return kInterrumpido;
   }
   return kHecho;
