@@ -10,10 +10,10 @@
 namespace korvane::prueba {
 namespace {
 
-std::string listado(const std::string& origen, const std::string& nombre) {
+std::string listado(const std::string& origen, const std::string& nombre, const std::string& entrada = "") {
   CarpetaTemporal dir;
   escribeBytes(dir.archivo(nombre), bytesDe(origen));
-  EXPECT_EQ(ejecutaKorvane(dir, nombre, ""), 0) << bytesDe(dir.archivo("errores.txt"));
+  EXPECT_EQ(ejecutaKorvane(dir, nombre, entrada), 0) << bytesDe(dir.archivo("errores.txt"));
   return bytesDe(dir.archivo(nombre.substr(0, nombre.rfind('.')) + ".rst"));
 }
 
@@ -29,6 +29,16 @@ TEST(ProgramaConCatalogos, AngleOfTheCatalogueWithItsBoltColumn) {
   const std::string rst = listado(std::string(KORVANE_TEST_DATA) + "/sections/angulo.kvz", "angulo.kvz");
   // A 6.91 cm2, Im 36.1, In 9.43, It 0.864, Iy = Iz 22.8 cm4.
   EXPECT_NE(rst.find(" L       \n 60.6        1 6.9100E-04 3.6100E-07 9.4300E-08 8.6400E-09 2.2800E-07 2.2800E-07"),
+            std::string::npos)
+      << rst;
+}
+
+TEST(ProgramaConCatalogos, ThinWalledDesignSectionInTheDataListing) {
+  // The load maps the design into its property set: the midline model of the I, A 4740 mm2,
+  // Iy 75,294,500 mm4, Iz 5,630,220 mm4; the torsion constant of the data stays.
+  const std::string rst =
+      listado(std::string(KORVANE_TEST_DATA) + "/sections/pilar_diseno.kvz", "pilar.kvz", "40072\n");
+  EXPECT_NE(rst.find(" -           1 4.7400E-03 0.0000E+00 0.0000E+00 2.0000E-04 7.5294E-05 5.6302E-06"),
             std::string::npos)
       << rst;
 }
