@@ -236,6 +236,8 @@ bool RegistraOrden(int numero, Orden orden) {
 
 void FijaDespachadorMapas(Orden orden) { despachadorMapas() = std::move(orden); }
 
+void OrdenNoDisponible(int numero) { frame::NoDisponible(descripcion(numero)); }
+
 bool EmpiezaOperacionLarga(int orden) {
   if (OperacionEnCurso != 0) {
     frame::Aviso("ATENCION", "* ATENCION * En ProcesaMensajesMenu\n" + descripcion(orden) +

@@ -157,6 +157,8 @@ void ProcesaMensajesMenu(RegistroMensaje& registro);
 bool RegistraOrden(int numero, Orden orden);
 // Commands outside the dispatched ranges go here.
 void FijaDespachadorMapas(Orden orden);
+// The notice of a command that nothing carries out (what a number without a handler gets).
+void OrdenNoDisponible(int numero);
 // Name of a command of the table ("" when unknown).
 std::string NombreOrden(int numero);
 // Recent-files menu entries: 40501 .. 40504.

@@ -1,8 +1,10 @@
 // The colour range of the model window: the colour and level of a value, and the uniform range
 // of a map type.
+#include <algorithm>
 #include <cmath>
 
 #include "files/files.h"
+#include "platform/rt/globals.h"
 #include "platform/rt/texto.h"
 #include "view/view.h"
 
@@ -24,14 +26,20 @@ void ColorValor(float valor, int& color, int& nivel, const float* umbrales, cons
   if (n < 3) return;
   const int m = n - 2;
   const float eps = r.TolRango;
-  int p = 0;
-  for (int k = 1; k <= m; ++k) {
-    float umbral = umbrales[k];
-    if (k == 1)
-      umbral -= eps;
-    else if (k == m)
-      umbral += eps;
-    if (valor >= umbral) p = k;
+  // The thresholds ascend: the highest one passed is found by halving (every colour of a
+  // drawing asks for it).
+  auto umbral = [&](int k) {
+    if (k == 1) return umbrales[1] - eps;
+    if (k == m) return umbrales[m] + eps;
+    return umbrales[k];
+  };
+  int p = 0, alto = m;
+  while (p < alto) {
+    const int medio = (p + alto + 1) / 2;
+    if (valor >= umbral(medio))
+      p = medio;
+    else
+      alto = medio - 1;
   }
   if (p == 0) return;
   if (orden == 2) {
@@ -94,9 +102,31 @@ void RangoUniforme(double vmax, double vmin, double factor, std::string_view mod
     }
     for (int k = 1; k <= m; ++k) r.UmbralesDibujo[k] = r.UmbralesRango[k];
   }
-  const double d = (hi - lo) * 1e-6;
-  r.TolRango = static_cast<float>(d >= 1e-6 ? d : 1e-6);
-  r.RangoUnico = std::fabs(hi - lo) < r.TolRango ? 1 : 0;
+  // The tolerance is relative to the range, so that a map whose values all lie below 1e-6
+  // (rotations, small displacements in metres) is still coloured by value; ends that are equal
+  // give the single colour.
+  const double eps = 1e-6 * std::max({std::fabs(hi - lo), std::fabs(hi), std::fabs(lo)});
+  r.TolRango = static_cast<float>(eps);
+  r.RangoUnico = (hi == lo || std::fabs(hi - lo) < eps) ? 1 : 0;
+}
+
+void TipoRangoCol(std::string_view tipo) {
+  auto& o = OpcionesDibujo;
+  o.OrdenRango = 1;
+  static constexpr const char* Ascendentes[] = {"GEOM", "MATE", "PROP", "DESP", "FUNU",
+                                                "REAC", "ESFU", "TENS"};
+  for (const char* t : Ascendentes)
+    if (mismaPalabra(tipo, t)) return;
+  if (mismaPalabra(tipo, "REST")) {
+    // While the loads are shown the range serves them.
+    if (!o.VerCargas) o.OrdenRango = 2;
+    return;
+  }
+  if (o.VerCargas) return;
+  std::string t(tipo.substr(0, std::min<size_t>(4, tipo.size())));
+  AVISOT("ERROR", "En MGTOEF. Modo: " + rellena(t, 4) + " no válido");
+  AVISOT("ATENCION_NoA", "En TipoRangoCol");
+  EstadoProceso = 1;
 }
 
 }  // namespace korvane

@@ -154,7 +154,7 @@ void dibujaPanel(int i, bool terminar) {
 
 bool FijaPasoDibujo(std::string_view nombre, PasoDibujo paso) {
   static constexpr const char* Nombres[] = {
-      "CreaModeloDibujo", "MCajaCentro", "mg_PU", "mDiModel", "AtributosDibujo", "EjesGlobales",
+      "mDiModel", "AtributosDibujo", "EjesGlobales",
       "MarcaModelo", "TituloModelo", "RangoCol", "MallaPantalla", "MNUMPU", "MNUMEL",
       "RepRestriccionesNudos", "RepCargas", "DiagramasModelo"};
   bool valido = false;
@@ -201,43 +201,6 @@ void EstadoRender(std::string_view modo) {
   }
 }
 
-void CajaNudos() {
-  auto& x = ExtensionModelo;
-  auto& o = OpcionesDibujo;
-  const int NU = Contadores.NU;
-  std::vector<double> c(3 * static_cast<size_t>(std::max(NU, 1)));
-  std::string t = "VECT";
-  if (NU < 1 || InfNudos(1, "COOR", nullptr, c.data(), t) != 0) {
-    x.xmin = x.xmax = x.ymin = x.ymax = x.zmin = x.zmax = 0;
-  } else {
-    x.xmin = x.xmax = c[0];
-    x.ymin = x.ymax = c[NU];
-    x.zmin = x.zmax = c[2 * NU];
-    for (int i = 0; i < NU; ++i) {
-      x.xmin = std::min(x.xmin, c[i]);
-      x.xmax = std::max(x.xmax, c[i]);
-      x.ymin = std::min(x.ymin, c[NU + i]);
-      x.ymax = std::max(x.ymax, c[NU + i]);
-      x.zmin = std::min(x.zmin, c[2 * NU + i]);
-      x.zmax = std::max(x.zmax, c[2 * NU + i]);
-    }
-  }
-  x.xc = (x.xmin + x.xmax) / 2;
-  x.yc = (x.ymin + x.ymax) / 2;
-  x.zc = (x.zmin + x.zmax) / 2;
-  const double sx = x.xmax - x.xmin, sy = x.ymax - x.ymin, sz = x.zmax - x.zmin;
-  const double mayor = std::max({sx, sy, sz});
-  x.tamano = mayor > 0.0 ? mayor : 1.0;
-  if (sx > 0 && sy > 0 && sz > 0)
-    o.LongitudReferencia = 0.4 * (sx + sy + sz) / 3;
-  else if (sx > 0 && sy > 0)
-    o.LongitudReferencia = 0.4 * (sx + sy) / 2;
-  else if (sx > 0 && sy == 0)
-    o.LongitudReferencia = 0.4 * sx;
-  else
-    o.LongitudReferencia = 0.4 * o.LongitudReferencia;
-}
-
 void RedibujaModelo() {
   if (!ModeloDibujable || !Mp_Ventanas.modeloAbierto) return;
   const kit::Cursor antes = kit::cursorActual();
@@ -250,17 +213,7 @@ void RedibujaModelo() {
 void PreprocesoModelo() {
   BarraEstado(6, "TEXTO", "Preproceso del modelo ...");
   auto& o = OpcionesDibujo;
-  auto construye = [] {
-    PasoDibujoModelo("CreaModeloDibujo");
-    // Until the drawable model exists the box is that of the model's nodes.
-    if (!hayPaso("CreaModeloDibujo") && EstadoInterfaz.recalculaCaja) {
-      if (hayPaso("MCajaCentro"))
-        PasoDibujoModelo("MCajaCentro");
-      else
-        CajaNudos();
-      EstadoInterfaz.recalculaCaja = 0;
-    }
-  };
+  auto construye = [] { CreaModeloDibujo(); };
   if (VistaInicialPendiente) {
     CamaraPendiente = 1;
     if (esTOEF()) EstadoInterfaz.recalculaCaja = 1;
@@ -281,7 +234,7 @@ void PreprocesoModelo() {
     }
   } else {
     if (o.ReajustarVista) CamaraPendiente = 1;
-    PasoDibujoModelo("mg_PU");
+    mg_PU();
   }
   VistaInicialPendiente = 0;
   BarraEstado(6, "TEXTO", "Fin Preproceso del modelo");
@@ -371,13 +324,13 @@ void VISTASMODEL() {
         e.modeloLineas = 1;
         const double factor = x.FactorDeformada;
         x.FactorDeformada = 0;
-        PasoDibujoModelo("CreaModeloDibujo");
+        CreaModeloDibujo();
         x.FactorDeformada = factor;
         PasoDibujoModelo("mDiModel");
         e.modeloSolido = solido;
         e.modeloLineas = lineas;
       }
-      PasoDibujoModelo("CreaModeloDibujo");
+      CreaModeloDibujo();
     }
     const int ver = o2.VerNoDeformada;
     o2.VerNoDeformada = 0;
@@ -486,9 +439,19 @@ void IniAtributosModelo() {
   auto& o = OpcionesDibujo;
   o.EstadoCarga = o.EstadoCargaEsfuerzos = o.EstadoCargaTensiones = 1;
   o.IndiceMaterial = o.IndicePropiedad = 1;
+  auto& m = ModeloDibujo;
+  m.ColorNudos = BLANCO;
+  m.ColorPoligonos = VERDE_O;
+  o.ColorElementosModelo = o.ColorElementos;
+  m.FiltroGrupo = m.FiltroMaterial = m.FiltroPropiedad = m.ValoresDeLeyes = 0;
+  m.TipoLinea = m.TipoPoligono = 1;
+  m.ModoTensionesPlanas = 2;
+  m.ComponenteReac = 1;
+  m.VerGDL = {0, 1, 1, 1, 1, 1, 1};
   auto& x = ExtensionModelo;
   x.FactorDeformada = 0;
   x.componenteDesp = 3;
+  x.componenteFunu = 1;
   x.factorMapa1 = x.factorMapa2 = 1.0;
   x.componenteEsfu = x.componenteTens = 1;
   RangoColores.modo = "AUTO";

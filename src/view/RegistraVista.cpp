@@ -1,5 +1,6 @@
 // What the model view fills in the frame: its start-up, load and shut-down steps, the commands
 // of the drawing options, views and selection, and the messages of the model windows.
+#include <algorithm>
 #include <sstream>
 
 #include "files/files.h"
@@ -90,6 +91,57 @@ void guardaLista(const char* nombre, const std::vector<int>& v) {
   ESCMDE(nombre, v);
 }
 
+// A map chosen: the frame's map type and its component, the legend shown for a map by value,
+// the model drawn again. A map that cannot be built (no results yet) leaves the one before.
+void eligeMapa(const char* tipo, int componente) {
+  auto& e = EstadoInterfaz;
+  auto& o = OpcionesDibujo;
+  auto& x = ExtensionModelo;
+  const std::string antes = e.TipoMapa;
+  const std::string t = tipo;
+  e.TipoMapa = t;
+  if (!o.VerCargas) o.MapaAtributos = t;
+  if (t == "DESP") x.componenteDesp = componente;
+  if (t == "FUNU") x.componenteFunu = componente;
+  if (t == "REAC") ModeloDibujo.ComponenteReac = componente;
+  if (t == "ESFU") x.componenteEsfu = componente;
+  if (t == "TENS") x.componenteTens = componente;
+  if (t != "GEOM") o.VerRango = 1;
+  RedibujaModelo();
+  if (EstadoProceso != 0 && antes != t) {
+    e.TipoMapa = antes;
+    if (!o.VerCargas) o.MapaAtributos = antes;
+    const int estado = EstadoProceso;
+    EstadoProceso = 0;
+    RedibujaModelo();
+    EstadoProceso = estado;
+  }
+  MarcasMenusDibujo();
+}
+
+void mapaCiclico(const char* tipo, int& indice, int n) {
+  if (mismaPalabra(EstadoInterfaz.TipoMapa, tipo))
+    indice = indice % n + 1;
+  else
+    indice = std::clamp(indice, 1, n);
+  eligeMapa(tipo, indice);
+}
+
+// The result-map commands: numbers of the view's own outside the menus' ranges.
+void ordenMapa(RegistroMensaje& r) {
+  const int n = r.comando;
+  if (n == OrdenMapaGeometria) return eligeMapa("GEOM", 0);
+  if (n >= OrdenMapaDesplazamientos && n <= OrdenMapaDesplazamientos + 6)
+    return eligeMapa("DESP", n - OrdenMapaDesplazamientos);
+  if (n > OrdenMapaFuerzasNudos && n <= OrdenMapaFuerzasNudos + 6) return eligeMapa("FUNU", n - OrdenMapaFuerzasNudos);
+  if (n > OrdenMapaReacciones && n <= OrdenMapaReacciones + 6) return eligeMapa("REAC", n - OrdenMapaReacciones);
+  if (n > OrdenMapaEsfuerzos && n <= OrdenMapaEsfuerzos + 6) return eligeMapa("ESFU", n - OrdenMapaEsfuerzos);
+  if (n > OrdenMapaTensiones && n <= OrdenMapaTensiones + 10) return eligeMapa("TENS", n - OrdenMapaTensiones);
+  if (n == OrdenMapaRestricciones) return eligeMapa("REST", 0);
+  if (n == OrdenMapaDiseno) return eligeMapa("DISE", 0);
+  OrdenNoDisponible(n);
+}
+
 void registraOrdenes() {
   auto& o = OpcionesDibujo;
   auto& e = EstadoInterfaz;
@@ -162,17 +214,22 @@ void registraOrdenes() {
         o.FactorPerfiles *= 1.2f;
       DibujoModelo();
     });
+  // The load state of every map steps together: the drawing, the title and the element maps
+  // show one state.
   orden(40180, [&] {
-    cicla(o.EstadoCargaEsfuerzos, -1);
-    cicla(o.EstadoCargaTensiones, -1);
+    cicla(o.EstadoCarga, -1);
+    o.EstadoCargaEsfuerzos = o.EstadoCargaTensiones = o.EstadoCarga;
   });
   orden(40206, [&] {
-    cicla(o.EstadoCargaEsfuerzos, 1);
-    cicla(o.EstadoCargaTensiones, 1);
+    cicla(o.EstadoCarga, 1);
+    o.EstadoCargaEsfuerzos = o.EstadoCargaTensiones = o.EstadoCarga;
   });
   orden(4024, [&] { o.EstadoCarga = o.EstadoCargaEsfuerzos = o.EstadoCargaTensiones = 1; });
-  orden(40155, [&] { o.IndicePropiedad = o.IndicePropiedad % std::max(1, Contadores.NPG) + 1; });
-  orden(40168, [&] { o.IndiceMaterial = o.IndiceMaterial % std::max(1, Contadores.NPM) + 1; });
+  // The property and material maps: the first command shows the map with the value in force,
+  // each further one the next value of the property sets (16 named) or of the materials (6).
+  orden(40155, [&] { mapaCiclico("PROP", o.IndicePropiedad, 16); });
+  orden(40168, [&] { mapaCiclico("MATE", o.IndiceMaterial, 6); });
+  RegistraOrden(40131, [](RegistroMensaje&) { eligeMapa("ESFU", 1); });
   orden(40328, [&] {
     alterna(o.GamaGrises);
     PaletaModelo();
@@ -302,6 +359,7 @@ void RegistraVista() {
     }
   });
   registraOrdenes();
+  FijaDespachadorMapas(ordenMapa);
 }
 
 }  // namespace korvane

@@ -70,6 +70,10 @@ void ColorValor(float valor, int& color, int& nivel, const float* umbrales, cons
 void ColorValorVista(float valor, int& color, int& nivel);
 void RangoUniforme(double vmax, double vmin, double factor, std::string_view modo);
 
+// Sets the order of the range for a map type: 2 for "REST" while the loads are hidden, else 1;
+// an unknown type is an error (EstadoProceso 1).
+void TipoRangoCol(std::string_view tipo);
+
 // ---- Drawing options -----------------------------------------------------------------------
 
 struct OpcionesDibujoKorvane {
@@ -211,6 +215,73 @@ void RepCilindro(const float p1[3], const float p2[3], float r1, float r2, int f
 void RepCaras(int ld, int caras, int porCara, const float* puntos, const int* vertices,
               const int* colores);
 
+// ---- Drawable model ------------------------------------------------------------------------
+//
+// The points, lines and polygons the model window draws, as arrays of the store under the pair
+// "####"+"####" (single precision coordinates; colours are entries of the colour table):
+//   points    CPUN (n,3) COPC (n,3) NUPU ICPU ITPU (n) IEPU (n, R) PUVI (n, L) EPUN (n,2, A8)
+//   lines     LINS (nl,3: point 1, point 2, element) ELIN (nl,3, A8) ITLI (nl) ICLI (nl,2)
+//             IELI (nl, R) VALI (nl,2, R, value maps only); NULI (NE): element -> line, 0 none
+//   polygons  IPOL (vertices) INPO (np,6: count, first vertex, four nodes) EPOL (np,2, A8)
+//             ICPO (np,9) VAPO (np,9, R, value maps only); NUPO (NE): element -> polygon
+//   special   INPE ICPE (items, faces, corners) ETPE (items, A8), of the special problems
+// Every array holds exactly its counter's entries after a build, except IEPU, NULI and NUPO.
+
+// The model-size limits of the drawing: nodes, bar elements (lines: twice as many), plane
+// elements (polygons: twice as many), and the largest element number, which offsets the GL
+// names of the nodes from those of the elements.
+constexpr int LimiteNudosDibujo = 4'000'000;
+constexpr int LimiteBarrasDibujo = 4'000'000;
+constexpr int LimitePlanosDibujo = 4'000'000;
+constexpr int MaxElementosModelo = 10'000'000;
+
+struct ModeloDibujoKorvane {
+  int NPUN = 0, NLIN = 0, NPOL = 0, NVPO = 0;            // entries in use
+  int NPE = 0, carasPE = 0, esquinasPE = 0;              // special items and their sizes
+  int rangoPuntosPendiente = 1, rangoElementosPendiente = 1;
+  // What the builders read besides the drawing options and the frame's map type.
+  int TipoNudo = 0;                                // node symbol kind T of the codes
+  int ColorNudos = 0, ColorPoligonos = 0;          // default node and polygon colours
+  int TipoLinea = 1, TipoPoligono = 1;             // line and polygon kinds
+  int FiltroGrupo = 0, FiltroMaterial = 0, FiltroPropiedad = 0;  // 0 none
+  int ValoresDeLeyes = 0;                          // bar end values from the laws
+  int ModoTensionesPlanas = 2;                     // 1 interior points, 2 nodes, 3 element points
+  int ComponenteReac = 1;                          // reaction component of "REAC"
+  std::array<int, 7> VerGDL{0, 1, 1, 1, 1, 1, 1};  // restraint labels shown per dof 1..6
+  std::string mensaje;                             // the builders' message buffer
+};
+extern ModeloDibujoKorvane ModeloDibujo;
+
+// Rebuilds the drawable model for the frame's map type (EstadoProceso 1 with every drawable
+// array deleted on failure); BorraModelo deletes them all and zeroes the counters.
+void CreaModeloDibujo();
+void BorraModelo();
+// The box, centre, extents, model size, diagonal and symbol size of the drawable points.
+void MCajaCentro();
+// Its worker: n points as columns x, y, z (the first `columnas` of them, the rest 0).
+void CajaCentroPuntos(const float* xyz, int n, int columnas);
+// The drawable model of a special design problem ("CIM2", "CIM5", "VA10").
+void mg_PU();
+// The drawing routine of a special problem: it fills the arrays of the store (points 1000, lines
+// 1000, polygons 1000 with 4000 vertices, items 1000 of 6 faces of 4 corners) from the design
+// variables and sets the counters (and the coordinates used per point, 3 unless it says less).
+// 0 done. Empty until the special problems exist: they are then not available.
+struct ContadoresGraficos {
+  int NPUN = 0, NLIN = 0, NPOL = 0, NVPO = 0, NPE = 0, caras = 6, esquinas = 4, coordenadas = 3;
+};
+using GraficosProblema = std::function<int(const double* VDIS, int nVDIS, int icpd3, ContadoresGraficos&)>;
+void FijaGraficosProblema(std::string_view problema, GraficosProblema rutina);
+// The value text of a drawable item: 8 characters, 6 decimals below 1, 3 below `limite`, else 1,
+// fewer when the value would not fit.
+std::string TextoValorDibujo(float valor, float limite = 1000.0f);
+// The map commands of the result maps (numbers outside the menus' ranges, handled through the
+// result-map dispatcher): geometry, the displacement components 0 (|D|) to 6, nodal forces and
+// reactions 1 to 6, internal forces 1 to 6, stresses 1 to 10, constraints and the design.
+constexpr int OrdenMapaGeometria = 41100, OrdenMapaDesplazamientos = 41110,
+              OrdenMapaFuerzasNudos = 41120, OrdenMapaReacciones = 41130,
+              OrdenMapaEsfuerzos = 41140, OrdenMapaTensiones = 41150,
+              OrdenMapaRestricciones = 41170, OrdenMapaDiseno = 41171;
+
 // ---- The model window ----------------------------------------------------------------------
 
 // The layer lists, one per layer (model, model axes, numbers and labels of points, lines and
@@ -234,7 +305,8 @@ extern VentanaModeloKorvane VentanaModelo;
 struct ExtensionModeloKorvane {
   double xmin = 0, xmax = 0, ymin = 0, ymax = 0, zmin = 0, zmax = 0;
   double xc = 0, yc = 0, zc = 0;
-  double tamano = 1;    // model size (the pan step is 1 % of it)
+  double tamano = 1;    // model size (the pan step is 1 % of it; 1 for a model without extent)
+  double dx = 0, dy = 0, dz = 0, diagonal = 0, tamanoModelo = 0, tamSimbolo = 0;
   double Ex = 0, Ey = 0, E = 0;
   double S = 0, izquierda = 0, abajo = 0, cerca = 0;  // orthographic projection
   double fov = 0, aspecto = 1, pcerca = 0, plejos = 0; // perspective projection
@@ -265,7 +337,7 @@ int PanelActual();
 int PanelDeVentana(int ventana);
 
 // The parts of the drawable model and its companions that other routines fill; each is empty
-// until its owner registers it: "CreaModeloDibujo", "MCajaCentro", "mg_PU", "mDiModel",
+// until its owner registers it: "mDiModel",
 // "AtributosDibujo", "EjesGlobales", "MarcaModelo", "TituloModelo", "RangoCol", "MallaPantalla",
 // "MNUMPU", "MNUMEL", "RepRestriccionesNudos", "RepCargas", "DiagramasModelo". The routines
 // with a mode word and a kind word get them as arguments.
@@ -276,8 +348,6 @@ void PasoDibujoModelo(std::string_view nombre, std::string_view modo = {},
 // "Activar" or "Desactivar" the render state of the options (blending, shading, depth test,
 // lights).
 void EstadoRender(std::string_view modo);
-// The box of the model's nodes and its centre, and the reference length of the symbols.
-void CajaNudos();
 
 // ---- Camera and named views ----------------------------------------------------------------
 

@@ -42,3 +42,30 @@ inline void rgba(int indice, float alfa, float* c) {
 }
 
 }  // namespace korvane::vista
+
+namespace korvane::vista {
+
+// An array of the store: its start index in its own view and its extents (hay false when it
+// does not exist under the current pair).
+struct ArregloMD {
+  int p = 0, n1 = 0, n2 = 0, n3 = 0;
+  bool hay = false;
+};
+// Looks the array up without a message when it is missing.
+ArregloMD mira(std::string_view nombre);
+// The text of 8 characters at index i of an "A8" array, and a text written there (cut or
+// padded with blanks).
+std::string texto8(int i);
+void ponTexto8(int i, std::string_view texto);
+
+// An integer right-justified in `ancho` characters (asterisks when it does not fit).
+std::string enteroDerecha(int v, int ancho);
+
+// The builders of the drawable model, run by CreaModeloDibujo under the analysis pair with the
+// effective map type: 0 built, 1 failed (message given).
+int ModeloPuntos(const std::string& tipo);
+int MElems(const std::string& tipo);
+// The map types whose lines and polygons carry values.
+bool mapaDeValores(const std::string& tipo);
+
+}  // namespace korvane::vista
