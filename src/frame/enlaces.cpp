@@ -13,6 +13,7 @@
 #include "input/modelo2.h"
 #include "optdata/optdata.h"
 #include "plots/plots.h"
+#include "problems/problems.h"
 #include "view/view.h"
 
 namespace korvane {
@@ -23,6 +24,7 @@ void EnlazaSubsistemas() {
   RegistraLectoresBarras(); // frame-bar groups, bar loads and thermal loads in that reader
   RegistraPasosDiseno();    // the options, the control parameters' defaults, the design road
   RegistraPasosAG();        // the genetic algorithm's settings on that road
+  RegistraProblemas();      // the special problems' readers on that road
   RegistraPasosAnalisis();  // numbering at the load, the analysis
   RegistraComprobaciones(); // the member checks of lattice, NBE-MV and concrete members
   RegistraServiciosInformacion();  // the node types after a model read

@@ -1,0 +1,337 @@
+// Datos_Cim5: the data of the separate-leg foundation, its echo, the loads in the foundation's
+// own axes, the removal of equal load cases and the size of the problem.
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "files/files.h"
+#include "memory/memory.h"
+#include "platform/rt/globals.h"
+#include "platform/rt/texto.h"
+#include "problems/bloque.h"
+#include "problems/problems.h"
+#include "problems/problemas_interno.h"
+
+namespace korvane {
+
+using namespace problemas;
+
+namespace {
+
+constexpr const char* kRutina = "Datos_Cim5";
+
+bool leeEstructura(const BloqueDatos& b, ComunCIM& c) {
+  std::vector<std::string> lineas;
+  if (!b.subbloque(".>ESTRUCTURA.", ".*.>.EOF.", lineas)) {
+    AVISOT("IFERR", " **ERROR** en Datos_Cim5: bloque .>ESTRUCTURA. ... .*.>.EOF. no encontrado");
+    return false;
+  }
+  return leeVariablesEstructura(kRutina, lineas, c);
+}
+
+bool leeSecciones(BloqueDatos& b, ComunCIM& c, CargasCIM& q, std::string& reduccion) {
+  auto seccion = [&](const char* t) {
+    if (b.seccion(t)) return true;
+    AVISOT("IFERR", " **ERROR** en Datos_Cim5: sección " + std::string(t) + " no encontrada");
+    return false;
+  };
+  auto falla = [&] {
+    b.informaFallo(kRutina);
+    return false;
+  };
+  {
+    if (!seccion(">GEOMETRIA DE LA CIMENTACION")) return false;
+    LecturaLinea l1(b, "LWLR");
+    if (!l1.ok()) return falla();
+    c.TIPANC = l1.w(8);
+    c.LANCMIN = l1.r();
+    if (!leeReales(b, {&c.ANCXZ, &c.ANCYZ}) || !leeReales(b, {&c.BPATXZ, &c.BPATYZ}) ||
+        !leeReales(b, {&c.HSOBRE, &c.HPIRAM}) || !leeReales(b, {&c.RMINPA, &c.RMINPB}) ||
+        !leeReales(b, {&c.RMINEA, &c.RMINEB}) || !leeReales(b, {&c.RMINFA, &c.RMINFB, &c.RMINBASE}) ||
+        !leeReales(b, {&c.RMECF, &c.RMECE, &c.RMECP}))
+      return falla();
+    LecturaLinea l9(b, "LILI");
+    if (!l9.ok()) return falla();
+    c.NREDA3 = l9.i();
+    c.NREDB3 = l9.i();
+  }
+  if (!seccion(">MATERIALES")) return false;
+  if (!leeReales(b, {&c.EHOR, &c.PESHOR, &c.FCK, &c.GAMC}) ||
+      !leeReales(b, {&c.EACE, &c.PESACE, &c.FYK, &c.GAMS}))
+    return falla();
+  {
+    if (!seccion(">MODELO DE ANALISIS")) return false;
+    if (!leeReales(b, {&c.FEMPAS})) return falla();
+    LecturaLinea l2(b, "LW");
+    if (!l2.ok()) return falla();
+    c.METPRE = l2.w(8);
+    if (!leeReales(b, {&c.FARCE, &c.FARCP}) || !leeReales(b, {&c.FDFLE, &c.FDFLP}) ||
+        !leeReales(b, {&c.DIVVC, &c.DIVVA}) || !leeReales(b, {&c.FEXCM}))
+      return falla();
+  }
+  {
+    if (!seccion(">TERRENO")) return false;
+    LecturaLinea l1(b, "LWLR");
+    if (!l1.ok()) return falla();
+    c.TIPTER = l1.w(8);
+    c.PESTER = l1.r();
+    if (!leeReales(b, {&c.PHITER, &c.COHTER, &c.SADM})) return falla();
+    LecturaLinea l3(b, "LRLW");
+    if (!l3.ok()) return falla();
+    c.ANGCONO = l3.r();
+    c.HCONO = l3.w(8);
+    if (!leeReales(b, {&c.NFREAT, &c.PESTSUM, &c.PESHSUM})) return falla();
+  }
+  {
+    if (!seccion(">CARGAS")) return false;
+    LecturaLinea l1(b, "LI");
+    if (!l1.ok()) return falla();
+    q.NHIPOT = l1.i();
+    if (!compruebaCasos(kRutina, q.NHIPOT, c.NPATAS)) return false;
+    int k = 0;
+    for (int h = 0; h < q.NHIPOT; ++h)
+      for (int j = 0; j < c.NPATAS; ++j, ++k) {
+        LecturaLinea l(b, "IRRRRRR");
+        if (!l.ok()) return falla();
+        q.CODPATA[static_cast<std::size_t>(k)] = l.i();
+        for (double& v : q.CARGAS[static_cast<std::size_t>(k)]) v = l.r();
+      }
+    LecturaLinea lr(b, "LW");
+    if (!lr.ok()) return falla();
+    reduccion = lr.w(4);
+  }
+  if (!seccion(">COEFICIENTES DE SEGURIDAD")) return false;
+  if (!leeReales(b, {&c.CSEST}) || !leeReales(b, {&c.CSARR, &c.CSCOMP}) ||
+      !leeReales(b, {&c.CSVARR, &c.CSVCOMP}))
+    return falla();
+  if (!seccion(">FUNCION OBJETIVO")) return false;
+  if (!leeReales(b, {&c.FCOSTE, &c.CUHOR, &c.CUEXC, &c.CUCOMP}) ||
+      !leeReales(b, {&c.CUANC, &c.CUENC, &c.CUARL, &c.CUART}))
+    return falla();
+  {
+    if (!seccion(">RESTRICCIONES")) return false;
+    if (!leeReales(b, {&c.A1MAX, &c.A1MIN}) || !leeReales(b, {&c.B1MAX, &c.B1MIN}) ||
+        !leeReales(b, {&c.A2MAX, &c.A2MIN}) || !leeReales(b, {&c.B2MAX, &c.B2MIN}) ||
+        !leeReales(b, {&c.R1MAX, &c.R1MIN}) || !leeReales(b, {&c.R2MAX, &c.R2MIN}) ||
+        !leeReales(b, {&c.R3MAX, &c.R3MIN}) || !leeReales(b, {&c.CGMINP, &c.CGMINE, &c.CGMINF}))
+      return falla();
+    LecturaLinea l9(b, "LW");
+    if (!l9.ok()) return falla();
+    c.AGRUP = l9.w(4);
+  }
+  return true;
+}
+
+void eco(const ComunCIM& c, const CargasCIM& q, const std::string& reduccion) {
+  const int u = IFSAL;
+  int lineas = 0;
+  CabeceraPagina(u, lineas, 0);
+  auto m = [](double v) { return F(v, 10, 3); };
+  auto l = [&](std::string_view et, const std::string& v, std::string_view un = "") {
+    escribe(u, lineaEco(et, v, un));
+  };
+  escribe(u, "");
+  escribe(u, "  Datos Cimentación patas separadas fuste-placa (CIM5)");
+  escribe(u, "  " + std::string(52, '*'));
+  escribe(u, "");
+  escribe(u, "");
+  l("Número de patas de la torre", I(c.NPATAS, 10));
+  l("Separación de patas plano XZ global", m(c.LADOA0), " m.");
+  l("Separación de patas plano YZ global", m(c.LADOB0), " m.");
+  l("Coordenada x, en S.C.C3, punto anclaje", m(c.X0), " m.");
+  l("Coordenada y, en S.C.C3, punto anclaje", m(c.Y0), " m.");
+  l("Coordenada z, en S.C.C3, punto anclaje", m(c.Z0), " m.");
+  l("Tipo de anclaje de las patas", W10(c.TIPANC));
+  l("Longitud mínima de anclaje", m(c.LANCMIN), " m.");
+  l("Angulo del anclaje en el plano xz", m(c.ANCXZ), " rad.");
+  l("Angulo del anclaje en el plano yz", m(c.ANCYZ), " rad.");
+  l("Ancho del perfil de la pata, par. xz", m(c.BPATXZ), " m.");
+  l("Ancho del perfil de la pata, par. yz", m(c.BPATYZ), " m.");
+  escribe(u, "");
+  l("Altura sobre el terreno", m(c.HSOBRE), " m.");
+  l("Altura de la zona piramidal", m(c.HPIRAM), " m.");
+  l("Recubrimiento mínimo placa, lado a", m(c.RMINPA), " m.");
+  l("Recubrimiento mínimo placa, lado b", m(c.RMINPB), " m.");
+  l("Recubrimiento mínimo escalón, lado a", m(c.RMINEA), " m.");
+  l("Recubrimiento mínimo escalón, lado b", m(c.RMINEB), " m.");
+  l("Recubrimiento mínimo fuste, lado a", m(c.RMINFA), " m.");
+  l("Recubrimiento mínimo fuste, lado b", m(c.RMINFB), " m.");
+  l("Recubrimiento mínimo en la base", m(c.RMINBASE), " m.");
+  escribe(u, "");
+  l("Recubrimiento mecánico arm. fuste", m(c.RMECF), " m.");
+  l("Recubrimiento mecánico arm. escalón", m(c.RMECE), " m.");
+  l("Recubrimiento mecánico arm. placa", m(c.RMECP), " m.");
+  l("Núm. redondos fuste paralelos lado a3", I(c.NREDA3, 10));
+  l("Núm. redondos fuste paralelos lado b3", I(c.NREDB3, 10));
+  escribe(u, "");
+  l("Módulo de deformación lineal hormigón", E(c.EHOR, 12, 5), " Kp/m2.");
+  l("Peso Específico del hormigón", m(c.PESHOR), " Kp/m3.");
+  l("Resistencia de proyecto del hormigón", E(c.FCK, 12, 5), " Kp/m2.");
+  l("Coeficiente de minoración del hormigón", m(c.GAMC));
+  l("Módulo de elasticidad lineal del acero", E(c.EACE, 12, 5), " Kp/m2.");
+  l("Peso específico del acero", m(c.PESACE), " Kp/m3.");
+  l("Límite elástico característico acero", E(c.FYK, 12, 5), " Kp/m2.");
+  l("Coeficiente de minoración del acero", m(c.GAMS));
+  escribe(u, "");
+  l("Factor para empuje pasivo del terreno", m(c.FEMPAS));
+  l("Método de evaluación presiones terreno", W10(c.METPRE));
+  l("Factor consideración arm. comp. escalón", m(c.FARCE));
+  l("Factor consideración arm. comp. placa", m(c.FARCP));
+  l("Factor distancia comprob. flexión esc.", m(c.FDFLE));
+  l("Factor distancia comprob. flexión placa", m(c.FDFLP));
+  l("Divisor voladizo canto comp. esc.(comp)", m(c.DIVVC));
+  l("Divisor voladizo canto comp. esc.(arr.)", m(c.DIVVA));
+  l("Factor para excentricidad máxima (comp)", m(c.FEXCM));
+  escribe(u, "");
+  l("Tipo de terreno", W10(c.TIPTER));
+  l("Peso específico del terreno", m(c.PESTER), " Kp/m3.");
+  l("Peso específico del terreno sumergido", m(c.PESTSUM), " Kp/m3.");
+  l("Angulo de rozamiento interno terreno", m(c.PHITER), " grad. s.");
+  l("Cohesión del terreno", m(c.COHTER), " Kp/m2.");
+  l("Angulo del cono de tierras", m(c.ANGCONO), " grad. s.");
+  l("Presión admisible del terreno", m(c.SADM), " Kp/m2.");
+  l("Nivel freático del terreno", m(c.NFREAT), " m.");
+  l("Peso Específico del hormigón sumergido", m(c.PESHSUM), " Kp/m3.");
+  l("Altura del cono de tierras", W10(c.HCONO));
+  TablaCargasCIM5(u, q, "Número de hipótesis de carga", q.NHIPOT, "S.C.G.", false);
+  escribe(u, "");
+  l("Reducción de estados de carga \"iguales\"", W10(reduccion));
+  l("Coef. seguridad diseño estructural", m(c.CSEST));
+  l("Coef. seguridad terreno arrancamiento", m(c.CSARR));
+  l("Coef. seguridad terreno a compresión", m(c.CSCOMP));
+  l("Coef. seguridad terreno a vuelco (arr.)", m(c.CSVARR));
+  l("Coef. seguridad terreno a vuelco (comp)", m(c.CSVCOMP));
+  escribe(u, "");
+  l("Factor de coste de la cimentación", m(c.FCOSTE));
+  l("coste unitario del hormigón", m(c.CUHOR), " uc/m3.");
+  l("coste unitario de la excavación", m(c.CUEXC), " uc/m3.");
+  l("coste unitario de la compactación", m(c.CUCOMP), " uc/m3.");
+  l("coste unitario del anclaje", m(c.CUANC), " uc/m.");
+  l("coste unitario del encofrado", m(c.CUENC), " uc/m2.");
+  l("coste unitario armadura longitudinal", m(c.CUARL), " uc/kp.");
+  l("coste unitario armadura transversal", m(c.CUART), " uc/kp.");
+  escribe(u, "");
+  l("Agrupamiento de restricciones", W10(c.AGRUP));
+  escribe(u, "");
+  l("Longitud máxima placa base", m(c.A1MAX), " m.");
+  l("Longitud mínima placa base", m(c.A1MIN), " m.");
+  l("Anchura máxima placa base", m(c.B1MAX), " m.");
+  l("Anchura mínima placa base", m(c.B1MIN), " m.");
+  l("Longitud máxima escalón", m(c.A2MAX), " m.");
+  l("Longitud mínima escalón", m(c.A2MIN), " m.");
+  l("Anchura máxima escalón", m(c.B2MAX), " m.");
+  l("Anchura mínima escalón", m(c.B2MIN), " m.");
+  escribe(u, "");
+  l("Relación máxima entre lados a1 y b1", m(c.R1MAX));
+  l("Relación mínima entre lados a1 y b1", m(c.R1MIN));
+  l("Relación máxima entre lados a2 y b2", m(c.R2MAX));
+  l("Relación mínima entre lados a2 y b2", m(c.R2MIN));
+  l("Relación máxima entre lados a3 y b3", m(c.R3MAX));
+  l("Relación mínima entre lados a3 y b3", m(c.R3MIN));
+  escribe(u, "");
+  l("Cuantía geométrica mínima acero placa", m(c.CGMINP));
+  l("Cuantía geométrica mínima acero escalón", m(c.CGMINE));
+  l("Cuantía geométrica mínima acero fuste", m(c.CGMINF));
+}
+
+}  // namespace
+
+void TablaCargasCIM5(int u, const CargasCIM& q, std::string_view titulo, int numero,
+                     std::string_view ejes, bool corrido) {
+  escribe(u, "");
+  escribe(u, "  " + rellena(titulo, 39) + I(numero, 5));
+  escribe(u, "");
+  escribe(u, "  Fuerzas (kp) y Momentos (kp*m)");
+  escribe(u, "  (Acciones exteriores sobre la cimentación. " + std::string(ejes) + ")");
+  escribe(u, "");
+  escribe(u, "  EC  PA   Fx         Fy         Fz         Mx         My         Mz");
+  escribe(u, "  " + std::string(70, '-'));
+  const int npatas = std::max(1, comunCIM.NPATAS);
+  const int n = corrido ? q.NCASOS : q.NHIPOT * comunCIM.NPATAS;
+  for (int k = 0; k < n && k < MaxCasosCIM; ++k) {
+    const int ec = corrido ? k + 1 : k / npatas + 1;
+    std::string t = "  " + I(ec, 2) + "  " + I(q.CODPATA[static_cast<std::size_t>(k)], 2);
+    for (double v : q.CARGAS[static_cast<std::size_t>(k)]) t += F(v, 10, 1);
+    escribe(u, t);
+  }
+}
+
+void SignosCargasCim5(int NPATAS) {
+  auto& q = cargasCIM;
+  const int n = std::min(q.NHIPOT * NPATAS, MaxCasosCIM);
+  for (int k = 0; k < n; ++k) {
+    auto& c = q.CARGAS[static_cast<std::size_t>(k)];
+    switch (q.CODPATA[static_cast<std::size_t>(k)]) {
+      case 1:
+        for (int i : {0, 1, 3, 4}) c[static_cast<std::size_t>(i)] = -c[static_cast<std::size_t>(i)];
+        break;
+      case 2:
+        for (int i : {1, 3, 5}) c[static_cast<std::size_t>(i)] = -c[static_cast<std::size_t>(i)];
+        break;
+      case 4:
+        for (int i : {0, 4}) c[static_cast<std::size_t>(i)] = -c[static_cast<std::size_t>(i)];
+        break;
+      default:
+        break;
+    }
+  }
+}
+
+void CargasIgualesCim5(int NPATAS, int& NCASOS) {
+  auto& q = cargasCIM;
+  NCASOS = std::min(NPATAS * q.NHIPOT, MaxCasosCIM);
+  if (NCASOS < 2) return;
+  constexpr double tolerancia = 100.0;
+  for (int i = 0; i < NCASOS - 1; ++i) {
+    int j = i + 1;
+    while (j < NCASOS) {
+      bool igual = true;
+      for (int c = 0; c < 6; ++c)
+        if (std::fabs(q.CARGAS[static_cast<std::size_t>(j)][static_cast<std::size_t>(c)] -
+                      q.CARGAS[static_cast<std::size_t>(i)][static_cast<std::size_t>(c)]) > tolerancia)
+          igual = false;
+      if (!igual) {
+        ++j;
+        continue;
+      }
+      for (int k = j; k < NCASOS - 1; ++k) {
+        q.CARGAS[static_cast<std::size_t>(k)] = q.CARGAS[static_cast<std::size_t>(k + 1)];
+        q.CODPATA[static_cast<std::size_t>(k)] = q.CODPATA[static_cast<std::size_t>(k + 1)];
+      }
+      --NCASOS;
+    }
+  }
+}
+
+void Datos_Cim5() {
+  BloqueDatos b;
+  std::string motivo;
+  if (!b.abre(kRutina, 19, motivo)) {
+    AVISOT("IFERR", " **ERROR** en Datos_Cim5: " + motivo);
+    return ErrorIrrecuperable(kRutina);
+  }
+  // Read into copies: a block that fails half-way leaves nothing of it in use.
+  ComunCIM c;
+  CargasCIM q;
+  std::string reduccion;
+  if (!leeEstructura(b, c) || !leeSecciones(b, c, q, reduccion)) return ErrorIrrecuperable(kRutina);
+  comunCIM = c;
+  cargasCIM = q;
+  NuevaHojaCIM5();
+  eco(comunCIM, cargasCIM, reduccion);
+  SignosCargasCim5(comunCIM.NPATAS);
+  TablaCargasCIM5(IFSAL, cargasCIM, "Número de casos de carga en cimentación", cargasCIM.NHIPOT,
+                  "S.C.D.", false);
+  if (mismaPalabra(reduccion, "SI")) {
+    CargasIgualesCim5(comunCIM.NPATAS, cargasCIM.NCASOS);
+    TablaCargasCIM5(IFSAL, cargasCIM, "Número de casos de carga en cimentación", cargasCIM.NCASOS,
+                    "S.C.D.", true);
+  } else {
+    cargasCIM.NCASOS = comunCIM.NPATAS * cargasCIM.NHIPOT;
+  }
+  const int nrest = mismaPalabra(comunCIM.AGRUP, "SI") ? 56 : 17 * cargasCIM.NCASOS + 39;
+  if (!FijaICPD(nrest, VariablesCIM5)) return ErrorIrrecuperable(kRutina);
+  st_memoria_repfuns(nrest, VariablesCIM5);
+}
+
+}  // namespace korvane

@@ -1,0 +1,69 @@
+// The reading helpers that the foundation readers share: label-value lines, the count of load
+// cases and the typed variables of the structure's sub-block.
+#include <cmath>
+
+#include "files/files.h"
+#include "memory/memory.h"
+#include "problems/problemas_interno.h"
+
+namespace korvane {
+
+bool leeReales(problemas::BloqueDatos& b, std::initializer_list<double*> v) {
+  std::string formato;
+  for (std::size_t k = 0; k < v.size(); ++k) formato += "LR";
+  problemas::LecturaLinea l(b, formato);
+  if (!l.ok()) return false;
+  for (double* p : v) *p = l.r();
+  return true;
+}
+
+bool compruebaCasos(std::string_view rutina, int nhipot, int npatas) {
+  if (npatas >= 1 && nhipot >= 0 && nhipot * static_cast<long long>(npatas) <= MaxCasosCIM)
+    return true;
+  AVISOT("IFERR", " **ERROR** en " + std::string(rutina) + ": casos de carga no válidos");
+  AVISOT("IFERR", "    Número de patas " + std::to_string(npatas) + ", de hipótesis " +
+                      std::to_string(nhipot) + " (patas >= 1; patas x hipótesis <= 15)");
+  return false;
+}
+
+bool leeVariablesEstructura(std::string_view rutina, const std::vector<std::string>& lineas,
+                            ComunCIM& c) {
+  std::vector<std::string> bloque;
+  for (const std::string& l : lineas) bloque.push_back(l.substr(0, std::min<std::size_t>(80, l.size())));
+  if (bloque.empty()) bloque.emplace_back();
+  int p = 0;
+  if (CREA_C("BLOQUE", "A80", static_cast<int>(bloque.size()), 1, 1, p) != 0 ||
+      ESCMDA("BLOQUE", bloque, 80) != 0)
+    return false;
+  bool bien = true;
+  auto valor = [&](const char* id, double& d, int* entero) {
+    int e = 0, no = 1;
+    float r = 0;
+    double x = 0;
+    std::string t, tipo;
+    VARBLQ(id, e, r, x, t, tipo, 1, no);
+    if (no == 0 && tipo == "E") x = e;
+    const bool numero = no == 0 && (tipo == "E" || tipo == "R");
+    if (!numero || (entero && (x != std::floor(x) || std::fabs(x) > 1e9))) {
+      AVISOT("IFERR", " **ERROR** en " + std::string(rutina) + ": " + id +
+                          (numero ? " debe ser un número entero" : " no definido o no numérico") +
+                          " en el bloque .>ESTRUCTURA.");
+      bien = false;
+      return;
+    }
+    d = x;
+    if (entero) *entero = static_cast<int>(x);
+  };
+  double npatas = 0;
+  valor("NPATAS", npatas, &c.NPATAS);
+  valor("LADOA0", c.LADOA0, nullptr);
+  valor("LADOB0", c.LADOB0, nullptr);
+  valor("X0", c.X0, nullptr);
+  valor("Y0", c.Y0, nullptr);
+  valor("Z0", c.Z0, nullptr);
+  int estado = 0;
+  BORBLQ(0, estado);
+  return bien;
+}
+
+}  // namespace korvane

@@ -1,0 +1,36 @@
+// What the readers and evaluators of the foundation problems share.
+#pragma once
+#include <initializer_list>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "problems/bloque.h"
+#include "problems/problems.h"
+
+namespace korvane {
+
+// One line of label-value pairs read into the reals given; false on a failed read.
+bool leeReales(problemas::BloqueDatos& b, std::initializer_list<double*> v);
+// NHIPOT × NPATAS within 1 … 15 (and NPATAS ≥ 1, NHIPOT ≥ 0); otherwise the refusal in the errors
+// file naming the routine.
+bool compruebaCasos(std::string_view rutina, int nhipot, int npatas);
+// NPATAS, LADOA0, LADOB0, X0, Y0, Z0 of the lines of the structure's sub-block, each by its type
+// (a whole real taken for NPATAS, an integer for a length); a missing one is refused.
+bool leeVariablesEstructura(std::string_view rutina, const std::vector<std::string>& lineas,
+                            ComunCIM& c);
+// The load table of the CIM5 echo: title with `numero`, the axes word, one line per case (the
+// hypothesis number in column EC, or the running case number when `corrido`).
+void TablaCargasCIM5(int unidad, const CargasCIM& q, std::string_view titulo, int numero,
+                     std::string_view ejes, bool corrido);
+
+// Degrees to radians, as the foundation problems take it.
+inline constexpr double GradosARadianes = 0.017453293;
+
+}  // namespace korvane
+
+namespace korvane {
+// The constraint vector of the current CIM5 design (geometry set by Geom_CIM5): the requested
+// entries of REST, the listing "ANALISIS CIMENTACION CIM5" in print modes 1 and 3. 0 done.
+int RS_CIM5(const int* IRES, double* REST, int nrest, int impresion, int unidad);
+}  // namespace korvane

@@ -1,0 +1,181 @@
+// Special design problems: the separate-leg pad-and-chimney foundation "CIM5", the stepped
+// foundation "CIM2" and the welded plate girder "VA10". For the optimisers each is a vector of
+// design variables and a vector of constraints: the reader of its "*PARAMETROS DE DISEÑO" block
+// declares how many of each (ICPD and the response counts), the evaluator fills the objective
+// and the constraint values of a design and writes the listings, the drawing routine gives the
+// drawable geometry of a design.
+//
+// Every array of a problem lives under the design owner pair "Korv"+"ane ".
+#pragma once
+#include <array>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace korvane {
+
+// ---- State of the foundation problems ------------------------------------------------------
+
+// The foundation state block: the data of the last CIM5 or CIM2 reading and the working fields
+// of the design being evaluated (lengths in m, forces in kp, moments in kp·m, stresses in kp/m2,
+// specific weights in kp/m3, costs in "uc"). Texts are blank-padded to 8 (AGRUP to 4).
+struct ComunCIM {
+  // Structure
+  int NPATAS = 0;
+  double LADOA0 = 0, LADOB0 = 0, X0 = 0, Y0 = 0, Z0 = 0;
+  // Geometry
+  std::string TIPANC = std::string(8, ' ');
+  double LANCMIN = 0, ANCXZ = 0, ANCYZ = 0, BPATXZ = 0, BPATYZ = 0, HSOBRE = 0, HPIRAM = 0;
+  double RMINPA = 0, RMINPB = 0, RMINEA = 0, RMINEB = 0, RMINFA = 0, RMINFB = 0, RMINBASE = 0;
+  double RMECF = 0, RMECE = 0, RMECP = 0;
+  int NREDA3 = 0, NREDB3 = 0;
+  // Materials
+  double EHOR = 0, PESHOR = 0, FCK = 0, GAMC = 0, EACE = 0, PESACE = 0, FYK = 0, GAMS = 0;
+  // Analysis model
+  double FEMPAS = 0;
+  std::string METPRE = std::string(8, ' ');
+  double FARCE = 0, FARCP = 0, FDFLE = 0, FDFLP = 0, DIVVC = 0, DIVVA = 0, FEXCM = 0;
+  // Ground
+  std::string TIPTER = std::string(8, ' ');
+  double PESTER = 0, PHITER = 0, COHTER = 0, SADM = 0, ANGCONO = 0;
+  std::string HCONO = std::string(8, ' ');
+  double NFREAT = 0, PESTSUM = 0, PESHSUM = 0;
+  // Safety factors
+  double CSEST = 0, CSARR = 0, CSCOMP = 0, CSVARR = 0, CSVCOMP = 0;
+  // Objective
+  double FCOSTE = 0, CUHOR = 0, CUEXC = 0, CUCOMP = 0, CUANC = 0, CUENC = 0, CUARL = 0, CUART = 0;
+  // Bounds
+  double A1MAX = 0, A1MIN = 0, B1MAX = 0, B1MIN = 0, A2MAX = 0, A2MIN = 0, B2MAX = 0, B2MIN = 0;
+  double R1MAX = 0, R1MIN = 0, R2MAX = 0, R2MIN = 0, R3MAX = 0, R3MIN = 0;
+  double CGMINP = 0, CGMINE = 0, CGMINF = 0;
+  std::string AGRUP = std::string(4, ' ');
+
+  // Working fields of the design (Geom_CIM5).
+  double a1 = 0, b1 = 0, t1 = 0, a2 = 0, b2 = 0, t2 = 0, a3 = 0, b3 = 0, t3 = 0, HTOT = 0;
+  double AS3 = 0, AT3 = 0, Aa2s = 0, Ab2s = 0, Aa1s = 0, Ab1s = 0, Aa1i = 0, Ab1i = 0;
+  double ANGLIN = 0, ANGXZ = 0, ANGYZ = 0, LANC = 0, COSTECIM = 0;
+};
+extern ComunCIM comunCIM;
+
+// The load table of the foundation problems: at most 15 cases of six components
+// Fx Fy Fz Mx My Mz, case k = (hypothesis − 1)·NPATAS + leg.
+inline constexpr int MaxCasosCIM = 15;
+struct CargasCIM {
+  int NCASOS = 0;
+  std::array<int, MaxCasosCIM> CODPATA{};
+  std::array<std::array<double, 6>, MaxCasosCIM> CARGAS{};
+  int NHIPOT = 0;
+};
+extern CargasCIM cargasCIM;
+
+// ---- The frame -----------------------------------------------------------------------------
+
+// Creates (or reuses) and sets the response counts of a special problem: NREST, NVGU, NRGU
+// (= NREST), TFUN, NVP … NREG (0) and LPESOM (false). Unrecoverable error on a store failure.
+void st_memoria_repfuns(int NREST, int NVGU);
+// ICPD (integer, 6) created or reused, words 1 = nrest, 2 = 0, 3 = nvdis. false on a store
+// failure (reported).
+bool FijaICPD(int nrest, int nvdis);
+
+// The evaluation of a special problem for the evaluation processor: finds VDIS, FOBJ, IFOB,
+// REST, IRES, DFOB, IDFO and ICPD under the design pair and calls the evaluator of IDPU with the
+// requests for the objective, the constraints and their derivatives, the first-evaluation flag
+// and the print mode; the listings go to IFSAL. An unknown identifier is refused (errors file
+// and unrecoverable error naming Efda_PU).
+void Efda_PU(int pideF, int pideR, int pideDF, int pideDR, int primera, int impresion);
+
+// The arguments every evaluator receives: the design, the constraint vectors and their request
+// flags, the derivative arrays (DRES, IDRES: NREST × NVDIS, may be null when not requested), the
+// requests and the print mode (0 nothing, 1 and 3 full listing, 2 computes without listing).
+struct ArgumentosEvaluacion {
+  int nvdis = 0;
+  const double* VDIS = nullptr;
+  int nrest = 0;
+  int icpd2 = 0;
+  double* FOBJ = nullptr;
+  int* IFOB = nullptr;
+  double* REST = nullptr;
+  const int* IRES = nullptr;
+  double* DFOB = nullptr;
+  int* IDFO = nullptr;
+  double* DRES = nullptr;
+  int* IDRES = nullptr;
+  int pideF = 1, pideR = 1, pideDF = 0, pideDR = 0, primera = 0, impresion = 0;
+  int unidad = 0;
+};
+
+// ---- The drawing of a special problem ------------------------------------------------------
+
+// The drawable geometry of a design, as the model view's arrays take it: points with their
+// number, symbol type, colour and label; lines by their end points with type and the colours of
+// both ends; solids (items of faces × corners point numbers, 0 past the last corner) with their
+// colours. `coordenadas` is the number of coordinates in use.
+struct DibujoProblema {
+  struct Punto {
+    float x = 0, y = 0, z = 0;
+    int numero = 0, tipo = 1, color = 1;
+    float atributo = 0;
+  };
+  struct Linea {
+    int p1 = 0, p2 = 0, tipo = 1, color1 = 1, color2 = 1;
+  };
+  struct Solido {
+    std::vector<std::array<int, 4>> caras;  // point numbers of each face's corners
+    std::vector<int> colores;               // one per face
+  };
+  std::vector<Punto> puntos;
+  std::vector<Linea> lineas;
+  std::vector<Solido> solidos;
+  int coordenadas = 3;
+  int caras = 6, esquinas = 4;
+};
+
+// The capacities of the model view's drawable arrays.
+inline constexpr int CapacidadDibujoProblema = 1000;
+
+// Writes a drawing into the drawable arrays of the store (CPUN, NUPU, ITPU, ICPU, IEPU, EPUN,
+// LINS, ITLI, ICLI, ELIN, INPE, ICPE, ETPE as the model view created them, every row of their
+// capacity: points beyond the drawing carry their number, type 1, colour 1). A drawing larger
+// than an array, or an array missing, is reported naming the count; result 0 done, 1 failed.
+int EscribeDibujoProblema(const DibujoProblema& d);
+
+// ---- CIM5: separate-leg pad-and-chimney foundation -----------------------------------------
+
+inline constexpr int VariablesCIM5 = 20;
+
+// Reader: the block, its echo to IFSAL, the sign change by leg, the equal-case reduction, ICPD
+// and the response counts. A failure stops the load (EstadoProceso 1) with its line in the
+// errors file; nothing of a half-read block is kept.
+void Datos_Cim5();
+// Sign change of the NHIPOT × NPATAS cases by their leg codes.
+void SignosCargasCim5(int NPATAS);
+// Removes the cases equal (within 100 in every component) to an earlier one.
+void CargasIgualesCim5(int NPATAS, int& NCASOS);
+
+// The dimensions, areas, angles and anchorage length of design X (20 values) into comunCIM.
+void Geom_CIM5(int nvdis, const double* X);
+// The quantities and the weighted cost of the design (also kept in COSTECIM), listed on the
+// unit in modes 1, 3 and 4.
+void Costes_CIM5(double& COSTE, const double* X, int modo, int unidad);
+// The quantities of the last Costes_CIM5 (for tests and listings).
+struct CantidadesCIM5 {
+  double Vb = 0, Vh = 0, Ve = 0, Vc = 0, Se = 0, WL = 0, WT = 0;
+  double Ch = 0, Ce = 0, Ca = 0, Cc = 0, Cf = 0, CL = 0, CT = 0, Ct = 0;
+};
+const CantidadesCIM5& UltimasCantidadesCIM5();
+
+// The drawing of design X: three views on one sheet, 63 points and 65 lines. The layout of the
+// sheet is fixed by the first drawing after a load.
+int D_Graficos_CIM5(const double* X, int nvdis, DibujoProblema& d);
+// The sheet is laid out anew at the next drawing (every CIM5 load calls it).
+void NuevaHojaCIM5();
+
+// The CIM5 evaluator: objective (the weighted cost) and the constraint vector.
+int Efda_CIM5(const ArgumentosEvaluacion& a);
+
+// ---- Registration --------------------------------------------------------------------------
+
+// Fills the design road's steps of the special problems' readers.
+void RegistraProblemas();
+
+}  // namespace korvane
