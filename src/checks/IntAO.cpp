@@ -2,7 +2,6 @@
 // vector block by block with its count check.
 #include <cstdint>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 #include "checks/checks.h"
@@ -26,49 +25,108 @@ namespace evaluacion {
 
 namespace {
 
+// An answer of a service: its integer, its value and the first four characters of its text.
 struct Respuesta {
   int entero = 0;
   double doble = 0.0;
-  std::string texto;
+  char texto[4] = {' ', ' ', ' ', ' '};
 };
-bool memoriaActiva = false;
-std::unordered_map<std::uint64_t, Respuesta> memoria;
-
-std::uint64_t clave(int e, std::string_view palabra, int servicio) {
-  std::uint64_t k = static_cast<std::uint32_t>(e);
-  const std::string w = rellena(palabra, 4);
-  for (char c : w) k = (k << 8) | static_cast<unsigned char>(c);
-  return (k << 2) | static_cast<std::uint64_t>(servicio);
+// A word of four characters, blank-padded, as one number.
+std::uint32_t codigo(std::string_view w) {
+  std::uint32_t c = 0;
+  for (std::size_t i = 0; i < 4; ++i) c = (c << 8) | static_cast<unsigned char>(i < w.size() ? w[i] : ' ');
+  return c;
 }
+struct Guardada {
+  std::uint32_t palabra;
+  int servicio;  // 0 the element service, 1 the buckling-data service
+  Respuesta r;
+};
+
+// The answers of the element and buckling services per element, the element forces as the
+// results keep them and the constraint flags, while an evaluation runs.
+struct Memoria {
+  int nivel = 0;
+  std::vector<std::vector<Guardada>> elementos;
+  // ESF (NE, NMES, NHC): start and extents; inicio 0 when it is not in the store.
+  int esf = 0, ne = 0, nmes = 0, nhc = 0;
+  const Respuesta* busca(int e, std::uint32_t w, int servicio) const {
+    if (e < 1 || static_cast<std::size_t>(e) >= elementos.size()) return nullptr;
+    for (const Guardada& g : elementos[static_cast<std::size_t>(e)])
+      if (g.palabra == w && g.servicio == servicio) return &g.r;
+    return nullptr;
+  }
+  void guarda(int e, std::uint32_t w, int servicio, const Respuesta& r) {
+    // Elements far beyond the model (a bad request) are not kept.
+    if (e < 1 || e > 50'000'000) return;
+    if (static_cast<std::size_t>(e) >= elementos.size()) elementos.resize(static_cast<std::size_t>(e) + 1);
+    elementos[static_cast<std::size_t>(e)].push_back({w, servicio, r});
+  }
+  double f(int e, int k, int j) const {
+    if (k < 1 || k > nmes) return 0.0;
+    return dobleMD(esf + (e - 1) + ne * ((k - 1) + nmes * (j - 1)));
+  }
+} memoria;
+
+bool activa() { return memoria.nivel > 0; }
 
 // The element service's answer, kept while an evaluation runs.
 bool elemento(int e, std::string_view palabra, Respuesta& r) {
-  const std::uint64_t k = clave(e, palabra, 0);
-  if (memoriaActiva) {
-    auto it = memoria.find(k);
-    if (it != memoria.end()) {
-      r = it->second;
+  const std::uint32_t w = codigo(palabra);
+  if (activa())
+    if (const Respuesta* g = memoria.busca(e, w, 0)) {
+      r = *g;
       return true;
     }
-  }
   int n[4] = {};
   double d[8] = {};
   std::string t;
   if (Inf_elems(e, palabra, n, d, t) != 0) return false;
-  r = {n[0], d[0], rellena(t, 4)};
-  if (memoriaActiva) memoria.emplace(k, r);
+  r = Respuesta{};
+  r.entero = n[0];
+  r.doble = d[0];
+  for (std::size_t i = 0; i < 4 && i < t.size(); ++i) r.texto[i] = t[i];
+  if (activa()) memoria.guarda(e, w, 0, r);
   return true;
 }
 
 }  // namespace
 
 MemoriaEvaluacion::MemoriaEvaluacion() {
-  memoria.clear();
-  memoriaActiva = true;
+  if (memoria.nivel++ > 0) return;
+  memoria.elementos.clear();
+  RefrescaEsfuerzos();
 }
 MemoriaEvaluacion::~MemoriaEvaluacion() {
-  memoriaActiva = false;
-  memoria.clear();
+  if (--memoria.nivel > 0) return;
+  memoria.elementos.clear();
+  memoria.elementos.shrink_to_fit();
+  memoria.esf = 0;
+}
+
+void RefrescaEsfuerzos() {
+  memoria.esf = 0;
+  int p = 0, n1 = 0, n2 = 0, n3 = 0, w = 0, e = 0;
+  std::string tipo;
+  if (!activa() || EXISTE("ESF", e) != 0 || !e || BUSCA("ESF", p) != 0 ||
+      TAMANO("ESF", n1, n2, n3, tipo, w) != 0 || tipo.compare(0, 1, "D") != 0)
+    return;
+  memoria.esf = p;
+  memoria.ne = n1;
+  memoria.nmes = n2;
+  memoria.nhc = n3;
+}
+
+bool AxialGuardado(int e, int j, double& N, std::string& tipo) {
+  if (!activa() || memoria.esf == 0 || e < 1 || e > memoria.ne || j < 1 || j > memoria.nhc) return false;
+  Respuesta r;
+  if (!elemento(e, "TIPA", r)) return false;
+  const std::string_view t(r.texto, 4);
+  if (t == "BNAE") N = -memoria.f(e, 1, j);
+  else if (t == "BNRE") N = (memoria.f(e, 7, j) - memoria.f(e, 1, j)) / 2;
+  else return false;
+  tipo = t;
+  return true;
 }
 
 bool elementoD(int e, std::string_view palabra, double& v) {
@@ -86,27 +144,55 @@ bool elementoE(int e, std::string_view palabra, int& v) {
 bool elementoA(int e, std::string_view palabra, std::string& v) {
   Respuesta r;
   if (!elemento(e, palabra, r)) return false;
-  v = r.texto;
+  v.assign(r.texto, 4);
   return true;
 }
 bool pandeoD(int e, std::string_view palabra, double& v) {
-  const std::uint64_t k = clave(e, palabra, 1);
-  if (memoriaActiva) {
-    auto it = memoria.find(k);
-    if (it != memoria.end()) {
-      v = it->second.doble;
+  const std::uint32_t w = codigo(palabra);
+  if (activa())
+    if (const Respuesta* g = memoria.busca(e, w, 1)) {
+      v = g->doble;
       return true;
     }
-  }
   int ival = 0;
   std::string c;
   double d = 0;
   if (Inf_Pandeo(e, palabra, ival, d, c) != 0 || ival != 0) return false;
   v = d;
-  if (memoriaActiva) memoria.emplace(k, Respuesta{0, d, {}});
+  if (activa()) {
+    Respuesta r;
+    r.doble = d;
+    memoria.guarda(e, w, 1, r);
+  }
   return true;
 }
 bool esfuerzo(int e, int estado, std::string_view palabra, double& v) {
+  // A frame or truss bar's end forces straight from the results while an evaluation runs.
+  if (activa() && memoria.esf != 0 && e >= 1 && e <= memoria.ne && estado >= 1 && estado <= memoria.nhc) {
+    Respuesta r;
+    if (elemento(e, "TIPA", r)) {
+      const std::string_view t(r.texto, 4);
+      const std::uint32_t w = codigo(palabra);
+      struct Componente {
+        const char* palabra;
+        int marco, armadura;  // component of a frame bar; of a truss bar (negative: opposite)
+      };
+      static constexpr Componente kComponentes[] = {{"FX1", 1, 1}, {"FX2", 7, -1}, {"MY1", 5, 0},
+                                                    {"MY2", 11, 0}, {"MZ1", 6, 0},  {"MZ2", 12, 0}};
+      for (const Componente& c : kComponentes) {
+        if (codigo(c.palabra) != w) continue;
+        if (t == "BNRE") {
+          v = memoria.f(e, c.marco, estado);
+          return true;
+        }
+        if (t == "BNAE" && c.armadura != 0) {
+          v = c.armadura > 0 ? memoria.f(e, 1, estado) : -memoria.f(e, 1, estado);
+          return true;
+        }
+        break;
+      }
+    }
+  }
   int n = 0;
   double x[12] = {};
   if (inf_esfs(e, estado, palabra, n, x) != 0) return false;
@@ -236,11 +322,12 @@ void ERESTS(int nrest) {
   const int nrt = escalar("NRT"), nrpg = escalar("NRPG"), nrpl = escalar("NRPL"), nre = escalar("NRE"),
             nrd = escalar("NRD"), nreg = escalar("NREG");
   auto vista = [&] {
-    // The blocks may move the store; the vector is looked up again after each.
+    // The blocks may move the store; the vector and the forces are looked up again after each.
     BUSCA("REST", pr);
     BUSCA("I_REST", pi);
     v.rest = &dobleMD(pr);
     v.irest = &enteroMD(pi);
+    RefrescaEsfuerzos();
   };
   if (nrt > 0) MRESTT(v, K);
   if (EstadoProceso != 0) return;
@@ -270,6 +357,8 @@ void IntAO() {
   if (!par.ok()) return ErrorIrrecuperable("IntAO");
   int objetivo = 0, restricciones = 0;
   OintAO(objetivo, restricciones);
+  // The objective and the constraints ask the same element data.
+  MemoriaEvaluacion memoria;
   // The first failure stops the step.
   if (EstadoProceso != 0) return;
   if (objetivo) {

@@ -16,12 +16,20 @@ namespace korvane::evaluacion {
 
 namespace {
 
-bool evalua(int k) {
-  int iv = 0;
-  double d = 0;
-  std::string t;
-  return inf_rests(k, 0, "EVRD", iv, d, t) == 0 && iv == 1;
-}
+// The evaluate flags of the vector (IRES), read once per block: an entry is computed when its
+// flag is 1.
+struct Banderas {
+  std::vector<int> ires;
+  bool ok = false;
+  Banderas() {
+    int n1 = 0, n2 = 0, n3 = 0, w = 0;
+    std::string tipo;
+    if (TAMANO("IRES", n1, n2, n3, tipo, w) != 0) return;
+    ires.assign(static_cast<std::size_t>(n1) * n2 * n3, 0);
+    ok = LECMDE("IRES", ires) == 0;
+  }
+  bool evalua(int k) const { return k >= 1 && static_cast<std::size_t>(k) <= ires.size() && ires[k - 1] == 1; }
+};
 
 
 // The load states whose flag is 1.
@@ -54,6 +62,8 @@ void MRESTE(Vector& v, int& K) {
     irede.assign(static_cast<std::size_t>(npg) * nhc, 0);
     if (LECMDE("IREDE", irede) != 0) return falla("MRESTE");
   }
+  const Banderas banderas;
+  if (!banderas.ok) return falla("MRESTE");
   const int k0 = K;
   for (int j : estados) {
     int k = k0;
@@ -62,7 +72,7 @@ void MRESTE(Vector& v, int& K) {
       int g = 0;
       if (!elementoE(e, "KPG", g)) return falla("ERESTE");
       k = lrede ? k0 + g : k + 1;
-      if (!v.dentro(k) || !evalua(k)) continue;
+      if (!v.dentro(k) || !banderas.evalua(k)) continue;
       const int codigo = ire[static_cast<std::size_t>(i - 1 + 2 * n1)];
       double valor = 0;
       if (codigo == 31) {
@@ -107,11 +117,13 @@ void MRESTD(Vector& v, int& K) {
   if (LECMDE("I_RD", ird) != 0) return ErrorIrrecuperable("MRESTD");
   std::vector<float> dadm(static_cast<std::size_t>(n1) * 2);
   for (std::size_t i = 0; i < dadm.size(); ++i) dadm[i] = realMD(p + static_cast<int>(i));
+  const Banderas banderas;
+  if (!banderas.ok) return ErrorIrrecuperable("MRESTD");
   for (int j : marcados("ESTC_RD", nhc, ok)) {
     for (int i = 1; i <= nrd; ++i) {
       if (ird[static_cast<std::size_t>(i - 1 + 2 * n1)] != j) continue;
       ++K;
-      if (!v.dentro(K) || !evalua(K)) continue;
+      if (!v.dentro(K) || !banderas.evalua(K)) continue;
       int n[2] = {};
       double u[6] = {};
       if (inf_desp(ird[static_cast<std::size_t>(i - 1)], j, "DESN", n, u) != 0) return ErrorIrrecuperable("ERESTD");

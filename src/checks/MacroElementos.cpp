@@ -6,6 +6,7 @@
 
 #include "checks/checks.h"
 #include "checks/comun.h"
+#include "checks/evaluacion.h"
 #include "checks/macro.h"
 #include "files/files.h"
 #include "info/info.h"
@@ -24,6 +25,7 @@ double AxialDeEsfuerzos(std::string_view tipo, const double* v) {
 }
 
 int AxialBarra(int elemento, int estado, double& N, std::string& tipo) {
+  if (evaluacion::AxialGuardado(elemento, estado, N, tipo)) return 0;
   int n = 0, k[2] = {};
   double v[12] = {};
   std::string t;

@@ -33,12 +33,21 @@ struct Vector {
 };
 
 // While one lives, the answers of the element and buckling services are kept per element and
-// word (the design does not change within an evaluation, and every load state asks again).
+// word (the design does not change within an evaluation, and every load state asks again), and
+// the end forces of bars are read straight from the results. They nest: the outermost one
+// decides.
 class MemoriaEvaluacion {
  public:
   MemoriaEvaluacion();
   ~MemoriaEvaluacion();
+  MemoriaEvaluacion(const MemoriaEvaluacion&) = delete;
+  MemoriaEvaluacion& operator=(const MemoriaEvaluacion&) = delete;
 };
+// The results' forces are looked up again (after a call that may have moved the store).
+void RefrescaEsfuerzos();
+// The axial force of a truss or frame bar from the kept forces; false when no evaluation holds
+// them or the bar is of another kind (the caller then asks the services).
+bool AxialGuardado(int e, int j, double& N, std::string& tipo);
 
 // One value or text of the element service; false on a failed query.
 bool elementoD(int e, std::string_view palabra, double& v);

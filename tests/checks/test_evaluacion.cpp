@@ -206,5 +206,27 @@ TEST_F(Evaluacion, GroupedStressesKeepTheSmallestValueOfEachPropertySet) {
   EXPECT_EQ(ired, (std::vector<int>{1, 2, 3, 1, 2, 3}));
 }
 
+TEST_F(Evaluacion, TheSlendernessOfTheLoadStateThatGovernsIsRecorded) {
+  // Bar 3 in tension in state 1 (limit 300) and compressed in state 2 (limit 200): the entry
+  // keeps state 2. Bar 3 of length 5, RECT 0.1 x 0.01 m: radius 0.01/sqrt(12).
+  prepara("PESO", [](std::string& t) {
+    dosEstados(t, ">RESTRICCIONES DE TENSION\nELEMENTOS RESTRINGIDOS\nESTADOS 1\nTIPO TENSION ELEMS 3\nFIN\n"
+                  ">RESTRICCIONES DE ESBELTEZ\nELEMENTOS RESTRINGIDOS\nESTADOS 1 2\nTIPO = NORM ELEMENTOS = 3\nFIN\n");
+  });
+  ordenes({"RESV"});
+  IntAO();
+  ASSERT_EQ(EstadoProceso, 0) << errores();
+  const std::vector<double> r = dD("REST");
+  const std::vector<int> ir = dE("I_REST");
+  const int n = static_cast<int>(r.size());
+  int k = -1;
+  for (int i = 0; i < n; ++i)
+    if (ir[static_cast<std::size_t>(i)] == 31) k = i;
+  ASSERT_GE(k, 0) << "a slenderness entry";
+  const double lambda = 5.0 / (0.01 / std::sqrt(12.0));
+  EXPECT_NEAR(r[static_cast<std::size_t>(k)], 1.0 - lambda / 200.0, 1e-9);
+  EXPECT_EQ(ir[static_cast<std::size_t>(k + 2 * n)], 2) << "the load state in column 3";
+}
+
 }  // namespace
 }  // namespace korvane::prueba
