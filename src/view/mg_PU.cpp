@@ -84,16 +84,22 @@ bool Mp_Graficos_PU() {
       if (!par.ok() || CREA_C(a.nombre, a.tipo, a.n1, a.n2, a.n3, p) != 0) return falla("Mp_Graficos_PU");
     }
   }
-  const vista::ArregloMD icpd = vista::mira("ICPD"), vdis = vista::mira("VDIS");
-  if (!icpd.hay || !vdis.hay) {
-    int p = 0;
-    if (!icpd.hay) BUSCA("ICPD", p);
-    if (!vdis.hay) BUSCA("VDIS", p);
-    return falla("Mp_Graficos_PU");
+  // The design of a special problem lives under the design pair, whatever pair the drawing runs in.
+  int icpd3 = 0;
+  std::vector<double> v;
+  {
+    ParPropietarioMD diseno(kPrefDiseno1, kPrefDiseno2);
+    const vista::ArregloMD icpd = vista::mira("ICPD"), vdis = vista::mira("VDIS");
+    if (!icpd.hay || !vdis.hay) {
+      int p = 0;
+      if (!icpd.hay) BUSCA("ICPD", p);
+      if (!vdis.hay) BUSCA("VDIS", p);
+      return falla("Mp_Graficos_PU");
+    }
+    icpd3 = icpd.n1 * std::max(1, icpd.n2) >= 3 ? enteroMD(icpd.p + 2) : 0;
+    v.resize(static_cast<size_t>(vdis.n1) * std::max(1, vdis.n2));
+    for (size_t i = 0; i < v.size(); ++i) v[i] = dobleMD(vdis.p + static_cast<int>(i));
   }
-  const int icpd3 = icpd.n1 * std::max(1, icpd.n2) >= 3 ? enteroMD(icpd.p + 2) : 0;
-  std::vector<double> v(static_cast<size_t>(vdis.n1) * std::max(1, vdis.n2));
-  for (size_t i = 0; i < v.size(); ++i) v[i] = dobleMD(vdis.p + static_cast<int>(i));
   ContadoresGraficos c;
   if (!D_Graficos_Cims(v.data(), static_cast<int>(v.size()), icpd3, c)) return false;
   m.NPUN = std::clamp(c.NPUN, 0, Capacidad);
