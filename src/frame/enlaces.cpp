@@ -14,6 +14,7 @@
 #include "optdata/optdata.h"
 #include "plots/plots.h"
 #include "problems/problems.h"
+#include "shape/shape.h"
 #include "view/view.h"
 
 namespace korvane {
@@ -25,6 +26,7 @@ void EnlazaSubsistemas() {
   RegistraPasosDiseno();    // the options, the control parameters' defaults, the design road
   RegistraPasosAG();        // the genetic algorithm's settings on that road
   RegistraProblemas();      // the special problems' readers on that road
+  RegistraForma();          // the shape problems' built-in models on that road and in the mapping
   RegistraPasosAnalisis();  // numbering at the load, the analysis
   RegistraComprobaciones(); // the member checks of lattice, NBE-MV and concrete members
   RegistraServiciosInformacion();  // the node types after a model read

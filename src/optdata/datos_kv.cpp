@@ -47,6 +47,12 @@ void datos_kv() {
   if (idpu == "TOEF") {
     datosg_kv();
     if (EstadoProceso != 0) return;
+    // A shape problem's model is checked against its design variables before the analysis.
+    if (paramsControl.TIPP_OPT.compare(0, 3, "DOF") == 0) {
+      engancha(enganchesDiseno.ModeloForma, "La comprobación del modelo de forma", "CompruebaModeloForma",
+               "datos_kv");
+      if (EstadoProceso != 0) return;
+    }
     DatosTOEF();
   } else if (idpu.compare(0, 3, "CIM") == 0 || idpu.compare(0, 2, "VA") == 0) {
     Datos_PU();

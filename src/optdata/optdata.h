@@ -142,6 +142,7 @@ struct EnganchesDiseno {
   std::function<void()> LimVarAG;    // their encoding of the design variables
   std::function<void()> Datos_Cim2, Datos_Cim5, Datos_VA10;  // special problems
   std::function<void()> EGEODI, EMATDI;  // coordinate and material links (called by MDIOA)
+  std::function<void()> ModeloForma;     // the built-in model of a shape problem ("DOF") checked
 };
 extern EnganchesDiseno enganchesDiseno;
 
