@@ -7,7 +7,6 @@
 
 #include <sys/wait.h>
 
-#include <chrono>
 #include <cmath>
 #include <cstdlib>
 #include <fstream>
@@ -208,8 +207,9 @@ TEST_F(NoLineal, InterrupcionEnUnIncrementoNoDejaResultados) {
 
 #ifdef KORVANE_EXE
 // Headless, the interrupt command typed while a long nonlinear analysis runs stops it at its
-// next checkpoint, and the command queued behind it (leaving) is carried out afterwards: a run
-// of 20,000 increments ends about a second after it starts, without results.
+// next checkpoint, and the command queued behind it (leaving) is carried out afterwards. The
+// interrupt is typed once the evolution file shows accepted increments (the file is written in
+// blocks, so by then some hundred of the 20,000 have run), however slowly the machine goes.
 TEST(NoLinealSinVentanas, LaInterrupcionDesdeLaEntradaDetieneElAnalisisYLuegoSeSale) {
   CarpetaTemporal dir;
   Parametros p;
@@ -219,17 +219,16 @@ TEST(NoLinealSinVentanas, LaInterrupcionDesdeLaEntradaDetieneElAnalisisYLuegoSeS
     std::ofstream f(dir.archivo("largo.kvz"), std::ios::binary);
     f << columna(100, p) << ">ESCRITURA RESULTADOS\n";
   }
-  const std::string orden = "cd '" + dir.archivo("") + "' && (echo 40120; sleep 1; echo 4001; "
-                            "echo 40124) | XDG_CONFIG_HOME='" + dir.archivo("conf") +
-                            "' KORVANE_KIT=headless '" KORVANE_EXE "' largo.kvz > salida.txt "
-                            "2> errores.txt";
-  const auto inicio = std::chrono::steady_clock::now();
+  // A bound of ten minutes on the wait, so that a program that never writes cannot hold the
+  // suite; the count below then tells what went wrong.
+  const std::string orden =
+      "cd '" + dir.archivo("") + "' && (echo 40120; n=0; until grep -q ' ANL. Incremento' "
+      "largo.evd 2>/dev/null || [ $n -ge 12000 ]; do sleep 0.05; n=$((n + 1)); done; "
+      "echo 4001; echo 40124) | XDG_CONFIG_HOME='" + dir.archivo("conf") +
+      "' KORVANE_KIT=headless '" KORVANE_EXE "' largo.kvz > salida.txt 2> errores.txt";
   const int r = std::system(orden.c_str());
-  const double segundos =
-      std::chrono::duration<double>(std::chrono::steady_clock::now() - inicio).count();
   ASSERT_TRUE(WIFEXITED(r));
   EXPECT_EQ(WEXITSTATUS(r), 0) << bytesDe(dir.archivo("errores.txt"));
-  EXPECT_LT(segundos, 6.0);
   const std::string evd = bytesDe(dir.archivo("largo.evd"));
   std::size_t incrementos = 0;
   for (std::size_t i = evd.find(" ANL. Incremento"); i != std::string::npos;

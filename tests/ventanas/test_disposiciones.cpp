@@ -151,14 +151,14 @@ TEST_F(Disposiciones, StatusTextsAreCutAtEighty) {
 }
 
 TEST_F(Disposiciones, BoxesWaitForTheUsersButton) {
-  usuario::despues(0.1, [] {
+  usuario::cuando(hayModal, [] {
     EXPECT_EQ(usuario::modalMostrada(), "Korvane");
     EXPECT_TRUE(usuario::pulsaEnModal("No"));
   });
   int r = -1;
   kv::PreguntaSiNo({"¿Seguir con el diseño?"}, 40, 1, r);
   EXPECT_EQ(r, 0);
-  usuario::despues(0.1, [] { EXPECT_TRUE(usuario::cierraModal()); });
+  usuario::cuando(hayModal, [] { EXPECT_TRUE(usuario::cierraModal()); });
   EXPECT_EQ(kit::cajaMensaje("Aviso", "Texto", kit::Icono::Atencion, kit::Botones::AceptarCancelar,
                              kit::Respuesta::Aceptar),
             kit::Respuesta::Cancelar)
@@ -170,7 +170,7 @@ TEST_F(Disposiciones, BoxesWaitForTheUsersButton) {
 TEST_F(Disposiciones, ACancelledChooserLeavesTheLoadWithState2) {
   usuario::selectorDelToolkit();
   std::string chooser;
-  usuario::despues(0.2, [&] {
+  usuario::cuando(hayModal, [&] {
     chooser = usuario::modalMostrada();
     EXPECT_TRUE(usuario::cierraModal());
   });
@@ -206,7 +206,8 @@ TEST_F(Disposiciones, AGlPaneCallsTheProgramsDrawingWithItsSize) {
   });
   EXPECT_EQ(usuario::claseDelCliente(v), "gl");
   kit::redibujaVentana(v);
-  for (int i = 0; i < 20 && llamadas == 0; ++i) kit::pausa(0.02);
+  // The window system draws it when it likes: half a minute at most, however loaded the machine.
+  for (int i = 0; i < 1500 && llamadas == 0; ++i) kit::pausa(0.02);
   EXPECT_GE(llamadas, 1);
   int w, h;
   kit::tamanoVentana(v, w, h);

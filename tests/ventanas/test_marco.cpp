@@ -61,7 +61,9 @@ TEST_F(Marco, TheProgramOpensTheExampleWithTheFullMenuAndEndsOnAClose) {
   std::string recienteMostrado, titulo;
   int menu = 0;
   bool completo = false;
-  usuario::despues(0.3, [&] {
+  // Once the model is loaded, as the user would see it.
+  usuario::cuando([&] { return kv::OperacionEnCurso == 0 && kv::Configuracion.recientes[0] == modelo; },
+                  [&] {
     menu = kit::menuActual();
     completo = usuario::itemVisible(40120) && usuario::itemActivo(40120);
     recienteMostrado = usuario::textoItem(kv::PrimeraOrdenReciente);
@@ -132,7 +134,7 @@ TEST_F(Uso, AModelLoadsByTheChooserAndAgainByTheRecentFiles) {
     return [&, m] { return kv::OperacionEnCurso == 0 && kv::Configuracion.recientes[0] == m; };
   };
   usuario::cuando(cargado(celosia), [&] { EXPECT_TRUE(usuario::eligeMenu(40145)); });
-  usuario::cuando([] { return !usuario::modalMostrada().empty(); }, [&] {
+  usuario::cuando(hayModal, [&] {
     elegido = usuario::modalMostrada();
     EXPECT_TRUE(usuario::escribeEnModal(portico));
     EXPECT_TRUE(usuario::pulsaEnModal("OK"));

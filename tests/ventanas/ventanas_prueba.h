@@ -29,6 +29,9 @@ class Ventanas : public Frame {
     korvane::kit::cargaMenu(korvane::MenuCompleto);
   }
 
+  // Whether a modal window shows (a box, a chooser): what the user waits for before answering.
+  static bool hayModal() { return !usuario::modalMostrada().empty(); }
+
   // The next message of the user (waiting for it), past the display's exposures and ticks.
   static korvane::kit::Mensaje siguiente() {
     for (;;) {

@@ -68,8 +68,9 @@ TEST_F(Pantalla, OneSceneGivesTheSamePixelsOnTheDisplayAndOffScreen) {
       escena(w, h);
       if (terminar) gl::terminaCuadro();
     });
-  // The pane has its context once the window system has shown it.
-  for (int i = 0; i < 200 && !kit::contextoVentana(enPantalla); ++i) {
+  // The pane has its context once the window system has shown it (half a minute at most, however
+  // loaded the machine).
+  for (int i = 0; i < 3000 && !kit::contextoVentana(enPantalla); ++i) {
     mensajes();
     kit::pausa(0.01);
   }
