@@ -269,6 +269,8 @@ void intOA() {
   }
   if (forma) {
     paso(h.ActModeloForma, "La regeneración del modelo de forma", "ActModeloForma");
+    // A shape update that failed leaves the model's mesh; nothing of it goes to the analysis.
+    if (EstadoProceso != 0) return;
     MCI_KVQZ();
   }
   if (coordenadas || forma || !longitudesCalculadas) {

@@ -102,6 +102,27 @@ char PUNARCO(const double c[2], double r, double a1, double a2, int n, double* p
 void intERE(const double A1[3], const double A2[3], const double B1[3], const double B2[3],
             int ndim, double X[3], int& estado, int modo);
 
+// ---- Superelement mesh ------------------------------------------------------------------------
+
+// "fichgen.dat" written in the run's scratch folder from INF_SE and COOR_SE (NSIST 0, TIMP 1,
+// OREN 0, TSAL "PEMO"): NSUP + NNUD + 8 records.
+void MGENFICH();
+void EscFichGen(int unidad, int NSUP, int NNUD, int NSIST, int TIMP, int OREN, const int* INF_SE,
+                const double* COOR_SE);
+// The superelement file read (listed in "fichgen.rst" beside the model), ordered by adjacency,
+// meshed (with the renumbering when its option is on) and transferred into the design model's
+// COOR and INFE. A bad file or an inconsistent superelement generates nothing and leaves the
+// model's mesh; EstadoProceso tells.
+void GeneraMalla();
+void SD_PEMO();
+// The shape-model update of a design: the built-in model built when the store has none (its
+// first mesh then compared with the analysis model), the control points, the curves, the
+// dependent points, the supernodes, the superelement file and the mesh, stopping at the first
+// step that fails.
+void ActModeloForma();
+// The store holds the shape model.
+bool ModeloFormaConstruido();
+
 // ---- Registration -----------------------------------------------------------------------------
 
 // Fills the design road's check of shape problems and the mapping's shape update.
