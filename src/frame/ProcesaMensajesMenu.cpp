@@ -102,6 +102,7 @@ constexpr EntradaOrden TablaOrdenes[] = {
     {40326, "Gráfico de superficie", false},
     {40328, "Gama de grises", false},
     {40331, "Colores suavizados", false},
+    {40335, "Representación de modelos AG", false},
     {40332, "Malla implosionada", false},
     {40334, "Perfiles a escala 1", false},
     {40336, "Valores de cargas", false},

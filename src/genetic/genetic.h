@@ -388,6 +388,7 @@ struct GraficosAG {
   std::function<void(std::string_view titulo)> tituloVentana;
   std::function<void()> limpiaVentana;  // the current window to the plot background
   std::function<void(std::string_view modo)> GraficosFVOpt;  // the series file plotted
+  std::function<void()> activaVentanas;  // the planned function windows opened
 };
 extern GraficosAG graficosAG;
 

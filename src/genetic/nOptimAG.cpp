@@ -396,6 +396,7 @@ void OrdenAlgoritmosGeneticos() {
   EstadoProceso = 0;
   DefVentanasFunciones("AG");
   if (EstadoProceso != 0) return;
+  if (graficosAG.activaVentanas) graficosAG.activaVentanas();
   comunAG.PRIMERAEVAL = 1;
   nOptimAG();
 }

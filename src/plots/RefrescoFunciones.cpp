@@ -7,19 +7,20 @@
 
 #include "files/files.h"
 #include "frame/frame.h"
+#include "genetic/genetic.h"
 #include "memory/memory.h"
 #include "optdata/optdata.h"
 #include "platform/gl/gl.h"
 #include "platform/kit/kit.h"
 #include "platform/rt/globals.h"
 #include "platform/rt/texto.h"
+#include "plots/graficos_interno.h"
 #include "plots/plots.h"
 #include "view/view.h"
 
 namespace korvane {
 
 PanelesGraficasKorvane PanelesGraficas;
-EnganchesGraficas enganchesGraficas;
 
 void DisposicionGraficas(int ancho, int alto) {
   auto& p = PanelesGraficas;
@@ -69,8 +70,15 @@ bool esAG() { return mismaPalabra(paramsControl.TIPEJ, "OPT_AG"); }
 // The repaint of a function window (exposure, resize, window image): the picture of the history
 // as it stands.
 void repintaVentana(bool terminar) {
-  PreparaVentanaFunciones();
-  if (hayFOBJ()) DibujaVentanaFunciones(false);
+  if (esAG()) {
+    // A genetic-algorithm run draws its own graphs: those of this window as last drawn.
+    graficos::Repintado r;
+    graficos::empieza(true);
+    DibFunsAG(gl::ventanaActualGL(), "rege");
+  } else {
+    PreparaVentanaFunciones();
+    if (hayFOBJ()) DibujaVentanaFunciones(false);
+  }
   if (terminar) gl::terminaCuadro();
 }
 
@@ -131,7 +139,7 @@ void DIBFUNSG(bool registrar) {
 void RefrescoFunciones() {
   if (Mp_Ventanas.funcionesDefinidas == 0) return;
   if (esAG()) {
-    if (enganchesGraficas.VerResOptimoAG) enganchesGraficas.VerResOptimoAG();
+    VerResOptimoAG();
     return;
   }
   if (hayBanderaEjecucion() && Mp_Ventanas.funcionesDefinidas != 0) DIBFUNSG(true);
@@ -173,11 +181,32 @@ void CierraVentanasFunciones() {
 
 void RegistraGraficas() {
   FijaPaso("IniGraficos", [](const std::string&) {
+    IniGraficos();
     IniRefresco();
     IniGraficasHistoria();
     IniAtributosGrafica("TODO");
     return 0;
   });
+  // The genetic algorithm draws its graphs with the charts, in the function windows opened here.
+  graficosAG.graficosEvolucion = graficosEvolucion;
+  graficosAG.GraficoBarras = GraficoBarras;
+  graficosAG.seleccionaVentana = [](int v) {
+    if (v > 0 && gl::ventanaActualGL() != v) gl::WglSelect(1, v, 2);
+  };
+  graficosAG.tituloVentana = [](std::string_view t) { kit::tituloVentana(gl::ventanaActualGL(), t); };
+  graficosAG.limpiaVentana = [] {
+    graficos::empieza(true);
+    graficos::termina();
+  };
+  graficosAG.GraficosFVOpt = [](std::string_view modo) {
+    NombreFVOpt = ArchivoSerieAG();
+    GraficosFVOpt(modo);
+  };
+  graficosAG.activaVentanas = ActivaVentanasFunciones;
+  RegistraOrden(1355, [](RegistroMensaje&) { EditorGraficos(); });
+  for (int n : {40223, 40316, 40322, 40324, 40325, 40326})
+    RegistraOrden(n, [](RegistroMensaje& r) { DibujaTipoGrafico(r.comando); });
+  RegistraOrden(OrdenModelosAG, [](RegistroMensaje&) { dia_ModelosAG(); });
   // The window set lays a function window out again on a resize: its panes follow its size.
   FijaPaso("DisposicionGraficas", [](const std::string& ventana) {
     int v = 0;

@@ -189,9 +189,17 @@ void kvF_cajaTexto(float x, float y, float xs[4], float ys[4], int n) {
 }
 
 void kvF_texto(float x, float y, std::string_view texto, int n) {
+  const int c = PrimitivasFunciones.colorFuente;
+  if (c < 1 || c > EntradasColor)
+    kvF_textoColor(x, y, texto, n, 0, 0, 0);
+  else
+    kvF_textoColor(x, y, texto, n, TablaColores.R[c], TablaColores.G[c], TablaColores.B[c]);
+}
+
+void kvF_textoColor(float x, float y, std::string_view texto, int n, float r, float g, float b) {
   const auto& p = PrimitivasFunciones;
   n = std::clamp(n, 0, static_cast<int>(texto.size()));
-  ColorFunciones(p.colorFuente);
+  gl::Color3f(r, g, b);
   float xs[4], ys[4];
   kvF_cajaTexto(x, y, xs, ys, n);
   float u = xs[0] - x, v = ys[0] + (ys[2] - ys[0]) / 3 - y;
@@ -203,16 +211,27 @@ void kvF_texto(float x, float y, std::string_view texto, int n) {
     u = ur;
     v = vr;
   }
-  gl::RasterPos2f(x + u, y + v);
+  // A position outside the window would make the raster position invalid and the whole text
+  // vanish: the raster starts inside the pane and is moved there in pixels.
+  const float X = x + u, Y = y + v;
+  const float ancho = p.derecha - p.izquierda, alto = p.arriba - p.abajo;
+  const bool dentro = X >= std::min(p.izquierda, p.derecha) && X <= std::max(p.izquierda, p.derecha) &&
+                      Y >= std::min(p.abajo, p.arriba) && Y <= std::max(p.abajo, p.arriba);
+  if (dentro || ancho == 0.0f || alto == 0.0f) {
+    gl::RasterPos2f(X, Y);
+  } else {
+    const float cx = p.izquierda + 0.5f * ancho, cy = p.abajo + 0.5f * alto;
+    gl::RasterPos2f(cx, cy);
+    gl::MueveRaster((X - cx) / ancho * (p.vx1 - p.vx0), (Y - cy) / alto * (p.vy1 - p.vy0));
+  }
   if (p.baseLista == 0 || n == 0) return;
   gl::TextoMarcado marca;
   marca.texto = std::string(texto.substr(0, static_cast<size_t>(n)));
   marca.cara = p.cara;
   marca.alto = p.altoPixeles;
-  const int c = std::clamp(p.colorFuente, 1, EntradasColor);
-  marca.r = TablaColores.R[c];
-  marca.g = TablaColores.G[c];
-  marca.b = TablaColores.B[c];
+  marca.r = r;
+  marca.g = g;
+  marca.b = b;
   gl::MarcaTexto(marca);
   std::string codigos;
   codigos.reserve(static_cast<size_t>(n));

@@ -16,6 +16,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace korvane {
 
@@ -77,6 +78,8 @@ void kvF_creaFuente(int cara, int color, int alineacionH, int alineacionV, float
 // Corners of the box of n characters placed at (x, y) with the current font.
 void kvF_cajaTexto(float x, float y, float xs[4], float ys[4], int n);
 void kvF_texto(float x, float y, std::string_view texto, int n);
+// The same text in a colour of its own (red, green, blue 0..1).
+void kvF_textoColor(float x, float y, std::string_view texto, int n, float r, float g, float b);
 // The colour table entry as the current GL colour (outside the table: black).
 void ColorFunciones(int color);
 
@@ -190,12 +193,6 @@ void PreparaVentanaFunciones();
 void ActivaVentanasFunciones();
 void CierraVentanasFunciones();
 
-// What the refresh needs of later parts of the program: the genetic algorithm's own display of
-// its best design (the execution type "OPT_AG").
-struct EnganchesGraficas {
-  std::function<void()> VerResOptimoAG;
-};
-extern EnganchesGraficas enganchesGraficas;
 
 // ---- History graphs -----------------------------------------------------------------------
 
@@ -215,6 +212,148 @@ void REP_DFOB(int fila, int panel, int panelBarras, const DimensionesHistoria& d
 // The y range of an adaptive graph at the current row: at row 1 from the values, later widened
 // to hold them; the ends ordered, an empty range widened by 1 on each side.
 void RangoAdaptativo(int fila, std::span<const float> valores, float& inicio, float& fin);
+
+// ---- Charts: lines, bars and surfaces --------------------------------------------------------
+
+// Palette numbers of the curves and bars of the charts (0, 16, ..., 240).
+extern std::array<int, 16> ColoresCurvas;
+// The hardcopy pages written while the graphs are printed (ImprimiendoGraficos), in order.
+std::vector<std::string>& PaginasImpresas();
+
+// The value range of a chart and the power of ten its values are shown divided by.
+struct RangoGrafico {
+  float abajo = 0, arriba = 1, escala = 1;
+  std::string sufijo;  // "/1.0E+03" and the like, or empty
+};
+// The line chart: Y(1..nValores, 1..nSeries) of leading dimension mValores.
+RangoGrafico RangoEvolucion(const float* Y, int mValores, int nValores, int nSeries);
+void graficosEvolucion(const float* Y, int mValores, int nValores, int mSeries, int nSeries,
+                       std::string_view modo, std::string_view titulo, std::string_view tituloX,
+                       std::string_view tituloY);
+// The stacked bar chart; topeY, when not 0, the top of the value axis.
+RangoGrafico RangoBarras(const float* Y, int mValores, int nValores, int nSeries, float topeY);
+void GraficoBarras(const float* Y, int mValores, int nValores, int mSeries, int nSeries,
+                   std::string_view modo, std::string_view titulo, std::string_view tituloX,
+                   std::string_view tituloY, float topeY);
+
+// The settings of the surface charts, defaults at start-up, changed by the graphics editor.
+struct ConfGraficosKorvane {
+  float AngRot = 90.0f, AngEle = 22.5f;
+  int G3D = 1;  // 1 a three-dimensional surface, 0 flat filled contours
+  float GvpX = 0.0f, GvpY = 0.0f, FacZ = 1.0f;
+  int FilX = 0, FilY = 0, FilZ = 0;
+  float FilXMin = 0, FilXMax = 0, FilYMin = 0, FilYMax = 0, FilZMin = 0, FilZMax = 0;
+  int FilMinZ = 0, FilMaxZ = 0;
+  int EscX = 0, EscY = 0, EscZ = 0;
+  float EscXMin = 0, EscXMax = 0, EscYMin = 0, EscYMax = 0, EscZMin = 0, EscZMax = 0;
+  int VarX = 1, VarY = 2;
+};
+extern ConfGraficosKorvane ConfGraficos;
+void IniGraficos();
+// The chart of the points (X, Y, Z) into the current window: Z is multiplied by FacZ in place;
+// ZMin and ZMax, the z range, come back as drawn (cut, or the fixed range).
+void GraficoSuperficie(int N, float* X, float* Y, float* Z, std::string_view titulo,
+                       std::string_view tituloX, std::string_view tituloY, std::string_view tituloZ,
+                       float& ZMin, float& ZMax);
+// Its rules: the colour of band k (1..31), the start of the z range cut downwards to a round
+// value, the format of the key's labels, the value and group filters (the points that remain),
+// and the gridding of the points onto gx x gy nodes by inverse-distance weights within the
+// search rectangle of full widths wx, wy (NaN where no point is near; node (i, j) at i gy + j).
+int ColorBanda(int k);
+float CortaZMin(float zmin, float zmax);
+std::string FormatoClave(float zmax);
+int FiltraPuntos(std::vector<float>& x, std::vector<float>& y, std::vector<float>& z);
+std::vector<float> RejillaSuperficie(const std::vector<float>& x, const std::vector<float>& y,
+                                     const std::vector<float>& z, int gx, int gy, float x0, float x1,
+                                     float y0, float y1, float wx, float wy);
+
+// ---- Charts of the genetic algorithm's files ------------------------------------------------
+
+// A chart window: the chart drawn into it now and kept, so that a repaint (on screen, or the
+// window's image) draws it again without reading its data again.
+void DibujaEnVentana(int ventana, std::function<void()> grafico);
+void OlvidaGraficoVentana(int ventana);
+// The items of a list-directed record (blanks or commas between items, quoted texts with their
+// doubled quotes); false for an unclosed quote.
+bool LeeListaLibre(std::string_view linea, std::vector<std::string>& items);
+// The trace of a run: G generations of P individuals, V variables per record.
+struct TrazaAG {
+  int G = 0, P = 0, V = 0;
+  std::vector<float> variables;  // record t's variable j at t V + j (from 0)
+  std::vector<float> F;
+};
+// false, with the file's name and the record reached reported, when it is missing or short.
+bool LeeTrazaAG(const std::string& archivo, TrazaAG& t);
+// The points of a surface of the trace: over the plane of variables VarX and VarY (each within
+// 1 .. V) or over generation and individual (-g, -p); z the penalised value or, for the fitness,
+// its largest less it.
+void PlanoTrazaAG(const TrazaAG& t, bool variables, bool ajuste, int VarX, int VarY, std::vector<float>& X,
+                  std::vector<float>& Y, std::vector<float>& Z);
+// "SPXY", "SAXY", "SPGP", "SAGP" or "Todo" of the trace in the results folder, into the current
+// window.
+void SuperficiesAG(std::string_view modo, int VarX, int VarY);
+// The result file of a parametric series.
+struct SerieAG {
+  std::string tituloX, tituloY, titulo;
+  std::vector<float> A, B, FVOpt, NIterDV, FPMedia, MedFVOpt;
+};
+bool LeeSerieAG(const std::string& archivo, SerieAG& s);
+// The z range of a column: its least .. its largest (at least one more with almenosUno).
+void RangoSerie(const std::vector<float>& v, bool almenosUno, float& zmin, float& zmax);
+// The name of the series' result file (the chooser of kind "GRAF" changes it).
+extern std::string NombreFVOpt;
+// "SelFich", "FVOpt", "NIterDV", "FPMedia", "MedFVOpt" or "Todo", into the surface window.
+void GraficosFVOpt(std::string_view modo);
+// The surface window opened (when it is not) and its handle kept.
+void AbreVentanaSuperficie(int& ventana);
+
+// ---- The graphics command editor -----------------------------------------------------------
+
+constexpr int DialogoEditorGraficos = 116, CampoArbolGraficos = 1355, BotonActualizarGraficos = 1353,
+              BotonSalirGraficos = 1354;
+struct EstadoEditorGraficos {
+  int tipo = 40324;           // the current plot kind (a menu item)
+  int ultimoDibujado = 0;     // what a repaint of the graph pane draws again
+  std::string comando;        // the last command line, 80 characters
+  std::string mensaje;        // the message to show once in the command pane
+  int panel = 0, comandos = 0;  // the graph pane and the command pane
+  std::string textoComandos;    // what the command pane showed when the editor closed
+  bool abierto = false, salir = false;
+};
+extern EstadoEditorGraficos EditorGraficosEstado;
+// Command 1355: the editor until it is closed.
+void EditorGraficos();
+// What a command line asks; a settings command changes ConfGraficos and draws nothing.
+enum class AccionEditor { Nada, Dibujar, Borrar, Ayuda, Salir, Ajuste, Desconocido };
+AccionEditor OrdenGraficos(std::string_view linea);
+// A line entered in the command pane: its echo, its effect, its answer.
+void LineaEditorGraficos(std::string_view texto);
+void AyudaGraficos();
+// The plot kind of a menu item (40239 .. 40242 the trace's surfaces, 40316 the choice of a
+// series file, 40322 .. 40326 its surfaces; the others only their word in the status bar).
+void DibujaTipoGrafico(int item);
+
+// ---- Replay of stored designs, design space ---------------------------------------------------
+
+constexpr int DialogoModelosAG = 113, BotonRepresentarModelosAG = 10, BotonPararModelosAG = 11,
+              BotonSalirModelosAG = 12;
+// Command of the replay dialog (a number of the plots' own).
+constexpr int OrdenModelosAG = 40335;
+// The generations a run stored (0 without a run).
+int GeneracionesGuardadasAG();
+// Replays generations GenIni .. GenFin and individuals IndIni .. IndFin of the stored designs
+// with a pause after each; stops at an error or an interruption. The designs replayed.
+int RepModelosAG(int GenIni, int GenFin, int IndIni, int IndFin, float Pausa);
+// The report line of a replayed design, and one of its values (11 columns, 4 digits).
+std::string LineaReplay(bool estructural, int g, int i, double Fo, double Fp, double PT, double PE,
+                        double PD, double PU);
+std::string ValorReplay(double v);
+// Dialog 113 "Representación de modelos de Algoritmos Genéticos".
+void dia_ModelosAG();
+// The penalised value on a 100 x 100 grid of two values, and its surface.
+void EspacioDiseno();
+void DibujaEspacioDiseno(const float* Z, float XMin, float XMax, float YMin, float YMax, float ZMin,
+                         float ZMax, int NX, int NY);
 
 // The steps of the plots in the frame: the start-up defaults, the window set's layout and
 // refresh of the function windows.

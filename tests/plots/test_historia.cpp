@@ -134,15 +134,13 @@ TEST_F(Historia_, WithoutWindowsOrRunFlagsARefreshDoesNothing) {
   Mp_Ventanas.funcionesDefinidas = 0;
   refresco("IVF ", 1.0);
   EXPECT_EQ(NITFUN, 0);
-  // A genetic-algorithm run shows its own best design instead.
+  // A genetic-algorithm run shows its own best design instead (none before its first
+  // generation): nothing is recorded.
   Mp_Ventanas.funcionesDefinidas = 1;
   paramsControl.TIPEJ = "OPT_AG  ";
-  int veces = 0;
-  enganchesGraficas.VerResOptimoAG = [&] { ++veces; };
   refresco("IVF ", 1.0);
-  enganchesGraficas.VerResOptimoAG = {};
-  EXPECT_EQ(veces, 1);
   EXPECT_EQ(NITFUN, 0);
+  EXPECT_EQ(EstadoProceso, 0);
 }
 
 TEST_F(Historia_, AMissingArrayEndsTheRefreshWithItsReport) {

@@ -188,6 +188,9 @@ void PopAttrib();
 void PassThrough(float marca);
 // glBitmap of no size: moves nothing, but in feedback mode it marks the raster position.
 void MarcaRaster();
+// Moves the current raster position by (dx, dy) pixels (a position outside the window stays
+// valid, so that a text may begin there and run into it).
+void MueveRaster(float dx, float dy);
 
 void GetDoublev(Enum que, double* v);
 void GetFloatv(Enum que, float* v);

@@ -319,6 +319,11 @@ void MarcaRaster() {
   glBitmap(0, 0, 0, 0, 0, 0, nullptr);
 }
 
+void MueveRaster(float dx, float dy) {
+  cierra();
+  glBitmap(0, 0, 0, 0, dx, dy, nullptr);
+}
+
 void GetDoublev(Enum que, double* v) {
   cierra();
   glGetDoublev(que, v);

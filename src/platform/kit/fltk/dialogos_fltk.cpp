@@ -130,6 +130,13 @@ void pulsaBoton(Fl_Widget* w, void* dato) {
     if (d.ventana && w->window() == d.ventana.get()) d.pulsado = boton;
 }
 
+void eligeEnArbol(Fl_Widget* w, void* dato) {
+  auto* t = static_cast<Fl_Tree*>(w);
+  if (t->callback_reason() == FL_TREE_REASON_SELECTED && t->callback_item() &&
+      !t->callback_item()->has_children())
+    pulsaBoton(w, dato);
+}
+
 void cierraVentanaDialogo(Fl_Widget* w, void*) {
   // The window manager's close (or Escape) answers what the caller gave as the default.
   for (auto& [n, d] : dialogos())
@@ -194,6 +201,8 @@ Fl_Widget* construye(DialogoFltk& d, const CampoDialogo& c) {
     case CampoDialogo::Arbol: {
       auto* t = new Fl_Tree(x, y, w, h, rotulo);
       t->showroot(0);
+      // Choosing an item is a notice of the dialog, as a push button of the tree's number.
+      t->callback(eligeEnArbol, reinterpret_cast<void*>(static_cast<intptr_t>(c.id)));
       return t;
     }
     case CampoDialogo::Rejilla: return new Rejilla(x, y, w, h);
@@ -313,6 +322,13 @@ bool campoFltk(int n, int campo, std::string& texto) {
     case CampoDialogo::Deslizador:
       texto = numeroDe(static_cast<Fl_Valuator*>(w)->value());
       return true;
+    case CampoDialogo::Arbol: {
+      // The label of the item selected; without one, the program's own value.
+      const Fl_Tree_Item* i = static_cast<Fl_Tree*>(w)->first_selected_item();
+      if (!i || !i->label()) return false;
+      texto = deUtf8(i->label());
+      return true;
+    }
     default:
       return false;  // what only the program writes: the kit's value
   }
