@@ -282,3 +282,29 @@ TEST(Replay_, ReportValuesHaveFourSignificantDigits) {
 
 }  // namespace
 }  // namespace korvane::prueba
+
+namespace korvane::prueba {
+namespace {
+
+TEST_F(Replay, TheDesignSpaceEvaluatesAHundredByAHundredGridAndDrawsItsSurface) {
+  // A penalised value that grows with both values of the grid.
+  auto registra = enganchesAG.evaluacion;
+  enganchesAG.evaluacion = [registra](int J, double* X, int NX, double& Fp, double& Fo, double& PT, double& PE,
+                                      double& PD, double& PU, int& IVALIDO) {
+    registra(J, X, NX, Fp, Fo, PT, PE, PD, PU, IVALIDO);
+    Fp = -(X[0] + 2 * X[NX - 1]);
+    return true;
+  };
+  ASSERT_EQ(gl::WglSelect(1, ventana, 2), 0);
+  const Retro r = Retro::de([] { EspacioDiseno(); });
+  ASSERT_EQ(vistos_.size(), 10000u);
+  EXPECT_FLOAT_EQ(static_cast<float>(vistos_.front()[0]), 0.35f);
+  EXPECT_FLOAT_EQ(static_cast<float>(vistos_.back()[0]), 35.0f);
+  EXPECT_DOUBLE_EQ(vistos_.front()[2], 1.0) << "the outer index is the individual";
+  EXPECT_TRUE(r.tieneTexto("Espacio de diseño"));
+  EXPECT_TRUE(r.tieneTexto("Variable X1"));
+  EXPECT_FLOAT_EQ(ConfGraficos.AngRot, 90.0f) << "the settings of the surfaces stay";
+}
+
+}  // namespace
+}  // namespace korvane::prueba
