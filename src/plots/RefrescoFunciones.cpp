@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "files/files.h"
 #include "frame/frame.h"
@@ -203,6 +204,22 @@ void RegistraGraficas() {
     GraficosFVOpt(modo);
   };
   graficosAG.activaVentanas = ActivaVentanasFunciones;
+  // The evolution window of the nonlinear analysis: the load factor and its increment against
+  // the accepted steps.
+  FijaPaso("graficosEvolucion", [](const std::string& ventana) {
+    int v = 0;
+    for (char c : ventana)
+      if (c >= '0' && c <= '9') v = 10 * v + (c - '0');
+    const EvolucionANL& e = DatosEvolucionANL();
+    if (v <= 0 || !kit::existeVentana(v)) return 0;
+    std::vector<float> Y(e.lambda);
+    Y.insert(Y.end(), e.dlambda.begin(), e.dlambda.end());
+    const int n = static_cast<int>(e.lambda.size());
+    DibujaEnVentana(v, [Y, n] {
+      graficosEvolucion(Y.data(), n, n, 2, 2, "ANL ", "Análisis no lineal", "Iteración", "Factor de carga");
+    });
+    return 0;
+  });
   RegistraOrden(1355, [](RegistroMensaje&) { EditorGraficos(); });
   for (int n : {40223, 40316, 40322, 40324, 40325, 40326})
     RegistraOrden(n, [](RegistroMensaje& r) { DibujaTipoGrafico(r.comando); });

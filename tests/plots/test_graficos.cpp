@@ -298,3 +298,32 @@ TEST_F(Graficos, PrintingEndsAPageAfterEachChart) {
 
 }  // namespace
 }  // namespace korvane::prueba
+
+namespace korvane::prueba {
+namespace {
+
+TEST_F(Graficos, TheNonlinearEvolutionWindowDrawsTheLoadFactorOfEachAcceptedStep) {
+  RegistraGraficas();
+  VentanaEvolucionANL("ABRIR");
+  for (int paso = 1; paso <= 3; ++paso) {
+    DialogoANL.aceptados = paso;
+    DialogoANL.lambda = 0.25 * paso;
+    DialogoANL.dlambda = 0.25;
+    VentanaEvolucionANL("PUNTO");
+  }
+  const int v = DatosEvolucionANL().ventana;
+  ASSERT_EQ(gl::WglSelect(1, v, 2), 0);
+  const Retro r = Retro::de([v] { gl::dibujaVentana(v, false); });
+  EXPECT_TRUE(r.tieneTexto("Análisis no lineal"));
+  EXPECT_TRUE(r.tieneTexto("Factor de carga"));
+  int curvas = 0;
+  for (const auto& p : r.primitivas)
+    if ((p.tipo == gl::FB_LINE || p.tipo == gl::FB_LINE_RESET) && p.v[0].r + p.v[0].g + p.v[0].b > 0.01f) ++curvas;
+  EXPECT_EQ(curvas, 2 * 3) << "two curves of four points";
+  VentanaEvolucionANL("CERRAR");
+  DialogoANL = EstadoDialogoANL{};
+  FijaPaso("graficosEvolucion", {});
+}
+
+}  // namespace
+}  // namespace korvane::prueba
