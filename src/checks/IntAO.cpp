@@ -332,9 +332,17 @@ void ERESTS(int nrest) {
   if (nrt > 0) MRESTT(v, K);
   if (EstadoProceso != 0) return;
   vista();
+  // The macro-element blocks compute every entry of their range.
+  auto computadas = [&](int desde) {
+    for (int k = desde + 1; k <= K && k <= nrest; ++k) v.puesta[static_cast<std::size_t>(k - 1)] = 1;
+  };
+  int desde = K;
   if (nrpg > 0 && MRESTPG_V(v.rest, v.irest, nrest, nrpg, K) != 0) return;
+  computadas(desde);
   vista();
+  desde = K;
   if (nrpl > 0 && mrestpl_v(v.rest, v.irest, nrest, nrpl, K) != 0) return;
+  computadas(desde);
   vista();
   if (nre > 0) MRESTE(v, K);
   if (EstadoProceso != 0) return;
@@ -344,6 +352,19 @@ void ERESTS(int nrest) {
   vista();
   if (nreg > 0) MREST_EG(v, K);
   if (EstadoProceso != 0) return;
+  // Which entries this evaluation computed, for the drivers' completion of the vector (an
+  // entry left out keeps no value, a computed 0.0 is an active constraint).
+  int e = 0;
+  if (EXISTE("REST_EV", e) == 0 && e) {
+    std::vector<int> ev(static_cast<std::size_t>(std::max(nrest, 0)));
+    for (int k = 0; k < nrest; ++k) ev[static_cast<std::size_t>(k)] = v.puesta[static_cast<std::size_t>(k)] ? 1 : 0;
+    int n1 = 0, n2 = 0, n3 = 0, w = 0;
+    std::string tipo;
+    if (TAMANO("REST_EV", n1, n2, n3, tipo, w) == 0 && n1 >= nrest) {
+      ev.resize(static_cast<std::size_t>(n1) * n2 * n3, 0);
+      ESCMDE("REST_EV", ev);
+    }
+  }
   if (K != nrest) {
     AVISO1("IFERR", " ** ERROR **");
     AVISO1("IFERR", "    Numero de restricciones calculadas (" + std::to_string(K) +

@@ -12,6 +12,7 @@
 #include "input/modelo.h"
 #include "input/modelo2.h"
 #include "optdata/optdata.h"
+#include "optimisation/optimisation.h"
 #include "plots/plots.h"
 #include "problems/problems.h"
 #include "shape/shape.h"
@@ -29,6 +30,7 @@ void EnlazaSubsistemas() {
   RegistraForma();          // the shape problems' built-in models on that road and in the mapping
   RegistraPasosAnalisis();  // numbering at the load, the analysis
   RegistraComprobaciones(); // the member checks of lattice, NBE-MV and concrete members
+  RegistraOptimizacion();   // the dispatcher, its methods and the optimisation commands
   RegistraServiciosInformacion();  // the node types after a model read
   RegistraPasosEstados();   // combined load states and envelopes after the analysis
   RegistraListados();       // the data and result listings

@@ -11,6 +11,7 @@
 #include "memory/memory.h"
 #include "optdata/opciones.h"
 #include "optdata/optdata.h"
+#include "optimisation/optimisation.h"
 #include "platform/rt/globals.h"
 #include "platform/rt/texto.h"
 
@@ -136,6 +137,8 @@ void RegistraPasosDiseno() {
   // the new model's files are open (its banner and echo belong to that model's evolution file).
   FijaPaso("OpcionesOptimizacion", [](const std::string& archivo) {
     IniParamsControl();
+    // A new problem: the run flags and the set-up record of the drivers start again.
+    ReiniciaEjecucion();
     EscrituraDatos = 0;
     EscrituraResultados = 0;
     if (archivo.empty()) CONFOPT();

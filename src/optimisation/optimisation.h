@@ -1,8 +1,10 @@
 // Optimisation drivers: the variable transformation between design variables and optimisation
 // variables (VDIS = VCD0 + MTRS x VOPT) and the small helpers the drivers share.
 #pragma once
+#include <array>
 #include <functional>
 #include <span>
+#include <string>
 #include <string_view>
 
 namespace korvane {
@@ -41,6 +43,158 @@ struct EnganchesMapeo {
   std::function<void()> MACOOR, ActModeloForma, MAPROM;
 };
 extern EnganchesMapeo enganchesMapeo;
+
+// ---- Run state of the optimisation ----------------------------------------------------------
+
+// The run flags of the drivers: an evaluation is due before the next mathematical-programming
+// step (IEVPEN), the evaluation set-up has been done (IPREPA), new values or derivatives wait
+// for their transfer (INUEVF, INUEVD); whether M_FUNCS has made its set-up and whether the
+// workspace of the approximate optimisation has been made once.
+struct BanderasOptimizacion {
+  int IEVPEN = 1, IPREPA = 0, INUEVF = 0, INUEVD = 0;
+  bool preparado = false, espacioAproximado = false;
+};
+extern BanderasOptimizacion banderasOptimizacion;
+// The state of a fresh program, given again at every load (a new problem in the store).
+void ReiniciaEjecucion();
+
+// ---- Order vector and evaluation processor ---------------------------------------------
+
+// Puts ("PO"), cancels ("AO") or clears ("IO") a 4-character order of the processor "MPEFDA"
+// in OFDA. Failures: the errors-file lines and ErrorIrrecuperable naming "ORDPRO".
+void ORDPRO(std::string_view procesador, std::string_view orden, std::string_view accion);
+// The flags of one reading of the orders (OPEFDA).
+enum BanderaOrden {
+  kOrdenObjetivo, kOrdenRestricciones, kOrdenDerObjetivo, kOrdenDerRestricciones, kOrdenCrea,
+  kOrdenEvalua, kOrdenCompleta, kOrdenTransforma, kOrdenTransfiere, kOrdenEscalas, kOrdenImprime
+};
+using BanderasOrdenes = std::array<int, 11>;
+// Reads OFDA into the flags, the first-evaluation marker (ILLA) and the print level (0 to 3).
+void OPEFDA(BanderasOrdenes& banderas, int& primera, int& nivel);
+// Carries out the orders queued in OFDA: create the result vectors, evaluate the design,
+// complete the constraints, transform the derivatives, scale and transfer, print.
+void MPEFDA();
+// The result vectors of the design problem, created or cleared.
+void MDEFDA();
+// Every inequality constraint without a value gets 999.0 (MPCOMR looks REST up; EPCOMR works
+// on it). An entry the last evaluation computed keeps its value, 0.0 included.
+void MPCOMR();
+void EPCOMR(double* rest, const int* evaluada, int nrest, int nigualdades);
+// The design-results listing of the print orders of DAT_IRD.
+void MIMPRO();
+
+// ---- Transfer and scaling -----------------------------------------------------------------
+
+// DF and DG from DFOB and DRES through MTRS (DG in the scale of G).
+void MTRSDA();
+// New scale factors (SCFO, SCRE) and the transfer of the scaled values into F, G and DF.
+void MESFDA(int nuevasEscalas, int transferencia);
+
+// ---- Evaluation of the current design -------------------------------------------------------
+
+// Mode 1: the evaluation with the set-up of a run (transformation, first evaluation, reduction
+// of the constraint set, the method's workspace, scale factors); 0 a plain evaluation (the
+// set-up still runs when none has been made since the load).
+void M_FUNCS(int modo);
+// Marks in IRES the constraints to compute: "RESD" the design constraints, "RESO" those
+// handed to the solver.
+void MRESTI(std::string_view operacion);
+void ERESTI(int nrest, int nigualdades, std::span<const int> irdc, bool hayIrdc, std::span<int> ires,
+            std::span<const int> indr, int m, std::string_view operacion);
+// The structural problem: the design into the model, the analysis when constraints are wanted,
+// the objective and the constraint vector.
+void MPTOEF(int objetivo, int restricciones, int nivel);
+// The design properties on catalogue profiles (kept with 1) or back to continuous values.
+void M_VDISC(int mantener);
+void M_VCONT();
+// The von Mises constraint of an element in a load state: 1 - TVMG / SIGT. 0, or 1 failed.
+int dten_eb(int elemento, int estado, double& valor);
+
+// ---- Dispatcher and automatic mode ----------------------------------------------------------
+
+// An optimisation command: the 9-character method word ("AUTO     ", "CRIT_OPTI" ...).
+void MP_OPTIM(std::string_view palabra, int& estado);
+// The method flags of the word (one of 11 set).
+enum MetodoOptimizacion {
+  kAutomatico, kStressRatio, kSuperficieRespuesta, kRedimensionado, kEscalado, kProgramacionMatematica,
+  kDiscretizacion, kContinuas, kCatalogo, kEvaluacion, kRedibujo
+};
+void oopti(std::string_view palabra, std::array<int, 11>& metodos);
+// The decisions of the automatic mode; `primera` 1 for the first, 0 for the second; `tipo` the
+// code of the execution type (0 on the first call).
+void oauto(int primera, int& conjunta, int& continua, int& resultados, int& capacidades, int& sensibilidades,
+           int& tipo, int& discretiza);
+// The automatic sequence and its mathematical-programming step.
+void MPCONTI();
+void MPCONTI_PM();
+// The window words of the step under way (CABG) and of the histories shown (REFU), and the
+// redraw of the model and function windows.
+void TituloVentanas(std::string_view cabg, std::string_view refu);
+void RepMF();
+
+// ---- Constraint-set reduction and revision -------------------------------------------------
+
+// Chooses the constraints handed to the solver (ICON words 1, 2, INDR, I_REST column 4, RESTA,
+// DRES, IDRES).
+void MREDRE();
+// The worker on plain vectors; `restas`/`indr` of NREST entries, the retained count out.
+struct DatosReduccion {
+  double VMAXRO = 1.0;
+  int NMINRO = 1, NMAXRO = 1, NMINRP = 1;
+  bool REDRI = false, IMPRED = false, IMPRIN = false;
+  double MAXDRI = 0.0;
+};
+int REDRES(int nrest, int me, std::span<const double> rest, const DatosReduccion& d, std::span<int> indr,
+           std::span<char> repetida, std::span<char> obligatoria, int& retenidas, double& vact);
+// Marks the repeated constraints (values within tol of an earlier unmarked one); the count of
+// marked ones.
+int RESTRE(std::span<const double> rest, double tol, std::span<char> repetida, bool lista);
+// Marks the mandatory constraints of each design property; their count. Failures of the
+// information services end the marking with the marks made (message "En RESTMIN").
+int RESTMIN(std::span<const double> rest, const DatosReduccion& d, std::span<const char> repetida,
+            std::span<char> obligatoria);
+// Sorts the values ascending (stable), carrying their former positions, and lists them.
+void ORDLIS(std::span<double> valores, std::span<int> posiciones);
+// The constraint revision: a violation beyond -ACC (both flags), the largest violation.
+void MREVRE(int& violada, int& segunda, double& maxima);
+
+// ---- Design results ---------------------------------------------------------------------
+
+// The final results of a run: for the structural problem the final analysis and listings (the
+// results listing only when estado is 0); otherwise a last evaluation and its listing.
+void MP_RESU(int& estado);
+// The design-results listing of the orders of ORDA on the evolution file.
+void MP_RESD();
+
+// ---- Workspace of the direct optimisation ----------------------------------------------
+
+// The solver vectors F, G, DF, DG and ACTI for ICON words 1 and 3.
+void ASMEOP();
+
+// ---- The methods ---------------------------------------------------------------------
+
+// The methods the dispatcher runs, each filled by the file that builds it (RegistraMetodos);
+// an empty one says that it is not available and stops the command.
+struct EnganchesMetodos {
+  std::function<void()> MP_StressRatio;
+  // (evaluation before the first resize, evaluation after the last, iterations, lower bound)
+  std::function<void(int antes, int despues, int iteraciones, double cota)> StressRatio;
+  std::function<void()> mp_EscalV;
+  std::function<void(int primera, int& estado)> M_ESCD;
+  std::function<void(int a, int b, int c)> MREDIM;
+  std::function<void()> MOPT_SR;
+  std::function<void()> MP_OPTIM_DIRE;
+  std::function<void()> MP_OPTIM_APRO;
+  std::function<void(int primera)> ASMEAP;
+  std::function<void(int modo)> MVDISC;
+  std::function<void()> MRESB;
+  // The redraws of the windows (none headless).
+  std::function<void()> RedibujaModelo, RefrescoFunciones;
+};
+extern EnganchesMetodos enganchesMetodos;
+// Fills the methods built so far, the redraws, the von Mises check of the evaluation and the
+// commands of the optimisation menu.
+void RegistraOptimizacion();
 
 // Position (from 1) of the first entry equal to the value, 0 when none.
 int IPOSVE(int n, std::span<const int> v, int valor);

@@ -79,16 +79,20 @@ TEST(ProgramaAG, ABadGroupStopsTheLoad) {
   }
 }
 
-// The example of the genetic algorithm: loaded headless, and its run says what it lacks while the
-// drivers cannot evaluate designs.
-TEST(ProgramaAG, TheExampleLoadsAndItsRunNeedsTheDriversEvaluation) {
+// The example of the genetic algorithm run headless through the drivers' evaluation: the least
+// weight of the catalogue of areas. The truss is determinate (N = 0, -27.5, 12.5 kN): the
+// smallest areas of the list 3e-5 .. 2.4e-4 that hold 2.75e5 are 3e-5, 1.2e-4 and 6e-5, and
+// 78.5 (4 x 3e-5 + 3 x 1.2e-4 + 5 x 6e-5) = 0.06123.
+TEST(ProgramaAG, TheExampleRunsThroughTheDriversEvaluation) {
   CarpetaTemporal dir;
   std::filesystem::copy_file(std::string(KORVANE_TEST_DATA) + "/../../examples/celosia_ag.kvz",
                              dir.archivo("celosia_ag.kvz"));
   ASSERT_EQ(ejecutaKorvane(dir, "celosia_ag.kvz", "40121\n40124\n"), 0);
   const std::string avs = texto(dir, "celosia_ag.avs");
-  EXPECT_NE(avs.find("La evaluación de diseños (MPEFDA)"), std::string::npos) << avs;
+  EXPECT_EQ(avs.find("no está disponible"), std::string::npos) << avs;
   EXPECT_EQ(avs.find("No hay ningún modelo cargado"), std::string::npos) << avs;
+  EXPECT_NE(texto(dir, "celosia_ag.evd").find(" Valor mínimo Función objetivo            6.1230000000E-002"),
+            std::string::npos);
 }
 
 // The same problem loaded in the process: the flagged variables 1 and 3 are the parameters.

@@ -1,0 +1,140 @@
+// Transfer of a design's values and derivatives to the solver: MTRSDA takes the derivatives
+// from the design variables to the optimisation variables, MESFDA makes the scale factors and
+// hands the scaled values to F, G and DF.
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "files/files.h"
+#include "memory/memory.h"
+#include "optdata/opciones.h"
+#include "optimisation/interno.h"
+#include "optimisation/optimisation.h"
+#include "platform/rt/texto.h"
+
+namespace korvane {
+
+namespace {
+
+// Per optimisation variable: -1 when MTRSDA has just put its objective derivative into DF
+// (MESFDA then scales it once), 1 while a design variable behind it waits for its derivative.
+std::vector<int> derivadaOpt;
+
+bool busca(const char* nombre, int& p) { return BUSCA(nombre, p) == 0; }
+
+}  // namespace
+
+void MTRSDA() {
+  diseno::ParDiseno par;
+  auto falla = [] { ErrorIrrecuperable("MTRSDA"); };
+  std::vector<int> icpd, icon, indv, idfo, idres, indr;
+  std::vector<double> mtrs, dfob, dres, scre;
+  if (!par.ok() || !optim::icpd(icpd) || !optim::icon(icon)) return falla();
+  const int nvdis = icpd[2], n = icon[2], m = icon[0];
+  int pdf = 0, pdg = 0;
+  if (!busca("DF", pdf) || !busca("DG", pdg) || !optim::leeE("INDV", indv) || !optim::leeD("MTRS", mtrs) ||
+      !optim::leeD("DFOB", dfob) || !optim::leeE("IDFO", idfo))
+    return falla();
+  const int filasM = optim::filas("MTRS"), mmax = optim::filas("DG");
+  derivadaOpt.assign(static_cast<std::size_t>(std::max(n, 0)), 0);
+  auto T = [&](int i, int j) { return mtrs[static_cast<std::size_t>((i - 1) + filasM * (j - 1))]; };
+  for (int j = 1; j <= n; ++j) {
+    int& flag = derivadaOpt[static_cast<std::size_t>(j - 1)];
+    if (nvdis < 1) {
+      dobleMD(pdf + j - 1) = 0.0;
+      flag = -1;
+      continue;
+    }
+    bool listas = true;
+    double suma = 0.0;
+    for (int i = 1; i <= nvdis; ++i) {
+      if (T(i, j) == 0.0) continue;
+      if (idfo[static_cast<std::size_t>(i - 1)] != -1) listas = false;
+      suma += T(i, j) * dfob[static_cast<std::size_t>(i - 1)];
+    }
+    if (listas) {
+      dobleMD(pdf + j - 1) = suma;
+      flag = -1;
+    } else {
+      flag = 1;
+    }
+  }
+  if (m < 1) return;
+  if (!optim::leeD("DRES", dres) || !optim::leeE("IDRES", idres) || !optim::leeE("INDR", indr) ||
+      !optim::leeD("SCRE", scre))
+    return falla();
+  const int filasR = optim::filas("DRES");
+  if (filasR < m || mmax < m || static_cast<int>(indr.size()) < m) return falla();
+  // The gradients take the scale of their constraint, as G does.
+  for (int r = 1; r <= m; ++r) {
+    const int k = indr[static_cast<std::size_t>(r - 1)];
+    const double s = k >= 1 && k <= static_cast<int>(scre.size()) && scre[static_cast<std::size_t>(k - 1)] != 0.0
+                         ? scre[static_cast<std::size_t>(k - 1)]
+                         : 1.0;
+    for (int j = 1; j <= n; ++j) {
+      const int iv = indv[static_cast<std::size_t>(j - 1)];
+      if (iv < 1 || iv > nvdis || idres[static_cast<std::size_t>((r - 1) + filasR * (iv - 1))] != -1) continue;
+      double suma = 0.0;
+      for (int i = 1; i <= nvdis; ++i) suma += T(i, j) * dres[static_cast<std::size_t>((r - 1) + filasR * (i - 1))];
+      dobleMD(pdg + (r - 1) + mmax * (j - 1)) = suma / s;
+    }
+  }
+}
+
+void MESFDA(int nuevasEscalas, int transferencia) {
+  diseno::ParDiseno par;
+  auto falla = [] { ErrorIrrecuperable("MESFDA"); };
+  std::vector<int> icpd, icon, indv, indr;
+  int pfobj = 0, pifob = 0, pf = 0, pdf = 0, pidfo = 0;
+  if (!par.ok() || !optim::icpd(icpd) || !optim::icon(icon) || !busca("FOBJ", pfobj) || !busca("IFOB", pifob) ||
+      !busca("F", pf) || !busca("DF", pdf) || !busca("IDFO", pidfo) || !optim::leeE("INDV", indv))
+    return falla();
+  const int nrest = icpd[0], nvdis = icpd[2], m = icon[0], n = icon[2];
+  std::string esfo, esre;
+  double fe = 0.0, scfo = 1.0;
+  if (!diseno::leeA("ESFO", esfo) || !diseno::leeA("ESRE", esre) || !diseno::leeD("FE_FO", fe) ||
+      !diseno::leeD("SCFO", scfo))
+    return falla();
+  const bool escalaF = rellena(esfo, 4) == "SI  ", escalaR = rellena(esre, 4) == "SI  ";
+  const double fobj = dobleMD(pfobj);
+  if (nuevasEscalas) {
+    scfo = 1.0;
+    if (escalaF && enteroMD(pifob) > 0) scfo = fe != 0.0 ? 1.0 / fe : std::max(std::fabs(fobj), 1.0e-4);
+    if (!diseno::escD("SCFO", scfo)) return falla();
+  }
+  if (transferencia) {
+    if (enteroMD(pifob) > 0) {
+      dobleMD(pf) = fobj / scfo;
+      enteroMD(pifob) = 0;
+    }
+    for (int j = 1; j <= n && j <= static_cast<int>(derivadaOpt.size()); ++j) {
+      int& flag = derivadaOpt[static_cast<std::size_t>(j - 1)];
+      if (flag != -1) continue;
+      dobleMD(pdf + j - 1) /= scfo;
+      flag = 0;
+      const int iv = indv[static_cast<std::size_t>(j - 1)];
+      if (iv >= 1 && iv <= nvdis) enteroMD(pidfo + iv - 1) = 0;
+    }
+  }
+  if (m <= 0) return;
+  int prest = 0, pires = 0, pscre = 0, pg = 0;
+  if (!busca("REST", prest) || !busca("IRES", pires) || !busca("SCRE", pscre) || !busca("G", pg) ||
+      !optim::leeE("INDR", indr) || static_cast<int>(indr.size()) < m)
+    return falla();
+  if (nuevasEscalas) {
+    const bool porValor = escalaR && enteroMD(pires) >= 1;
+    for (int k = 0; k < nrest; ++k)
+      dobleMD(pscre + k) = porValor ? std::max(std::fabs(dobleMD(prest + k)), 1.0e-4) : 1.0;
+  }
+  if (transferencia) {
+    for (int j = 1; j <= m; ++j) {
+      const int k = indr[static_cast<std::size_t>(j - 1)];
+      if (k < 1 || k > nrest || enteroMD(pires + k - 1) <= 0) continue;
+      const double s = dobleMD(pscre + k - 1);
+      dobleMD(pg + j - 1) = s != 0.0 ? dobleMD(prest + k - 1) / s : dobleMD(prest + k - 1);
+      enteroMD(pires + k - 1) = 0;
+    }
+  }
+}
+
+}  // namespace korvane

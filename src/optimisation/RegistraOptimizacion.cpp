@@ -1,0 +1,42 @@
+// What the optimisation drivers give the rest of the program: the methods built so far in the
+// dispatcher's hooks, the redraws of the windows, the von Mises check of the evaluation, the
+// evaluation processor of the genetic algorithm and the commands of the optimisation menu.
+#include "checks/checks.h"
+#include "frame/frame.h"
+#include "genetic/genetic.h"
+#include "input/control_ejecucion.h"
+#include "optimisation/optimisation.h"
+#include "platform/rt/globals.h"
+#include "plots/plots.h"
+#include "view/view.h"
+
+namespace korvane {
+
+namespace {
+
+// A command of the optimisation menu on the model in memory.
+void ordenDiseno(std::string_view palabra, std::string_view nombre) {
+  if (!HayModeloCargado(nombre)) return;
+  EstadoProceso = 0;
+  // The interactive control of a run is asked for again by each run.
+  controlEjecucion.REPFU = 0;
+  MP_OPTIM(palabra, EstadoProceso);
+}
+
+}  // namespace
+
+void RegistraOptimizacion() {
+  EnganchesMetodos& m = enganchesMetodos;
+  m.RedibujaModelo = [] { RedibujaModelo(); };
+  m.RefrescoFunciones = [] { RefrescoFunciones(); };
+  m.MRESB = [] { MRESB(); };
+  enganchesComprobaciones.dten_eb = [](int e, int j, double& v) { return dten_eb(e, j, v); };
+  procesadorAG.ORDPRO = [](std::string_view p, std::string_view o, std::string_view a) { ORDPRO(p, o, a); };
+  procesadorAG.MPEFDA = [] { MPEFDA(); };
+  procesadorAG.M_FUNCS = [](int modo) { M_FUNCS(modo); };
+  procesadorAG.MRESTI = [](std::string_view o) { MRESTI(o); };
+  procesadorAG.MP_RESU = [](int& estado) { MP_RESU(estado); };
+  RegistraOrden(40118, [](RegistroMensaje&) { ordenDiseno("AUTO     ", "Diseño automático"); });
+}
+
+}  // namespace korvane

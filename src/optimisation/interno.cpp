@@ -1,0 +1,53 @@
+// The small helpers the drivers' files share.
+#include "optimisation/interno.h"
+
+#include "files/files.h"
+#include "memory/memory.h"
+#include "optdata/opciones.h"
+#include "platform/rt/globals.h"
+
+namespace korvane::optim {
+
+void errores(std::initializer_list<std::string> lineas) {
+  for (const std::string& l : lineas) AVISO1("IFERR", l);
+}
+
+void evdYrst(std::initializer_list<std::string> lineas) {
+  for (int u : {IFEVD, IFSAL})
+    for (const std::string& l : lineas) diseno::escribe(u, l);
+}
+
+int filas(std::string_view nombre) {
+  int n1 = 0, n2 = 0, n3 = 0, w = 0, e = 0;
+  std::string tipo;
+  if (EXISTE(nombre, e) != 0 || !e || TAMANO(nombre, n1, n2, n3, tipo, w) != 0) return 0;
+  return n1;
+}
+
+namespace {
+
+template <class T>
+bool lee(std::string_view nombre, std::vector<T>& v, int (*f)(std::string_view, std::span<T>)) {
+  int n1 = 0, n2 = 0, n3 = 0, w = 0, e = 0;
+  std::string tipo;
+  if (EXISTE(nombre, e) != 0 || !e || TAMANO(nombre, n1, n2, n3, tipo, w) != 0) return false;
+  v.assign(static_cast<std::size_t>(n1) * n2 * n3, T{});
+  return f(nombre, v) == 0;
+}
+
+}  // namespace
+
+bool leeE(std::string_view nombre, std::vector<int>& v) { return lee<int>(nombre, v, LECMDE); }
+bool leeD(std::string_view nombre, std::vector<double>& v) { return lee<double>(nombre, v, LECMDD); }
+
+bool existe(std::string_view nombre) {
+  int e = 0;
+  return EXISTE(nombre, e) == 0 && e != 0;
+}
+
+bool icon(std::vector<int>& v) { return leeE("ICON", v) && v.size() >= 6; }
+bool icpd(std::vector<int>& v) { return leeE("ICPD", v) && v.size() >= 6; }
+
+void NoDisponible(std::string_view que, std::string_view donde) { diseno::NoDisponible(que, donde); }
+
+}  // namespace korvane::optim

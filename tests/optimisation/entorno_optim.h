@@ -1,0 +1,60 @@
+// A design problem loaded in the process as the load command does it, with the order arrays of
+// the optimisation that the frame's start-up makes, the drivers' run state fresh, and the ten-bar
+// truss of the examples at hand.
+#pragma once
+#include <string>
+#include <vector>
+
+#include "frame/frame_interno.h"
+#include "optdata/diseno_prueba.h"
+#include "optimisation/optimisation.h"
+
+namespace korvane::prueba {
+
+class ConOptimizacion : public ConDiseno {
+ protected:
+  void SetUp() override {
+    ConDiseno::SetUp();
+    ReiniciaEjecucion();
+    metodos_ = enganchesMetodos;
+    enganchesMetodos = EnganchesMetodos{};
+  }
+  void TearDown() override {
+    enganchesMetodos = metodos_;
+    ReiniciaEjecucion();
+    ConDiseno::TearDown();
+  }
+  // The frame's order arrays first (a load makes them on the new store), then the file.
+  int carga(const std::string& texto) {
+    if (frame::PasoPropio("OpcionesOptimizacion", "") != 0) return 1;
+    return cargaDiseno(texto);
+  }
+  static std::string celosia10(const std::string& tipej = "OPTIM") {
+    std::string t = bytesDe(std::string(KORVANE_TEST_DATA) + "/../../examples/celosia10.kvz");
+    t.replace(t.find("TIPEJ = OPTIM"), 13, "TIPEJ = " + tipej);
+    return t;
+  }
+  static void ordenes(std::vector<std::string> o) {
+    for (const std::string& x : o) ORDPRO("MPEFDA", x, "PO");
+  }
+  static std::vector<std::string> ofda() { return dA("OFDA", 4); }
+  // The result vectors of the problem, as every optimisation command makes them first.
+  static void vectores() {
+    ORDPRO("MPEFDA", "MDIN", "PO");
+    MPEFDA();
+    ORDPRO("MPEFDA", "MDIN", "AO");
+  }
+
+  EnganchesMetodos metodos_;
+};
+
+// The ten-bar truss with all areas 10 in2, by an independent truss solution (E 1e7 psi, 100 kip at
+// nodes 2 and 4): the stress constraints 1 - |N|/(A 25000) of bars 1..10 and the displacement
+// constraints 1 - |u|/2 of nodes 1..4 (x, y).
+inline const std::vector<double> kRestCelosia10 = {0.2185, 0.8395, 0.1815, 0.7605, 0.8580,  0.8395,
+                                                   0.4081, 0.4605, 0.6613, 0.7730, 0.5761,  -0.8976,
+                                                   0.5239, -0.9698, 0.6483, 0.1628, 0.6317, 0.0989};
+// Its weight 0.1 x 10 x (6 x 360 + 4 x 360 sqrt 2) lb.
+inline const double kPesoCelosia10 = 4196.4675;
+
+}  // namespace korvane::prueba
