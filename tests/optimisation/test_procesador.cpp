@@ -120,6 +120,52 @@ TEST_F(Procesador, TheTenBarTrussEvaluatedTransferredAndPrinted) {
   EXPECT_EQ(dA("ORDA", 4), std::vector<std::string>(15, "****")) << "the listing clears its orders";
 }
 
+TEST_F(Procesador, TheOrdersOfTheDesignResultsListing) {
+  int estado = 0;
+  MP_OPTIM("EVAL_FUNC", estado);
+  ASSERT_EQ(estado, 0) << errores();
+  auto orda = [](std::vector<std::string> o) {
+    o.resize(15, "****");
+    parDiseno();
+    ESCMDA("ORDA", o, 4);
+  };
+  const std::size_t antes = evd().size();
+  // "BORR" alone is a list: nothing is written and the list is cleared; the interactive choice
+  // is the answer 0.
+  for (const char* w : {"BORR", "Oint"}) {
+    orda({w});
+    MP_RESD();
+    EXPECT_EQ(EstadoProceso, 0) << w;
+    EXPECT_EQ(dA("ORDA", 4), std::vector<std::string>(15, "****")) << w;
+  }
+  EXPECT_EQ(evd().size(), antes);
+  // The sections in their fixed order, whatever the order of the words.
+  orda({"REST", "FOBJ"});
+  MP_RESD();
+  std::string t = evd().substr(antes);
+  EXPECT_LT(t.find(" Funcion Objetivo:"), t.find(" Restricciones:"));
+  EXPECT_EQ(dA("ORDA", 4)[0], "REST") << "kept without BORR";
+  orda({"FOBJ", "XYZW"});
+  MP_RESD();
+  EXPECT_EQ(EstadoProceso, 1);
+  EXPECT_TRUE(contiene(errores(), " Oper. 2 *XYZW* no definida"));
+  EstadoProceso = 0;
+  orda({"VCOS"});
+  MP_RESD();
+  EXPECT_EQ(EstadoProceso, 1);
+  EstadoProceso = 0;
+  // Equality constraints stop the listing after the objective.
+  parDiseno();
+  std::vector<int> icpd = dE("ICPD");
+  icpd[1] = 2;
+  ESCMDE("ICPD", icpd);
+  orda({"FOBJ", "REST"});
+  MP_RESD();
+  EXPECT_EQ(EstadoProceso, 1);
+  EXPECT_TRUE(contiene(errores(), "    Existen 2 restricciones de igualdad."));
+  EstadoProceso = 0;
+}
+
 TEST_F(Procesador, ComputedZerosStayAndOnlyEntriesLeftOutTake999) {
   // Entries 2 and 3 computed as 0.0 and 5.0, entry 4 left out; entry 1 an equality.
   std::vector<double> r = {0.0, 0.0, 5.0, 0.0};
