@@ -2,6 +2,7 @@
 // analysis, listing) on a truss, a frame and a plate, with the nth record write of the unit
 // layer failing as the system call would, for every n the run makes.
 #include <cerrno>
+#include <tuple>
 
 #include "analysis/analysis.h"
 #include "frame_prueba.h"
@@ -22,6 +23,10 @@ constexpr long kPaso = 4;
 #else
 constexpr long kPaso = 1;
 #endif
+// The walk of the writes, the longest, is shared out among this many tests, part k taking the
+// operations k, k + parts, ... of its stride, so that no one test runs long and the parts run
+// side by side.
+constexpr long kPartesEscritura = 8;
 
 struct Resultado {
   int estadoCarga = 0, estadoAnalisis = 0;
@@ -32,7 +37,10 @@ struct Resultado {
 
 // The program started once in this process; each run is a load and an analysis (which writes
 // the listing of data and results), as a user's commands are.
-class Fallos : public Frame, public ::testing::WithParamInterface<const char*> {
+// The model, the part of the walk and the number of parts.
+using ParteDeModelo = std::tuple<const char*, long, long>;
+
+class Fallos : public Frame, public ::testing::WithParamInterface<ParteDeModelo> {
  protected:
   // Some two thousand runs create, write and delete their files: in memory where the system
   // has a memory file system, so that the walk takes CPU time only. The run's scratch folder
@@ -46,7 +54,7 @@ class Fallos : public Frame, public ::testing::WithParamInterface<const char*> {
     const fs::path memoria = "/dev/shm";
     carpeta = (fs::is_directory(memoria, ec) ? memoria : dir) /
               ("korvane_fallos_" + std::to_string(::getpid()) + "_" +
-               fs::path(GetParam()).stem().string());
+               fs::path(modeloParam()).stem().string() + "_" + std::to_string(parte()));
     fs::create_directories(carpeta);
     ::setenv("TMPDIR", carpeta.c_str(), 1);
     rt::fijaRelojPrueba(kv::rt::FechaHora{2026, 12, 27, 10, 30, 0, 0});
@@ -65,6 +73,13 @@ class Fallos : public Frame, public ::testing::WithParamInterface<const char*> {
     fs::remove_all(carpeta, ec);
     Frame::TearDown();
   }
+
+  static const char* modeloParam() { return std::get<0>(GetParam()); }
+  static long parte() { return std::get<1>(GetParam()); }
+  // The operations of this part of a walk over `total`: from the first of the part, by the
+  // stride of all the parts.
+  static long primera() { return 1 + parte() * kPaso; }
+  static long salto() { return std::get<2>(GetParam()) * kPaso; }
 
   // With `fallo` > 0 that operation of the kind (a record write unless said), counted from the
   // start of the load, fails with `error`.
@@ -98,12 +113,14 @@ class Fallos : public Frame, public ::testing::WithParamInterface<const char*> {
   }
 };
 
-// Every write of the run fails in its turn, with ENOSPC, EIO or EACCES: the failure is said,
+// Every write of the run (of this part of the walk) fails in its turn, with ENOSPC, EIO or EACCES: the failure is said,
 // the step it hit fails or the steps after it are not run, the listing holds what the run
 // without the fault had written up to it, the data file is never written, nothing ends the
 // program, and the shut-down removes the scratch folder.
-TEST_P(Fallos, EveryWriteOfALoadAnalysisAndListingMayFail) {
-  const std::string modelo = prueba::lee(fs::path(KORVANE_SOURCE_DIR) / GetParam());
+class FallosEscritura : public Fallos {};
+
+TEST_P(FallosEscritura, EveryWriteOfALoadAnalysisAndListingMayFail) {
+  const std::string modelo = prueba::lee(fs::path(KORVANE_SOURCE_DIR) / modeloParam());
   ASSERT_FALSE(modelo.empty());
   const int errores[] = {ENOSPC, EIO, EACCES};
   try {
@@ -114,7 +131,7 @@ TEST_P(Fallos, EveryWriteOfALoadAnalysisAndListingMayFail) {
     ASSERT_TRUE(limpio.analizado) << limpio.cajas;
     ASSERT_EQ(limpio.cajas, "");
     ASSERT_GT(limpio.escrituras, 100);
-    for (long n = 1; n <= limpio.escrituras; n += kPaso) {
+    for (long n = primera(); n <= limpio.escrituras; n += salto()) {
       SCOPED_TRACE("write " + std::to_string(n) + " of " + std::to_string(limpio.escrituras));
       const Resultado r = corre(modelo, n, errores[n % 3]);
       ASSERT_GE(r.escrituras, n) << "the run met its fault";
@@ -139,7 +156,7 @@ TEST_P(Fallos, EveryWriteOfALoadAnalysisAndListingMayFail) {
 
 // The same for every open and every record read of the run.
 TEST_P(Fallos, EveryOpenAndReadOfALoadAnalysisAndListingMayFail) {
-  const std::string modelo = prueba::lee(fs::path(KORVANE_SOURCE_DIR) / GetParam());
+  const std::string modelo = prueba::lee(fs::path(KORVANE_SOURCE_DIR) / modeloParam());
   struct Clase {
     rt::Operacion op;
     const char* que;
@@ -153,7 +170,7 @@ TEST_P(Fallos, EveryOpenAndReadOfALoadAnalysisAndListingMayFail) {
       const Resultado limpio = corre(modelo, 0, 0, c.op);
       ASSERT_TRUE(limpio.analizado) << limpio.cajas;
       ASSERT_GT(limpio.escrituras, 3);
-      for (long n = 1; n <= limpio.escrituras; n += kPaso) {
+      for (long n = primera(); n <= limpio.escrituras; n += salto()) {
         SCOPED_TRACE(std::string(c.que) + " " + std::to_string(n) + " of " +
                      std::to_string(limpio.escrituras));
         const Resultado r = corre(modelo, n, n % 2 ? EIO : EACCES, c.op);
@@ -180,8 +197,19 @@ TEST_P(Fallos, EveryOpenAndReadOfALoadAnalysisAndListingMayFail) {
 // The frame is the 3-D frame of the fixtures: the example portal frame takes its section and
 // steel from the catalogues, whose files are read again for every property (a run four times
 // as long, and no other write).
+const auto kModelos = ::testing::Values("examples/celosia.kvz", "tests/data/framebars/frame3d.kvz",
+                                        "examples/placa.kvz");
+std::string nombreDeParte(const ::testing::TestParamInfo<ParteDeModelo>& i) {
+  std::string n = fs::path(std::get<0>(i.param)).stem().string();
+  if (std::get<2>(i.param) > 1) n += "_parte" + std::to_string(std::get<1>(i.param) + 1);
+  return n;
+}
+INSTANTIATE_TEST_SUITE_P(TrussFrameAndPlate, FallosEscritura,
+                         ::testing::Combine(kModelos, ::testing::Range(0L, kPartesEscritura),
+                                            ::testing::Values(kPartesEscritura)),
+                         nombreDeParte);
 INSTANTIATE_TEST_SUITE_P(TrussFrameAndPlate, Fallos,
-                         ::testing::Values("examples/celosia.kvz", "tests/data/framebars/frame3d.kvz",
-                                           "examples/placa.kvz"));
+                         ::testing::Combine(kModelos, ::testing::Values(0L), ::testing::Values(1L)),
+                         nombreDeParte);
 
 }  // namespace

@@ -20,7 +20,8 @@ namespace {
 const std::vector<int> kItems = {INT_MIN, -100000, -3, -2, -1, 0, 1, 2, 3, 4, 5, 99, 100000, INT_MAX};
 const std::vector<int> kEstados = {INT_MIN, -1, 0, 1, 3, 5, 6, 7, 100, INT_MAX};
 
-// Room for the largest answer of any word, "VECT" forms included.
+// Room for the largest answer of any word, "VECT" forms included; one set serves every call of
+// a test (a fresh one a call would cost more than the calls in the sanitiser build).
 struct Respuestas {
   std::vector<int> e = std::vector<int>(4096, 0);
   std::vector<double> d = std::vector<double>(4096, 0.0);
@@ -69,11 +70,11 @@ TEST_F(ModeloHostil, ServiciosDelModelo) {
        "Im", "In", "b", "h", "De", "et", "h1", "e1", "e", "e2", "ez", "Beta", "ry", "rz", "rm",
        "rn", "PROM", "TIPM", "CALM", "E", "G", "Nu", "Rho", "Alfa", "SigE", "SigU", "SIGT",
        "SIGC", "SigP", "NTOR", "DTOR", "EPER", "BPER"});
+  Respuestas r;
   for (const std::string& w : palabrasElementos)
     for (int item : kItems)
       for (const char* t0 : {"", "VECT"}) {
         cadaTanto();
-        Respuestas r;
         r.t = t0;
         const int res = Inf_elems(item, w, r.e.data(), r.d.data(), r.t);
         EXPECT_TRUE(res == 0 || res == 1) << w << " " << item;
@@ -103,7 +104,6 @@ TEST_F(ModeloHostil, ServiciosDelModelo) {
     for (int item : kItems)
       for (const char* t0 : {"", "VECT"}) {
         cadaTanto();
-        Respuestas r;
         r.t = t0;
         EXPECT_LE(InfNudos(item, w, r.e.data(), r.d.data(), r.t), 1) << w;
         compruebaPar("InfNudos " + w);
@@ -152,12 +152,12 @@ TEST_F(ModeloHostil, FuerzasTensionesYPandeo) {
       {"TENE", "TenE", "TEN1", "TenI", "TEN2", "TenJ", "SX1", "SxI", "PXZ1", "PxzI", "PXY1",
        "PxyI", "TVM1", "TVMI", "SX2", "SxJ", "PXZ2", "PxzJ", "PXY2", "PxyJ", "TVM2", "TVMJ",
        "SXE", "SxE", "Pa1E", "Pa2E", "TEVM", "TxyE", "TxzE", "TVMN", "SIG1", "SIG2", "EDN"});
+  Respuestas r;
   for (int vez = 0; vez < 2; ++vez) {
     for (const std::string& w : palabrasEsfuerzos)
       for (int e : kItems)
         for (int s : kEstados) {
           cadaTanto();
-          Respuestas r;
           int n = 0;
           EXPECT_LE(inf_esfs(e, s, w, n, r.d.data()), 1) << w;
           compruebaPar("inf_esfs " + w);
@@ -167,7 +167,6 @@ TEST_F(ModeloHostil, FuerzasTensionesYPandeo) {
         for (int s : kEstados)
           for (const char* clase : {"    ", "VECT"}) {
             cadaTanto();
-            Respuestas r;
             int n = 0;
             EXPECT_LE(inf_Tens(e, s, w, n, r.d.data(), clase), 1) << w;
             compruebaPar("inf_Tens " + w);
@@ -234,12 +233,13 @@ TEST_F(CelosiaHostil, DesplazamientosFuerzasEnNudosYCargas) {
   const auto palabrasCargas = conExtranas(
       {"NECS", "NECC", "NECE", "NHC", "TIHC", "VGRA", "NTCAN", "DCAN", "NTCAE", "NCAE", "TDCAE",
        "NTCTE", "DCTE", "Combinaciones", "Envolventes", "NECEE", "ECEE", "CRIT"});
+  Respuestas r;
   for (const std::string& w : palabrasCargas)
     for (int item : kItems)
       for (int s : kEstados)
         for (int k : {INT_MIN, 0, 2, INT_MAX}) {
           cadaTanto();
-          Respuestas r;
+          r.t.clear();
           int status = 9;
           InfCargas(item, s, k, w, r.e.data(), r.d.data(), r.t, status);
           EXPECT_TRUE(status == 0 || status == 1) << w;
