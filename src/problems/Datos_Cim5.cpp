@@ -127,111 +127,112 @@ void eco(const ComunCIM& c, const CargasCIM& q, const std::string& reduccion) {
   int lineas = 0;
   CabeceraPagina(u, lineas, 0);
   auto m = [](double v) { return F(v, 10, 3); };
-  auto l = [&](std::string_view et, const std::string& v, std::string_view un = "") {
-    escribe(u, lineaEco(et, v, un));
-  };
   escribe(u, "");
   escribe(u, "  Datos Cimentación patas separadas fuste-placa (CIM5)");
   escribe(u, "  " + std::string(52, '*'));
   escribe(u, "");
   escribe(u, "");
-  l("Número de patas de la torre", I(c.NPATAS, 10));
-  l("Separación de patas plano XZ global", m(c.LADOA0), " m.");
-  l("Separación de patas plano YZ global", m(c.LADOB0), " m.");
-  l("Coordenada x, en S.C.C3, punto anclaje", m(c.X0), " m.");
-  l("Coordenada y, en S.C.C3, punto anclaje", m(c.Y0), " m.");
-  l("Coordenada z, en S.C.C3, punto anclaje", m(c.Z0), " m.");
-  l("Tipo de anclaje de las patas", W10(c.TIPANC));
-  l("Longitud mínima de anclaje", m(c.LANCMIN), " m.");
-  l("Angulo del anclaje en el plano xz", m(c.ANCXZ), " rad.");
-  l("Angulo del anclaje en el plano yz", m(c.ANCYZ), " rad.");
-  l("Ancho del perfil de la pata, par. xz", m(c.BPATXZ), " m.");
-  l("Ancho del perfil de la pata, par. yz", m(c.BPATYZ), " m.");
-  escribe(u, "");
-  l("Altura sobre el terreno", m(c.HSOBRE), " m.");
-  l("Altura de la zona piramidal", m(c.HPIRAM), " m.");
-  l("Recubrimiento mínimo placa, lado a", m(c.RMINPA), " m.");
-  l("Recubrimiento mínimo placa, lado b", m(c.RMINPB), " m.");
-  l("Recubrimiento mínimo escalón, lado a", m(c.RMINEA), " m.");
-  l("Recubrimiento mínimo escalón, lado b", m(c.RMINEB), " m.");
-  l("Recubrimiento mínimo fuste, lado a", m(c.RMINFA), " m.");
-  l("Recubrimiento mínimo fuste, lado b", m(c.RMINFB), " m.");
-  l("Recubrimiento mínimo en la base", m(c.RMINBASE), " m.");
-  escribe(u, "");
-  l("Recubrimiento mecánico arm. fuste", m(c.RMECF), " m.");
-  l("Recubrimiento mecánico arm. escalón", m(c.RMECE), " m.");
-  l("Recubrimiento mecánico arm. placa", m(c.RMECP), " m.");
-  l("Núm. redondos fuste paralelos lado a3", I(c.NREDA3, 10));
-  l("Núm. redondos fuste paralelos lado b3", I(c.NREDB3, 10));
-  escribe(u, "");
-  l("Módulo de deformación lineal hormigón", E(c.EHOR, 12, 5), " Kp/m2.");
-  l("Peso Específico del hormigón", m(c.PESHOR), " Kp/m3.");
-  l("Resistencia de proyecto del hormigón", E(c.FCK, 12, 5), " Kp/m2.");
-  l("Coeficiente de minoración del hormigón", m(c.GAMC));
-  l("Módulo de elasticidad lineal del acero", E(c.EACE, 12, 5), " Kp/m2.");
-  l("Peso específico del acero", m(c.PESACE), " Kp/m3.");
-  l("Límite elástico característico acero", E(c.FYK, 12, 5), " Kp/m2.");
-  l("Coeficiente de minoración del acero", m(c.GAMS));
-  escribe(u, "");
-  l("Factor para empuje pasivo del terreno", m(c.FEMPAS));
-  l("Método de evaluación presiones terreno", W10(c.METPRE));
-  l("Factor consideración arm. comp. escalón", m(c.FARCE));
-  l("Factor consideración arm. comp. placa", m(c.FARCP));
-  l("Factor distancia comprob. flexión esc.", m(c.FDFLE));
-  l("Factor distancia comprob. flexión placa", m(c.FDFLP));
-  l("Divisor voladizo canto comp. esc.(comp)", m(c.DIVVC));
-  l("Divisor voladizo canto comp. esc.(arr.)", m(c.DIVVA));
-  l("Factor para excentricidad máxima (comp)", m(c.FEXCM));
-  escribe(u, "");
-  l("Tipo de terreno", W10(c.TIPTER));
-  l("Peso específico del terreno", m(c.PESTER), " Kp/m3.");
-  l("Peso específico del terreno sumergido", m(c.PESTSUM), " Kp/m3.");
-  l("Angulo de rozamiento interno terreno", m(c.PHITER), " grad. s.");
-  l("Cohesión del terreno", m(c.COHTER), " Kp/m2.");
-  l("Angulo del cono de tierras", m(c.ANGCONO), " grad. s.");
-  l("Presión admisible del terreno", m(c.SADM), " Kp/m2.");
-  l("Nivel freático del terreno", m(c.NFREAT), " m.");
-  l("Peso Específico del hormigón sumergido", m(c.PESHSUM), " Kp/m3.");
-  l("Altura del cono de tierras", W10(c.HCONO));
+  escribeEco(u, {
+      {"Número de patas de la torre", I(c.NPATAS, 10)},
+      {"Separación de patas plano XZ global", m(c.LADOA0), " m."},
+      {"Separación de patas plano YZ global", m(c.LADOB0), " m."},
+      {"Coordenada x, en S.C.C3, punto anclaje", m(c.X0), " m."},
+      {"Coordenada y, en S.C.C3, punto anclaje", m(c.Y0), " m."},
+      {"Coordenada z, en S.C.C3, punto anclaje", m(c.Z0), " m."},
+      {"Tipo de anclaje de las patas", W10(c.TIPANC)},
+      {"Longitud mínima de anclaje", m(c.LANCMIN), " m."},
+      {"Angulo del anclaje en el plano xz", m(c.ANCXZ), " rad."},
+      {"Angulo del anclaje en el plano yz", m(c.ANCYZ), " rad."},
+      {"Ancho del perfil de la pata, par. xz", m(c.BPATXZ), " m."},
+      {"Ancho del perfil de la pata, par. yz", m(c.BPATYZ), " m."},
+      {},
+      {"Altura sobre el terreno", m(c.HSOBRE), " m."},
+      {"Altura de la zona piramidal", m(c.HPIRAM), " m."},
+      {"Recubrimiento mínimo placa, lado a", m(c.RMINPA), " m."},
+      {"Recubrimiento mínimo placa, lado b", m(c.RMINPB), " m."},
+      {"Recubrimiento mínimo escalón, lado a", m(c.RMINEA), " m."},
+      {"Recubrimiento mínimo escalón, lado b", m(c.RMINEB), " m."},
+      {"Recubrimiento mínimo fuste, lado a", m(c.RMINFA), " m."},
+      {"Recubrimiento mínimo fuste, lado b", m(c.RMINFB), " m."},
+      {"Recubrimiento mínimo en la base", m(c.RMINBASE), " m."},
+      {},
+      {"Recubrimiento mecánico arm. fuste", m(c.RMECF), " m."},
+      {"Recubrimiento mecánico arm. escalón", m(c.RMECE), " m."},
+      {"Recubrimiento mecánico arm. placa", m(c.RMECP), " m."},
+      {"Núm. redondos fuste paralelos lado a3", I(c.NREDA3, 10)},
+      {"Núm. redondos fuste paralelos lado b3", I(c.NREDB3, 10)},
+      {},
+      {"Módulo de deformación lineal hormigón", E(c.EHOR, 12, 5), " Kp/m2."},
+      {"Peso Específico del hormigón", m(c.PESHOR), " Kp/m3."},
+      {"Resistencia de proyecto del hormigón", E(c.FCK, 12, 5), " Kp/m2."},
+      {"Coeficiente de minoración del hormigón", m(c.GAMC)},
+      {"Módulo de elasticidad lineal del acero", E(c.EACE, 12, 5), " Kp/m2."},
+      {"Peso específico del acero", m(c.PESACE), " Kp/m3."},
+      {"Límite elástico característico acero", E(c.FYK, 12, 5), " Kp/m2."},
+      {"Coeficiente de minoración del acero", m(c.GAMS)},
+      {},
+      {"Factor para empuje pasivo del terreno", m(c.FEMPAS)},
+      {"Método de evaluación presiones terreno", W10(c.METPRE)},
+      {"Factor consideración arm. comp. escalón", m(c.FARCE)},
+      {"Factor consideración arm. comp. placa", m(c.FARCP)},
+      {"Factor distancia comprob. flexión esc.", m(c.FDFLE)},
+      {"Factor distancia comprob. flexión placa", m(c.FDFLP)},
+      {"Divisor voladizo canto comp. esc.(comp)", m(c.DIVVC)},
+      {"Divisor voladizo canto comp. esc.(arr.)", m(c.DIVVA)},
+      {"Factor para excentricidad máxima (comp)", m(c.FEXCM)},
+      {},
+      {"Tipo de terreno", W10(c.TIPTER)},
+      {"Peso específico del terreno", m(c.PESTER), " Kp/m3."},
+      {"Peso específico del terreno sumergido", m(c.PESTSUM), " Kp/m3."},
+      {"Angulo de rozamiento interno terreno", m(c.PHITER), " grad. s."},
+      {"Cohesión del terreno", m(c.COHTER), " Kp/m2."},
+      {"Angulo del cono de tierras", m(c.ANGCONO), " grad. s."},
+      {"Presión admisible del terreno", m(c.SADM), " Kp/m2."},
+      {"Nivel freático del terreno", m(c.NFREAT), " m."},
+      {"Peso Específico del hormigón sumergido", m(c.PESHSUM), " Kp/m3."},
+      {"Altura del cono de tierras", W10(c.HCONO)},
+  });
   TablaCargasCIM5(u, q, "Número de hipótesis de carga", q.NHIPOT, "S.C.G.", false);
   escribe(u, "");
-  l("Reducción de estados de carga \"iguales\"", W10(reduccion));
-  l("Coef. seguridad diseño estructural", m(c.CSEST));
-  l("Coef. seguridad terreno arrancamiento", m(c.CSARR));
-  l("Coef. seguridad terreno a compresión", m(c.CSCOMP));
-  l("Coef. seguridad terreno a vuelco (arr.)", m(c.CSVARR));
-  l("Coef. seguridad terreno a vuelco (comp)", m(c.CSVCOMP));
-  escribe(u, "");
-  l("Factor de coste de la cimentación", m(c.FCOSTE));
-  l("coste unitario del hormigón", m(c.CUHOR), " uc/m3.");
-  l("coste unitario de la excavación", m(c.CUEXC), " uc/m3.");
-  l("coste unitario de la compactación", m(c.CUCOMP), " uc/m3.");
-  l("coste unitario del anclaje", m(c.CUANC), " uc/m.");
-  l("coste unitario del encofrado", m(c.CUENC), " uc/m2.");
-  l("coste unitario armadura longitudinal", m(c.CUARL), " uc/kp.");
-  l("coste unitario armadura transversal", m(c.CUART), " uc/kp.");
-  escribe(u, "");
-  l("Agrupamiento de restricciones", W10(c.AGRUP));
-  escribe(u, "");
-  l("Longitud máxima placa base", m(c.A1MAX), " m.");
-  l("Longitud mínima placa base", m(c.A1MIN), " m.");
-  l("Anchura máxima placa base", m(c.B1MAX), " m.");
-  l("Anchura mínima placa base", m(c.B1MIN), " m.");
-  l("Longitud máxima escalón", m(c.A2MAX), " m.");
-  l("Longitud mínima escalón", m(c.A2MIN), " m.");
-  l("Anchura máxima escalón", m(c.B2MAX), " m.");
-  l("Anchura mínima escalón", m(c.B2MIN), " m.");
-  escribe(u, "");
-  l("Relación máxima entre lados a1 y b1", m(c.R1MAX));
-  l("Relación mínima entre lados a1 y b1", m(c.R1MIN));
-  l("Relación máxima entre lados a2 y b2", m(c.R2MAX));
-  l("Relación mínima entre lados a2 y b2", m(c.R2MIN));
-  l("Relación máxima entre lados a3 y b3", m(c.R3MAX));
-  l("Relación mínima entre lados a3 y b3", m(c.R3MIN));
-  escribe(u, "");
-  l("Cuantía geométrica mínima acero placa", m(c.CGMINP));
-  l("Cuantía geométrica mínima acero escalón", m(c.CGMINE));
-  l("Cuantía geométrica mínima acero fuste", m(c.CGMINF));
+  escribeEco(u, {
+      {"Reducción de estados de carga \"iguales\"", W10(reduccion)},
+      {"Coef. seguridad diseño estructural", m(c.CSEST)},
+      {"Coef. seguridad terreno arrancamiento", m(c.CSARR)},
+      {"Coef. seguridad terreno a compresión", m(c.CSCOMP)},
+      {"Coef. seguridad terreno a vuelco (arr.)", m(c.CSVARR)},
+      {"Coef. seguridad terreno a vuelco (comp)", m(c.CSVCOMP)},
+      {},
+      {"Factor de coste de la cimentación", m(c.FCOSTE)},
+      {"coste unitario del hormigón", m(c.CUHOR), " uc/m3."},
+      {"coste unitario de la excavación", m(c.CUEXC), " uc/m3."},
+      {"coste unitario de la compactación", m(c.CUCOMP), " uc/m3."},
+      {"coste unitario del anclaje", m(c.CUANC), " uc/m."},
+      {"coste unitario del encofrado", m(c.CUENC), " uc/m2."},
+      {"coste unitario armadura longitudinal", m(c.CUARL), " uc/kp."},
+      {"coste unitario armadura transversal", m(c.CUART), " uc/kp."},
+      {},
+      {"Agrupamiento de restricciones", W10(c.AGRUP)},
+      {},
+      {"Longitud máxima placa base", m(c.A1MAX), " m."},
+      {"Longitud mínima placa base", m(c.A1MIN), " m."},
+      {"Anchura máxima placa base", m(c.B1MAX), " m."},
+      {"Anchura mínima placa base", m(c.B1MIN), " m."},
+      {"Longitud máxima escalón", m(c.A2MAX), " m."},
+      {"Longitud mínima escalón", m(c.A2MIN), " m."},
+      {"Anchura máxima escalón", m(c.B2MAX), " m."},
+      {"Anchura mínima escalón", m(c.B2MIN), " m."},
+      {},
+      {"Relación máxima entre lados a1 y b1", m(c.R1MAX)},
+      {"Relación mínima entre lados a1 y b1", m(c.R1MIN)},
+      {"Relación máxima entre lados a2 y b2", m(c.R2MAX)},
+      {"Relación mínima entre lados a2 y b2", m(c.R2MIN)},
+      {"Relación máxima entre lados a3 y b3", m(c.R3MAX)},
+      {"Relación mínima entre lados a3 y b3", m(c.R3MIN)},
+      {},
+      {"Cuantía geométrica mínima acero placa", m(c.CGMINP)},
+      {"Cuantía geométrica mínima acero escalón", m(c.CGMINE)},
+      {"Cuantía geométrica mínima acero fuste", m(c.CGMINF)},
+  });
 }
 
 }  // namespace

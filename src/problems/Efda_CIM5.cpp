@@ -3,11 +3,6 @@
 
 namespace korvane {
 
-int Efda_CIM5(const ArgumentosEvaluacion& a) {
-  Geom_CIM5(a.nvdis, a.VDIS);
-  if (a.pideF && a.FOBJ) Costes_CIM5(*a.FOBJ, a.VDIS, a.impresion, a.unidad);
-  if (a.pideR && a.REST && a.IRES) return RS_CIM5(a.IRES, a.REST, a.nrest, a.impresion, a.unidad);
-  return 0;
-}
+int Efda_CIM5(const ArgumentosEvaluacion& a) { return EvaluaProblema(a, Geom_CIM5, Costes_CIM5, RS_CIM5); }
 
 }  // namespace korvane

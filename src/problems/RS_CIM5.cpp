@@ -25,16 +25,7 @@ namespace {
 constexpr double eps = 1e-14;
 constexpr double PI = 3.141592;
 
-// a / b with b raised to ε in magnitude (keeping its sign; 0 counts as positive).
-double dv(double a, double b) {
-  if (std::fabs(b) < eps) b = std::signbit(b) ? -eps : eps;
-  return a / b;
-}
-// A value that is handed to the optimiser: finite always.
-double finito(double v) {
-  if (std::isnan(v)) return -1.0;
-  return std::clamp(v, -1e30, 1e30);
-}
+double dv(double a, double b) { return divide(a, b); }
 double conSigno(double v) {
   if (std::fabs(v) < eps) return std::signbit(v) ? -eps : eps;
   return v;
@@ -794,23 +785,13 @@ struct Comprobador {
 int RS_CIM5(const int* IRES, double* REST, int nrest, int impresion, int unidad) {
   const ComunCIM& c = comunCIM;
   const bool agrupa = mismaPalabra(c.AGRUP, "SI");
-  const int ncasos = std::min(cargasCIM.NCASOS, MaxCasosCIM);
-  if (nrest < 39 + 17 * (ncasos > 0 ? (agrupa ? 1 : ncasos) : 0)) {
-    AVISOT("IFERR", " **ERROR** en RS_CIM5: " + std::to_string(nrest) + " restricciones, menos de las del problema");
-    return 1;
-  }
+  const int ncasos = CasosEnUso();
+  if (!CabenRestricciones("RS_CIM5", nrest, 39, 17)) return 1;
   Listado ls;
   ls.u = unidad;
   ls.on = unidad > 0 && (impresion & ~2) == 1;
   const Diseno d = porDiseno(c);
-  if (ls.on) {
-    int lineas = 0;
-    CabeceraPagina(unidad, lineas, 0);
-    escribe(unidad, "");
-    escribe(unidad, "");
-    escribe(unidad, "  ANALISIS CIMENTACION CIM5");
-    escribe(unidad, "  " + std::string(26, '='));
-  }
+  if (ls.on) CabeceraAnalisis(unidad, "ANALISIS CIMENTACION CIM5", 26);
   disenoRestricciones(c, d, IRES, REST, ls);
   int s = 39;
   for (int k = 1; k <= ncasos; ++k) {

@@ -228,6 +228,11 @@ std::string W10(std::string_view palabra) {
   return std::string(10 - std::min<std::size_t>(10, palabra.size()), ' ') + std::string(palabra);
 }
 
+void escribeEco(int unidad, std::initializer_list<LineaEco> lineas) {
+  for (const LineaEco& l : lineas)
+    escribe(unidad, l.etiqueta.empty() && l.valor.empty() ? std::string() : lineaEco(l.etiqueta, l.valor, l.unidad));
+}
+
 void escribe(int unidad, std::string_view linea) {
   if (unidad > 0) rt::escribeLinea(unidad, linea);
 }

@@ -3,6 +3,7 @@
 // found inside the block only, its sub-block of typed variables, and list-directed reads in
 // which every value follows a free label word.
 #pragma once
+#include <initializer_list>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -78,6 +79,15 @@ std::string I(long long v, int w);
 std::string E(double v, int w, int d);
 // A word of n characters preceded by blanks to 10.
 std::string W10(std::string_view palabra);
+
+// Groups of echo lines: each entry a label, its value and unit (lineaEco); an entry without
+// label and value is an empty line.
+struct LineaEco {
+  std::string_view etiqueta;
+  std::string valor;
+  std::string_view unidad = "";
+};
+void escribeEco(int unidad, std::initializer_list<LineaEco> lineas);
 
 // Writes one line on the unit.
 void escribe(int unidad, std::string_view linea);

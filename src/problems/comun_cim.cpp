@@ -1,12 +1,53 @@
 // The reading helpers that the foundation readers share: label-value lines, the count of load
 // cases and the typed variables of the structure's sub-block.
+#include <algorithm>
 #include <cmath>
 
 #include "files/files.h"
 #include "memory/memory.h"
+#include "platform/rt/texto.h"
 #include "problems/problemas_interno.h"
 
 namespace korvane {
+
+double divide(double a, double b) {
+  if (std::fabs(b) < EpsilonProblemas) b = std::signbit(b) ? -EpsilonProblemas : EpsilonProblemas;
+  return a / b;
+}
+
+double finito(double v) {
+  if (std::isnan(v)) return -1.0;
+  return std::clamp(v, -1e30, 1e30);
+}
+
+int EvaluaProblema(const ArgumentosEvaluacion& a, void (*geometria)(int, const double*),
+                   void (*costes)(double&, const double*, int, int),
+                   int (*restricciones)(const int*, double*, int, int, int)) {
+  geometria(a.nvdis, a.VDIS);
+  if (a.pideF && a.FOBJ) costes(*a.FOBJ, a.VDIS, a.impresion, a.unidad);
+  if (a.pideR && a.REST && a.IRES) return restricciones(a.IRES, a.REST, a.nrest, a.impresion, a.unidad);
+  return 0;
+}
+
+int CasosEnUso() { return std::clamp(cargasCIM.NCASOS, 0, MaxCasosCIM); }
+
+bool CabenRestricciones(std::string_view rutina, int nrest, int fijas, int porCaso) {
+  const int n = CasosEnUso();
+  const int bloques = n == 0 ? 0 : mismaPalabra(comunCIM.AGRUP, "SI") ? 1 : n;
+  if (nrest >= fijas + porCaso * bloques) return true;
+  AVISOT("IFERR", " **ERROR** en " + std::string(rutina) + ": " + std::to_string(nrest) +
+                      " restricciones, menos de las del problema");
+  return false;
+}
+
+void CabeceraAnalisis(int unidad, std::string_view titulo, int subrayado) {
+  int lineas = 0;
+  CabeceraPagina(unidad, lineas, 0);
+  problemas::escribe(unidad, "");
+  problemas::escribe(unidad, "");
+  problemas::escribe(unidad, "  " + std::string(titulo));
+  problemas::escribe(unidad, "  " + std::string(static_cast<std::size_t>(subrayado), '='));
+}
 
 bool leeReales(problemas::BloqueDatos& b, std::initializer_list<double*> v) {
   std::string formato;

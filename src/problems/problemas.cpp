@@ -61,6 +61,7 @@ using Evaluador = int (*)(const ArgumentosEvaluacion&);
 
 Evaluador evaluadorDe(const std::string& id) {
   if (id == "CIM5") return Efda_CIM5;
+  if (id == "CIM2") return Efda_CIM2;
   return nullptr;
 }
 
@@ -203,6 +204,8 @@ int EscribeDibujoProblema(const DibujoProblema& d) {
         !enteros("ITLI", [&](int i, int) { return ln(i) ? ln(i)->tipo : 1; }) ||
         !enteros("ICLI", [&](int i, int c) { return ln(i) ? (c == 0 ? ln(i)->color1 : ln(i)->color2) : 1; }))
       return falta("LINS, ITLI o ICLI");
+    if (BUSCA("IELI", p) == 0 && TAMANO("IELI", n1, n2, n3, tipo, w) == 0)
+      for (int i = 0; i < n1; ++i) realMD(p + i) = ln(i) ? ln(i)->atributo : 0.0f;
   } else if (!d.lineas.empty()) {
     return falta("LINS");
   }
@@ -250,6 +253,8 @@ GraficosProblema dibujo(int (*rutina)(const double*, int, DibujoProblema&)) {
 void RegistraProblemas() {
   enganchesDiseno.Datos_Cim5 = Datos_Cim5;
   FijaGraficosProblema("CIM5", dibujo(D_Graficos_CIM5));
+  enganchesDiseno.Datos_Cim2 = Datos_Cim2;
+  FijaGraficosProblema("CIM2", dibujo(D_Graficos_CIM2));
 }
 
 }  // namespace korvane

@@ -24,6 +24,26 @@ bool leeVariablesEstructura(std::string_view rutina, const std::vector<std::stri
 void TablaCargasCIM5(int unidad, const CargasCIM& q, std::string_view titulo, int numero,
                      std::string_view ejes, bool corrido);
 
+// The threshold below which a magnitude counts as zero and the floor of denominators.
+inline constexpr double EpsilonProblemas = 1e-14;
+// a / b with b raised to ε in magnitude (its sign kept; 0 counts as positive).
+double divide(double a, double b);
+// A constraint value as the optimiser receives it: never infinite nor not a number.
+double finito(double v);
+// The evaluation shared by the foundation problems: the geometry of the design, the cost on
+// request (with its listing by the print mode), the constraints on request.
+int EvaluaProblema(const ArgumentosEvaluacion& a, void (*geometria)(int, const double*),
+                   void (*costes)(double&, const double*, int, int),
+                   int (*restricciones)(const int*, double*, int, int, int));
+
+// The load cases in use, and whether the constraint vector has room for the fixed entries and
+// those of the cases (one block of `porCaso` when grouped); a short one is reported naming
+// the routine.
+int CasosEnUso();
+bool CabenRestricciones(std::string_view rutina, int nrest, int fijas, int porCaso);
+// The heading of a constraint listing: a new page, two empty lines, the title and its rule of `subrayado` "=" characters.
+void CabeceraAnalisis(int unidad, std::string_view titulo, int subrayado);
+
 // Degrees to radians, as the foundation problems take it.
 inline constexpr double GradosARadianes = 0.017453293;
 

@@ -49,11 +49,18 @@ struct ComunCIM {
   double R1MAX = 0, R1MIN = 0, R2MAX = 0, R2MIN = 0, R3MAX = 0, R3MIN = 0;
   double CGMINP = 0, CGMINE = 0, CGMINF = 0;
   std::string AGRUP = std::string(4, ' ');
+  // Stepped foundation (CIM2): side covers of the stubs, admissible pressures at 1 (1.5) and
+  // 0.5 m, compressibility of the soil at 2 m and of the backfill, their variation with depth,
+  // the limits of the depth.
+  double RECINFXZ = 0, RECSUPXZ = 0, RECINFYZ = 0, RECSUPYZ = 0;
+  double SADM1 = 0, SADM05 = 0, CCOMP2 = 0, CCOMPC = 0, TMAX = 0, TMIN = 0;
+  std::string FORMAC = std::string(8, ' ');
 
   // Working fields of the design (Geom_CIM5).
   double a1 = 0, b1 = 0, t1 = 0, a2 = 0, b2 = 0, t2 = 0, a3 = 0, b3 = 0, t3 = 0, HTOT = 0;
   double AS3 = 0, AT3 = 0, Aa2s = 0, Ab2s = 0, Aa1s = 0, Ab1s = 0, Aa1i = 0, Ab1i = 0;
   double ANGLIN = 0, ANGXZ = 0, ANGYZ = 0, LANC = 0, COSTECIM = 0;
+  double ALFA = 0;  // rotation of the stepped block (CIM2)
 };
 extern ComunCIM comunCIM;
 
@@ -118,6 +125,7 @@ struct DibujoProblema {
   };
   struct Linea {
     int p1 = 0, p2 = 0, tipo = 1, color1 = 1, color2 = 1;
+    float atributo = 0;
   };
   struct Solido {
     std::vector<std::array<int, 4>> caras;  // point numbers of each face's corners
@@ -172,6 +180,31 @@ void NuevaHojaCIM5();
 
 // The CIM5 evaluator: objective (the weighted cost) and the constraint vector.
 int Efda_CIM5(const ArgumentosEvaluacion& a);
+
+// ---- CIM2: stepped foundation under all the legs -----------------------------------------
+
+inline constexpr int VariablesCIM2 = 7;
+
+// Reader: the block, its echo, ICPD (NREST = 23 + 4·NHIPOT, or 27 grouped) and the response
+// counts. A failure stops the load with its line in the errors file; nothing half-read is kept.
+void Datos_Cim2();
+// The steps, rotation and stub length of design X (7 values) into comunCIM.
+void Geom_CIM2(int nvdis, const double* X);
+// The quantities and the weighted cost, listed in modes 1, 3 and 4.
+void Costes_CIM2(double& COSTE, const double* X, int modo, int unidad);
+struct CantidadesCIM2 {
+  double Vc = 0, Ve = 0, Vk = 0, Af = 0, ka = 0, kb = 0;
+  double Ch = 0, Ce = 0, Ca = 0, Ck = 0, Cf = 0, Ct = 0;
+};
+const CantidadesCIM2& UltimasCantidadesCIM2();
+// The formwork factor of an overhang d: 1 from 0.02 m, rising smoothly from 0 at d = 0.
+double FactorEncofradoCIM2(double d);
+// The evaluator: the weighted cost and the constraint vector (derivatives are left to the
+// drivers' finite differences).
+int Efda_CIM2(const ArgumentosEvaluacion& a);
+// The drawing: steps, prism and pyramid as solids, the largest block as a box, the lowest
+// panel of the tower as lines; 49 points, 24 lines, 4 solids, the apex at z = 0.
+int D_Graficos_CIM2(const double* X, int nvdis, DibujoProblema& d);
 
 // ---- Registration --------------------------------------------------------------------------
 

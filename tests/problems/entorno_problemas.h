@@ -3,6 +3,7 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -30,6 +31,29 @@ class ConProblema : public ConDiseno {
     ConDiseno::SetUp();
     RegistraProblemas();
   }
+  // The constraint vector of n entries (all requested unless `ires` says otherwise, REST filled
+  // with `previo` beforehand) and the objective of a design, through the problem's evaluator.
+  std::vector<double> evaluaCon(int (*evaluador)(const ArgumentosEvaluacion&), const std::vector<double>& x,
+                                int n, int impresion, std::vector<int> ires, double previo) {
+    std::vector<double> rest(static_cast<std::size_t>(n), previo);
+    if (ires.empty()) ires.assign(rest.size(), 1);
+    double fobj = 0;
+    ArgumentosEvaluacion a;
+    a.nvdis = static_cast<int>(x.size());
+    a.VDIS = x.data();
+    a.nrest = n;
+    a.FOBJ = &fobj;
+    a.REST = rest.data();
+    a.IRES = ires.data();
+    a.impresion = impresion;
+    a.unidad = IFSAL;
+    resultado_ = evaluador(a);
+    fobj_ = fobj;
+    for (double v : rest) EXPECT_TRUE(std::isfinite(v));
+    return rest;
+  }
+  int resultado_ = 0;
+  double fobj_ = 0;
   // The design vector VDIS of the loaded problem.
   static std::vector<double> vdis() { return dD("VDIS"); }
 };

@@ -25,22 +25,10 @@ class Cim5Restricciones : public ConProblema {
   std::vector<double> evalua(const std::vector<double>& x, int impresion = 0, double previo = 7.0,
                              std::vector<int> ires = {}) {
     const int n = cargasCIM.NCASOS == 0 ? 39 : (mismaPalabra(comunCIM.AGRUP, "SI") ? 56 : 39 + 17 * cargasCIM.NCASOS);
-    std::vector<double> rest(static_cast<std::size_t>(n), previo);
-    if (ires.empty()) ires.assign(rest.size(), 1);
-    double fobj = 0;
-    ArgumentosEvaluacion a;
-    a.nvdis = 20;
-    a.VDIS = x.data();
-    a.nrest = n;
-    a.FOBJ = &fobj;
-    a.REST = rest.data();
-    a.IRES = ires.data();
-    a.impresion = impresion;
-    a.unidad = IFSAL;
-    EXPECT_EQ(Efda_CIM5(a), 0);
+    const std::vector<double> r = evaluaCon(Efda_CIM5, x, n, impresion, std::move(ires), previo);
+    EXPECT_EQ(resultado_, 0);
     EXPECT_EQ(EstadoProceso, 0);
-    for (double v : rest) EXPECT_TRUE(std::isfinite(v));
-    return rest;
+    return r;
   }
   static double R(const std::vector<double>& r, int i) { return r[static_cast<std::size_t>(i - 1)]; }
   // Entry of offset j of load case k (not grouped).
