@@ -66,6 +66,7 @@ constexpr EntradaOrden TablaOrdenes[] = {
     {40118, "Diseño automático", true},
     {40120, "Analizar", true},
     {40121, "Algoritmos genéticos", true},
+    {40127, "Optimizar con isolíneas", true},
     {40123, "Ver no deformada", false},
     {40124, "Salir", false},
     {40125, "Ver restricciones", false},

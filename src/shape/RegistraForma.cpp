@@ -1,5 +1,11 @@
 // Where the shape design fills the steps of the design road.
+#include <string>
+
+#include "frame/frame.h"
 #include "optdata/optdata.h"
+#include "platform/gl/gl.h"
+#include "platform/kit/kit.h"
+#include "view/view.h"
 #include "optimisation/optimisation.h"
 #include "shape/shape.h"
 
@@ -8,6 +14,19 @@ namespace korvane {
 void RegistraForma() {
   enganchesDiseno.ModeloForma = CompruebaModeloForma;
   enganchesMapeo.ActModeloForma = ActModeloForma;
+  FijaPaso("LeeDatosOptimIso", [](const std::string&) {
+    if (paramsControl.TIPEJ.compare(0, 7, "OPT_ISO") != 0) return 0;
+    int ierr = 0;
+    LeeDatosOptimIso(ierr, "SI");
+    return 0;
+  });
+  RegistraOrden(OrdenIsolineas, [](RegistroMensaje&) { OrdenOptimizarIsolineas(); });
+  enganchesIsolineas.mapaMaterial = [] { RedibujaModelo(); };
+  // The main window's image: the model's first pane, on screen or in its off-screen buffer.
+  enganchesIsolineas.guardaImagen = [](const std::string& archivo) {
+    if (Mp_Ventanas.iMCount < 1 || !gl::tieneContexto(Mp_Ventanas.hModelo[0])) return 1;
+    return kit::guardaImagen(Mp_Ventanas.hModelo[0], archivo);
+  };
 }
 
 }  // namespace korvane

@@ -23,6 +23,8 @@
 #include <string>
 #include <string_view>
 
+#include "shape/isolineas.h"
+
 namespace korvane {
 
 // ---- Built-in models --------------------------------------------------------------------------

@@ -1,0 +1,238 @@
+// The rules of the optimisation with isolines: the area above the isoline, the histograms, the
+// modified von Mises value, the reference value, the volume and the retries of a step, and the
+// group OPTIMISO read, checked and echoed.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "files/files.h"
+#include "platform/rt/globals.h"
+#include "reader/entorno_base.h"
+#include "shape/shape.h"
+
+namespace korvane::prueba {
+namespace {
+
+class Isolineas : public ConArchivosModelo {
+ protected:
+  void SetUp() override {
+    ConArchivosModelo::SetUp();
+    OPTIMISO = ParamsOptimIso{};
+  }
+  void TearDown() override {
+    OPTIMISO = ParamsOptimIso{};
+    ConArchivosModelo::TearDown();
+  }
+  std::string evd() {
+    if (IFEVD != 0) rt::vacia(IFEVD);
+    return utf8ACp1252(bytesDe(base_ + ".evd"));
+  }
+};
+
+TEST(AreaSobreIso, QuadrantsAboveTheIsoline) {
+  struct Caso {
+    double V[4], viso, esperado[4];
+  };
+  const Caso casos[] = {
+      {{2, 2, 2, 2}, 1, {1, 1, 1, 1}},
+      {{2, 2, 2, 2}, 3, {0, 0, 0, 0}},
+      {{2, 2, 2, 2}, 2, {0, 0, 0, 0}},  // every corner equal to the isoline: nothing above
+      {{0, 4, 4, 0}, 1, {0.375, 1, 1, 0.375}},
+      {{0, 2, 2, 0}, 1, {0, 0.875, 0.875, 0}},
+      {{0, 1, 2, 1}, 0.5, {0.328125, 0.984375, 1, 0.984375}},
+      {{1, 2, 3, 4}, 2.5, {0, 0, 0.875, 0.875}},
+  };
+  for (const Caso& c : casos)
+    for (int k = 1; k <= 4; ++k)
+      EXPECT_DOUBLE_EQ(AreaSobreIso(k, 1, 1, c.V, c.viso, 0.1), c.esperado[k - 1]) << c.V[0] << c.V[1] << " " << k;
+}
+
+TEST_F(Isolineas, HistogramsOfTheActiveQuarters) {
+  // Values 12, 15, 20 on three active quarters, a fourth quarter at FACEMIN left out.
+  const int flags[1] = {1};
+  const double vals[4] = {12, 15, 20, 50};
+  const double fac[4] = {1, 1, 1, 1e-6};
+  std::vector<float> h(100, -1.0f);
+  double vout = -7;
+  ValsExtsIso(1, flags, vals, fac, 50, vout, h.data());
+  const double d = 20.0 / 99;
+  EXPECT_NEAR(vout, 0.5 * d + 74 * d, 1e-12);
+  EXPECT_NEAR(vout, 15.0505, 1e-4);
+  for (int k : {60, 75, 100}) EXPECT_NEAR(h[static_cast<std::size_t>(k - 1)], 100.0 / 3, 1e-4) << k;
+  double suma = 0;
+  for (float x : h) suma += x;
+  EXPECT_NEAR(suma, 100, 1e-3);
+  // All values 0: class 1 holds every value; 99 % is reached at 0.
+  const double ceros[4] = {0, 0, 0, 0};
+  ValsExtsIso(1, flags, ceros, nullptr, 99, vout, h.data());
+  EXPECT_FLOAT_EQ(h[0], 100);
+  EXPECT_EQ(vout, 0);
+  // Nothing counted (every quarter at FACEMIN): the histogram stays 0 and VOUT unchanged; with
+  // REPFICT the quarters count.
+  const double todos[4] = {1e-6, 1e-6, 1e-6, 1e-6};
+  vout = 3;
+  ValsExtsIso(1, flags, vals, todos, 50, vout, h.data());
+  EXPECT_EQ(vout, 3);
+  EXPECT_FLOAT_EQ(h[59], 0);
+  OPTIMISO.REPFICT = 1;
+  ValsExtsIso(1, flags, vals, todos, 50, vout, h.data());
+  EXPECT_NEAR(h[59], 25, 1e-4);
+  // Fewer classes: entries above NDIVH are left as they were.
+  OPTIMISO.REPFICT = 0;
+  OPTIMISO.NDIVH = 10;
+  std::vector<float> g(100, -1.0f);
+  ValsExtsIso(1, flags, vals, fac, 100, vout, g.data());
+  EXPECT_FLOAT_EQ(g[10], -1.0f);
+  EXPECT_NEAR(vout, 0.5 * 20 / 9 + 9 * 20.0 / 9, 1e-12);
+}
+
+TEST(VonMisesModificado, CompressionCountsThreeTimes) {
+  EXPECT_NEAR(VonMisesModificado(13.2288, 10, -5, 0), std::sqrt(100 + 225 + 150.0), 1e-12);
+  EXPECT_NEAR(VonMisesModificado(13.2288, 10, -5, 0), 21.7945, 1e-4);
+  EXPECT_EQ(VonMisesModificado(8.5, 10, 2, 0), 8.5);
+  // The display threshold below zero: -5 above -10 leaves the value.
+  EXPECT_EQ(VonMisesModificado(13.2288, 10, -5, -10), 13.2288);
+}
+
+TEST_F(Isolineas, TheReferenceValueOfEachIteration) {
+  ReferenciaIso r;
+  double v = 0;
+  ASSERT_EQ(ValorReferencia(1, 0, 200, 50, r, v), 0);
+  EXPECT_DOUBLE_EQ(r.VRef0, 50);
+  EXPECT_DOUBLE_EQ(r.ValMaxRef, 500);
+  EXPECT_DOUBLE_EQ(r.ValMinRef, 5);
+  EXPECT_DOUBLE_EQ(r.IncValRef, 0.5);
+  EXPECT_DOUBLE_EQ(v, 5.5);  // 0.11 VRef0
+  EXPECT_DOUBLE_EQ(r.cambioNeto, 0.5);
+  ASSERT_EQ(ValorReferencia(2, 0, 200, 50, r, v), 0);
+  EXPECT_DOUBLE_EQ(v, 6.0);
+  OPTIMISO.FUNREF = {'m', 'e', 'd', 'm', 'a', 'x', 'N', ' '};
+  ReferenciaIso m;
+  ValorReferencia(1, 0, 200, 50, m, v);
+  EXPECT_DOUBLE_EQ(m.VRef0, 125);
+  OPTIMISO.FUNREF = {'m', 'a', 'x', 'V', 'R', 'e', 'f', ' '};
+  ValorReferencia(1, 0, 200, 50, m, v);
+  EXPECT_DOUBLE_EQ(m.ValMaxRef, 2000);  // never below maxR
+  OPTIMISO = ParamsOptimIso{};
+  OPTIMISO.CRECER = 1;
+  ReferenciaIso c;
+  ValorReferencia(1, 0, 200, 50, c, v);
+  EXPECT_DOUBLE_EQ(v, 499.5);
+  EXPECT_DOUBLE_EQ(c.cambioNeto, 0);
+  // The pull-back: in iteration 3 three quarters of the rise since iteration 1 go back.
+  OPTIMISO = ParamsOptimIso{};
+  OPTIMISO.NUMITERR = 3;
+  ReferenciaIso p;
+  for (int it = 1; it <= 3; ++it) ValorReferencia(it, 0, 200, 50, p, v);
+  EXPECT_DOUBLE_EQ(v, 6.0 - 0.5 * 0.75);
+  EXPECT_DOUBLE_EQ(p.ValRefAnt, v);
+  OPTIMISO.FUNREF = {'m', 'e', 'd', 'i', 'a', ' ', ' ', ' '};
+  EXPECT_EQ(ValorReferencia(1, 0, 200, 50, p, v), 1);
+  EXPECT_NE(avisos().find("En OptIsolineas. funref no válida"), std::string::npos);
+}
+
+TEST_F(Isolineas, VolumeAndTheRetriesOfAStep) {
+  // Two design elements of area 1 and thickness 0.1, and one that is no design element.
+  const int infd[3] = {1, 1, 0};
+  const double area[3] = {1, 1, 1}, espb[3] = {0.1, 0.1, 0.1};
+  std::vector<double> f(12, 1.0);
+  EXPECT_DOUBLE_EQ(VolumenIso(3, infd, area, espb, f), 0.2);
+  for (int j = 0; j < 4; ++j) f[static_cast<std::size_t>(1 + 3 * j)] = 0.5;
+  EXPECT_DOUBLE_EQ(VolumenIso(3, infd, area, espb, f), 0.15);
+
+  // Element 1 far above the isoline, element 2 below it: a pass takes element 2 away (50 % of
+  // the volume), beyond MAXINCREDV 1 %; each retry lowers ValRefIso by FACITERREDV x IncValRef.
+  const double vn[12] = {10, 1, 0, 10, 1, 0, 10, 1, 0, 10, 1, 0};
+  OPTIMISO.MITERREDV = 2;
+  ReferenciaIso r;
+  r.IncValRef = 0.5;
+  r.ValMinRef = 0;
+  r.ValMaxRef = 100;
+  double ref = 5;
+  std::vector<double> fac(12, 1.0);
+  const std::vector<double> ant = fac;
+  VolumenPasoIso v;
+  v.V0 = v.Vprev = 0.2;
+  int pasadas = 0;
+  ASSERT_TRUE(CambioConReintentos(3, infd, vn, area, espb, r, ref, fac, ant, v, [&] { return ++pasadas > 0; }));
+  EXPECT_EQ(pasadas, 3);
+  EXPECT_EQ(v.reintentos, 2);
+  EXPECT_DOUBLE_EQ(ref, 4.0);
+  EXPECT_DOUBLE_EQ(r.cambioNeto, -1.0);
+  EXPECT_NEAR(v.V, 0.1 + 0.1 * 1e-6, 1e-12);
+  EXPECT_NEAR(v.RedV, 50, 1e-3);
+  EXPECT_NEAR(v.incRedV, 50, 1e-3);
+  EXPECT_EQ(v.paso.activos, 8);
+  EXPECT_EQ(v.paso.quitados, 4);
+  // Every factor of element 2 at FACEMIN (the area above is 0), element 1 whole.
+  for (int j = 0; j < 4; ++j) {
+    EXPECT_EQ(fac[static_cast<std::size_t>(1 + 3 * j)], 1e-6);
+    EXPECT_EQ(fac[static_cast<std::size_t>(3 * j)], 1.0);
+  }
+  // Measured against V0 (INCREDVA off) the same; a step within MAXINCREDV is taken at once.
+  OPTIMISO.MAXINCREDV = 60;
+  fac = ant;
+  ref = 5;
+  v = VolumenPasoIso{};
+  v.V0 = v.Vprev = 0.2;
+  ASSERT_TRUE(CambioConReintentos(3, infd, vn, area, espb, r, ref, fac, ant, v, {}));
+  EXPECT_EQ(v.reintentos, 0);
+  EXPECT_DOUBLE_EQ(ref, 5);
+}
+
+TEST_F(Isolineas, TheGroupReadCheckedAndEchoed) {
+  int ierr = 0;
+  abre("*CONTROL DEL PROBLEMA\n");
+  OPTIMISO.MITER = 7;
+  LeeDatosOptimIso(ierr, "SI");
+  EXPECT_EQ(ierr, -1);
+  EXPECT_EQ(OPTIMISO.MITER, 500);
+  EXPECT_NE(avisos().find("Fin de archivo. No hay datos de OptimIso"), std::string::npos);
+  EXPECT_EQ(evd().find("&OPTIMISO"), std::string::npos);
+  EXPECT_TRUE(RechazoOptimIso().empty());
+
+  limpiaMensajes();
+  abre("*CONTROL DEL PROBLEMA\n&OPTIMISO MITER=20 /\n");
+  LeeDatosOptimIso(ierr, "SI");
+  EXPECT_EQ(ierr, 0);
+  EXPECT_EQ(OPTIMISO.MITER, 20);
+  EXPECT_EQ(OPTIMISO.NDIVH, 100);
+  const std::string e = evd();
+  const std::size_t a = e.find(" &OPTIMISO\n");
+  ASSERT_NE(a, std::string::npos) << e;
+  const std::vector<std::string> l = lineasDe(e.substr(a));
+  ASSERT_GE(l.size(), 32u);
+  EXPECT_EQ(l[16], " MITER = 20");
+  EXPECT_EQ(l[1], " FACEMIN = 1E-06");
+  EXPECT_EQ(l[30], " PGNUDOREF = 'NudoRef'");
+  EXPECT_EQ(l[31], " /");
+
+  limpiaMensajes();
+  abre("*CONTROL DEL PROBLEMA\n&OPTIMISO MITERX=20 /\n");
+  LeeDatosOptimIso(ierr, "SI");
+  EXPECT_EQ(ierr, 1);
+  const std::string avs = avisos();
+  for (const char* t : {"En lectura de datos de OptimIso", "   En lectura de NML: iostat =    19",
+                        "   Posiblemente hay algún nombre de parámetro mal"})
+    EXPECT_NE(avs.find(t), std::string::npos) << t << "\n" << avs;
+  EXPECT_NE(RechazoOptimIso().find("MITERX"), std::string::npos) << RechazoOptimIso();
+
+  struct Malo {
+    const char* grupo;
+    const char* miembro;
+  };
+  for (const Malo& m : {Malo{"NDIVH=1", "NDIVH"}, Malo{"NDIVH=101", "NDIVH"}, Malo{"INCREPVALS=0", "INCREPVALS"},
+                        Malo{"INCREPMATE=0", "INCREPMATE"}, Malo{"INCREPREDV=0", "INCREPREDV"},
+                        Malo{"MITER=-1", "MITER"}, Malo{"FACEMIN=0", "FACEMIN"}, Malo{"FACEMIN=1.0", "FACEMIN"}}) {
+    limpiaMensajes();
+    abre(std::string("*CONTROL DEL PROBLEMA\n&OPTIMISO ") + m.grupo + " /\n");
+    LeeDatosOptimIso(ierr, "SI");
+    EXPECT_EQ(ierr, 1) << m.grupo;
+    EXPECT_EQ(RechazoOptimIso().rfind(m.miembro, 0), 0u) << RechazoOptimIso();
+  }
+}
+
+}  // namespace
+}  // namespace korvane::prueba
