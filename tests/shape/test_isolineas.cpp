@@ -76,15 +76,22 @@ TEST_F(Isolineas, HistogramsOfTheActiveQuarters) {
   ValsExtsIso(1, flags, vals, todos, 50, vout, h.data());
   EXPECT_EQ(vout, 3);
   EXPECT_FLOAT_EQ(h[59], 0);
+  // With REPFICT the four quarters count: vmax 50, d = 50/99, 12 falls into class 25 (bound
+  // 24.5 d = 12.37), and 50 % is reached with 15 in class 31 (bound 30.5 d).
   OPTIMISO.REPFICT = 1;
   ValsExtsIso(1, flags, vals, todos, 50, vout, h.data());
-  EXPECT_NEAR(h[59], 25, 1e-4);
+  EXPECT_NEAR(h[24], 25, 1e-4);
+  EXPECT_NEAR(vout, 30.5 * 50 / 99, 1e-12);
   // Fewer classes: entries above NDIVH are left as they were.
   OPTIMISO.REPFICT = 0;
   OPTIMISO.NDIVH = 10;
   std::vector<float> g(100, -1.0f);
+  // Three single-precision thirds add up to just under 100: PORC 100 is never reached and VOUT
+  // keeps its value; PORC 99.9 is reached with 20 in class 10.
   ValsExtsIso(1, flags, vals, fac, 100, vout, g.data());
   EXPECT_FLOAT_EQ(g[10], -1.0f);
+  EXPECT_NEAR(vout, 30.5 * 50 / 99, 1e-12);
+  ValsExtsIso(1, flags, vals, fac, 99.9, vout, g.data());
   EXPECT_NEAR(vout, 0.5 * 20 / 9 + 9 * 20.0 / 9, 1e-12);
 }
 
@@ -97,6 +104,7 @@ TEST(VonMisesModificado, CompressionCountsThreeTimes) {
 }
 
 TEST_F(Isolineas, TheReferenceValueOfEachIteration) {
+  abre("*CONTROL DEL PROBLEMA\n");
   ReferenciaIso r;
   double v = 0;
   ASSERT_EQ(ValorReferencia(1, 0, 200, 50, r, v), 0);
