@@ -426,6 +426,8 @@ void IniVistaModelo() {
   KVM_UP("PONER", x, y, z);
   IniModosRaton();
   LiberaSeleccion();
+  IniEscalasCargas();
+  IniEscalasDiagramas();
   VistaInicialPendiente = 1;
 }
 

@@ -359,6 +359,7 @@ void RegistraVista() {
     }
   });
   registraOrdenes();
+  RegistraCapasModelo();
   FijaDespachadorMapas(ordenMapa);
 }
 

@@ -26,6 +26,33 @@ void orientaZ(double dx, double dy, double dz) {
   gl::Rotated(incl, 0, 1, 0);
 }
 
+// The frame at p whose z axis points along d, as orientaZ turns it (column-major).
+void marcoZ(const float p[3], double dx, double dy, double dz, double m[16]) {
+  const double az = (dx == 0.0 && dy == 0.0) ? 0.0 : std::atan2(dy, dx);
+  const double h = std::sqrt(dx * dx + dy * dy);
+  const double incl = (h == 0.0 && dz == 0.0) ? 0.0 : std::atan2(h, dz);
+  const double ca = std::cos(az), sa = std::sin(az), ci = std::cos(incl), si = std::sin(incl);
+  // Rz(az) Ry(incl): the columns are the images of x, y and z.
+  const double c[16] = {ca * ci, sa * ci, -si, 0, -sa, ca, 0, 0, ca * si, sa * si, ci, 0,
+                        p[0], p[1], p[2], 1};
+  for (int i = 0; i < 16; ++i) m[i] = c[i];
+}
+
+// The facets of an arrow's body of radius r as the pane shows it: at most one per 4 pixels of
+// its circumference, at least 3; drawn as lines or points, a body at most 1.5 pixels across is
+// its axis (radius 0, one facet). A load drawing holds hundreds of thousands of arrows a few
+// pixels thick: the facets beyond that change no pixel and cost most of the drawing.
+int facetasVisibles(int facetas, gl::Estilo estilo, double& r) {
+  const double tp = ExtensionModelo.TamPixel;
+  if (!(tp > 0.0) || !std::isfinite(tp)) return facetas;
+  if (estilo != gl::Estilo::Relleno && 2.0 * r <= 1.5 * tp) {
+    r = 0.0;
+    return 1;
+  }
+  const double n = std::ceil(2.0 * Pi * r / (4.0 * tp));
+  return n >= facetas ? facetas : std::max(3, static_cast<int>(n));
+}
+
 }  // namespace
 
 void RepFlecha(std::string_view forma, const float p1[3], const float p2[3], float& ancho,
@@ -55,19 +82,25 @@ void RepFlecha(std::string_view forma, const float p1[3], const float p2[3], flo
     gl::End();
     return;
   }
-  vista::color(color, e.opacidad);
+  float rgba[4];
+  vista::rgba(color, e.opacidad, rgba);
   const double r = w / 2.0;
   const double dx = static_cast<double>(p2[0]) - p1[0], dy = static_cast<double>(p2[1]) - p1[1],
                dz = static_cast<double>(p2[2]) - p1[2];
   const double L = std::sqrt(dx * dx + dy * dy + dz * dz);
-  gl::PushMatrix();
-  gl::Translatef(p1[0], p1[1], p1[2]);
-  orientaZ(dx, dy, dz);
+  // The arrow's frame is applied to its bodies on the way in: the loads of a model are
+  // thousands of arrows, which then go into one batch instead of a quadric each.
+  double m[16];
+  marcoZ(p1, dx, dy, dz, m);
   const double hl = fraccionCabeza * L;
-  gl::Cilindro(r, r, L - hl, facetas, pilas, estilo);
-  gl::Translated(0, 0, L - hl);
-  gl::Cilindro(k * r, 0.0, hl, facetas, pilas, estilo);
-  gl::PopMatrix();
+  double rAsta = r;
+  const int facetasAsta = facetasVisibles(facetas, estilo, rAsta);
+  gl::LoteCilindro(rAsta, rAsta, L - hl, facetasAsta, pilas, estilo, m, rgba);
+  if (hl <= 0.0) return;
+  for (int i = 0; i < 3; ++i) m[12 + i] += m[8 + i] * (L - hl);
+  double rCabeza = k * r;
+  const int facetasCabeza = facetasVisibles(facetas, estilo, rCabeza);
+  gl::LoteCilindro(rCabeza, 0.0, hl, facetasCabeza, pilas, estilo, m, rgba);
 }
 
 void RepCilindroLocal(double r1, double r2, double largo, int facetas, int pilas, int color1,

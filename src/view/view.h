@@ -392,6 +392,67 @@ void TeclaModelo(int tipo, const RegistroMensaje& registro);
 void BotonRatonModelo(int tipo, const RegistroMensaje& registro);
 void MueveRatonModelo(int tipo, const RegistroMensaje& registro);
 
+// ---- Loads, nodal forces and reactions drawn on the model ---------------------------------
+//
+// The loads layer (list 2311) draws the loads of the current load state to scale: each kind of
+// load has its own factor (model length per unit of load) that gives its largest value a fixed
+// share of LongitudReferencia, times the user's multiplier; symbols are so many pixels thick and
+// coloured by value against the load colour range ("CARG", "CATE" for thermal loads).
+
+struct EscalasCargasKorvane {
+  // The user's multipliers of load, nodal-force and diagram symbols, and their reset values.
+  float MultCargas = 1.0f, MultCargasInicial = 1.0f;
+  float MultFuerzas = 1.0f, MultFuerzasInicial = 1.0f;
+  float MultDiagramas = 1.0f, MultDiagramasInicial = 1.0f;
+  // Load factors of the last drawing: nodal forces and moments, element point forces and
+  // moments, distributed forces and moments, self weight.
+  float fuerzaNudos = 1e20f, momentoNudos = 1e20f, fuerzaElementos = 1e20f,
+        momentoElementos = 1e20f, repartida = 1e20f, momentoRepartido = 1e20f, pesoPropio = 0.0f;
+  float FactorCarga = 0.0f;        // the factor of the symbol being drawn, times the coefficient
+  float MaxCargaRepartida = 0.0f;  // largest distributed force of the last state examined
+  // The nodal-force and reaction factors of the "FUNU" and "REAC" maps.
+  float fuerzaResultados = 1.0f, momentoResultados = 1.0f;
+};
+extern EscalasCargasKorvane EscalasCargas;
+// MultCargas (and the nodal-force multiplier) back to 1; the diagram multiplier back to 1.
+void IniEscalasCargas();
+void IniEscalasDiagramas();
+
+void RepCargas();
+void RepCargasPesoPropio(int estado, double coef, int rango);
+void RepCargasNudos(int nudo, int estado, double coef);
+void RepCargasElementos(int elemento, int estado, double coef);
+void RepCargasTermicas(int elemento, int estado, double coef);
+// coefs indexed by state (coefs[i - 1] for state i).
+void CalcFactoresRepCargas(int primero, int ultimo, const double* coefs);
+// The factor and axis letter of a word "FX" ... "mz" or "VGRA"; correcto is always 1. A word
+// outside the table leaves factor and eje and says so.
+void FactoresRepCargas(float& factor, std::string_view palabra, char& eje, int& correcto);
+void ValsExtsCN(int estado, double& fmin, double& fmax, double& mmin, double& mmax);
+void ValsExtsCE(int estado, double& pfmin, double& pfmax, double& pmmin, double& pmmax,
+                double& qmin, double& qmax, double& mqmin, double& mqmax);
+void ValsExtsCT(int estado, double& tmin, double& tmax);
+
+// The map's component of the nodal forces ("FUNU") or reactions ("REAC") of a state at the
+// drawn, unselected nodes, inside the diagram list.
+void RepFuerzasNudos(int estado);
+void CalcFactoresRepFuerzas(int estado);
+void FactoresRepFuerzas(float& factor, std::string_view palabra, char& eje, int& correcto,
+                        int estado);
+void ValsExtsFN(int estado, double& fmin, double& fmax, double& mmin, double& mmax,
+                std::string_view palabra, int componente, double& vmax);
+
+// The diagram layer (list 2312) of the map: "Activos" the styles switched on, or one style
+// ("LineasGraduadas", "DiagramasLineales", "DiagramasSolidos") while it is on.
+void DiagramasModelo(std::string_view modo);
+
+// The symbol-size commands: every load, nodal-force and diagram symbol 1.25 times longer,
+// shorter, or back to its reset length (numbers of the view's own).
+constexpr int OrdenAmpliarSimbolos = 20025, OrdenReducirSimbolos = 20026,
+              OrdenSimbolosIniciales = 20027;
+// The layers' steps of the model window and their commands.
+void RegistraCapasModelo();
+
 // ---- Axes glyphs ---------------------------------------------------------------------------
 
 void EjesElementos(int elemento);

@@ -24,6 +24,7 @@ struct Primitiva {
 struct Retro {
   std::vector<Primitiva> primitivas;
   std::vector<std::string> textos;
+  std::vector<Vertice> lugares;  // where each text stands (its raster position)
 
   static Retro de(const std::function<void()>& dibujo) {
     Retro r;
@@ -33,12 +34,18 @@ struct Retro {
       i += 7;
       return v;
     };
+    bool lugar = false;
     for (size_t i = 0; i < fb.size();) {
       const int t = static_cast<int>(fb[i++]);
       Primitiva p{t, {}};
+      if (lugar && t == gl::FB_BITMAP) r.lugares.push_back(Vertice{fb[i], fb[i + 1], fb[i + 2]});
+      lugar = false;
       switch (t) {
         case gl::FB_PASS_THROUGH:
-          if (const gl::TextoMarcado* m = gl::textoDeMarca(fb[i])) r.textos.push_back(m->texto);
+          if (const gl::TextoMarcado* m = gl::textoDeMarca(fb[i])) {
+            r.textos.push_back(m->texto);
+            lugar = true;
+          }
           ++i;
           continue;
         case gl::FB_POINT:

@@ -200,6 +200,14 @@ Enum GetError();
 // Quadric bodies along z from 0 to the length (gluCylinder, a cone with radius 0).
 enum class Estilo { Relleno, Lineas, Puntos, Silueta };
 void Cilindro(double base, double tope, double largo, int facetas, int pilas, Estilo estilo);
+// The same body, batched: placed by m (a rotation and a translation, column-major, applied to
+// the body's frame on the way in, so that no matrix call breaks the batch) in the colour rgba,
+// with GLU's slices, stacks and normals. Consecutive bodies of one primitive (triangles for
+// filled, lines for lines and silhouettes, points) share one Begin/End; the line width and
+// point size are those in force, as for a quadric. A body of no radius draws, in lines or
+// points, its axis once per slice (one slice: one line).
+void LoteCilindro(double base, double tope, double largo, int facetas, int pilas, Estilo estilo,
+                  const double m[16], const float rgba[4]);
 
 // Selection mode picking (gluPickMatrix and the name stack).
 void SelectBuffer(int n, unsigned int* buffer);

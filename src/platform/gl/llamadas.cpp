@@ -2,8 +2,10 @@
 #include <GL/gl.h>
 #include <GL/glu.h>
 
+#include <cmath>
 #include <map>
 #include <tuple>
+#include <vector>
 
 #include "platform/gl/gl.h"
 
@@ -11,11 +13,12 @@ namespace korvane::gl {
 
 namespace {
 
-enum class Lote { Ninguno, Lineas, Caras };
+enum class Lote { Ninguno, Lineas, Caras, Cuerpos };
 struct EstadoLote {
   Lote tipo = Lote::Ninguno;
   EstiloLinea linea;
   EstiloCaras caras;
+  GLenum cuerpos = GL_TRIANGLES;  // the primitive of the bodies' batch
 };
 EstadoLote lote;
 
@@ -24,7 +27,7 @@ void cierraAbierto() {
     glEnd();
     glDisable(GL_LINE_SMOOTH);
     if (lote.linea.patron != 0) glDisable(GL_LINE_STIPPLE);
-  } else if (lote.tipo == Lote::Caras) {
+  } else if (lote.tipo == Lote::Caras || lote.tipo == Lote::Cuerpos) {
     glEnd();
   }
   lote.tipo = Lote::Ninguno;
@@ -83,6 +86,90 @@ void LoteCara(const EstiloCaras& e, int n, const float* xyz, const float* rgba) 
       glColor4fv(rgba + 4 * k);
       glVertex3fv(xyz + 3 * k);
     }
+}
+
+namespace {
+
+// The sines and cosines of the slices of a quadric, as GLU takes them (angle 2 pi i / n from
+// the y axis towards x), kept for the last few slice counts.
+const std::vector<double>& senosCosenos(int n) {
+  static std::map<int, std::vector<double>> tablas;
+  auto it = tablas.find(n);
+  if (it != tablas.end()) return it->second;
+  if (tablas.size() > 64) tablas.clear();
+  std::vector<double> t(2 * static_cast<size_t>(n) + 2);
+  for (int i = 0; i <= n; ++i) {
+    const double a = 2.0 * 3.14159265358979323846 * (i == n ? 0 : i) / n;
+    t[2 * i] = std::sin(a);
+    t[2 * i + 1] = std::cos(a);
+  }
+  return tablas.emplace(n, std::move(t)).first->second;
+}
+
+// A point and a direction of the quadric's own frame placed by m (column-major).
+inline void coloca(const double m[16], double x, double y, double z, float* p) {
+  p[0] = static_cast<float>(m[0] * x + m[4] * y + m[8] * z + m[12]);
+  p[1] = static_cast<float>(m[1] * x + m[5] * y + m[9] * z + m[13]);
+  p[2] = static_cast<float>(m[2] * x + m[6] * y + m[10] * z + m[14]);
+}
+inline void gira(const double m[16], double x, double y, double z, float* n) {
+  n[0] = static_cast<float>(m[0] * x + m[4] * y + m[8] * z);
+  n[1] = static_cast<float>(m[1] * x + m[5] * y + m[9] * z);
+  n[2] = static_cast<float>(m[2] * x + m[6] * y + m[10] * z);
+}
+
+}  // namespace
+
+void LoteCilindro(double base, double tope, double largo, int facetas, int pilas, Estilo estilo,
+                  const double m[16], const float rgba[4]) {
+  if (facetas < 1 || pilas < 1) return;
+  // A body of no radius or no length fills nothing.
+  if (estilo == Estilo::Relleno && ((base == 0.0 && tope == 0.0) || largo == 0.0)) return;
+  const GLenum primitiva = estilo == Estilo::Relleno ? GL_TRIANGLES
+                           : estilo == Estilo::Puntos ? GL_POINTS
+                                                      : GL_LINES;
+  if (lote.tipo != Lote::Cuerpos || lote.cuerpos != primitiva) {
+    cierra();
+    glBegin(primitiva);
+    lote.tipo = Lote::Cuerpos;
+    lote.cuerpos = primitiva;
+  }
+  glColor4fv(rgba);
+  const std::vector<double>& sc = senosCosenos(facetas);
+  const double dr = base - tope;
+  const double h = std::sqrt(dr * dr + largo * largo);
+  const double nz = h > 0 ? dr / h : 0.0, nxy = h > 0 ? largo / h : 1.0;
+  auto radio = [&](int j) { return base - dr * j / pilas; };
+  auto cota = [&](int j) { return largo * j / pilas; };
+  float p[3], n[3];
+  auto vertice = [&](int i, int j) {
+    const double r = radio(j);
+    gira(m, sc[2 * i] * nxy, sc[2 * i + 1] * nxy, nz, n);
+    if (primitiva == GL_TRIANGLES) glNormal3fv(n);
+    coloca(m, r * sc[2 * i], r * sc[2 * i + 1], cota(j), p);
+    glVertex3fv(p);
+  };
+  if (estilo == Estilo::Relleno) {
+    // Each quadrilateral of the strips of GLU as two triangles of the same turn.
+    for (int j = 0; j < pilas; ++j)
+      for (int i = 0; i < facetas; ++i) {
+        vertice(i, j), vertice(i, j + 1), vertice(i + 1, j + 1);
+        vertice(i, j), vertice(i + 1, j + 1), vertice(i + 1, j);
+      }
+  } else if (estilo == Estilo::Puntos) {
+    for (int i = 0; i < facetas; ++i)
+      for (int j = 0; j <= pilas; ++j) vertice(i, j);
+  } else {
+    // The rings (every stack's, or the two ends' of a silhouette; one of no radius draws
+    // nothing), then the lines along the body.
+    for (int j = 0; j <= pilas; ++j) {
+      if (radio(j) == 0.0 || (estilo == Estilo::Silueta && j != 0 && j != pilas)) continue;
+      for (int i = 0; i < facetas; ++i) vertice(i, j), vertice(i + 1, j);
+    }
+    if (largo != 0.0)
+      for (int i = 0; i < facetas; ++i)
+        for (int j = 0; j < pilas; ++j) vertice(i, j), vertice(i, j + 1);
+  }
 }
 
 static_assert(POLYGON == GL_POLYGON && COMPILE == GL_COMPILE && LINE_STIPPLE == GL_LINE_STIPPLE &&

@@ -1,0 +1,112 @@
+// What the layers drawn on the model (loads, nodal forces and reactions, result diagrams,
+// members with their section shape) share: the frame of an element applied to its symbols on
+// the way in, the values written after the symbols, the nodes' places, the moment arc.
+#pragma once
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/rt/globals.h"
+#include "platform/rt/texto.h"
+#include "view/vista_interno.h"
+
+namespace korvane::capas {
+
+// The world size of n pixels of the pane being drawn.
+inline float pixeles(float n) { return n * static_cast<float>(ExtensionModelo.TamPixel); }
+
+// A placement: translate to p, turn by the azimuth about z, the elevation about y and the roll
+// about x (degrees), as the element frames of the drawing are built on the matrix stack. The
+// symbols of an element are placed with it on the CPU instead, so that the arrows and lines of
+// thousands of elements stay in one batch of the drawing kit.
+struct Marco {
+  double m[16] = {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1};
+  Marco() = default;
+  Marco(const float p[3], float azimut, float elevacion, float giro);
+  // The frame of an element from p1 to p2 with its auxiliary point K (kvM_Orientacion).
+  static Marco Elemento(const float p1[3], const float p2[3], const float K[3], int elemento);
+  void aplica(const float local[3], float global[3]) const;
+  // A further turn of `grados` about the frame's own x axis.
+  void giraX(double grados);
+};
+
+// RepFlecha between two points of a frame (none: the points are global); the width in pixels,
+// given afresh to every arrow.
+void flecha(const Marco* marco, const float a[3], const float b[3], float anchoPixeles,
+            float fraccionCabeza, float factorCabeza, int color);
+
+// The moment arc: fifteen chords around the centre c, each spanning `paso` radians from the
+// start angle 0, about the axis (1 x, 2 y, 3 z) of the frame: about x the points
+// (y + R cos t, z + R sin t) with t decreasing, about y (x + R cos t, z + R sin t) and about z
+// (x + R cos t, y + R sin t) with t increasing; the first fourteen plain cylinders, the last with
+// the head. medio: the middle of the last chord.
+void ArcoMomento(const Marco* marco, const float c[3], int eje, float radio, double paso,
+                 float anchoPixeles, int color, float medio[3] = nullptr);
+// The step of the arcs of nodal loads, nodal forces and reactions (1.5 pi / 14), and that of
+// element loads (4.7124 / 14).
+constexpr double PasoArcoNudos = 4.7123889803850005 / 14;
+constexpr double PasoArcoElementos = 4.7124 / 14;
+
+// The values of a layer, written after its symbols (a text call breaks the batch of symbols):
+// each as kvM_Valor3D with the font in force.
+void rotula(const float p[3], float valor);
+void rotula(const Marco* marco, const float local[3], float valor);
+void escribeRotulos();
+void descartaRotulos();
+
+// The place of every node of the analysis model by number (rows through NUDI, coordinates
+// asked once), moved by the scaled displacements of a load state when the factor is above 0.
+struct Nudos {
+  std::vector<int> fila;      // node number -> row, 0 none
+  std::vector<double> coor;   // x of every row, then y, then z
+  int nu = 0;
+  // false when a query failed (no message of its own).
+  bool lee();
+  bool hay(int nudo) const { return nudo >= 1 && nudo < static_cast<int>(fila.size()) && fila[nudo] > 0; }
+  // P of node `nudo`, plus factor times its displacement in the state; false on a failed query.
+  bool punto(int nudo, int estado, double factor, float p[3]) const;
+  int mayor() const { return static_cast<int>(fila.size()) - 1; }
+};
+
+
+// The loads of a simple load state as the model holds them (NCnn/FNnn at nodes, NBnn/FBnn on
+// elements, NTnn/FTnn thermal), read once per drawing and found by node and element: the load
+// service walks every load of the state for each node or element it is asked about, which made
+// the loads of a large model quadratic.
+struct CargasEstado {
+  int estado = 0;
+  int nNudos = 0, nElementos = 0, nTermicas = 0;  // the three counts of the state
+  std::vector<int> entradaNudo;   // node number -> first entry + 1, 0 none
+  std::vector<double> fn;         // six per entry
+  std::vector<int> desdeElemento; // element -> its first load in `cargas` (NE + 2 entries)
+  std::vector<int> cargas;        // the element loads by element, in list order
+  std::vector<int> tipo;          // kind of every element load entry
+  std::vector<double> fb;         // twelve per entry
+  std::vector<int> entradaTermica;  // element -> first entry + 1, 0 none
+  std::vector<double> ft;
+  // false when a list of the state is held without its values (message given by the caller).
+  bool lee(int estado);
+  // The six values of a node (zeros without load); false when it has none.
+  bool nudo(int nudo, double v[6]) const;
+  int cuantasElemento(int elemento) const;
+  // Load j (1-based) of the element: its kind and twelve values.
+  void cargaElemento(int elemento, int j, int& tipo, double w[12]) const;
+  double termica(int elemento) const;
+};
+// The table of a state for the drawing in progress (read at its first use in the drawing; read
+// anew outside a drawing); null when it could not be read.
+const CargasEstado* Cargas(int estado);
+// A drawing of loads begins or ends: the tables of the states are kept in between.
+void EmpiezaDibujoCargas();
+void TerminaDibujoCargas();
+
+// The symbols of one node, element or thermal load of a state drawn with the nodes' places and
+// the state's loads read beforehand (RepCargasNudos, RepCargasElementos and RepCargasTermicas
+// read them for their one call).
+void cargasNudo(const Nudos& nudos, const CargasEstado& cargas, int nudo, int estado, double coef);
+void cargasElemento(const Nudos& nudos, const CargasEstado& cargas, int elemento, int estado,
+                    double coef);
+void cargaTermica(const Nudos& nudos, const CargasEstado& cargas, int elemento, int estado,
+                  double coef);
+
+}  // namespace korvane::capas
