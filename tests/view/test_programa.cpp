@@ -66,7 +66,8 @@ TEST_F(Programa, ImageOfAnUnknownKindIsRefusedNamingTheFile) {
 }
 
 TEST_F(Programa, ModelAxesStandAtTheOriginAndTheInitialViewDrawsThemAgain) {
-  ASSERT_EQ(ejecuta("40245\n40505\nejes.png\n40058\n40505\nejes2.png\n"), 0);
+  // The loads hidden (40300), so that the axes are all that stands out of the background.
+  ASSERT_EQ(ejecuta("40300\n40245\n40505\nejes.png\n40058\n40505\nejes2.png\n"), 0);
   const Decodificada p = leePNG(dir / "ejes.png");
   ASSERT_EQ(p.ancho, 800);
   // The frame of 6 by 4 fills the 798.6 px wide model area with a margin factor of 1.5: a
