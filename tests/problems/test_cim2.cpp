@@ -3,6 +3,7 @@
 #include <cmath>
 #include <filesystem>
 
+#include "frame/frame_interno.h"
 #include "problems/entorno_problemas.h"
 
 namespace korvane::prueba {
@@ -276,6 +277,41 @@ TEST_F(Cim2, TheDrawingOfADesign) {
     EXPECT_FLOAT_EQ(P(1 + k).y, P(5 + k).y);
     EXPECT_FLOAT_EQ(P(1 + k).z, P(5 + k).z);
     EXPECT_FLOAT_EQ(P(22 + k).z, P(9 + k).z + 2.0f);
+  }
+}
+
+TEST_F(Cim2, ThePlainEvaluationOfTheDriversListsTheDesign) {
+  // The frame's order arrays first, as a load makes them, then the file.
+  ReiniciaEjecucion();
+  ASSERT_EQ(frame::PasoPropio("OpcionesOptimizacion", ""), 0);
+  ASSERT_EQ(cargaDiseno(base()), 0) << errores();
+  int estado = 0;
+  MP_OPTIM("EVAL_FUNC", estado);
+  ASSERT_EQ(estado, 0) << errores();
+  EXPECT_NEAR(d1("FOBJ"), 1634.793, 1e-3);
+  const std::vector<double> r = dD("REST");
+  ASSERT_EQ(r.size(), 27u);
+  EXPECT_NEAR(R(r, 1), 10 / 1.2 - 1, 1e-9);
+  EXPECT_NEAR(R(r, 26), 0.878219, 1e-6);
+  EXPECT_NEAR(R(r, 27), -0.404882, 1e-6);
+  // The print order with the analysis and optimisation listings asked for in the data file,
+  // every constraint requested.
+  parDiseno();
+  ASSERT_EQ(ESCMDE("IRES", std::vector<int>(27, 1)), 0);
+  for (const char* o : {"FOBJ", "REST", "IMPR", "BORR"}) ORDPRO("MPEFDA", o, "PO");
+  MPEFDA();
+  ASSERT_EQ(EstadoProceso, 0) << errores();
+  const std::string t = rst();
+  EXPECT_TRUE(contiene(t, "  Datos Cimentación Escalonada (CIM2)\n"));
+  EXPECT_TRUE(contiene(t, "  RESULTADOS CIMENTACION ESCALONADA (CIM2)\n"));
+  EXPECT_TRUE(contiene(t, "  " + rellena("Volumen de hormigón", 36) + "       9.313 m3\n")) << t;
+  const std::size_t a = t.find("  ANALISIS CIMENTACION CIM2\n");
+  ASSERT_NE(a, std::string::npos) << t;
+  for (int i = 1; i <= 27; ++i) {
+    const std::string n = std::to_string(i);
+    const std::string dos = (i < 10 ? " " : "") + n, cuatro = std::string(4 - n.size(), ' ') + n;
+    EXPECT_TRUE(t.find("  Restricción " + dos, a) != std::string::npos || t.find("  R - " + cuatro + ".", a) != std::string::npos)
+        << "entry " << i;
   }
 }
 
