@@ -11,6 +11,7 @@
 #include "platform/gl/gl.h"
 #include "platform/kit/kit.h"
 #include "view/view.h"
+#include "modelo_dibujo.h"
 
 using namespace korvane;
 
@@ -105,21 +106,21 @@ void BM_SegmentosYBandas(benchmark::State& state) {
 // polygons, 3 both.
 BENCHMARK(BM_SegmentosYBandas)->Arg(1)->Arg(2)->Arg(3)->Arg(5)->Unit(benchmark::kMillisecond);
 
-// The model window over 100,000 lines: the full redraw compiles the model list, a camera move
-// replays it.
+// The model window over a frame of 100,000 bars: the full redraw compiles the model list, a
+// camera move replays it, a pick by the pointer draws the model in selection mode.
 void modelo(int ventana) {
   static bool hecho = false;
   if (hecho) return;
   hecho = true;
-  INICMD(1000000);
+  banco::colocaModeloDibujo(100000, false);
+  RegistraVista();
   Mp_Ventanas.hModelo[0] = ventana;
   Mp_Ventanas.iMCount = 1;
   Mp_Ventanas.modeloAbierto = 1;
   ModeloDibujable = 1;
-  auto& x = ExtensionModelo;
-  x.xmin = 0, x.xmax = 1000, x.ymin = 0, x.ymax = 800, x.zmin = x.zmax = 0;
-  x.xc = 500, x.yc = 400, x.zc = 0;
-  FijaPasoDibujo("mDiModel", [](std::string_view, std::string_view) { segmentos(100000, 1); });
+  EstadoInterfaz.TipoMapa = "GEOM";
+  CreaModeloDibujo();
+  CamaraPendiente = 1;
 }
 
 void BM_RedibujoCompleto(benchmark::State& state) {
@@ -141,5 +142,21 @@ void BM_MovimientoDeCamara(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_MovimientoDeCamara)->Unit(benchmark::kMillisecond);
+
+// A hover pick on the middle of the frame, nodes and elements.
+void BM_SeleccionPuntero(benchmark::State& state) {
+  const int v = ventanaDeDibujo();
+  modelo(v);
+  DibujoModelo();
+  PreparaPanel(v);
+  std::vector<int> lista(10);
+  int hits = 0;
+  for (auto _ : state) {
+    SeleccionGL(16, 16, Ancho / 2, Alto / 2, "NUEL", lista.data(), 10, hits);
+    gl::Finish();
+  }
+  state.counters["hits"] = hits;
+}
+BENCHMARK(BM_SeleccionPuntero)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -3,102 +3,15 @@
 // (the time grows linearly).
 #include <benchmark/benchmark.h>
 
-#include <string>
-
-#include "analysis/analysis.h"
-#include "frame/frame.h"
-#include "info/info.h"
-#include "input/modelo.h"
-#include "memory/memory.h"
-#include "optdata/optdata.h"
-#include "platform/rt/globals.h"
-#include "view/view.h"
+#include "modelo_dibujo.h"
 
 using namespace korvane;
 
 namespace {
 
-int crea(const char* nombre, const char* tipo, int n1, int n2 = 1, int n3 = 1) {
-  int p = 0;
-  CREA(nombre, tipo, n1, n2, n3, p);
-  return p;
-}
-
-// Nodes along x (and a second row at y = 1 for plates), every node free but the first two,
-// one group of the family, one property set, results of one state.
-void coloca(int n, bool placas) {
-  INICMD(40'000'000);
-  IniEstadoModelo();
-  IniEstadoResultados();
-  auto& c = Contadores;
-  const int nu = placas ? 2 * (n + 1) : n + 1;
-  c.NU = c.NUMAX = nu;
-  c.NE = n, c.NGE = 1, c.NPM = 1, c.NPG = 1, c.NIM = 8, c.NIP = 22, c.NECS = 1, c.mayorGrupo = n;
-  c.NNR = 2;
-  (placas ? c.hayEPTP : c.hayBNRE) = 1;
-  c.tipoGrupo[0] = placas ? 3 : 2;
-  PONPREF("Pemo", "90");
-  int p = crea("COOR", "D", nu, 3);
-  for (int i = 0; i < nu; ++i) {
-    dobleMD(p + i) = placas ? i % (n + 1) : i;
-    dobleMD(p + i + nu) = placas ? i / (n + 1) : 0;
-  }
-  const int inicioCoor = p;
-  p = crea("NUDR", "E", 2);
-  enteroMD(p) = 1;
-  enteroMD(p + 1) = 2;
-  p = crea("NUDI", "E", nu);
-  for (int i = 0; i < nu; ++i) enteroMD(p + i) = i + 1;
-  // The node service reads the converted copies of the coordinates and equation numbers.
-  for (const char* par : {"Pemo", "Korv"}) {
-    PONPREF(par, par[0] == 'P' ? "90" : "ane ");
-    p = crea("NECU", "E", nu, 6);
-    for (int i = 0; i < nu; ++i)
-      for (int k = 0; k < 6; ++k) enteroMD(p + i + nu * k) = i < 2 ? 0 : 6 * i + k + 1;
-  }
-  PONPREF("####", "####");
-  const int q = crea("COOR", "D", nu, 3);
-  for (int i = 0; i < 3 * nu; ++i) dobleMD(q + i) = dobleMD(inicioCoor + i);
-  PONPREF("Pemo", "90");
-  const int K = placas ? 4 : 2;
-  p = crea("IGRU", "E", 4, 1);
-  const int igru[4] = {placas ? 3 : 2, n, 0, K};
-  for (int k = 0; k < 4; ++k) enteroMD(p + k) = igru[k];
-  p = crea("IE01", "E", n, K + 4);
-  for (int e = 0; e < n; ++e) {
-    const int nodos[6] = {e + 1, e + 2, placas ? n + 3 + e : 1, placas ? n + 2 + e : 1, 1, 1};
-    for (int k = 0; k < K; ++k) enteroMD(p + e + n * k) = nodos[k];
-    enteroMD(p + e + n * K) = 1;
-    enteroMD(p + e + n * (K + 1)) = 1;
-  }
-  crea("EPRE", "A8", 1, 2);
-  p = crea("PROE", "D", 1, 22);
-  dobleMD(p) = 5.38e-3;
-  crea("PROM", "D", 1, 8);
-  if (placas) {
-    p = crea("TE01", "D", 10, 9, n);
-    for (int e = 0; e < n; ++e)
-      for (int k = 0; k < 90; ++k) dobleMD(p + 90 * e + k) = e + k;
-    p = crea("TN01", "D", 10, nu);
-    for (int i = 0; i < 10 * nu; ++i) dobleMD(p + i) = i % 977;
-  } else {
-    p = crea("ES01", "D", 12, 2, n);
-    for (int e = 0; e < n; ++e)
-      for (int k = 0; k < 24; ++k) dobleMD(p + 24 * e + k) = (e % 101) - 50.0 + k;
-  }
-  HayResultados = 1;
-  flagsModelo.SinElementos = 1;
-  paramsControl.IDPU = "TOEF";
-  ColoresIniciales();
-  IniOpcionesDibujo();
-  IniEstadoInteraccion();
-  IniAtributosModelo();
-  EstadoInterfaz.recalculaCaja = 1;
-}
-
 void construye(benchmark::State& state, bool placas, const char* mapa) {
   const int n = static_cast<int>(state.range(0));
-  coloca(n, placas);
+  banco::colocaModeloDibujo(n, placas);
   EstadoInterfaz.TipoMapa = mapa;
   for (auto _ : state) {
     EstadoProceso = 0;

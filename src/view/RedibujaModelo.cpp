@@ -31,6 +31,7 @@ struct EstadoPanel {
   bool ortogonal = true;
   double l = -1, b = -1, n = -1, fov = 1, aspecto = 1, pcerca = 0.1, plejos = 10;
   double tamPixel = 0;
+  double pixelVista = 0;  // eye units of one pixel (at the target's plane in perspective)
   unsigned fija = 0;
   int generacion = -1;
 };
@@ -122,7 +123,7 @@ void dibujaPanel(int i, bool terminar) {
     p.generacion = gl::generacion();
   }
   PasoDibujoModelo("MarcaModelo");
-  PasoDibujoModelo("EjesGlobales");
+  EjesGlobales();
   VISTASMODEL();
   capa("RepCargas", ListaCargas);
   if (o.PunteroNudos || EstadoInterfaz.numerarNudos) capa("MNUMPU", ListaNumerosPuntos, "TODO", "NUME");
@@ -137,11 +138,11 @@ void dibujaPanel(int i, bool terminar) {
   }
   PasoDibujoModelo("RepRestriccionesNudos");
   capa("DiagramasModelo", ListaDiagramas, "Activos");
-  capa("MallaPantalla", ListaMalla);
+  MallaPuntos();
   // The fixed parts of the pane, kept in a list of their own for the replays.
   gl::NewList(p.fija, gl::COMPILE);
   PasoDibujoModelo("MarcaModelo");
-  PasoDibujoModelo("EjesGlobales");
+  EjesGlobales();
   PasoDibujoModelo("RangoCol");
   PasoDibujoModelo("TituloModelo");
   gl::EndList();
@@ -154,8 +155,7 @@ void dibujaPanel(int i, bool terminar) {
 
 bool FijaPasoDibujo(std::string_view nombre, PasoDibujo paso) {
   static constexpr const char* Nombres[] = {
-      "mDiModel", "AtributosDibujo", "EjesGlobales",
-      "MarcaModelo", "TituloModelo", "RangoCol", "MallaPantalla", "MNUMPU", "MNUMEL",
+      "AtributosDibujo", "MarcaModelo", "TituloModelo", "RangoCol", "MNUMPU", "MNUMEL",
       "RepRestriccionesNudos", "RepCargas", "DiagramasModelo"};
   bool valido = false;
   for (const char* n : Nombres) valido = valido || nombre == n;
@@ -180,26 +180,20 @@ int PanelDeVentana(int ventana) {
   return 0;
 }
 
-void EstadoRender(std::string_view modo) {
-  const auto& e = EstadoInterfaz;
-  if (mismaPalabra(modo, "Activar")) {
-    if (e.transparencia) {
-      gl::Enable(gl::BLEND);
-      gl::BlendFunc(gl::SRC_ALPHA, gl::ONE_MINUS_SRC_ALPHA);
-    }
-    gl::ShadeModel(e.sombreadoPlano ? gl::FLAT : gl::SMOOTH);
-    if (e.ocultas) gl::Enable(gl::DEPTH_TEST);
-    if (e.iluminacion) {
-      gl::Enable(gl::LIGHTING);
-      gl::Enable(gl::LIGHT0);
-      gl::Enable(gl::COLOR_MATERIAL);
-      gl::Enable(gl::NORMALIZE);
-    }
-  } else if (mismaPalabra(modo, "Desactivar")) {
-    gl::Disable(gl::BLEND);
-    gl::Disable(gl::DEPTH_TEST);
-  }
+bool PasoDibujoFijado(std::string_view nombre) { return hayPaso(nombre); }
+
+bool PreparaPanel(int ventana) {
+  const int panel = PanelDeVentana(ventana);
+  if (panel == 0 || gl::WglSelect(1, ventana, OpcionesDibujo.DobleBuffer ? 2 : 0) != 0) return false;
+  DimVentanaModelo(panel);
+  panelActual() = panel;
+  EstadoPanel& p = paneles()[panel];
+  if (!p.proyectada) return false;
+  aplicaProyeccion(p);
+  return true;
 }
+
+double PixelVista() { return paneles()[std::clamp(panelActual(), 0, 4)].pixelVista; }
 
 void RedibujaModelo() {
   if (!ModeloDibujable || !Mp_Ventanas.modeloAbierto) return;
@@ -287,11 +281,13 @@ void VISTASMODEL() {
       x.izquierda = -x.S / 2;
       x.abajo = (h / w) * x.izquierda;
       x.TamPixel = x.S / w / t.zoom[0];
+      p.pixelVista = x.S / w;
     } else {
       x.S = f * x.Ey;
       x.abajo = -x.S / 2;
       x.izquierda = x.abajo * w / h;
       x.TamPixel = x.S / h / t.zoom[1];
+      p.pixelVista = x.S / h;
     }
     x.cerca = -(50 * x.S + t.D);
     p.l = x.izquierda;
@@ -304,6 +300,7 @@ void VISTASMODEL() {
     x.plejos = 100 * t.D;
     // The pixel of the target's plane: the field of view spans 2 D tan(fov / 2).
     x.TamPixel = 2 * t.D * std::tan(f * theta / 2) / h / t.zoom[0];
+    p.pixelVista = 2 * t.D * std::tan(f * theta / 2) / h;
     p.fov = x.fov;
     p.aspecto = x.aspecto;
     p.pcerca = x.pcerca;
@@ -313,7 +310,7 @@ void VISTASMODEL() {
   p.proyectada = true;
   aplicaProyeccion(p);
   gl::NewList(ListaModelo, gl::COMPILE);
-  EstadoRender("Activar");
+  EstadoDibujo("Activar");
   if (esTOEF()) {
     auto& o2 = OpcionesDibujo;
     if (x.FactorDeformada > 0) {
@@ -326,7 +323,7 @@ void VISTASMODEL() {
         x.FactorDeformada = 0;
         CreaModeloDibujo();
         x.FactorDeformada = factor;
-        PasoDibujoModelo("mDiModel");
+        mDiModel();
         e.modeloSolido = solido;
         e.modeloLineas = lineas;
       }
@@ -334,13 +331,13 @@ void VISTASMODEL() {
     }
     const int ver = o2.VerNoDeformada;
     o2.VerNoDeformada = 0;
-    PasoDibujoModelo("mDiModel");
+    mDiModel();
     o2.VerNoDeformada = ver;
   } else {
-    PasoDibujoModelo("mDiModel");
+    mDiModel();
   }
   gl::EndList();
-  EstadoRender("Desactivar");
+  EstadoDibujo("Desactivar");
   if (o.EjesModelo) DibujaTriedro("Modelo");
   if (PONPREF(p1, p2) != 0) ErrorIrrecuperable("VISTASMODEL");
 }
@@ -425,6 +422,7 @@ void IniVistaModelo() {
   double x = 0, y = 0.1, z = 0;
   KVM_UP("PONER", x, y, z);
   IniModosRaton();
+  kit::mensajesMovimiento(false);
   LiberaSeleccion();
   IniEscalasCargas();
   IniEscalasDiagramas();
@@ -477,7 +475,10 @@ void marcasMenus() {
       {40250, o.VerRango},         {4005, e.numerarNudos},       {4003, e.numerarElementos},
       {4006, e.numerarElementos},  {4010, e.etiquetarNudos},     {4009, e.etiquetarElementos},
       {4011, e.etiquetarElementos}, {40290, o.PunteroNudos},     {40099, o.Ortogonal},
-      {40160, !o.Ortogonal},       {40328, o.GamaGrises},        {40331, o.ColoresSuavizados}};
+      {40160, !o.Ortogonal},       {40328, o.GamaGrises},        {40331, o.ColoresSuavizados},
+      {OrdenVentanaSeleccion, ModosRaton.ventana == 1}, {OrdenVentanaZoom, ModosRaton.ventana == 2},
+      {OrdenVentanaEliptica, mismaPalabra(e.ventanaSeleccion, "Eliptica")},
+      {OrdenTriedroEsquina, o.TriedroEsquina}};
   for (const auto& [item, marcado] : marcas) kit::marcaMenu(item, marcado != 0);
 }
 

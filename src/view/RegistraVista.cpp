@@ -195,7 +195,23 @@ void registraOrdenes() {
   orden(40290, [&] {
     alterna(o.PunteroNudos);
     o.PunteroElementos = o.PunteroNudos;
+    kit::mensajesMovimiento(o.PunteroNudos != 0);
+    if (!o.PunteroNudos) NudoMostrado = ElemMostrado = 0;
   });
+  // What button 1 drags in a pane: a selection window, a zoom window (each command again
+  // leaves it); the shape of the selection window.
+  for (const auto& [numero, modo] : {std::pair{OrdenVentanaSeleccion, 1}, std::pair{OrdenVentanaZoom, 2}})
+    RegistraOrden(numero, [modo = modo](RegistroMensaje&) {
+      ModosRaton.ventana = ModosRaton.ventana == modo ? 0 : modo;
+      EstadoInterfaz.modosRaton.fill(0);
+      MarcasMenusDibujo();
+    });
+  RegistraOrden(OrdenVentanaEliptica, [](RegistroMensaje&) {
+    auto& v = EstadoInterfaz.ventanaSeleccion;
+    v = mismaPalabra(v, "Eliptica") ? "Rectangular" : "Eliptica";
+    MarcasMenusDibujo();
+  });
+  orden(OrdenTriedroEsquina, [&] { alterna(o.TriedroEsquina); });
   orden(4025, limpiaModelo);
   orden(40099, [&] { o.Ortogonal = 1; });
   orden(40160, [&] { o.Ortogonal = 0; });
@@ -347,14 +363,49 @@ void RegistraVista() {
   });
   FijaManejadorVentanaModelo([](RegistroMensaje& r, int tipo) {
     if (!ModeloDibujable) return;
+    const auto& o = OpcionesDibujo;
+    const bool arrastre = std::any_of(EstadoInterfaz.modosRaton.begin(), EstadoInterfaz.modosRaton.end(),
+                                      [](int m) { return m != 0; });
+    const bool apunta = (o.PunteroNudos || o.PunteroElementos) && !arrastre;
+    static int pulsadoX = -1, pulsadoY = -1;
     switch (tipo) {
       case 1: TeclaModelo(tipo, r); break;
       case 4:
-      case 5:
         EstadoTeclasRaton(tipo, r);
+        // Button 1 drags a window when a window mode is on: the rubber band takes the release.
+        if (r.valor == 1 && !arrastre && ModosRaton.ventana == 1) {
+          SeleccionVentana(tipo, r);
+          break;
+        }
+        if (r.valor == 1 && !arrastre && ModosRaton.ventana == 2) {
+          ZoomVentana(tipo, r);
+          break;
+        }
+        if (r.valor == 1) pulsadoX = r.x, pulsadoY = r.y;
         BotonRatonModelo(tipo, r);
         break;
-      case 6: MueveRatonModelo(tipo, r); break;
+      case 5: {
+        EstadoTeclasRaton(tipo, r);
+        BotonRatonModelo(tipo, r);
+        // A click where the button went down picks what the pointer shows.
+        if (r.valor == 1 && apunta && std::abs(r.x - pulsadoX) <= 50 && std::abs(r.y - pulsadoY) <= 50) {
+          int clase = 0, numero = 0;
+          SeleccionPunto("Seleccionar", r, clase, numero);
+        }
+        pulsadoX = pulsadoY = -1;
+        break;
+      }
+      case 6: {
+        bool boton = false;
+        for (int b = 1; b <= 3; ++b) boton = boton || EstadoRaton.pulsado[b];
+        if (boton) {
+          MueveRatonModelo(tipo, r);
+        } else if (apunta) {
+          int clase = 0, numero = 0;
+          SeleccionPunto("Mover", r, clase, numero);
+        }
+        break;
+      }
       default: break;
     }
   });

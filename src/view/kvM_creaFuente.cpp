@@ -56,14 +56,12 @@ void marca(std::string_view texto, int n) {
 void llamaGlifos(std::string_view texto, int n) {
   const auto& p = Primitivas;
   if (p.baseFuente == 0) return;
-  gl::ListBase(p.baseFuente - 32);
   std::string codigos;
   for (int i = 0; i < n && i < static_cast<int>(texto.size()); ++i) {
     const unsigned char c = static_cast<unsigned char>(texto[i]);
     if (c >= 32) codigos.push_back(static_cast<char>(c));
   }
-  gl::CallListsBytes(static_cast<int>(codigos.size()),
-                     reinterpret_cast<const unsigned char*>(codigos.data()));
+  fuentes::dibujaGlifos(fuenteActual(), p.baseFuente, codigos);
 }
 
 }  // namespace
@@ -216,7 +214,7 @@ void kvM_TextoGL(float x, float y, float z, float escala, int color, float altur
   f.cara = 3;
   f.alto = 64;
   f.contorno = true;
-  if (base != 0 && fuentes::construyeGlifos(f, base) == 0) {
+  if (base != 0) {
     const float ancho = fuentes::anchoTexto(f, texto) / 64.0f;
     float dx = -ancho / 2;  // centre
     if (alineacion == "Derecha")
@@ -229,12 +227,10 @@ void kvM_TextoGL(float x, float y, float z, float escala, int color, float altur
     gl::RasterPos3f(0, 0, 0);
     marca(texto, static_cast<int>(texto.size()));
     gl::PushAttrib(gl::LIST_BIT);
-    gl::ListBase(base - 32);
     std::string codigos;
     for (unsigned char c : texto)
       if (c >= 32) codigos.push_back(static_cast<char>(c));
-    gl::CallListsBytes(static_cast<int>(codigos.size()),
-                       reinterpret_cast<const unsigned char*>(codigos.data()));
+    fuentes::dibujaGlifos(f, base, codigos);
     gl::PopAttrib();
   }
   gl::PopMatrix();

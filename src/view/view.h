@@ -129,6 +129,9 @@ struct OpcionesDibujoKorvane {
   std::array<int, 4> InterruptoresArchivoElementos{0, 1, 0, 0};
   std::array<std::string, 10> TextoModelo;  // 200 characters each
   int InterruptorMensajes = 0, InterruptorPuntos = 1;
+  // Support symbols only for the restraints the structure type can have; the triad of the
+  // global axes in the pane's corner; the drawing being a picking pass.
+  int ApoyosSegunTipo = 1, TriedroEsquina = 0, PasadaSeleccion = 0;
 };
 extern OpcionesDibujoKorvane OpcionesDibujo;
 void IniOpcionesDibujo();
@@ -249,6 +252,7 @@ struct ModeloDibujoKorvane {
   int ComponenteReac = 1;                          // reaction component of "REAC"
   std::array<int, 7> VerGDL{0, 1, 1, 1, 1, 1, 1};  // restraint labels shown per dof 1..6
   std::string mensaje;                             // the builders' message buffer
+  int avisosPoligonos = 0;                         // progress texts of the last polygon loop
 };
 extern ModeloDibujoKorvane ModeloDibujo;
 
@@ -281,6 +285,33 @@ constexpr int OrdenMapaGeometria = 41100, OrdenMapaDesplazamientos = 41110,
               OrdenMapaFuerzasNudos = 41120, OrdenMapaReacciones = 41130,
               OrdenMapaEsfuerzos = 41140, OrdenMapaTensiones = 41150,
               OrdenMapaRestricciones = 41170, OrdenMapaDiseno = 41171;
+
+// ---- Drawing of the drawable model ---------------------------------------------------------
+
+// Draws the drawable model into the list being compiled (or the picking pass): polygons, points
+// and their symbols, lines or members, special items; GL names on nodes (number + the largest
+// element number) and elements while picking is on. EstadoProceso 1 when nothing can be drawn.
+void mDiModel();
+// A bar drawn as a body of its section: bandera 0 when drawn, 1 when it has no body (then the
+// caller draws its line).
+void RepElems3D(int elemento, const float* p1, const float* p2, int tipo, float atributo,
+                const int* colores, const float* valores, int& bandera);
+// One point's symbol (code T = 1000 E + 100 u + 10 v + w; 2500 a highlighted node) with its
+// supports, and one support symbol ("DX", "DY", "DZ", "DXYZ", "DGXYZ") of size tamano.
+void EP_EF_XY(int n, int T, int color, float a, float x, float y, float z);
+void DGXYZ(std::string_view palabra, float x, float y, float z, float tamano);
+// The support symbols of a point code for a structure type, in drawing order: "DGXYZ", "DXYZ",
+// or each of "DX", "GX", "DY", "GY", "DZ", "GZ" (G: the slab of a restrained rotation).
+std::vector<std::string> ApoyosNudo(int codigo, std::string_view tipest);
+// The triad of the global axes in the corner of the pane, turned with the camera.
+void EjesGlobales();
+// The render state around a drawing ("Activar", "Desactivar"), the light (0 off), and the
+// reference grid of points of flat models (list 2310).
+void EstadoDibujo(std::string_view modo);
+void Iluminacion(int bandera);
+void MallaPuntos();
+extern float AlfaDibujo;
+extern int MallaConstruida;
 
 // ---- The model window ----------------------------------------------------------------------
 
@@ -337,17 +368,20 @@ int PanelActual();
 int PanelDeVentana(int ventana);
 
 // The parts of the drawable model and its companions that other routines fill; each is empty
-// until its owner registers it: "mDiModel",
-// "AtributosDibujo", "EjesGlobales", "MarcaModelo", "TituloModelo", "RangoCol", "MallaPantalla",
+// until its owner registers it:
+// "AtributosDibujo", "MarcaModelo", "TituloModelo", "RangoCol",
 // "MNUMPU", "MNUMEL", "RepRestriccionesNudos", "RepCargas", "DiagramasModelo". The routines
 // with a mode word and a kind word get them as arguments.
 using PasoDibujo = std::function<void(std::string_view modo, std::string_view palabra)>;
 bool FijaPasoDibujo(std::string_view nombre, PasoDibujo paso);
 void PasoDibujoModelo(std::string_view nombre, std::string_view modo = {},
                       std::string_view palabra = {});
-// "Activar" or "Desactivar" the render state of the options (blending, shading, depth test,
-// lights).
-void EstadoRender(std::string_view modo);
+// A drawing routine that some other part registers is there.
+bool PasoDibujoFijado(std::string_view nombre);
+// The pane of a window made current with the projection of its last full drawing (false when
+// it has none yet), and the eye units of one of its pixels.
+bool PreparaPanel(int ventana);
+double PixelVista();
 
 // ---- Camera and named views ----------------------------------------------------------------
 
@@ -375,6 +409,7 @@ void TransformaVista();
 
 struct ModosRatonKorvane {
   int teclas = 0;
+  int ventana = 0;  // what button 1 drags in the pane: 1 a selection window, 2 a zoom window
   std::array<int, 4> botones{};  // actions of buttons 1..3 (index 0 unused)
 };
 extern ModosRatonKorvane ModosRaton;
@@ -453,6 +488,22 @@ constexpr int OrdenAmpliarSimbolos = 20025, OrdenReducirSimbolos = 20026,
 // The layers' steps of the model window and their commands.
 void RegistraCapasModelo();
 
+// ---- Picking -------------------------------------------------------------------------------
+
+// Picks in a region of w x h pixels (4 x 4 when either is 0) centred on pixel (x, y) of the
+// current pane (y up), mode "NUDO", "ELEM", "NUEL" or "TODO": the names (element numbers, node
+// numbers plus MaxElementosModelo) into lista (n entries, zeroed first), the hit count in hits.
+void SeleccionGL(int w, int h, int x, int y, std::string_view modo, int* lista, int n, int& hits);
+// Window selection (a rubber band from a button-down event, type 4), pointing ("Seleccionar" a
+// click: tipo 1 node, 2 element, 0 nothing; anything else a move that updates the highlight),
+// and the zoom to a dragged rectangle.
+void SeleccionVentana(int evento, const RegistroMensaje& registro);
+void SeleccionPunto(std::string_view modo, const RegistroMensaje& registro, int& tipo, int& numero);
+void ZoomVentana(int evento, const RegistroMensaje& registro);
+// The zoom of a rectangle (x0, y0)-(x1, y1) of a pane of W x H pixels (y up): the zoom factors
+// times min(W/a, H/b) and the pan that brings its centre to the pane's; nothing when a or b is 0.
+void ZoomRectangulo(int W, int H, int x0, int y0, int x1, int y1);
+
 // ---- Axes glyphs ---------------------------------------------------------------------------
 
 void EjesElementos(int elemento);
@@ -465,7 +516,9 @@ void DibujaTriedro(std::string_view clase);
 constexpr int OrdenSeleccionarTodo = 20010, OrdenAnularSeleccion = 20011,
               OrdenInvertirSeleccion = 20012, OrdenSeleccionPrecedente = 20013,
               OrdenMostrarSeleccionado = 20014, OrdenSeleccionPartes = 20015,
-              OrdenGirarModelo = 20016, OrdenDesplazarModelo = 20017, OrdenAmpliarModelo = 20018;
+              OrdenGirarModelo = 20016, OrdenDesplazarModelo = 20017, OrdenAmpliarModelo = 20018,
+              OrdenVentanaSeleccion = 20019, OrdenVentanaZoom = 20020, OrdenVentanaEliptica = 20021,
+              OrdenTriedroEsquina = 20028;
 constexpr int DialogoSeleccionPartes = 150;
 
 // The check marks of the drawing options in the menus.

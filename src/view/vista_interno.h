@@ -61,6 +61,9 @@ void ponTexto8(int i, std::string_view texto);
 // An integer right-justified in `ancho` characters (asterisks when it does not fit).
 std::string enteroDerecha(int v, int ancho);
 
+// The size in pixels of the region of the picking pass being drawn.
+extern int RegionSeleccion[2];
+
 // The builders of the drawable model, run by CreaModeloDibujo under the analysis pair with the
 // effective map type: 0 built, 1 failed (message given).
 int ModeloPuntos(const std::string& tipo);

@@ -107,6 +107,13 @@ inline void colocaSintetico(const ModeloSintetico& m, int palabras = 2'000'000) 
     for (int k = 0; k < 3; ++k) dobleMD(p + i + nu * k) = m.nudos[i][k];
   p = creaArreglo("NUDI", "E", c.NUMAX);
   for (int i = 0; i < nu; ++i) enteroMD(p + numeros[i] - 1) = i + 1;
+  {
+    // The converted copy of the coordinates that the node service reads.
+    ParPropietarioMD par("####", "####");
+    const int q = creaArreglo("COOR", "D", nu, 3);
+    for (int i = 0; i < nu; ++i)
+      for (int k = 0; k < 3; ++k) dobleMD(q + i + nu * k) = m.nudos[i][k];
+  }
   c.NGE = static_cast<int>(m.grupos.size());
   p = creaArreglo("IGRU", "E", 4, std::max(1, c.NGE));
   int ne = 0;
@@ -212,6 +219,10 @@ class EnProceso : public ::testing::Test {
   void TearDown() override {
     CierreKorvane();
     kit::reiniciaKit();
+    // What the run leaves that the other tests of the program would take for theirs.
+    ModeloDibujable = 0;
+    Mp_Ventanas = VentanasKorvane{};
+    IniVistaModelo();
     EstadoProceso = 0;
     std::error_code ec;
     if (!HasFailure()) fs::remove_all(dir, ec);

@@ -67,39 +67,34 @@ TEST_F(Programa, ImageOfAnUnknownKindIsRefusedNamingTheFile) {
 
 TEST_F(Programa, ModelAxesStandAtTheOriginAndTheInitialViewDrawsThemAgain) {
   // The loads hidden (40300), so that the axes are all that stands out of the background.
-  ASSERT_EQ(ejecuta("40300\n40245\n40505\nejes.png\n40058\n40505\nejes2.png\n"), 0);
+  ASSERT_EQ(ejecuta("40300\n40505\nsin.png\n40245\n40505\nejes.png\n40058\n40505\nejes2.png\n"), 0);
   const Decodificada p = leePNG(dir / "ejes.png");
+  const Decodificada sin = leePNG(dir / "sin.png");
   ASSERT_EQ(p.ancho, 800);
+  ASSERT_EQ(sin.ancho, 800);
   // The frame of 6 by 4 fills the 798.6 px wide model area with a margin factor of 1.5: a
   // pixel is 9 / 798.6, the centre of the box (3, 2) at the centre of the viewport (798 x 598
   // whole pixels from (0, 0)): node 1 at (0, 0) lies 3 and 2 model units left and below.
   const double tam = 9.0 / 798.6;
   const double x1 = 798 / 2.0 - 3 / tam, y1 = 598 / 2.0 - 2 / tam;  // from the bottom
   const std::array<std::array<int, 3>, 3> ejes = {color(0.8f, 0, 0), color(0, 0.75f, 0), color(0, 0, 0.8f)};
-  const auto fondo = color(0.85686f, 0.90980f, 1.0f);
   std::array<int, 3> vistos{};
-  int lejos = 0, otros = 0;
+  int lejos = 0;
+  // What the axes add to the picture of the model: their colours near node 1, the dark grey
+  // letters just past the arrow heads, nothing anywhere else.
   for (int y = 0; y < p.alto; ++y)
     for (int x = 0; x < p.ancho; ++x) {
       const auto c = p.en(x, y);
+      if (igual(c, sin.en(x, y), 0)) continue;
       const double d = std::hypot(x + 0.5 - x1, (p.alto - 1 - y) + 0.5 - y1);
-      bool eje = false;
       for (int k = 0; k < 3; ++k)
-        if (igual(c, ejes[k], 40)) {
-          eje = true;
-          if (d <= 85) ++vistos[k];
-        }
-      if (eje && d > 85) ++lejos;
-      // The letters X, Y, Z in dark grey stand just past the arrow heads.
-      const bool letra = igual(c, color(0.3f, 0.3f, 0.3f), 2) && d <= 105;
-      if (!eje && !letra && !igual(c, fondo, 2) && d > 85) ++otros;
+        if (igual(c, ejes[k], 40)) ++vistos[k];
+      if (d > 105) ++lejos;
     }
   EXPECT_GT(vistos[0], 50) << "red x axis";
   EXPECT_GT(vistos[1], 50) << "green y axis";
   EXPECT_GT(vistos[2], 10) << "blue z axis, seen end-on";
-  EXPECT_EQ(lejos, 0);
-  EXPECT_EQ(otros, 0) << "background elsewhere";
-  EXPECT_TRUE(igual(p.en(0, 0), fondo));
+  EXPECT_EQ(lejos, 0) << "the axes change nothing far from node 1";
   const Decodificada q = leePNG(dir / "ejes2.png");
   ASSERT_EQ(q.ancho, p.ancho);
   EXPECT_EQ(q.rgb, p.rgb) << "the initial view draws the same picture";

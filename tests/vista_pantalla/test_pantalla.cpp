@@ -1,8 +1,11 @@
 // One drawing routine, two hosts: a scene drawn in an FLTK GL pane on the display and into an
 // off-screen EGL context in the same process gives the same pixels.
+#include <cmath>
+
 #include "platform/gl/gl.h"
 #include "platform/images/images.h"
 #include "ventanas/ventanas_prueba.h"
+#include "info/seleccion.h"
 #include "view/view.h"
 
 namespace kv = korvane;
@@ -112,6 +115,54 @@ TEST_F(Pantalla, OneSceneGivesTheSamePixelsOnTheDisplayAndOffScreen) {
     korvane::imagenes::escribeImagen(a, "fallo_pantalla.png");
     korvane::imagenes::escribeImagen(b, "fallo_fuera.png");
   }
+}
+
+// The user points at a node of a model in its pane on the display and clicks: the status bar
+// names the node, the click selects it.
+TEST_F(Ventanas, PointingAtANodeShowsItAndAClickSelectsIt) {
+  kv::EnlazaSubsistemas();
+  kv::PalabrasAlmacen = 2'000'000;
+  ASSERT_EQ(kv::IniKorvane(), 0);
+  const fs::path modelo = dir / "celosia.kvz";
+  fs::copy_file(fs::path(KORVANE_SOURCE_DIR) / "examples" / "celosia.kvz", modelo);
+  kv::ArchivoDatos = modelo.string();
+  kv::EstadoProceso = -5;
+  orden(40145);
+  ASSERT_EQ(kv::EstadoProceso, 0);
+  const kit::Ventana panel = kv::Mp_Ventanas.hModelo[0];
+  ASSERT_GT(panel, 0);
+  // The pane is drawn once the window system has shown it.
+  for (int i = 0; i < 500 && !kv::PreparaPanel(panel); ++i) {
+    mensajes();
+    kit::pausa(0.01);
+  }
+  ASSERT_TRUE(kv::PreparaPanel(panel));
+  orden(40290);
+  ASSERT_EQ(kv::OpcionesDibujo.PunteroNudos, 1);
+  // Node 3 at (4, 3) in the view from above: the centre of the box (2, 1.5) at the centre of the
+  // model area, the governing extent 1.5 times over its side.
+  int W = 0, H = 0;
+  kit::tamanoVentana(panel, W, H);
+  const double d = 0.0005 * (W + H), w = W - 2 * d, h = H - 2 * d;
+  const double pixel = 4 / w >= 3 / h ? 6 / w : 4.5 / h;
+  const double cx = static_cast<int>(d) + static_cast<int>(w) / 2.0, cy = static_cast<int>(d) + static_cast<int>(h) / 2.0;
+  const int px = static_cast<int>(std::lround(cx + 2 / pixel)), py = static_cast<int>(std::lround(H - 1 - (cy + 1.5 / pixel)));
+  auto atiende = [] {
+    for (kit::Mensaje m : mensajes()) {
+      kv::RegistroMensaje r = kv::RegistroDeMensaje(m);
+      int tipo = m.tipo;
+      kv::LeerMensaje(r, tipo, "ProcesarMensaje");
+    }
+  };
+  usuario::raton(panel, "mueve", 0, px, py);
+  atiende();
+  EXPECT_EQ(kv::NudoMostrado, 3);
+  EXPECT_EQ(kit::textoDeBarraEstado(4).rfind("N:        3", 0), 0u) << kit::textoDeBarraEstado(4);
+  usuario::raton(panel, "abajo", 1, px, py);
+  usuario::raton(panel, "arriba", 1, px, py);
+  atiende();
+  EXPECT_EQ(kv::NudosSeleccionados(), std::vector<int>{3});
+  kv::CierreKorvane();
 }
 
 }  // namespace

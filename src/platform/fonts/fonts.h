@@ -32,8 +32,13 @@ std::string nombreCara(int cara);
 std::string archivoCara(int cara, bool negrita);
 
 // Builds the 224 glyphs of characters 32..255 into the lists base .. base + 223 of the current
-// context. 0 done; 1 failed (the lists keep what they had; the reason in ultimoError()).
+// context. 0 done; 1 failed (the lists keep what they had; the reason in ultimoError()). While a
+// display list is being compiled nothing is built (they are built when first drawn after).
 int construyeGlifos(const Fuente& f, unsigned int base);
+// Draws the codes (32..255) in the font: through the glyph lists (built first when the font
+// differs); while a display list is being compiled, the glyphs themselves go into it (the glyph
+// lists are shared by every font and cannot be built then). 0 done, 1 failed.
+int dibujaGlifos(const Fuente& f, unsigned int base, std::string_view codigos);
 const std::string& ultimoError();
 // A note the caller should pass on once (a face replaced by DejaVu Sans); empty when none.
 std::string tomaAviso();

@@ -368,6 +368,21 @@ void listaContorno(const GlifoContorno& g, double sx, double ang, GLUtesselator*
   glTranslated(av * co, av * si, 0.0);
 }
 
+// The tessellator of the outline glyphs (nonzero rule); null, with the error, when GLU has none.
+GLUtesselator* teselador() {
+  GLUtesselator* tess = gluNewTess();
+  if (!tess) {
+    error() = "No hay teselador GLU";
+    return nullptr;
+  }
+  gluTessProperty(tess, GLU_TESS_WINDING_RULE, GLU_TESS_WINDING_NONZERO);
+  gluTessCallback(tess, GLU_TESS_BEGIN, reinterpret_cast<void(GLAPIENTRY*)()>(tessBegin));
+  gluTessCallback(tess, GLU_TESS_END, reinterpret_cast<void(GLAPIENTRY*)()>(tessEnd));
+  gluTessCallback(tess, GLU_TESS_VERTEX, reinterpret_cast<void(GLAPIENTRY*)()>(tessVertex));
+  gluTessCallback(tess, GLU_TESS_COMBINE, reinterpret_cast<void(GLAPIENTRY*)()>(tessCombine));
+  return tess;
+}
+
 // The font last built into each list base of each share of contexts: building the same font
 // again is then free.
 std::map<std::pair<int, unsigned>, std::tuple<int, bool, int, int, int, bool>>& hechas() {
@@ -400,8 +415,21 @@ std::string tomaAviso() {
   return a;
 }
 
+namespace {
+
+// A display list is being compiled: the glyph lists cannot be built now (lists do not nest).
+bool compilando() {
+  GLint lista = 0;
+  glGetIntegerv(GL_LIST_INDEX, &lista);
+  return lista != 0;
+}
+
+}  // namespace
+
 int construyeGlifos(const Fuente& f, unsigned int base) {
   gl::CierraLote();
+  // Built when first drawn outside a compilation.
+  if (compilando()) return 0;
   if (!familia(f.cara)) {
     error() = "Cara de fuente no válida";
     return 1;
@@ -438,16 +466,8 @@ int construyeGlifos(const Fuente& f, unsigned int base) {
     Cara* c = caraDe(f.cara, f.negrita);
     const double sx = factorAncho(*c, std::abs(f.alto), f.ancho);
     const double ang = f.decimas / 10.0 * M_PI / 180.0;
-    GLUtesselator* tess = gluNewTess();
-    if (!tess) {
-      error() = "No hay teselador GLU";
-      return 1;
-    }
-    gluTessProperty(tess, GLU_TESS_WINDING_RULE, GLU_TESS_WINDING_NONZERO);
-    gluTessCallback(tess, GLU_TESS_BEGIN, reinterpret_cast<void(GLAPIENTRY*)()>(tessBegin));
-    gluTessCallback(tess, GLU_TESS_END, reinterpret_cast<void(GLAPIENTRY*)()>(tessEnd));
-    gluTessCallback(tess, GLU_TESS_VERTEX, reinterpret_cast<void(GLAPIENTRY*)()>(tessVertex));
-    gluTessCallback(tess, GLU_TESS_COMBINE, reinterpret_cast<void(GLAPIENTRY*)()>(tessCombine));
+    GLUtesselator* tess = teselador();
+    if (!tess) return 1;
     for (int i = 0; i < Cuantos; ++i) {
       glNewList(base + i, GL_COMPILE);
       listaContorno((*gs)[i], sx, ang, tess);
@@ -456,6 +476,49 @@ int construyeGlifos(const Fuente& f, unsigned int base) {
     gluDeleteTess(tess);
   }
   hechas()[clave] = quiere;
+  return 0;
+}
+
+int dibujaGlifos(const Fuente& f, unsigned int base, std::string_view codigos) {
+  gl::CierraLote();
+  if (!compilando()) {
+    if (base == 0) return 1;
+    if (construyeGlifos(f, base) != 0) return 1;
+    glListBase(base - Primero);
+    glCallLists(static_cast<GLsizei>(codigos.size()), GL_UNSIGNED_BYTE, codigos.data());
+    return 0;
+  }
+  // In a list being compiled the glyphs go in themselves: a list that called the shared glyph
+  // lists would show whatever font was built into them last.
+  if (!familia(f.cara)) {
+    error() = "Cara de fuente no válida";
+    return 1;
+  }
+  if (!f.contorno) {
+    const auto* gs = bitmaps(f);
+    if (!gs) return 1;
+    glPushClientAttrib(GL_CLIENT_PIXEL_STORE_BIT);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glPixelStorei(GL_UNPACK_LSB_FIRST, GL_FALSE);
+    glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
+    for (unsigned char ch : codigos) {
+      if (ch < Primero) continue;
+      const GlifoBitmap& g = (*gs)[ch - Primero];
+      glBitmap(g.ancho, g.filas, g.xorig, g.yorig, g.xmove, g.ymove, g.bits.empty() ? nullptr : g.bits.data());
+    }
+    glPopClientAttrib();
+    return 0;
+  }
+  const auto* gs = contornos(f.cara, f.negrita);
+  if (!gs) return 1;
+  Cara* c = caraDe(f.cara, f.negrita);
+  const double sx = factorAncho(*c, std::abs(f.alto), f.ancho);
+  const double ang = f.decimas / 10.0 * M_PI / 180.0;
+  GLUtesselator* tess = teselador();
+  if (!tess) return 1;
+  for (unsigned char ch : codigos)
+    if (ch >= Primero) listaContorno((*gs)[ch - Primero], sx, ang, tess);
+  gluDeleteTess(tess);
   return 0;
 }
 

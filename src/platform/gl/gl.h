@@ -124,6 +124,10 @@ enum : Enum {
   POINT_SIZE = 0x0B11, CURRENT_COLOR = 0x0B00, POLYGON_MODE = 0x0B40, CURRENT_RASTER_POSITION = 0x0B07,
   LIST_BASE = 0x0B32,
   CW = 0x0900, CCW = 0x0901,
+  LESS = 0x0201,
+  AMBIENT = 0x1200, DIFFUSE = 0x1201, SPECULAR = 0x1202, POSITION = 0x1203, SHININESS = 0x1601,
+  AMBIENT_AND_DIFFUSE = 0x1602,
+  DEPTH_FUNC = 0x0B74, DEPTH_CLEAR_VALUE = 0x0B73, SHADE_MODEL = 0x0B54,
   NO_ERROR = 0,
 };
 
@@ -209,6 +213,23 @@ void Cilindro(double base, double tope, double largo, int facetas, int pilas, Es
 void LoteCilindro(double base, double tope, double largo, int facetas, int pilas, Estilo estilo,
                   const double m[16], const float rgba[4]);
 
+// A sphere about the origin (gluSphere) and a disk in the plane z = 0 (gluDisk) facing +z, or
+// -z when `haciaAbajo`.
+void Esfera(double radio, int facetas, int pilas, Estilo estilo);
+void Disco(double interior, double exterior, int facetas, int anillos, Estilo estilo, bool haciaAbajo);
+// gluLookAt.
+void MiraA(double ox, double oy, double oz, double cx, double cy, double cz, double ux, double uy,
+           double uz);
+// Lights, materials and the depth test.
+void Lightfv(Enum luz, Enum parametro, const float* valores);
+void GetLightfv(Enum luz, Enum parametro, float* valores);
+void GetMaterialfv(Enum cara, Enum parametro, float* valores);
+void Materialf(Enum cara, Enum parametro, float valor);
+void ColorMaterial(Enum cara, Enum modo);
+void DepthFunc(Enum funcion);
+void ClearDepth(double d);
+void DepthRange(double cerca, double lejos);
+
 // Selection mode picking (gluPickMatrix and the name stack).
 void SelectBuffer(int n, unsigned int* buffer);
 int RenderModeSelect();   // enters GL_SELECT
@@ -244,6 +265,8 @@ struct EstiloCaras {
   Enum modo = FILL;     // polygon mode of front faces
   bool culling = false; // back faces culled (switched on, never off, as each face would)
 };
+// A point of a size with its colour.
+void LotePunto(float tamano, const float p[3], const float rgba[4]);
 // A convex face of n vertices (x, y, z each) with a colour (r, g, b, a) at each, as a fan of
 // triangles.
 void LoteCara(const EstiloCaras& estilo, int n, const float* xyz, const float* rgba);

@@ -13,12 +13,13 @@ namespace korvane::gl {
 
 namespace {
 
-enum class Lote { Ninguno, Lineas, Caras, Cuerpos };
+enum class Lote { Ninguno, Lineas, Caras, Cuerpos, Puntos };
 struct EstadoLote {
   Lote tipo = Lote::Ninguno;
   EstiloLinea linea;
   EstiloCaras caras;
   GLenum cuerpos = GL_TRIANGLES;  // the primitive of the bodies' batch
+  float tamano = 1.0f;
 };
 EstadoLote lote;
 
@@ -27,7 +28,7 @@ void cierraAbierto() {
     glEnd();
     glDisable(GL_LINE_SMOOTH);
     if (lote.linea.patron != 0) glDisable(GL_LINE_STIPPLE);
-  } else if (lote.tipo == Lote::Caras || lote.tipo == Lote::Cuerpos) {
+  } else if (lote.tipo == Lote::Caras || lote.tipo == Lote::Cuerpos || lote.tipo == Lote::Puntos) {
     glEnd();
   }
   lote.tipo = Lote::Ninguno;
@@ -59,6 +60,18 @@ void LoteLinea(const EstiloLinea& e, const float a[3], const float ca[4], const 
   glVertex3fv(a);
   glColor4fv(cb);
   glVertex3fv(b);
+}
+
+void LotePunto(float tamano, const float p[3], const float rgba[4]) {
+  if (lote.tipo != Lote::Puntos || lote.tamano != tamano) {
+    cierra();
+    glPointSize(tamano);
+    glBegin(GL_POINTS);
+    lote.tipo = Lote::Puntos;
+    lote.tamano = tamano;
+  }
+  glColor4fv(rgba);
+  glVertex3fv(p);
 }
 
 void LoteCara(const EstiloCaras& e, int n, const float* xyz, const float* rgba) {
@@ -428,21 +441,87 @@ Enum GetError() {
   return glGetError();
 }
 
+namespace {
+
+GLenum estiloGLU(Estilo estilo) {
+  switch (estilo) {
+    case Estilo::Lineas: return GLU_LINE;
+    case Estilo::Puntos: return GLU_POINT;
+    case Estilo::Silueta: return GLU_SILHOUETTE;
+    default: return GLU_FILL;
+  }
+}
+
+}  // namespace
+
 void Cilindro(double base, double tope, double largo, int facetas, int pilas, Estilo estilo) {
   cierra();
   GLUquadric* q = gluNewQuadric();
   if (!q) return;
-  GLenum e = GLU_FILL;
-  switch (estilo) {
-    case Estilo::Relleno: e = GLU_FILL; break;
-    case Estilo::Lineas: e = GLU_LINE; break;
-    case Estilo::Puntos: e = GLU_POINT; break;
-    case Estilo::Silueta: e = GLU_SILHOUETTE; break;
-  }
-  gluQuadricDrawStyle(q, e);
+  gluQuadricDrawStyle(q, estiloGLU(estilo));
   gluQuadricNormals(q, GLU_SMOOTH);
   gluCylinder(q, base, tope, largo, facetas, pilas);
   gluDeleteQuadric(q);
+}
+
+void Esfera(double radio, int facetas, int pilas, Estilo estilo) {
+  cierra();
+  GLUquadric* q = gluNewQuadric();
+  if (!q) return;
+  gluQuadricDrawStyle(q, estiloGLU(estilo));
+  gluQuadricNormals(q, GLU_SMOOTH);
+  gluSphere(q, radio, facetas, pilas);
+  gluDeleteQuadric(q);
+}
+
+void Disco(double interior, double exterior, int facetas, int anillos, Estilo estilo, bool haciaAbajo) {
+  cierra();
+  GLUquadric* q = gluNewQuadric();
+  if (!q) return;
+  gluQuadricDrawStyle(q, estiloGLU(estilo));
+  gluQuadricNormals(q, GLU_SMOOTH);
+  gluQuadricOrientation(q, haciaAbajo ? GLU_INSIDE : GLU_OUTSIDE);
+  gluDisk(q, interior, exterior, facetas, anillos);
+  gluDeleteQuadric(q);
+}
+
+void MiraA(double ox, double oy, double oz, double cx, double cy, double cz, double ux, double uy,
+           double uz) {
+  cierra();
+  gluLookAt(ox, oy, oz, cx, cy, cz, ux, uy, uz);
+}
+
+void Lightfv(Enum luz, Enum parametro, const float* valores) {
+  cierra();
+  glLightfv(luz, parametro, valores);
+}
+void GetLightfv(Enum luz, Enum parametro, float* valores) {
+  cierra();
+  glGetLightfv(luz, parametro, valores);
+}
+void GetMaterialfv(Enum cara, Enum parametro, float* valores) {
+  cierra();
+  glGetMaterialfv(cara, parametro, valores);
+}
+void Materialf(Enum cara, Enum parametro, float valor) {
+  cierra();
+  glMaterialf(cara, parametro, valor);
+}
+void ColorMaterial(Enum cara, Enum modo) {
+  cierra();
+  glColorMaterial(cara, modo);
+}
+void DepthFunc(Enum funcion) {
+  cierra();
+  glDepthFunc(funcion);
+}
+void ClearDepth(double d) {
+  cierra();
+  glClearDepth(d);
+}
+void DepthRange(double cerca, double lejos) {
+  cierra();
+  glDepthRange(cerca, lejos);
 }
 
 void SelectBuffer(int n, unsigned int* buffer) {

@@ -100,7 +100,7 @@ enum TipoMensaje : int {
   MsjRedimension = 3,
   MsjBotonAbajo = 4,     // valor: mouse button
   MsjBotonArriba = 5,
-  MsjRaton = 6,          // mouse move (only while a button is held)
+  MsjRaton = 6,          // mouse move (while a button is held, or see mensajesMovimiento)
   MsjCierre = 9,         // close request of the window
   MsjExposicion = 11,
   MsjBotonDialogo = 13,  // valor: push button of a dialog
@@ -251,6 +251,10 @@ bool botonPulsado(int boton);
 // false when Escape cancels it. Headless: the next queued corner, else false.
 bool bandaElastica(Ventana v, bool elipse, int x0, int y0, int& x1, int& y1);
 void encolaBanda(int x, int y);
+// Mouse moves over a pane are posted without a button held too (type 6, state word without
+// button bits) while this is on: the model view points at nodes and elements. Off at start.
+void mensajesMovimiento(bool si);
+bool hayMensajesMovimiento();
 
 // ---- Resources ---------------------------------------------------------------------------
 

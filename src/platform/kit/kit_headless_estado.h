@@ -63,6 +63,7 @@ struct EstadoKit {
   std::set<int> menusInactivos, menusMarcados, botonesPulsados;
   std::vector<std::string> imagenes;
   std::deque<std::pair<int, int>> bandas;
+  bool movimientos = false;
   // resources
   bool recursosCargados = false;
   std::map<int, MenuRecurso> menus;

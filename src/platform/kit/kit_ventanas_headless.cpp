@@ -433,4 +433,7 @@ bool bandaElastica(Ventana v, bool elipse, int x0, int y0, int& x1, int& y1) {
 
 void encolaBanda(int x, int y) { estado().bandas.emplace_back(x, y); }
 
+void mensajesMovimiento(bool si) { estado().movimientos = si; }
+bool hayMensajesMovimiento() { return estado().movimientos; }
+
 }  // namespace korvane::kit

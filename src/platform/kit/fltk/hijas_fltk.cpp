@@ -89,6 +89,9 @@ bool eventoPanel(Ventana v, Fl_Widget* w, int evento) {
       publica(mensajeRaton(v, w, MsjBotonArriba, Fl::event_button()));
       return true;
     }
+    case FL_MOVE:
+      if (!enBanda && hayMensajesMovimiento()) publica(mensajeRaton(v, w, MsjRaton, 0));
+      return true;
     case FL_FOCUS:
     case FL_UNFOCUS:
     case FL_ENTER:
