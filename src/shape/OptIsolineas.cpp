@@ -282,6 +282,7 @@ void OptIsolineas() {
   if (EstadoProceso != 0) return limpieza();
   int iterC = 0, iterVR = 0, finales = -1;
   h.Iter = 0;
+  h.analisis = 0;
   c.Vprev = c.V0;
   double& ValRefIso = h.ValRefIso;
   double cambioN = 0;
@@ -301,6 +302,7 @@ void OptIsolineas() {
     const int it = h.Iter;
     OrdenAnalisis("OPT_ISO");
     PEMOAN(0);
+    ++h.analisis;
     if (EstadoProceso != 0) break;
     {
       int n = 0;
@@ -425,6 +427,7 @@ void OptIsolineas() {
   if (EstadoProceso == 0) {
     OrdenAnalisis("OPT_ISO");
     PEMOAN(0);
+    ++h.analisis;
     if (EstadoProceso == 0) dibujo(enganchesIsolineas.mapaMaterial, "el mapa de materiales");
   }
   limpieza();

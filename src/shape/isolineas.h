@@ -92,6 +92,7 @@ double VolumenIso(int ne, const int* INFD, const double* AREA, const double* ESP
 // History of the last run (Iter rows of 15 columns) and its two histograms.
 struct HistoriaIso {
   int Iter = 0, filas = 0;
+  int analisis = 0;  // the analyses the run made
   std::vector<float> EvolIso;   // filas x 15, column-major
   std::array<float, 200> HistIso{};  // 100 x 2
   double ValRefIso = 0;

@@ -1,0 +1,130 @@
+// The optimisation with isolines run in the program, headless, on a strip of ten plane elements
+// in uniform tension: sigma = P / (b t) = 10 kN / (1 m x 0.01 m) = 1000 kN/m2 in every element.
+// The modified von Mises value is sigma at every node (no compression), so the mean of the
+// reference quantity is sigma, the first reference value 0.11 sigma and every later one 0.01
+// sigma higher: in five iterations no quarter falls below it and nothing is removed.
+#include <filesystem>
+#include <string>
+
+#include "analysis/analysis.h"
+#include "frame/frame_prueba.h"
+#include "optdata/optdata.h"
+#include "platform/rt/texto.h"
+#include "platform/kit/kit.h"
+#include "shape/shape.h"
+#include "view/vista_prueba.h"
+
+namespace {
+
+namespace kv = korvane;
+namespace kit = korvane::kit;
+using prueba::Frame;
+
+constexpr double kSigma = 1000.0;
+
+class IsolineasPrograma : public Frame {
+ protected:
+  std::filesystem::path imagenes;
+
+  void SetUp() override {
+    Frame::SetUp();
+    ::setenv("KORVANE_RAIZ", (dir / "raiz").c_str(), 1);
+    imagenes = dir / "raiz" / kv::cp1252AUtf8("Imágenes") / "KORVANE";
+    std::filesystem::copy_file(std::string(KORVANE_TEST_DATA) + "/isolines/tira.kvz", dir / "tira.kvz");
+    kv::EnlazaSubsistemas();
+    ASSERT_EQ(kv::IniKorvane(), 0) << ultimaCaja();
+    kv::historiaIso = kv::HistoriaIso{};
+    kv::ArchivoDatos = (dir / "tira.kvz").string();
+    kv::EstadoProceso = -5;
+    orden(40145);
+    ASSERT_EQ(kv::EstadoProceso, 0) << ultimaCaja();
+  }
+  void TearDown() override {
+    kv::CierreKorvane();
+    ::unsetenv("KORVANE_RAIZ");
+    Frame::TearDown();
+  }
+  // The commands as input lines, carried out by the program's loop (40124 ends it).
+  static void ejecuta(const std::string& lineas) {
+    kit::fijaEntrada(lineas + "40124\n");
+    kv::BucleMensajes();
+  }
+  std::string imagen(int i) const {
+    char n[40];
+    std::snprintf(n, sizeof n, "KORVANE_Opt_T-%06d.png", i);
+    return (imagenes / n).string();
+  }
+};
+
+TEST_F(IsolineasPrograma, AStripInUniformTensionKeepsItsVolumeAndSavesAnImageEachIteration) {
+  ASSERT_EQ(kv::OPTIMISO.MITER, 5);
+  ejecuta(std::to_string(kv::OrdenIsolineas) + "\n");
+  const kv::HistoriaIso& h = kv::historiaIso;
+  ASSERT_EQ(h.filas, 5);
+  EXPECT_EQ(h.Iter, 5);
+  auto evol = [&](int fila, int col) { return h.EvolIso[static_cast<std::size_t>((fila - 1) + 5 * (col - 1))]; };
+  for (int f = 1; f <= 5; ++f) {
+    EXPECT_FLOAT_EQ(evol(f, 1), 100.0f) << "row " << f;
+    EXPECT_NEAR(evol(f, 5), kSigma, 1e-6 * kSigma) << "row " << f;  // the mean of the reference quantity
+  }
+  // Row 2 holds the reference value set in iteration 1: 0.1 + 0.01 of the mean.
+  EXPECT_NEAR(evol(2, 4), 0.11 * kSigma, 1e-6 * kSigma);
+  EXPECT_NEAR(evol(5, 4), 0.14 * kSigma, 1e-6 * kSigma);
+  EXPECT_NEAR(h.ValRefIso, 0.15 * kSigma, 1e-6 * kSigma);
+  // The images of the main window, one per iteration.
+  int ancho = 0, alto = 0;
+  kit::tamanoVentana(kv::Mp_Ventanas.hModelo[0], ancho, alto);
+  ASSERT_GT(ancho, 0);
+  for (int i = 1; i <= 5; ++i) {
+    const kv::prueba::Decodificada d = kv::prueba::leePNG(imagen(i));
+    EXPECT_EQ(d.ancho, ancho) << imagen(i);
+    EXPECT_EQ(d.alto, alto) << imagen(i);
+  }
+  // Five analyses of the iterations and the final one.
+  EXPECT_EQ(h.analisis, 6);
+  EXPECT_FALSE(std::filesystem::exists(imagen(6)));
+  // The clean-up: factors released, isolines and material map off.
+  EXPECT_EQ(kv::Isolineas.activo, 0);
+  EXPECT_TRUE(kv::Isolineas.factores.empty());
+  EXPECT_EQ(kv::OPTIMISO.DIBISO, 0);
+  EXPECT_EQ(kv::OPTIMISO.DIBMATERIAL, 0);
+  // The data file is not written.
+  EXPECT_EQ(prueba::lee(dir / "tira.kvz"), prueba::lee(std::string(KORVANE_TEST_DATA) + "/isolines/tira.kvz"));
+}
+
+TEST_F(IsolineasPrograma, ASecondRunDeletesOnlyItsOwnEarlierImages) {
+  std::filesystem::create_directories(imagenes);
+  prueba::escribe(imagenes / "mio.txt", "del usuario");
+  prueba::escribe(imagenes / "KORVANE_Opt_M-000010.png", "antigua");
+  prueba::escribe(imagenes / "KORVANE_Opt_T-000009.png", "antigua");
+  ejecuta(std::to_string(kv::OrdenIsolineas) + "\n");
+  EXPECT_EQ(prueba::lee(imagenes / "mio.txt"), "del usuario");
+  EXPECT_FALSE(std::filesystem::exists(imagenes / "KORVANE_Opt_M-000010.png"));
+  EXPECT_FALSE(std::filesystem::exists(imagenes / "KORVANE_Opt_T-000009.png"));
+  EXPECT_TRUE(std::filesystem::exists(imagen(5)));
+  // Without images nothing of the folder goes.
+  kv::OPTIMISO.IMAGENESOPTIMISO = 0;
+  ejecuta(std::to_string(kv::OrdenIsolineas) + "\n");
+  EXPECT_TRUE(std::filesystem::exists(imagen(5)));
+  EXPECT_EQ(prueba::lee(imagenes / "mio.txt"), "del usuario");
+}
+
+TEST_F(IsolineasPrograma, TheInterruptEndsTheRunWithoutAFinalAnalysisAndReleasesTheFactors) {
+  ejecuta(std::to_string(kv::OrdenIsolineas) + "\n4001\n");
+  // The interrupt waits at the first analysis's checkpoint: that analysis fails, no other follows
+  // and no image is saved.
+  EXPECT_EQ(kv::historiaIso.analisis, 1);
+  EXPECT_FALSE(std::filesystem::exists(imagen(1)));
+  EXPECT_EQ(kv::Isolineas.activo, 0);
+  EXPECT_TRUE(kv::Isolineas.factores.empty());
+  EXPECT_EQ(kv::OPTIMISO.DIBISO, 0);
+}
+
+TEST_F(IsolineasPrograma, AModelThatIsNoIsolineProblemIsRefused) {
+  kv::paramsControl.TIPEJ = "ANALISIS";
+  ejecuta(std::to_string(kv::OrdenIsolineas) + "\n");
+  EXPECT_EQ(kv::historiaIso.Iter, 0);
+  EXPECT_FALSE(std::filesystem::exists(imagen(1)));
+}
+
+}  // namespace
