@@ -17,6 +17,7 @@
 #include "platform/rt/texto.h"
 #include "plots/graficos_interno.h"
 #include "plots/plots.h"
+#include "shape/shape.h"
 #include "view/view.h"
 
 namespace korvane {
@@ -67,6 +68,8 @@ bool hayBanderaEjecucion() {
 }
 
 bool esAG() { return mismaPalabra(paramsControl.TIPEJ, "OPT_AG"); }
+// An optimisation with isolines draws its own graphs from its history, not the design's.
+bool esIso() { return paramsControl.TIPEJ.compare(0, 7, "OPT_ISO") == 0; }
 
 // The repaint of a function window (exposure, resize, window image): the picture of the history
 // as it stands.
@@ -76,6 +79,9 @@ void repintaVentana(bool terminar) {
     graficos::Repintado r;
     graficos::empieza(true);
     DibFunsAG(gl::ventanaActualGL(), "rege");
+  } else if (esIso()) {
+    graficos::Repintado r;
+    DibFunsOptimIso("TODO", gl::ventanaActualGL());
   } else {
     PreparaVentanaFunciones();
     if (hayFOBJ()) DibujaVentanaFunciones(false);
@@ -143,11 +149,12 @@ void RefrescoFunciones() {
     VerResOptimoAG();
     return;
   }
+  if (esIso()) return;
   if (hayBanderaEjecucion() && Mp_Ventanas.funcionesDefinidas != 0) DIBFUNSG(true);
 }
 
 void RedibujaFunciones() {
-  if (Mp_Ventanas.funcionesDefinidas == 0 || esAG()) return;
+  if (Mp_Ventanas.funcionesDefinidas == 0 || esAG() || esIso()) return;
   if (hayBanderaEjecucion()) DIBFUNSG(false);
 }
 

@@ -20,6 +20,7 @@
 #include "platform/rt/formato.h"
 #include "platform/rt/globals.h"
 #include "shape/shape.h"
+#include "view/view.h"
 
 namespace korvane {
 
@@ -179,7 +180,13 @@ bool cambioConReintentos(Corrida& c, int iter, double& ValRefIso, std::vector<do
   return hecho;
 }
 
+// The map type and the grey scale of the view from before the run, given back at its end.
+std::string mapaAntes = "GEOM";
+int grisesAntes = 0;
+
 void limpieza() {
+  EstadoInterfaz.TipoMapa = mapaAntes;
+  OpcionesDibujo.GamaGrises = grisesAntes;
   LiberaFactoresIsolineas();
   Isolineas.activo = 0;
   OPTIMISO.DIBISO = 0;
@@ -237,6 +244,8 @@ void OptIsolineas() {
     BuscaVariable(nombre, encontrada, indice, tipo, valor);
     c.nodoRef = encontrada ? static_cast<int>(valor) : 1;
   }
+  mapaAntes = EstadoInterfaz.TipoMapa;
+  grisesAntes = OpcionesDibujo.GamaGrises;
   OPTIMISO.DIBISO = 1;
   OPTIMISO.DIBMATERIAL = 1;
   if (!carpetaImagenes(c)) return limpieza();
@@ -262,7 +271,7 @@ void OptIsolineas() {
   c.facAnt = facMod;
   h.filas = std::max(p.MITER, 1);
   h.EvolIso.assign(static_cast<std::size_t>(h.filas) * 15, 0.0f);
-  dibujo(enganchesIsolineas.DibFunsOptimIso, "las gráficas de la optimización", "TODO");
+  DibFunsOptimIso("TODO");
   c.AREA.assign(static_cast<std::size_t>(c.ne), 0.0);
   c.ESPB.assign(static_cast<std::size_t>(c.ne), 0.0);
   for (int e = 1; e <= c.ne; ++e) {
@@ -367,7 +376,7 @@ void OptIsolineas() {
     h.evol(it, 13) = h.evol(it, 2);
     h.evol(it, 14) = h.evol(it, 6);
     h.evol(it, 15) = h.evol(it, 7);
-    dibujo(enganchesIsolineas.DibFunsOptimIso, "las gráficas de la optimización", "TODO");
+    DibFunsOptimIso("TODO");
     if (it == 1 || multiplo(it, p.INCREPVALS))
       dibujo(enganchesIsolineas.mapaTensiones, "el mapa de tensiones", p.NUTEER, c.vminD, c.vtopD);
     BarraEstado(4, "TEXTO", "incRedV:" + f62(c.incRedV) + "% /" + f62(p.MAXINCREDV) + "%, RedV:" + f62(c.RedV) + "% /" +
@@ -390,6 +399,7 @@ void OptIsolineas() {
     for (int f = 1; f <= h.filas; ++f) h.evol(f, 13) = h.evol(f, 14) = 0.0f;
     c.facAnt = facMod;
     BarraEstado(6, "TEXTO", "Representación ...");
+    EstadoInterfaz.TipoMapa = "MATE";
     if (multiplo(it, p.INCREPMATE)) dibujo(enganchesIsolineas.mapaMaterial, "el mapa de materiales");
     cambioN = c.paso.cambiados * 100.0 / std::max(c.paso.activos, 1);
     if (static_cast<float>(cambioN) > static_cast<float>(p.MAXCAMBIO) && c.paso.cambiados > 0 && iterC < p.MITERC) {

@@ -2,6 +2,7 @@
 #include <string>
 
 #include "frame/frame.h"
+#include "genetic/genetic.h"
 #include "optdata/optdata.h"
 #include "platform/gl/gl.h"
 #include "platform/kit/kit.h"
@@ -22,6 +23,23 @@ void RegistraForma() {
   });
   RegistraOrden(OrdenIsolineas, [](RegistroMensaje&) { OrdenOptimizarIsolineas(); });
   enganchesIsolineas.mapaMaterial = [] { RedibujaModelo(); };
+  // The stress map of the run: the component chosen while the model is prepared, the colour
+  // range fixed from the display minimum to the filtered top.
+  enganchesIsolineas.mapaTensiones = [](int componente, double vmin, double vtop) {
+    EstadoInterfaz.TipoMapa = "TENS";
+    const int antes = ExtensionModelo.componenteTens;
+    ExtensionModelo.componenteTens = componente;
+    PreprocesoModelo();
+    ExtensionModelo.componenteTens = antes;
+    RangoUniforme(vtop, vmin, 0.0, "TENS");
+    DibujoModelo();
+  };
+  // The eleven function windows of the run beside the model, the model drawn again.
+  enganchesIsolineas.ventanas = [] {
+    DefVentanasFunciones("ISO");
+    if (graficosAG.activaVentanas) graficosAG.activaVentanas();
+    RedibujaModelo();
+  };
   // The main window's image: the model's first pane, on screen or in its off-screen buffer.
   enganchesIsolineas.guardaImagen = [](const std::string& archivo) {
     if (Mp_Ventanas.iMCount < 1 || !gl::tieneContexto(Mp_Ventanas.hModelo[0])) return 1;

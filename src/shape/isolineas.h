@@ -107,14 +107,17 @@ struct EnganchesIsolineas {
   std::function<void(int componente, double vmin, double vtop)> mapaTensiones;
   // The model redrawn with the material map.
   std::function<void()> mapaMaterial;
-  // The eleven charts ("TODO").
-  std::function<void(std::string_view modo)> DibFunsOptimIso;
   // The main window saved as a PNG file; 0 saved.
   std::function<int(const std::string& archivo)> guardaImagen;
   // The function windows of the run laid out.
   std::function<void()> ventanas;
 };
 extern EnganchesIsolineas enganchesIsolineas;
+
+// The eleven graphs of the run into function windows 1 to 11 (modo "TODO" or "GLOBAL"; any other
+// word draws nothing); before the first iteration the windows are cleared. soloVentana, when
+// not 0, the handle of the one window repainted. Nothing for a model that is not "OPT_ISO".
+void DibFunsOptimIso(std::string_view modo, int soloVentana = 0);
 
 // The run (command "Optimizar con isolíneas"); EstadoProceso tells.
 void OptIsolineas();

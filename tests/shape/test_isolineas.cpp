@@ -9,6 +9,9 @@
 
 #include "files/files.h"
 #include "platform/rt/globals.h"
+#include "frame/frame.h"
+#include "genetic/genetic.h"
+#include "optdata/optdata.h"
 #include "reader/entorno_base.h"
 #include "shape/shape.h"
 
@@ -240,6 +243,129 @@ TEST_F(Isolineas, TheGroupReadCheckedAndEchoed) {
     EXPECT_EQ(ierr, 1) << m.grupo;
     EXPECT_EQ(RechazoOptimIso().rfind(m.miembro, 0), 0u) << RechazoOptimIso();
   }
+}
+
+}  // namespace
+}  // namespace korvane::prueba
+
+namespace korvane::prueba {
+namespace {
+
+// The graphs drawn into recording charts: window, caption, title, axis captions and the values
+// of each curve.
+struct Grafica {
+  int ventana = 0;
+  std::string caption, titulo, ejeX, ejeY, familia;
+  int pasos = 0, curvas = 0, mValores = 0;
+  std::vector<std::vector<float>> Y;
+};
+
+class GraficasIsolineas : public ::testing::Test {
+ protected:
+  std::vector<Grafica> g;
+  std::vector<int> limpias;
+  int actual = 0;
+  std::string captionActual;
+  GraficosAG antes;
+
+  void SetUp() override {
+    antes = graficosAG;
+    OPTIMISO = ParamsOptimIso{};
+    paramsControl.TIPEJ = "OPT_ISO";
+    Mp_Ventanas.iFCount = 11;
+    for (int k = 0; k < 11; ++k) Mp_Ventanas.hFuncion[static_cast<std::size_t>(k)] = 101 + k;
+    graficosAG.seleccionaVentana = [this](int v) { actual = v; };
+    graficosAG.tituloVentana = [this](std::string_view t) { captionActual = t; };
+    graficosAG.limpiaVentana = [this] { limpias.push_back(actual); };
+    graficosAG.graficosEvolucion = [this](const float* Y, int m, int n, int, int ns, std::string_view fam,
+                                          std::string_view t, std::string_view x, std::string_view y) {
+      Grafica r{actual, captionActual, std::string(t), std::string(x), std::string(y), std::string(fam), n, ns, m, {}};
+      for (int s = 0; s < ns; ++s) r.Y.emplace_back(Y + s * m, Y + s * m + n);
+      g.push_back(r);
+    };
+    graficosAG.GraficoBarras = [this](const float* Y, int m, int n, int, int ns, std::string_view fam,
+                                      std::string_view t, std::string_view x, std::string_view y, float) {
+      Grafica r{actual, captionActual, std::string(t), std::string(x), std::string(y), std::string(fam), n, ns, m, {}};
+      r.Y.emplace_back(Y, Y + n);
+      g.push_back(r);
+    };
+    // Three iterations: the reference value falling from far above, the products of 11 and 12
+    // rising.
+    HistoriaIso& h = historiaIso;
+    h = HistoriaIso{};
+    h.filas = OPTIMISO.MITER = 3;
+    h.Iter = 3;
+    h.EvolIso.assign(45, 0.0f);
+    const float c1[3] = {100, 90, 80}, c4[3] = {100, 10, 10}, c5[3] = {5, 5, 12}, c11[3] = {1, 5, 2}, c12[3] = {2, 2, 3};
+    for (int f = 1; f <= 3; ++f) {
+      h.evol(f, 1) = c1[f - 1];
+      h.evol(f, 2) = 1.5f, h.evol(f, 3) = 2.25f;
+      h.evol(f, 4) = c4[f - 1], h.evol(f, 5) = c5[f - 1];
+      h.evol(f, 11) = c11[f - 1], h.evol(f, 12) = c12[f - 1];
+    }
+    h.HistIso[0] = 40, h.HistIso[99] = 60, h.HistIso[100] = 100;
+  }
+  void TearDown() override {
+    graficosAG = antes;
+    historiaIso = HistoriaIso{};
+    OPTIMISO = ParamsOptimIso{};
+    paramsControl.TIPEJ.clear();
+    Mp_Ventanas = VentanasKorvane{};
+  }
+};
+
+TEST_F(GraficasIsolineas, ElevenChartsWithTheirTitlesAndCuts) {
+  DibFunsOptimIso("TODO");
+  ASSERT_EQ(g.size(), 11u);
+  for (int k = 1; k <= 11; ++k) EXPECT_EQ(g[static_cast<std::size_t>(k - 1)].ventana, 100 + k);
+  EXPECT_EQ(g[0].caption, "Evolución");
+  EXPECT_EQ(g[0].titulo, "FracVol ( 80.00/  0.10 % i)");
+  EXPECT_EQ(g[0].ejeX, "Iteración");
+  EXPECT_EQ(g[0].pasos, 3);
+  // INCREDVA on (the default): the limit beside the relative value.
+  EXPECT_EQ(g[1].titulo, "RedFracVol (  1.50/  1.00 % a  2.25 % i)");
+  // Chart 3 cut at max(1.5 x 10, 12) = 15.
+  EXPECT_EQ(g[2].Y[0], (std::vector<float>{15, 10, 10}));
+  EXPECT_EQ(g[2].Y[1], (std::vector<float>{5, 5, 12}));
+  EXPECT_EQ(g[2].titulo.substr(0, 12), "TEVM-VMN(VR:");
+  EXPECT_EQ(g[4].familia, "VARS");
+  // The histograms: 100 classes of which NDIVH are drawn, the caption 18 characters.
+  EXPECT_EQ(g[6].caption, "Histograma TEVM en nodos");
+  EXPECT_EQ(g[6].titulo, "TEVM ( 99.00 % nodos activos)");
+  EXPECT_EQ(g[6].ejeX, "TEVM-VMN (% de Ma)");
+  EXPECT_EQ(g[6].mValores, 100);
+  EXPECT_EQ(g[6].pasos, 100);
+  EXPECT_EQ(g[6].Y[0][99], 60);
+  EXPECT_EQ(g[7].caption, "Histograma ED en nodos");
+  EXPECT_EQ(g[7].Y[0][0], 100);
+  // Chart 9 cut at max(1.1 x 1, 2) = 2; chart 10 at max(2.2, 3) = 3; chart 11 the products.
+  EXPECT_EQ(g[8].Y[0], (std::vector<float>{1, 2, 2}));
+  EXPECT_EQ(g[9].Y[0], (std::vector<float>{2, 2, 3}));
+  EXPECT_EQ(g[10].Y[0], (std::vector<float>{2, 10, 6}));
+  EXPECT_TRUE(limpias.empty());
+}
+
+TEST_F(GraficasIsolineas, WhatIsDrawnBeforeTheFirstIterationAndOutsideTheRun) {
+  OPTIMISO.INCREDVA = 0;
+  DibFunsOptimIso("GLOBAL", 103);
+  ASSERT_EQ(g.size(), 1u);  // the one window repainted
+  EXPECT_EQ(g[0].ventana, 103);
+  g.clear();
+  DibFunsOptimIso("GLOBAL", 102);
+  EXPECT_EQ(g[0].titulo, "RedFracVol (  1.50 % a  2.25/  1.00 % i)");
+  g.clear();
+  DibFunsOptimIso("LOCAL_VR");
+  EXPECT_TRUE(g.empty());
+  historiaIso.Iter = 0;
+  DibFunsOptimIso("TODO");
+  EXPECT_TRUE(g.empty());
+  EXPECT_EQ(limpias.size(), 11u);
+  limpias.clear();
+  historiaIso.Iter = 3;
+  paramsControl.TIPEJ = "OPT_AG";
+  DibFunsOptimIso("TODO");
+  EXPECT_TRUE(g.empty());
+  EXPECT_TRUE(limpias.empty());
 }
 
 }  // namespace

@@ -83,6 +83,9 @@ TEST_F(IsolineasPrograma, AStripInUniformTensionKeepsItsVolumeAndSavesAnImageEac
   // Five analyses of the iterations and the final one.
   EXPECT_EQ(h.analisis, 6);
   EXPECT_FALSE(std::filesystem::exists(imagen(6)));
+  // The eleven function windows of the graphs were laid out beside the model.
+  EXPECT_EQ(kv::Mp_Ventanas.iFCount, 11);
+  EXPECT_TRUE(kit::existeVentana(kv::Mp_Ventanas.hFuncion[10]));
   // The clean-up: factors released, isolines and material map off.
   EXPECT_EQ(kv::Isolineas.activo, 0);
   EXPECT_TRUE(kv::Isolineas.factores.empty());
