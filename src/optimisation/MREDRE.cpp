@@ -35,53 +35,6 @@ void lineaEvdRst(const std::string& l) {
   escribe(IFSAL, l);
 }
 
-// The constraints of each kind and the element behind a row: the tables of the constraint
-// blocks read once (the information service would be asked once per constraint).
-struct Tablas {
-  std::vector<int> irest, irt, ire, irpl, ired, irede, iredpl;
-  int nrest = 0, nrt = 0, nre = 0, nrpl = 0, npg = 0;
-  bool lred = false, lrede = false, lredpl = false;
-  bool lee() {
-    nrest = optim::filas("I_REST");
-    if (!optim::leeE("I_REST", irest)) return false;
-    auto tabla = [](const char* n, std::vector<int>& v, int& filas) {
-      filas = optim::filas(n);
-      return filas == 0 || optim::leeE(n, v);
-    };
-    if (!tabla("I_RT", irt, nrt) || !tabla("I_RE", ire, nre) || !tabla("I_RPL", irpl, nrpl)) return false;
-    diseno::leeL("LRED", lred);
-    diseno::leeL("LREDE", lrede);
-    diseno::leeL("LREDPL", lredpl);
-    int f = 0;
-    if ((lred && !tabla("IRED", ired, npg)) || (lrede && !tabla("IREDE", irede, f)) ||
-        (lredpl && !tabla("IREDPL", iredpl, f)))
-      return false;
-    return true;
-  }
-  int col(int k, int c) const { return irest[static_cast<std::size_t>((k - 1) + nrest * (c - 1))]; }
-};
-
-// The element of constraint k for the mandatory marks: stresses and buckling by their row of
-// I_RT, slenderness by I_RE, local buckling by I_RPL (or by the grouped tables, by group and
-// load state); 0 for the other kinds.
-int elementoDe(const Tablas& t, int k, const std::vector<int>& iredN, int n1Red, const std::vector<int>& iredeN,
-               int n1Rede, const std::vector<int>& iredplN, int n1Redpl) {
-  const int codigo = t.col(k, 1), fila = t.col(k, 2), estado = t.col(k, 3);
-  auto porGrupo = [&](const std::vector<int>& red, int n1) {
-    if (fila < 1 || fila > n1 || estado < 1 || n1 < 1 || static_cast<std::size_t>(fila + n1 * (estado - 1)) > red.size())
-      return 0;
-    return red[static_cast<std::size_t>((fila - 1) + n1 * (estado - 1))];
-  };
-  auto porFila = [&](const std::vector<int>& tabla, int filas) {
-    return fila >= 1 && fila <= filas ? tabla[static_cast<std::size_t>(fila - 1)] : 0;
-  };
-  const bool tension = codigo == 1 || (codigo >= 21 && codigo <= 23);
-  if (tension) return t.lred ? porGrupo(iredN, n1Red) : porFila(t.irt, t.nrt);
-  if (codigo == 31 || codigo == 32) return t.lrede ? porGrupo(iredeN, n1Rede) : porFila(t.ire, t.nre);
-  if (codigo == 5) return t.lredpl ? porGrupo(iredplN, n1Redpl) : porFila(t.irpl, t.nrpl);
-  return 0;
-}
-
 bool leeDatos(DatosReduccion& d, int nrest) {
   std::vector<double> prpd;
   if (!optim::leeD("PRPD", prpd) || prpd.size() < 4) return false;
@@ -169,17 +122,16 @@ int RESTMIN(std::span<const double> rest, const DatosReduccion& d, std::span<con
   std::vector<Ranura> listas(static_cast<std::size_t>(npd) * std::max(nper, 0));
   auto lista = [&](int p) { return listas.begin() + static_cast<std::ptrdiff_t>(p - 1) * nper; };
   if (toef && nper >= 1) {
-    Tablas t;
+    optim::TablasRestricciones t;
     if (!t.lee()) {
       AVISOT("ATENCION_NoA", "En RESTMIN");
     } else {
-      const int n1Red = t.npg, n1Rede = optim::filas("IREDE"), n1Redpl = optim::filas("IREDPL");
       // The design property of each element, asked once.
       std::vector<int> kpd;
       bool ok = true;
       for (int k = 1; k <= nrest && k <= t.nrest && ok; ++k) {
         if (repetida[static_cast<std::size_t>(k - 1)]) continue;
-        const int e = elementoDe(t, k, t.ired, n1Red, t.irede, n1Rede, t.iredpl, n1Redpl);
+        const int e = t.elemento(k);
         if (e <= 0) continue;
         if (static_cast<std::size_t>(e) >= kpd.size()) kpd.resize(static_cast<std::size_t>(e) + 1, -1);
         int& p = kpd[static_cast<std::size_t>(e)];

@@ -22,7 +22,10 @@
 
 namespace korvane {
 
-void ReiniciaEjecucion() { banderasOptimizacion = BanderasOptimizacion{}; }
+void ReiniciaEjecucion() {
+  banderasOptimizacion = BanderasOptimizacion{};
+  historiaOscilacion = HistoriaOscilacion{};
+}
 
 namespace {
 

@@ -30,6 +30,11 @@ void RegistraOptimizacion() {
   m.RedibujaModelo = [] { RedibujaModelo(); };
   m.RefrescoFunciones = [] { RefrescoFunciones(); };
   m.MRESB = [] { MRESB(); };
+  m.MP_StressRatio = [] { MP_StressRatio(); };
+  m.StressRatio = [](int a, int d, int n, double c) { StressRatio(a, d, n, c); };
+  m.mp_EscalV = [] { mp_EscalV(); };
+  m.M_ESCD = [](int p, int& e) { M_ESCD(p, e); };
+  m.MREDIM = [](int a, int b, int c) { MREDIM(a, b, c); };
   enganchesComprobaciones.dten_eb = [](int e, int j, double& v) { return dten_eb(e, j, v); };
   procesadorAG.ORDPRO = [](std::string_view p, std::string_view o, std::string_view a) { ORDPRO(p, o, a); };
   procesadorAG.MPEFDA = [] { MPEFDA(); };
@@ -37,6 +42,7 @@ void RegistraOptimizacion() {
   procesadorAG.MRESTI = [](std::string_view o) { MRESTI(o); };
   procesadorAG.MP_RESU = [](int& estado) { MP_RESU(estado); };
   RegistraOrden(40118, [](RegistroMensaje&) { ordenDiseno("AUTO     ", "Diseño automático"); });
+  RegistraOrden(40156, [](RegistroMensaje&) { ordenDiseno("CRIT_OPTI", "Criterio de optimalidad"); });
 }
 
 }  // namespace korvane

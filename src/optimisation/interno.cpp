@@ -48,6 +48,37 @@ bool existe(std::string_view nombre) {
 bool icon(std::vector<int>& v) { return leeE("ICON", v) && v.size() >= 6; }
 bool icpd(std::vector<int>& v) { return leeE("ICPD", v) && v.size() >= 6; }
 
+bool TablasRestricciones::lee() {
+  nrest = filas("I_REST");
+  if (!leeE("I_REST", irest)) return false;
+  auto tabla = [](const char* n, std::vector<int>& v, int& f) {
+    f = filas(n);
+    return f == 0 || leeE(n, v);
+  };
+  if (!tabla("I_RT", irt, nrt) || !tabla("I_RE", ire, nre) || !tabla("I_RPL", irpl, nrpl)) return false;
+  diseno::leeL("LRED", lred);
+  diseno::leeL("LREDE", lrede);
+  diseno::leeL("LREDPL", lredpl);
+  return (!lred || tabla("IRED", ired, n1Red)) && (!lrede || tabla("IREDE", irede, n1Rede)) &&
+         (!lredpl || tabla("IREDPL", iredpl, n1Redpl));
+}
+
+int TablasRestricciones::elemento(int k) const {
+  const int codigo = col(k, 1), fila = col(k, 2), estado = col(k, 3);
+  auto porGrupo = [&](const std::vector<int>& red, int n1) {
+    if (fila < 1 || fila > n1 || estado < 1 || static_cast<std::size_t>(fila + n1 * (estado - 1)) > red.size())
+      return 0;
+    return red[static_cast<std::size_t>((fila - 1) + n1 * (estado - 1))];
+  };
+  auto porFila = [&](const std::vector<int>& t, int f) {
+    return fila >= 1 && fila <= f ? t[static_cast<std::size_t>(fila - 1)] : 0;
+  };
+  if (DeTension(codigo)) return lred ? porGrupo(ired, n1Red) : porFila(irt, nrt);
+  if (DeEsbeltez(codigo)) return lrede ? porGrupo(irede, n1Rede) : porFila(ire, nre);
+  if (codigo == 5) return lredpl ? porGrupo(iredpl, n1Redpl) : porFila(irpl, nrpl);
+  return 0;
+}
+
 void NoDisponible(std::string_view que, std::string_view donde) { diseno::NoDisponible(que, donde); }
 
 }  // namespace korvane::optim

@@ -171,6 +171,53 @@ void MP_RESD();
 // The solver vectors F, G, DF, DG and ACTI for ICON words 1 and 3.
 void ASMEOP();
 
+// ---- Stress ratio, design scaling, resizing and oscillation control -------------------
+
+// The constraint ratios of a designed property set (stress and buckling, slenderness) and of
+// the whole design (displacements, global stability), and their exponents.
+struct RazonesSR {
+  double t = 0.0, e = 0.0, d = 0.0, eg = 0.0;
+};
+struct ExponentesSR {
+  double t = 1.0, e = 1.0, d = 1.0, eg = 1.0;
+};
+// The stress-ratio factor: the largest ratio raised to its exponent (zero ratios left out), at
+// least the lower bound.
+double FactorStressRatio(const RazonesSR& r, const ExponentesSR& x, double cota);
+// The ratios of every property set (rt, re) and of the design (dmax, smax) from the
+// constraints of the load states marked in `estados`; `irest` is I_REST (nrest x 4) and
+// `propiedad` the property set behind each constraint (0 none).
+void RazonesDeRestricciones(std::span<const int> irest, std::span<const double> rest, int nrest,
+                            std::span<const int> estados, std::span<const int> propiedad, std::span<double> rt,
+                            std::span<double> re, double& dmax, double& smax);
+// The factors of mode "srat" (stress ratio) or "esca" (one factor, the largest ratio), the new
+// design within its bounds (on catalogue profiles with SRDISC), and their listing.
+void MESCV(std::string_view modo, double cota);
+void StressRatio(int antes, int despues, int iteraciones, double cota);
+void MP_StressRatio();
+// Design scaling: `estado` receives EstadoProceso at its end (a failed evaluation stays failed).
+void M_ESCD(int primera, int& estado);
+void mp_EscalV();
+// Resizing on catalogue profiles; the start (modo 1) and growth (0) steps.
+void MREDIM(int primera, int cada, int ultima);
+void MPROPS_V(int& cambia, int modo);
+
+// The oscillation histories kept between the checks of a run.
+struct HistoriaOscilacion {
+  int cuentaF = 0, limite = 0, historias = 0, continuaciones = 0;
+  double f1 = 0.0, f2 = 0.0;
+};
+extern HistoriaOscilacion historiaOscilacion;
+// One check: `vdOld` is (variables x 2), `rdOld` the previous states. IFO 1 when the objective
+// oscillates, IVAR and IRES the last oscillating variable and constraint (0 none).
+void OSCILA(double fobj, std::span<const double> vdis, std::span<int> osvd, std::span<double> vdOld,
+            std::span<const int> estados, std::span<int> osrd, std::span<double> rdOld, HistoriaOscilacion& h,
+            int& ifo, int& ivar, int& ires);
+void EOSCILA(int& ifo, int& ivar, int& ires, int init, int defmax);
+// INIT non-zero resets a run (DEFMAX the limit when MAXOS is negative); otherwise the check and
+// the decision: 0, 1, 2, 21, 22 (asked), 11, 12, 13 (automatic).
+void MOSCILA(int init, int defmax, int& codigo);
+
 // ---- The methods ---------------------------------------------------------------------
 
 // The methods the dispatcher runs, each filled by the file that builds it (RegistraMetodos);
