@@ -45,11 +45,13 @@ struct Capa {
   struct Punto {
     P3 p;
     Vertice v;
+    int tipo = 0;  // the primitive's feedback token
   };
   std::vector<Punto> puntos;
   std::vector<P3> puntas;
   std::vector<std::string> textos;
   std::vector<P3> lugares;
+  std::vector<std::vector<P3>> figuras;  // the vertices of every primitive
   int primitivas = 0;
 
   static Capa de(const Proyeccion& pr, const std::function<void()>& dibujo) {
@@ -57,8 +59,13 @@ struct Capa {
     const Retro r = Retro::de(dibujo);
     c.primitivas = static_cast<int>(r.primitivas.size());
     std::vector<std::pair<P3, int>> vistos;
-    for (const auto& p : r.primitivas)
-      for (const auto& v : p.v) c.puntos.push_back({pr.modelo(v), v});
+    for (const auto& p : r.primitivas) {
+      c.figuras.emplace_back();
+      for (const auto& v : p.v) {
+        c.puntos.push_back({pr.modelo(v), v, p.tipo});
+        c.figuras.back().push_back(pr.modelo(v));
+      }
+    }
     // An apex is a vertex met by at least nine triangles (three facets and more).
     std::map<std::tuple<float, float, float>, int> veces;
     for (const auto& p : r.primitivas)
@@ -83,6 +90,18 @@ struct Capa {
     for (const auto& q : puntas)
       if (q.x >= lo.x && q.x <= hi.x && q.y >= lo.y && q.y <= hi.y && q.z >= lo.z && q.z <= hi.z) r.push_back(q);
     return r;
+  }
+  // Whether one primitive reaches from near a to near b (a body drawn between them).
+  bool une(P3 a, P3 b, double tol) const {
+    for (const auto& f : figuras) {
+      bool ea = false, eb = false;
+      for (const auto& q : f) {
+        ea = ea || distancia(q, a) <= tol;
+        eb = eb || distancia(q, b) <= tol;
+      }
+      if (ea && eb) return true;
+    }
+    return false;
   }
   // The place of the first text holding t (null when there is none).
   const P3* lugar(std::string_view t) const {

@@ -100,5 +100,33 @@ TEST_F(Programa, ModelAxesStandAtTheOriginAndTheInitialViewDrawsThemAgain) {
   EXPECT_EQ(q.rgb, p.rgb) << "the initial view draws the same picture";
 }
 
+// State 1's 10 kN along +X at node 2 (0, 4): an arrow of 0.25 D = 0.5 (D = 0.4 x (6 + 4) / 2)
+// ending at the node from the -X side; hidden by 40300, it leaves the background.
+TEST_F(Programa, LoadArrowEndsAtItsNodeAndGoesWhenTheLoadsAreHidden) {
+  ASSERT_EQ(ejecuta("40505\ncargas.png\n40300\n40505\nsincargas.png\n"), 0);
+  const Decodificada p = leePNG(dir / "cargas.png");
+  const Decodificada q = leePNG(dir / "sincargas.png");
+  ASSERT_EQ(p.ancho, 800);
+  ASSERT_EQ(q.ancho, 800);
+  // The pane's scale as in the axes' picture: node 2 three units left of and two above the
+  // centre (3, 2) of the box.
+  const double tam = 9.0 / 798.6;
+  const double xn = 798 / 2.0 - 3 / tam, yn = 598 / 2.0 + 2 / tam;  // from the bottom
+  const auto fondo = color(0.85686f, 0.90980f, 1.0f);
+  int dibujados = 0, tramos = 0;
+  for (double s = 0.1; s <= 0.9; s += 0.1, ++tramos) {
+    const int x = static_cast<int>(xn - s * 0.5 / tam), y = p.alto - 1 - static_cast<int>(yn);
+    bool visto = false;
+    for (int dy = -1; dy <= 1; ++dy) visto = visto || !igual(p.en(x, y + dy), fondo);
+    dibujados += visto;
+    for (int dy = -1; dy <= 1; ++dy) EXPECT_TRUE(igual(q.en(x, y + dy), fondo)) << x << " " << y + dy;
+  }
+  EXPECT_EQ(dibujados, tramos);
+  // Nothing of it on the +X side of the node, past the arrow's head.
+  const int y = p.alto - 1 - static_cast<int>(yn);
+  for (int x = static_cast<int>(xn) + 6; x < static_cast<int>(xn) + 40; ++x)
+    EXPECT_TRUE(igual(p.en(x, y), fondo)) << x;
+}
+
 }  // namespace
 }  // namespace korvane::prueba

@@ -1,0 +1,347 @@
+// The loads layer and the nodal forces and reactions of the model window, fed back through GL
+// under a known orthographic projection (0.01 model units a pixel). The model of the fixture
+// has a box of 6 x 4, so the reference length is D = 0.4 x (6 + 4) / 2 = 2: the largest nodal
+// force is drawn 0.25 D = 0.5 long, the largest nodal moment as an arc of radius D / 12, the
+// largest element force 0.125 D = 0.25 long, self weight D / 5 = 0.4 long.
+#include "capas_prueba.h"
+
+namespace korvane::prueba {
+namespace {
+
+constexpr double Tol = 0.02;  // two pixels
+
+bool cerca(const P3& a, const P3& b, double tol = Tol) { return distancia(a, b) <= tol; }
+
+class Cargas : public ConCapas {
+ protected:
+  void SetUp() override {
+    ConCapas::SetUp();
+    cargaModelo("capas/cargas.kvz");
+    ASSERT_NEAR(OpcionesDibujo.LongitudReferencia, 2.0, 1e-12);
+  }
+  // The tips near a point.
+  std::vector<P3> puntasCerca(const Capa& c, P3 p, double r = Tol) {
+    return c.puntasEn({p.x - r, p.y - r, p.z - r}, {p.x + r, p.y + r, p.z + r});
+  }
+};
+
+// State 1: FY = -10 and FZ = -4 at node 3 (6, 4); FZ = -6 and MZ = 2 at node 2 (6, 0).
+// Force factor (1.5 D / 6) / 10 = 0.05: the FY arrow runs from (6, 4.5) down to the node, the
+// FZ arrow 0.2 long. Moment factor (1.5 D / 18) / 2: radius 1 / 6.
+TEST_F(Cargas, NodalForcesEndAtTheirNodesScaledByTheLargest) {
+  const Capa c = cargas(1);
+  ASSERT_EQ(EstadoProceso, 0);
+  // FY: tip at the node, the body between 4 and 4.5 along x = 6.
+  ASSERT_EQ(puntasCerca(c, {6, 4, 0}).size(), 1u) << "the tips of FY and FZ meet at node 3";
+  const auto fy = c.en({5.9, 4.001, -0.001}, {6.1, 5, 0.001});
+  ASSERT_FALSE(fy.empty());
+  EXPECT_NEAR(mayor(fy, &P3::y), 4.5, Tol);
+  // FZ = -4: from z = 0.2 down to the node.
+  const auto fz = c.en({5.9, 3.9, 0.001}, {6.1, 4.1, 1});
+  ASSERT_FALSE(fz.empty());
+  EXPECT_NEAR(mayor(fz, &P3::z), 0.2, Tol);
+  // The values at the tails.
+  const P3* v = c.lugar("-10");
+  ASSERT_NE(v, nullptr);
+  EXPECT_TRUE(cerca(*v, {6, 4.5, 0})) << v->x << " " << v->y;
+  // The colour of the largest force is the top or bottom of the load range.
+  const int col = colorDe(-10);
+  bool visto = false;
+  for (const auto& q : fy) visto = visto || Retro::esColor(q.v, col);
+  EXPECT_TRUE(visto);
+}
+
+// MZ = 2 > 0 at node 2: fifteen chords of 1.5 pi / 14 from +X turning towards +Y, about
+// 289 degrees; the head on the fifteenth ends at angle 15 x 1.5 pi / 14.
+TEST_F(Cargas, NodalMomentIsAnArcOfFifteenChordsWithItsHeadOnTheLast) {
+  const Capa c = cargas(1);
+  const double R = 1.0 / 6.0, t = 15 * 1.5 * 3.14159265358979 / 14;
+  EXPECT_NEAR(t * 180 / 3.14159265358979, 289.3, 0.1);
+  const P3 cabeza{6 + R * std::cos(t), R * std::sin(t), 0};
+  EXPECT_EQ(puntasCerca(c, cabeza).size(), 1u) << cabeza.x << " " << cabeza.y;
+  // Every point of the arc (outside the node's own FZ arrow) lies about R from the node.
+  const auto arco = c.en({5.6, -0.4, -0.05}, {6.4, 0.4, 0.05});
+  int fuera = 0, sobre = 0;
+  for (const auto& q : arco) {
+    if (q.tipo != gl::FB_POLYGON) continue;  // the value's glyphs
+    const double r = std::hypot(q.p.x - 6, q.p.y);
+    if (r < 0.05) continue;  // the FZ arrow seen end on
+    if (std::fabs(r - R) > 0.07) {  // the head's base is about 6.5 pixels across
+      ++fuera;
+      ADD_FAILURE() << q.p.x << " " << q.p.y << " " << q.p.z;
+    } else {
+      ++sobre;
+    }
+  }
+  EXPECT_GT(sobre, 30);
+  EXPECT_EQ(fuera, 0);
+  // Nothing of the arc past its end: the start (angle 0) is drawn, the gap before it is not.
+  EXPECT_FALSE(c.en({6 + R - 0.03, -0.03, -0.05}, {6 + R + 0.03, 0.0, 0.05}).empty());
+  const double g = -10 * 3.14159265358979 / 180;  // 10 degrees below +X: in the gap
+  EXPECT_TRUE(c.en({6 + R * std::cos(g) - 0.005, R * std::sin(g) - 0.005, -0.05},
+                   {6 + R * std::cos(g) + 0.005, R * std::sin(g) + 0.005, 0.05})
+                  .empty());
+}
+
+// The enlarge command once: every symbol 1.25 times longer; reduce and reset bring it back.
+TEST_F(Cargas, SymbolCommandsScaleTheLengthsByAQuarterAndReset) {
+  auto cola = [&] {
+    const Capa c = cargas(1);
+    return mayor(c.en({5.9, 4.001, -0.001}, {6.1, 6, 0.001}), &P3::y) - 4;
+  };
+  EXPECT_NEAR(cola(), 0.5, Tol);
+  orden(OrdenAmpliarSimbolos);
+  EXPECT_NEAR(EscalasCargas.MultCargas, 1.25f, 1e-6);
+  EXPECT_NEAR(cola(), 0.625, Tol);
+  orden(OrdenAmpliarSimbolos);
+  EXPECT_NEAR(cola(), 0.78125, Tol);
+  orden(OrdenReducirSimbolos);
+  EXPECT_NEAR(cola(), 0.625, Tol);
+  orden(OrdenSimbolosIniciales);
+  EXPECT_NEAR(cola(), 0.5, Tol);
+  EXPECT_FLOAT_EQ(EscalasCargas.MultDiagramas, 1.0f);
+}
+
+// State 2, self weight (0, 0, -1): one arrow D / 5 = 0.4 long ending at the box centre (3, 2, 0),
+// pointing down z, its value -1 written at its middle.
+TEST_F(Cargas, SelfWeightIsOneArrowEndingAtTheBoxCentre) {
+  const Capa c = cargas(2);
+  ASSERT_EQ(EstadoProceso, 0);
+  ASSERT_EQ(c.puntas.size(), 1u);
+  EXPECT_TRUE(cerca(c.puntas[0], {3, 2, 0})) << c.puntas[0].x << " " << c.puntas[0].y << " " << c.puntas[0].z;
+  EXPECT_NEAR(mayor(c.puntos, &P3::z), 0.4, Tol);
+  EXPECT_NEAR(menor(c.puntos, &P3::z), 0.0, Tol);
+  const P3* v = c.lugar("-1");
+  ASSERT_NE(v, nullptr);
+  EXPECT_TRUE(cerca(*v, {3, 2, 0.2}));
+}
+
+// State 8 = 1.5 x state 1 - 1 x state 6. The nodal factor is (1.5 D / 6) / 15 times 1.5: the
+// same 0.5 for FY = -10. State 6's point force Fy = -5 at 2 m on bar 1 (factor (0.75 D / 6) / 5
+// = 0.05) times -1: reversed, from (2, -0.25) up to the bar, coloured by its stored value.
+TEST_F(Cargas, CombinedStateDrawsItsStatesTimesTheirCoefficients) {
+  const Capa sola = cargas(6);
+  auto puntual = [](const Capa& c) { return c.en({1.9, -0.5, -0.05}, {2.1, 0.5, 0.05}); };
+  const auto p6 = puntual(sola);
+  ASSERT_FALSE(p6.empty());
+  EXPECT_NEAR(mayor(p6, &P3::y), 0.25, Tol);
+  EXPECT_NEAR(menor(p6, &P3::y), 0.0, Tol);
+
+  const Capa c = cargas(8);
+  ASSERT_EQ(EstadoProceso, 0);
+  const auto p8 = puntual(c);
+  ASSERT_FALSE(p8.empty());
+  EXPECT_NEAR(menor(p8, &P3::y), -0.25, Tol);
+  EXPECT_NEAR(mayor(p8, &P3::y), 0.0, Tol);
+  EXPECT_EQ(puntasCerca(c, {2, 0, 0}).size(), 1u);
+  const int col = colorDe(-5);
+  bool visto = false;
+  for (const auto& q : p8) visto = visto || Retro::esColor(q.v, col);
+  EXPECT_TRUE(visto);
+  EXPECT_NEAR(mayor(c.en({5.9, 4.001, -0.001}, {6.1, 6, 0.001}), &P3::y), 4.5, Tol);
+  // The value written is the stored one times its coefficient.
+  EXPECT_NE(c.lugar("-15"), nullptr);
+  EXPECT_NE(c.lugar("5"), nullptr);
+}
+
+// State 9 = state 1 + 1e-7 x state 6: state 6 is not drawn; an envelope draws an empty list,
+// whatever was shown before.
+TEST_F(Cargas, NegligibleCoefficientsAndEnvelopesDrawNothingOfTheirStates) {
+  const Capa c = cargas(9);
+  ASSERT_EQ(EstadoProceso, 0);
+  EXPECT_TRUE(c.en({0.5, -1, -1}, {5.5, 1, 1}).empty());
+  EXPECT_FALSE(c.en({5.9, 4.001, -0.001}, {6.1, 6, 0.001}).empty());
+  const Capa e = cargas(10);
+  EXPECT_EQ(EstadoProceso, 0);
+  EXPECT_EQ(e.primitivas, 0);
+  EXPECT_TRUE(e.textos.empty());
+}
+
+// State 3, qz = -5 over bar 1 (L = 6 m, mkN). With the multiplier 2.5 the factor is
+// (0.75 x 2.5 x 2 / 6) / 5 = 0.125, (|q1| + |q2|) f = 1.25 >= 1 m: a station a metre, 7 arrows
+// from z = 0.625 down to the bar, one load line along their tails, the value at station 3.
+TEST_F(Cargas, UniformLoadHasAStationAMetreJoinedByItsLoadLine) {
+  EscalasCargas.MultCargas = 2.5f;
+  const Capa c = cargas(3);
+  ASSERT_EQ(EstadoProceso, 0);
+  for (int x = 0; x <= 6; ++x) EXPECT_EQ(puntasCerca(c, {double(x), 0, 0}).size(), 1u) << x;
+  EXPECT_EQ(c.puntas.size(), 7u);
+  EXPECT_NEAR(mayor(c.puntos, &P3::z), 0.625, Tol);
+  // The load line: one body along the tails from one end of the bar to the other.
+  EXPECT_TRUE(c.une({0, 0, 0.625}, {6, 0, 0.625}, 0.03));
+  ASSERT_EQ(c.textos.size(), 1u);
+  const P3* v = c.lugar("-5");
+  ASSERT_NE(v, nullptr);
+  EXPECT_TRUE(cerca(*v, {2, 0, 0.3125})) << v->x << " " << v->z;
+}
+
+// State 4, a triangle rising to qy = 4 over bar 1: factor 0.25 / 4, spacing
+// min(1, 4 x 0.0625) = 0.25, so 15 stations; the first (value 0) has no arrow. The last arrow
+// runs from (6, -0.25) up to the bar.
+TEST_F(Cargas, RisingTriangleHasNoArrowAtItsZeroEnd) {
+  const Capa c = cargas(4);
+  ASSERT_EQ(EstadoProceso, 0);
+  EXPECT_EQ(c.puntas.size(), 14u);
+  EXPECT_TRUE(puntasCerca(c, {0, 0, 0}).empty());
+  EXPECT_EQ(puntasCerca(c, {6, 0, 0}).size(), 1u);
+  EXPECT_NEAR(menor(c.en({5.95, -1, -1}, {6.05, 1, 1}), &P3::y), -0.25, Tol);
+  ASSERT_EQ(c.textos.size(), 1u);
+  EXPECT_NE(c.lugar("4"), nullptr);
+}
+
+// State 5, end loads Fy = 3 at both ends of bar 3 (6, 4) -> (0, 4): inset 0.05 L = 0.3, each
+// arrow centred on the bar's axis, f q = 0.25 long (factor (0.75 D / 6) / 3).
+TEST_F(Cargas, EndLoadsStandInsetAndCentredOnTheAxis) {
+  const Capa c = cargas(5);
+  ASSERT_EQ(EstadoProceso, 0);
+  EXPECT_EQ(c.puntas.size(), 2u);
+  for (double x : {5.7, 0.3}) {
+    const auto a = c.en({x - 0.06, 3.5, -0.1}, {x + 0.06, 4.5, 0.1});
+    ASSERT_FALSE(a.empty()) << x;
+    EXPECT_NEAR(menor(a, &P3::y), 3.875, Tol) << x;
+    EXPECT_NEAR(mayor(a, &P3::y), 4.125, Tol) << x;
+  }
+  EXPECT_EQ(c.textos.size(), 2u);
+}
+
+// State 7, 50 degrees on bar 2: one thick bar from node 2 to node 3 in the thermal range.
+TEST_F(Cargas, ThermalLoadIsAThickBarAlongItsElement) {
+  const Capa c = cargas(7);
+  ASSERT_EQ(EstadoProceso, 0);
+  ASSERT_FALSE(c.puntos.empty());
+  EXPECT_TRUE(c.puntas.empty());
+  EXPECT_NEAR(menor(c.puntos, &P3::y), 0.0, Tol);
+  EXPECT_NEAR(mayor(c.puntos, &P3::y), 4.0, Tol);
+  EXPECT_NEAR(menor(c.puntos, &P3::x), 6.0 - 0.045, 0.01);
+  EXPECT_NE(c.lugar("50"), nullptr);
+  // The thermal range (its slot follows "CARG"): 0 to the largest positive value.
+  EXPECT_DOUBLE_EQ(RangoColores.VMaxRango[9], 50.0);
+  EXPECT_DOUBLE_EQ(RangoColores.VMinRango[9], 0.0);
+}
+
+TEST_F(Cargas, LoadsHiddenCompileNothingNewAndUnknownWordsAreReported) {
+  float f = 7.0f;
+  char eje = '?';
+  int ok = 0;
+  FactoresRepCargas(f, "QQ", eje, ok);
+  EXPECT_EQ(ok, 1);
+  EXPECT_EQ(f, 7.0f);
+  EXPECT_EQ(eje, '?');
+  EXPECT_NE(avisos("cargas").find(" Función: QQ   no implementada"), std::string::npos);
+  FactoresRepCargas(f, "VGRA", eje, ok);
+  EXPECT_EQ(eje, 'A');
+  EXPECT_FLOAT_EQ(f, 0.4f);
+}
+
+// ---- Nodal forces and reactions of the analysis ---------------------------------------------
+
+// The frame of the examples (box 6 x 4, D = 2) after its analysis. Gravity (state 2, 50 kN
+// down at both top nodes) is carried by the two feet, FY = +50 each: factor (1.5 D / 6) / 50,
+// arrows from 0.5 below each foot up to it, the value at the node. The wind of state 1 (10 kN
+// along +X at the top) is shared by the two equal columns: FX = -5 at each foot.
+class Reacciones : public ConCapas {
+ protected:
+  void SetUp() override {
+    ConCapas::SetUp();
+    carga(ejemplo("portico.kvz"));
+    ASSERT_EQ(gl::WglSelect(1, Mp_Ventanas.hModelo[0], 2), 0);
+    EstadoInterfaz.modeloSolido = 1;
+    EstadoInterfaz.modeloLineas = 0;
+    orden(40120);
+    ASSERT_EQ(EstadoProceso, 0);
+    OpcionesDibujo.ValoresResultados = 1;
+  }
+  Capa reacciones(int componente, int estado) {
+    OpcionesDibujo.EstadoCarga = estado;
+    orden(OrdenMapaReacciones + componente);
+    EXPECT_EQ(EstadoInterfaz.TipoMapa, "REAC");
+    EstadoInterfaz.modeloSolido = 1;
+    EstadoInterfaz.modeloLineas = 0;
+    return compila([] { DiagramasModelo("Activos"); }, ListaDiagramas);
+  }
+};
+
+TEST_F(Reacciones, VerticalReactionsPointUpIntoTheFeetScaledByTheLargest) {
+  const Capa c = reacciones(2, 2);
+  ASSERT_EQ(EstadoProceso, 0);
+  for (double x : {0.0, 6.0}) {
+    const auto a = c.en({x - 0.1, -1, -1}, {x + 0.1, -0.001, 1});
+    ASSERT_FALSE(a.empty()) << x;
+    EXPECT_NEAR(menor(a, &P3::y), -0.5, Tol) << x;
+    EXPECT_EQ(c.puntasEn({x - Tol, -Tol, -Tol}, {x + Tol, Tol, Tol}).size(), 1u) << x;
+  }
+  EXPECT_EQ(c.puntas.size(), 2u);
+  const P3* v = c.lugar("50");
+  ASSERT_NE(v, nullptr);
+  EXPECT_TRUE(std::fabs(v->y) < Tol && (std::fabs(v->x) < Tol || std::fabs(v->x - 6) < Tol));
+  // The range of the map is the component's: both values equal.
+  EXPECT_NEAR(RangoColores.VMaxRango[6], 50.0, 1e-6);
+  // Enlarged once: 1.25 times as long.
+  orden(OrdenAmpliarSimbolos);
+  const Capa g = reacciones(2, 2);
+  EXPECT_NEAR(menor(g.en({-0.1, -1, -1}, {0.1, -0.001, 1}), &P3::y), -0.625, Tol);
+}
+
+TEST_F(Reacciones, OnlyTheChosenComponentIsDrawnAndNothingOfZeroValues) {
+  const Capa x = reacciones(1, 1);
+  ASSERT_EQ(EstadoProceso, 0);
+  EXPECT_EQ(x.puntas.size(), 2u);
+  for (double p : {0.0, 6.0}) {
+    const auto a = x.en({p - 0.01, -0.1, -0.1}, {p + 1, 0.1, 0.1});
+    ASSERT_FALSE(a.empty()) << p;
+    EXPECT_NEAR(mayor(a, &P3::x), p + 0.5, Tol) << "FX = -5 from +X towards the foot";
+  }
+  // FZ of a plane frame: no reaction worth drawing at any node.
+  const Capa z = reacciones(3, 2);
+  EXPECT_EQ(EstadoProceso, 0);
+  EXPECT_EQ(z.primitivas, 0);
+}
+
+// A moment arc of radius D / 18 (the largest moment) turns by the sign of its value: from +X
+// towards +Y for a positive MZ, its head ending at +289 degrees, towards -Y for a negative one.
+// The wind (state 1) turns the frame clockwise: the feet resist it counterclockwise, MZ > 0
+// at both. A cantilever of 4 m pushed up by 10 kN at its tip is held at its root by
+// FY = -10 and MZ = -40 (D = 0.4 x 4 = 1.6).
+void sentido(const Capa& c, double x, double R, double signo) {
+  const double t = signo * 15 * 1.5 * 3.14159265358979 / 14;
+  const P3 cabeza{x + R * std::cos(t), R * std::sin(t), 0};
+  EXPECT_EQ(c.puntasEn({cabeza.x - Tol, cabeza.y - Tol, -Tol}, {cabeza.x + Tol, cabeza.y + Tol, Tol}).size(), 1u)
+      << x;
+  // The first chord leaves +X on the side of the sign; the other side stays empty.
+  const double y0 = signo > 0 ? 0.01 : -0.04, y1 = signo > 0 ? 0.04 : -0.01;
+  EXPECT_FALSE(c.en({x + R - 0.02, y0, -0.05}, {x + R + 0.02, y1, 0.05}).empty()) << x;
+  EXPECT_TRUE(c.en({x + R - 0.005, -y1, -0.05}, {x + R + 0.005, -y0, 0.05}).empty()) << x;
+}
+
+TEST_F(Reacciones, MomentArcsTurnBySignFromX) {
+  const Capa v = reacciones(6, 1);
+  ASSERT_EQ(EstadoProceso, 0);
+  sentido(v, 0, 2.0 / 18, 1);
+  sentido(v, 6, 2.0 / 18, 1);
+}
+
+class Mensula : public Reacciones {
+ protected:
+  void SetUp() override {
+    ConCapas::SetUp();
+    cargaModelo("capas/mensula.kvz");
+    orden(40120);
+    ASSERT_EQ(EstadoProceso, 0);
+    OpcionesDibujo.ValoresResultados = 1;
+  }
+};
+
+TEST_F(Mensula, NegativeRootMomentTurnsTowardsMinusYAndTheForceHangsBelowIt) {
+  ASSERT_NEAR(OpcionesDibujo.LongitudReferencia, 1.6, 1e-12);
+  const Capa m = reacciones(6, 1);
+  ASSERT_EQ(EstadoProceso, 0);
+  sentido(m, 0, 1.6 / 18, -1);
+  EXPECT_NE(m.lugar("-40"), nullptr);
+  // FY = -10: from 0.25 D = 0.4 above the root down to it.
+  const Capa f = reacciones(2, 1);
+  EXPECT_NEAR(mayor(f.en({-0.1, 0.001, -1}, {0.1, 1, 1}), &P3::y), 0.4, Tol);
+  EXPECT_EQ(f.puntas.size(), 1u);
+}
+
+}  // namespace
+}  // namespace korvane::prueba
