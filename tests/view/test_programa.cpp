@@ -114,7 +114,8 @@ TEST_F(Programa, LoadArrowEndsAtItsNodeAndGoesWhenTheLoadsAreHidden) {
   const double xn = 798 / 2.0 - 3 / tam, yn = 598 / 2.0 + 2 / tam;  // from the bottom
   const auto fondo = color(0.85686f, 0.90980f, 1.0f);
   int dibujados = 0, tramos = 0;
-  for (double s = 0.1; s <= 0.9; s += 0.1, ++tramos) {
+  // Beyond the node's own symbol (some 6 pixels around it).
+  for (double s = 0.3; s <= 0.95; s += 0.1, ++tramos) {
     const int x = static_cast<int>(xn - s * 0.5 / tam), y = p.alto - 1 - static_cast<int>(yn);
     bool visto = false;
     for (int dy = -1; dy <= 1; ++dy) visto = visto || !igual(p.en(x, y + dy), fondo);
@@ -122,10 +123,10 @@ TEST_F(Programa, LoadArrowEndsAtItsNodeAndGoesWhenTheLoadsAreHidden) {
     for (int dy = -1; dy <= 1; ++dy) EXPECT_TRUE(igual(q.en(x, y + dy), fondo)) << x << " " << y + dy;
   }
   EXPECT_EQ(dibujados, tramos);
-  // Nothing of it on the +X side of the node, past the arrow's head.
+  // Nothing of it on the +X side of the node: there both pictures show the beam alone.
   const int y = p.alto - 1 - static_cast<int>(yn);
-  for (int x = static_cast<int>(xn) + 6; x < static_cast<int>(xn) + 40; ++x)
-    EXPECT_TRUE(igual(p.en(x, y), fondo)) << x;
+  for (int x = static_cast<int>(xn) + 12; x < static_cast<int>(xn) + 60; ++x)
+    for (int dy = -4; dy <= 4; ++dy) EXPECT_TRUE(igual(p.en(x, y + dy), q.en(x, y + dy))) << x;
 }
 
 }  // namespace
