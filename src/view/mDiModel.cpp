@@ -12,6 +12,7 @@
 #include "optdata/optdata.h"
 #include "platform/rt/globals.h"
 #include "platform/rt/texto.h"
+#include "shape/shape.h"
 #include "view/vista_interno.h"
 
 namespace korvane {
@@ -167,6 +168,13 @@ void poligonos(const Arreglos& a, bool valores, bool picking, const Recorte& rec
       kvM_Poligono(c, xyz, 10, nv, 0, "long");
   }
   BarraEstado(6, "TEXTO", "Fin dibujo polígonos");
+  // The reference isoline while an optimisation with isolines runs.
+  if (OPTIMISO.DIBISO != 0) {
+    BarraEstado(6, "TEXTO", "Dibujo isolíneas ...");
+    kvM_Isolinea(texto8(OPTIMISO.REFISO), static_cast<float>(historiaIso.ValRefIso),
+                 o.GamaGrises ? GRIS_O : BLANCO, 0.1f);
+    BarraEstado(6, "TEXTO", "Fin Dibujo isolíneas");
+  }
 }
 
 void puntos(const Arreglos& a, bool toef, bool picking, const Recorte& recorte) {

@@ -30,7 +30,9 @@ class IsolineasPrograma : public Frame {
     Frame::SetUp();
     ::setenv("KORVANE_RAIZ", (dir / "raiz").c_str(), 1);
     imagenes = dir / "raiz" / kv::cp1252AUtf8("Imágenes") / "KORVANE";
-    std::filesystem::copy_file(std::string(KORVANE_TEST_DATA) + "/isolines/tira.kvz", dir / "tira.kvz");
+    std::string datos = prueba::lee(std::string(KORVANE_TEST_DATA) + "/isolines/tira.kvz");
+    ajusta(datos);
+    prueba::escribe(dir / "tira.kvz", datos);
     kv::EnlazaSubsistemas();
     ASSERT_EQ(kv::IniKorvane(), 0) << ultimaCaja();
     kv::historiaIso = kv::HistoriaIso{};
@@ -39,6 +41,8 @@ class IsolineasPrograma : public Frame {
     orden(40145);
     ASSERT_EQ(kv::EstadoProceso, 0) << ultimaCaja();
   }
+  // A change of the data file before the load.
+  virtual void ajusta(std::string&) {}
   void TearDown() override {
     kv::CierreKorvane();
     ::unsetenv("KORVANE_RAIZ");
@@ -127,6 +131,27 @@ TEST_F(IsolineasPrograma, AModelThatIsNoIsolineProblemIsRefused) {
   kv::paramsControl.TIPEJ = "ANALISIS";
   ejecuta(std::to_string(kv::OrdenIsolineas) + "\n");
   EXPECT_EQ(kv::historiaIso.Iter, 0);
+  EXPECT_FALSE(std::filesystem::exists(imagen(1)));
+}
+
+// The same strip with no element marked for design (the last word of each element 0).
+class IsolineasSinDiseno : public IsolineasPrograma {
+ protected:
+  void ajusta(std::string& datos) override {
+    for (int e = 1; e <= 10; ++e) {
+      const std::string linea = std::to_string(e) + " ";
+      const std::size_t p = datos.find(" 1 1 0 1\n", datos.find("\n" + linea, datos.find("GRUPO 1")));
+      ASSERT_NE(p, std::string::npos) << e;
+      datos.replace(p, 9, " 1 1 0 0\n");
+    }
+  }
+};
+
+TEST_F(IsolineasSinDiseno, AModelWithoutDesignElementsEndsTheRunWithAMessage) {
+  ejecuta(std::to_string(kv::OrdenIsolineas) + "\n");
+  EXPECT_NE(ultimaCaja().find("el modelo no tiene elementos de diseño"), std::string::npos) << ultimaCaja();
+  EXPECT_EQ(kv::historiaIso.analisis, 0);
+  EXPECT_EQ(kv::Isolineas.activo, 0);
   EXPECT_FALSE(std::filesystem::exists(imagen(1)));
 }
 
