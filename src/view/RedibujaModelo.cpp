@@ -377,6 +377,7 @@ void RedibujaVista(int modoBorrado, int lista, int destino) {
                             o.DiagramasLineales || o.DiagramasSolidos || o.LineasGraduadas};
     for (int k = 0; k < 10; ++k)
       if (banderas[k]) gl::CallList(static_cast<unsigned>(ListaEjesModelo + k));
+    if (o.EtiquetasRestricciones) gl::CallList(ListaRestricciones);
     gl::Disable(gl::SCISSOR_TEST);
   } else if (lista == 0) {
     gl::CallList(static_cast<unsigned>(ultimaLista()));
@@ -436,6 +437,7 @@ void IniAtributosModelo() {
     EstadoInterfaz.seleccionMostrada = 0;
   }
   PasoDibujoModelo("AtributosDibujo");
+  ListasNumeracion.cuantas.fill(0);  // the lists of the last model went with its store
   auto& o = OpcionesDibujo;
   o.EstadoCarga = o.EstadoCargaEsfuerzos = o.EstadoCargaTensiones = 1;
   o.IndiceMaterial = o.IndicePropiedad = 1;
@@ -478,7 +480,7 @@ void marcasMenus() {
       {40160, !o.Ortogonal},       {40328, o.GamaGrises},        {40331, o.ColoresSuavizados},
       {OrdenVentanaSeleccion, ModosRaton.ventana == 1}, {OrdenVentanaZoom, ModosRaton.ventana == 2},
       {OrdenVentanaEliptica, mismaPalabra(e.ventanaSeleccion, "Eliptica")},
-      {OrdenTriedroEsquina, o.TriedroEsquina}};
+      {OrdenTriedroEsquina, o.TriedroEsquina}, {OrdenEtiquetasRestricciones, o.EtiquetasRestricciones}};
   for (const auto& [item, marcado] : marcas) kit::marcaMenu(item, marcado != 0);
 }
 

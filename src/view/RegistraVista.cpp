@@ -166,6 +166,7 @@ void registraOrdenes() {
   orden(40245, [&] { alterna(o.EjesModelo); });
   orden(40252, [&] { alterna(o.VerEjesElementos); });
   orden(40125, [&] { alterna(o.VerRestricciones); });
+  orden(OrdenEtiquetasRestricciones, [&] { alterna(o.EtiquetasRestricciones); });
   orden(4027, [&] { alterna(o.NudosSolidos); });
   orden(40332, [&] { alterna(o.MallaImplosionada); });
   orden(40141, [&] {
@@ -411,6 +412,14 @@ void RegistraVista() {
   });
   registraOrdenes();
   RegistraCapasModelo();
+  // What a full drawing of a pane draws around the model and over it.
+  FijaPasoDibujo("AtributosDibujo", [](std::string_view, std::string_view) { AtributosDibujo(); });
+  FijaPasoDibujo("MarcaModelo", [](std::string_view, std::string_view) { MarcaModelo(); });
+  FijaPasoDibujo("TituloModelo", [](std::string_view, std::string_view) { TituloModelo(); });
+  FijaPasoDibujo("RangoCol", [](std::string_view, std::string_view) { RangoCol(); });
+  FijaPasoDibujo("MNUMPU", [](std::string_view m1, std::string_view m2) { MNUMPU(m1, m2); });
+  FijaPasoDibujo("MNUMEL", [](std::string_view m1, std::string_view m2) { MNUMEL(m1, m2); });
+  FijaPasoDibujo("RepRestriccionesNudos", [](std::string_view, std::string_view) { RepRestriccionesNudos(); });
   FijaDespachadorMapas(ordenMapa);
 }
 

@@ -132,6 +132,8 @@ struct OpcionesDibujoKorvane {
   // Support symbols only for the restraints the structure type can have; the triad of the
   // global axes in the pane's corner; the drawing being a picking pass.
   int ApoyosSegunTipo = 1, TriedroEsquina = 0, PasadaSeleccion = 0;
+  // The restraint labels of the nodes.
+  int EtiquetasRestricciones = 0;
 };
 extern OpcionesDibujoKorvane OpcionesDibujo;
 void IniOpcionesDibujo();
@@ -313,6 +315,45 @@ void MallaPuntos();
 extern float AlfaDibujo;
 extern int MallaConstruida;
 
+// ---- Legend, title, information lines, numbers and restraint labels -------------------------
+
+// The colour-range legend at the pane's right edge, straight into the pane (not a list); the
+// strip it takes in VentanaModelo.anchoLeyenda (0 when the legend is off).
+void RangoCol();
+// The texts of a map type into TextosModelo (line 0 the title, 1..9 the information lines);
+// TituloModelo sets the window title and draws the lines (VentanaModelo.altoTitulo);
+// MarcaModelo the two-letter mark of the top right corner (VentanaModelo.altoMarca).
+void TextoInfoModel(std::string_view tipo);
+void TituloModelo();
+void MarcaModelo();
+extern std::array<std::string, 10> TextosModelo;
+// The numbers or labels of points ("MNUMPU") and elements ("MNUMEL": lines through MNUMLI,
+// polygons through MNUMPO) of the numbering lists, each kind and mode into its display list:
+// modo1 "TODO" every list of the kind (at least list 1), "ULTI" the last one; modo2 "NUME" or
+// "ETIQ". A missing list draws every item of the kind.
+void MNUMPU(std::string_view modo1, std::string_view modo2);
+void MNUMEL(std::string_view modo1, std::string_view modo2);
+// The attributes of the numbering lists, one table per kind (points numbers, points labels,
+// elements numbers, elements labels), entries 1..10; how many lists of each kind exist.
+struct AtributosListas {
+  std::array<int, 11> fuente{}, color{}, posicion{};
+  std::array<float, 11> tamano{}, angulo{};
+};
+struct ListasNumeracionKorvane {
+  std::array<AtributosListas, 4> tablas;
+  std::array<int, 4> cuantas{};
+};
+extern ListasNumeracionKorvane ListasNumeracion;
+constexpr int ClasePuntosNumeros = 0, ClasePuntosEtiquetas = 1, ClaseElementosNumeros = 2,
+              ClaseElementosEtiquetas = 3;
+// Every entry of the four tables back to the options' defaults.
+void AtributosDibujo();
+// The alignment pair of a position code -3..3 (1, 1 for codes outside).
+void AlineacionPosicion(int codigo, int& h, int& v);
+// The restraint labels "Dx" ... "Gz" beside the restrained nodes (list 2313), while
+// OpcionesDibujo.EtiquetasRestricciones is on.
+void RepRestriccionesNudos();
+
 // ---- The model window ----------------------------------------------------------------------
 
 // The layer lists, one per layer (model, model axes, numbers and labels of points, lines and
@@ -321,7 +362,7 @@ constexpr int ListaModelo = 2302, ListaEjesModelo = 2303, ListaNumerosPuntos = 2
               ListaNumerosLineas = 2305, ListaNumerosPoligonos = 2306,
               ListaEtiquetasPuntos = 2307, ListaEtiquetasLineas = 2308,
               ListaEtiquetasPoligonos = 2309, ListaMalla = 2310, ListaCargas = 2311,
-              ListaDiagramas = 2312;
+              ListaDiagramas = 2312, ListaRestricciones = 2313;
 
 struct VentanaModeloKorvane {
   float ancho = 1, alto = 1, margen = 0;
@@ -518,7 +559,7 @@ constexpr int OrdenSeleccionarTodo = 20010, OrdenAnularSeleccion = 20011,
               OrdenMostrarSeleccionado = 20014, OrdenSeleccionPartes = 20015,
               OrdenGirarModelo = 20016, OrdenDesplazarModelo = 20017, OrdenAmpliarModelo = 20018,
               OrdenVentanaSeleccion = 20019, OrdenVentanaZoom = 20020, OrdenVentanaEliptica = 20021,
-              OrdenTriedroEsquina = 20028;
+              OrdenTriedroEsquina = 20028, OrdenEtiquetasRestricciones = 4012;
 constexpr int DialogoSeleccionPartes = 150;
 
 // The check marks of the drawing options in the menus.

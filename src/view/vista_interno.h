@@ -61,6 +61,21 @@ void ponTexto8(int i, std::string_view texto);
 // An integer right-justified in `ancho` characters (asterisks when it does not fit).
 std::string enteroDerecha(int v, int ancho);
 
+// The pane in pixels for what is drawn around the model (legend, title, mark): the projection
+// and model view saved, the viewport and an orthographic window of the pane's model area in
+// pixels, lighting, depth test and outline texts off; everything put back when it ends.
+class PixelesPanel {
+ public:
+  PixelesPanel();
+  ~PixelesPanel();
+  PixelesPanel(const PixelesPanel&) = delete;
+  PixelesPanel& operator=(const PixelesPanel&) = delete;
+
+ private:
+  int contorno_;
+  bool luz_, profundidad_;
+};
+
 // The size in pixels of the region of the picking pass being drawn.
 extern int RegionSeleccion[2];
 

@@ -160,6 +160,15 @@ inline void colocaSintetico(const ModeloSintetico& m, int palabras = 2'000'000) 
   EstadoProceso = 0;
 }
 
+// A model placed in the store and its drawable model built for a map type.
+inline void colocaYConstruye(const ModeloSintetico& m, const char* mapa) {
+  colocaSintetico(m);
+  EstadoInterfaz.TipoMapa = mapa;
+  EstadoProceso = 0;
+  CreaModeloDibujo();
+  ASSERT_EQ(EstadoProceso, 0);
+}
+
 // A result array "RRnn" of doubles placed under the analysis pair.
 inline int colocaResultado(const char* raiz, int estado, int n1, int n2 = 1, int n3 = 1) {
   std::string nombre;

@@ -39,13 +39,7 @@ class DibujoModelo : public Dibujo {
     ExtensionModelo.TamPixel = (x1 - x0) / 800.0;
   }
   // A model placed in the store, its drawable model built.
-  void modelo(const ModeloSintetico& m, const char* mapa = "GEOM") {
-    colocaSintetico(m);
-    EstadoInterfaz.TipoMapa = mapa;
-    EstadoProceso = 0;
-    CreaModeloDibujo();
-    ASSERT_EQ(EstadoProceso, 0);
-  }
+  void modelo(const ModeloSintetico& m, const char* mapa = "GEOM") { colocaYConstruye(m, mapa); }
   static int cuenta(const Retro& r, int tipo) {
     int n = 0;
     for (const auto& p : r.primitivas) n += p.tipo == tipo;

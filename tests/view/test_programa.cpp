@@ -65,6 +65,22 @@ TEST_F(Programa, ImageOfAnUnknownKindIsRefusedNamingTheFile) {
   EXPECT_NE(t.find("portico.gif"), std::string::npos) << t;
 }
 
+TEST_F(Programa, TheCornerMarkStandsInTheTopRightCornerOfThePane) {
+  ASSERT_EQ(ejecuta("40120\n40206\n40206\n40505\nportico.png\n"), 0);
+  const Decodificada p = leePNG(dir / "portico.png");
+  ASSERT_EQ(p.ancho, 800);
+  ColoresIniciales();
+  auto de = [](int c) { return color(TablaColores.R[c], TablaColores.G[c], TablaColores.B[c]); };
+  int verde = 0, ciano = 0;
+  for (int y = 0; y < 60; ++y)
+    for (int x = p.ancho - 60; x < p.ancho; ++x) {
+      verde += igual(p.en(x, y), de(VERDE_M), 6);
+      ciano += igual(p.en(x, y), de(CIANO_M), 6);
+    }
+  EXPECT_GT(verde, 10);
+  EXPECT_GT(ciano, 10);
+}
+
 TEST_F(Programa, ModelAxesStandAtTheOriginAndTheInitialViewDrawsThemAgain) {
   // The loads hidden (40300), so that the axes are all that stands out of the background.
   ASSERT_EQ(ejecuta("40300\n40505\nsin.png\n40245\n40505\nejes.png\n40058\n40505\nejes2.png\n"), 0);

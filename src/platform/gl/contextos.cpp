@@ -255,7 +255,7 @@ EstadoContextos& estado() {
 // group makes them used, so that glGenLists (the glyph lists) never returns them.
 void reservaListasFijas(int grupo) {
   if (!estado().gruposPreparados.insert(grupo).second) return;
-  for (GLuint id = 2302; id <= 2312; ++id) {
+  for (GLuint id = 2302; id <= 2313; ++id) {
     if (glIsList(id)) continue;
     glNewList(id, GL_COMPILE);
     glEndList();

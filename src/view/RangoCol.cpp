@@ -1,0 +1,118 @@
+// The colour-range legend of a model pane: a column of boxes at the right edge, one per class
+// of the range, with the thresholds written beside every few of them and the scale of those
+// numbers above.
+#include <cmath>
+
+#include "files/files.h"
+#include "platform/rt/texto.h"
+#include "view/vista_interno.h"
+
+namespace korvane {
+
+namespace {
+
+struct Escala {
+  double limite, factor;
+  const char* texto;
+};
+constexpr Escala Escalas[] = {
+    {1e-5, 1e-8, "*1.0E-8 "},  {1e-3, 1e-6, "*1.0E-6 "},  {0.1, 1e-3, "*1.0E-3 "},
+    {1000, 1.0, "*1.0E+0 "},   {1e6, 1e3, "*1.0E+3 "},    {1e9, 1e6, "*1.0E+6 "},
+    {1e12, 1e9, "*1.0E+9 "},   {1e15, 1e12, "*1.0E+12"},  {1e18, 1e15, "*1.0E+15"},
+    {1e21, 1e18, "*1.0E+18"},
+};
+
+int decimales(double v) {
+  const double a = std::fabs(v);
+  if (a <= 0.001) return 5;
+  if (a < 1) return 4;
+  if (a < 10) return 3;
+  if (a < 100) return 2;
+  if (a < 1000) return 1;
+  return 0;
+}
+
+}  // namespace
+
+void RangoCol() {
+  auto& o = OpcionesDibujo;
+  auto& v = VentanaModelo;
+  v.anchoLeyenda = 0;
+  if (!o.VerRango) return;
+  vista::PixelesPanel pixeles;
+  // The boxes are filled whatever the drawing mode of the model.
+  auto& e = EstadoInterfaz;
+  const int modos[4] = {e.modeloLineas, e.modeloAlambre, e.modeloSolido, e.modeloPuntos};
+  e.modeloLineas = e.modeloAlambre = e.modeloPuntos = 0;
+  e.modeloSolido = 1;
+  struct Restaura {
+    const int* m;
+    ~Restaura() {
+      auto& e = EstadoInterfaz;
+      e.modeloLineas = m[0], e.modeloAlambre = m[1], e.modeloSolido = m[2], e.modeloPuntos = m[3];
+    }
+  } restaura{modos};
+
+  TipoRangoCol(e.TipoMapa);
+  const auto& r = RangoColores;
+  const int N = NivelesEnUso();
+  const float H = std::trunc(v.y1 - v.y0);
+  if (H <= 0) return;
+  const float w = (v.x1 - v.x0) * o.AnchoRango;
+  float ancho = w >= 90 ? std::trunc(w) : 90.0f;
+  const int k = std::max(1, (N - 2) / 5 + 1);
+  const float b = N > 3 ? 0.75f * H / static_cast<float>(N - 3) : 0.0f;
+  const float anchoCaja = 0.22f * ancho;
+  const float f = 14.0f / H;
+  kvM_creaFuente(o.FuenteRango, o.ColorRango, 1, 3, 0.0f, f, 0.45f);
+  const float wc = f * 0.45f * H;
+  const float xt = v.x1 - 9 * wc;
+  const float xr = xt - wc, xl = xr - anchoCaja;
+  const float y0 = v.y1 - 0.15f * H;
+
+  // Each box takes the colour that the drawing gives the values of its class, so that the
+  // legend matches the model in either order of the range.
+  const float* T = r.UmbralesDibujo.data();
+  auto colorCaja = [&](int j) {
+    if (r.RangoUnico) return r.ColoresRango[2];
+    int c = 0, nivel = 0;
+    ColorValor(0.5f * (T[j] + T[j + 1]), c, nivel, T, r.ColoresRango.data(), N, o.OrdenRango);
+    return c;
+  };
+  for (int j = 1; j <= N - 3; ++j) {
+    const float yb = y0 - static_cast<float>(j) * b, yt = y0 - static_cast<float>(j - 1) * b;
+    const int arriba = colorCaja(j);
+    const int abajo = (o.ColoresSuavizados && j < N - 3 && !r.RangoUnico) ? colorCaja(j + 1) : arriba;
+    const float xyz[12] = {xl, xr, xr, xl, yb, yb, yt, yt, 0, 0, 0, 0};
+    const int colores[4] = {abajo, abajo, arriba, arriba};
+    kvM_Poligono(colores, xyz, 4, 4, 0, "long");
+  }
+
+  double MX = 0;
+  for (int i = 1; i <= std::max(1, N - 2); ++i) MX = std::max(MX, std::fabs(static_cast<double>(T[i])));
+  // A range of zeros keeps its numbers as they are.
+  double s = MX == 0 ? 1.0 : 1e30;
+  const char* textoEscala = "*1.0E+30";
+  for (const Escala& x : Escalas)
+    if (MX > 0 && MX < x.limite) {
+      s = x.factor;
+      textoEscala = x.texto;
+      break;
+    }
+  if (s != 1.0) kvM_Texto2D(xl + 0.5f * anchoCaja, v.y1 - 0.12f * H, textoEscala, 8);
+
+  const int etiquetas = (N + k - 3) / k;
+  for (int L = 1; L <= etiquetas; ++L) {
+    const int i = 1 + (L - 1) * k;
+    const double valor = T[i] / s;
+    std::string t(8, ' ');
+    if (eslir(static_cast<float>(valor), 1, 8, decimales(valor), t) != 0) {
+      ErrorIrrecuperable("RangoCol");
+      return;
+    }
+    kvM_Texto2D(xt, y0 - static_cast<float>((L - 1) * k) * b, t, 8);
+  }
+  v.anchoLeyenda = ancho * 1.005f;
+}
+
+}  // namespace korvane
