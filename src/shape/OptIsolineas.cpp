@@ -275,10 +275,10 @@ void OptIsolineas() {
   c.AREA.assign(static_cast<std::size_t>(c.ne), 0.0);
   c.ESPB.assign(static_cast<std::size_t>(c.ne), 0.0);
   for (int e = 1; e <= c.ne; ++e) {
-    int n = 0, cuenta = 0;
+    int n[8] = {}, cuenta = 0;  // the short form answers up to eight integers
     std::string t;
-    if (!consulta(Inf_elems(e, "AREA", &n, cuenta, c.AREA[static_cast<std::size_t>(e - 1)], t)) ||
-        !consulta(Inf_elems(e, "ESPB", &n, cuenta, c.ESPB[static_cast<std::size_t>(e - 1)], t)))
+    if (!consulta(Inf_elems(e, "AREA", n, cuenta, c.AREA[static_cast<std::size_t>(e - 1)], t)) ||
+        !consulta(Inf_elems(e, "ESPB", n, cuenta, c.ESPB[static_cast<std::size_t>(e - 1)], t)))
       return limpieza();
   }
   c.V0 = VolumenIso(c.ne, c.INFD.data(), c.AREA.data(), c.ESPB.data(), facMod);
