@@ -16,6 +16,7 @@
 #include "platform/rt/formato.h"
 #include "platform/rt/globals.h"
 #include "platform/rt/texto.h"
+#include "problems/problems.h"
 
 namespace korvane {
 
@@ -115,6 +116,8 @@ void informeFinal(const Reevaluacion& r, int nvp, int nvg) {
   }
   std::vector<double> vdis(static_cast<std::size_t>(std::max(nvd, 1)));
   if (LECMDA("TXVD", txvd, 8) != 0 || LECMDD("VDIS", vdis) != 0) return;
+  // The plate girder's weight as its last evaluation left it (not cost-weighted).
+  if (paramsControl.IDPU.compare(0, 4, "VA10") == 0) linea(formatea1("'Peso =',F12.3", {comunVA10.pesoTotal}));
   // The value of each design variable: a parameter's from the best design, a fixed one's own.
   std::vector<double> valor(vdis);
   {

@@ -62,6 +62,7 @@ using Evaluador = int (*)(const ArgumentosEvaluacion&);
 Evaluador evaluadorDe(const std::string& id) {
   if (id == "CIM5") return Efda_CIM5;
   if (id == "CIM2") return Efda_CIM2;
+  if (id == "VA10") return Efda_VA10;
   return nullptr;
 }
 
@@ -255,6 +256,8 @@ void RegistraProblemas() {
   FijaGraficosProblema("CIM5", dibujo(D_Graficos_CIM5));
   enganchesDiseno.Datos_Cim2 = Datos_Cim2;
   FijaGraficosProblema("CIM2", dibujo(D_Graficos_CIM2));
+  enganchesDiseno.Datos_VA10 = Datos_VA10;
+  FijaGraficosProblema("VA10", dibujo(D_Graficos_VA10));
 }
 
 }  // namespace korvane

@@ -53,4 +53,7 @@ namespace korvane {
 // The constraint vector of the current CIM5 design (geometry set by Geom_CIM5): the requested
 // entries of REST, the listing "ANALISIS CIMENTACION CIM5" in print modes 1 and 3. 0 done.
 int RS_CIM5(const int* IRES, double* REST, int nrest, int impresion, int unidad);
+// The 35 constraints of the current plate-girder design (geometry set by Props_VA10), the
+// listing in print modes 1 and 3 (the mode is the caller's, never changed). 0 done.
+int RS_VA10(const int* IRES, double* REST, int nrest, int impresion, int unidad);
 }  // namespace korvane

@@ -206,6 +206,47 @@ int Efda_CIM2(const ArgumentosEvaluacion& a);
 // panel of the tower as lines; 49 points, 24 lines, 4 solids, the apex at z = 0.
 int D_Graficos_CIM2(const double* X, int nvdis, DibujoProblema& d);
 
+// ---- VA10: welded plate girder ---------------------------------------------------------
+
+// The state of the plate girder: the data (units of the data file, cm and kp), the numbers of
+// the design variables of its nine sizes (0: not a variable), and the geometry, stiffeners,
+// weights and section properties of the design being evaluated.
+struct ComunVA10 {
+  double L = 0, a = 0, g = 0, Lb = 0, q = 0, P = 0, gg = 0, gq = 0;
+  double E = 0, nu = 0, fyd = 0, rho = 0, flecha = 0, Ll = 0;
+  double cw = 0, cf = 0, ct = 0, cl = 0;
+  // Variable numbers of h, e, bs, bi, e1s, e1i, srt, hl, Ll.
+  std::array<int, 9> variable{};
+  // The design.
+  double h = 0, e = 0, bs = 0, bi = 0, e1s = 0, e1i = 0, srt = 0, hl = 0;
+  double nt = 0, bst = 0, est = 0, Ast = 0, bsl = 0, esl = 0, Asl = 0;
+  double peso = 0, pesoTotal = 0;  // cost-weighted (the objective) and plain weight
+  double ycg = 0, ys = 0, yi = 0, Ax = 0, It = 0, Iy = 0, Iz = 0, Ia = 0, Wzs = 0, Wzi = 0;
+  double Qz = 0, Qze1s = 0, Qze1i = 0, Clt = 0;
+};
+extern ComunVA10 comunVA10;
+
+inline constexpr int RestriccionesVA10 = 35, PanelesVA10 = 15, SeccionesVA10 = 60;
+
+// Reader: the nine data lines after the block title, their echo, ICPD and the response counts;
+// TIPP_OPT, ID_MOD and PAEF set for the problem. A missing title, a line that cannot be read,
+// a span other than 2a + g or a variable number out of range stop the load, nothing half-read
+// kept.
+void Datos_VA10();
+// The sizes and stiffeners of design X, the section properties, the weights (the cost-weighted
+// one returned).
+void Props_VA10(int nvdis, const double* X);
+void PropSec_VA10();
+double Peso_VA10();
+// Bending moment and shear of the span under the factored loads: at x (modo 2) or the largest
+// of nine sections (modo 0, the first of equal magnitudes, signed).
+void Leyes_VA10(double Pd, double qd, double a, double g, double L, double x, int modo, double& M, double& V);
+// The evaluator: the weight and the 35 constraints, the listing in print modes 1 and 3.
+int Efda_VA10(const ArgumentosEvaluacion& a);
+// The drawing: plates and stiffeners as solids, supports and braced points, load arrows; the
+// section enlarged by the deformed-shape factor of the model view.
+int D_Graficos_VA10(const double* X, int nvdis, DibujoProblema& d);
+
 // ---- Registration --------------------------------------------------------------------------
 
 // Fills the design road's steps of the special problems' readers.

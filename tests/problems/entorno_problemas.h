@@ -4,9 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
 #include <string>
 #include <vector>
 
+#include "frame/frame_interno.h"
 #include "memory/memory.h"
 #include "optdata/diseno_prueba.h"
 #include "problems/problems.h"
@@ -23,6 +25,18 @@ inline std::string cambia(std::string t, const std::string& de, const std::strin
   EXPECT_NE(p, std::string::npos) << de;
   if (p != std::string::npos) t.replace(p, de.size(), a);
   return t;
+}
+
+// A fixture loaded by the program itself, headless: its listing holds `eco` and its errors file
+// no error.
+inline void CargaSinVentana(const std::string& nombre, const std::string& eco) {
+  CarpetaTemporal dir;
+  std::filesystem::copy_file(std::string(KORVANE_TEST_DATA) + "/problems/" + nombre + ".kvz", dir.archivo(nombre + ".kvz"));
+  ASSERT_EQ(ejecutaKorvane(dir, nombre + ".kvz", "40124\n"), 0);
+  const std::string rst = utf8ACp1252(bytesDe(dir.archivo(nombre + ".rst")));
+  const std::string err = utf8ACp1252(bytesDe(dir.archivo(nombre + ".err")));
+  EXPECT_NE(rst.find(eco), std::string::npos) << rst;
+  EXPECT_EQ(err.find("ERROR"), std::string::npos) << err;
 }
 
 class ConProblema : public ConDiseno {
@@ -51,6 +65,20 @@ class ConProblema : public ConDiseno {
     fobj_ = fobj;
     for (double v : rest) EXPECT_TRUE(std::isfinite(v));
     return rest;
+  }
+  // The load as the program makes it for the drivers: the frame's order arrays first.
+  int cargaParaLosDrivers(const std::string& texto) {
+    ReiniciaEjecucion();
+    if (frame::PasoPropio("OpcionesOptimizacion", "") != 0) return 1;
+    return cargaDiseno(texto);
+  }
+  // The drivers' print order on an evaluation of every constraint.
+  static void evaluacionImpresa(int nrest) {
+    parDiseno();
+    ASSERT_EQ(ESCMDE("IRES", std::vector<int>(static_cast<std::size_t>(nrest), 1)), 0);
+    for (const char* o : {"FOBJ", "REST", "IMPR", "BORR"}) ORDPRO("MPEFDA", o, "PO");
+    MPEFDA();
+    ASSERT_EQ(EstadoProceso, 0);
   }
   int resultado_ = 0;
   double fobj_ = 0;

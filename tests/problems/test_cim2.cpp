@@ -1,9 +1,7 @@
 // The stepped foundation CIM2: its block read and sized, the cost, the design constraints and
 // the load-case checks of a design against values derived by hand, and its drawing.
 #include <cmath>
-#include <filesystem>
 
-#include "frame/frame_interno.h"
 #include "problems/entorno_problemas.h"
 
 namespace korvane::prueba {
@@ -281,10 +279,7 @@ TEST_F(Cim2, TheDrawingOfADesign) {
 }
 
 TEST_F(Cim2, ThePlainEvaluationOfTheDriversListsTheDesign) {
-  // The frame's order arrays first, as a load makes them, then the file.
-  ReiniciaEjecucion();
-  ASSERT_EQ(frame::PasoPropio("OpcionesOptimizacion", ""), 0);
-  ASSERT_EQ(cargaDiseno(base()), 0) << errores();
+  ASSERT_EQ(cargaParaLosDrivers(base()), 0) << errores();
   int estado = 0;
   MP_OPTIM("EVAL_FUNC", estado);
   ASSERT_EQ(estado, 0) << errores();
@@ -296,11 +291,7 @@ TEST_F(Cim2, ThePlainEvaluationOfTheDriversListsTheDesign) {
   EXPECT_NEAR(R(r, 27), -0.404882, 1e-6);
   // The print order with the analysis and optimisation listings asked for in the data file,
   // every constraint requested.
-  parDiseno();
-  ASSERT_EQ(ESCMDE("IRES", std::vector<int>(27, 1)), 0);
-  for (const char* o : {"FOBJ", "REST", "IMPR", "BORR"}) ORDPRO("MPEFDA", o, "PO");
-  MPEFDA();
-  ASSERT_EQ(EstadoProceso, 0) << errores();
+  evaluacionImpresa(27);
   const std::string t = rst();
   EXPECT_TRUE(contiene(t, "  Datos Cimentación Escalonada (CIM2)\n"));
   EXPECT_TRUE(contiene(t, "  RESULTADOS CIMENTACION ESCALONADA (CIM2)\n"));
@@ -315,15 +306,7 @@ TEST_F(Cim2, ThePlainEvaluationOfTheDriversListsTheDesign) {
   }
 }
 
-TEST(ProgramaCim2, LoadedHeadlessItsEchoInTheListing) {
-  CarpetaTemporal dir;
-  std::filesystem::copy_file(std::string(KORVANE_TEST_DATA) + "/problems/cim2.kvz", dir.archivo("cim2.kvz"));
-  ASSERT_EQ(ejecutaKorvane(dir, "cim2.kvz", "40124\n"), 0);
-  const std::string rst = utf8ACp1252(bytesDe(dir.archivo("cim2.rst")));
-  const std::string err = utf8ACp1252(bytesDe(dir.archivo("cim2.err")));
-  EXPECT_NE(rst.find("  Datos Cimentación Escalonada (CIM2)"), std::string::npos);
-  EXPECT_EQ(err.find("ERROR"), std::string::npos) << err;
-}
+TEST(ProgramaCim2, LoadedHeadlessItsEchoInTheListing) { CargaSinVentana("cim2", "  Datos Cimentación Escalonada (CIM2)"); }
 
 }  // namespace
 }  // namespace korvane::prueba
