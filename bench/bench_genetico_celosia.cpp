@@ -1,7 +1,7 @@
 // The genetic algorithm on a generated plane truss of 201 bars (a girder of 50 panels) with
 // stress and displacement constraints in 2 load states: 20 generations of 30 individuals, the
-// time per evaluation against the design's evaluation alone (the mapping, the linear analysis
-// and the constraint evaluation that the drivers' processor chains).
+// time per evaluation against the drivers' evaluation of a design alone (M_FUNCS: the mapping,
+// the linear analysis and the constraint evaluation).
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -50,22 +50,6 @@ std::string modelo() {
   return t;
 }
 
-std::vector<std::string> ordenes;
-
-// The design's evaluation as the drivers' processor chains it.
-void evaluaDiseno(bool deVOPT) {
-  if (deVOPT) intOA();
-  if (EstadoProceso != 0) return;
-  OrdenAnalisis("ANALISIS");
-  PEMOAN(0);
-  if (EstadoProceso != 0) return;
-  ParPropietarioMD par(kPrefDiseno1, kPrefDiseno2);
-  std::vector<std::string> o = {"FUNV", "RESV"};
-  o.resize(15, "****");
-  ESCMDA("OIAO", o, 4);
-  IntAO();
-}
-
 void carga() {
   static bool hecho = false;
   if (hecho) return;
@@ -73,36 +57,29 @@ void carga() {
   const std::filesystem::path dir = std::filesystem::temp_directory_path() / "korvane_bench_genetico";
   CarpetaResultados = (dir / "Resultados").string() + "/";
   CarpetaImagenes = (dir / "Imagenes").string() + "/";
-  banco::cargaDiseno("genetico", modelo(), [] { RegistraPasosAG(); });
+  // The drivers' evaluation processor, as the program registers it at start-up.
+  banco::cargaDiseno("genetico", modelo(), [] {
+    RegistraComprobaciones();
+    RegistraOptimizacion();
+    RegistraPasosAG();
+  });
   OrdenAnalisis("ANALISIS");
   PEMOAN(1);
   PONPREF(kPrefDiseno1, kPrefDiseno2);
-  int nrest = 0, p = 0;
-  LECMDE1("NREST", nrest);
-  for (const char* n : {"IFOB", "ILLA"}) CREA_C(n, "E4", 1, 1, 1, p);
-  CREA_C("FOBJ", "D8", 1, 1, 1, p);
-  CREA_C("REST", "D8", nrest, 1, 1, p);
-  CREA_C("I_REST", "E4", nrest, 4, 1, p);
-  CREA_C("IRES", "E4", nrest, 1, 1, p);
-  ESCMDE("IRES", std::vector<int>(static_cast<std::size_t>(nrest), 1));
-  CREA_0("OIAO", "A4", 15, 1, 1, p);
-  procesadorAG.ORDPRO = [](std::string_view, std::string_view o, std::string_view a) {
-    ordenes.push_back(std::string(o) + std::string(a));
-  };
-  procesadorAG.MPEFDA = [] { evaluaDiseno(ordenes.empty() || ordenes.back() != "MDINPO"); };
-  procesadorAG.M_FUNCS = [](int) {
-    MTRSVO();
-    evaluaDiseno(false);
-  };
-  procesadorAG.MRESTI = [](std::string_view) {};
+  // The result vectors and the first evaluation, as a run of the drivers sets them up.
+  ORDPRO("MPEFDA", "MDIN", "PO");
+  MPEFDA();
+  ORDPRO("MPEFDA", "MDIN", "AO");
+  M_FUNCS(1);
   if (EstadoProceso != 0) std::abort();
 }
 
+// One evaluation of the design as the genetic algorithm asks it of the drivers: the objective
+// and the constraints of the design in VOPT (mapping, linear analysis, checks).
 void BM_EvaluacionSola(benchmark::State& s) {
   carga();
-  MTRSVO();
   for (auto _ : s) {
-    evaluaDiseno(true);
+    M_FUNCS(0);
     if (EstadoProceso != 0) s.SkipWithError("evaluación");
   }
 }

@@ -10,6 +10,7 @@
 
 #include "files/files.h"
 #include "frame/frame.h"
+#include "frame/frame_interno.h"
 #include "input/input.h"
 #include "input/modelo.h"
 #include "input/modelo2.h"
@@ -63,6 +64,8 @@ inline void cargaDiseno(const std::string& nombre, const std::string& texto,
   const std::string archivo = (dir / (nombre + ".kvz")).string();
   std::ofstream(archivo) << texto;
   INICMD(40'000'000);
+  // The order arrays of the optimisation, which the frame makes on every new store.
+  if (frame::PasoPropio("OpcionesOptimizacion", "") != 0) std::abort();
   int estado = 0;
   AbreArchivosGlobales((dir / nombre).string(), archivo, estado);
   RegistraLectorModelo2();

@@ -1,6 +1,8 @@
 // A design problem of the genetic algorithm loaded headless through the program: its group
 // echoed whole in order, its flagged variables the parameters; a bad group stops the load.
+#include <array>
 #include <filesystem>
+#include <sstream>
 
 #include "genetic/entorno_ag.h"
 #include "optdata/diseno_prueba.h"
@@ -82,17 +84,45 @@ TEST(ProgramaAG, ABadGroupStopsTheLoad) {
 // The example of the genetic algorithm run headless through the drivers' evaluation: the least
 // weight of the catalogue of areas. The truss is determinate (N = 0, -27.5, 12.5 kN): the
 // smallest areas of the list 3e-5 .. 2.4e-4 that hold 2.75e5 are 3e-5, 1.2e-4 and 6e-5, and
-// 78.5 (4 x 3e-5 + 3 x 1.2e-4 + 5 x 6e-5) = 0.06123.
+// 78.5 (4 x 3e-5 + 3 x 1.2e-4 + 5 x 6e-5) = 0.06123. The trace file holds one record a member
+// (40 generations of 30) after its header, the lightest of them that design.
 TEST(ProgramaAG, TheExampleRunsThroughTheDriversEvaluation) {
   CarpetaTemporal dir;
   std::filesystem::copy_file(std::string(KORVANE_TEST_DATA) + "/../../examples/celosia_ag.kvz",
                              dir.archivo("celosia_ag.kvz"));
-  ASSERT_EQ(ejecutaKorvane(dir, "celosia_ag.kvz", "40121\n40124\n"), 0);
+  const std::string datos = bytesDe(dir.archivo("celosia_ag.kvz"));
+  ASSERT_EQ(ejecutaKorvane(dir, "celosia_ag.kvz", "40121\n40124\n", "KORVANE_RAIZ='" + dir.archivo("") + "' "), 0);
   const std::string avs = texto(dir, "celosia_ag.avs");
   EXPECT_EQ(avs.find("no está disponible"), std::string::npos) << avs;
   EXPECT_EQ(avs.find("No hay ningún modelo cargado"), std::string::npos) << avs;
+  const std::string raya(35, '=');
+  const std::size_t r = avs.find(raya + "\nResultados del diseño óptimo válido\n" + raya + "\n");
+  ASSERT_NE(r, std::string::npos) << avs;
+  const std::string informe = avs.substr(r);
+  EXPECT_NE(informe.find("\nFunción objetivo=      0.061\n"), std::string::npos) << informe;
+  EXPECT_NE(informe.find("\nFv =         0.061\n"), std::string::npos) << informe;
+  EXPECT_NE(informe.find("\nVariables de propiedades\n"), std::string::npos) << informe;
   EXPECT_NE(texto(dir, "celosia_ag.evd").find(" Valor mínimo Función objetivo            6.1230000000E-002"),
             std::string::npos);
+  const std::vector<std::string> traza = lineasDe(bytesDe(dir.archivo("Resultados/datosxyz.grf")));
+  ASSERT_EQ(traza.size(), 1u + 40 * 30);
+  EXPECT_EQ(traza[0], " 40 30 3");
+  double mejor = 1e30;
+  std::array<double, 3> areas{};
+  for (std::size_t i = 1; i < traza.size(); ++i) {
+    std::istringstream f(traza[i]);
+    int n = 0;
+    std::array<double, 3> a{};
+    double fp = 0;
+    ASSERT_TRUE(f >> n >> a[0] >> a[1] >> a[2] >> fp) << traza[i];
+    EXPECT_EQ(n, static_cast<int>(i));
+    if (fp < mejor) mejor = fp, areas = a;
+  }
+  EXPECT_NEAR(mejor, 78.5 * (4 * 3e-5 + 3 * 1.2e-4 + 5 * 6e-5), 1e-9);
+  EXPECT_NEAR(areas[0], 3e-5, 1e-15);
+  EXPECT_NEAR(areas[1], 1.2e-4, 1e-15);
+  EXPECT_NEAR(areas[2], 6e-5, 1e-15);
+  EXPECT_EQ(bytesDe(dir.archivo("celosia_ag.kvz")), datos);
 }
 
 // The same problem loaded in the process: the flagged variables 1 and 3 are the parameters.

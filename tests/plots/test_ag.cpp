@@ -52,13 +52,28 @@ TEST_F(GraficasAG, TheRunDrawsItsGraphsInTheWindowsItsCommandOpens) {
   const Retro r = Retro::de([h] { gl::dibujaVentana(h, false); });
   EXPECT_TRUE(r.tieneTexto("Fo(")) << "the chart's title with the last values";
   EXPECT_TRUE(r.tieneTexto("Generación"));
+  // Graph 8 drawn off screen: its first curve (colour 16) lies in the plot area.
   int curvas = 0;
   const graficos::Rgb c16 = graficos::paleta(16);
+  int ancho = 0, alto = 0;
+  kit::tamanoVentana(h, ancho, alto);
+  float xmin = 1e9f, xmax = -1e9f;
   for (const auto& p : r.primitivas)
     if ((p.tipo == gl::FB_LINE || p.tipo == gl::FB_LINE_RESET) && std::fabs(p.v[0].r - c16[0]) < 0.01f &&
-        std::fabs(p.v[0].g - c16[1]) < 0.01f && std::fabs(p.v[0].b - c16[2]) < 0.01f)
+        std::fabs(p.v[0].g - c16[1]) < 0.01f && std::fabs(p.v[0].b - c16[2]) < 0.01f) {
       ++curvas;
+      for (const auto& v : p.v) {
+        EXPECT_GE(v.y, 0.2f * alto - 0.5f);
+        EXPECT_LE(v.y, 0.85f * alto + 0.5f);
+        xmin = std::min(xmin, v.x);
+        xmax = std::max(xmax, v.x);
+      }
+    }
   EXPECT_GE(curvas, 3) << "the first curve over the four generations";
+  // The plot area of the evolution chart spans 0.14 .. 0.975 of the width and 0.2 .. 0.85 of
+  // the height: the curve runs from its left edge (generation 1) to its right edge (4).
+  EXPECT_NEAR(xmin, 0.14f * ancho, 0.5f);
+  EXPECT_NEAR(xmax, 0.975f * ancho, 0.5f);
   // The run's trace as the surface of the fitness over generation and individual.
   ASSERT_EQ(gl::WglSelect(1, h, 2), 0);
   const Retro s = Retro::de([] { SuperficiesAG("SAGP", 1, 2); });
