@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -315,6 +316,19 @@ class Voladizo : public ConDiseno {
   }
 };
 
+// The cantilever's three constraints by hand from its end forces: the tip load of 1000 kp gives
+// a moment of 6000 at the fixed end, none at the tip, and a shear of 1000; a plane frame carries
+// no torque.
+std::vector<double> restriccionesVoladizo() {
+  double Mu = 0;
+  if (CMFSSR(0.3, 0.5, 0.025, 4.1e7, 1.15, 2.5e6, 1.5, 10e-4, 10e-4, Mu) != 0) return {};
+  const double gm = 1 - 0.04 * (2.5e6 / 1.5) * 0.15 / (4.1e7 / 1.15) / 10e-4;
+  const double g1 = 1 - 6000 / Mu;
+  const double v = 1 - 1000 / 18585.6, m = 1 - 0.02 * 0.3 * (2.5e6 / 1.5) / (4.1e7 / 1.15) / 5e-4;
+  return {-std::log(std::exp(-10 * g1) + std::exp(-10.0) + 2 * std::exp(-10 * gm)) / 10,
+          -std::log(2 * std::exp(-10 * v) + 2 * std::exp(-10 * m)) / 10, 1.0};
+}
+
 TEST_F(Voladizo, TheFirstEvaluationGivesTheCostAndTheChecksOfItsEndForces) {
   cargaMapeaYAnaliza(bytesDe(std::string(KORVANE_TEST_DATA) + "/hormigon/voladizo_diseno.kvz"));
   if (HasFatalFailure()) return;
@@ -326,19 +340,46 @@ TEST_F(Voladizo, TheFirstEvaluationGivesTheCostAndTheChecksOfItsEndForces) {
   ASSERT_EQ(EstadoProceso, 0) << errores();
   // The cost by hand: 60 x 0.9 + 20 x 7.8 + 7820 x 20e-4 x 6 + 7820 x 5e-4 x 0.75 x 6.
   EXPECT_NEAR(dD("FOBJ")[0], 321.435, 1e-6);
-  const std::vector<double> r = dD("REST");
-  // The tip load of 1000 kp: a moment of 6000 at the fixed end, none at the tip, a shear of 1000.
-  double Mu = 0;
-  ASSERT_EQ(CMFSSR(0.3, 0.5, 0.025, 4.1e7, 1.15, 2.5e6, 1.5, 10e-4, 10e-4, Mu), 0);
-  const double gm = 1 - 0.04 * (2.5e6 / 1.5) * 0.15 / (4.1e7 / 1.15) / 10e-4;
-  const double g1 = 1 - 6000 / Mu;
-  EXPECT_NEAR(r[0], -std::log(std::exp(-10 * g1) + std::exp(-10.0) + 2 * std::exp(-10 * gm)) / 10, 1e-6);
-  const double v = 1 - 1000 / 18585.6, m = 1 - 0.02 * 0.3 * (2.5e6 / 1.5) / (4.1e7 / 1.15) / 5e-4;
-  EXPECT_NEAR(r[1], -std::log(2 * std::exp(-10 * v) + 2 * std::exp(-10 * m)) / 10, 1e-5);
-  // A plane frame carries no torque.
+  const std::vector<double> r = dD("REST"), esperadas = restriccionesVoladizo();
+  ASSERT_EQ(esperadas.size(), 3u);
+  EXPECT_NEAR(r[0], esperadas[0], 1e-6);
+  EXPECT_NEAR(r[1], esperadas[1], 1e-5);
   EXPECT_EQ(r[2], 1.0);
   const std::vector<int> ir = dE("I_REST");
   EXPECT_EQ(std::vector<int>(ir.begin(), ir.begin() + 3), (std::vector<int>{6, 7, 8}));
+}
+
+// The automatic design (40118) run headless through the program on the cantilever: its first
+// evaluation, listed by the constraint reduction on the .evd, holds the values worked by hand.
+TEST_F(Voladizo, TheAutomaticDesignRunThroughTheProgramEvaluatesIt) {
+  // The design in this process too, for the units of the section check worked by hand.
+  cargaMapeaYAnaliza(bytesDe(std::string(KORVANE_TEST_DATA) + "/hormigon/voladizo_diseno.kvz"));
+  if (HasFatalFailure()) return;
+  CarpetaTemporal dir;
+  std::string t = bytesDe(std::string(KORVANE_TEST_DATA) + "/hormigon/voladizo_diseno.kvz");
+  const std::string fin = ".*.>.EOF.\n>COORDENADAS";
+  ASSERT_NE(t.find(fin), std::string::npos);
+  t.replace(t.find(fin), fin.size(),
+            ".*.>.EOF.\n.>REDUCCION DEL PROBLEMA DE DISENO.\n VMAXRO = 1.0\n IMPRED = SI\n.*.>.EOF.\n>COORDENADAS");
+  escribeBytes(dir.archivo("voladizo.kvz"), t);
+  ASSERT_EQ(ejecutaKorvane(dir, "voladizo.kvz", "40118\n40124\n"), 0);
+  const std::string evd = utf8ACp1252(bytesDe(dir.archivo("voladizo.evd")));
+  const std::size_t a = evd.find("  ira irestd       restd\n");
+  ASSERT_NE(a, std::string::npos) << evd;
+  const std::size_t l = evd.find("    1    1 ", a);
+  ASSERT_NE(l, std::string::npos);
+  std::istringstream f(evd.substr(l, evd.find('\n', l) - l));
+  const std::vector<double> esperadas = restriccionesVoladizo();
+  ASSERT_EQ(esperadas.size(), 3u);
+  for (int k = 1; k <= 3; ++k) {
+    int ira = 0, irestd = 0;
+    double restd = 0;
+    ASSERT_TRUE(f >> ira >> irestd >> restd) << k;
+    EXPECT_EQ(ira, k);
+    EXPECT_EQ(irestd, k);
+    EXPECT_NEAR(restd, esperadas[static_cast<std::size_t>(k - 1)], 1e-5) << k;
+  }
+  EXPECT_NE(evd.find("   Consideradas     3 restricciones, del total de     3."), std::string::npos);
 }
 
 }  // namespace
