@@ -384,5 +384,22 @@ TEST_F(Va10, ThePlainEvaluationOfTheDriversListsTheGirder) {
 
 TEST(ProgramaVa10, LoadedHeadlessItsEchoInTheListing) { CargaSinVentana("va10", "    Datos del problema de Vigas Armadas VA10"); }
 
+
+TEST(ProgramaVa10, TheGeneticAlgorithmReportsTheGirderWeight) {
+  CarpetaTemporal dir;
+  std::string t = bytesDe(std::string(KORVANE_TEST_DATA) + "/problems/va10.kvz");
+  t.replace(t.find("TIPEJ = OPTIM"), 13, "TIPEJ = OPT_AG");
+  t += "&GA NPOSIBL = 8*8, NPOPSIZ = 10, MAXGEN = 3, IDUM = -10000, PCROSS = 0.8, IUNIFRM = 1,\n"
+       "    PMUTATE = 0.03, IELITE = 3, TIPOFT = 'Fobj', FACT = 10.0 /\n";
+  escribeBytes(dir.archivo("va10ag.kvz"), t);
+  ASSERT_EQ(ejecutaKorvane(dir, "va10ag.kvz", "40121\n"), 0);
+  const std::string avs = utf8ACp1252(bytesDe(dir.archivo("va10ag.avs")));
+  // Every cost factor 1: the plain weight is the objective of the best design.
+  const std::size_t f = avs.find("Función objetivo= "), p = avs.find("\nPeso =");
+  ASSERT_NE(f, std::string::npos) << avs;
+  ASSERT_NE(p, std::string::npos) << avs;
+  EXPECT_NEAR(std::stod(avs.substr(p + 7, 12)), std::stod(avs.substr(f + 18, 10)), 1e-3);
+  EXPECT_LT(p, avs.find("Variables de usuario"));
+}
 }  // namespace
 }  // namespace korvane::prueba
