@@ -155,4 +155,43 @@ TEST_F(IsolineasSinDiseno, AModelWithoutDesignElementsEndsTheRunWithAMessage) {
   EXPECT_FALSE(std::filesystem::exists(imagen(1)));
 }
 
+// The strip as a cantilever: a downward load at the free end. The bending stress falls to zero
+// there, so the run takes material away from the tip as the reference value rises.
+class IsolineasMensula : public IsolineasPrograma {
+ protected:
+  void ajusta(std::string& datos) override {
+    const std::size_t p = datos.find("21 5.0\n22 5.0\n");
+    ASSERT_NE(p, std::string::npos);
+    datos.replace(p, 14, "21 0.0 -0.5\n22 0.0 -0.5\n");
+    datos.replace(datos.find("MITER=5"), 7, "MITER=8");
+  }
+};
+
+TEST_F(IsolineasMensula, TheHistoryKeepsItsVolumeIdentities) {
+  // The run alone, without the function windows the command lays out.
+  kv::OPTIMISO.IMAGENESOPTIMISO = 0;
+  kv::OptIsolineas();
+  ASSERT_EQ(kv::EstadoProceso, 0);
+  const kv::HistoriaIso& h = kv::historiaIso;
+  ASSERT_EQ(h.filas, 8);
+  auto evol = [&](int fila, int col) { return h.EvolIso[static_cast<std::size_t>((fila - 1) + 8 * (col - 1))]; };
+  const float vref0 = evol(1, 5);  // the mean of the first analysis is the base value
+  ASSERT_GT(vref0, 0);
+  EXPECT_FLOAT_EQ(evol(1, 1), 100);
+  for (int f = 2; f <= 8; ++f) {
+    // The remaining volume falls by the absolute reduction of each step; the relative one is the
+    // same removal against the volume before the step.
+    EXPECT_LE(evol(f, 1), evol(f - 1, 1)) << f;
+    EXPECT_NEAR(evol(f - 1, 1) - evol(f, 1), evol(f, 3), 1e-3) << f;
+    EXPECT_NEAR(evol(f, 2), evol(f, 3) * 100 / evol(f - 1, 1), 1e-3) << f;
+    // The reference value never below its bound, 0.1 of the base value.
+    EXPECT_GE(evol(f, 4), 0.1f * vref0 * (1 - 1e-6f)) << f;
+  }
+  // The first reference value, 0.11 of the base, or lowered by retries towards 0.1 of it.
+  EXPECT_LE(evol(2, 4), 0.11f * vref0 * (1 + 1e-6f));
+  EXPECT_LT(evol(8, 1), 100);  // material went from the unstressed tip
+  EXPECT_EQ(h.analisis, 9);
+  EXPECT_EQ(kv::Isolineas.activo, 0);
+}
+
 }  // namespace
