@@ -25,6 +25,7 @@ std::vector<std::array<int, 4>> caras(int r) {
 }  // namespace
 
 int D_Graficos_VA10(const double* X, int nvdis, DibujoProblema& d) {
+  if (!VariablesVA10("D_Graficos_VA10", nvdis)) return 1;
   Props_VA10(nvdis, X);
   Peso_VA10();
   const ComunVA10& c = comunVA10;

@@ -2,7 +2,9 @@
 // (its plates, the stiffener sizes that follow from rules), the properties of its I section,
 // its weights, the force laws of the span and the evaluation entry.
 #include <cmath>
+#include <string>
 
+#include "files/files.h"
 #include "problems/problemas_interno.h"
 
 namespace korvane {
@@ -13,6 +15,18 @@ namespace {
 double menor(double a, double b) { return a <= b ? a : b; }
 
 }  // namespace
+
+bool VariablesVA10(std::string_view rutina, int nvdis) {
+  static constexpr const char* nombres[9] = {"h", "e", "bs", "bi", "e1s", "e1i", "srt", "hl", "Ll"};
+  for (int k = 0; k < 9; ++k) {
+    const int n = comunVA10.variable[static_cast<std::size_t>(k)];
+    if (n <= nvdis) continue;
+    AVISOT("IFERR", " **ERROR** en " + std::string(rutina) + ": variable " + std::to_string(n) + " de " + nombres[k] +
+                        " inexistente (hay " + std::to_string(nvdis) + ")");
+    return false;
+  }
+  return true;
+}
 
 void Props_VA10(int nvdis, const double* X) {
   ComunVA10& c = comunVA10;
@@ -97,6 +111,7 @@ void Leyes_VA10(double Pd, double qd, double a, double g, double L, double x, in
 }
 
 int Efda_VA10(const ArgumentosEvaluacion& a) {
+  if (!VariablesVA10("Efda_VA10", a.nvdis)) return 1;
   Props_VA10(a.nvdis, a.VDIS);
   const double peso = Peso_VA10();
   if (a.pideF && a.FOBJ) *a.FOBJ = finito(peso);

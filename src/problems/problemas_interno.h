@@ -56,4 +56,7 @@ int RS_CIM5(const int* IRES, double* REST, int nrest, int impresion, int unidad)
 // The 35 constraints of the current plate-girder design (geometry set by Props_VA10), the
 // listing in print modes 1 and 3 (the mode is the caller's, never changed). 0 done.
 int RS_VA10(const int* IRES, double* REST, int nrest, int impresion, int unidad);
+// Every variable number of the girder within the design's nvdis variables; otherwise the line in
+// the errors file naming it, and false.
+bool VariablesVA10(std::string_view rutina, int nvdis);
 }  // namespace korvane

@@ -57,6 +57,15 @@ TEST_F(Va10, TheDataAreReadAndSized) {
     ASSERT_EQ(cargaDiseno(cambia(base(), "nh 1  ne 2  nbs 3  nbi 4\nne1s 5  ne1i 6  nsrt 7  nhl 8  nLl 0", numeros)), 0)
         << errores();
     EXPECT_EQ(e1("NVGU"), nvar);
+    if (nvar != 9) continue;
+    // Nine variable numbers but eight design variables in the file: the evaluation and the
+    // drawing refuse the design, naming the variable.
+    evalua(kD9);
+    EXPECT_NE(resultado_, 0);
+    DibujoProblema d;
+    EXPECT_NE(D_Graficos_VA10(kD9.data(), 8, d), 0);
+    EXPECT_TRUE(contiene(errores(), " **ERROR** en Efda_VA10: variable 9 de Ll inexistente (hay 8)"))
+        << errores();
   }
 }
 
