@@ -84,14 +84,18 @@ TEST(ProgramaAG, ABadGroupStopsTheLoad) {
 // The example of the genetic algorithm run headless through the drivers' evaluation: the least
 // weight of the catalogue of areas. The truss is determinate (N = 0, -27.5, 12.5 kN): the
 // smallest areas of the list 3e-5 .. 2.4e-4 that hold 2.75e5 are 3e-5, 1.2e-4 and 6e-5, and
-// 78.5 (4 x 3e-5 + 3 x 1.2e-4 + 5 x 6e-5) = 0.06123. The trace file holds one record a member
-// (40 generations of 30) after its header, the lightest of them that design.
+// 78.5 (4 x 3e-5 + 3 x 1.2e-4 + 5 x 6e-5) = 0.06123. The run of the example's seed holds it from
+// its seventh generation on: ten of its forty are run (the same generations, in a quarter of the
+// time). The trace file holds one record a member (10 generations of 30) after its header, the
+// lightest of them that design.
 TEST(ProgramaAG, TheExampleRunsThroughTheDriversEvaluation) {
   CarpetaTemporal dir;
-  std::filesystem::copy_file(std::string(KORVANE_TEST_DATA) + "/../../examples/celosia_ag.kvz",
-                             dir.archivo("celosia_ag.kvz"));
-  const std::string datos = bytesDe(dir.archivo("celosia_ag.kvz"));
-  ASSERT_EQ(ejecutaKorvane(dir, "celosia_ag.kvz", "40121\n40124\n", "KORVANE_RAIZ='" + dir.archivo("") + "' "), 0);
+  std::string datos = bytesDe(std::string(KORVANE_TEST_DATA) + "/../../examples/celosia_ag.kvz");
+  const std::size_t p = datos.find("MAXGEN = 40,");
+  ASSERT_NE(p, std::string::npos);
+  datos.replace(p, 12, "MAXGEN = 10,");
+  escribeBytes(dir.archivo("celosia_ag.kvz"), datos);
+  ASSERT_EQ(ejecutaKorvane(dir, "celosia_ag.kvz", "40121\n40124\n"), 0);
   const std::string avs = texto(dir, "celosia_ag.avs");
   EXPECT_EQ(avs.find("no está disponible"), std::string::npos) << avs;
   EXPECT_EQ(avs.find("No hay ningún modelo cargado"), std::string::npos) << avs;
@@ -105,8 +109,8 @@ TEST(ProgramaAG, TheExampleRunsThroughTheDriversEvaluation) {
   EXPECT_NE(texto(dir, "celosia_ag.evd").find(" Valor mínimo Función objetivo            6.1230000000E-002"),
             std::string::npos);
   const std::vector<std::string> traza = lineasDe(bytesDe(dir.archivo("Resultados/datosxyz.grf")));
-  ASSERT_EQ(traza.size(), 1u + 40 * 30);
-  EXPECT_EQ(traza[0], " 40 30 3");
+  ASSERT_EQ(traza.size(), 1u + 10 * 30);
+  EXPECT_EQ(traza[0], " 10 30 3");
   double mejor = 1e30;
   std::array<double, 3> areas{};
   for (std::size_t i = 1; i < traza.size(); ++i) {

@@ -59,13 +59,16 @@ inline void escribeBytes(const std::string& archivo, const std::string& bytes) {
 
 #ifdef KORVANE_EXE
 // Runs the program headless in the folder on one of its data files, with the given lines on its
-// standard input and a configuration folder of its own; the exit status of the shell. `entorno`
-// puts variables before the program (e.g. "KORVANE_RAIZ='…' ").
+// standard input, a configuration folder of its own and the folder as its installation root (the
+// results and images folders of a run are then the test's, not the build folder shared by every
+// test); the exit status of the shell. `entorno` puts variables before the program, after those
+// (e.g. "KORVANE_RAIZ='…' " for another root).
 inline int ejecutaKorvane(const CarpetaTemporal& dir, const std::string& modelo,
                           const std::string& entrada, const std::string& entorno = "") {
   escribeBytes(dir.archivo("entrada.txt"), entrada);
-  const std::string orden = "cd '" + dir.archivo("") + "' && " + entorno + "XDG_CONFIG_HOME='" +
-                            dir.archivo("conf") + "' KORVANE_KIT=headless '" KORVANE_EXE "' '" +
+  const std::string orden = "cd '" + dir.archivo("") + "' && KORVANE_RAIZ='" + dir.archivo("") +
+                            "' " + entorno + "XDG_CONFIG_HOME='" + dir.archivo("conf") +
+                            "' KORVANE_KIT=headless '" KORVANE_EXE "' '" +
                             modelo + "' < entrada.txt > salida.txt 2> errores.txt";
   return std::system(orden.c_str());
 }
