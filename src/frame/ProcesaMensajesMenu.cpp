@@ -196,6 +196,8 @@ bool ordenPropia(int n) {
                      "Korvane   Versión " KORVANE_VERSION
                      "\nAnálisis y optimización de estructuras",
                      kit::Icono::Informacion);
+  } else if (n == OrdenMatrices) {
+    dia_Matrices();
   } else if (n >= PrimeraOrdenDisposicion && n < PrimeraOrdenDisposicion + NumDisposiciones) {
     if (DisposicionVentanas(DisposicionDeOrden(n)) != 0)
       EstadoProceso = 1;

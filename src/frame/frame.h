@@ -165,10 +165,12 @@ std::string NombreOrden(int numero);
 constexpr int PrimeraOrdenReciente = 40501;  // the kit's PrimerRecienteKit
 constexpr int NumRecientes = 4;
 // The frame's own commands outside the dispatched ranges: any file opened as text, the help,
-// the program's box, the six window layouts (40611 .. 40616, in the order of the README).
+// the program's box, the matrices dialog, the six window layouts (40611 .. 40616, in the order of the README).
 constexpr int OrdenAbrirTexto = 40601;
 constexpr int OrdenAyuda = 40602;
 constexpr int OrdenAcercaDe = 40603;
+// The matrices dialog.
+constexpr int OrdenMatrices = 40604;
 constexpr int PrimeraOrdenDisposicion = 40611;
 constexpr int NumDisposiciones = 6;
 // File menu: the image of the current window (".bmp", ".pcx", ".jpg", ".png", ".ps", ".eps").
@@ -322,6 +324,22 @@ int LeeTablaCatalogo(int dialogo, std::string_view nombre, Catalogo& cat);
 int BuscaEnCatalogo(int dialogo, const Catalogo& cat, std::string_view nombre,
                     std::string_view entrada, std::string_view sistema,
                     std::vector<std::pair<std::string, double>>& valores);
+
+// ---- The matrices dialog "Matrices de elementos y estructura" --------------------------------
+
+constexpr int DialogoMatrices = 170;
+// The choice of matrix (1 kij, 2 Kij, 3 Rij, 4 Kred, 5 Pred), the element, the size shown, the
+// grid; the push buttons.
+constexpr int CampoMatMatriz = 1, CampoMatElemento = 2, CampoMatTamano = 3, CampoMatTabla = 4;
+constexpr int BotonMatMostrar = 10, BotonMatTexto = 11, BotonMatHtml = 12, BotonMatCerrar = 13;
+// The words of InfMatrices in the order of the choice.
+constexpr const char* PalabrasMatrices[5] = {"kij", "Kij", "Rij", "Kred", "Pred"};
+// The dialog until the user closes it (headless: the queued buttons, then "Cerrar").
+void dia_Matrices();
+// The matrix of the word (of the element, for the element words) into the dialog's grid: a
+// row of column numbers, then a row of values a line, each after its row number. 0 shown; 1
+// not (InfMatrices has said why; the grid is empty and the process state as it was).
+int MuestraMatriz(std::string_view palabra, int elemento);
 
 // Trace "Pasa por: " + text, a "SEGUIR" message and an empty line, when the level is below 2.
 void PasaPor(std::string_view texto, int nivel);

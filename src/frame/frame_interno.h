@@ -20,6 +20,10 @@ void NoDisponible(std::string_view que, std::string_view donde = "ProcesaMensaje
 // The full name of a file (relative names taken from the current folder).
 std::string RutaAbsoluta(const std::string& archivo);
 
+// A dialog's grid saved as text or HTML to the file the user chooses (an unwritable one said in
+// a box).
+void GuardaRejillaElegida(int dialogo, int campo, bool html);
+
 // Time field of the status bar from the start of the program.
 void RefrescaTiempo();
 

@@ -154,6 +154,11 @@ int inf_rests(int k, int caso, std::string_view palabra, int& ival, double& rval
 // of element item, "Kred" the full symmetric stiffness matrix (m = n = NEQ), "Pred" the load
 // vectors of states 1..n (m = NEQ). A(m, n) is zero-filled first.
 void InfMatrices(int item, std::string_view palabra, double* A, int m, int n);
+// The sizes m x n that InfMatrices fills for the word, from the arrays in memory: an element
+// stiffness matrix its order, a transformation its square (or its values in one column),
+// "Kred" NEQ x NEQ, "Pred" NEQ x the simple load states; 0 x 0 for another word and where the
+// arrays are not in memory (no analysis, Kred past the in-memory limit).
+void DimensionesMatriz(std::string_view palabra, int& m, int& n);
 
 // Load-state data by word: "VGRA" the self-weight factors X, Y, Z of a simple load state.
 int InfCargas(int estado, std::string_view palabra, double* dobles);

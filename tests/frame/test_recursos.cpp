@@ -58,7 +58,8 @@ TEST_F(Recursos, EveryShippedItemAndButtonIsACommandOfTheProgram) {
   }
   for (const auto& b : kit::botonesDeRecursos())
     if (b.orden) ordenes.push_back(b.orden);
-  const std::set<int> propias = {kv::OrdenAbrirTexto, kv::OrdenAyuda, kv::OrdenAcercaDe};
+  const std::set<int> propias = {kv::OrdenAbrirTexto, kv::OrdenAyuda, kv::OrdenAcercaDe,
+                                 kv::OrdenMatrices};
   for (int n : ordenes) {
     const bool disposicion = !kv::DisposicionDeOrden(n).empty();
     EXPECT_TRUE(!kv::NombreOrden(n).empty() || propias.contains(n) || disposicion ||

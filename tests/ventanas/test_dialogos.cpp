@@ -18,10 +18,11 @@ class Dialogos : public Ventanas {
     menuCompleto();
     kv::DialogoANL = kv::EstadoDialogoANL{};
   }
-  // The value each field gets in the test.
-  static std::string valor(int id) {
+  // The value each field gets in the test (a choice: its second item).
+  static std::string valor(const kit::CampoDialogo& c) {
+    if (c.tipo == kit::CampoDialogo::Eleccion) return "2";
     std::string v = "v";
-    v += std::to_string(id);
+    v += std::to_string(c.id);
     return v;
   }
   static std::string mostrado(int d, int c) {
@@ -32,19 +33,20 @@ class Dialogos : public Ventanas {
 };
 
 TEST_F(Dialogos, EachTemplateOpensWithItsFields) {
-  for (int d : {100, 110, 111, kv::DialogoNoLineal, kv::DialogoPerfiles, kv::DialogoMateriales}) {
+  for (int d : {100, 110, 111, kv::DialogoNoLineal, kv::DialogoPerfiles, kv::DialogoMateriales,
+                kv::DialogoMatrices}) {
     const kit::DialogoRecurso* r = kit::dialogoDeRecursos(d);
     ASSERT_NE(r, nullptr) << d;
     for (const auto& c : r->campos)
       if (c.id != 0 && c.tipo != kit::CampoDialogo::Boton && c.tipo != kit::CampoDialogo::Progreso)
-        kit::ponCampo(d, c.id, valor(c.id));
+        kit::ponCampo(d, c.id, valor(c));
     kit::cargaDialogo(d);
     kit::muestraDialogoNoModal(d);
     EXPECT_TRUE(usuario::dialogoVisible(d)) << d;
     for (const auto& c : r->campos) {
       if (c.id == 0 || c.tipo == kit::CampoDialogo::Boton || c.tipo == kit::CampoDialogo::Progreso)
         continue;
-      EXPECT_EQ(mostrado(d, c.id), valor(c.id)) << d << "/" << c.id;
+      EXPECT_EQ(mostrado(d, c.id), valor(c)) << d << "/" << c.id;
     }
     kit::cierraDialogo(d);
     EXPECT_FALSE(usuario::dialogoVisible(d)) << d;

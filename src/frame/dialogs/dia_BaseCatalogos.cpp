@@ -107,16 +107,6 @@ int BuscaEnCatalogo(int dialogo, const Catalogo& cat, std::string_view nombre,
 
 namespace {
 
-void guarda(int dialogo, int campo, bool html) {
-  std::string archivo;
-  if (!kit::eligeArchivo("Guardar la tabla", html ? "Página HTML (*.html)|*.html|"
-                                                  : "Texto (*.txt)|*.txt|",
-                         Configuracion.carpetaTrabajo, archivo, true))
-    return;
-  if (!kit::guardaRejilla(dialogo, campo, archivo, html))
-    frame::Aviso("ERROR", "** ERROR ** No se puede escribir el archivo " + textoDeNombre(archivo));
-}
-
 // The dialog until the user closes it.
 void dialogoCatalogo(int dialogo, std::string_view porDefecto) {
   Catalogo cat;
@@ -134,7 +124,7 @@ void dialogoCatalogo(int dialogo, std::string_view porDefecto) {
       BuscaEnCatalogo(dialogo, cat, nombre, recortaAmbos(kit::campoTexto(dialogo, CampoCatEntrada)),
                       recortaAmbos(kit::campoTexto(dialogo, CampoCatSistema)), v);
     } else if (b == BotonCatTexto || b == BotonCatHtml) {
-      guarda(dialogo, CampoCatTabla, b == BotonCatHtml);
+      frame::GuardaRejillaElegida(dialogo, CampoCatTabla, b == BotonCatHtml);
     } else {
       break;
     }

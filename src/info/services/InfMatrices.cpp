@@ -15,11 +15,36 @@ namespace {
 
 using info::Arreglo;
 
+// The order of a matrix kept as its upper triangle in s values, and of a square one.
+int ordenTriangulo(int s) {
+  int q = 0;
+  while ((q + 1) * (q + 2) / 2 <= s) ++q;
+  return q;
+}
+int ordenCuadrado(int s) { return static_cast<int>(std::lround(std::sqrt(static_cast<double>(s)))); }
+
+// The array of a request; a missing one (Kred past the in-memory limit, a load vector or the
+// element matrices not kept) is reported by the store's look-up, and the query stops.
+bool requerido(const std::string& nombre, Arreglo& a) {
+  if (info::buscaRequerido(nombre, a)) return true;
+  int inicio = 0;
+  BUSCA(nombre, inicio);
+  return false;
+}
+
+// The block array of an element word.
+const char* arregloElemento(const std::string& w) {
+  return w.compare(0, 3, "kij") == 0 ? "RIL" : w.compare(0, 3, "Kij") == 0 ? "RIG" : "ST";
+}
+bool esPalabraElemento(const std::string& w) {
+  return w.compare(0, 3, "kij") == 0 || w.compare(0, 3, "Kij") == 0 || w.compare(0, 3, "Rij") == 0;
+}
+
 // Element matrices of one element: the column `item` of the block array. The stiffness
 // matrices are kept as their upper triangle by rows (order q, q(q+1)/2 values); the
 // transformation as a square matrix by columns.
 void matrizElemento(int item, const std::string& w, double* A, int m, int n) {
-  const char* nombre = w.compare(0, 3, "kij") == 0 ? "RIL" : w.compare(0, 3, "Kij") == 0 ? "RIG" : "ST";
+  const char* nombre = arregloElemento(w);
   const char* motivo = nullptr;
   if (Contadores.NGE > 1) motivo = "grupos de elementos";
   else if (Contadores.NBLOX < Contadores.NE) motivo = "bloques de elementos";
@@ -29,7 +54,7 @@ void matrizElemento(int item, const std::string& w, double* A, int m, int n) {
     return;
   }
   Arreglo a;
-  if (!info::buscaRequerido(nombre, a)) return;
+  if (!requerido(nombre, a)) return;
   if (item < 1 || item > a.n2) {
     AVISO1("ATENCION_NoA", "Matrices (" + w.substr(0, 3) + "): elemento " + info::ent(item) +
                                " no válido");
@@ -41,8 +66,7 @@ void matrizElemento(int item, const std::string& w, double* A, int m, int n) {
     if (i >= 1 && i <= m && j >= 1 && j <= n) A[(i - 1) + static_cast<std::size_t>(m) * (j - 1)] = v;
   };
   if (nombre[0] == 'R') {
-    int q = 0;
-    while ((q + 1) * (q + 2) / 2 <= s) ++q;
+    const int q = ordenTriangulo(s);
     int k = 0;
     for (int i = 1; i <= q; ++i)
       for (int j = i; j <= q; ++j, ++k) {
@@ -50,7 +74,7 @@ void matrizElemento(int item, const std::string& w, double* A, int m, int n) {
         pon(j, i, col[k]);
       }
   } else {
-    const int q = static_cast<int>(std::lround(std::sqrt(static_cast<double>(s))));
+    const int q = ordenCuadrado(s);
     if (q * q == s) {
       for (int j = 1; j <= q; ++j)
         for (int i = 1; i <= q; ++i) pon(i, j, col[(i - 1) + q * (j - 1)]);
@@ -69,11 +93,11 @@ void InfMatrices(int item, std::string_view palabra, double* A, int m, int n) {
   const std::string w = info::palabra4(palabra);
   info::ParLlamador par;
   PONPREF("Pemo", "90");
-  if (w.compare(0, 3, "kij") == 0 || w.compare(0, 3, "Kij") == 0 || w.compare(0, 3, "Rij") == 0) {
+  if (esPalabraElemento(w)) {
     matrizElemento(item, w, A, m, n);
   } else if (w == "Kred") {
     Arreglo k;
-    if (!info::buscaRequerido("Kred", k)) return;
+    if (!requerido("Kred", k)) return;
     const int neq = k.n1, banda = k.n2;
     for (int r = 1; r <= neq && r <= m; ++r)
       for (int b = 1; b <= banda; ++b) {
@@ -89,10 +113,35 @@ void InfMatrices(int item, std::string_view palabra, double* A, int m, int n) {
       std::string vc;
       if (NOMBRE("VC", j, vc) != 0) return;
       Arreglo v;
-      if (!info::buscaRequerido(vc + "A", v)) return;
+      if (!requerido(vc + "A", v)) return;
       for (int i = 1; i <= v.n1 && i <= m; ++i)
         A[(i - 1) + static_cast<std::size_t>(m) * (j - 1)] = dobleMD(v.inicio + i - 1);
     }
+  }
+}
+
+void DimensionesMatriz(std::string_view palabra, int& m, int& n) {
+  m = n = 0;
+  const std::string w = info::palabra4(palabra);
+  info::ParLlamador par;
+  PONPREF("Pemo", "90");
+  Arreglo a;
+  if (esPalabraElemento(w)) {
+    info::buscaOpcional(arregloElemento(w), a);
+    if (!a.hay || a.n1 < 1) return;
+    if (w[0] == 'R') {
+      const int q = ordenCuadrado(a.n1);
+      m = q * q == a.n1 ? q : a.n1;
+      n = q * q == a.n1 ? q : 1;
+    } else {
+      m = n = ordenTriangulo(a.n1);
+    }
+  } else if (w == "Kred") {
+    info::buscaOpcional("Kred", a);
+    if (a.hay) m = n = a.n1;
+  } else if (w == "Pred") {
+    info::buscaOpcional("VC01A", a);
+    if (a.hay && Contadores.NECS > 0) m = a.n1, n = Contadores.NECS;
   }
 }
 
