@@ -92,7 +92,11 @@ std::string campo(const std::string& r, std::size_t desde, std::size_t ancho) {
 
 }  // namespace
 
-std::string ArchivoSuperelementos() { return CarpetaTemporalesRun() + "fichgen.dat"; }
+// Inside the run's scratch folder (removed at the shut-down); without one, no file.
+std::string ArchivoSuperelementos() {
+  const std::string carpeta = CarpetaTemporalesRun();
+  return carpeta.empty() ? std::string() : carpeta + "/fichgen.dat";
+}
 
 std::string ArchivoListadoMalla() {
   const std::string datos = NombreArchivoGlobal("NFENT");

@@ -42,8 +42,11 @@ class Frame : public ::testing::Test {
 
   void SetUp() override {
     const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    dir = fs::temp_directory_path() / ("korvane_frame_" + std::to_string(::getpid()) + "_" +
-                                       info->test_suite_name() + "_" + info->name());
+    // One folder, removed whole at the end: the '/' of parameterised names would nest them.
+    std::string nombre = std::string(info->test_suite_name()) + "_" + info->name();
+    for (char& c : nombre)
+      if (c == '/') c = '_';
+    dir = fs::temp_directory_path() / ("korvane_frame_" + std::to_string(::getpid()) + "_" + nombre);
     fs::remove_all(dir);
     fs::create_directories(dir);
     conf = dir / "conf";

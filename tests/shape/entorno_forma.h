@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "files/files.h"
 #include "memory/memory.h"
 #include "optdata/optdata.h"
 #include "reader/entorno_base.h"
@@ -25,6 +26,8 @@ class ConForma : public ConArchivosModelo {
   }
   void TearDown() override {
     IniParamsControl();
+    // The run's scratch folder (the superelement file's) goes, as at the program's shut-down.
+    CierraArchivosLogicos();
     ConArchivosModelo::TearDown();
   }
   // VDIS with the values given (index 1 first) under the design pair.

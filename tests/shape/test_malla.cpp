@@ -143,6 +143,8 @@ TEST_F(Malla, FileRecordsPolarSupernodesAndSharedSides) {
   DF_REPF(1, 0, 0);
   MGENFICH();
   ASSERT_EQ(EstadoProceso, 0);
+  // In the run's scratch folder, which the shut-down removes with it.
+  EXPECT_EQ(malla::ArchivoSuperelementos(), CarpetaTemporalesRun() + "/fichgen.dat");
   const std::vector<std::string> l = lineasDe(bytesDe(malla::ArchivoSuperelementos()));
   EXPECT_EQ(l.size(), 4u + 23u + 8u);
   EXPECT_EQ(l[3], "   NSUP=    4   NNUD=   23  NSIST=    0");

@@ -22,6 +22,11 @@ class ModeloM1 : public ConDiseno {
     ConDiseno::SetUp();
     RegistraForma();
   }
+  void TearDown() override {
+    // The run's scratch folder (the superelement file's) goes, as at the program's shut-down.
+    CierraArchivosLogicos();
+    ConDiseno::TearDown();
+  }
 };
 
 TEST_F(ModeloM1, TheFirstUpdateFindsTheAnalysisMeshAndMovesIt) {
