@@ -194,4 +194,33 @@ TEST_F(IsolineasMensula, TheHistoryKeepsItsVolumeIdentities) {
   EXPECT_EQ(kv::Isolineas.activo, 0);
 }
 
+// The strip in tension grown from almost void quarters (CRECER): the stress is sigma whatever
+// the uniform modulus, so the first reference value, 10 sigma less 0.01 sigma, lies above every
+// node and every quarter drops to FACEMIN.
+class IsolineasCrecer : public IsolineasPrograma {
+ protected:
+  void ajusta(std::string& datos) override { datos.replace(datos.find("MITER=5"), 7, "MITER=3, CRECER=T"); }
+};
+
+TEST_F(IsolineasCrecer, EveryQuarterAtItsLeastEndsTheRunWithAMessage) {
+  kv::OPTIMISO.IMAGENESOPTIMISO = 0;
+  kv::OptIsolineas();
+  const kv::HistoriaIso& h = kv::historiaIso;
+  auto evol = [&](int fila, int col) { return h.EvolIso[static_cast<std::size_t>((fila - 1) + 3 * (col - 1))]; };
+  EXPECT_FLOAT_EQ(evol(1, 1), 100);
+  EXPECT_NEAR(evol(1, 5), kSigma, 1e-6 * kSigma);
+  // Every pass takes the volume from 1.05 FACEMIN to FACEMIN per quarter, 4.76 % > 1 %: ten
+  // retries, each lowering the reference value by 0.01 sigma, and the last pass is taken. All
+  // quarters changed (100 % > 2.5 %), so the iteration is not settled and no stop test lowers it
+  // again.
+  EXPECT_NEAR(h.ValRefIso, (10 - 0.01 - 10 * 0.01) * kSigma, 1e-6 * kSigma);
+  // The second analysis finds no active quarter: the run ends there with its message.
+  EXPECT_EQ(h.analisis, 2);
+  EXPECT_EQ(kv::EstadoProceso, 1);
+  EXPECT_NE(ultimaCaja().find("no queda ningún cuarto de elemento activo"), std::string::npos) << ultimaCaja();
+  EXPECT_FLOAT_EQ(evol(2, 5), 0);  // row 2 never written
+  EXPECT_EQ(kv::Isolineas.activo, 0);
+  EXPECT_TRUE(kv::Isolineas.factores.empty());
+}
+
 }  // namespace
