@@ -223,4 +223,17 @@ TEST_F(IsolineasCrecer, EveryQuarterAtItsLeastEndsTheRunWithAMessage) {
   EXPECT_TRUE(kv::Isolineas.factores.empty());
 }
 
+// A group whose value is out of its range: the model loads, the command refuses the run.
+class IsolineasGrupoMalo : public IsolineasPrograma {
+ protected:
+  void ajusta(std::string& datos) override { datos.replace(datos.find("MITER=5"), 7, "MITER=5, NDIVH=1"); }
+};
+
+TEST_F(IsolineasGrupoMalo, TheCommandRefusesTheRunNamingTheMember) {
+  ejecuta(std::to_string(kv::OrdenIsolineas) + "\n");
+  EXPECT_NE(ultimaCaja().find("Optimización con isolíneas no iniciada: NDIVH = 1"), std::string::npos) << ultimaCaja();
+  EXPECT_EQ(kv::historiaIso.analisis, 0);
+  EXPECT_FALSE(std::filesystem::exists(imagen(1)));
+}
+
 }  // namespace
