@@ -30,6 +30,7 @@ class ConCelosiaAG : public ConDiseno {
     RegistraPasosAG();
     enganchesAG = EnganchesAG{};
     procesadorAG = ProcesadorAG{};
+    dibujable_ = ModeloDibujable;
   }
   void TearDown() override {
     CierraTrazaAG();
@@ -37,6 +38,7 @@ class ConCelosiaAG : public ConDiseno {
     reiniciaAG();
     CarpetaResultados = resultados_;
     CarpetaImagenes = imagenes_;
+    ModeloDibujable = dibujable_;  // a run may set it to draw its designs
     ConDiseno::TearDown();
   }
   // Loads the example with the group's text replaced (when given) and installs the processor.
@@ -110,6 +112,7 @@ class ConCelosiaAG : public ConDiseno {
   int evaluaciones_ = 0, resultadosFinales_ = 0;
   double sigma_ = kSigma;  // the stress limit of the stand-in
   std::string resultados_, imagenes_;
+  int dibujable_ = 0;
 };
 
 }  // namespace korvane::prueba

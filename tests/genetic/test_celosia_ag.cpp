@@ -9,19 +9,10 @@ namespace {
 
 class CelosiaAG : public ConCelosiaAG {
  protected:
-  void SetUp() override {
-    ConCelosiaAG::SetUp();
-    dibujable_ = ModeloDibujable;
-  }
-  void TearDown() override {
-    ModeloDibujable = dibujable_;
-    ConCelosiaAG::TearDown();
-  }
   void corre() {
     ModeloDibujable = 1;
     OrdenAlgoritmosGeneticos();
   }
-  int dibujable_ = 0;
 };
 
 TEST_F(CelosiaAG, TheRunFindsTheBestOfTheGridDesigns) {

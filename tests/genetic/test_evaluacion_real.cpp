@@ -10,14 +10,6 @@ namespace {
 
 class EvaluacionReal : public ConCelosiaAG {
  protected:
-  void SetUp() override {
-    ConCelosiaAG::SetUp();
-    dibujable_ = ModeloDibujable;
-  }
-  void TearDown() override {
-    ModeloDibujable = dibujable_;
-    ConCelosiaAG::TearDown();
-  }
   // The processor: the design into the model (but for the initial design), the analysis, the
   // objective and the constraints.
   void real() {
@@ -48,7 +40,6 @@ class EvaluacionReal : public ConCelosiaAG {
       evalua(false);
     };
   }
-  int dibujable_ = 0;
 };
 
 TEST_F(EvaluacionReal, TheConstraintsOfTheAnalysedTrussAreThoseOfItsClosedForm) {

@@ -21,17 +21,14 @@ class GraficasAG : public ConCelosiaAG {
     IniGraficos();
     RegistraGraficas();
     Mp_Ventanas = VentanasKorvane{};
-    dibujable_ = ModeloDibujable;
     ModeloDibujable = 1;
   }
   void TearDown() override {
     CierraVentanasFunciones();
     kit::reiniciaKit();
     Mp_Ventanas = VentanasKorvane{};
-    ModeloDibujable = dibujable_;
     ConCelosiaAG::TearDown();
   }
-  int dibujable_ = 0;
 };
 
 TEST_F(GraficasAG, TheRunDrawsItsGraphsInTheWindowsItsCommandOpens) {
