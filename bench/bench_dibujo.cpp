@@ -159,4 +159,22 @@ void BM_SeleccionPuntero(benchmark::State& state) {
 }
 BENCHMARK(BM_SeleccionPuntero)->Unit(benchmark::kMillisecond);
 
+// The numbers of the 100,000 nodes (0) or of the 100,000 bars (1) compiled into their list;
+// 2 the node numbers compiled and drawn.
+void BM_NumerosCompilados(benchmark::State& state) {
+  const int v = ventanaDeDibujo();
+  modelo(v);
+  DibujoModelo();
+  PreparaPanel(v);
+  for (auto _ : state) {
+    if (state.range(0) == 1)
+      MNUMEL("TODO", "NUME");
+    else
+      MNUMPU("TODO", "NUME");
+    if (state.range(0) == 2) gl::CallList(ListaNumerosPuntos);
+    gl::Finish();
+  }
+}
+BENCHMARK(BM_NumerosCompilados)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
+
 }  // namespace

@@ -39,6 +39,7 @@ constexpr EntradaOrden TablaOrdenes[] = {
     {4010, "Etiquetas de nudos", false},
     {4011, "Etiquetas de elementos poligonales", false},
     {4012, "Etiquetas de restricciones", false},
+    {4013, "Listas de numeración", false},
     {4024, "Estados de carga iniciales", false},
     {4025, "Limpiar modelo", false},
     {4027, "Nudos sólidos", false},

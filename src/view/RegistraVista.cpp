@@ -71,17 +71,7 @@ void vistaInicial() {
   EstadoInterfaz.recalculaCaja = 1;
 }
 
-// The lists of numbers of the dialog's fields: numbers separated by blanks or commas.
-std::vector<int> numeros(const std::string& texto) {
-  std::vector<int> r;
-  std::string t = texto;
-  for (char& c : t)
-    if (c == ',' || c == ';') c = ' ';
-  std::istringstream in(t);
-  int v = 0;
-  while (in >> v) r.push_back(v);
-  return r;
-}
+std::vector<int> numeros(const std::string& texto) { return vista::numerosDeTexto(texto); }
 
 void guardaLista(const char* nombre, const std::vector<int>& v) {
   BORRA(nombre);
@@ -167,6 +157,7 @@ void registraOrdenes() {
   orden(40252, [&] { alterna(o.VerEjesElementos); });
   orden(40125, [&] { alterna(o.VerRestricciones); });
   orden(OrdenEtiquetasRestricciones, [&] { alterna(o.EtiquetasRestricciones); });
+  RegistraOrden(OrdenListasNumeracion, [](RegistroMensaje&) { dia_NumerarModelos(); });
   orden(4027, [&] { alterna(o.NudosSolidos); });
   orden(40332, [&] { alterna(o.MallaImplosionada); });
   orden(40141, [&] {
@@ -422,5 +413,20 @@ void RegistraVista() {
   FijaPasoDibujo("RepRestriccionesNudos", [](std::string_view, std::string_view) { RepRestriccionesNudos(); });
   FijaDespachadorMapas(ordenMapa);
 }
+
+namespace vista {
+
+std::vector<int> numerosDeTexto(const std::string& texto) {
+  std::vector<int> r;
+  std::string t = texto;
+  for (char& c : t)
+    if (c == ',' || c == ';') c = ' ';
+  std::istringstream in(t);
+  int v = 0;
+  while (in >> v) r.push_back(v);
+  return r;
+}
+
+}  // namespace vista
 
 }  // namespace korvane

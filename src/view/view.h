@@ -560,7 +560,11 @@ constexpr int OrdenSeleccionarTodo = 20010, OrdenAnularSeleccion = 20011,
               OrdenGirarModelo = 20016, OrdenDesplazarModelo = 20017, OrdenAmpliarModelo = 20018,
               OrdenVentanaSeleccion = 20019, OrdenVentanaZoom = 20020, OrdenVentanaEliptica = 20021,
               OrdenTriedroEsquina = 20028, OrdenEtiquetasRestricciones = 4012;
-constexpr int DialogoSeleccionPartes = 150;
+constexpr int DialogoSeleccionPartes = 150, DialogoNumeracion = 151;
+// The numbering dialog (command 4013): a list of nodes or elements to number or label, with
+// its colour, position, size and angle; or every list of a kind removed.
+constexpr int OrdenListasNumeracion = 4013;
+void dia_NumerarModelos();
 
 // The check marks of the drawing options in the menus.
 void MarcasMenusDibujo();

@@ -1,6 +1,8 @@
 // Helpers shared by the drawing routines of the model view.
 #pragma once
 #include <algorithm>
+#include <string>
+#include <vector>
 
 #include "frame/frame.h"
 #include "platform/gl/gl.h"
@@ -57,6 +59,9 @@ ArregloMD mira(std::string_view nombre);
 // padded with blanks).
 std::string texto8(int i);
 void ponTexto8(int i, std::string_view texto);
+
+// The numbers of a dialog's field, separated by blanks, commas or semicolons.
+std::vector<int> numerosDeTexto(const std::string& texto);
 
 // An integer right-justified in `ancho` characters (asterisks when it does not fit).
 std::string enteroDerecha(int v, int ancho);

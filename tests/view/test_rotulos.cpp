@@ -332,6 +332,34 @@ TEST_F(Numeros, MissingArraysAndUnknownModesAreReported) {
   EXPECT_TRUE(lista(ListaEtiquetasPuntos).textos.empty());
 }
 
+TEST_F(Numeros, TheDialogAddsAListOfNodesWithItsColourAndShowsIt) {
+  modelo(tresBarras());
+  kit::ponCampo(DialogoNumeracion, 1, 1);  // numbers of nodes
+  kit::ponCampo(DialogoNumeracion, 2, "6, 2, 99");
+  kit::ponCampo(DialogoNumeracion, 3, 5);  // green
+  kit::ponCampo(DialogoNumeracion, 4, "");
+  kit::ponCampo(DialogoNumeracion, 5, 0.03);
+  kit::ponCampo(DialogoNumeracion, 6, "");
+  kit::encolaBotonDialogo(10);
+  dia_NumerarModelos();
+  EXPECT_EQ(ListasNumeracion.cuantas[ClasePuntosNumeros], 1);
+  EXPECT_EQ(EstadoInterfaz.numerarNudos, 1);
+  const auto& t = ListasNumeracion.tablas[ClasePuntosNumeros];
+  EXPECT_EQ(t.color[1], VERDE_M);
+  EXPECT_FLOAT_EQ(t.tamano[1], 0.03f);
+  EXPECT_EQ(t.posicion[1], OpcionesDibujo.PosicionTextos);
+  unidades(-1, 9, -1);
+  MNUMPU("TODO", "NUME");
+  EXPECT_EQ(lista(ListaNumerosPuntos).textos, (std::vector<std::string>{"2", "6"}));
+  // "Borrar listas": every point shows its number again.
+  kit::encolaBotonDialogo(12);
+  dia_NumerarModelos();
+  EXPECT_EQ(ListasNumeracion.cuantas[ClasePuntosNumeros], 0);
+  unidades(-1, 9, -1);
+  MNUMPU("TODO", "NUME");
+  EXPECT_EQ(lista(ListaNumerosPuntos).textos.size(), 7u);
+}
+
 // ---- Restraint labels --------------------------------------------------------------------------
 
 class Restricciones : public Numeros {
