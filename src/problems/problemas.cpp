@@ -189,9 +189,12 @@ int EscribeDibujoProblema(const DibujoProblema& d) {
     return falta("NUPU, ITPU o ICPU");
   if (BUSCA("IEPU", p) != 0 || TAMANO("IEPU", n1, n2, n3, tipo, w) != 0) return falta("IEPU");
   for (int i = 0; i < n1; ++i) realMD(p + i) = pt(i) ? pt(i)->atributo : 0.0f;
-  // Labels: the first ones blank.
+  // Labels: all blank.
   for (const char* et : {"EPUN", "ELIN", "EPOL", "ETPE"}) {
-    if (BUSCA(et, p) == 0) std::fill_n(textoMD(p, 8), 8, ' ');
+    int m1 = 0, m2 = 0, m3 = 0, ww = 0;
+    std::string tt;
+    if (BUSCA(et, p) == 0 && TAMANO(et, m1, m2, m3, tt, ww) == 0)
+      for (int i = 0; i < m1 * m2 * m3; ++i) std::fill_n(textoMD(p + i, 8), 8, ' ');
   }
   auto ln = [&](int i) -> const DibujoProblema::Linea* {
     return i < static_cast<int>(d.lineas.size()) ? &d.lineas[static_cast<std::size_t>(i)] : nullptr;
@@ -224,6 +227,12 @@ int EscribeDibujoProblema(const DibujoProblema& d) {
           enteroMD(at) = d.solidos[s].caras[f][static_cast<std::size_t>(k)];
           enteroMD(pc + (at - p)) =
               f < d.solidos[s].colores.size() ? d.solidos[s].colores[f] : 1;
+        }
+    if (BUSCA("ETPE", p) == 0 && TAMANO("ETPE", n1, n2, n3, tipo, w) == 0)
+      for (std::size_t s = 0; s < d.solidos.size() && static_cast<int>(s) < n1; ++s)
+        if (!d.solidos[s].etiqueta.empty()) {
+          const std::string e = rellena(d.solidos[s].etiqueta.substr(0, 8), 8);
+          std::copy_n(e.data(), 8, textoMD(p + static_cast<int>(s), 8));
         }
   }
   return 0;

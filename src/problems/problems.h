@@ -130,6 +130,7 @@ struct DibujoProblema {
   struct Solido {
     std::vector<std::array<int, 4>> caras;  // point numbers of each face's corners
     std::vector<int> colores;               // one per face
+    std::string etiqueta;                   // 8 characters at the most; blank when empty
   };
   std::vector<Punto> puntos;
   std::vector<Linea> lineas;

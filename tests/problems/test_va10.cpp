@@ -3,6 +3,7 @@
 // by hand and by beam theory, and the drawing.
 #include <cmath>
 #include <regex>
+#include <tuple>
 
 #include "problems/entorno_problemas.h"
 #include "view/view.h"
@@ -338,6 +339,9 @@ TEST_F(Va10, TheDrawingOfADesign) {
   EXPECT_FLOAT_EQ(P(1).y, -52.0f);
   EXPECT_FLOAT_EQ(P(16).y, 52.0f);
   EXPECT_FLOAT_EQ(P(23).x, 750.0f);
+  EXPECT_EQ(d.solidos[0].etiqueta, "PE 00001");
+  EXPECT_EQ(d.solidos[0].colores[0], 20);
+  EXPECT_EQ(d.solidos[3].colores[5], 5);
   EXPECT_EQ(P(33).tipo, 1111);
   EXPECT_EQ(P(34).tipo, 1011);
   for (int j = 0; j <= 4; ++j) {
@@ -369,6 +373,28 @@ TEST_F(Va10, TheDrawingOfADesign) {
   x[6] = 10;
   EXPECT_NE(D_Graficos_VA10(x.data(), 8, d), 0);
   EXPECT_TRUE(contiene(errores(), "1681 puntos, más de 1000")) << errores();
+  // Into the model view's arrays: the faces, their colours and the label of the first solid.
+  ASSERT_EQ(D_Graficos_VA10(kD9.data(), 8, d), 0);
+  ParPropietarioMD par("####", "####");
+  const int n = CapacidadDibujoProblema;
+  int p = 0;
+  for (auto [nombre, tipo, n2, n3] : {std::tuple{"CPUN", "R", 3, 1}, std::tuple{"NUPU", "E", 1, 1},
+                                      std::tuple{"ITPU", "E", 1, 1}, std::tuple{"ICPU", "E", 1, 1},
+                                      std::tuple{"IEPU", "R", 1, 1}, std::tuple{"LINS", "E", 3, 1},
+                                      std::tuple{"ITLI", "E", 1, 1}, std::tuple{"ICLI", "E", 2, 1},
+                                      std::tuple{"IELI", "R", 1, 1}, std::tuple{"INPE", "E", 6, 4},
+                                      std::tuple{"ICPE", "E", 6, 4}, std::tuple{"ETPE", "A8", 1, 1}})
+    ASSERT_EQ(CREA_C(nombre, tipo, n, n2, n3, p), 0);
+  ASSERT_EQ(EscribeDibujoProblema(d), 0) << errores();
+  BUSCA("ETPE", p);
+  EXPECT_EQ(std::string(textoMD(p, 8), 8), "PE 00001");
+  EXPECT_EQ(std::string(textoMD(p + 1, 8), 8), "        ");
+  BUSCA("INPE", p);
+  // Solid 5, the first transverse stiffener: its second face (b+2, b+6, b+8, b+4) with b = 39.
+  EXPECT_EQ(enteroMD(p + 4 + n), 41);
+  EXPECT_EQ(enteroMD(p + 4 + n + 6 * n * 3), 43);
+  BUSCA("ICPE", p);
+  EXPECT_EQ(enteroMD(p + 4 + n), 5);
 }
 
 TEST_F(Va10, ThePlainEvaluationOfTheDriversListsTheGirder) {
