@@ -19,9 +19,11 @@ struct EstadoLote {
   EstiloLinea linea;
   EstiloCaras caras;
   GLenum cuerpos = GL_TRIANGLES;  // the primitive of the bodies' batch
+  long vertices = 0;               // in the bodies' batch so far
   float tamano = 1.0f;
 };
 EstadoLote lote;
+constexpr long MaxVerticesLote = 4096;
 
 void cierraAbierto() {
   if (lote.tipo == Lote::Lineas) {
@@ -141,12 +143,17 @@ void LoteCilindro(double base, double tope, double largo, int facetas, int pilas
   const GLenum primitiva = estilo == Estilo::Relleno ? GL_TRIANGLES
                            : estilo == Estilo::Puntos ? GL_POINTS
                                                       : GL_LINES;
-  if (lote.tipo != Lote::Cuerpos || lote.cuerpos != primitiva) {
+  // A batch is closed after some thousands of vertices: a display list being compiled copies
+  // an open primitive again each time its vertex store fills, which made one huge batch cost
+  // time quadratic in its size.
+  if (lote.tipo != Lote::Cuerpos || lote.cuerpos != primitiva || lote.vertices > MaxVerticesLote) {
     cierra();
     glBegin(primitiva);
     lote.tipo = Lote::Cuerpos;
     lote.cuerpos = primitiva;
+    lote.vertices = 0;
   }
+  lote.vertices += 6L * facetas * pilas;
   glColor4fv(rgba);
   const std::vector<double>& sc = senosCosenos(facetas);
   const double dr = base - tope;

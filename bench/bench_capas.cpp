@@ -1,0 +1,117 @@
+// Speed of the layers drawn on the model: the loads of a continuous beam of 100,000 nodes with
+// a nodal load on every node and a uniform load on every bar, compiled into the loads list,
+// and the reactions of its 100,000 nodes compiled into the diagram list, in a 1000 x 800
+// off-screen EGL buffer. The program runs in this process on a data file written here.
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include <unistd.h>
+
+#include "files/files.h"
+#include "frame/frame.h"
+#include "input/modelo.h"
+#include "platform/gl/gl.h"
+#include "platform/kit/kit.h"
+#include "platform/rt/globals.h"
+#include "view/view.h"
+
+using namespace korvane;
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int Nudos = 100'000;
+
+void orden(int numero) {
+  RegistroMensaje r;
+  r.comando = numero;
+  ProcesaMensajesMenu(r);
+}
+
+// The beam along x, held in y at every tenth node, FY = -1 at every node, qy = -2 on every
+// bar; loaded and analysed once for all the cases.
+bool preparado() {
+  static int estado = 0;
+  if (estado != 0) return estado == 1;
+  estado = 2;
+  const fs::path dir = fs::temp_directory_path() / ("korvane_banco_capas_" + std::to_string(::getpid()));
+  fs::create_directories(dir);
+  const fs::path datos = dir / "viga.kvz";
+  {
+    std::ofstream f(datos);
+    f << "*CONTROL DEL PROBLEMA\nTITU = \"Viga continua\"\nIDPU = TOEF\nTIPEJ = AMEF\nPAEF = PEMO\n"
+         "SISUNI = mkN\nTIPEST = EP_NR_XY\n*PARAMETROS DE ANALISIS\nTIPAN = LINE\n>COORDENADAS\n";
+    for (int i = 1; i <= Nudos; ++i) f << i << ' ' << (i - 1) << " 0.0\n";
+    f << ">RESTRICCIONES\nTODO DZ GX GY\n1 DX DY\n";
+    for (int i = 11; i <= Nudos; i += 10) f << i << " DY\n";
+    f << ">MATERIALES\n1 ACERO S275\n>PROPIEDADES\n1 IPE 300\n>ELEMENTOS\nGRUPO 1 BNR\n";
+    for (int e = 1; e < Nudos; ++e) f << e << ' ' << e << ' ' << e + 1 << " 1 1\n";
+    f << ">CARGAS\nESTADO 1 \"Cargas\"\nCARGAS EN NUDOS\n";
+    for (int i = 1; i <= Nudos; ++i) f << i << " 0 -1.0\n";
+    f << "CARGAS EN BARRAS\nUNIF 0 0\n";
+    for (int e = 1; e < Nudos; ++e) f << e << " 0 -2.0 0\n";
+    f << ">FIN\n";
+  }
+  ::setenv("KORVANE_KIT", "headless", 1);
+  ::setenv("XDG_CONFIG_HOME", (dir / "conf").c_str(), 1);
+  fs::current_path(dir);
+  kit::reiniciaKit();
+  EnlazaSubsistemas();
+  PalabrasAlmacen = 60'000'000;
+  if (IniKorvane() != 0) return false;
+  ArchivoDatos = datos.string();
+  EstadoProceso = -5;
+  orden(40145);
+  if (EstadoProceso != 0 || ModeloDibujable != 1 || Mp_Ventanas.iMCount < 1) return false;
+  kit::fijaTamano(Mp_Ventanas.hModelo[0], 1000, 800);
+  orden(40120);
+  if (EstadoProceso != 0) return false;
+  estado = 1;
+  return true;
+}
+
+// range(0): the values written (1) or not (0).
+void BM_CargasViga(benchmark::State& state) {
+  if (!preparado()) {
+    state.SkipWithError("el modelo no se pudo preparar");
+    return;
+  }
+  gl::WglSelect(1, Mp_Ventanas.hModelo[0], 2);
+  EstadoInterfaz.TipoMapa = "GEOM";
+  OpcionesDibujo.VerCargas = 1;
+  OpcionesDibujo.EstadoCarga = 1;
+  OpcionesDibujo.ValoresCargas = static_cast<int>(state.range(0));
+  for (auto _ : state) {
+    RepCargas();
+    gl::Finish();
+    if (EstadoProceso != 0) state.SkipWithError("fallo del dibujo");
+  }
+  state.counters["nudos"] = Nudos;
+}
+BENCHMARK(BM_CargasViga)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void BM_ReaccionesViga(benchmark::State& state) {
+  if (!preparado()) {
+    state.SkipWithError("el modelo no se pudo preparar");
+    return;
+  }
+  gl::WglSelect(1, Mp_Ventanas.hModelo[0], 2);
+  OpcionesDibujo.EstadoCarga = 1;
+  OpcionesDibujo.VerCargas = 0;
+  orden(OrdenMapaReacciones + 2);
+  for (auto _ : state) {
+    DiagramasModelo("Activos");
+    gl::Finish();
+    if (EstadoProceso != 0) state.SkipWithError("fallo del dibujo");
+  }
+  state.counters["nudos"] = Nudos;
+}
+BENCHMARK(BM_ReaccionesViga)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+}  // namespace
