@@ -522,6 +522,27 @@ void ValsExtsFN(int estado, double& fmin, double& fmax, double& mmin, double& mm
 // ("LineasGraduadas", "DiagramasLineales", "DiagramasSolidos") while it is on.
 void DiagramasModelo(std::string_view modo);
 
+// Diagrams along the bars: the scale of the drawing (the largest value of the range drawn
+// max(D / 5, 50 pixels) high, times MultDiagramas) and that of the element being drawn.
+struct DiagramasKorvane {
+  float EscalaBaseDiagramas = 1.0f, EscalaDiagrama = 1.0f;
+};
+extern DiagramasKorvane Diagramas;
+void CalcFactoresDiagramas();
+// What the map means for an element: the function and component words (4 characters), the
+// local plane ('y' x-y, 'z' x-z) and 1 for a function uniform along it; sets EscalaDiagrama.
+void FactoresDiagramas(int elemento, std::string& funcion, std::string& componente, char& eje,
+                       int& uniforme);
+// The function's values at n stations of the element (the law points for forces and stresses;
+// equally spaced for displacements); punto the stress corner 1 to 4, -1 the largest of the
+// four, -2 the smallest, 0 the one of larger magnitude.
+void DatosLeyes(std::string_view funcion, std::string_view componente, int elemento, int estado,
+                int n, float* valores, int punto);
+void DiagramaElemento(std::string_view modo, int estado, int elemento);
+// A diagram drawing begins or ends: the nodes' places are read once in between.
+void EmpiezaDibujoDiagramas();
+void TerminaDibujoDiagramas();
+
 // The symbol-size commands: every load, nodal-force and diagram symbol 1.25 times longer,
 // shorter, or back to its reset length (numbers of the view's own).
 constexpr int OrdenAmpliarSimbolos = 20025, OrdenReducirSimbolos = 20026,

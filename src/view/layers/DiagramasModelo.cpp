@@ -2,6 +2,7 @@
 // and reactions of the "FUNU" and "REAC" maps.
 #include "info/info.h"
 #include "input/modelo.h"
+#include "info/seleccion.h"
 #include "platform/rt/texto.h"
 #include "view/layers/capas.h"
 
@@ -36,7 +37,22 @@ void DiagramasModelo(std::string_view modo) {
   if (o.ValoresResultados) kvM_creaFuente(o.FuenteValores, o.ColorDiagramas, 2, 3, 0.0f, o.TamDiagramas, 0.5f);
   capas::descartaRotulos();
   gl::NewList(ListaDiagramas, gl::COMPILE);
-  if (mismaPalabra(mapa, "FUNU") || mismaPalabra(mapa, "REAC")) RepFuerzasNudos(o.EstadoCarga);
+  if (mismaPalabra(mapa, "FUNU") || mismaPalabra(mapa, "REAC")) {
+    RepFuerzasNudos(o.EstadoCarga);
+  } else {
+    CalcFactoresDiagramas();
+    EmpiezaDibujoDiagramas();
+    const int NE = Contadores.NE;
+    for (int el = 1; el <= NE && EstadoProceso == 0; ++el) {
+      int d = 0, s = 0;
+      EstadoElemento("Dibujo", el, d);
+      if (!d) continue;
+      EstadoElemento("Seleccion", el, s);
+      if (s) continue;
+      DiagramaElemento(modo, o.EstadoCarga, el);
+    }
+    TerminaDibujoDiagramas();
+  }
   capas::escribeRotulos();
   gl::EndList();
 }

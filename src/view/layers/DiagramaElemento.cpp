@@ -1,0 +1,435 @@
+// Result diagrams along the bars: what the map means for an element (function, component,
+// local plane, scale), its values at the stations, and the graded line, line diagram or filled
+// diagram drawn in the element's local plane.
+#include <algorithm>
+#include <cmath>
+
+#include "files/files.h"
+#include "info/info.h"
+#include "info/resultados.h"
+#include "info/seleccion.h"
+#include "view/layers/capas.h"
+
+namespace korvane {
+
+DiagramasKorvane Diagramas;
+
+namespace {
+
+std::string cuatro(std::string_view t) {
+  std::string r(t.substr(0, std::min<size_t>(4, t.size())));
+  r.resize(4, ' ');
+  return r;
+}
+
+bool tipoElemento(int elemento, std::string& tipo) {
+  int n[32] = {};
+  double d[24] = {};
+  std::string t;
+  if (Inf_elems(elemento, "TIPA", n, d, t) != 0) return false;
+  tipo = cuatro(t);
+  return true;
+}
+
+int colorDe(double v) {
+  int c = 0, nivel = 0;
+  ColorValorVista(static_cast<float>(v), c, nivel);
+  return c;
+}
+
+// The nodes' places for the diagram drawing in progress (read once for it).
+struct NudosDibujo {
+  bool enDibujo = false, leidos = false, bien = false;
+  capas::Nudos nudos;
+};
+NudosDibujo& nudosDibujo() {
+  static NudosDibujo n;
+  return n;
+}
+const capas::Nudos* nudosDiagrama() {
+  NudosDibujo& n = nudosDibujo();
+  if (!n.enDibujo || !n.leidos) {
+    n.bien = n.nudos.lee();
+    n.leidos = true;
+  }
+  return n.bien ? &n.nudos : nullptr;
+}
+
+constexpr const char* ComponentesEsfuerzo[6] = {"N   ", "Vy  ", "Vz  ", "T   ", "My  ", "Mz  "};
+constexpr char EjesEsfuerzo[6] = {'y', 'y', 'z', 'y', 'z', 'y'};
+constexpr const char* ComponentesTension[6] = {"SxE ", "Pa1E", "Pa2E", "TxyE", "TxzE", "TEVM"};
+
+}  // namespace
+
+void EmpiezaDibujoDiagramas() {
+  NudosDibujo& n = nudosDibujo();
+  n.enDibujo = true;
+  n.leidos = false;
+}
+
+void TerminaDibujoDiagramas() {
+  NudosDibujo& n = nudosDibujo();
+  n.enDibujo = false;
+  n.leidos = false;
+  n.nudos = capas::Nudos{};
+}
+
+void CalcFactoresDiagramas() {
+  const auto& r = RangoColores;
+  const int m = std::max(1, NivelesEnUso() - 2);
+  double M = std::max({1e-12, std::fabs(static_cast<double>(r.UmbralesDibujo[1])),
+                       std::fabs(static_cast<double>(r.UmbralesDibujo[m]))});
+  // The range of a force or stress map comes from the bars' end values: a law whose extreme
+  // lies inside the bar (the mid-span moment of a simply supported beam, whose ends are 0)
+  // would be drawn at a scale made for the ends, off the screen. The laws' extremes over the
+  // drawn bars count too.
+  const std::string mapa = cuatro(EstadoInterfaz.TipoMapa);
+  if (mapa == "ESFU" || mapa == "TENS") {
+    const bool esf = mapa == "ESFU";
+    const int k = esf ? (std::max(1, ExtensionModelo.componenteEsfu) - 1) % 6 + 1
+                      : std::clamp(ExtensionModelo.componenteTens, 1, 6);
+    const int estado = OpcionesDibujo.EstadoCarga;
+    if ((esf && HayLeyesEsfuerzos()) || (!esf && HayLeyesTensiones()))
+      for (int e = 1; e <= Contadores.NE; ++e) {
+        int d = 0;
+        EstadoElemento("Dibujo", e, d);
+        if (!d) continue;
+        double ext[2] = {0.0, 0.0};
+        if (esf)
+          PuntosLeyEsfs(e, estado, k, ext);
+        else
+          PuntosLeyTens(e, estado, k, ext);
+        if (std::isfinite(ext[0]) && std::isfinite(ext[1])) M = std::max({M, std::fabs(ext[0]), std::fabs(ext[1])});
+      }
+  }
+  M = std::min(M, 1e12);
+  const double D = OpcionesDibujo.LongitudReferencia, tp = ExtensionModelo.TamPixel;
+  Diagramas.EscalaBaseDiagramas =
+      static_cast<float>(EscalasCargas.MultDiagramas * std::max(D / 5.0, 50.0 * tp) / M);
+}
+
+void FactoresDiagramas(int elemento, std::string& funcion, std::string& componente, char& eje,
+                       int& uniforme) {
+  int sel = 0, mostrado = 0;
+  EstadoElemento("Seleccion", elemento, sel);
+  EstadoElemento("Mostrado", elemento, mostrado);
+  if (sel || mostrado) {
+    funcion = componente = "SELE";
+    eje = 'x';
+    uniforme = 1;
+    return;
+  }
+  std::string tipo;
+  if (!tipoElemento(elemento, tipo)) {
+    AVISOT("ATENCION_NoA", "En FactoresDiagramas");
+    return;
+  }
+  uniforme = 1;
+  auto& d = Diagramas;
+  d.EscalaDiagrama = d.EscalaBaseDiagramas;
+  const std::string mapa = cuatro(EstadoInterfaz.TipoMapa);
+  const auto& x = ExtensionModelo;
+  const auto& o = OpcionesDibujo;
+  funcion = mapa;
+  if (mapa == "GEOM") return;
+  if (mapa == "DISE" || mapa == "REST") {
+    // No component of their own: the values lie in the local x-y plane.
+    componente = mapa;
+    eje = 'y';
+    uniforme = mapa == "DISE" ? 1 : 0;
+  } else if (mapa == "PROP" || mapa == "MATE") {
+    componente = std::to_string(std::max(1, mapa == "PROP" ? o.IndicePropiedad : o.IndiceMaterial));
+    eje = 'y';
+  } else if (mapa == "REAC" || mapa == "FUNU") {
+    componente = "    ";
+    eje = 'y';
+  } else if (mapa == "ESFU") {
+    const int k = (std::max(1, x.componenteEsfu) - 1) % 6;
+    componente = (k == 1 && tipo == "BNAE") ? "DEDN" : ComponentesEsfuerzo[k];
+    eje = EjesEsfuerzo[k];
+    d.EscalaDiagrama = SignoComponentes[static_cast<size_t>(k)] * d.EscalaBaseDiagramas;
+    uniforme = 0;
+  } else if (mapa == "TENS") {
+    if (tipo != "BNAE" && tipo != "BNRE") {
+      AVISOT("ATENCION_NoA", " Tipo de elemento: " + tipo + " no válido");
+      EstadoProceso = 1;
+      AVISOT("ATENCION_NoA", "En FactoresDiagramas");
+      return;
+    }
+    const int s = x.componenteTens;
+    const bool valido = tipo == "BNRE" ? (s >= 1 && s <= 6) : (s == 1 || s == 2 || s == 3 || s == 6);
+    if (valido) componente = ComponentesTension[s - 1];
+    eje = 'y';
+    uniforme = tipo == "BNAE" ? 1 : 0;
+  } else if (mapa == "DESP") {
+    componente = std::to_string(x.componenteDesp);
+    eje = 'y';
+    uniforme = 0;
+  } else {
+    AVISOT("ATENCION_NoA", " Función: " + mapa + " no implementada");
+  }
+}
+
+void DatosLeyes(std::string_view funcion, std::string_view componente, int elemento, int estado,
+                int n, float* valores, int punto) {
+  for (int j = 0; j < n; ++j) valores[j] = 0.0f;
+  std::string tipo;
+  if (!tipoElemento(elemento, tipo)) {
+    ErrorIrrecuperable("DatosLeyes");
+    return;
+  }
+  const std::string f = cuatro(funcion), c = cuatro(componente);
+  auto todos = [&](double v) {
+    for (int j = 0; j < n; ++j) valores[j] = static_cast<float>(v);
+  };
+  if (f == "ESFU") {
+    if (!HayLeyesEsfuerzos()) {
+      AVISOT("SEGUIR", "En DatosLeyes: Leyes de esfuerzos no calculadas. Se calculan");
+      CalculoLeyesEsfuerzos("Todos");
+      if (EstadoProceso != 0) return;
+    }
+    int k = 0;
+    for (int i = 0; i < 6; ++i)
+      if (c == ComponentesEsfuerzo[i]) k = i + 1;
+    if (c == "DEDN" && tipo == "BNAE") k = 2;
+    if (k == 0) {
+      AVISOT("ATENCION_NoA", "En DatosLeyes. Leyes de esfuerzos tipo: " + c + " no implementadas");
+      return;
+    }
+    double v[6], x = 0;
+    for (int j = 1; j <= n; ++j) {
+      for (double& w : v) w = 0.0;
+      ValorLeyEsfs(elemento, estado, j, kPuntosLey, v, x);
+      valores[j - 1] = static_cast<float>(v[k - 1]);
+    }
+  } else if (f == "TENS") {
+    if (!HayLeyesTensiones()) {
+      AVISOT("SEGUIR", "En Datos leyes; Tensiones no calculadas. Se calculan ahora");
+      CalculoLeyesTensiones("Todos");
+      if (EstadoProceso != 0) return;
+    }
+    int k = 0;
+    for (int i = 0; i < 6; ++i)
+      if (c == ComponentesTension[i]) k = i + 1;
+    if (k == 0) {
+      AVISOT("ATENCION_NoA", "En Datos Leyes: Tensiones tipo: " + c + " no implementadas");
+      return;
+    }
+    if (punto < -2 || punto > 4) return;
+    double v[24], x = 0;
+    for (int j = 1; j <= n; ++j) {
+      for (double& w : v) w = 0.0;
+      double r = 0.0;
+      if (punto >= 1) {
+        ValorLeyTens(elemento, estado, j, kPuntosLey, 4, v, x);
+        r = v[(k - 1) + 6 * (punto - 1)];
+      } else {
+        ValorLeyTens(elemento, estado, j, kPuntosLey, 2, v, x);
+        const double mx = v[k - 1], mn = v[k - 1 + 6];
+        r = punto == -1 ? mx : punto == -2 ? mn : (std::fabs(mn) > std::fabs(mx) ? mn : mx);
+      }
+      valores[j - 1] = static_cast<float>(r);
+    }
+  } else if (f == "GEOM" || f == "CARG") {
+    return;
+  } else if (f == "PROP" || f == "MATE") {
+    int e[32] = {};
+    double d[24] = {};
+    std::string t;
+    if (Inf_elems(elemento, f == "PROP" ? "PROE" : "PROM", e, d, t) != 0) {
+      ErrorIrrecuperable("DatosLeyes");
+      return;
+    }
+    const int k = std::clamp(std::atoi(c.c_str()), 1, f == "PROP" ? 22 : 8);
+    todos(d[k - 1]);
+  } else if (f == "REST") {
+    int ival = 0, r = 0, est = 0;
+    double rval = 0;
+    std::string t;
+    if (inf_rests(elemento, 0, "MRTE", ival, rval, t) != 0) {
+      ErrorIrrecuperable("DatosLeyes");
+      return;
+    }
+    if (ival < 1) return;
+    if (inf_rests(ival, 0, "RDRT", r, rval, t) != 0 || inf_rests(r, 0, "ESTR", est, rval, t) != 0) {
+      ErrorIrrecuperable("DatosLeyes");
+      return;
+    }
+    if (est != 1) return;
+    if (inf_rests(r, 0, "RESD", ival, rval, t) != 0) {
+      ErrorIrrecuperable("DatosLeyes");
+      return;
+    }
+    todos(rval);
+  } else if (f == "DESP") {
+    int nn[32] = {};
+    double d[24] = {};
+    std::string t;
+    if (Inf_elems(elemento, "NUDS", nn, d, t) != 0) {
+      ErrorIrrecuperable("DatosLeyes");
+      return;
+    }
+    const int k = std::atoi(c.c_str());
+    double w[2] = {0, 0};
+    for (int i = 0; i < 2; ++i) {
+      double u[6] = {};
+      int m = 0;
+      if (inf_desp(nn[i], estado, "DESN", &m, u) != 0) {
+        ErrorIrrecuperable("DatosLeyes");
+        return;
+      }
+      w[i] = (k >= 1 && k <= 6) ? u[k - 1] : std::sqrt(u[0] * u[0] + u[1] * u[1] + u[2] * u[2]);
+    }
+    for (int j = 1; j <= n; ++j)
+      valores[j - 1] = static_cast<float>(n > 1 ? w[0] + (j - 1) * (w[1] - w[0]) / (n - 1) : w[0]);
+  } else if (f == "SELE") {
+    // The shown or selected element keeps the colours the model gives it: nothing to say.
+    return;
+  } else {
+    AVISOT("SEGUIR", "En DatosLeyes: Funciones tipo: " + f + " no implementadas");
+  }
+}
+
+void DiagramaElemento(std::string_view modo, int estado, int elemento) {
+  const auto& o = OpcionesDibujo;
+  const auto& e = EstadoInterfaz;
+  if (mismaPalabra(e.TipoMapa, "GEOM")) return;
+  const bool graduadas = mismaPalabra(modo, "LineasGraduadas"), lineales = mismaPalabra(modo, "DiagramasLineales"),
+             solidos = mismaPalabra(modo, "DiagramasSolidos"), activos = mismaPalabra(modo, "Activos");
+  if ((graduadas && (!e.modeloLineas || !o.LineasGraduadas)) || (lineales && !o.DiagramasLineales) ||
+      (solidos && !o.DiagramasSolidos) || !(o.LineasGraduadas || o.DiagramasLineales || o.DiagramasSolidos))
+    return;
+  if (activos && o.LineasGraduadas && e.modeloSolido) return;
+  std::string funcion, componente = "    ";
+  char eje = 'y';
+  int uniforme = 1;
+  FactoresDiagramas(elemento, funcion, componente, eje, uniforme);
+  if (EstadoProceso != 0 || funcion == "SELE") return;
+  const int N = (o.DiagramasSolidos && uniforme) ? 2 : kPuntosLey;
+  // The element: its kind, ends (moved with the deformed shape), length and reference vector.
+  std::string tipo;
+  int nn[32] = {};
+  double d[24] = {};
+  std::string t;
+  float P1[3], P2[3];
+  // Only bars carry diagrams.
+  if (!tipoElemento(elemento, tipo)) {
+    ErrorIrrecuperable("DiagramaElemento");
+    return;
+  }
+  if (tipo != "BNAE" && tipo != "BNRE") return;
+  const capas::Nudos* nudos = nudosDiagrama();
+  const double def = ExtensionModelo.FactorDeformada;
+  if (!nudos || Inf_elems(elemento, "NUDS", nn, d, t) != 0 ||
+      !nudos->punto(nn[0], estado, def, P1) || !nudos->punto(nn[1], estado, def, P2) ||
+      Inf_elems(elemento, "LONG", nn, d, t) != 0) {
+    AVISOT("SEGUIR", "** ERROR ** en representación de Diagramas");
+    EstadoProceso = 0;
+    return;
+  }
+  const double largo = d[0];
+  if (Inf_elems(elemento, "CADY", nn, d, t) != 0) {
+    AVISOT("SEGUIR", "** ERROR ** en representación de Diagramas");
+    EstadoProceso = 0;
+    return;
+  }
+  const float K[3] = {static_cast<float>(d[0]), static_cast<float>(d[1]), static_cast<float>(d[2])};
+  const double L = std::sqrt(std::pow(double(P2[0]) - P1[0], 2) + std::pow(double(P2[1]) - P1[1], 2) +
+                             std::pow(double(P2[2]) - P1[2], 2));
+  // The frame is applied to the points on the way in, so that the segments and faces of every
+  // element stay in the drawing kit's batches.
+  capas::Marco M = capas::Marco::Elemento(P1, P2, K, elemento);
+  if (eje == 'z') M.giraX(90.0);
+  auto global = [&](double x, double h, float g[3]) {
+    const float l[3] = {static_cast<float>(x), static_cast<float>(h), 0.0f};
+    M.aplica(l, g);
+  };
+  const bool tension = funcion == "TENS" && (o.DiagramasLineales || o.DiagramasSolidos);
+  const float sigma = Diagramas.EscalaDiagrama, H = o.AlturaDiagramas;
+  std::vector<float> w(static_cast<size_t>(N));
+  std::vector<double> xs(static_cast<size_t>(N));
+  for (int j = 0; j < N; ++j) xs[static_cast<size_t>(j)] = j * L / (N - 1);
+  // The style this call draws: a style word its own, "Activos" the first switched on.
+  const int estilo = graduadas ? 1 : lineales ? 2 : solidos ? 3
+                   : o.LineasGraduadas ? 1 : o.DiagramasLineales ? 2 : 3;
+  for (int pasada = 0; pasada < (tension ? 2 : 1); ++pasada) {
+    const int punto = tension ? -1 - pasada : 0;
+    DatosLeyes(funcion, componente, elemento, estado, N, w.data(), punto);
+    if (EstadoProceso != 0) return;
+    float a[3], b[3], c[3], q[3];
+    for (int j = 0; j + 1 < N; ++j) {
+      const double x0 = xs[static_cast<size_t>(j)], x1 = xs[static_cast<size_t>(j) + 1];
+      const float w0 = w[static_cast<size_t>(j)], w1 = w[static_cast<size_t>(j) + 1];
+      const int colores[2] = {colorDe(w0), colorDe(w1)};
+      if (estilo == 1) {
+        global(x0, 0, a);
+        global(x1, 0, b);
+        kvM_Segmento(1, colores, a, b, H);
+        continue;
+      }
+      if (estilo == 2) {
+        if (j == 0) {
+          global(0, 0, a);
+          global(0, sigma * w0, b);
+          kvM_Segmento(1, colores, a, b, 0.5f * H);
+        } else {
+          const int mismos[2] = {colores[1], colores[1]};
+          global(x0, 0, a);
+          global(x0, sigma * w0, b);
+          kvM_Segmento(1, mismos, a, b, 0.25f * H);
+        }
+        if (j == N - 2) {
+          global(x1, 0, a);
+          global(x1, sigma * w1, b);
+          kvM_Segmento(1, colores, a, b, 0.5f * H);
+        }
+        global(x0, sigma * w0, a);
+        global(x1, sigma * w1, b);
+        kvM_Segmento(1, colores, a, b, 0.5f * H);
+        if (!e.modeloSolido) {
+          const int barra[2] = {o.ColorElementos, o.ColorElementos};
+          global(x0, 0, a);
+          global(x1, 0, b);
+          kvM_Segmento(1, barra, a, b, o.AnchoElementos);
+        }
+        continue;
+      }
+      global(x0, 0, a);
+      global(x1, 0, b);
+      global(x1, sigma * w1, c);
+      global(x0, sigma * w0, q);
+      const float coor[12] = {a[0], b[0], c[0], q[0], a[1], b[1], c[1], q[1], a[2], b[2], c[2], q[2]};
+      const int cs[4] = {colores[0], colores[1], colores[1], colores[0]};
+      int& solido = EstadoInterfaz.modeloSolido;
+      const int antes = solido;
+      solido = 1;
+      kvM_Poligono(cs, coor, 4, 4, 0, "");
+      solido = antes;
+      if (!e.modeloSolido) {
+        const int barra[2] = {o.ColorElementos, o.ColorElementos};
+        kvM_Segmento(1, barra, a, b, H);
+      }
+    }
+    if (o.ValoresResultados) {
+      const float alto = estilo == 1 ? 0.0f : sigma;
+      if (N == 2) {
+        const float l[3] = {static_cast<float>(L / 2), 0.0f, 0.0f};
+        capas::rotula(&M, l, 0.5f * (w[0] + w[1]));
+      } else {
+        const int medio = N / 2;
+        const float lm[3] = {static_cast<float>(xs[static_cast<size_t>(medio)]), alto * w[static_cast<size_t>(medio)], 0};
+        if (tipo != "BNAE") {
+          const float l1[3] = {static_cast<float>(0.05 * largo), alto * w[0], 0};
+          capas::rotula(&M, l1, w[0]);
+        }
+        capas::rotula(&M, lm, w[static_cast<size_t>(medio)]);
+        if (tipo != "BNAE") {
+          const float lN[3] = {static_cast<float>(xs.back() - 0.1 * largo), alto * w.back(), 0};
+          capas::rotula(&M, lN, w.back());
+        }
+      }
+    }
+  }
+}
+
+}  // namespace korvane
