@@ -145,5 +145,38 @@ TEST_F(Programa, LoadArrowEndsAtItsNodeAndGoesWhenTheLoadsAreHidden) {
     for (int dy = -4; dy <= 4; ++dy) EXPECT_TRUE(igual(p.en(x, y + dy), q.en(x, y + dy))) << x;
 }
 
+// The axial forces of state 1 as line diagrams (40120 analysis, 40131 axial map, 40299 line
+// diagrams): beside each column the diagram's pixels lie within max(D / 5, 50 pixels) = 50
+// pixels of the column's projected line, and some stand clear of it.
+TEST_F(Programa, AxialDiagramsStandWithinFiftyPixelsOfTheirColumns) {
+  ASSERT_EQ(ejecuta("40300\n40505\nsin.png\n40120\n40131\n40299\n40505\naxiles.png\n"), 0);
+  const Decodificada g = leePNG(dir / "sin.png");
+  const Decodificada p = leePNG(dir / "axiles.png");
+  ASSERT_EQ(p.ancho, 800);
+  ASSERT_EQ(g.ancho, 800);
+  const double tam = 9.0 / 798.6;  // as in the axes' picture: the box centre (3, 2) mid-pane
+  const double pixel = std::max(0.4 * 5 / 5, 50 * tam) / tam;  // D = 2: 50 px rule
+  EXPECT_NEAR(pixel, 50, 1e-9);
+  for (double xm : {0.0, 6.0}) {
+    const double xc = 798 / 2.0 + (xm - 3) / tam;
+    int fuera = 0, cerca = 0;
+    // Rows along the middle of the column, off its ends and their symbols.
+    for (double ym = 1.0; ym <= 3.0; ym += 0.05) {
+      const int y = p.alto - 1 - static_cast<int>(598 / 2.0 + (ym - 2) / tam);
+      for (int x = 0; x < p.ancho; ++x) {
+        // The other column's side, and the range's legend at the right edge.
+        if (std::abs(x - xc) > 300 || x >= 700) continue;
+        const bool nuevo = !igual(p.en(x, y), g.en(x, y), 8);
+        if (!nuevo) continue;
+        const double d = std::fabs(x + 0.5 - xc);
+        if (d > 52) ++fuera;
+        if (d > 5 && d <= 52) ++cerca;
+      }
+    }
+    EXPECT_EQ(fuera, 0) << xm;
+    EXPECT_GT(cerca, 20) << xm;
+  }
+}
+
 }  // namespace
 }  // namespace korvane::prueba
