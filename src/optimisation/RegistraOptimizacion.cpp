@@ -20,6 +20,10 @@ void ordenDiseno(std::string_view palabra, std::string_view nombre) {
   EstadoProceso = 0;
   // The interactive control of a run is asked for again by each run.
   controlEjecucion.REPFU = 0;
+  // The history graphs of the run: one function window beside the model.
+  DefVentanasFunciones("PMNL");
+  if (EstadoProceso != 0) return;
+  ActivaVentanasFunciones();
   MP_OPTIM(palabra, EstadoProceso);
 }
 

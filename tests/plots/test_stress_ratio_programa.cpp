@@ -1,0 +1,104 @@
+// The stress-ratio command run in the program, headless, on the two-bar bracket: bar 1 (node 1
+// to 3, 400 in) carries -13,333.3 lb and bar 2 (node 2 to 3, 500 in) 16,666.7 lb whatever the
+// areas, so one iteration reaches the fully stressed design A = |N| / 25,000. The command opens
+// the function window, and every cycle of the run records a row of the objective's history.
+#include <cmath>
+#include <filesystem>
+#include <string>
+
+#include "frame/frame_prueba.h"
+#include "memory/memory.h"
+#include "optdata/optdata.h"
+#include "platform/gl/gl.h"
+#include "platform/images/images.h"
+#include "platform/kit/kit.h"
+#include "plots/plots.h"
+#include "view/view.h"
+
+namespace {
+
+namespace kv = korvane;
+namespace kit = korvane::kit;
+using prueba::Frame;
+
+class SrPrograma : public Frame {
+ protected:
+  void SetUp() override {
+    Frame::SetUp();
+    ::setenv("KORVANE_RAIZ", (dir / "raiz").c_str(), 1);
+    prueba::escribe(dir / "mensula.kvz", prueba::lee(std::string(KORVANE_TEST_DATA) + "/optimisation/mensula.kvz"));
+    // The design's arrays (the variable transformation asks 2,000,000 words) need more than
+    // the frame tests' small store.
+    kv::PalabrasAlmacen = 4000000;
+    kv::EnlazaSubsistemas();
+    ASSERT_EQ(kv::IniKorvane(), 0) << ultimaCaja();
+    kv::ArchivoDatos = (dir / "mensula.kvz").string();
+    kv::EstadoProceso = -5;
+    orden(40145);
+    ASSERT_EQ(kv::EstadoProceso, 0) << prueba::lee(dir / "mensula.avs") << prueba::lee(dir / "mensula.err");
+  }
+  void TearDown() override {
+    if (HasFailure() && kv::Mp_Ventanas.hFuncion[0] > 0) {
+      kv::gl::Imagen im;
+      if (kv::gl::imagenVentana(kv::Mp_Ventanas.hFuncion[0], im))
+        kv::imagenes::escribeImagen(im, "fallo_SrPrograma.png");
+    }
+    kv::CierreKorvane();
+    ::unsetenv("KORVANE_RAIZ");
+    Frame::TearDown();
+  }
+  // Row `fila` of the objective's history.
+  static float evfobj(int fila) {
+    kv::ParPropietarioMD par(kv::kPrefDiseno1, kv::kPrefDiseno2);
+    int p = 0;
+    if (!par.ok() || kv::BUSCA("EVFOBJ", p) != 0) return NAN;
+    return kv::realMD(p + fila - 1);
+  }
+};
+
+TEST_F(SrPrograma, WeightHistoryAndPaneFive) {
+  kit::fijaEntrada("40156\n40124\n");
+  kv::BucleMensajes();
+  const auto& m = kv::Mp_Ventanas;
+  ASSERT_EQ(m.funcionesDefinidas, 1);
+  ASSERT_EQ(m.iFCount, 1);
+  const int v = m.hFuncion[0];
+  ASSERT_TRUE(kit::existeVentana(v));
+  // The first row is the design of the data (both areas 1 in2): W = 0.1 (400 + 500) = 90 lb;
+  // the last the fully stressed design, W = rho sum |N| L / sigma
+  // = 0.1 (13,333.33 x 400 + 16,666.67 x 500) / 25,000 = 54.6667 lb.
+  ASSERT_GE(kv::NITFUN, 2);
+  EXPECT_NEAR(evfobj(1), 90.0, 1e-4);
+  const double w = 0.1 * (13333.333333 * 400 + 16666.666667 * 500) / 25000;
+  EXPECT_NEAR(evfobj(kv::NITFUN), w, 1e-4 * w);
+  // The window's picture: the objective's curve in ROJO-M in pane 5, from row 1 to row 2.
+  kv::gl::Imagen im;
+  ASSERT_EQ(kv::gl::WglSelect(1, v, 2), 0);
+  ASSERT_TRUE(kv::gl::imagenVentana(v, im)) << kv::gl::ultimoError();
+  const auto& p = kv::PanelesGraficas;
+  const int c = kv::ROJO_M;
+  const int r = static_cast<int>(std::lround(kv::TablaColores.R[c] * 255)),
+            g = static_cast<int>(std::lround(kv::TablaColores.G[c] * 255)),
+            b = static_cast<int>(std::lround(kv::TablaColores.B[c] * 255));
+  int puntos = 0, xi = im.ancho, xf = -1, yi = 0, yf = 0;
+  for (int y = static_cast<int>(p.y0[4]); y < static_cast<int>(p.y1[4]) && y < im.alto; ++y)
+    for (int x = static_cast<int>(p.x0[4]); x < static_cast<int>(p.x1[4]) && x < im.ancho; ++x) {
+      const auto* q = im.pixel(x, im.alto - 1 - y);
+      if (std::abs(q[0] - r) > 3 || std::abs(q[1] - g) > 3 || std::abs(q[2] - b) > 3) continue;
+      ++puntos;
+      if (x < xi) xi = x, yi = y;
+      if (x > xf) xf = x, yf = y;
+    }
+  // Where the two rows lie by hand: x 1 .. XMAXF 10 with a quarter of the span on each side;
+  // y over the adaptive range 0.8 x 54.67 .. 1.2 x 90 with 0.175 of the span on each side.
+  ASSERT_GT(puntos, 0);
+  const double y0 = 0.8 * w, y1 = 1.2 * 90.0, my = 0.175 * (y1 - y0);
+  auto px = [&](double x) { return p.x0[4] + (x - (1 - 2.25)) / (9 + 4.5) * (p.x1[4] - p.x0[4]); };
+  auto py = [&](double y) { return p.y0[4] + (y - (y0 - my)) / (y1 - y0 + 2 * my) * (p.y1[4] - p.y0[4]); };
+  EXPECT_NEAR(xi, px(1), 2.0);
+  EXPECT_NEAR(yi, py(90.0), 2.0);
+  EXPECT_NEAR(xf, px(2), 2.0);
+  EXPECT_NEAR(yf, py(w), 2.0);
+}
+
+}  // namespace
