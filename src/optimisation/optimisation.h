@@ -6,6 +6,9 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
+
+#include "solvers/solvers.h"
 
 namespace korvane {
 
@@ -245,5 +248,143 @@ void RegistraOptimizacion();
 
 // Position (from 1) of the first entry equal to the value, 0 when none.
 int IPOSVE(int n, std::span<const int> v, int valor);
+
+// ---- Sequential approximate optimisation -----------------------------------------------------
+//
+// Methods "DIAP" (the subproblem in the primal variables, by PMSQL or PMRCAD) and "DUAP" (its
+// dual by PMRCAD): every cycle evaluates the design once with its derivatives, approximates
+// objective and constraints by separable functions around it, bounds the moves, solves the
+// subproblem and tests convergence.
+
+// One complete approximate run; the end code in ICON(5): 0 converged, 1 ended without
+// convergence (the cycle limit, or the user chose to end), -5 oscillation or an interruption.
+void MP_OPTIM_APRO();
+// Deletes and creates the workspace of the approximate run (XO, FO, the move limits, the
+// approximation's or the dual's arrays); the history arrays (the asymptotes with the two last
+// expansion points, the multipliers) only with a fresh start, or when they are missing (after a
+// load). It creates the solver vectors first (ASMEOP).
+void ASMEAP(int IFRESH);
+// The solver vectors F, G, DF, DG and ACTI (every constraint active), created or zeroed.
+void ASMEOP();
+// The sizes, options and arrays a cycle works on, read from the store at each use.
+struct OpcionesLimites {
+  std::string LIMOV, TLIMS, TLIMS2, IMPLV;
+  double FACLV = 1, EXPLV = 1, MINI = 0, MINS = 0;
+};
+struct DatosCiclo {
+  std::string METO, ALGO;
+  int N = 0, M = 0, NVDIS = 0;
+  double *VOPT = nullptr, *F = nullptr, *XO = nullptr, *FO = nullptr, *XLV = nullptr,
+         *XUV = nullptr, *XUMI = nullptr, *XUMA = nullptr, *XAMI = nullptr, *XAMA = nullptr;
+  OpcionesLimites limites;
+  double INCV = 0, INCI = 0, INCV2 = 0, INCI2 = 0, ERFU = 0, ERVA = 0;
+  std::vector<int> tipo;            // per optimisation variable: the kind of its design variable
+  std::vector<std::string> texto;   // and its text (TXVD)
+};
+// Result 0, or 1 after the unrecoverable error naming REMESU.
+int REMESU(DatosCiclo& d);
+// The convergence test of a cycle: IVAR when no variable moved by more than ERVA of its size
+// (|x1 - x0| over the larger of |x0| and a thousandth of its range), else IFUN when the
+// objective changed by no more than ERFU of its mean; IFUN is left as it was when IVAR holds.
+void CONVER(int& IVAR, int& IFUN, const double* X1, const double* X0, double F1, double F0,
+            const double* XUV, const double* XLV, double ERVA, double ERFU, int N, int NITSUB,
+            int IFSAL, int IFEVD, bool listaVariaciones);
+// LTOR set true when the tower-code checks (LASCE) are on.
+void OPER_SUB();
+
+// The subproblem of a cycle: expansion point, move limits, the solver's workspace and the solve.
+// Result 0, or 1 when the user chose to end the run at a solver failure's question.
+int SUBPRO(DatosCiclo& d);
+int PRIMAL(std::string_view ALGO);
+void DUAL(std::string_view ALGO);
+
+// The move limits of a cycle (the fractions of the run's first cycle shrunk NITSUB - 1 times by
+// FACLV f^EXPLV, handed back): XUMI, XUMA and the solver's bounds XAMI, XAMA. tipo: the kind of
+// each variable's design variable (2 coordinates; 1, 3 and 0 take the section fractions). 0, or
+// 1 after the unrecoverable error naming LIMVAR.
+int LIMVAR(const OpcionesLimites& o, int N, const double* XO, const double* XLV, const double* XUV,
+           double* XUMI, double* XUMA, double* XAMI, double* XAMA, double& INCV, double& INCI,
+           double& INCV2, double& INCI2, const int* tipo, const std::string* texto, int IFSAL,
+           int IFERR);
+// A new run: the fractions and the last shrinking cycle are forgotten.
+void ReiniciaLimitesMovimiento();
+
+// The separable approximations at the solver's point VOPT (held inside XAMI, XAMA): the
+// approximate objective FA with DFA and constraints GA with DGA (N x M, variable index fastest),
+// exact in value and slope at the expansion point XO. IREQ 0 values and gradients, 1 values,
+// 2 gradients.
+void DIAPRO(int IREQ);
+struct DatosAproximacion {
+  std::string APRO, LIMOV;
+  int N = 0, M = 0, MMAX = 1, NITSUB = 0;
+  double P1 = 0, P2 = 0, PMIN = 0, PMAX = 0;
+  double *VOPT = nullptr, *XO = nullptr, *F = nullptr, *DF = nullptr, *G = nullptr, *DG = nullptr,
+         *FA = nullptr, *DFA = nullptr, *GA = nullptr, *DGA = nullptr, *XAMI = nullptr,
+         *XAMA = nullptr;
+  DatosDuales mma;  // the moving-asymptote arrays ("MMA ")
+};
+// Result 0, or 1 after the unrecoverable error naming ASMEDI.
+int ASMEDI(DatosAproximacion& a);
+// "SLA ", "SIA ", "SHA " (DG: MMAX x N, constraint index fastest).
+void DIASHA(bool valores, bool gradientes, std::string_view apro, int N, int M, int MMAX,
+            const double* x, const double* xo, double F, const double* DF, const double* G,
+            const double* DG, double& FA, double* DFA, double* GA, double* DGA);
+// "GPA " (P1 = P2 = PGPA) and "GHA " (P1 = PMIN, P2 = PMAX).
+void DIAGPA(bool valores, bool gradientes, double P1, double P2, int N, int M, int MMAX,
+            const double* x, const double* xo, double F, const double* DF, const double* G,
+            const double* DG, double& FA, double* DFA, double* GA, double* DGA);
+// "MMA ": the asymptotes and coefficients of the cycle (COEMMA, with primera) and the values.
+void COEMMA(const DatosDuales& d);
+void DIAMMA(bool valores, bool gradientes, bool primera, const DatosDuales& d, const double* x,
+            double& FA, double* DFA, double* GA, double* DGA);
+// A new subproblem: its first evaluation builds the moving-asymptote coefficients.
+void PreparaCoeficientesMMA();
+
+// ---- PMRCAD on the work store -----------------------------------------------------------------
+//
+// One step each of the solver on the exact problem (PMRC), on the approximated subproblem
+// (DIREVF: the bounds become 2N constraints) and on the dual of the approximation (DUALVF, the
+// multipliers MUL as variables, mu >= 0 as constraints). The code exchanged is INF.
+void PMRC();
+void DIREVF();
+void DUALVF();
+// "CREAR" (deleted when present, created again) or "BORRAR".
+void ASDIVF(std::string_view op);
+void ASDUVF(std::string_view op);
+// Every multiplier 1.0 and the identity as the normals of mu >= 0.
+void INDUVF();
+// PMRCAD's objective, gradient, constraints and normals from the problem's (DGEXACTO: DG of the
+// exact problem, MMAX x N, constraint index fastest; else DGA, N x M).
+void COPIVF(int NP1, int N, int M, int MV, const double* X, double F, const double* DF,
+            const double* G, const double* DG, int MMAX, bool exacto, double* FVF, double* DFVF,
+            double* GVF, double* DGVF, const double* LO1, const double* UP1, const double* LO2,
+            const double* UP2);
+// The listing of one step, level L (1 objective, 2 also variables and constraints, 3 also the
+// derivatives).
+void LISTVF(int nitopt, int N, int M, int NP1, int MV, const double* X, double F, const double* C,
+            const double* DF, const double* CN, int L, int unidad);
+
+// ---- What the approximate run calls of the other methods --------------------------------------
+//
+// The evaluation of the design and the steps between cycles belong to the dispatcher and to the
+// other methods; each member is one routine of theirs, and a test may put a stand-in. Empty, the
+// run stops saying that the step is not available.
+struct PasosAproximada {
+  std::function<void(int modo)> M_FUNCS;                // evaluation (1: with its set-up)
+  std::function<void()> intFUN, intDER;                 // F, G and DF, DG of the design
+  std::function<void()> imprime;                        // orders "IMPR", "BORR" and MPEFDA
+  std::function<void()> objetivo;                       // "FOBJ", "BORR", IFOB 1 and MPEFDA
+  std::function<void()> restricciones;                  // "REST", "IMPR", "BORR", MRESTI, MPEFDA
+  std::function<void(int&, int&, double&)> MREVRE;      // the constraint revision
+  std::function<void(int antes, int despues, int n, double cota)> StressRatio;
+  std::function<void(int primera, int& estado)> M_ESCD;  // design scaling
+  std::function<void(int init, int defmax, int& codigo)> MOSCILA;
+  std::function<void()> RepMF, RefrescoFunciones;       // redraws
+};
+extern PasosAproximada pasosAproximada;
+// The run flags of the optimisation (program-wide; reset by the frame at start-up and at every
+// load): an evaluation of F and G is due before the next derivatives; the evaluation set-up was
+// done.
+extern int IEVPEN, IPREPA;
 
 }  // namespace korvane

@@ -1,0 +1,444 @@
+// The sequential approximate optimisation: the run of cycles (MP_OPTIM_APRO), its workspace
+// (ASMEAP, and the solver vectors of ASMEOP), the data of a cycle (REMESU), the convergence
+// test (CONVER) and the switch of the bolt sizing (OPER_SUB).
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "files/files.h"
+#include "frame/frame.h"
+#include "memory/memory.h"
+#include "optdata/opciones.h"
+#include "optimisation/optimisation.h"
+#include "platform/rt/formato.h"
+#include "plots/plots.h"
+#include "platform/rt/globals.h"
+#include "platform/rt/texto.h"
+#include "platform/rt/unidades.h"
+#include "solvers/solvers.h"
+
+namespace korvane {
+
+int IEVPEN = 1, IPREPA = 0;
+PasosAproximada pasosAproximada = [] {
+  PasosAproximada p;
+  p.RefrescoFunciones = [] { RefrescoFunciones(); };
+  return p;
+}();
+
+namespace {
+
+std::string libre(std::initializer_list<rt::Valor> v) { return rt::listaLibre(v); }
+
+bool existe(std::string_view n) {
+  int e = 0;
+  return EXISTE(n, e) == 0 && e == 1;
+}
+
+// An array of the given type and shape: zeroed when it is there with that shape, else created
+// anew.
+bool creaOLimpia(std::string_view nombre, std::string_view tipo, int n1, int n2 = 1) {
+  n1 = std::max(1, n1);
+  n2 = std::max(1, n2);
+  int p = 0;
+  if (existe(nombre)) {
+    int a = 0, b = 0, c = 0, palabras = 0;
+    std::string t;
+    if (TAMANO(nombre, a, b, c, t, palabras) != 0) return false;
+    if (a == n1 && b == n2 && c == 1 && mismaPalabra(t.substr(0, 1), tipo.substr(0, 1)))
+      return LIMPIA(nombre) == 0;
+    if (BORRA(nombre) != 0) return false;
+  }
+  return CREA_0(nombre, tipo, n1, n2, 1, p) == 0;
+}
+
+// Whether the array is there with n1 elements.
+bool conTamano(std::string_view nombre, int n1) {
+  if (!existe(nombre)) return false;
+  int a = 0, b = 0, c = 0, palabras = 0;
+  std::string t;
+  return TAMANO(nombre, a, b, c, t, palabras) == 0 && a * b * c == std::max(1, n1);
+}
+
+bool borraSiEsta(std::initializer_list<const char*> nombres) {
+  for (const char* n : nombres)
+    if (existe(n) && BORRA(n) != 0) return false;
+  return true;
+}
+
+// A missing step of another method: the run stops saying so.
+bool disponible(bool hay, std::string_view paso) {
+  if (hay) return true;
+  diseno::NoDisponible(paso, "MP_OPTIM_APRO");
+  return false;
+}
+
+bool ponTexto(std::string_view nombre, std::string_view valor) {
+  if (!existe(nombre)) {
+    int p = 0;
+    if (CREA(nombre, "A4", 1, 1, 1, p) != 0) return false;
+  }
+  return diseno::escA(nombre, valor);
+}
+
+void redibuja(std::string_view cabg, std::string_view refu) {
+  if (!ponTexto("CABG", cabg) || !ponTexto("REFU", refu)) return ErrorIrrecuperable("MP_OPTIM_APRO");
+  if (pasosAproximada.RepMF) pasosAproximada.RepMF();
+}
+
+void refresca(std::string_view refu) {
+  if (!ponTexto("REFU", refu)) return ErrorIrrecuperable("MP_OPTIM_APRO");
+  if (pasosAproximada.RefrescoFunciones) pasosAproximada.RefrescoFunciones();
+}
+
+// The progress of a cycle: the dialog, the iteration and objective in field 3 and the elapsed
+// time in field 1 of the status bar.
+void muestraProgreso(int ciclo, int maxs, double fobj) {
+  dia_Progreso(ciclo, maxs, static_cast<float>(fobj), static_cast<float>(fobj), "    ");
+  BarraEstado(3, "TEXTO",
+              rt::formatea1("'Iter: ',I4,', Fobj = ',G15.6", {static_cast<long long>(ciclo), fobj}));
+  int h = 0, m = 0, s = 0, ms = 0;
+  Cronometro("TIEMPO", h, m, s, ms);
+  BarraEstado(1, "TEXTO",
+              rt::formatea1("'T-CPU: ',I3,':',I2,':',I2,'.',I3",
+                            {static_cast<long long>(h), static_cast<long long>(m),
+                             static_cast<long long>(s), static_cast<long long>(ms)}));
+}
+
+}  // namespace
+
+void OPER_SUB() {
+  diseno::ParDiseno par;
+  if (!existe("LASCE")) return;
+  bool lasce = false;
+  if (LECMDL1("LASCE", lasce) != 0) return ErrorIrrecuperable("OPER_SUB");
+  if (lasce && ESCMDL1("LTOR", true) != 0) ErrorIrrecuperable("OPER_SUB");
+}
+
+void ASMEOP() {
+  diseno::ParDiseno par;
+  int icon = 0;
+  if (BUSCA("ICON", icon) != 0) return ErrorIrrecuperable("ASMEOP");
+  const int M = enteroMD(icon), N = enteroMD(icon + 2), mmax = std::max(1, M);
+  if (!creaOLimpia("F", "D", 1) || !creaOLimpia("G", "D", mmax) || !creaOLimpia("DG", "D", mmax, N + 1) ||
+      !creaOLimpia("DF", "D", N + 1) || !creaOLimpia("ACTI", "L", mmax + 5))
+    return ErrorIrrecuperable("ASMEOP");
+  int p = 0;
+  if (BUSCA("ACTI", p) != 0) return ErrorIrrecuperable("ASMEOP");
+  for (int j = 0; j < M; ++j) logicoMD(p + j) = 1;
+}
+
+void ASMEAP(int IFRESH) {
+  diseno::ParDiseno par;
+  int icon = 0;
+  std::string meto, apro;
+  if (BUSCA("ICON", icon) != 0 || LECMDA1("METO", meto) != 0 || LECMDA1("APRO", apro) != 0)
+    return ErrorIrrecuperable("ASMEAP");
+  const int M = enteroMD(icon), N = enteroMD(icon + 2);
+  const bool diap = mismaPalabra(meto, "DIAP"), mma = mismaPalabra(apro, "MMA");
+  // The history of the asymptotes and of the multipliers goes on from run to run; a fresh
+  // start, or a history that is missing (a model was loaded since) or of other sizes, makes it
+  // anew.
+  const bool frescaMMA = IFRESH != 0 || !conTamano("LMM", N) || !conTamano("UMM", N) ||
+                         !conTamano("XO1", N) || !conTamano("XO2", N);
+  const bool frescaDual = IFRESH != 0 || !conTamano("MUL", M) || !conTamano("LG", 1) || !conTamano("DLG", M);
+  bool ok = borraSiEsta({"W2MM", "W1MM", "AUXQ", "AUXP", "RGMM", "QGMM", "PGMM", "RFMM", "QFMM", "PFMM"}) &&
+            (!frescaMMA || borraSiEsta({"XO2", "XO1", "UMM", "LMM"})) && borraSiEsta({"XAMA", "XAMI"}) &&
+            borraSiEsta({"XUMA", "XUMI"}) && borraSiEsta({"FO", "XO"}) &&
+            (!frescaDual || borraSiEsta({"DLG", "LG", "MUL"})) &&
+            borraSiEsta({"DGA", "GA", "DFA", "FA"});
+  if (!ok) return ErrorIrrecuperable("ASMEAP");
+  ASMEOP();
+  if (EstadoProceso != 0) return;
+  int p = 0;
+  auto crea = [&](const char* n, int n1, int n2 = 1) {
+    return ok = ok && CREA_0(n, "D", std::max(1, n1), std::max(1, n2), 1, p) == 0;
+  };
+  if (diap) {
+    crea("FA", 1);
+    crea("DFA", N);
+    crea("GA", M);
+    crea("DGA", N, M);
+  } else if (frescaDual) {
+    // The multipliers of the dual (the history of a dual run, kept while its sizes hold).
+    crea("MUL", M);
+    crea("LG", 1);
+    crea("DLG", M);
+  }
+  crea("XO", N);
+  crea("FO", 1);
+  for (const char* n : {"XUMI", "XUMA", "XAMI", "XAMA"}) crea(n, N);
+  if (mma) {
+    if (frescaMMA)
+      for (const char* n : {"LMM", "UMM", "XO1", "XO2"}) crea(n, N);
+    crea("PFMM", N);
+    crea("QFMM", N);
+    crea("RFMM", 1);
+    crea("PGMM", N, M);
+    crea("QGMM", N, M);
+    crea("RGMM", M);
+    if (!diap) {
+      crea("AUXP", N);
+      crea("AUXQ", N);
+    }
+    crea("W1MM", N);
+    crea("W2MM", N);
+  }
+  if (!ok) ErrorIrrecuperable("ASMEAP");
+}
+
+int REMESU(DatosCiclo& d) {
+  diseno::ParDiseno par;
+  auto falla = [] {
+    ErrorIrrecuperable("REMESU");
+    return 1;
+  };
+  d = DatosCiclo{};
+  int icon = 0, icpd = 0;
+  if (BUSCA("ICON", icon) != 0 || BUSCA("ICPD", icpd) != 0) return falla();
+  d.M = enteroMD(icon);
+  d.N = enteroMD(icon + 2);
+  d.NVDIS = enteroMD(icpd + 2);
+  OpcionesLimites& o = d.limites;
+  if (LECMDA1("METO", d.METO) != 0 || LECMDA1("ALGO", d.ALGO) != 0 || LECMDA1("LIMOV", o.LIMOV) != 0 ||
+      LECMDA1("TLIMS", o.TLIMS) != 0 || LECMDA1("TLIMS2", o.TLIMS2) != 0 ||
+      LECMDA1("IMPLV", o.IMPLV) != 0 || LECMDD1("INCV", d.INCV) != 0 || LECMDD1("INCI", d.INCI) != 0 ||
+      LECMDD1("INCV2", d.INCV2) != 0 || LECMDD1("INCI2", d.INCI2) != 0 ||
+      LECMDD1("FACLV", o.FACLV) != 0 || LECMDD1("EXPLV", o.EXPLV) != 0 || LECMDD1("MINI", o.MINI) != 0 ||
+      LECMDD1("MINS", o.MINS) != 0 || LECMDD1("ERFU", d.ERFU) != 0 || LECMDD1("ERVA", d.ERVA) != 0)
+    return falla();
+  const int N = d.N;
+  std::vector<int> indv(static_cast<std::size_t>(std::max(N, 1)), 0);
+  if (N > 0 && LECMDE("INDV", std::span<int>(indv.data(), static_cast<std::size_t>(N))) != 0) return falla();
+  // Kind and text of each optimisation variable's design variable.
+  int ivdis = 0, n1 = 0, n2 = 0, n3 = 0, palabras = 0;
+  std::string tipo;
+  if (BUSCA("I_VDIS", ivdis) != 0 || TAMANO("I_VDIS", n1, n2, n3, tipo, palabras) != 0) return falla();
+  std::vector<std::string> txvd;
+  if (existe("TXVD") && LECMDA("TXVD", txvd, 8) != 0) return falla();
+  d.tipo.assign(static_cast<std::size_t>(N), 0);
+  d.texto.assign(static_cast<std::size_t>(N), std::string(8, ' '));
+  for (int i = 0; i < N; ++i) {
+    const int k = indv[static_cast<std::size_t>(i)];
+    if (k >= 1 && k <= n1) d.tipo[static_cast<std::size_t>(i)] = enteroMD(ivdis + k - 1);
+    if (k >= 1 && k <= static_cast<int>(txvd.size())) d.texto[static_cast<std::size_t>(i)] = txvd[static_cast<std::size_t>(k - 1)];
+  }
+  bool ok = true;
+  auto pos = [&](const char* n) -> double* {
+    int p = 0;
+    if (!ok || BUSCA(n, p) != 0) {
+      ok = false;
+      return nullptr;
+    }
+    return &dobleMD(p);
+  };
+  d.VOPT = pos("VOPT");
+  d.F = pos("F");
+  d.XO = pos("XO");
+  d.FO = pos("FO");
+  d.XLV = pos("XLV");
+  d.XUV = pos("XUV");
+  d.XUMI = pos("XUMI");
+  d.XUMA = pos("XUMA");
+  d.XAMI = pos("XAMI");
+  d.XAMA = pos("XAMA");
+  return ok ? 0 : falla();
+}
+
+void CONVER(int& IVAR, int& IFUN, const double* X1, const double* X0, double F1, double F0,
+            const double* XUV, const double* XLV, double ERVA, double ERFU, int N, int NITSUB,
+            int IFSAL, int IFEVD, bool listaVariaciones) {
+  if (listaVariaciones && IFSAL != 0) {
+    rt::escribeLinea(IFSAL, "");
+    rt::escribeLinea(IFSAL, "");
+    rt::escribeLinea(IFSAL, rt::formatea1("' Variaciones de las variables de optimizacion.','Subp.',I4",
+                                          {static_cast<long long>(NITSUB)}));
+    rt::escribeLinea(IFSAL, " " + std::string(54, '='));
+    rt::escribeLinea(IFSAL, " Var.            xi           xoi         xi-xoi   %Var/x0i  %Var/inti");
+    rt::escribeLinea(IFSAL, " " + std::string(68, '-'));
+    for (int i = 0; i < N; ++i) {
+      const double dx = X1[i] - X0[i];
+      const double x0 = std::fabs(X0[i]) <= 1e-12 ? 1e-12 : X0[i];
+      const double rango = XUV[i] - XLV[i];
+      const double pr = std::fabs(rango) <= 1e-12 ? 0.0 : 100 * dx / rango;
+      rt::escribeLinea(IFSAL, rt::formatea1("1X,I4,3E14.6,2F11.3",
+                                            {static_cast<long long>(i + 1), X1[i], X0[i], dx, 100 * dx / x0, pr}));
+    }
+  }
+  auto satisfecho = [&](std::string_view donde) {
+    for (int u : {IFEVD, IFSAL}) {
+      if (u == 0) continue;
+      rt::escribeLinea(u, libre({std::string_view("Satisfecho el criterio de convergencia")}));
+      rt::escribeLinea(u, libre({donde}));
+    }
+  };
+  // The change of a variable against its own size: its value, or a thousandth of its range for
+  // a value near zero (a signed mean would divide by about zero, or turn negative and let any
+  // change pass).
+  IVAR = 1;
+  for (int i = 0; i < N; ++i) {
+    const double escala = std::max(std::fabs(X0[i]), 1e-3 * std::fabs(XUV[i] - XLV[i]));
+    const double dx = std::fabs(X1[i] - X0[i]);
+    const double d = escala > 0 ? dx / escala : (dx > 0 ? HUGE_VAL : 0.0);
+    if (!(d <= ERVA)) {
+      IVAR = 0;
+      break;
+    }
+  }
+  if (IVAR == 1) return satisfecho(" en las variables");
+  const double suma = F0 + F1;
+  const double d = suma != 0 ? std::fabs(2 * (F0 - F1) / suma) : (F0 == F1 ? 0.0 : HUGE_VAL);
+  IFUN = d <= ERFU ? 1 : 0;
+  if (IFUN == 1) satisfecho(" en la funcion objetivo");
+}
+
+void MP_OPTIM_APRO() {
+  diseno::ParDiseno par;
+  PasosAproximada& p = pasosAproximada;
+  if (!disponible(static_cast<bool>(p.M_FUNCS), "Evaluación del diseño (M_FUNCS)") ||
+      !disponible(p.intFUN && p.intDER, "Funciones y derivadas (intFUN, intDER)") ||
+      !disponible(p.imprime && p.objetivo && p.restricciones, "Procesador de evaluaciones (MPEFDA)") ||
+      !disponible(static_cast<bool>(p.MREVRE), "Revisión de restricciones (MREVRE)") ||
+      !disponible(static_cast<bool>(p.MOSCILA), "Control de oscilaciones (MOSCILA)"))
+    return;
+  auto falla = [](std::string_view rutina) {
+    dia_Progreso(1, 0, 0, 0, "    ");  // past its range: closed
+    if (EstadoProceso == 0) ErrorIrrecuperable(rutina);
+  };
+  int icon = 0, maxs = 0, nitsr1 = 0;
+  double maxvsr = 0, maxvp = 0;
+  std::string escalv;
+  if (BUSCA("ICON", icon) != 0 || LECMDE1("MAXS", maxs) != 0 || LECMDE1("NITSR1", nitsr1) != 0 ||
+      LECMDD1("MAXVSR", maxvsr) != 0 || LECMDA1("ESCALV", escalv) != 0 || LECMDD1("MAXVP", maxvp) != 0)
+    return falla("MP_OPTIM_APRO");
+  enteroMD(icon + 4) = -5;
+  NITSUB = 0;
+  ReiniciaLimitesMovimiento();
+  int codigo = 0;
+  p.MOSCILA(1, 4, codigo);
+  if (EstadoProceso != 0) return;
+  dia_Progreso(0, maxs, 0, 0, "    ");
+  // The phase of the run, closed on every way out.
+  TiemposFases("MPAPRO  ");
+  struct Fase {
+    ~Fase() { TiemposFases("MPAPRO  "); }
+  } fase;
+  double fobj = 0;
+  auto leeFobj = [&] {
+    if (LECMDD1("FOBJ", fobj) != 0) falla("MP_OPTIM_APRO");
+    return EstadoProceso == 0;
+  };
+  p.M_FUNCS(1);
+  if (EstadoProceso != 0) return;
+  IEVPEN = 0;
+  if (!leeFobj()) return;
+  int fin = -5;
+  bool convergio = false;
+  // IFUN keeps its value from cycle to cycle when the variables converge (no objective test).
+  int ivar = 0, ifun = 0;
+  const bool escalado = mismaPalabra(rellena(escalv, 4).substr(0, 2), "SI");
+  for (;;) {
+    muestraProgreso(NITSUB, maxs, fobj);
+    if (EstadoProceso != 0) return;  // interrupted: the dialog stays, ICON(5) at -5
+    int violada = 0, excesiva = 0;
+    double v = 0;
+    p.MREVRE(violada, excesiva, v);
+    if (EstadoProceso != 0) return;
+    bool stressRatio = false;
+    if (v < maxvsr && NITSUB > 0 && nitsr1 > 0) {
+      if (!disponible(static_cast<bool>(p.StressRatio), "Stress ratio (StressRatio)")) return;
+      p.StressRatio(IEVPEN, 1, nitsr1, 1.0);
+      if (EstadoProceso != 0) return;
+      IEVPEN = 0;
+      stressRatio = true;
+    }
+    if (escalado) {
+      if (stressRatio) {
+        p.MREVRE(violada, excesiva, v);
+        if (EstadoProceso != 0) return;
+      }
+      if (v < maxvp) {
+        if (!disponible(static_cast<bool>(p.M_ESCD), "Escalado del diseño (M_ESCD)")) return;
+        int estado = 0;
+        p.M_ESCD(0, estado);
+        if (EstadoProceso != 0) return;
+        IEVPEN = 0;
+      }
+    }
+    redibuja("SUBP", stressRatio ? " VF " : "IVF ");
+    if (EstadoProceso != 0) return;
+    if (IEVPEN) {
+      p.intFUN();
+      if (EstadoProceso != 0) return;
+      IEVPEN = 0;
+    }
+    p.intDER();
+    if (EstadoProceso != 0) return;
+    refresca("   S");
+    if (EstadoProceso != 0) return;
+    ++NITSUB;
+    if (IFEVD != 0) {
+      rt::escribeLinea(IFEVD, "");
+      rt::escribeLinea(IFEVD, "");
+      rt::escribeLinea(IFEVD, " -----------------");
+      rt::escribeLinea(IFEVD, rt::formatea1("' Subproblema ',I4", {static_cast<long long>(NITSUB)}));
+      rt::escribeLinea(IFEVD, " -----------------");
+    }
+    NITOPT = 0;
+    p.imprime();
+    if (EstadoProceso != 0) return;
+    DatosCiclo d;
+    if (REMESU(d) != 0) return;
+    const int usuario = SUBPRO(d);
+    if (EstadoProceso != 0) return;
+    if (usuario == 1) {
+      // The user chose to finish at a solver failure: the run ends here, without convergence.
+      fin = 1;
+      break;
+    }
+    p.objetivo();
+    if (EstadoProceso != 0) return;
+    if (REMESU(d) != 0) return;
+    std::string impvv;
+    if (LECMDA1("IMPVV", impvv) != 0) return falla("CONVER");
+    CONVER(ivar, ifun, d.VOPT, d.XO, *d.F, *d.FO, d.XUV, d.XLV, d.ERVA, d.ERFU, d.N, NITSUB, IFSAL,
+           IFEVD, mismaPalabra(rellena(impvv, 4), "SI"));
+    if (ivar == 1 || ifun == 1) {
+      p.restricciones();
+      if (EstadoProceso != 0) return;
+      p.MREVRE(violada, excesiva, v);
+      if (EstadoProceso != 0) return;
+      if (excesiva == 0) {
+        fin = 0;
+        convergio = true;
+        break;
+      }
+    } else if (NITSUB >= maxs) {
+      rt::escribeLinea(IFERR, libre({std::string_view(" **ERROR**")}));
+      rt::escribeLinea(IFERR, libre({std::string_view(" Numero maximo de subproblemas")}));
+      int respuesta = 0;
+      PreguntaSiNo({"**ERROR** Numero maximo de subproblemas", "Finalizar Si / No ?"}, 40, 2, respuesta);
+      // Either answer ends the run at the cycle limit, normally: its designs and listings stand.
+      fin = 1;
+      break;
+    } else {
+      p.MOSCILA(0, 0, codigo);
+      if (EstadoProceso != 0) return;
+      if (codigo == 11 || codigo == 13 || codigo == 21 || codigo == 22) {
+        fin = -5;
+        break;
+      }
+    }
+    p.M_FUNCS(1);
+    if (EstadoProceso != 0) return;
+    IEVPEN = 0;
+    if (!leeFobj()) return;
+  }
+  dia_Progreso(maxs + 1, maxs, 0, 0, "    ");
+  if (convergio) redibuja("RFAP", "IVFS");
+  if (BUSCA("ICON", icon) != 0) return ErrorIrrecuperable("MP_OPTIM_APRO");
+  enteroMD(icon + 4) = fin;
+}
+
+}  // namespace korvane

@@ -1,0 +1,236 @@
+// The subproblem of a cycle of the approximate optimisation: the expansion point, the move
+// limits, the solver's workspace and the solve in the primal variables (PMSQL or PMRCAD, with
+// restarts) or through the dual (PMRCAD on the dual function).
+#include <string>
+#include <vector>
+
+#include "files/files.h"
+#include "frame/frame.h"
+#include "memory/memory.h"
+#include "optdata/opciones.h"
+#include "optimisation/optimisation.h"
+#include "platform/rt/formato.h"
+#include "platform/rt/globals.h"
+#include "platform/rt/texto.h"
+#include "platform/rt/unidades.h"
+#include "solvers/solvers.h"
+
+namespace korvane {
+
+namespace {
+
+void errores(std::initializer_list<std::string> ls) {
+  for (const std::string& l : ls) rt::escribeLinea(IFERR, l);
+}
+std::string libre(std::initializer_list<rt::Valor> v) { return rt::listaLibre(v); }
+
+// Yes/No with two lines cut to the width: true when the user chose to finish.
+bool finalizar(std::string_view linea1, int ancho) {
+  int respuesta = 0;
+  PreguntaSiNo({std::string(linea1), "Finalizar Si / No ?"}, ancho, 2, respuesta);
+  return respuesta == 1;
+}
+
+int& icon5(bool& ok) {
+  static int nada = 0;
+  int p = 0;
+  if (BUSCA("ICON", p) != 0) {
+    ok = false;
+    return nada;
+  }
+  return enteroMD(p + 4);
+}
+
+// INF created when missing, and set.
+bool ponINF(int valor) {
+  int p = 0;
+  if (BUSCA("INF", p) != 0 && CREA("INF", "E", 1, 1, 1, p) != 0) return false;
+  enteroMD(p) = valor;
+  return true;
+}
+
+bool leeINF(int& valor) { return LECMDE1("INF", valor) == 0; }
+
+}  // namespace
+
+int SUBPRO(DatosCiclo& d) {
+  diseno::ParDiseno par;
+  if (IFSAL != 0) {
+    rt::escribeLinea(IFSAL, "");
+    rt::escribeLinea(IFSAL, "");
+    rt::escribeLinea(IFSAL, " -----------------------------------");
+    rt::escribeLinea(IFSAL, " Minimización de la función objetivo");
+    rt::escribeLinea(IFSAL, " -----------------------------------");
+  }
+  const int N = d.N;
+  *d.FO = *d.F;
+  for (int i = 0; i < N; ++i) d.XO[i] = d.VOPT[i];
+  if (LIMVAR(d.limites, N, d.XO, d.XLV, d.XUV, d.XUMI, d.XUMA, d.XAMI, d.XAMA, d.INCV, d.INCI,
+             d.INCV2, d.INCI2, d.tipo.data(), d.texto.data(), IFSAL, IFERR) != 0)
+    return 0;
+  PreparaCoeficientesMMA();
+  const std::string metodo = rellena(d.METO, 4), algoritmo = rellena(d.ALGO, 4);
+  if (mismaPalabra(metodo, "DIAP")) {
+    const bool pmrc = mismaPalabra(algoritmo, "PMRC"), pmsq = mismaPalabra(algoritmo, "PMSQ");
+    if (!pmrc && !pmsq) {
+      errores({" ** ERROR **", "    Algoritmo de Optimizacion no válido: " + algoritmo});
+      ErrorIrrecuperable("SUBPRO");
+      return 0;
+    }
+    if (pmrc)
+      ASDIVF("CREAR");
+    else
+      ASDIQL("CREAR", "APROXI");
+    if (EstadoProceso != 0) return 0;
+    const int fin = PRIMAL(algoritmo);
+    if (EstadoProceso != 0) return fin;
+    if (pmrc)
+      ASDIVF("BORRAR");
+    else
+      ASDIQL("BORRAR", "APROXI");
+    return fin;
+  }
+  if (mismaPalabra(metodo, "DUAP")) {
+    if (!mismaPalabra(algoritmo, "PMRC")) {
+      errores({" **ERROR**", " Algoritmo de Optimización no válido:" + algoritmo});
+      ErrorIrrecuperable("SUBPRO");
+      return 0;
+    }
+    ASDUVF("CREAR");
+    if (EstadoProceso != 0) return 0;
+    DUAL(algoritmo);
+    if (EstadoProceso != 0) return 0;
+    ASDUVF("BORRAR");
+    return 0;
+  }
+  errores({" ** ERROR **", "    Método de Optimización no válido: " + metodo});
+  ErrorIrrecuperable("SUBPRO");
+  return 0;
+}
+
+int PRIMAL(std::string_view ALGO) {
+  diseno::ParDiseno par;
+  const bool pmrc = mismaPalabra(ALGO, "PMRC"), pmsq = mismaPalabra(ALGO, "PMSQ");
+  if (!pmrc && !pmsq) {
+    errores({" ** ERROR **", "    Algoritmo *" + std::string(ALGO) + "* no implementado:"});
+    ErrorIrrecuperable("PRIMAL");
+    return 0;
+  }
+  int maxi = 0;
+  for (int r = 1;; ++r) {
+    bool ok = true;
+    icon5(ok) = -5;
+    if (!ok || !ponINF(-5) || LECMDE1("MAXI", maxi) != 0) {
+      ErrorIrrecuperable("PRIMAL");
+      return 0;
+    }
+    NITOPT = 0;
+    int c = 0;
+    for (;;) {
+      DIAPRO(c);
+      if (EstadoProceso != 0) return 0;
+      if (pmrc) {
+        DIREVF();
+        int inf = 0;
+        if (EstadoProceso != 0) return 0;
+        if (!leeINF(inf)) {
+          ErrorIrrecuperable("PRIMAL");
+          return 0;
+        }
+        if (inf == 0) {
+          c = 0;
+          continue;
+        }
+        if (inf == 1) return 0;
+        if (inf == 2) {
+          errores({"**Error**", libre({std::string_view("Numero maximo de iteraciones "),
+                                       std::string_view("para el subproblema:"), static_cast<long long>(maxi)})});
+          return finalizar("**ERROR** Numero maximo de iteraciones", 40) ? 1 : 0;
+        }
+        errores({" **ERROR**", libre({std::string_view(" Error *"), static_cast<long long>(inf),
+                                      std::string_view("* en algoritmo de")}),
+                 " optimizacion PMRC"});
+        return finalizar("**ERROR** En alg. de optimizacion PMRC", 40) ? 1 : 0;
+      }
+      DIREQL();
+      if (EstadoProceso != 0) return 0;
+      const int k = icon5(ok);
+      if (!ok) {
+        ErrorIrrecuperable("PRIMAL");
+        return 0;
+      }
+      if (k == -1 || k == -2 || k == 9) {
+        c = k == -1 ? 1 : k == -2 ? 2 : 0;
+        continue;
+      }
+      if (k == 0) return 0;
+      if ((k >= 1 && k <= 7) || (k >= 11 && k <= 17)) {
+        errores({" ** ERROR **", libre({std::string_view("    Error *"), static_cast<long long>(k),
+                                        std::string_view("* en algoritmo PMSQL")})});
+        if (r == 10) return finalizar("** ERROR ** En alg. de optimizacion PMSQL", 42) ? 1 : 0;
+        if (IFEVD != 0) {
+          for (int b = 0; b < 4; ++b) rt::escribeLinea(IFEVD, "");
+          rt::escribeLinea(IFEVD, "     " + std::string(49, '-'));
+          rt::escribeLinea(IFEVD, "     Continuacion (diseño inicial el último alcanzado)");
+          rt::escribeLinea(IFEVD, "     " + std::string(49, '-'));
+        }
+        break;  // the next start, from the design the solver reached
+      }
+      errores({" **ERROR**", libre({std::string_view(" Error *"), static_cast<long long>(k),
+                                    std::string_view("* en algoritmo de")}),
+               " optimizacion PMSQL"});
+      return finalizar("**ERROR** En alg. de optimizacion PMSQL", 40) ? 1 : 0;
+    }
+  }
+}
+
+void DUAL(std::string_view ALGO) {
+  diseno::ParDiseno par;
+  bool ok = true;
+  icon5(ok) = -5;
+  if (!ok || !ponINF(-5)) return ErrorIrrecuperable("DUAL  ");
+  if (!mismaPalabra(ALGO, "PMRC")) {
+    errores({" ** ERROR **", " Algoritmo no implementado:" + std::string(ALGO)});
+    return ErrorIrrecuperable("DUAL  ");
+  }
+  int M = 0, maxi = 0;
+  {
+    int p = 0;
+    if (BUSCA("ICON", p) != 0 || LECMDE1("MAXI", maxi) != 0) return ErrorIrrecuperable("DUAL  ");
+    M = enteroMD(p);
+  }
+  INDUVF();
+  if (EstadoProceso != 0) return;
+  DUAPRO(0);
+  if (EstadoProceso != 0) return;
+  // Without constraints the dual has no variable: the minimiser of the approximate objective in
+  // the box is the subproblem's solution.
+  if (M == 0) return;
+  for (;;) {
+    DUALVF();
+    if (EstadoProceso != 0) return;
+    int inf = 0;
+    if (!leeINF(inf)) return ErrorIrrecuperable("DUAL  ");
+    if (inf == 0) {
+      DUAPRO(0);
+      if (EstadoProceso != 0) return;
+      continue;
+    }
+    if (inf == 1) {
+      // The design of the multipliers found (PMRCAD may end at a point other than the last one
+      // it asked for).
+      DUAPRO(0);
+      return;
+    }
+    if (inf == 2) {
+      errores({"**Error**", libre({std::string_view("Numero maximo de iteraciones "),
+                                   std::string_view("para el subproblema:"), static_cast<long long>(maxi)})});
+    } else {
+      errores({"**Error**", libre({std::string_view("Error "), static_cast<long long>(inf),
+                                   std::string_view(" en algoritmo de "), std::string_view("optimización PMRC")})});
+    }
+    return ErrorIrrecuperable("DUAL  ");
+  }
+}
+
+}  // namespace korvane

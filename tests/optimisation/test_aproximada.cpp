@@ -1,0 +1,170 @@
+// Runs of the approximate optimisation on a programme without structure, whose optimum is known
+// in closed form, with each approximation and solver; the end codes, the questions and the
+// restarts.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "optimisation/entorno_aproximada.h"
+
+namespace korvane::prueba {
+namespace {
+
+class Aproximada : public ConAproximada {
+ protected:
+  void SetUp() override {
+    ConAproximada::SetUp();
+    creaProblema(reciprocos());
+    opcion("ACC", 1e-6);
+  }
+  void optimo(double tolerancia) {
+    const std::vector<double> v = x();
+    const double esperado[] = {6, 12, 18};
+    for (int i = 0; i < 3; ++i) EXPECT_NEAR(v[i], esperado[i], tolerancia * esperado[i]) << i;
+    double f = 0;
+    LECMDD1("FOBJ", f);
+    EXPECT_NEAR(f, 36, tolerancia * 36);
+  }
+  static int cuenta(const std::string& texto, const std::string& trozo) {
+    int n = 0;
+    for (std::size_t p = texto.find(trozo); p != std::string::npos; p = texto.find(trozo, p + 1)) ++n;
+    return n;
+  }
+};
+
+TEST_F(Aproximada, HybridIsExactHereAndEndsInTheFirstSubproblems) {
+  opcion("LIMOV", "NO");
+  for (const char* algo : {"PMSQ", "PMRC"}) {
+    SCOPED_TRACE(algo);
+    for (int i = 0; i < 3; ++i) dd("VOPT")[i] = 10;
+    ASSERT_EQ(corre("DIAP", algo, "SHA "), 0) << err();
+    optimo(1e-4);
+    EXPECT_LE(NITSUB, 3);
+  }
+  EXPECT_TRUE(contiene(evdTexto(), " Subproblema    1\n"));
+}
+
+TEST_F(Aproximada, MovingAsymptotesConverge) {
+  ASSERT_EQ(corre("DIAP", "PMSQ", "MMA "), 0) << err();
+  EXPECT_LE(NITSUB, 40);
+  optimo(1e-4);
+}
+
+TEST_F(Aproximada, LinearWithShrinkingMoveLimits) {
+  opcion("INCV", 0.3);
+  opcion("FACLV", 0.85);
+  opcionE("MAXS", 60);
+  ASSERT_EQ(corre("DIAP", "PMSQ", "SLA "), 0) << err();
+  optimo(5e-3);
+}
+
+TEST_F(Aproximada, TheDualOfTheHybridAndOfTheAsymptotes) {
+  opcion("LIMOV", "NO");
+  ASSERT_EQ(corre("DUAP", "PMRC", "SHA "), 0) << err();
+  optimo(1e-4);
+  EXPECT_NEAR(*dd("MUL"), 36, 36e-4);
+  for (int i = 0; i < 3; ++i) dd("VOPT")[i] = 10;
+  opcion("LIMOV", "SI");
+  ASSERT_EQ(corre("DUAP", "PMRC", "MMA "), 0) << err();
+  optimo(1e-4);
+}
+
+TEST_F(Aproximada, TheCycleLimitAsksAndEitherAnswerEndsWithCodeOne) {
+  opcionE("MAXS", 1);
+  opcion("INCV", 0.01);
+  kit::encolaRespuesta(kit::Respuesta::No);
+  EXPECT_EQ(corre("DIAP", "PMSQ", "SLA "), 1);
+  EXPECT_EQ(EstadoProceso, 0);
+  EXPECT_EQ(NITSUB, 1);
+  EXPECT_TRUE(contiene(err(), "Numero maximo de subproblemas"));
+  ASSERT_FALSE(kit::cajasRegistradas().empty());
+  EXPECT_TRUE(contiene(kit::cajasRegistradas().back().texto, "**ERROR** Numero maximo de subproblemas\nFinalizar Si / No ?"));
+  // Yes ends the run normally too, with no unrecoverable report.
+  for (int i = 0; i < 3; ++i) dd("VOPT")[i] = 10;
+  kit::encolaRespuesta(kit::Respuesta::Si);
+  EXPECT_EQ(corre("DIAP", "PMSQ", "SLA "), 1);
+  EXPECT_EQ(EstadoProceso, 0);
+  EXPECT_FALSE(contiene(err(), "irrecuperable"));
+}
+
+TEST_F(Aproximada, AConvergenceWithAViolatedConstraintGoesOn) {
+  opcion("LIMOV", "NO");
+  violacionesForzadas_ = 1;
+  ASSERT_EQ(corre("DIAP", "PMSQ", "SHA "), 0) << err();
+  // The first convergence was not accepted: the constraints were evaluated twice, the set-up
+  // (with the reduction) ran again, and more cycles followed.
+  EXPECT_EQ(restricciones_, 2);
+  EXPECT_GE(preparaciones_, 3);
+  EXPECT_GE(NITSUB, 2);
+}
+
+TEST_F(Aproximada, ASolverFailureIsRestartedNineTimesThenAsked) {
+  // With one iteration allowed every solve ends with PMSQL's code 1.
+  opcionE("MAXI", 1);
+  opcionE("MAXS", 1);
+  kit::encolaRespuesta(kit::Respuesta::No);  // go on with the design reached
+  kit::encolaRespuesta(kit::Respuesta::No);  // the cycle limit
+  EXPECT_EQ(corre("DIAP", "PMSQ", "SHA "), 1);
+  EXPECT_EQ(cuenta(err(), "* en algoritmo PMSQL"), 10);
+  EXPECT_EQ(cuenta(evdTexto(), "Continuacion (diseño inicial el último alcanzado)"), 9);
+  const auto& cajas = kit::cajasRegistradas();
+  ASSERT_GE(cajas.size(), 2u);
+  EXPECT_TRUE(contiene(cajas[cajas.size() - 2].texto, "** ERROR ** En alg. de optimizacion PMSQL"));
+}
+
+TEST_F(Aproximada, YesAtASolverFailureEndsTheRun) {
+  opcionE("MAXI", 1);
+  kit::encolaRespuesta(kit::Respuesta::Si);
+  EXPECT_EQ(corre("DIAP", "PMSQ", "SHA "), 1);
+  EXPECT_EQ(EstadoProceso, 0);
+  EXPECT_EQ(NITSUB, 1);
+}
+
+TEST_F(Aproximada, AnOscillationEndsTheRun) {
+  codigoOscilacion_ = 11;
+  opcion("INCV", 0.01);
+  EXPECT_EQ(corre("DIAP", "PMSQ", "SLA "), -5);
+  EXPECT_EQ(NITSUB, 1);
+  EXPECT_EQ(EstadoProceso, 0);
+}
+
+TEST_F(Aproximada, TheDualNeedsPMRCAD) {
+  EXPECT_EQ(corre("DUAP", "PMSQ", "SHA "), -5);
+  EXPECT_EQ(EstadoProceso, 1);
+  EXPECT_TRUE(contiene(err(), " Algoritmo no implementado:PMSQ"));
+}
+
+TEST_F(Aproximada, AStepOfAnotherMethodNotYetThereStopsTheRun) {
+  pasosAproximada.MOSCILA = nullptr;
+  corre("DIAP", "PMSQ", "SHA ");
+  EXPECT_EQ(EstadoProceso, 2);
+  EXPECT_EQ(evaluaciones_, 0);
+}
+
+TEST_F(Aproximada, TheWorkspaceMakesAgainAHistoryThatAModelLoadRemoved) {
+  opcion("METO", "DUAP");
+  opcion("APRO", "MMA ");
+  ASMEAP(1);
+  ASSERT_EQ(EstadoProceso, 0);
+  dd("LMM")[0] = 7;
+  dd("MUL")[0] = 5;
+  ASMEAP(0);
+  EXPECT_EQ(dd("LMM")[0], 7);
+  EXPECT_EQ(dd("MUL")[0], 5);
+  ASSERT_EQ(BORRA("LMM"), 0);
+  ASSERT_EQ(BORRA("MUL"), 0);
+  ASMEAP(0);
+  ASSERT_EQ(EstadoProceso, 0);
+  int e = 0;
+  EXISTE("LMM", e);
+  EXPECT_EQ(e, 1);
+  EXISTE("MUL", e);
+  EXPECT_EQ(e, 1);
+  EXISTE("FA", e);
+  EXPECT_EQ(e, 0);
+}
+
+}  // namespace
+}  // namespace korvane::prueba
