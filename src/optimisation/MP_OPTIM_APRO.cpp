@@ -10,6 +10,7 @@
 #include "frame/frame.h"
 #include "memory/memory.h"
 #include "optdata/opciones.h"
+#include "optimisation/interno.h"
 #include "optimisation/optimisation.h"
 #include "platform/rt/formato.h"
 #include "plots/plots.h"
@@ -20,38 +21,57 @@
 
 namespace korvane {
 
-int IEVPEN = 1, IPREPA = 0;
-PasosAproximada pasosAproximada = [] {
-  PasosAproximada p;
-  p.RefrescoFunciones = [] { RefrescoFunciones(); };
-  return p;
-}();
+PasosAproximada pasosAproximada;
 
 namespace {
 
 std::string libre(std::initializer_list<rt::Valor> v) { return rt::listaLibre(v); }
 
-bool existe(std::string_view n) {
-  int e = 0;
-  return EXISTE(n, e) == 0 && e == 1;
+// The orders of the evaluation processor queued, then run.
+void ordenes(std::initializer_list<const char*> os) {
+  for (const char* o : os) {
+    ORDPRO("MPEFDA", o, "PO");
+    if (EstadoProceso != 0) return;
+  }
+  MPEFDA();
 }
 
-// An array of the given type and shape: zeroed when it is there with that shape, else created
-// anew.
-bool creaOLimpia(std::string_view nombre, std::string_view tipo, int n1, int n2 = 1) {
-  n1 = std::max(1, n1);
-  n2 = std::max(1, n2);
-  int p = 0;
-  if (existe(nombre)) {
-    int a = 0, b = 0, c = 0, palabras = 0;
-    std::string t;
-    if (TAMANO(nombre, a, b, c, t, palabras) != 0) return false;
-    if (a == n1 && b == n2 && c == 1 && mismaPalabra(t.substr(0, 1), tipo.substr(0, 1)))
-      return LIMPIA(nombre) == 0;
-    if (BORRA(nombre) != 0) return false;
-  }
-  return CREA_0(nombre, tipo, n1, n2, 1, p) == 0;
+// The steps of a run: a stand-in where a test put one, else the program's own.
+PasosAproximada pasos() {
+  PasosAproximada p = pasosAproximada;
+  const EnganchesMetodos& h = enganchesMetodos;
+  if (!p.M_FUNCS) p.M_FUNCS = [](int modo) { M_FUNCS(modo); };
+  if (!p.intFUN) p.intFUN = h.intFUN;
+  if (!p.intDER) p.intDER = h.intDER;
+  if (!p.imprime) p.imprime = [] { ordenes({"IMPR", "BORR"}); };
+  if (!p.objetivo)
+    p.objetivo = [] {
+      ORDPRO("MPEFDA", "FOBJ", "PO");
+      if (EstadoProceso == 0) ORDPRO("MPEFDA", "BORR", "PO");
+      if (EstadoProceso != 0) return;
+      diseno::ParDiseno par;
+      if (ESCMDE1("IFOB", 1) != 0) return ErrorIrrecuperable("MP_OPTIM_APRO");
+      MPEFDA();
+    };
+  if (!p.restricciones)
+    p.restricciones = [] {
+      for (const char* o : {"REST", "IMPR", "BORR"}) {
+        ORDPRO("MPEFDA", o, "PO");
+        if (EstadoProceso != 0) return;
+      }
+      MRESTI("RESD");
+      if (EstadoProceso == 0) MPEFDA();
+    };
+  if (!p.MREVRE) p.MREVRE = [](int& a, int& b, double& v) { MREVRE(a, b, v); };
+  if (!p.StressRatio) p.StressRatio = h.StressRatio;
+  if (!p.M_ESCD) p.M_ESCD = h.M_ESCD;
+  if (!p.MOSCILA) p.MOSCILA = [](int i, int d, int& c) { MOSCILA(i, d, c); };
+  if (!p.RepMF) p.RepMF = [] { RepMF(); };
+  if (!p.RefrescoFunciones) p.RefrescoFunciones = h.RefrescoFunciones;
+  return p;
 }
+
+bool existe(std::string_view n) { return optim::existe(n); }
 
 // Whether the array is there with n1 elements.
 bool conTamano(std::string_view nombre, int n1) {
@@ -70,26 +90,18 @@ bool borraSiEsta(std::initializer_list<const char*> nombres) {
 // A missing step of another method: the run stops saying so.
 bool disponible(bool hay, std::string_view paso) {
   if (hay) return true;
-  diseno::NoDisponible(paso, "MP_OPTIM_APRO");
+  optim::NoDisponible(paso, "MP_OPTIM_APRO");
   return false;
 }
 
-bool ponTexto(std::string_view nombre, std::string_view valor) {
-  if (!existe(nombre)) {
-    int p = 0;
-    if (CREA(nombre, "A4", 1, 1, 1, p) != 0) return false;
-  }
-  return diseno::escA(nombre, valor);
+void redibuja(const PasosAproximada& p, std::string_view cabg, std::string_view refu) {
+  TituloVentanas(cabg, refu);
+  if (EstadoProceso == 0 && p.RepMF) p.RepMF();
 }
 
-void redibuja(std::string_view cabg, std::string_view refu) {
-  if (!ponTexto("CABG", cabg) || !ponTexto("REFU", refu)) return ErrorIrrecuperable("MP_OPTIM_APRO");
-  if (pasosAproximada.RepMF) pasosAproximada.RepMF();
-}
-
-void refresca(std::string_view refu) {
-  if (!ponTexto("REFU", refu)) return ErrorIrrecuperable("MP_OPTIM_APRO");
-  if (pasosAproximada.RefrescoFunciones) pasosAproximada.RefrescoFunciones();
+void refresca(const PasosAproximada& p, std::string_view refu) {
+  TituloVentanas("", refu);
+  if (EstadoProceso == 0 && p.RefrescoFunciones) p.RefrescoFunciones();
 }
 
 // The progress of a cycle: the dialog, the iteration and objective in field 3 and the elapsed
@@ -114,19 +126,6 @@ void OPER_SUB() {
   bool lasce = false;
   if (LECMDL1("LASCE", lasce) != 0) return ErrorIrrecuperable("OPER_SUB");
   if (lasce && ESCMDL1("LTOR", true) != 0) ErrorIrrecuperable("OPER_SUB");
-}
-
-void ASMEOP() {
-  diseno::ParDiseno par;
-  int icon = 0;
-  if (BUSCA("ICON", icon) != 0) return ErrorIrrecuperable("ASMEOP");
-  const int M = enteroMD(icon), N = enteroMD(icon + 2), mmax = std::max(1, M);
-  if (!creaOLimpia("F", "D", 1) || !creaOLimpia("G", "D", mmax) || !creaOLimpia("DG", "D", mmax, N + 1) ||
-      !creaOLimpia("DF", "D", N + 1) || !creaOLimpia("ACTI", "L", mmax + 5))
-    return ErrorIrrecuperable("ASMEOP");
-  int p = 0;
-  if (BUSCA("ACTI", p) != 0) return ErrorIrrecuperable("ASMEOP");
-  for (int j = 0; j < M; ++j) logicoMD(p + j) = 1;
 }
 
 void ASMEAP(int IFRESH) {
@@ -295,7 +294,8 @@ void CONVER(int& IVAR, int& IFUN, const double* X1, const double* X0, double F1,
 
 void MP_OPTIM_APRO() {
   diseno::ParDiseno par;
-  PasosAproximada& p = pasosAproximada;
+  const PasosAproximada p = pasos();
+  int& IEVPEN = banderasOptimizacion.IEVPEN;
   if (!disponible(static_cast<bool>(p.M_FUNCS), "Evaluación del diseño (M_FUNCS)") ||
       !disponible(p.intFUN && p.intDER, "Funciones y derivadas (intFUN, intDER)") ||
       !disponible(p.imprime && p.objetivo && p.restricciones, "Procesador de evaluaciones (MPEFDA)") ||
@@ -366,7 +366,7 @@ void MP_OPTIM_APRO() {
         IEVPEN = 0;
       }
     }
-    redibuja("SUBP", stressRatio ? " VF " : "IVF ");
+    redibuja(p, "SUBP", stressRatio ? " VF " : "IVF ");
     if (EstadoProceso != 0) return;
     if (IEVPEN) {
       p.intFUN();
@@ -375,7 +375,7 @@ void MP_OPTIM_APRO() {
     }
     p.intDER();
     if (EstadoProceso != 0) return;
-    refresca("   S");
+    refresca(p, "   S");
     if (EstadoProceso != 0) return;
     ++NITSUB;
     if (IFEVD != 0) {
@@ -404,7 +404,8 @@ void MP_OPTIM_APRO() {
     if (LECMDA1("IMPVV", impvv) != 0) return falla("CONVER");
     CONVER(ivar, ifun, d.VOPT, d.XO, *d.F, *d.FO, d.XUV, d.XLV, d.ERVA, d.ERFU, d.N, NITSUB, IFSAL,
            IFEVD, mismaPalabra(rellena(impvv, 4), "SI"));
-    if (ivar == 1 || ifun == 1) {
+    const bool convergido = ivar == 1 || ifun == 1;
+    if (convergido) {
       p.restricciones();
       if (EstadoProceso != 0) return;
       p.MREVRE(violada, excesiva, v);
@@ -414,15 +415,20 @@ void MP_OPTIM_APRO() {
         convergio = true;
         break;
       }
-    } else if (NITSUB >= maxs) {
+    }
+    // The cycle limit holds also for a run that converges on a design with a violated
+    // constraint: such a run would otherwise repeat the same cycle for ever.
+    if (NITSUB >= maxs) {
       rt::escribeLinea(IFERR, libre({std::string_view(" **ERROR**")}));
       rt::escribeLinea(IFERR, libre({std::string_view(" Numero maximo de subproblemas")}));
       int respuesta = 0;
       PreguntaSiNo({"**ERROR** Numero maximo de subproblemas", "Finalizar Si / No ?"}, 40, 2, respuesta);
       // Either answer ends the run at the cycle limit, normally: its designs and listings stand.
       fin = 1;
+      convergio = convergido;
       break;
-    } else {
+    }
+    if (!convergido) {
       p.MOSCILA(0, 0, codigo);
       if (EstadoProceso != 0) return;
       if (codigo == 11 || codigo == 13 || codigo == 21 || codigo == 22) {
@@ -436,7 +442,7 @@ void MP_OPTIM_APRO() {
     if (!leeFobj()) return;
   }
   dia_Progreso(maxs + 1, maxs, 0, 0, "    ");
-  if (convergio) redibuja("RFAP", "IVFS");
+  if (convergio) redibuja(p, "RFAP", "IVFS");
   if (BUSCA("ICON", icon) != 0) return ErrorIrrecuperable("MP_OPTIM_APRO");
   enteroMD(icon + 4) = fin;
 }

@@ -39,6 +39,8 @@ void RegistraOptimizacion() {
   m.mp_EscalV = [] { mp_EscalV(); };
   m.M_ESCD = [](int p, int& e) { M_ESCD(p, e); };
   m.MREDIM = [](int a, int b, int c) { MREDIM(a, b, c); };
+  m.MP_OPTIM_APRO = [] { MP_OPTIM_APRO(); };
+  m.ASMEAP = [](int primera) { ASMEAP(primera); };
   enganchesComprobaciones.dten_eb = [](int e, int j, double& v) { return dten_eb(e, j, v); };
   procesadorAG.ORDPRO = [](std::string_view p, std::string_view o, std::string_view a) { ORDPRO(p, o, a); };
   procesadorAG.MPEFDA = [] { MPEFDA(); };

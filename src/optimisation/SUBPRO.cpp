@@ -91,7 +91,8 @@ int SUBPRO(DatosCiclo& d) {
     return fin;
   }
   if (mismaPalabra(metodo, "DUAP")) {
-    if (!mismaPalabra(algoritmo, "PMRC")) {
+    // PMSQL is a solver the program has, but not for the dual: DUAL names it as not built.
+    if (!mismaPalabra(algoritmo, "PMRC") && !mismaPalabra(algoritmo, "PMSQ")) {
       errores({" **ERROR**", " Algoritmo de Optimización no válido:" + algoritmo});
       ErrorIrrecuperable("SUBPRO");
       return 0;

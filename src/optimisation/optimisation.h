@@ -238,6 +238,8 @@ struct EnganchesMetodos {
   std::function<void(int primera)> ASMEAP;
   std::function<void(int modo)> MVDISC;
   std::function<void()> MRESB;
+  // F, G and DF, DG of the current design on the solver vectors of the store.
+  std::function<void()> intFUN, intDER;
   // The redraws of the windows (none headless).
   std::function<void()> RedibujaModelo, RefrescoFunciones;
 };
@@ -264,8 +266,6 @@ void MP_OPTIM_APRO();
 // expansion points, the multipliers) only with a fresh start, or when they are missing (after a
 // load). It creates the solver vectors first (ASMEOP).
 void ASMEAP(int IFRESH);
-// The solver vectors F, G, DF, DG and ACTI (every constraint active), created or zeroed.
-void ASMEOP();
 // The sizes, options and arrays a cycle works on, read from the store at each use.
 struct OpcionesLimites {
   std::string LIMOV, TLIMS, TLIMS2, IMPLV;
@@ -364,11 +364,12 @@ void COPIVF(int NP1, int N, int M, int MV, const double* X, double F, const doub
 void LISTVF(int nitopt, int N, int M, int NP1, int MV, const double* X, double F, const double* C,
             const double* DF, const double* CN, int L, int unidad);
 
-// ---- What the approximate run calls of the other methods --------------------------------------
+// ---- What the approximate run calls -----------------------------------------------------------
 //
 // The evaluation of the design and the steps between cycles belong to the dispatcher and to the
-// other methods; each member is one routine of theirs, and a test may put a stand-in. Empty, the
-// run stops saying that the step is not available.
+// other methods. A member left empty is the program's own (the dispatcher's routine, or the
+// method's hook of enganchesMetodos); a test may put a stand-in. A method still missing stops
+// the run saying that it is not available.
 struct PasosAproximada {
   std::function<void(int modo)> M_FUNCS;                // evaluation (1: with its set-up)
   std::function<void()> intFUN, intDER;                 // F, G and DF, DG of the design
@@ -382,9 +383,5 @@ struct PasosAproximada {
   std::function<void()> RepMF, RefrescoFunciones;       // redraws
 };
 extern PasosAproximada pasosAproximada;
-// The run flags of the optimisation (program-wide; reset by the frame at start-up and at every
-// load): an evaluation of F and G is due before the next derivatives; the evaluation set-up was
-// done.
-extern int IEVPEN, IPREPA;
 
 }  // namespace korvane

@@ -57,7 +57,7 @@ class ConAproximada : public ConDiseno {
     parDiseno();
     pasosAproximada = PasosAproximada{};
     NITSUB = NITOPT = 0;
-    IEVPEN = 1;
+    banderasOptimizacion.IEVPEN = 1;
     creaSiFalta("SCBO", 1000.0);
   }
   void TearDown() override {
@@ -164,8 +164,8 @@ class ConAproximada : public ConDiseno {
     };
     s.MREVRE = [this](int& violada, int& excesiva, double& v) {
       parDiseno();
-      double acc = 0;
-      LECMDD1("ACC", acc);
+      double acc = accRevision_;
+      if (acc <= 0) LECMDD1("ACC", acc);
       violada = excesiva = 0;
       v = 0;
       for (int j = 0; j < prog_.M; ++j) {
@@ -210,6 +210,7 @@ class ConAproximada : public ConDiseno {
   Programa prog_;
   int evaluaciones_ = 0, gradientes_ = 0, preparaciones_ = 0, restricciones_ = 0;
   int violacionesForzadas_ = 0, codigoOscilacion_ = 0;
+  double accRevision_ = 0;  // the revision's tolerance; 0: ACC
 };
 
 }  // namespace korvane::prueba

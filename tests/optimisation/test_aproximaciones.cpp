@@ -212,12 +212,12 @@ TEST_F(Aproximaciones, MovingAsymptotesFollowTheDesignFromTheThirdCycle) {
     EXPECT_NEAR(dd("UMM")[0], c.uEsperada, 1e-12);
     EXPECT_EQ(dd("XO1")[0], c.x0);
     EXPECT_EQ(dd("XO2")[0], c.xo1);
+    EXPECT_EQ(contiene(evdTexto(), "asintota inferior variable"), c.l < 0);
     nuevaCarga();
     ASSERT_EQ(cargaOpciones(problema("")), 0);
     parDiseno();
     creaSiFalta("SCBO", 1000.0);
   }
-  EXPECT_TRUE(contiene(evdTexto(), "asintota inferior variable"));
 }
 
 TEST_F(Aproximaciones, ValuesOnlyOrGradientsOnlyAsTheSolverAsks) {

@@ -19,13 +19,13 @@ class Aproximada : public ConAproximada {
     creaProblema(reciprocos());
     opcion("ACC", 1e-6);
   }
-  void optimo(double tolerancia) {
+  void optimo(double tolerancia, double toleranciaF = 0) {
     const std::vector<double> v = x();
     const double esperado[] = {6, 12, 18};
     for (int i = 0; i < 3; ++i) EXPECT_NEAR(v[i], esperado[i], tolerancia * esperado[i]) << i;
     double f = 0;
     LECMDD1("FOBJ", f);
-    EXPECT_NEAR(f, 36, tolerancia * 36);
+    EXPECT_NEAR(f, 36, (toleranciaF > 0 ? toleranciaF : tolerancia) * 36);
   }
   static int cuenta(const std::string& texto, const std::string& trozo) {
     int n = 0;
@@ -47,9 +47,13 @@ TEST_F(Aproximada, HybridIsExactHereAndEndsInTheFirstSubproblems) {
 }
 
 TEST_F(Aproximada, MovingAsymptotesConverge) {
+  // The asymptotes bound the moves themselves; within the default limits of a tenth the first
+  // subproblem (g = -0.4 at x0) would have no feasible point.
+  opcion("LIMOV", "NO");
   ASSERT_EQ(corre("DIAP", "PMSQ", "MMA "), 0) << err();
   EXPECT_LE(NITSUB, 40);
-  optimo(1e-4);
+  // The solver stops on the objective's accuracy: the design is near the square root of it.
+  optimo(1e-3, 1e-4);
 }
 
 TEST_F(Aproximada, LinearWithShrinkingMoveLimits) {
@@ -61,14 +65,19 @@ TEST_F(Aproximada, LinearWithShrinkingMoveLimits) {
 }
 
 TEST_F(Aproximada, TheDualOfTheHybridAndOfTheAsymptotes) {
+  // The multipliers end within the solver's accuracy, and the constraint of their design (the
+  // dual's gradient) within a few times it: the revision here allows ten.
+  accRevision_ = 1e-5;
   opcion("LIMOV", "NO");
   ASSERT_EQ(corre("DUAP", "PMRC", "SHA "), 0) << err();
+  EXPECT_LE(NITSUB, 3);
   optimo(1e-4);
   EXPECT_NEAR(*dd("MUL"), 36, 36e-4);
+  // The asymptotes' own box (within a tenth the first subproblem has no feasible point, and
+  // its dual no maximum).
   for (int i = 0; i < 3; ++i) dd("VOPT")[i] = 10;
-  opcion("LIMOV", "SI");
   ASSERT_EQ(corre("DUAP", "PMRC", "MMA "), 0) << err();
-  optimo(1e-4);
+  optimo(1e-3, 1e-4);
 }
 
 TEST_F(Aproximada, TheCycleLimitAsksAndEitherAnswerEndsWithCodeOne) {
@@ -100,6 +109,17 @@ TEST_F(Aproximada, AConvergenceWithAViolatedConstraintGoesOn) {
   EXPECT_GE(NITSUB, 2);
 }
 
+TEST_F(Aproximada, AConvergenceThatNeverMeetsTheConstraintsStopsAtTheCycleLimit) {
+  opcion("LIMOV", "NO");
+  opcionE("MAXS", 3);
+  violacionesForzadas_ = 1000;
+  kit::encolaRespuesta(kit::Respuesta::No);
+  EXPECT_EQ(corre("DIAP", "PMSQ", "SHA "), 1);
+  EXPECT_EQ(NITSUB, 3);
+  EXPECT_EQ(EstadoProceso, 0);
+  EXPECT_TRUE(contiene(err(), "Numero maximo de subproblemas"));
+}
+
 TEST_F(Aproximada, ASolverFailureIsRestartedNineTimesThenAsked) {
   // With one iteration allowed every solve ends with PMSQL's code 1.
   opcionE("MAXI", 1);
@@ -124,6 +144,8 @@ TEST_F(Aproximada, YesAtASolverFailureEndsTheRun) {
 
 TEST_F(Aproximada, AnOscillationEndsTheRun) {
   codigoOscilacion_ = 11;
+  // From a feasible design the small steps of a hundredth never converge in one cycle.
+  for (int i = 0; i < 3; ++i) dd("VOPT")[i] = 20;
   opcion("INCV", 0.01);
   EXPECT_EQ(corre("DIAP", "PMSQ", "SLA "), -5);
   EXPECT_EQ(NITSUB, 1);
