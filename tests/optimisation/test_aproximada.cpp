@@ -159,8 +159,12 @@ TEST_F(Aproximada, TheDualNeedsPMRCAD) {
 }
 
 TEST_F(Aproximada, AStepOfAnotherMethodNotYetThereStopsTheRun) {
-  pasosAproximada.MOSCILA = nullptr;
+  // The evaluation of F and G by the direct optimisation's entry, while nobody filled it.
+  pasosAproximada.intFUN = nullptr;
+  const auto antes = enganchesMetodos.intFUN;
+  enganchesMetodos.intFUN = nullptr;
   corre("DIAP", "PMSQ", "SHA ");
+  enganchesMetodos.intFUN = antes;
   EXPECT_EQ(EstadoProceso, 2);
   EXPECT_EQ(evaluaciones_, 0);
 }
