@@ -37,15 +37,19 @@ run: deps build/release/build.ninja
 	  done; \
 	else ./build/release/korvane $(EXAMPLE); fi
 
+# The tests run side by side: each draws off screen with the software renderer on one thread of
+# its own, instead of one thread per core in every test (which only makes them wait for each other).
+TESTENV := LP_NUM_THREADS=1
+
 test: deps build/release/build.ninja build/asan/build.ninja
 	cmake --build build/release -j $(JOBS)
-	cd build/release && ctest --output-on-failure -j $(JOBS)
+	cd build/release && $(TESTENV) ctest --output-on-failure -j $(JOBS)
 	cmake --build build/asan -j $(JOBS)
-	cd build/asan && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 ctest --output-on-failure -j $(JOBS)
+	cd build/asan && $(TESTENV) ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 ctest --output-on-failure -j $(JOBS)
 
 check: build/release/build.ninja
 	cmake --build build/release -j $(JOBS)
-	cd build/release && ctest --output-on-failure -j $(JOBS)
+	cd build/release && $(TESTENV) ctest --output-on-failure -j $(JOBS)
 
 bench: deps
 	cmake -S . -B build/bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DKORVANE_BENCH=ON -DKORVANE_TESTS=OFF
