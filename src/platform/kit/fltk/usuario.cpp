@@ -44,13 +44,19 @@ Hija* hija(Ventana v) {
 }
 
 // The pointer at pixels of the client, in the coordinates its events come in.
+// The buttons the simulated user holds down. Kept here, not in the toolkit's state word: any
+// real event of the display that the toolkit reads between two steps (an exposure, the pointer
+// entering, late on a loaded machine) sets that word from the display's own pointer, on which
+// no button is down.
+int botonesPulsados = 0;
+
 void ponPuntero(Fl_Widget* c, int px, int py, int modificadores) {
   const bool propia = c->as_window() != nullptr;
   Fl::e_x = (propia ? 0 : c->x()) + px;
   Fl::e_y = (propia ? 0 : c->y()) + py;
   Fl::e_x_root = Fl::e_x;
   Fl::e_y_root = Fl::e_y;
-  int s = Fl::e_state & (FL_BUTTON1 | FL_BUTTON2 | FL_BUTTON3);
+  int s = botonesPulsados;
   if (modificadores & EstadoMayusculas) s |= FL_SHIFT;
   if (modificadores & EstadoControl) s |= FL_CTRL;
   Fl::e_state = s;
@@ -208,7 +214,7 @@ void raton(Ventana v, const std::string& tipo, int b, int px, int py, int modifi
   Fl_Widget* c = h->cliente();
   const int bit = b == 1 ? FL_BUTTON1 : b == 2 ? FL_BUTTON2 : FL_BUTTON3;
   if (tipo == "abajo") {
-    Fl::e_state |= bit;
+    botonesPulsados |= bit;
     ponPuntero(c, px, py, modificadores);
     Fl::e_keysym = FL_Button + b;
     Fl::e_number = FL_PUSH;
@@ -220,11 +226,12 @@ void raton(Ventana v, const std::string& tipo, int b, int px, int py, int modifi
   } else if (tipo == "arriba") {
     ponPuntero(c, px, py, modificadores);
     Fl::e_keysym = FL_Button + b;
+    botonesPulsados &= ~bit;
     Fl::e_state &= ~bit;
     Fl::e_number = FL_RELEASE;
     c->handle(FL_RELEASE);
   } else if (tipo == "mueve") {
-    Fl::e_state &= ~(FL_BUTTON1 | FL_BUTTON2 | FL_BUTTON3);
+    botonesPulsados = 0;
     ponPuntero(c, px, py, modificadores);
     Fl::e_number = FL_MOVE;
     c->handle(FL_MOVE);
