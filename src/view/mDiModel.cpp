@@ -17,6 +17,8 @@
 
 namespace korvane {
 
+bool DiagramasEnBarras = false;
+
 namespace {
 
 using vista::ArregloMD;
@@ -215,7 +217,7 @@ void lineas(const Arreglos& a, bool toef, bool picking, const Recorte& recorte) 
   const bool desp = esMapa("DESP");
   const bool cuerpos = e.modeloSolido || e.solidoConAristas || e.modeloAlambre || e.modeloPuntos;
   const bool diagramas = (o.DiagramasLineales || o.DiagramasSolidos || o.LineasGraduadas) &&
-                         PasoDibujoFijado("DiagramasModelo");
+                         PasoDibujoFijado("DiagramasModelo") && DiagramasEnBarras;
   const bool sinDiagrama = esMapa("FUNU") || esMapa("REAC") || esMapa("GEOM") || esMapa("PROP") || esMapa("REST");
   const float F = o.FactorPerfiles;
   for (int l = 1; l <= NLIN; ++l) {

@@ -81,6 +81,19 @@ TEST_F(Programa, TheCornerMarkStandsInTheTopRightCornerOfThePane) {
   EXPECT_GT(ciano, 10);
 }
 
+TEST_F(Programa, AResultMapKeepsTheBarsUntilTheDiagramsDrawThem) {
+  ASSERT_EQ(ejecuta("40300\n40120\n41141\n40505\nesfu.png\n"), 0);
+  const Decodificada p = leePNG(dir / "esfu.png");
+  ASSERT_EQ(p.ancho, 800);
+  ColoresIniciales();
+  const auto barra = color(TablaColores.R[Elemento], TablaColores.G[Elemento], TablaColores.B[Elemento]);
+  // Along the left column, halfway up: a few pixels about where the bar stands.
+  int encontrados = 0;
+  for (int y = 250; y < 350; y += 10)
+    for (int x = 100; x < 170; ++x) encontrados += igual(p.en(x, y), barra, 6);
+  EXPECT_GE(encontrados, 10);
+}
+
 TEST_F(Programa, ModelAxesStandAtTheOriginAndTheInitialViewDrawsThemAgain) {
   // The loads hidden (40300), so that the axes are all that stands out of the background.
   ASSERT_EQ(ejecuta("40300\n40505\nsin.png\n40245\n40505\nejes.png\n40058\n40505\nejes2.png\n"), 0);
