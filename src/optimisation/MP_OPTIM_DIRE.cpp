@@ -1,14 +1,27 @@
-// The direct optimisation: the workspace of its solver (ASMEOP).
+// The direct optimisation: sequential quadratic programming on exact evaluations of the design
+// (MP_OPTIM_DIRE) with the workspace of its solver (ASMEOP), and the step of the
+// reverse-communication solver on the exact problem with the bounds as constraints (PMRC,
+// ASDIVF, COPIVF).
 #include <algorithm>
+#include <cstdint>
+#include <functional>
+#include <string>
 #include <vector>
 
 #include "files/files.h"
+#include "frame/frame.h"
 #include "memory/memory.h"
 #include "optdata/opciones.h"
 #include "optimisation/interno.h"
 #include "optimisation/optimisation.h"
+#include "platform/rt/formato.h"
+#include "platform/rt/globals.h"
+#include "platform/rt/texto.h"
+#include "solvers/solvers.h"
 
 namespace korvane {
+
+EnganchesDirecta enganchesDirecta;
 
 void ASMEOP() {
   diseno::ParDiseno par;
@@ -21,6 +34,384 @@ void ASMEOP() {
       CREA_C("ACTI", "L", mmax + 5, 1, 1, p) != 0)
     return ErrorIrrecuperable("ASMEOP");
   for (int j = 0; j < m; ++j) logicoMD(p + j) = 1;
+}
+
+// ---- PMRCAD on the exact problem --------------------------------------------------------------
+
+void ASDIVF(std::string_view op) {
+  const std::string o(recorta(op));
+  if (o != "BORRAR" && o != "CREAR") return;
+  diseno::ParDiseno par;
+  std::vector<int> icon;
+  if (!par.ok() || !optim::icon(icon)) return ErrorIrrecuperable("ASDIVF");
+  if (optim::existe("IW"))
+    for (const char* a : {"IW", "W", "DGVF", "GVF", "DFVF", "FVF"})
+      if (optim::existe(a) && BORRA(a) != 0) return ErrorIrrecuperable("ASDIVF");
+  if (o != "CREAR") return;
+  const int n = icon[2], m = icon[0], mv = m + 2 * n;
+  int p = 0;
+  if (CREA_0("FVF", "D", 1, 1, 1, p) != 0 || CREA_0("DFVF", "D", n + 1, 1, 1, p) != 0 ||
+      CREA_0("GVF", "D", std::max(mv, 1), 1, 1, p) != 0 || CREA_0("DGVF", "D", n + 1, std::max(mv, 1), 1, p) != 0 ||
+      CREA_0("W", "D", LongitudWPMRCAD(n, mv), 1, 1, p) != 0 || CREA_0("IW", "E", n + 1, 1, 1, p) != 0)
+    ErrorIrrecuperable("ASDIVF");
+}
+
+void COPIVF(int np1, int n, int m, int mv, const double* x, double f, const double* df, const double* g,
+            const double* dg, int lddg, bool normalesPorFilas, double* fvf, double* dfvf, double* gvf, double* dgvf,
+            const double* lo1, const double* up1, const double* lo2, const double* up2) {
+  *fvf = f;
+  for (int i = 0; i < n; ++i) dfvf[i] = df[i];
+  auto CN = [&](int fila, int col) -> double& { return dgvf[(fila - 1) + np1 * (col - 1)]; };
+  for (int j = 1; j <= m; ++j) {
+    gvf[j - 1] = g[j - 1];
+    for (int i = 1; i <= n; ++i)
+      CN(i, j) = normalesPorFilas ? dg[(j - 1) + lddg * (i - 1)] : dg[(i - 1) + lddg * (j - 1)];
+  }
+  for (int i = 1; i <= n; ++i) {
+    const double xi = x[i - 1];
+    const double lo = std::max(lo1[i - 1], lo2[i - 1]), hi = std::min(up1[i - 1], up2[i - 1]);
+    const int cl = m + 2 * i - 1, cu = m + 2 * i;
+    for (int r = 1; r <= np1; ++r) CN(r, cl) = CN(r, cu) = 0.0;
+    // Bounds above 1 are scaled, so that the bound constraints are of the order of the others.
+    if (lo > 1.0) {
+      gvf[cl - 1] = xi / lo - 1.0;
+      CN(i, cl) = 1.0 / lo;
+    } else {
+      gvf[cl - 1] = xi - lo;
+      CN(i, cl) = 1.0;
+    }
+    if (hi > 1.0) {
+      gvf[cu - 1] = 1.0 - xi / hi;
+      CN(i, cu) = -1.0 / hi;
+    } else {
+      gvf[cu - 1] = hi - xi;
+      CN(i, cu) = -1.0;
+    }
+  }
+  for (int c = 1; c <= mv; ++c) CN(np1, c) = 0.0;
+}
+
+void PMRC() {
+  diseno::ParDiseno par;
+  auto falla = [] { ErrorIrrecuperable("PMRC  "); };
+  int inf = 0;
+  if (!par.ok() || LECMDE1("INF", inf) != 0) return falla();
+  if (NITOPT == 0) {
+    ASDIVF("CREAR");
+    if (EstadoProceso != 0) return;
+  }
+  ++NITOPT;
+  std::vector<int> icon;
+  int maxi = 0;
+  double acc = 0.0;
+  if (!optim::icon(icon) || LECMDE1("MAXI", maxi) != 0 || LECMDD1("ACC", acc) != 0) return falla();
+  const int n = icon[2], m = icon[0], mv = m + 2 * n, np1 = n + 1;
+  auto d = [&](const char* a) {
+    int p = 0;
+    return BUSCA(a, p) == 0 ? &dobleMD(p) : nullptr;
+  };
+  double *vopt = d("VOPT"), *f = d("F"), *df = d("DF"), *g = d("G"), *dg = d("DG"), *xlv = d("XLV"), *xuv = d("XUV");
+  double *fvf = d("FVF"), *dfvf = d("DFVF"), *gvf = d("GVF"), *dgvf = d("DGVF"), *w = d("W");
+  int piw = 0;
+  if (!vopt || !f || !df || !g || !dg || !xlv || !xuv || !fvf || !dfvf || !gvf || !dgvf || !w || BUSCA("IW", piw) != 0)
+    return ErrorIrrecuperable("REDIVF");
+  COPIVF(np1, n, m, mv, vopt, *f, df, g, dg, std::max(optim::filas("DG"), 1), true, fvf, dfvf, gvf, dgvf, xlv, xuv,
+         xlv, xuv);
+  PMRCAD(n, mv, 0, vopt, *fvf, dfvf, gvf, dgvf, np1, maxi, acc, 0, inf, w, LongitudWPMRCAD(n, mv), &enteroMD(piw),
+         n + 1);
+  if (ESCMDE1("INF", inf) != 0) falla();
+}
+
+// ---- The direct optimisation ------------------------------------------------------------------
+
+namespace {
+
+struct Direct {
+  int maxi = 0, mode = 0, nrit = 0, ultimaMostrada = 0;
+  std::string algo;
+};
+
+bool leeOpciones(Direct& r) {
+  diseno::ParDiseno par;
+  return par.ok() && diseno::leeA("ALGO", r.algo) && diseno::leeE("MAXI", r.maxi) && diseno::leeE("MODE", r.mode) &&
+         diseno::leeE("NRIT", r.nrit);
+}
+
+bool gradientesPrimero(int mode) { return mode == 2 || mode == 7 || mode == 12; }
+
+bool icon56(int& k, int* pone5 = nullptr, int* pone6 = nullptr, int* lee6 = nullptr) {
+  diseno::ParDiseno par;
+  int p = 0;
+  if (!par.ok() || BUSCA("ICON", p) != 0) return false;
+  if (pone5) enteroMD(p + 4) = *pone5;
+  if (pone6) enteroMD(p + 5) = *pone6;
+  k = enteroMD(p + 4);
+  if (lee6) *lee6 = enteroMD(p + 5);
+  return true;
+}
+
+double fobj() {
+  diseno::ParDiseno par;
+  double f = 0.0;
+  LECMDD1("FOBJ", f);
+  return f;
+}
+
+void imprime() {
+  ORDPRO("MPEFDA", "IMPR", "PO");
+  if (EstadoProceso == 0) ORDPRO("MPEFDA", "BORR", "PO");
+  if (EstadoProceso == 0) MPEFDA();
+}
+
+void ventanas(const char* cabg, const char* refu) {
+  TituloVentanas(cabg, refu);
+  if (EstadoProceso != 0) return ErrorIrrecuperable("MP_OPTIM_DIRE");
+  RepMF();
+}
+
+void tiempo() {
+  int h = 0, mi = 0, s = 0, ms = 0;
+  Cronometro("TIEMPO", h, mi, s, ms);
+  std::string t = "T-CPU: ";
+  t += rt::formatea1("I3", {static_cast<long long>(h)}) + ":" + rt::formatea1("I2", {static_cast<long long>(mi)}) + ":" +
+       rt::formatea1("I2", {static_cast<long long>(s)}) + "." + rt::formatea1("I3", {static_cast<long long>(ms)});
+  BarraEstado(1, "TEXTO", t);
+}
+
+void nuevaIteracion(Direct& r) {
+  ventanas("DIEX", "IVF ");
+  r.ultimaMostrada = NITOPT;
+  std::string t = "Iter: " + rt::formatea1("I4", {static_cast<long long>(NITOPT)}) + ", Fobj = " +
+                  rt::formatea1("G15.6", {fobj()});
+  BarraEstado(3, "TEXTO", t);
+}
+
+// The question at an exhausted iteration limit; true when the run ends at once (Yes).
+bool limite(bool primera) {
+  banderasOptimizacion.IEVPEN = 1;
+  if (primera) {
+    optim::errores({" ** AVISO **", "    Realizado el número máximo de iteraciones"});
+  } else {
+    optim::errores({" ** AVISO **", "    Realizado el maximo de iteraciones."});
+  }
+  const std::vector<std::string> l =
+      primera ? std::vector<std::string>{"  Realizado el número máximo de iteraciones.", "  ¿Finalizar Si / No ?"}
+              : std::vector<std::string>{"   Realizado el número maximo de iteraciones.", "   ¿Finalizar Si / No ?"};
+  int si = 0;
+  PreguntaSiNo(l, 60, 2, si);
+  return si != 0;
+}
+
+}  // namespace
+
+void MP_OPTIM_DIRE() {
+  TiemposFases("MP_OPT_D");
+  bool faseAbierta = true;
+  auto cierraFase = [&] {
+    if (faseAbierta) TiemposFases("MP_OPT_D");
+    faseAbierta = false;
+  };
+  struct Al {
+    std::function<void()> f;
+    ~Al() { f(); }
+  } al{cierraFase};
+  Direct r;
+  auto falla = [] {
+    dia_Progreso(1000000, 0, 0, 0, "");
+    ErrorIrrecuperable("MP_OPTIM_DIRE");
+  };
+  auto cierra = [] { dia_Progreso(1000000, 0, 0, 0, ""); };
+  if (!leeOpciones(r)) return falla();
+  BanderasOptimizacion& b = banderasOptimizacion;
+  auto paso = [&](const std::string& algo) {
+    if (enganchesDirecta.paso) return enganchesDirecta.paso(algo);
+    if (algo == "PMSQ") {
+      diseno::ParDiseno par;
+      PMSQL();
+    } else {
+      PMRC();
+    }
+  };
+  // Start from the top.
+  for (;;) {
+    int k = 0, menos5 = -5;
+    if (!icon56(k, &menos5, &r.maxi)) return falla();
+    {
+      diseno::ParDiseno par;
+      int p = 0;
+      if (!par.ok() || CREA_C("INF", "E", 1, 1, 1, p) != 0 || ESCMDE1("INF", -5) != 0) return falla();
+    }
+    NITOPT = 0;
+    if (!leeOpciones(r)) return falla();
+    {
+      int limite6 = r.maxi;
+      if (!icon56(k, nullptr, &limite6)) return falla();
+    }
+    dia_Progreso(0, std::max(r.maxi, 1), 0, 0, "");
+    r.ultimaMostrada = 0;
+    bool revisionReinicia = false;
+    // From the design reached (a failure restart continues here).
+    for (;;) {
+      if (NITOPT >= 0) dia_Progreso(std::max(NITOPT, 1), std::max(r.maxi, 1), static_cast<float>(NITOPT),
+                                    static_cast<float>(fobj()), "");
+      if (EstadoProceso != 0) return cierra();
+      tiempo();
+      if (b.IEVPEN == 1) {
+        M_FUNCS(b.IPREPA == 0 ? 1 : 0);
+        if (EstadoProceso != 0) return cierra();
+        b.IPREPA = 1;
+        b.IEVPEN = 0;
+        ventanas("DIEX", "IVF ");
+        if (EstadoProceso != 0) return cierra();
+      }
+      std::string escalv;
+      {
+        diseno::ParDiseno par;
+        diseno::leeA("ESCALV", escalv);
+      }
+      if (escalv.compare(0, 2, "SI") == 0) {
+        int propio = 0;
+        M_ESCD(1, propio);
+        if (EstadoProceso != 0) return cierra();
+        b.IEVPEN = 0;
+      }
+      if (r.maxi <= 0) {
+        ventanas("DIEX", " VFS");
+        return cierra();
+      }
+      if (gradientesPrimero(r.mode)) {
+        intDER();
+        if (EstadoProceso != 0) return cierra();
+        TituloVentanas("", "   S");
+        if (enganchesMetodos.RefrescoFunciones) enganchesMetodos.RefrescoFunciones();
+      }
+      imprime();
+      if (EstadoProceso != 0) return cierra();
+      // The solver loop.
+      int fin = 0;  // 1 end of the run, 2 revision restart, 3 failure restart
+      while (fin == 0) {
+        if (NITOPT > 0) dia_Progreso(NITOPT, std::max(r.maxi, 1), static_cast<float>(NITOPT), static_cast<float>(fobj()), "");
+        if (EstadoProceso != 0) return cierra();
+        const std::string algo = rellena(r.algo, 4);
+        if (algo != "PMSQ" && algo != "PMRC") {
+          optim::errores({" ** ERROR **", "    Algoritmo de Optimización *" + algo + "* no válido"});
+          return falla();
+        }
+        paso(algo);
+        if (EstadoProceso != 0) return cierra();
+        int inf = 0;
+        {
+          diseno::ParDiseno par;
+          if (!icon56(k) || LECMDE1("INF", inf) != 0) return falla();
+        }
+        const bool pmrc = algo == "PMRC";
+        if (k == -2 && !pmrc) {
+          intDER();
+          if (EstadoProceso == 0) imprime();
+          if (EstadoProceso != 0) return cierra();
+          TituloVentanas("", "   S");
+          if (enganchesMetodos.RefrescoFunciones) enganchesMetodos.RefrescoFunciones();
+        } else if (k == -1 && !pmrc) {
+          b.IEVPEN = 1;
+          intFUN();
+          b.IEVPEN = 0;
+          if (EstadoProceso != 0) return cierra();
+          if (NITOPT > r.ultimaMostrada) nuevaIteracion(r);
+        } else if (pmrc && inf == 0) {
+          intFUN();
+          if (EstadoProceso == 0) intDER();
+          if (EstadoProceso != 0) return cierra();
+          b.IEVPEN = 0;
+          ventanas("DIEX", "IVFS");
+          ORDPRO("MPEFDA", "IMPR", "PO");
+          if (EstadoProceso == 0) ORDPRO("MPEFDA", "BORR", "PO");
+          if (EstadoProceso != 0) return cierra();
+        } else if ((!pmrc && k == 0) || (pmrc && inf == 1)) {
+          fin = 2;
+        } else if (pmrc && inf == 2) {
+          fin = 3;
+        } else if (!pmrc && k == 9) {
+          b.IEVPEN = 1;
+        } else if (!pmrc && ((k >= 1 && k <= 7) || (k >= 11 && k <= 17))) {
+          fin = 3;
+        } else {
+          fin = 1;
+        }
+        if (fin == 2) {
+          // The end of a solve: constraints left out of it may be violated.
+          std::vector<int> icon, icpd;
+          {
+            diseno::ParDiseno par;
+            if (!optim::icon(icon) || !optim::icpd(icpd)) return falla();
+          }
+          fin = 1;
+          if (icon[0] < icpd[0]) {
+            int violada = 0, segunda = 0;
+            double maxima = 0.0;
+            MREVRE(violada, segunda, maxima);
+            if (EstadoProceso != 0) return cierra();
+            if (violada) {
+              optim::evdYrst({" * ATENCION * Existe alguna restriccion violada"});
+              int l6 = 0;
+              if (!icon56(k, nullptr, nullptr, &l6)) return falla();
+              l6 -= r.nrit;
+              if (!icon56(k, nullptr, &l6)) return falla();
+              if (l6 <= 0) {
+                if (limite(false)) return cierra();
+              } else {
+                optim::evdYrst({" Se empieza de nuevo con el diseño último alcanzado"});
+                // The solve starts again with the constraints the revision found: the set-up
+                // reduces the constraint set anew at the design reached.
+                b.IEVPEN = 1;
+                b.IPREPA = 0;
+                revisionReinicia = true;
+              }
+            }
+          }
+        } else if (fin == 3) {
+          b.IEVPEN = 1;
+          fin = 1;
+          if (r.mode > 10) {
+            int l6 = 0;
+            if (!icon56(k, nullptr, nullptr, &l6)) return falla();
+            l6 -= r.nrit;
+            if (!icon56(k, nullptr, &l6)) return falla();
+            if (l6 <= 0) {
+              if (limite(true)) return cierra();
+            } else {
+              const std::string ks = rt::formatea1("I4", {static_cast<long long>(k)});
+              for (int u : {IFEVD, IFSAL}) {
+                for (int q = 0; q < 4; ++q) diseno::escribe(u, "");
+                diseno::escribe(u, " " + std::string(49, '='));
+                diseno::escribe(u, " Índice de Error " + ks);
+                diseno::escribe(u, " Continuación (Diseño inicial el último alcanzado)");
+                diseno::escribe(u, " " + std::string(49, '='));
+              }
+              NITOPT = 0;
+              r.ultimaMostrada = 0;
+              dia_Progreso(0, std::max(l6, 1), 0, 0, "");
+              fin = 4;  // continue from the design reached
+            }
+          }
+        }
+      }
+      if (fin == 4) {
+        int menos = -5;
+        if (!icon56(k, &menos)) return falla();
+        {
+          diseno::ParDiseno par;
+          if (ESCMDE1("INF", -5) != 0) return falla();
+        }
+        continue;
+      }
+      break;
+    }
+    if (revisionReinicia) continue;
+    break;
+  }
+  // The end of the run.
+  cierra();
+  if (gradientesPrimero(r.mode)) ventanas("DIEX", " VFS");
 }
 
 }  // namespace korvane

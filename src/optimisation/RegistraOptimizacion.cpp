@@ -8,6 +8,7 @@
 #include "optimisation/optimisation.h"
 #include "platform/rt/globals.h"
 #include "plots/plots.h"
+#include "solvers/solvers.h"
 #include "view/view.h"
 
 namespace korvane {
@@ -41,6 +42,10 @@ void RegistraOptimizacion() {
   m.MREDIM = [](int a, int b, int c) { MREDIM(a, b, c); };
   m.MP_OPTIM_APRO = [] { MP_OPTIM_APRO(); };
   m.ASMEAP = [](int primera) { ASMEAP(primera); };
+  m.MP_OPTIM_DIRE = [] { MP_OPTIM_DIRE(); };
+  PonEvaluacionesQL([](int M, int, int, int, double& F, double* G, double*) { FUNC_OPT(M, F, G); },
+                    [](int M, int, int, int N, double&, double*, double* DF, double* DG, double*,
+                       const std::int32_t* A) { GRAD_OPT(M, N, DF, DG, A); });
   enganchesComprobaciones.dten_eb = [](int e, int j, double& v) { return dten_eb(e, j, v); };
   procesadorAG.ORDPRO = [](std::string_view p, std::string_view o, std::string_view a) { ORDPRO(p, o, a); };
   procesadorAG.MPEFDA = [] { MPEFDA(); };

@@ -178,7 +178,8 @@ void MESCV(std::string_view modo, double cota) {
   auto pot = [](double b, double e) { return b != 0.0 ? std::pow(b, e) : 0.0; };
   for (int p = 1; p <= npg; ++p) {
     const std::size_t i0 = static_cast<std::size_t>(p - 1);
-    std::string l = " " + ent("I3", p);
+    std::string l(1, ' ');
+    l += ent("I3", p);
     if (variable[i0] > 0) {
       for (double v : {pot(rt[i0], x.t), pot(re[i0], x.e), pot(dm, x.d), pot(sm, x.eg), m[i0], rc[i0]})
         l += fmt("F8.3", v);

@@ -2,6 +2,7 @@
 // variables (VDIS = VCD0 + MTRS x VOPT) and the small helpers the drivers share.
 #pragma once
 #include <array>
+#include <cstdint>
 #include <functional>
 #include <span>
 #include <string>
@@ -169,10 +170,51 @@ void MP_RESU(int& estado);
 // The design-results listing of the orders of ORDA on the evolution file.
 void MP_RESD();
 
-// ---- Workspace of the direct optimisation ----------------------------------------------
+// ---- Direct optimisation ----------------------------------------------------------------
 
 // The solver vectors F, G, DF, DG and ACTI for ICON words 1 and 3.
 void ASMEOP();
+// The solver's callbacks on the design problem (registered with the solvers): the objective
+// and the constraints handed to the solver, and their derivatives (rows with ACTIVE).
+void FUNC_OPT(int M, double& F, double* G);
+void GRAD_OPT(int M, int N, double* DF, double* DG, const std::int32_t* ACTIVE);
+// The callbacks on the solver vectors of the store.
+void intFUN();
+void intDER();
+// The derivatives the solver asks for (kinds of ODER), and the three orders of differences.
+void MP_EDER();
+enum class Diferencias { Adelante, Centrada, Cuarto };
+// The steps of one variable: h (negative: backward at the upper bound), hu and hl of the central
+// scheme; `omitida` when the variable cannot move (its bounds meet).
+struct PasosDiferencias {
+  double h = 0.0, hu = 0.0, hl = 0.0;
+  bool omitida = false;
+};
+PasosDiferencias PasosDeDiferencias(Diferencias d, double epsd, double x, double xl, double xu);
+// DPDFF, DPDFC, DPDFX: the objective and/or the active requested constraints; the first failed
+// evaluation ends the driver (no derivative from it) with the design given back.
+void DPDIF(Diferencias d, int objetivo, int restricciones);
+void DPANA(int objetivo, int restricciones);
+// DFOB and DRES (unscaled, per design variable) from DF and DG through MTRS, SCFO and SCRE.
+void MTRSDER();
+void ETRSDER(int nvdis, double* dfob, double* dres, int ldres, const double* mtrs, int ldmtrs, int n, int m,
+             const double* df, const double* dg, int lddg, const int* indr, double scfo, const double* scre);
+// The direct optimisation run (METO "DIEX").
+void MP_OPTIM_DIRE();
+// One step of PMRCAD on the exact problem, its workspace ("CREAR", "BORRAR"), and the arrays it
+// is handed: the M constraints and then, per variable, its lower and upper bound as constraints
+// (scaled when the bound is above 1). `normalesPorFilas`: DG(j, i) is the derivative of
+// constraint j (the exact problem), else DG(i, j).
+void PMRC();
+void ASDIVF(std::string_view op);
+void COPIVF(int np1, int n, int m, int mv, const double* x, double f, const double* df, const double* g,
+            const double* dg, int lddg, bool normalesPorFilas, double* fvf, double* dfvf, double* gvf, double* dgvf,
+            const double* lo1, const double* up1, const double* lo2, const double* up2);
+// The solver step of the direct optimisation ("PMSQ" or "PMRC"); empty, the solvers themselves.
+struct EnganchesDirecta {
+  std::function<void(const std::string& algo)> paso;
+};
+extern EnganchesDirecta enganchesDirecta;
 
 // ---- Stress ratio, design scaling, resizing and oscillation control -------------------
 

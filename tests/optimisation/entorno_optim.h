@@ -48,6 +48,22 @@ class ConOptimizacion : public ConDiseno {
   EnganchesMetodos metodos_;
 };
 
+// A fixture of tests/data/optimisation; a text replaced once; the count of a text.
+inline std::string datos(const std::string& nombre) {
+  return bytesDe(std::string(KORVANE_TEST_DATA) + "/optimisation/" + nombre);
+}
+inline std::string cambia(std::string t, const std::string& de, const std::string& a) {
+  const std::size_t i = t.find(de);
+  EXPECT_NE(i, std::string::npos) << de;
+  if (i != std::string::npos) t.replace(i, de.size(), a);
+  return t;
+}
+inline int cuentaEn(const std::string& t, const std::string& que) {
+  int n = 0;
+  for (std::size_t i = t.find(que); i != std::string::npos; i = t.find(que, i + 1)) ++n;
+  return n;
+}
+
 // The ten-bar truss with all areas 10 in2, by an independent truss solution (E 1e7 psi, 100 kip at
 // nodes 2 and 4): the stress constraints 1 - |N|/(A 25000) of bars 1..10 and the displacement
 // constraints 1 - |u|/2 of nodes 1..4 (x, y).

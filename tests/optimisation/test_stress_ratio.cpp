@@ -11,20 +11,6 @@
 namespace korvane::prueba {
 namespace {
 
-std::string datos(const std::string& nombre) {
-  return bytesDe(std::string(KORVANE_TEST_DATA) + "/optimisation/" + nombre);
-}
-std::string cambia(std::string t, const std::string& de, const std::string& a) {
-  const std::size_t i = t.find(de);
-  EXPECT_NE(i, std::string::npos) << de;
-  if (i != std::string::npos) t.replace(i, de.size(), a);
-  return t;
-}
-int cuentaEn(const std::string& t, const std::string& que) {
-  int n = 0;
-  for (std::size_t i = t.find(que); i != std::string::npos; i = t.find(que, i + 1)) ++n;
-  return n;
-}
 
 // The bracket: bar 1 (1-3, 400 in) carries -13,333.3 lb and bar 2 (2-3, 500 in) 16,666.7 lb
 // whatever the areas; the fully-stressed areas are |N| / 25,000.

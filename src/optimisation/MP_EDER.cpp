@@ -1,0 +1,323 @@
+// The derivative driver of the solvers: the choice of the kinds of the objective and of the
+// constraints (MP_EDER), the finite differences of the three orders on exact evaluations
+// (DPDFF, DPDFC, DPDFX), the analytic part of the mixed kinds (DPANA) and the transfer of the
+// derivatives back to the design variables (MTRSDER, ETRSDER).
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "files/files.h"
+#include "memory/memory.h"
+#include "optdata/opciones.h"
+#include "optimisation/interno.h"
+#include "optimisation/optimisation.h"
+#include "platform/rt/globals.h"
+#include "platform/rt/texto.h"
+
+namespace korvane {
+
+namespace {
+
+// The finite-difference family of a kind word; nullopt-like -1 when it has none.
+int familia(const std::string& w) {
+  if (w == "DFX " || w == "ANAX") return static_cast<int>(Diferencias::Cuarto);
+  if (w == "DFC " || w == "ANAC") return static_cast<int>(Diferencias::Centrada);
+  if (w == "DFF " || w == "ANAF") return static_cast<int>(Diferencias::Adelante);
+  return -1;
+}
+bool analiticaPrimero(const std::string& w) { return w == "ANAF" || w == "ANAC" || w == "ANAX"; }
+
+double pasoRelativo(Diferencias d, double epsd) {
+  if (epsd > 0.0) return epsd;
+  return d == Diferencias::Adelante ? 1e-7 : d == Diferencias::Centrada ? 1e-4 : 1e-5;
+}
+
+// One evaluation of the objective or of the constraints of the set S at the design in VOPT.
+bool evalua(const char* orden, Diferencias d) {
+  ORDPRO("MPEFDA", orden, "PO");
+  if (EstadoProceso == 0 && d == Diferencias::Adelante) ORDPRO("MPEFDA", "BORR", "PO");
+  if (EstadoProceso != 0) return false;
+  MPEFDA();
+  const int e = EstadoProceso;
+  if (d != Diferencias::Adelante) {
+    EstadoProceso = 0;
+    ORDPRO("MPEFDA", orden, "AO");
+    if (e != 0) EstadoProceso = e;
+  }
+  return EstadoProceso == 0;
+}
+
+}  // namespace
+
+PasosDiferencias PasosDeDiferencias(Diferencias d, double epsd, double x, double xl, double xu) {
+  PasosDiferencias p;
+  const double h = pasoRelativo(d, epsd) * std::max(1.0, std::fabs(x));
+  p.h = h;
+  if (xu - xl <= 0.0) {
+    p.omitida = true;
+    return p;
+  }
+  if (d == Diferencias::Adelante) {
+    const double r = xu - x;
+    // At the upper bound the step goes backwards: no design outside its bounds is evaluated.
+    if (r <= 0.0) p.h = -h;
+    else if (h > r) p.h = r;
+  } else if (d == Diferencias::Centrada) {
+    p.hu = std::max(0.0, std::min(h, xu - x));
+    p.hl = std::max(0.0, std::min(h, x - xl));
+    if (p.hu + p.hl <= 0.0) p.omitida = true;
+  }
+  return p;
+}
+
+void DPDIF(Diferencias d, int objetivo, int restricciones) {
+  const char* nombre = d == Diferencias::Adelante ? "DPDFF " : d == Diferencias::Centrada ? "DPDFC " : "DPDFX ";
+  diseno::ParDiseno par;
+  auto falla = [nombre] { ErrorIrrecuperable(nombre); };
+  std::vector<int> icon, icpd, idfo, idres, indv, indr, ires;
+  std::vector<double> vopt, xlv, xuv, df, dg, g0;
+  double epsd = 0.0, f0 = 0.0;
+  if (!par.ok() || !optim::icon(icon) || !optim::icpd(icpd) || !optim::leeE("IDFO", idfo) ||
+      !optim::leeE("INDV", indv) || !optim::leeD("VOPT", vopt) || !optim::leeD("XLV", xlv) ||
+      !optim::leeD("XUV", xuv) || !optim::leeD("DF", df) || !optim::leeD("DG", dg) || !optim::leeD("G", g0) ||
+      LECMDD1("F", f0) != 0 || !diseno::leeD("EPSD", epsd) || !optim::leeE("IRES", ires))
+    return falla();
+  const int m = icon[0], n = icon[2];
+  const int mm = std::max(optim::filas("DG"), 1);
+  std::vector<std::int32_t> acti(static_cast<std::size_t>(std::max(m, 0)), 0);
+  if (m > 0) {
+    int pa = 0;
+    if (!optim::leeE("INDR", indr) || !optim::leeE("IDRES", idres) || BUSCA("ACTI", pa) != 0) return falla();
+    for (int i = 0; i < m; ++i) acti[static_cast<std::size_t>(i)] = logicoMD(pa + i);
+  }
+  const int filasR = std::max(optim::filas("IDRES"), 1);
+  const bool hayRest = m > 0 && restricciones;
+  // The design as it was, given back on every way out.
+  struct Al {
+    std::vector<double> vopt, g0;
+    double f0;
+    ~Al() {
+      const int e = EstadoProceso;
+      diseno::ParDiseno p;
+      ESCMDD("VOPT", vopt);
+      ESCMDD1("F", f0);
+      ESCMDD("G", g0);
+      EstadoProceso = e;
+    }
+  } al{vopt, g0, f0};
+  auto fija = [&](int j, double t) {
+    vopt[static_cast<std::size_t>(j - 1)] = t;
+    return ESCMDD("VOPT", vopt) == 0;
+  };
+  // The objective at a point; false on a failed evaluation.
+  auto objetivoEn = [&](double& f) {
+    if (ESCMDE1("IFOB", 1) != 0) return falla(), false;
+    if (!evalua("FOBJ", d)) return false;
+    if (ESCMDE1("IFOB", 0) != 0 || LECMDD1("F", f) != 0) return falla(), false;
+    return true;
+  };
+  // The constraints of S at a point.
+  auto restriccionesEn = [&](const std::vector<int>& S, std::vector<double>& g) {
+    for (int i : S) ires[static_cast<std::size_t>(indr[static_cast<std::size_t>(i - 1)] - 1)] = 1;
+    if (ESCMDE("IRES", ires) != 0) return falla(), false;
+    const bool ok = evalua("REST", d);
+    for (int i : S) ires[static_cast<std::size_t>(indr[static_cast<std::size_t>(i - 1)] - 1)] = 0;
+    {
+      const int e = EstadoProceso;
+      diseno::ParDiseno p;
+      if (ESCMDE("IRES", ires) != 0) return falla(), false;
+      EstadoProceso = e;
+    }
+    return ok && optim::leeD("G", g);
+  };
+  for (int j = 1; j <= n; ++j) {
+    const double x = vopt[static_cast<std::size_t>(j - 1)];
+    const int k = indv[static_cast<std::size_t>(j - 1)];
+    const PasosDiferencias p =
+        PasosDeDiferencias(d, epsd, x, xlv[static_cast<std::size_t>(j - 1)], xuv[static_cast<std::size_t>(j - 1)]);
+    const bool obj = objetivo && k >= 1 && idfo[static_cast<std::size_t>(k - 1)] > 0;
+    std::vector<int> S;
+    if (hayRest)
+      for (int i = 1; i <= m; ++i)
+        if (acti[static_cast<std::size_t>(i - 1)] && k >= 1 &&
+            idres[static_cast<std::size_t>((i - 1) + filasR * (k - 1))] > 0)
+          S.push_back(i);
+    auto DG = [&](int i) -> double& { return dg[static_cast<std::size_t>((i - 1) + mm * (j - 1))]; };
+    if (p.omitida) {
+      // A variable whose bounds meet cannot move: its derivatives are zero.
+      if (obj) df[static_cast<std::size_t>(j - 1)] = 0.0;
+      for (int i : S) DG(i) = 0.0;
+      continue;
+    }
+    std::vector<double> puntos, pesos;
+    double divisor = 1.0;
+    if (d == Diferencias::Adelante) {
+      puntos = {x + p.h};
+      pesos = {1.0};
+      divisor = p.h;
+    } else if (d == Diferencias::Centrada) {
+      puntos = {x + p.hu, x - p.hl};
+      pesos = {1.0, -1.0};
+      divisor = p.hu + p.hl;
+    } else {
+      puntos = {x + 2 * p.h, x + p.h, x - p.h, x - 2 * p.h};
+      pesos = {-1.0, 8.0, -8.0, 1.0};
+      divisor = 12.0 * p.h;
+    }
+    double sumaF = d == Diferencias::Adelante ? -f0 : 0.0;
+    std::vector<double> sumaG(static_cast<std::size_t>(std::max(m, 0)), 0.0), g;
+    if (d == Diferencias::Adelante)
+      for (int i : S) sumaG[static_cast<std::size_t>(i - 1)] = -g0[static_cast<std::size_t>(i - 1)];
+    for (std::size_t q = 0; q < puntos.size(); ++q) {
+      if (!fija(j, puntos[q])) return falla();
+      if (obj) {
+        double f = 0.0;
+        if (!objetivoEn(f)) return;
+        sumaF += pesos[q] * f;
+      }
+      if (hayRest) {
+        if (!restriccionesEn(S, g)) return;
+        for (int i : S) sumaG[static_cast<std::size_t>(i - 1)] += pesos[q] * g[static_cast<std::size_t>(i - 1)];
+      }
+    }
+    if (!fija(j, x)) return falla();
+    if (obj) df[static_cast<std::size_t>(j - 1)] = sumaF / divisor;
+    for (int i : S) DG(i) = sumaG[static_cast<std::size_t>(i - 1)] / divisor;
+  }
+  if (ESCMDD("DF", df) != 0 || ESCMDD("DG", dg) != 0) return falla();
+}
+
+void DPANA(int objetivo, int restricciones) {
+  diseno::ParDiseno par;
+  auto corre = [](const char* orden, const char* marcas) {
+    ORDPRO("MPEFDA", orden, "PO");
+    if (EstadoProceso != 0) return;
+    MPEFDA();
+    const int e = EstadoProceso;
+    EstadoProceso = 0;
+    ORDPRO("MPEFDA", orden, "AO");
+    if (e != 0) EstadoProceso = e;
+    if (EstadoProceso != 0) return;
+    std::vector<int> v;
+    if (!optim::leeE(marcas, v)) return ErrorIrrecuperable("DPANA ");
+    for (int& x : v)
+      if (x == -1) x = 0;
+    if (ESCMDE(marcas, v) != 0) ErrorIrrecuperable("DPANA ");
+  };
+  if (!par.ok()) return ErrorIrrecuperable("DPANA ");
+  if (objetivo) corre("DFOB", "IDFO");
+  if (EstadoProceso == 0 && restricciones) corre("DRES", "IDRES");
+}
+
+void ETRSDER(int nvdis, double* dfob, double* dres, int ldres, const double* mtrs, int ldmtrs, int n, int m,
+             const double* df, const double* dg, int lddg, const int* indr, double scfo, const double* scre) {
+  for (int k = 1; k <= nvdis; ++k) {
+    double s = 0.0;
+    for (int l = 1; l <= n; ++l) {
+      const double t = mtrs[(k - 1) + ldmtrs * (l - 1)];
+      if (t != 0.0) s += df[l - 1] / t;
+    }
+    dfob[k - 1] = scfo * s;
+  }
+  for (int i = 1; i <= m; ++i) {
+    const double sc = scre ? scre[indr[i - 1] - 1] : 1.0;
+    // An unscaled constraint has no factor (0 is kept for it).
+    const double f = sc != 0.0 ? sc : 1.0;
+    for (int k = 1; k <= nvdis; ++k) {
+      double s = 0.0;
+      for (int l = 1; l <= n; ++l) {
+        const double t = mtrs[(k - 1) + ldmtrs * (l - 1)];
+        if (t != 0.0) s += dg[(i - 1) + lddg * (l - 1)] / t;
+      }
+      dres[(i - 1) + ldres * (k - 1)] = f * s;
+    }
+  }
+}
+
+void MTRSDER() {
+  diseno::ParDiseno par;
+  auto falla = [] { ErrorIrrecuperable("MTRSDER"); };
+  std::vector<int> icon, icpd, indr;
+  std::vector<double> mtrs, dfob, dres, df, dg, scre;
+  double scfo = 1.0;
+  if (!par.ok() || !optim::icon(icon) || !optim::icpd(icpd) || !optim::leeD("MTRS", mtrs) ||
+      !optim::leeD("DFOB", dfob) || !optim::leeD("DF", df) || !optim::leeD("DG", dg) || LECMDD1("SCFO", scfo) != 0)
+    return falla();
+  const int m = icon[0], n = icon[2], nvdis = std::min<int>(icpd[2], static_cast<int>(dfob.size()));
+  if (m > 0 && (!optim::leeD("DRES", dres) || !optim::leeE("INDR", indr) || !optim::leeD("SCRE", scre))) return falla();
+  const int ldres = std::max(optim::filas("DRES"), 1);
+  if (m > 0 && (ldres < m || static_cast<int>(indr.size()) < m)) return falla();
+  ETRSDER(nvdis, dfob.data(), m > 0 ? dres.data() : nullptr, ldres, mtrs.data(), std::max(optim::filas("MTRS"), 1), n,
+          m, df.data(), dg.data(), std::max(optim::filas("DG"), 1), indr.data(), scfo, m > 0 ? scre.data() : nullptr);
+  if (ESCMDD("DFOB", dfob) != 0 || (m > 0 && ESCMDD("DRES", dres) != 0)) falla();
+}
+
+void MP_EDER() {
+  TiemposFases("MP_EDER ");
+  struct Al {
+    ~Al() { TiemposFases("MP_EDER "); }
+  } al;
+  diseno::ParDiseno par;
+  auto falla = [] { ErrorIrrecuperable("MP_EDER"); };
+  std::vector<double> vdis, rest;
+  double f = 0.0;
+  std::vector<std::string> oder;
+  if (!par.ok() || !optim::leeD("VDIS", vdis) || !optim::leeD("REST", rest) || LECMDD1("F", f) != 0 ||
+      !diseno::leePalabras("ODER", oder) || oder.size() < 2)
+    return falla();
+  // The design, its objective and its constraints as they were, whatever the drivers met.
+  struct Vuelta {
+    std::vector<double> vdis, rest;
+    double f;
+    ~Vuelta() {
+      const int e = EstadoProceso;
+      diseno::ParDiseno p;
+      ESCMDD("VDIS", vdis);
+      ESCMDD("REST", rest);
+      ESCMDD1("F", f);
+      EstadoProceso = e;
+    }
+  } vuelta{vdis, rest, f};
+  const std::string w1 = rellena(oder[0], 4), w2 = rellena(oder[1], 4);
+  if (rellena(paramsControl.IDPU, 4) == "TOEF" && w1 == "ANA ")
+    return optim::NoDisponible("Las sensibilidades analíticas (MDEREF)", "MP_EDER");
+  std::string tfun;
+  bool acoplamiento = false;
+  if (rellena(paramsControl.IDPU, 4) == "TOEF") {
+    std::string ddesp, dreac;
+    if (!diseno::leeA("DDESP", ddesp) || !diseno::leeA("DREAC", dreac)) return falla();
+    if (diseno::leeA("TFUN", tfun) && rellena(tfun, 4) == "COSC") acoplamiento = true;
+  }
+  if (acoplamiento)
+    return optim::NoDisponible("Las derivadas de las reacciones de la cimentación (DREACS, DERCON)", "MP_EDER");
+  const int f1 = familia(w1), f2 = familia(w2);
+  if (analiticaPrimero(w1) && analiticaPrimero(w2)) {
+    DPANA(1, 1);
+    if (EstadoProceso != 0) return;
+  }
+  if (f1 >= 0 && f1 == f2) {
+    DPDIF(static_cast<Diferencias>(f1), 1, 1);
+  } else if (!analiticaPrimero(w1)) {
+    optim::errores({" ** ERROR ** en derivadas (MP_EDER)", "    Combinación de derivadas de Función objetivo *" + w1 + "*",
+                    "    y de restricciones *" + w2 + "* no válida.",
+                    "    Combinaciones válidas: DFF - DFF, DFC - DFC, DFX - DFX"});
+    return falla();
+  } else {
+    DPANA(1, 0);
+    if (EstadoProceso == 0) DPDIF(static_cast<Diferencias>(f1), 1, 0);
+    if (EstadoProceso != 0) return;
+    if (analiticaPrimero(w2)) DPANA(0, 1);
+    if (EstadoProceso != 0) return;
+    if (f2 < 0) {
+      optim::errores({" Tipo de derivadas de Rest. *" + w2 + "* no válido"});
+      return falla();
+    }
+    DPDIF(static_cast<Diferencias>(f2), 0, 1);
+  }
+  if (EstadoProceso != 0) return;
+  MTRSDER();
+}
+
+}  // namespace korvane

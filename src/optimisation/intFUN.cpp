@@ -1,0 +1,110 @@
+// The solver's callbacks on the design problem: FUNC queues the evaluation of the objective and
+// of the constraints handed to the solver, GRAD marks the wanted derivatives and runs the
+// derivative driver; intFUN and intDER call them on the solver vectors of the store.
+#include <algorithm>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "files/files.h"
+#include "memory/memory.h"
+#include "optdata/opciones.h"
+#include "optimisation/interno.h"
+#include "optimisation/optimisation.h"
+#include "platform/rt/globals.h"
+#include "solvers/solvers.h"
+
+namespace korvane {
+
+namespace {
+
+int direccion(const char* nombre) {
+  int p = 0;
+  return BUSCA(nombre, p) == 0 ? p : -1;
+}
+
+// The values of a store array into the solver's array, unless the solver's array is the store
+// array itself (then the values are already in place, wherever the evaluation moved it).
+void copia(const char* nombre, int antes, double* destino, std::size_t n) {
+  const int p = direccion(nombre);
+  if (p < 0 || !destino) return;
+  if (destino == &dobleMD(p) || (antes >= 0 && destino == &dobleMD(antes))) return;
+  std::copy_n(&dobleMD(p), n, destino);
+}
+
+}  // namespace
+
+void FUNC_OPT(int M, double& F, double* G) {
+  diseno::ParDiseno par;
+  if (!par.ok() || !optim::existe("INDV") || !optim::existe("ICPD") ||
+      (M > 0 && (!optim::existe("IRES") || !optim::existe("INDR"))))
+    return ErrorIrrecuperable("FUNC");
+  const int pf = direccion("F"), pg = direccion("G");
+  ORDPRO("MPEFDA", "FOBJ", "PO");
+  if (EstadoProceso == 0) ORDPRO("MPEFDA", "BORR", "PO");
+  if (EstadoProceso != 0) return;
+  if (ESCMDE1("IFOB", 1) != 0) return ErrorIrrecuperable("FUNC");
+  if (M > 0) {
+    ORDPRO("MPEFDA", "REST", "PO");
+    if (EstadoProceso == 0) ORDPRO("MPEFDA", "BORR", "PO");
+    if (EstadoProceso == 0) MRESTI("RESO");
+    if (EstadoProceso != 0) return;
+  } else {
+    diseno::escribe(IFEVD, " * ATENCION * No hay restricciones de optimizacion. m = " + std::to_string(M));
+  }
+  MPEFDA();
+  if (EstadoProceso != 0) return;
+  diseno::ParDiseno otra;
+  copia("F", pf, &F, 1);
+  copia("G", pg, G, static_cast<std::size_t>(std::max(optim::filas("G"), 0)));
+}
+
+void GRAD_OPT(int M, int N, double* DF, double* DG, const std::int32_t* ACTIVE) {
+  diseno::ParDiseno par;
+  std::vector<int> idfo, idres, indv;
+  if (!par.ok() || !optim::leeE("IDFO", idfo) || !optim::leeE("INDV", indv) || !optim::existe("ICPD") ||
+      (M > 0 && (!optim::existe("INDR") || !optim::leeE("IDRES", idres))))
+    return ErrorIrrecuperable("GRAD");
+  const int pdf = direccion("DF"), pdg = direccion("DG");
+  const std::size_t nvdis = idfo.size();
+  const int filas = std::max(optim::filas("IDRES"), 1);
+  for (int k = 1; k <= N && k <= static_cast<int>(indv.size()); ++k) {
+    const int v = indv[static_cast<std::size_t>(k - 1)];
+    if (v < 1 || static_cast<std::size_t>(v) > nvdis) continue;
+    idfo[static_cast<std::size_t>(v - 1)] = 1;
+    for (int j = 1; j <= M; ++j) {
+      if (!ACTIVE || !ACTIVE[j - 1]) continue;
+      const std::size_t e = static_cast<std::size_t>((j - 1) + filas * (v - 1));
+      if (e < idres.size()) idres[e] = 1;
+    }
+  }
+  if (ESCMDE("IDFO", idfo) != 0 || (M > 0 && ESCMDE("IDRES", idres) != 0)) return ErrorIrrecuperable("GRAD");
+  MP_EDER();
+  if (EstadoProceso != 0) return;
+  diseno::ParDiseno otra;
+  copia("DF", pdf, DF, static_cast<std::size_t>(std::max(optim::filas("DF"), 0)));
+  int n1 = 0, n2 = 0, n3 = 0, w = 0;
+  std::string t;
+  if (TAMANO("DG", n1, n2, n3, t, w) == 0) copia("DG", pdg, DG, static_cast<std::size_t>(n1) * n2);
+}
+
+void intFUN() {
+  diseno::ParDiseno par;
+  std::vector<int> icon;
+  const int pf = direccion("F"), pg = direccion("G");
+  if (!par.ok() || !optim::icon(icon) || pf < 0 || pg < 0) return ErrorIrrecuperable("intFUN");
+  FUNC_OPT(icon[0], dobleMD(pf), &dobleMD(pg));
+}
+
+void intDER() {
+  diseno::ParDiseno par;
+  std::vector<int> icon;
+  const int pdf = direccion("DF"), pdg = direccion("DG"), pa = direccion("ACTI");
+  if (!par.ok() || !optim::icon(icon) || pdf < 0 || pdg < 0 || pa < 0) return ErrorIrrecuperable("intDER");
+  // The activity flags are read before the evaluations can move them.
+  std::vector<std::int32_t> acti(static_cast<std::size_t>(std::max(icon[0], 1)));
+  for (std::size_t j = 0; j < acti.size(); ++j) acti[j] = logicoMD(pa + static_cast<int>(j));
+  GRAD_OPT(icon[0], icon[2], &dobleMD(pdf), &dobleMD(pdg), acti.data());
+}
+
+}  // namespace korvane

@@ -1,0 +1,301 @@
+// The direct optimisation on exact evaluations: the finite-difference steps and drivers with
+// their transfer back to the design variables, the reactions to the solver's codes (a scripted
+// solver), the arrays handed to the reverse-communication solver, and optimal designs of
+// trusses whose optimum has a closed form.
+#include <cmath>
+#include <deque>
+#include <filesystem>
+
+#include "optimisation/entorno_optim.h"
+#include "platform/kit/kit.h"
+#include "solvers/solvers.h"
+
+namespace korvane::prueba {
+namespace {
+
+const char* kDesplazamientoMensula = ">RESTRICCIONES DE DESPLAZAMIENTO\nESTADOS 1\n 3  2  1.0  1.0\nFIN\n";
+
+// The bracket's minimum weight for a tip deflection of 1 in (determinate truss, virtual work):
+// A_i = |N_i| S / (d P E), W = rho S^2 / (d P E) with S = sum |N_j| L_j.
+constexpr double kS = 13333.333333 * 400 + 16666.666667 * 500, kDPE = 1.0 * 10000 * 1e7;
+constexpr double kA1 = 13333.333333 * kS / kDPE, kA2 = 16666.666667 * kS / kDPE, kW = 0.1 * kS * kS / kDPE;
+
+TEST(Diferencias, TheStepsOfTheThreeOrders) {
+  using D = Diferencias;
+  struct Caso {
+    D d;
+    double epsd, x, xl, xu;
+    double h, hu, hl;
+    bool omitida;
+  };
+  const Caso casos[] = {
+      {D::Adelante, 0.0, 0.5, 0.1, 10, 1e-7, 0, 0, false},     // EPSD 0: the forward default
+      {D::Centrada, -1.0, 0.5, 0.1, 10, 1e-4, 1e-4, 1e-4, false},
+      {D::Cuarto, 0.0, 3.0, 0.1, 10, 3e-5, 0, 0, false},       // |x| above 1 scales the step
+      {D::Adelante, 1e-3, 10.0, 0.1, 10, -1e-2, 0, 0, false},  // at the upper bound: backward
+      {D::Adelante, 1e-3, 9.995, 0.1, 10, 0.005, 0, 0, false}, // within h of it: cut to the bound
+      {D::Centrada, 1e-3, 10.0, 0.1, 10, 1e-2, 0, 1e-2, false},
+      {D::Centrada, 1e-3, 0.1005, 0.1, 10, 1e-3, 1e-3, 0.0005, false},
+      {D::Adelante, 1e-3, 2.0, 2.0, 2.0, 2e-3, 0, 0, true},    // zero range: skipped
+  };
+  for (const Caso& c : casos) {
+    const PasosDiferencias p = PasosDeDiferencias(c.d, c.epsd, c.x, c.xl, c.xu);
+    EXPECT_NEAR(p.h, c.h, 1e-15);
+    EXPECT_NEAR(p.hu, c.hu, 1e-15);
+    EXPECT_NEAR(p.hl, c.hl, 1e-15);
+    EXPECT_EQ(p.omitida, c.omitida);
+  }
+}
+
+TEST(Diferencias, TheTransferBackDividesByTheTransformationAndUndoesTheScaling) {
+  // Two design variables on one optimisation variable (MTRS 2 and 4), one constraint of scale 0.5.
+  const double mtrs[2] = {2.0, 4.0}, df[1] = {8.0}, dg[1] = {6.0}, scre[3] = {0, 0, 0.5};
+  const int indr[1] = {3};
+  double dfob[2], dres[2];
+  ETRSDER(2, dfob, dres, 1, mtrs, 2, 1, 1, df, dg, 1, indr, 10.0, scre);
+  EXPECT_DOUBLE_EQ(dfob[0], 40.0);
+  EXPECT_DOUBLE_EQ(dfob[1], 20.0);
+  EXPECT_DOUBLE_EQ(dres[0], 1.5);
+  EXPECT_DOUBLE_EQ(dres[1], 0.75);
+}
+
+TEST(InterfazPMRCAD, TheBoundsBecomeConstraints) {
+  EXPECT_EQ(LongitudWPMRCAD(1, 0 + 2 * 1), 50);
+  // One constraint, two variables: bounds above 1 scaled, at or below 1 plain.
+  const int n = 2, m = 1, mv = m + 2 * n, np1 = n + 1;
+  const double x[2] = {4.0, 0.5}, df[2] = {1.0, 2.0}, g[1] = {0.25}, dg[2] = {3.0, 5.0};
+  const double lo[2] = {2.0, 0.1}, hi[2] = {8.0, 1.0}, lo2[2] = {1.0, 0.2}, hi2[2] = {10.0, 0.9};
+  double fvf = 0, dfvf[3] = {}, gvf[5] = {}, dgvf[15];
+  std::fill(std::begin(dgvf), std::end(dgvf), 7.0);
+  COPIVF(np1, n, m, mv, x, 9.0, df, g, dg, 1, true, &fvf, dfvf, gvf, dgvf, lo, hi, lo2, hi2);
+  EXPECT_EQ(fvf, 9.0);
+  EXPECT_EQ(dfvf[1], 2.0);
+  const double gEsperado[5] = {0.25, 4.0 / 2.0 - 1.0, 1.0 - 4.0 / 8.0, 0.5 - 0.2, 0.9 - 0.5};
+  for (int i = 0; i < 5; ++i) EXPECT_DOUBLE_EQ(gvf[i], gEsperado[i]) << i;
+  auto CN = [&](int r, int c) { return dgvf[(r - 1) + np1 * (c - 1)]; };
+  EXPECT_EQ(CN(1, 1), 3.0);
+  EXPECT_EQ(CN(2, 1), 5.0);
+  EXPECT_EQ(CN(1, 2), 0.5);
+  EXPECT_EQ(CN(2, 2), 0.0);
+  EXPECT_EQ(CN(1, 3), -0.125);
+  EXPECT_EQ(CN(2, 4), 1.0);
+  EXPECT_EQ(CN(2, 5), -1.0);
+  for (int c = 1; c <= mv; ++c) EXPECT_EQ(CN(3, c), 0.0);
+}
+
+class Directa : public ConOptimizacion {
+ protected:
+  void SetUp() override {
+    ConOptimizacion::SetUp();
+    EnganchesMetodos& m = enganchesMetodos;
+    m.MP_OPTIM_DIRE = [] { MP_OPTIM_DIRE(); };
+    m.M_ESCD = [](int p, int& e) { M_ESCD(p, e); };
+    m.StressRatio = [](int a, int d, int n, double c) { StressRatio(a, d, n, c); };
+    PonEvaluacionesQL([](int M, int, int, int, double& F, double* G, double*) { FUNC_OPT(M, F, G); },
+                      [](int M, int, int, int N, double&, double*, double* DF, double* DG, double*,
+                         const std::int32_t* A) { GRAD_OPT(M, N, DF, DG, A); });
+  }
+  void TearDown() override {
+    enganchesDirecta = EnganchesDirecta{};
+    ConOptimizacion::TearDown();
+  }
+  int corre(const char* palabra) {
+    int estado = 0;
+    MP_OPTIM(palabra, estado);
+    return estado;
+  }
+  // A solver that writes the given codes into ICON(5) (and INF), one per call, recording the
+  // iteration limit ICON(6) it was given.
+  void guion(std::deque<int> codigos, bool inf = false) {
+    codigos_ = std::move(codigos);
+    enganchesDirecta.paso = [this, inf](const std::string&) {
+      ++llamadas_;
+      parDiseno();
+      limites_.push_back(dE("ICON")[5]);
+      const int c = codigos_.empty() ? 0 : codigos_.front();
+      if (!codigos_.empty()) codigos_.pop_front();
+      std::vector<int> icon = dE("ICON");
+      if (!inf) icon[4] = c;
+      parDiseno();
+      ESCMDE("ICON", icon);
+      if (inf) ESCMDE1("INF", c);
+    };
+  }
+  void opcion(const char* n, int v) {
+    parDiseno();
+    ESCMDE1(n, v);
+  }
+  std::deque<int> codigos_;
+  std::vector<int> limites_;
+  int llamadas_ = 0;
+};
+
+TEST_F(Directa, ForwardDifferencesOfTheBracketGoBackToTheAreas) {
+  ASSERT_EQ(carga(datos("mensula.kvz")), 0) << errores();
+  vectores();
+  M_FUNCS(1);
+  ASSERT_EQ(EstadoProceso, 0) << errores();
+  const std::vector<double> vopt = dD("VOPT"), vdis = dD("VDIS");
+  intDER();
+  ASSERT_EQ(EstadoProceso, 0) << errores();
+  // dW/dA = rho L; the stress constraint 1 - |N| / (25,000 A) has the derivative |N| / (25,000 A^2).
+  const std::vector<double> dfob = dD("DFOB"), dres = dD("DRES");
+  EXPECT_NEAR(dfob[0], 40.0, 1e-4);
+  EXPECT_NEAR(dfob[1], 50.0, 1e-4);
+  ASSERT_EQ(dres.size(), 4u);
+  EXPECT_NEAR(dres[0], 13333.3333 / 25000, 1e-4);
+  EXPECT_NEAR(dres[1], 0.0, 1e-9);
+  EXPECT_NEAR(dres[3], 16666.6667 / 25000, 1e-4);
+  // The design is given back.
+  EXPECT_EQ(dD("VOPT"), vopt);
+  EXPECT_EQ(dD("VDIS"), vdis);
+  // Central and fourth-order differences agree with the forward ones on the linear objective.
+  auto oder = [](const char* a, const char* b) {
+    std::vector<std::string> w = dA("ODER", 4);
+    w[0] = a, w[1] = b;
+    parDiseno();
+    ASSERT_EQ(ESCMDA("ODER", w, 4), 0);
+  };
+  for (const char* k : {"DFC ", "DFX "}) {
+    oder(k, k);
+    intDER();
+    ASSERT_EQ(EstadoProceso, 0) << errores();
+    EXPECT_NEAR(dD("DFOB")[1], 50.0, 1e-6) << k;
+    EXPECT_NEAR(dD("DRES")[0], 13333.3333 / 25000, 1e-5) << k;
+  }
+  // A pair of different families is refused with both words.
+  oder("DFF ", "DFC ");
+  intDER();
+  EXPECT_NE(EstadoProceso, 0);
+  EXPECT_TRUE(contiene(errores(), "    Combinación de derivadas de Función objetivo *DFF *"));
+  EXPECT_TRUE(contiene(errores(), "    y de restricciones *DFC * no válida."));
+  EXPECT_TRUE(contiene(errores(), "    Combinaciones válidas: DFF - DFF, DFC - DFC, DFX - DFX"));
+  EstadoProceso = 0;
+}
+
+TEST_F(Directa, AFailedEvaluationGivesNoDerivative) {
+  ASSERT_EQ(carga(datos("mensula.kvz")), 0) << errores();
+  vectores();
+  M_FUNCS(1);
+  ASSERT_EQ(EstadoProceso, 0) << errores();
+  const std::vector<double> df = dD("DF"), vopt = dD("VOPT");
+  // The evaluation processor finds no order vector at the first perturbed design.
+  parDiseno();
+  ASSERT_EQ(BORRA("OFDA"), 0);
+  intDER();
+  EXPECT_NE(EstadoProceso, 0);
+  EXPECT_EQ(dD("DF"), df);
+  EXPECT_EQ(dD("VOPT"), vopt);
+  EstadoProceso = 0;
+}
+
+TEST_F(Directa, RepeatedFailuresRestartWithinTheIterationBudget) {
+  ASSERT_EQ(carga(datos("mensula.kvz")), 0) << errores();
+  opcion("MAXI", 40);
+  guion({3, 3, 3, 3, 3});
+  kit::encolaRespuesta(kit::Respuesta::Si);
+  ASSERT_EQ(corre("VARS_CONT"), 0) << errores();
+  // MODE 12, MAXI 40, NRIT 10.
+  EXPECT_EQ(limites_, (std::vector<int>{40, 30, 20, 10}));
+  EXPECT_EQ(cuentaEn(evd(), " Índice de Error    3"), 3);
+  EXPECT_TRUE(contiene(errores(), "    Realizado el número máximo de iteraciones"));
+}
+
+TEST_F(Directa, TheReactionsToTheCodes) {
+  ASSERT_EQ(carga(datos("mensula.kvz")), 0) << errores();
+  // MODE 0: a failure ends the run at once.
+  opcion("MODE", 0);
+  guion({2});
+  ASSERT_EQ(corre("VARS_CONT"), 0) << errores();
+  EXPECT_EQ(llamadas_, 1);
+  EXPECT_EQ(banderasOptimizacion.IEVPEN, 1);
+  // Code 9 calls the solver again; code 0 ends the solve (every constraint handed to it).
+  opcion("MODE", 12);
+  llamadas_ = 0;
+  guion({9, 0});
+  ASSERT_EQ(corre("VARS_CONT"), 0) << errores();
+  EXPECT_EQ(llamadas_, 2);
+  // MAXI 0: no solver call.
+  opcion("MAXI", 0);
+  llamadas_ = 0;
+  guion({0});
+  ASSERT_EQ(corre("VARS_CONT"), 0) << errores();
+  EXPECT_EQ(llamadas_, 0);
+  EXPECT_EQ(a1("REFU"), " VFS");
+}
+
+TEST_F(Directa, AViolatedConstraintLeftOutStartsTheSolveAgain) {
+  ASSERT_EQ(carga(datos("mensula.kvz")), 0) << errores();
+  // The first solve ends with one of the two constraints handed to it (as a reduced set) and
+  // the other violated; the new start reduces the set again at the design reached.
+  enganchesDirecta.paso = [this](const std::string&) {
+    ++llamadas_;
+    std::vector<int> icon = dE("ICON");
+    limites_.push_back(icon[5]);
+    icon[4] = 0;
+    if (llamadas_ == 1) {
+      icon[0] = 1;
+      std::vector<double> r = dD("REST");
+      r[1] = -0.5;
+      parDiseno();
+      ESCMDD("REST", r);
+    }
+    parDiseno();
+    ESCMDE("ICON", icon);
+  };
+  ASSERT_EQ(corre("VARS_CONT"), 0) << errores();
+  EXPECT_TRUE(contiene(evd(), " * ATENCION * Existe alguna restriccion violada"));
+  EXPECT_TRUE(contiene(rst(), " Se empieza de nuevo con el diseño último alcanzado"));
+  EXPECT_EQ(llamadas_, 2);
+  EXPECT_EQ(limites_, (std::vector<int>{100, 100})) << "MAXI again at the new start";
+  EXPECT_EQ(dE("ICON")[0], 2);
+}
+
+TEST_F(Directa, TheBracketOfLeastWeightForItsDeflection) {
+  for (const char* algo : {"PMSQ", "PMRC"}) {
+    SCOPED_TRACE(algo);
+    ASSERT_EQ(carga(cambia(cambia(datos("mensula.kvz"), " ALGO = PMSQ", std::string(" ALGO = ") + algo),
+                           " ACC = 1.0E-4", " ACC = 1.0E-6") +
+                    kDesplazamientoMensula),
+              0)
+        << errores();
+    ASSERT_EQ(corre("AUTO     "), 0) << errores();
+    const std::vector<double> a = dD("VDIS");
+    EXPECT_NEAR(a[0], kA1, 2e-3 * kA1);
+    EXPECT_NEAR(a[1], kA2, 2e-3 * kA2);
+    EXPECT_NEAR(d1("FOBJ"), kW, 1e-3 * kW);
+    EXPECT_NEAR(kW, 186.78, 0.01);
+    TearDown();
+    SetUp();
+  }
+}
+
+TEST_F(Directa, TheTenBarTrussIsLighterThanItsScaledDesign) {
+  ASSERT_EQ(carga(celosia10()), 0) << errores();
+  ASSERT_EQ(corre("AUTO     "), 0) << errores();
+  double acc = 0;
+  parDiseno();
+  LECMDD1("ACC", acc);
+  for (double g : dD("REST")) EXPECT_GE(g, -acc);
+  EXPECT_LT(d1("FOBJ"), 8266.15);
+  // The known optimum of the case is about 5,061 lb.
+  EXPECT_LT(d1("FOBJ"), 5100.0);
+}
+
+// Headless through the program: the automatic design of the bracket with DIEX, PMSQ and DFF.
+TEST(DisenoDirecto, TheBracketThroughTheProgram) {
+  CarpetaTemporal dir;
+  escribeBytes(dir.archivo("mensula.kvz"), datos("mensula.kvz") + kDesplazamientoMensula);
+  ASSERT_EQ(ejecutaKorvane(dir, "mensula.kvz", "40118\n40124\n"), 0);
+  const std::string avs = utf8ACp1252(bytesDe(dir.archivo("mensula.avs")));
+  EXPECT_EQ(avs.find("ERROR"), std::string::npos) << avs;
+  const std::string evd = utf8ACp1252(bytesDe(dir.archivo("mensula.evd")));
+  // The last objective listed is the optimum.
+  const std::size_t i = evd.rfind("Funcion Objetivo:");
+  ASSERT_NE(i, std::string::npos) << evd;
+  const double w = std::stod(evd.substr(i + 17, 20));
+  EXPECT_NEAR(w, kW, 1e-3 * kW);
+}
+
+}  // namespace
+}  // namespace korvane::prueba
