@@ -43,6 +43,7 @@ void RegistraOptimizacion() {
   m.MP_OPTIM_APRO = [] { MP_OPTIM_APRO(); };
   m.ASMEAP = [](int primera) { ASMEAP(primera); };
   m.MP_OPTIM_DIRE = [] { MP_OPTIM_DIRE(); };
+  m.MVDISC = [](int modo) { MVDISC(modo); };
   PonEvaluacionesQL([](int M, int, int, int, double& F, double* G, double*) { FUNC_OPT(M, F, G); },
                     [](int M, int, int, int N, double&, double*, double* DF, double* DG, double*,
                        const std::int32_t* A) { GRAD_OPT(M, N, DF, DG, A); });

@@ -210,6 +210,11 @@ void ASDIVF(std::string_view op);
 void COPIVF(int np1, int n, int m, int mv, const double* x, double f, const double* df, const double* g,
             const double* dg, int lddg, bool normalesPorFilas, double* fvf, double* dfvf, double* gvf, double* dgvf,
             const double* lo1, const double* up1, const double* lo2, const double* up2);
+// The discretisation to catalogue sections: 1 rounds the continuous optimum up, 0 iterates.
+void MVDISC(int modo);
+// The order in which the unfixed properties (indpd 0) are rounded up: increasing estimated
+// cost, the lower number first on ties; `cuenta` counts on from the fixed ones.
+void OrdenRedondeo(std::span<const double> vinc, std::span<int> indpd, int& cuenta);
 // The solver step of the direct optimisation ("PMSQ" or "PMRC"); empty, the solvers themselves.
 struct EnganchesDirecta {
   std::function<void(const std::string& algo)> paso;

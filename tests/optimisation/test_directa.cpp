@@ -8,6 +8,7 @@
 
 #include "optimisation/entorno_optim.h"
 #include "platform/kit/kit.h"
+#include "sections/sections.h"
 #include "solvers/solvers.h"
 
 namespace korvane::prueba {
@@ -295,6 +296,65 @@ TEST(DisenoDirecto, TheBracketThroughTheProgram) {
   ASSERT_NE(i, std::string::npos) << evd;
   const double w = std::stod(evd.substr(i + 17, 20));
   EXPECT_NEAR(w, kW, 1e-3 * kW);
+}
+
+TEST(Redondeo, TheOrderOfIncreasingEstimatedCost) {
+  // Property 3 was fixed first; a negative cost is rounded up before the others, ties by number.
+  const std::vector<double> vinc = {3.0, -1.0, 0.5, 2.0, 2.0};
+  std::vector<int> indpd = {0, 0, 1, 0, 0};
+  int cuenta = 1;
+  OrdenRedondeo(vinc, indpd, cuenta);
+  EXPECT_EQ(indpd, (std::vector<int>{5, 2, 1, 3, 4}));
+  EXPECT_EQ(cuenta, 5);
+}
+
+// The discretisation of the stress-only bracket on the test catalogue (areas 0.1 ... 2.0 in2):
+// its continuous optimum (0.53333, 0.66667) in2 goes up to (0.6, 0.7) in2, W = 0.1 (400 x 0.6 +
+// 500 x 0.7) = 59.0 lb.
+class Discretizacion : public Directa {
+ protected:
+  void SetUp() override {
+    Directa::SetUp();
+    EnganchesMetodos& m = enganchesMetodos;
+    m.MVDISC = [](int modo) { MVDISC(modo); };
+    m.MREDIM = [](int a, int b, int c) { MREDIM(a, b, c); };
+    PonCarpetaCatalogos(std::string(KORVANE_TEST_DATA) + "/optimisation");
+  }
+  void TearDown() override {
+    PonCarpetaCatalogos("");
+    Directa::TearDown();
+  }
+  static std::string mensula(const std::string& tipej) {
+    std::string t = cambia(datos("mensula.kvz"), "TIPEJ = OPTIM", "TIPEJ = " + tipej);
+    t = cambia(t, " 1  1  RECT  AREA", " 1  1  IPE   AREA");
+    return cambia(t, " 2  2  RECT  AREA", " 2  2  IPE   AREA");
+  }
+};
+
+TEST_F(Discretizacion, TheOptimumRoundedUp) {
+  ASSERT_EQ(carga(mensula("VDISC_RU")), 0) << errores();
+  ASSERT_EQ(corre("AUTO     "), 0) << errores();
+  const std::vector<double> a = dD("VDIS");
+  EXPECT_NEAR(a[0], 0.6, 1e-9);
+  EXPECT_NEAR(a[1], 0.7, 1e-9);
+  EXPECT_NEAR(d1("FOBJ"), 59.0, 1e-6);
+  EXPECT_TRUE(contiene(evd(), " Discretización de Perfiles (RoundUp)"));
+  EXPECT_TRUE(contiene(evd(), "P06")) << "the dump of the property sets with their profiles";
+  EXPECT_FALSE(existeDiseno("FCONT"));
+}
+
+TEST_F(Discretizacion, TheIterationsEndAtTheSameDesign) {
+  ASSERT_EQ(carga(mensula("VDISC")), 0) << errores();
+  ASSERT_EQ(corre("AUTO     "), 0) << errores();
+  const std::vector<double> a = dD("VDIS");
+  EXPECT_NEAR(a[0], 0.6, 1e-9);
+  EXPECT_NEAR(a[1], 0.7, 1e-9);
+  EXPECT_TRUE(contiene(evd(), " Obtenida una posible solucion discreta"));
+  EXPECT_TRUE(contiene(rst(), " Discretización:    1"));
+  // The run's arrays are gone and the stress-ratio options are back.
+  for (const char* n : {"FCONT", "VCONT", "INDPD", "NUMDIS", "DATSC", "SOLDI", "SOLDS", "VINC", "NVDISC"})
+    EXPECT_FALSE(existeDiseno(n)) << n;
+  EXPECT_EQ(e1("NITSR0"), 1);
 }
 
 }  // namespace
