@@ -25,6 +25,7 @@ namespace korvane {
 void ReiniciaEjecucion() {
   banderasOptimizacion = BanderasOptimizacion{};
   historiaOscilacion = HistoriaOscilacion{};
+  ReiniciaStressRatio();
 }
 
 namespace {

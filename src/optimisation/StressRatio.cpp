@@ -25,25 +25,31 @@ namespace {
 std::string fmt(std::string_view f, double v) { return rt::formatea1(f, {v}); }
 std::string ent(std::string_view f, long long v) { return rt::formatea1(f, {v}); }
 
-// The property set of an element, asked once per element and call.
-struct PropiedadesDeElementos {
-  std::vector<int> kpg;
-  int de(int e) {
-    if (e < 1) return 0;
-    if (static_cast<std::size_t>(e) >= kpg.size()) kpg.resize(static_cast<std::size_t>(e) + 1, -1);
-    int& p = kpg[static_cast<std::size_t>(e)];
-    if (p == -1) {
-      int n[8] = {};
-      double d[8] = {};
-      std::string t;
-      if (Inf_elems(e, "KPG", n, d, t) != 0) return -1;
-      p = n[0];
-    }
-    return p;
+// The property set of every element, asked once per loaded model: the factors of every
+// iteration need it for every constrained element.
+std::vector<int>& propiedadesDeElementos() {
+  static std::vector<int> kpg;
+  return kpg;
+}
+
+int propiedadDe(int e) {
+  std::vector<int>& kpg = propiedadesDeElementos();
+  if (e < 1) return 0;
+  if (static_cast<std::size_t>(e) >= kpg.size()) kpg.resize(static_cast<std::size_t>(e) + 1, -1);
+  int& p = kpg[static_cast<std::size_t>(e)];
+  if (p == -1) {
+    int n[8] = {};
+    double d[8] = {};
+    std::string t;
+    if (Inf_elems(e, "KPG", n, d, t) != 0) return -1;
+    p = n[0];
   }
-};
+  return p;
+}
 
 }  // namespace
+
+void ReiniciaStressRatio() { propiedadesDeElementos().clear(); }
 
 double FactorStressRatio(const RazonesSR& r, const ExponentesSR& x, double cota) {
   double m = 0.0;
@@ -114,12 +120,11 @@ void MESCV(std::string_view modo, double cota) {
       !optim::leeD("DMAX", dmax))
     return falla();
   const int nrest = std::min<int>(tablas.nrest, static_cast<int>(rest.size()));
-  PropiedadesDeElementos elementos;
   std::vector<int> propiedad(static_cast<std::size_t>(std::max(nrest, 0)), 0);
   for (int k = 1; k <= nrest; ++k) {
     const int c = tablas.col(k, 1);
     if (!optim::DeTension(c) && !optim::DeEsbeltez(c)) continue;
-    const int p = elementos.de(tablas.elemento(k));
+    const int p = propiedadDe(tablas.elemento(k));
     if (p < 0) return falla();
     propiedad[static_cast<std::size_t>(k - 1)] = p;
   }

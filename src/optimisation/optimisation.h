@@ -243,6 +243,8 @@ void RazonesDeRestricciones(std::span<const int> irest, std::span<const double> 
 // The factors of mode "srat" (stress ratio) or "esca" (one factor, the largest ratio), the new
 // design within its bounds (on catalogue profiles with SRDISC), and their listing.
 void MESCV(std::string_view modo, double cota);
+// A new model: the property sets of its elements are asked again.
+void ReiniciaStressRatio();
 void StressRatio(int antes, int despues, int iteraciones, double cota);
 void MP_StressRatio();
 // Design scaling: `estado` receives EstadoProceso at its end (a failed evaluation stays failed).
