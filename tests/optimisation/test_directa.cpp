@@ -272,7 +272,7 @@ TEST_F(Directa, TheBracketOfLeastWeightForItsDeflection) {
 }
 
 TEST_F(Directa, TheTenBarTrussIsLighterThanItsScaledDesign) {
-  ASSERT_EQ(carga(celosia10()), 0) << errores();
+  ASSERT_EQ(carga(cambia(celosia10(), " ACC = 1.0E-4", " ACC = 1.0E-6")), 0) << errores();
   ASSERT_EQ(corre("AUTO     "), 0) << errores();
   double acc = 0;
   parDiseno();
@@ -281,6 +281,42 @@ TEST_F(Directa, TheTenBarTrussIsLighterThanItsScaledDesign) {
   EXPECT_LT(d1("FOBJ"), 8266.15);
   // The known optimum of the case is about 5,061 lb.
   EXPECT_LT(d1("FOBJ"), 5100.0);
+  // Kuhn-Tucker: the weight's gradient (rho L of every bar) is a non-negative combination of the
+  // gradients of the active constraints (by central differences) and of the active lower bounds.
+  std::vector<std::string> oder = dA("ODER", 4);
+  oder[0] = oder[1] = "DFC ";
+  parDiseno();
+  ASSERT_EQ(ESCMDA("ODER", oder, 4), 0);
+  // Every constraint handed to the solver is differentiated, whatever the solver last marked.
+  int pa = 0;
+  ASSERT_EQ(BUSCA("ACTI", pa), 0);
+  for (int i = 0; i < dE("ICON")[0]; ++i) logicoMD(pa + i) = 1;
+  parDiseno();
+  intDER();
+  ASSERT_EQ(EstadoProceso, 0) << errores();
+  const std::vector<double> a = dD("VDIS"), rest = dD("REST"), dres = dD("DRES");
+  const std::vector<int> indr = dE("INDR"), icon = dE("ICON");
+  const int m = icon[0], ld = static_cast<int>(dres.size()) / 10;
+  std::vector<double> columnas;
+  for (int i = 1; i <= m; ++i) {
+    if (rest[static_cast<std::size_t>(indr[static_cast<std::size_t>(i - 1)] - 1)] > 1e-3) continue;
+    for (int k = 0; k < 10; ++k) columnas.push_back(dres[static_cast<std::size_t>((i - 1) + ld * k)]);
+  }
+  for (int k = 0; k < 10; ++k) {
+    if (a[static_cast<std::size_t>(k)] > 0.1 + 1e-6) continue;
+    for (int q = 0; q < 10; ++q) columnas.push_back(q == k ? 1.0 : 0.0);
+  }
+  const double largos[10] = {360, 360, 360, 360, 360, 360, 509.1169, 509.1169, 509.1169, 509.1169};
+  std::vector<double> b(10), x(columnas.size() / 10 + 1), w(x.size()), zz(10);
+  std::vector<int> index(x.size());
+  double norma = 0;
+  for (int k = 0; k < 10; ++k) norma += std::pow(b[static_cast<std::size_t>(k)] = 0.1 * largos[k], 2);
+  double rnorm = 0;
+  int modo = 0;
+  NNLS(columnas.data(), 10, 10, static_cast<int>(columnas.size() / 10), b.data(), x.data(), rnorm, w.data(),
+       zz.data(), index.data(), modo, 0);
+  EXPECT_EQ(modo, 1);
+  EXPECT_LE(rnorm / std::sqrt(norma), 1e-3);
 }
 
 // Headless through the program: the automatic design of the bracket with DIEX, PMSQ and DFF.
