@@ -1,7 +1,5 @@
 // The direct optimisation: sequential quadratic programming on exact evaluations of the design
-// (MP_OPTIM_DIRE) with the workspace of its solver (ASMEOP), and the step of the
-// reverse-communication solver on the exact problem with the bounds as constraints (PMRC,
-// ASDIVF, COPIVF).
+// (MP_OPTIM_DIRE) with the workspace of its solver (ASMEOP).
 #include <algorithm>
 #include <cstdint>
 #include <functional>
@@ -34,92 +32,6 @@ void ASMEOP() {
       CREA_C("ACTI", "L", mmax + 5, 1, 1, p) != 0)
     return ErrorIrrecuperable("ASMEOP");
   for (int j = 0; j < m; ++j) logicoMD(p + j) = 1;
-}
-
-// ---- PMRCAD on the exact problem --------------------------------------------------------------
-
-void ASDIVF(std::string_view op) {
-  const std::string o(recorta(op));
-  if (o != "BORRAR" && o != "CREAR") return;
-  diseno::ParDiseno par;
-  std::vector<int> icon;
-  if (!par.ok() || !optim::icon(icon)) return ErrorIrrecuperable("ASDIVF");
-  if (optim::existe("IW"))
-    for (const char* a : {"IW", "W", "DGVF", "GVF", "DFVF", "FVF"})
-      if (optim::existe(a) && BORRA(a) != 0) return ErrorIrrecuperable("ASDIVF");
-  if (o != "CREAR") return;
-  const int n = icon[2], m = icon[0], mv = m + 2 * n;
-  int p = 0;
-  if (CREA_0("FVF", "D", 1, 1, 1, p) != 0 || CREA_0("DFVF", "D", n + 1, 1, 1, p) != 0 ||
-      CREA_0("GVF", "D", std::max(mv, 1), 1, 1, p) != 0 || CREA_0("DGVF", "D", n + 1, std::max(mv, 1), 1, p) != 0 ||
-      CREA_0("W", "D", LongitudWPMRCAD(n, mv), 1, 1, p) != 0 || CREA_0("IW", "E", n + 1, 1, 1, p) != 0)
-    ErrorIrrecuperable("ASDIVF");
-}
-
-void COPIVF(int np1, int n, int m, int mv, const double* x, double f, const double* df, const double* g,
-            const double* dg, int lddg, bool normalesPorFilas, double* fvf, double* dfvf, double* gvf, double* dgvf,
-            const double* lo1, const double* up1, const double* lo2, const double* up2) {
-  *fvf = f;
-  for (int i = 0; i < n; ++i) dfvf[i] = df[i];
-  auto CN = [&](int fila, int col) -> double& { return dgvf[(fila - 1) + np1 * (col - 1)]; };
-  for (int j = 1; j <= m; ++j) {
-    gvf[j - 1] = g[j - 1];
-    for (int i = 1; i <= n; ++i)
-      CN(i, j) = normalesPorFilas ? dg[(j - 1) + lddg * (i - 1)] : dg[(i - 1) + lddg * (j - 1)];
-  }
-  for (int i = 1; i <= n; ++i) {
-    const double xi = x[i - 1];
-    const double lo = std::max(lo1[i - 1], lo2[i - 1]), hi = std::min(up1[i - 1], up2[i - 1]);
-    const int cl = m + 2 * i - 1, cu = m + 2 * i;
-    for (int r = 1; r <= np1; ++r) CN(r, cl) = CN(r, cu) = 0.0;
-    // Bounds above 1 are scaled, so that the bound constraints are of the order of the others.
-    if (lo > 1.0) {
-      gvf[cl - 1] = xi / lo - 1.0;
-      CN(i, cl) = 1.0 / lo;
-    } else {
-      gvf[cl - 1] = xi - lo;
-      CN(i, cl) = 1.0;
-    }
-    if (hi > 1.0) {
-      gvf[cu - 1] = 1.0 - xi / hi;
-      CN(i, cu) = -1.0 / hi;
-    } else {
-      gvf[cu - 1] = hi - xi;
-      CN(i, cu) = -1.0;
-    }
-  }
-  for (int c = 1; c <= mv; ++c) CN(np1, c) = 0.0;
-}
-
-void PMRC() {
-  diseno::ParDiseno par;
-  auto falla = [] { ErrorIrrecuperable("PMRC  "); };
-  int inf = 0;
-  if (!par.ok() || LECMDE1("INF", inf) != 0) return falla();
-  if (NITOPT == 0) {
-    ASDIVF("CREAR");
-    if (EstadoProceso != 0) return;
-  }
-  ++NITOPT;
-  std::vector<int> icon;
-  int maxi = 0;
-  double acc = 0.0;
-  if (!optim::icon(icon) || LECMDE1("MAXI", maxi) != 0 || LECMDD1("ACC", acc) != 0) return falla();
-  const int n = icon[2], m = icon[0], mv = m + 2 * n, np1 = n + 1;
-  auto d = [&](const char* a) {
-    int p = 0;
-    return BUSCA(a, p) == 0 ? &dobleMD(p) : nullptr;
-  };
-  double *vopt = d("VOPT"), *f = d("F"), *df = d("DF"), *g = d("G"), *dg = d("DG"), *xlv = d("XLV"), *xuv = d("XUV");
-  double *fvf = d("FVF"), *dfvf = d("DFVF"), *gvf = d("GVF"), *dgvf = d("DGVF"), *w = d("W");
-  int piw = 0;
-  if (!vopt || !f || !df || !g || !dg || !xlv || !xuv || !fvf || !dfvf || !gvf || !dgvf || !w || BUSCA("IW", piw) != 0)
-    return ErrorIrrecuperable("REDIVF");
-  COPIVF(np1, n, m, mv, vopt, *f, df, g, dg, std::max(optim::filas("DG"), 1), true, fvf, dfvf, gvf, dgvf, xlv, xuv,
-         xlv, xuv);
-  PMRCAD(n, mv, 0, vopt, *fvf, dfvf, gvf, dgvf, np1, maxi, acc, 0, inf, w, LongitudWPMRCAD(n, mv), &enteroMD(piw),
-         n + 1);
-  if (ESCMDE1("INF", inf) != 0) falla();
 }
 
 // ---- The direct optimisation ------------------------------------------------------------------

@@ -201,15 +201,6 @@ void ETRSDER(int nvdis, double* dfob, double* dres, int ldres, const double* mtr
              const double* df, const double* dg, int lddg, const int* indr, double scfo, const double* scre);
 // The direct optimisation run (METO "DIEX").
 void MP_OPTIM_DIRE();
-// One step of PMRCAD on the exact problem, its workspace ("CREAR", "BORRAR"), and the arrays it
-// is handed: the M constraints and then, per variable, its lower and upper bound as constraints
-// (scaled when the bound is above 1). `normalesPorFilas`: DG(j, i) is the derivative of
-// constraint j (the exact problem), else DG(i, j).
-void PMRC();
-void ASDIVF(std::string_view op);
-void COPIVF(int np1, int n, int m, int mv, const double* x, double f, const double* df, const double* g,
-            const double* dg, int lddg, bool normalesPorFilas, double* fvf, double* dfvf, double* gvf, double* dgvf,
-            const double* lo1, const double* up1, const double* lo2, const double* up2);
 // The discretisation to catalogue sections: 1 rounds the continuous optimum up, 0 iterates.
 void MVDISC(int modo);
 // The order in which the unfixed properties (indpd 0) are rounded up: increasing estimated

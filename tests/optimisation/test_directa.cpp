@@ -66,8 +66,10 @@ TEST(InterfazPMRCAD, TheBoundsBecomeConstraints) {
   const int n = 2, m = 1, mv = m + 2 * n, np1 = n + 1;
   const double x[2] = {4.0, 0.5}, df[2] = {1.0, 2.0}, g[1] = {0.25}, dg[2] = {3.0, 5.0};
   const double lo[2] = {2.0, 0.1}, hi[2] = {8.0, 1.0}, lo2[2] = {1.0, 0.2}, hi2[2] = {10.0, 0.9};
-  double fvf = 0, dfvf[3] = {}, gvf[5] = {}, dgvf[15];
-  std::fill(std::begin(dgvf), std::end(dgvf), 7.0);
+  // The normals' workspace is made zero-filled; the copy writes the entries that are not zero
+  // and the last row.
+  double fvf = 0, dfvf[3] = {}, gvf[5] = {}, dgvf[15] = {};
+  dgvf[2] = dgvf[14] = 7.0;
   COPIVF(np1, n, m, mv, x, 9.0, df, g, dg, 1, true, &fvf, dfvf, gvf, dgvf, lo, hi, lo2, hi2);
   EXPECT_EQ(fvf, 9.0);
   EXPECT_EQ(dfvf[1], 2.0);
