@@ -1,13 +1,21 @@
 // The bending, shear and torsion constraints and the cost of a 1,000-member reinforced-concrete
 // frame (500 rectangular beams, 500 rectangular columns) in 4 load states, with the element-data
-// service open for the evaluation. Target: no more than one linear analysis of a frame that size
-// (bench_analysis, BM_AnalisisViga/250: 1,001 bars).
+// service open for the evaluation. Target: no more than one linear analysis of a frame that size:
+// BM_AnalisisPortico, a plane frame of 500 bays (501 columns, 500 beams) in 4 load states.
 #include <benchmark/benchmark.h>
 
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
+#include "analysis/analysis.h"
+#include "info/listados.h"
+#include "input/modelo2.h"
+#include "lectura_modelo.h"
+
 #include "checks/checks.h"
+#include "checks/evaluacion.h"
 #include "files/files.h"
 #include "info/info.h"
 #include "memory/memory.h"
@@ -74,6 +82,8 @@ void colocaPortico() {
 void BM_MiembrosHormigon(benchmark::State& st) {
   colocaPortico();
   for (auto _ : st) {
+    // As the evaluation holds it: the services' answers and the end forces kept for its time.
+    evaluacion::MemoriaEvaluacion memoria;
     double suma = 0;
     int n = 0;
     double x = 0;
@@ -94,5 +104,68 @@ void BM_MiembrosHormigon(benchmark::State& st) {
   }
 }
 BENCHMARK(BM_MiembrosHormigon)->Unit(benchmark::kMillisecond);
+
+// The yardstick: a one-storey plane frame of 500 bays, columns 3 m and beams 5 m of concrete,
+// read from its data file and analysed linearly in 4 load states (horizontal and vertical loads
+// on the beam line).
+std::string portico() {
+  const int vanos = 500, nb = vanos + 1;
+  std::string t =
+      "*CONTROL DEL PROBLEMA\nTITU = \"Portico\"\nIDPU = TOEF\nPAEF = PEMO\nSISUNI = mkp\n"
+      "TIPEST = EP_NR_XY\n*PARAMETROS DE ANALISIS\n.>TIPO DE ANALISIS.\nTIPAN = LINE\n.*.>.EOF.\n>COORDENADAS\n";
+  for (int i = 0; i < nb; ++i) {
+    t += std::to_string(i + 1) + " " + std::to_string(5.0 * i) + " 0.0\n";
+    t += std::to_string(nb + i + 1) + " " + std::to_string(5.0 * i) + " 3.0\n";
+  }
+  t += ">RESTRICCIONES\nTODO DZ GX GY\n";
+  for (int i = 1; i <= nb; ++i) t += std::to_string(i) + " DX DY GZ\n";
+  t += ">MATERIALES\n1 2.7E9 0 0.2 2350.0 1.0E-5 2.5E6\n"
+       // A Ay Az It Iy Iz Iyz Wx Wy Wz Im In b h: columns 0.4 x 0.4, beams 0.3 x 0.5.
+       ">PROPIEDADES\n1 0.16 0 0 3.6E-3 2.133E-3 2.133E-3 0 0 0 0 0 0 0.4 0.4\n"
+       "2 0.15 0 0 2.8E-3 1.125E-3 3.125E-3 0 0 0 0 0 0 0.3 0.5\n>ELEMENTOS\nGRUPO 1 BNR\n";
+  int e = 0;
+  for (int i = 1; i <= nb; ++i) t += std::to_string(++e) + " " + std::to_string(i) + " " + std::to_string(nb + i) + " 1 1\n";
+  for (int i = 1; i <= vanos; ++i)
+    t += std::to_string(++e) + " " + std::to_string(nb + i) + " " + std::to_string(nb + i + 1) + " 1 2\n";
+  t += ">CARGAS\n";
+  for (int h = 1; h <= kEstados; ++h) {
+    t += "ESTADO " + std::to_string(h) + " \"S\"\nCARGAS EN NUDOS\n";
+    for (int i = 1; i <= nb; ++i)
+      t += std::to_string(nb + i) + " " + std::to_string(100.0 * h) + " -" + std::to_string(1000.0 * (1 + i % h)) + " 0.0\n";
+  }
+  return t + ">FIN\n";
+}
+
+void BM_AnalisisPortico(benchmark::State& st) {
+  const std::filesystem::path dir = std::filesystem::temp_directory_path() / "korvane_bench_portico";
+  std::filesystem::create_directories(dir);
+  const std::string archivo = (dir / "portico.kvz").string();
+  std::ofstream(archivo) << portico();
+  RegistraLectorModelo2();
+  RegistraLectoresBarras();
+  for (auto _ : st) {
+    st.PauseTiming();
+    leeModelo(archivo, 20'000'000);
+    IniArchivosLogicos();
+    // The rest of the load of an analysis model: the equations numbered, the analysis data.
+    PasosAnalisis.fill(0);
+    PasosAnalisis[0] = 1;
+    PEMOAN(0);
+    PemoEscDatos();
+    EstadoProceso = 0;
+    st.ResumeTiming();
+    OrdenAnalisis("ANALISIS");
+    PEMOAN(1);
+    st.PauseTiming();
+    CierraArchivosLogicos();
+    CierraArchivosGlobales();
+    st.ResumeTiming();
+    if (EstadoProceso != 0) {
+      st.SkipWithError("el análisis falla");
+      break;
+    }
+  }
+}
+BENCHMARK(BM_AnalisisPortico)->Unit(benchmark::kMillisecond);
 
 }  // namespace

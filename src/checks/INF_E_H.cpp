@@ -12,6 +12,7 @@
 
 #include "checks/checks.h"
 #include "checks/comun.h"
+#include "checks/evaluacion.h"
 #include "files/files.h"
 #include "info/info.h"
 #include "info/resultados.h"
@@ -48,6 +49,7 @@ struct Estado {
   // Per element: material, property set, design property (0 until asked), and its kind.
   std::vector<std::array<int, 3>> ids;
   std::vector<std::string> tipa;
+  bool tipaPedido = false;
   std::unordered_map<int, struct Respuestas> respuestas;
   // End forces by element and load state: the three checks of a member read them once.
   std::unordered_map<long long, std::array<double, 12>> esfuerzos;
@@ -241,6 +243,8 @@ int INF_E_H(int e, std::string_view palabra, int& n, double& valor, std::string&
 }
 
 int EsfuerzosH(int e, int j, double* v) {
+  // Within an evaluation the forces come straight from the results.
+  if (evaluacion::EsfuerzosGuardados(e, j, v)) return 0;
   Estado& s = estado();
   const long long clave = static_cast<long long>(j) * 100'000'000LL + e;
   if (s.abierto) {
@@ -260,8 +264,10 @@ int EsfuerzosH(int e, int j, double* v) {
 
 int TipoBarraH(int e, std::string& tipa) {
   Estado& s = estado();
-  if (s.abierto && s.tipa.empty()) {
-    // Every element's kind in one request while the service is open.
+  if (s.abierto && !s.tipaPedido) {
+    // Every element's kind in one request while the service is open (asked once: a service
+    // that cannot answer it leaves the kinds to be asked one by one).
+    s.tipaPedido = true;
     int ne = 0;
     double d = 0;
     std::string t;
@@ -278,12 +284,8 @@ int TipoBarraH(int e, std::string& tipa) {
     tipa = s.tipa[e];
     return 0;
   }
-  int k[32] = {};
-  double d[32] = {};
-  std::string t;
-  if (Inf_elems(e, "TIPA", k, d, t) != 0) return 1;
-  tipa = rellena(t.substr(0, std::min<std::size_t>(4, t.size())), 4);
-  return 0;
+  // The element service's answer, kept per element while an evaluation runs.
+  return evaluacion::elementoA(e, "TIPA", tipa) ? 0 : 1;
 }
 
 int C_REST(std::string_view modo, double& rho, int n, const double* g, double& resultado) {

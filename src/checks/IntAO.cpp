@@ -129,6 +129,22 @@ bool AxialGuardado(int e, int j, double& N, std::string& tipo) {
   return true;
 }
 
+bool EsfuerzosGuardados(int e, int j, double* v) {
+  if (!activa() || memoria.esf == 0 || e < 1 || e > memoria.ne || j < 1 || j > memoria.nhc) return false;
+  Respuesta r;
+  if (!elemento(e, "TIPA", r)) return false;
+  const std::string_view t(r.texto, 4);
+  if (t == "BNAE") {
+    v[0] = memoria.f(e, 1, j);
+    v[1] = -v[0];
+  } else if (t == "BNRE") {
+    for (int k = 1; k <= 12; ++k) v[k - 1] = memoria.f(e, k, j);
+  } else {
+    return false;
+  }
+  return true;
+}
+
 bool elementoD(int e, std::string_view palabra, double& v) {
   Respuesta r;
   if (!elemento(e, palabra, r)) return false;

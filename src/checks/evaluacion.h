@@ -48,6 +48,9 @@ void RefrescaEsfuerzos();
 // The axial force of a truss or frame bar from the kept forces; false when no evaluation holds
 // them or the bar is of another kind (the caller then asks the services).
 bool AxialGuardado(int e, int j, double& N, std::string& tipo);
+// The twelve end forces of a frame bar (a truss bar: N at end 1, its opposite at end 2) from the
+// kept forces, as the element-force service gives them; false as for AxialGuardado.
+bool EsfuerzosGuardados(int e, int j, double* v);
 
 // One value or text of the element service; false on a failed query.
 bool elementoD(int e, std::string_view palabra, double& v);

@@ -50,8 +50,9 @@ std::vector<double> restriccionesListadas(const std::string& evd) {
 
 // Bars of 1e-3 m2 with N = 0, -27.5, 12.5 kN against 1.5e5: 1, 1 - 27.5/150, 1 - 12.5/150; node 3
 // moves -11/28000 m along y against 1e-3: 1 - 11/28.
-TEST(DisenoAutomatico, AnalysedThenEvaluatedTheTrussHasItsConstraintsByHand) {
-  const Corrida c = corre("40120\n40118\n40124\n");
+TEST(DisenoAutomatico, LoadedAnalysedThenEvaluatedTheTrussHasItsConstraintsByHand) {
+  // Loaded again by the load command (its file chooser reads the name headless), analysed, run.
+  const Corrida c = corre("40145\ncelosia.kvz\n40120\n40118\n40124\n");
   const std::vector<double> r = restriccionesListadas(c.evd);
   ASSERT_EQ(r.size(), 4u) << c.evd;
   const double esperadas[] = {1.0, 1.0 - 27.5 / 150, 1.0 - 12.5 / 150, 1.0 - 11.0 / 28};
