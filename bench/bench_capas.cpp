@@ -1,6 +1,7 @@
 // Speed of the layers drawn on the model: the loads of a continuous beam of 100,000 nodes with
 // a nodal load on every node and a uniform load on every bar, compiled into the loads list,
-// and the reactions of its 100,000 nodes compiled into the diagram list, in a 1000 x 800
+// the reactions of its 100,000 nodes and the moment diagrams of its bars compiled into the
+// diagram list, in a 1000 x 800
 // off-screen EGL buffer. The program runs in this process on a data file written here.
 #include <benchmark/benchmark.h>
 
@@ -113,5 +114,25 @@ void BM_ReaccionesViga(benchmark::State& state) {
   state.counters["nudos"] = Nudos;
 }
 BENCHMARK(BM_ReaccionesViga)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// Line diagrams of the bending moment of the 99,999 bars at 21 stations each.
+void BM_DiagramasViga(benchmark::State& state) {
+  if (!preparado()) {
+    state.SkipWithError("el modelo no se pudo preparar");
+    return;
+  }
+  gl::WglSelect(1, Mp_Ventanas.hModelo[0], 2);
+  OpcionesDibujo.EstadoCarga = 1;
+  OpcionesDibujo.VerCargas = 0;
+  orden(40299);
+  orden(OrdenMapaEsfuerzos + 6);
+  for (auto _ : state) {
+    DiagramasModelo("Activos");
+    gl::Finish();
+    if (EstadoProceso != 0) state.SkipWithError("fallo del dibujo");
+  }
+  state.counters["barras"] = Nudos - 1;
+}
+BENCHMARK(BM_DiagramasViga)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace

@@ -156,6 +156,19 @@ void ValorLeyEsfs(int elemento, int estado, int i, int n, double* valores, doubl
   std::copy(v, v + 6, valores);
 }
 
+void LeyEsfsEnPuntos(int elemento, int estado, int componente, int n, float* valores) {
+  const Almacen& a = almacen();
+  if (!enRangoEsf(a, elemento, estado, componente)) return;
+  for (int p = 1; p <= std::min(n, kPuntosLey); ++p) valores[p - 1] = a.esf[indiceEsf(a, elemento, estado, componente, p)];
+}
+
+void LeyTensEnPuntos(int elemento, int estado, int componente, int n, float* valores) {
+  const Almacen& a = almacen();
+  if (!enRangoTen(a, elemento, estado, componente)) return;
+  for (int p = 1; p <= std::min(n, kPuntosLey); ++p)
+    for (int k = 1; k <= 4; ++k) valores[4 * (p - 1) + k - 1] = a.ten[indiceTen(a, elemento, estado, componente, p, k)];
+}
+
 void ValorLeyTens(int elemento, int estado, int i, int n, int modo, double* valores, double& x) {
   const Almacen& a = almacen();
   if (!enRangoTen(a, elemento, estado, 1)) return;

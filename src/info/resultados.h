@@ -195,6 +195,11 @@ void ValorLeyEsfs(int elemento, int estado, int i, int n, double* valores, doubl
 // largest (c) and smallest (c + 6) over the corners, 1 of those the one of larger magnitude (the
 // smaller on a tie); any other mode writes nothing.
 void ValorLeyTens(int elemento, int estado, int i, int n, int modo, double* valores, double& x);
+// The stored values of a component at the first n law points (n at most 21), read straight
+// from the laws for a drawing: the force law's n values, the stress law's four corners of each
+// point together (4 n values). Out of range: nothing written.
+void LeyEsfsEnPuntos(int elemento, int estado, int componente, int n, float* valores);
+void LeyTensEnPuntos(int elemento, int estado, int componente, int n, float* valores);
 // Largest (extremos[0]) and smallest value of a component over the law (and the corners).
 void PuntosLeyEsfs(int elemento, int estado, int componente, double* extremos);
 void PuntosLeyTens(int elemento, int estado, int componente, double* extremos);

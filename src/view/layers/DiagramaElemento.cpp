@@ -196,12 +196,8 @@ void DatosLeyes(std::string_view funcion, std::string_view componente, int eleme
       AVISOT("ATENCION_NoA", "En DatosLeyes. Leyes de esfuerzos tipo: " + c + " no implementadas");
       return;
     }
-    double v[6], x = 0;
-    for (int j = 1; j <= n; ++j) {
-      for (double& w : v) w = 0.0;
-      ValorLeyEsfs(elemento, estado, j, kPuntosLey, v, x);
-      valores[j - 1] = static_cast<float>(v[k - 1]);
-    }
+    // The stations are the law's points.
+    LeyEsfsEnPuntos(elemento, estado, k, n, valores);
   } else if (f == "TENS") {
     if (!HayLeyesTensiones()) {
       AVISOT("SEGUIR", "En Datos leyes; Tensiones no calculadas. Se calculan ahora");
@@ -216,19 +212,12 @@ void DatosLeyes(std::string_view funcion, std::string_view componente, int eleme
       return;
     }
     if (punto < -2 || punto > 4) return;
-    double v[24], x = 0;
-    for (int j = 1; j <= n; ++j) {
-      for (double& w : v) w = 0.0;
-      double r = 0.0;
-      if (punto >= 1) {
-        ValorLeyTens(elemento, estado, j, kPuntosLey, 4, v, x);
-        r = v[(k - 1) + 6 * (punto - 1)];
-      } else {
-        ValorLeyTens(elemento, estado, j, kPuntosLey, 2, v, x);
-        const double mx = v[k - 1], mn = v[k - 1 + 6];
-        r = punto == -1 ? mx : punto == -2 ? mn : (std::fabs(mn) > std::fabs(mx) ? mn : mx);
-      }
-      valores[j - 1] = static_cast<float>(r);
+    float v[4 * kPuntosLey] = {};
+    LeyTensEnPuntos(elemento, estado, k, n, v);
+    for (int j = 0; j < std::min(n, kPuntosLey); ++j) {
+      const float* c4 = v + 4 * j;
+      const float mx = std::max({c4[0], c4[1], c4[2], c4[3]}), mn = std::min({c4[0], c4[1], c4[2], c4[3]});
+      valores[j] = punto >= 1 ? c4[punto - 1] : punto == -1 ? mx : punto == -2 ? mn : (std::fabs(mn) > std::fabs(mx) ? mn : mx);
     }
   } else if (f == "GEOM" || f == "CARG") {
     return;
@@ -357,7 +346,7 @@ void DiagramaElemento(std::string_view modo, int estado, int elemento) {
     DatosLeyes(funcion, componente, elemento, estado, N, w.data(), punto);
     if (EstadoProceso != 0) return;
     float a[3], b[3], c[3], q[3];
-    for (int j = 0; j + 1 < N; ++j) {
+    for (int j = 0; j + 1 < N && estilo != 2; ++j) {
       const double x0 = xs[static_cast<size_t>(j)], x1 = xs[static_cast<size_t>(j) + 1];
       const float w0 = w[static_cast<size_t>(j)], w1 = w[static_cast<size_t>(j) + 1];
       const int colores[2] = {colorDe(w0), colorDe(w1)};
@@ -365,33 +354,6 @@ void DiagramaElemento(std::string_view modo, int estado, int elemento) {
         global(x0, 0, a);
         global(x1, 0, b);
         kvM_Segmento(1, colores, a, b, H);
-        continue;
-      }
-      if (estilo == 2) {
-        if (j == 0) {
-          global(0, 0, a);
-          global(0, sigma * w0, b);
-          kvM_Segmento(1, colores, a, b, 0.5f * H);
-        } else {
-          const int mismos[2] = {colores[1], colores[1]};
-          global(x0, 0, a);
-          global(x0, sigma * w0, b);
-          kvM_Segmento(1, mismos, a, b, 0.25f * H);
-        }
-        if (j == N - 2) {
-          global(x1, 0, a);
-          global(x1, sigma * w1, b);
-          kvM_Segmento(1, colores, a, b, 0.5f * H);
-        }
-        global(x0, sigma * w0, a);
-        global(x1, sigma * w1, b);
-        kvM_Segmento(1, colores, a, b, 0.5f * H);
-        if (!e.modeloSolido) {
-          const int barra[2] = {o.ColorElementos, o.ColorElementos};
-          global(x0, 0, a);
-          global(x1, 0, b);
-          kvM_Segmento(1, barra, a, b, o.AnchoElementos);
-        }
         continue;
       }
       global(x0, 0, a);
@@ -405,10 +367,38 @@ void DiagramaElemento(std::string_view modo, int estado, int elemento) {
       solido = 1;
       kvM_Poligono(cs, coor, 4, 4, 0, "");
       solido = antes;
-      if (!e.modeloSolido) {
-        const int barra[2] = {o.ColorElementos, o.ColorElementos};
-        kvM_Segmento(1, barra, a, b, H);
+    }
+    // The line diagram by line width, each width in one batch of the kit: the ordinates, then
+    // the closing lines and the diagram line, then the bar's axis.
+    if (estilo == 2) {
+      for (int j = 1; j + 1 < N; ++j) {
+        const int c1 = colorDe(w[static_cast<size_t>(j)]);
+        const int mismos[2] = {c1, c1};
+        global(xs[static_cast<size_t>(j)], 0, a);
+        global(xs[static_cast<size_t>(j)], sigma * w[static_cast<size_t>(j)], b);
+        kvM_Segmento(1, mismos, a, b, 0.25f * H);
       }
+      const int ci[2] = {colorDe(w[0]), colorDe(w[1])};
+      global(0, 0, a);
+      global(0, sigma * w[0], b);
+      kvM_Segmento(1, ci, a, b, 0.5f * H);
+      const int cf[2] = {colorDe(w[static_cast<size_t>(N) - 2]), colorDe(w.back())};
+      global(xs.back(), 0, a);
+      global(xs.back(), sigma * w.back(), b);
+      kvM_Segmento(1, cf, a, b, 0.5f * H);
+      for (int j = 0; j + 1 < N; ++j) {
+        const float w0 = w[static_cast<size_t>(j)], w1 = w[static_cast<size_t>(j) + 1];
+        const int colores[2] = {colorDe(w0), colorDe(w1)};
+        global(xs[static_cast<size_t>(j)], sigma * w0, a);
+        global(xs[static_cast<size_t>(j) + 1], sigma * w1, b);
+        kvM_Segmento(1, colores, a, b, 0.5f * H);
+      }
+    }
+    if (estilo != 1 && !e.modeloSolido) {
+      const int barra[2] = {o.ColorElementos, o.ColorElementos};
+      global(0, 0, a);
+      global(L, 0, b);
+      kvM_Segmento(1, barra, a, b, estilo == 2 ? o.AnchoElementos : H);
     }
     if (o.ValoresResultados) {
       const float alto = estilo == 1 ? 0.0f : sigma;
