@@ -58,6 +58,11 @@ TEST(DisenoAutomatico, LoadedAnalysedThenEvaluatedTheTrussHasItsConstraintsByHan
   const double esperadas[] = {1.0, 1.0 - 27.5 / 150, 1.0 - 12.5 / 150, 1.0 - 11.0 / 28};
   for (int i = 0; i < 4; ++i) EXPECT_NEAR(r[static_cast<std::size_t>(i)], esperadas[i], 1e-7) << i;
   EXPECT_NE(c.evd.find("   Consideradas     4 restricciones, del total de     4."), std::string::npos);
+  // The design results of the first iteration: the weight 78.5 x 1e-3 x (4 + 3 + 5).
+  const std::string fo = " Funcion Objetivo: ";
+  const std::size_t p = c.evd.find(fo);
+  ASSERT_NE(p, std::string::npos) << c.evd;
+  EXPECT_NEAR(std::stod(c.evd.substr(p + fo.size(), 16)), 78.5 * 1e-3 * 12, 1e-6);
 }
 
 // Under NBE-MV the first evaluation writes each bar's trace record: bar 3 in tension 12.5 on its

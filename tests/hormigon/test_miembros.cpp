@@ -380,6 +380,11 @@ TEST_F(Voladizo, TheAutomaticDesignRunThroughTheProgramEvaluatesIt) {
     EXPECT_NEAR(restd, esperadas[static_cast<std::size_t>(k - 1)], 1e-5) << k;
   }
   EXPECT_NE(evd.find("   Consideradas     3 restricciones, del total de     3."), std::string::npos);
+  // The design results of the first iteration: the cost by hand, as in process.
+  const std::string fo = " Funcion Objetivo: ";
+  const std::size_t q = evd.find(fo);
+  ASSERT_NE(q, std::string::npos) << evd;
+  EXPECT_NEAR(std::stod(evd.substr(q + fo.size(), 16)), 321.435, 1e-4);
 }
 
 }  // namespace
