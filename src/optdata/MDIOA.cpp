@@ -210,8 +210,10 @@ void MDIOA() {
   int nvp = 0, terminos = 0, factores = 0;
   if (!EPRODI(n, capP, npg, enlaces, ivdis, nvp, terminos, factores)) return;
   listaEnlaces(enlaces, terminos, factores, nvp);
-  // The coordinate and material links have readers of their own; while they are not built a
-  // data file that holds their block cannot be loaded as it is meant.
+  // The coordinate and material links have readers of their own (working on I_VDIS in the
+  // store); while they are not built a data file that holds their block cannot be loaded as it
+  // is meant.
+  if (ESCMDE("I_VDIS", ivdis) != 0) return irrecuperable();
   for (auto [titulo, paso, que, nombre] :
        {std::tuple{">COORDENADAS DE DISE", &enganchesDiseno.EGEODI,
                    "La lectura de las coordenadas de diseño", "EGEODI"},
@@ -224,6 +226,16 @@ void MDIOA() {
     else NoDisponible(std::string(que) + " (" + nombre + ")", "MDIOA");
   }
   if (EstadoProceso != 0) return;
+  if (LECMDE("I_VDIS", ivdis) != 0) return irrecuperable();
+  // Column 2: the running number of each variable among those of its kind (1 properties,
+  // 2 coordinates, 3 materials).
+  {
+    int cuenta[4] = {0, 0, 0, 0};
+    for (int v = 0; v < n; ++v) {
+      const int k = ivdis[static_cast<std::size_t>(v)];
+      if (k >= 1 && k <= 3) ivdis[static_cast<std::size_t>(n + v)] = ++cuenta[k];
+    }
+  }
   int ncd = 0, nmd = 0;
   if (LECMDE1("NCD", ncd) != 0 || LECMDE1("NMD", nmd) != 0) return irrecuperable();
   if (nmd == 0)

@@ -127,6 +127,9 @@ void SumaMacroElementos(int n, double* out, int ne, const int* imep, const doubl
 // materials): NPD, NVP, INPD, TIPP, TIPV, SUMP, FACP, INVP, EXVP, PROPD, DISCP, and the catalogue
 // of the design properties for the execution types that work on catalogue profiles.
 void MDIOA();
+// The block ">MATERIALES DE DISE" (its title the current line): NMD, NVM, INMD, TIPM, SUMM, FACM,
+// INVM, EXVM cut to the rows, terms and factors used, the material variables of kind 3 in I_VDIS.
+void EMATDI();
 // The objective, constraint, constructive and method blocks into the design problem's arrays;
 // NREST, ICPD(1..2) and ICON(1..2).
 void MDIAO();
@@ -141,7 +144,8 @@ struct EnganchesDiseno {
   std::function<void()> LecDatosAG;  // genetic-algorithm settings
   std::function<void()> LimVarAG;    // their encoding of the design variables
   std::function<void()> Datos_Cim2, Datos_Cim5, Datos_VA10;  // special problems
-  std::function<void()> EGEODI, EMATDI;  // coordinate and material links (called by MDIOA)
+  std::function<void()> EGEODI;                    // coordinate links (called by MDIOA)
+  std::function<void()> EMATDI = korvane::EMATDI;  // material links (called by MDIOA)
   std::function<void()> ModeloForma;     // the built-in model of a shape problem ("DOF") checked
 };
 extern EnganchesDiseno enganchesDiseno;

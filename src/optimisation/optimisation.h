@@ -42,9 +42,17 @@ void MAPROE();
 void ReiniciaMapeo();
 // The interpolated properties are listed at the next mapping (once per iteration of a driver).
 void ListaInterpoladosEnLaProximaAplicacion();
+// The material links of the design into the model's material table PROM: each row's value
+// (SUMM and its terms of powers of VDIS) in the column of its word (E, G, Nu, Rho, Alfa, SigE);
+// a later row of the same material and word wins. EAPROM: 0, or 1 after the unrecoverable error.
+void MAPROM();
+int EAPROM(const double* VDIS, double* PROM, int filas, int terminos, int factores, const int* INMD,
+           const std::vector<std::string>& TIPM, const float* SUMM, const float* FACM, const int* INVM,
+           const float* EXVM, int NPM, int IFERR);
 // The parts of the mapping that later subsystems fill; empty, the mapping stops saying so.
 struct EnganchesMapeo {
-  std::function<void()> MACOOR, ActModeloForma, MAPROM;
+  std::function<void()> MACOOR, ActModeloForma;
+  std::function<void()> MAPROM = korvane::MAPROM;
 };
 extern EnganchesMapeo enganchesMapeo;
 
