@@ -41,8 +41,8 @@ PasosAproximada pasos() {
   PasosAproximada p = pasosAproximada;
   const EnganchesMetodos& h = enganchesMetodos;
   if (!p.M_FUNCS) p.M_FUNCS = [](int modo) { M_FUNCS(modo); };
-  if (!p.intFUN) p.intFUN = h.intFUN;
-  if (!p.intDER) p.intDER = h.intDER;
+  if (!p.intFUN) p.intFUN = [] { intFUN(); };
+  if (!p.intDER) p.intDER = [] { intDER(); };
   if (!p.imprime) p.imprime = [] { ordenes({"IMPR", "BORR"}); };
   if (!p.objetivo)
     p.objetivo = [] {

@@ -286,8 +286,6 @@ struct EnganchesMetodos {
   std::function<void(int primera)> ASMEAP;
   std::function<void(int modo)> MVDISC;
   std::function<void()> MRESB;
-  // F, G and DF, DG of the current design on the solver vectors of the store.
-  std::function<void()> intFUN, intDER;
   // The redraws of the windows (none headless).
   std::function<void()> RedibujaModelo, RefrescoFunciones;
 };

@@ -159,14 +159,16 @@ TEST_F(Aproximada, TheDualNeedsPMRCAD) {
 }
 
 TEST_F(Aproximada, AStepOfAnotherMethodNotYetThereStopsTheRun) {
-  // The evaluation of F and G by the direct optimisation's entry, while nobody filled it.
-  pasosAproximada.intFUN = nullptr;
-  const auto antes = enganchesMetodos.intFUN;
-  enganchesMetodos.intFUN = nullptr;
+  // The stress-ratio step inside the cycles (from the second), while nobody filled it.
+  opcion("LIMOV", "NO");
+  opcionE("NITSR1", 1);
+  opcion("MAXVSR", 1.0);
+  const auto antes = enganchesMetodos.StressRatio;
+  enganchesMetodos.StressRatio = nullptr;
   corre("DIAP", "PMSQ", "SHA ");
-  enganchesMetodos.intFUN = antes;
+  enganchesMetodos.StressRatio = antes;
   EXPECT_EQ(EstadoProceso, 2);
-  EXPECT_EQ(evaluaciones_, 0);
+  EXPECT_EQ(NITSUB, 1);
 }
 
 TEST_F(Aproximada, TheWorkspaceMakesAgainAHistoryThatAModelLoadRemoved) {
