@@ -196,3 +196,40 @@ TEST_F(Aproximada, TheWorkspaceMakesAgainAHistoryThatAModelLoadRemoved) {
 
 }  // namespace
 }  // namespace korvane::prueba
+
+namespace korvane::prueba {
+namespace {
+
+// The two-bar bracket with |u3y| <= 1.0 in only, run headless through the program: the minimum
+// weight of a determinate truss under one displacement limit, W = rho (sum |N_j| L_j)^2 / (delta P
+// E) = 0.1 x (13,333.3 x 400 + 16,666.7 x 500)^2 / (1.0 x 1e4 x 1e7) = 186.78 lb. SHA is exact
+// here (the displacement is a sum of c_j / A_j).
+TEST(AproximadaPrograma, TheBracketUnderItsDisplacementLimit) {
+  for (auto [metodo, algoritmo, ciclos] : {std::tuple{"DIAP", "PMSQ", 3}, std::tuple{"DUAP", "PMRC", 6}}) {
+    SCOPED_TRACE(metodo);
+    CarpetaTemporal dir;
+    std::string t = bytesDe(std::string(KORVANE_TEST_DATA) + "/optimisation/mensula.kvz");
+    auto cambia = [&t](const std::string& a, const std::string& b) {
+      ASSERT_NE(t.find(a), std::string::npos) << a;
+      t.replace(t.find(a), a.size(), b);
+    };
+    cambia(" METODO = DIEX", std::string(" METODO = ") + metodo);
+    cambia(" ALGO = PMSQ", std::string(" ALGO = ") + algoritmo);
+    cambia(" NITSR0 = 1", " NITSR0 = 0");
+    cambia(">COORDENADAS", ".>CONTROL DE LA OPTIMIZACION.\n APRO = SHA\n LIMOV = NO\n.*.>.EOF.\n>COORDENADAS");
+    cambia(">RESTRICCIONES DE TENSION\nELEMENTOS RESTRINGIDOS\nESTADOS 1\nTIPO = TENSION ELEMENTOS = 1 A 2\n",
+           ">RESTRICCIONES DE DESPLAZAMIENTO\nESTADOS 1\n 3  2  1.0  1.0\n");
+    escribeBytes(dir.archivo("m.kvz"), t);
+    ASSERT_EQ(ejecutaKorvane(dir, "m.kvz", "40118\n40124\n"), 0);
+    const std::string evd = utf8ACp1252(bytesDe(dir.archivo("m.evd")));
+    const std::string clave = " Funcion Objetivo:  ";
+    const auto p = evd.rfind(clave);
+    ASSERT_NE(p, std::string::npos) << evd;
+    EXPECT_NEAR(std::stod(evd.substr(p + clave.size(), 16)), 186.78, 0.1868);
+    EXPECT_NE(evd.find("Satisfecho el criterio de convergencia"), std::string::npos);
+    EXPECT_EQ(evd.find(" Subproblema    " + std::to_string(ciclos + 1) + "\n"), std::string::npos);
+  }
+}
+
+}  // namespace
+}  // namespace korvane::prueba
