@@ -4,10 +4,12 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "optimisation/entorno_aproximada.h"
+#include "optimisation/entorno_optim.h"
 
 namespace korvane::prueba {
 namespace {
@@ -229,6 +231,97 @@ TEST(AproximadaPrograma, TheBracketUnderItsDisplacementLimit) {
     EXPECT_NE(evd.find("Satisfecho el criterio de convergencia"), std::string::npos);
     EXPECT_EQ(evd.find(" Subproblema    " + std::to_string(ciclos + 1) + "\n"), std::string::npos);
   }
+}
+
+}  // namespace
+}  // namespace korvane::prueba
+
+namespace korvane::prueba {
+namespace {
+
+// The three-bar truss of the examples as a design problem: nodes 1 (0, 0) and 2 (4, 0) supported,
+// node 3 (4, 3) loaded by (10, -20) kN; bars 1-2 (L 4), 2-3 (L 3), 1-3 (L 5); E 2.1e8, rho 78.5,
+// areas in [1e-5, 0.1]. Determinate: node 3 gives N3 = 10 / 0.8 = 12.5 and N2 = -20 - 0.6 N3 =
+// -27.5, node 2 (held in y only) N1 = 0. Under the stresses alone every bar is fully stressed or at
+// its bound: A = max(1e-5, |N| / 2.75e5) = (1e-5, 1e-4, 4.54545e-5), W = 78.5 (4e-5 + 3e-4 +
+// 2.27273e-4) = 0.0445309. Under u_x(3) <= 1e-3 alone, the unit load (1, 0) at node 3 gives n =
+// (0, -0.75, 1.25), u_x = 61.875 / (E A2) + 78.125 / (E A3) = a2 / A2 + a3 / A3 with a_i those over
+// E 1e-3; the least weight of rho (3 A2 + 5 A3) on it is A_i = sqrt(a_i / L_i) (sqrt(3 a2) +
+// sqrt(5 a3)), A = (1e-5, 7.2207e-4, 6.2848e-4), W = rho (sqrt(3 a2) + sqrt(5 a3))^2 + 4 rho 1e-5
+// = 0.419864; the stresses there are far below the limit (27.5 / 7.2207e-4 = 3.8e4).
+struct Celosia {
+  std::string algoritmo = "PMSQ", metodo = "DIEX", maxit = "100";
+  bool desplazamiento = false;
+};
+struct DisenoCelosia {
+  double peso = 0;
+  std::vector<double> areas;
+  bool convergido = false;
+  int subproblemas = 0;
+};
+DisenoCelosia disenaCelosia(const Celosia& c) {
+  CarpetaTemporal dir;
+  std::string t = datos("celosia.kvz");
+  t = cambia(t, " ALGO = PMSQ", " ALGO = " + c.algoritmo);
+  t = cambia(t, " METODO = DIEX", " METODO = " + c.metodo);
+  t = cambia(t, " MAXIT = 100", " MAXIT = " + c.maxit);
+  if (c.desplazamiento)
+    t = cambia(t, ">RESTRICCIONES DE TENSION",
+               ">RESTRICCIONES DE DESPLAZAMIENTO\nESTADOS 1\n 3  1  1.0E-3  1.0E-3\nFIN\n>RESTRICCIONES DE TENSION");
+  escribeBytes(dir.archivo("m.kvz"), t);
+  DisenoCelosia d;
+  EXPECT_EQ(ejecutaKorvane(dir, "m.kvz", "40118\n40124\n"), 0);
+  const std::string evd = utf8ACp1252(bytesDe(dir.archivo("m.evd")));
+  const std::string clave = " Funcion Objetivo:  ";
+  const auto p = evd.rfind(clave);
+  EXPECT_NE(p, std::string::npos) << evd;
+  if (p == std::string::npos) return d;
+  d.peso = std::stod(evd.substr(p + clave.size(), 16));
+  // The last design listed before that objective: "   1 AREA-1    0.100000E-04   2 AREA-2 ...".
+  const auto v = evd.rfind("AREA-1", p);
+  EXPECT_NE(v, std::string::npos) << evd;
+  if (v == std::string::npos) return d;
+  std::istringstream linea(evd.substr(v, evd.find('\n', v) - v));
+  std::string nombre;
+  double a = 0;
+  int k = 0;
+  while (linea >> nombre >> a) {
+    d.areas.push_back(a);
+    linea >> k;
+  }
+  d.convergido = evd.find("Satisfecho el criterio de convergencia") != std::string::npos;
+  d.subproblemas = cuentaEn(evd, " Subproblema ");
+  return d;
+}
+
+// One run a case, each a program run of its own.
+class CelosiaTensiones : public ::testing::TestWithParam<Celosia> {};
+
+TEST_P(CelosiaTensiones, EveryBarIsFullyStressedOrAtItsBound) {
+  const Celosia c = GetParam();
+  const double A[3] = {1e-5, 27.5 / 2.75e5, 12.5 / 2.75e5}, W = 78.5 * (4 * A[0] + 3 * A[1] + 5 * A[2]);
+  const DisenoCelosia d = disenaCelosia(c);
+  EXPECT_NEAR(d.peso, W, 1e-5 * W);
+  ASSERT_EQ(d.areas.size(), 3u);
+  for (int i = 0; i < 3; ++i) EXPECT_NEAR(d.areas[static_cast<std::size_t>(i)], A[i], 1e-4 * A[i]) << i;
+  if (c.metodo == "DIAP") {
+    EXPECT_TRUE(d.convergido);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(CelosiaPrograma, CelosiaTensiones,
+                         ::testing::Values(Celosia{"PMSQ", "DIEX"}, Celosia{"PMRC", "DIEX"}, Celosia{"PMSQ", "DIAP"}),
+                         [](const ::testing::TestParamInfo<Celosia>& i) { return i.param.metodo + i.param.algoritmo; });
+
+TEST(CelosiaPrograma, UnderItsDisplacementLimitTheStiffestWeight) {
+  const double W = 0.419864, A[3] = {1e-5, 7.2207e-4, 6.2848e-4};
+  // SHA is exact on a sum of c_i / A_i: the primal subproblem lands on the optimum.
+  const DisenoCelosia d = disenaCelosia(Celosia{"PMSQ", "DIAP", "100", true});
+  EXPECT_NEAR(d.peso, W, 1e-5);
+  ASSERT_EQ(d.areas.size(), 3u);
+  for (int i = 0; i < 3; ++i) EXPECT_NEAR(d.areas[static_cast<std::size_t>(i)], A[i], 1e-4 * A[i]) << i;
+  EXPECT_TRUE(d.convergido);
+  EXPECT_LE(d.subproblemas, 3);
 }
 
 }  // namespace
