@@ -262,24 +262,26 @@ void MP_EDER() {
   diseno::ParDiseno par;
   auto falla = [] { ErrorIrrecuperable("MP_EDER"); };
   std::vector<double> vdis, rest;
-  double f = 0.0;
+  double f = 0.0, fobj = 0.0;
   std::vector<std::string> oder;
   if (!par.ok() || !optim::leeD("VDIS", vdis) || !optim::leeD("REST", rest) || LECMDD1("F", f) != 0 ||
-      !diseno::leePalabras("ODER", oder) || oder.size() < 2)
+      LECMDD1("FOBJ", fobj) != 0 || !diseno::leePalabras("ODER", oder) || oder.size() < 2)
     return falla();
-  // The design, its objective and its constraints as they were, whatever the drivers met.
+  // The design, its objective and its constraints as they were, whatever the drivers met: the
+  // perturbed evaluations leave nothing behind that a listing of the design would show.
   struct Vuelta {
     std::vector<double> vdis, rest;
-    double f;
+    double f, fobj;
     ~Vuelta() {
       const int e = EstadoProceso;
       diseno::ParDiseno p;
       ESCMDD("VDIS", vdis);
       ESCMDD("REST", rest);
       ESCMDD1("F", f);
+      ESCMDD1("FOBJ", fobj);
       EstadoProceso = e;
     }
-  } vuelta{vdis, rest, f};
+  } vuelta{vdis, rest, f, fobj};
   const std::string w1 = rellena(oder[0], 4), w2 = rellena(oder[1], 4);
   if (rellena(paramsControl.IDPU, 4) == "TOEF" && w1 == "ANA ")
     return optim::NoDisponible("Las sensibilidades analíticas (MDEREF)", "MP_EDER");

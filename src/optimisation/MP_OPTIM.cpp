@@ -122,9 +122,10 @@ void oauto(int primera, int& conjunta, int& continua, int& resultados, int& capa
   }
 }
 
-void MPCONTI_PM() {
-  creaVectores();
-  if (fallo()) return;
+namespace {
+
+// The mathematical-programming method of METO run on the result vectors as they stand.
+void programacionMatematica() {
   std::string meto;
   {
     diseno::ParDiseno par;
@@ -137,6 +138,14 @@ void MPCONTI_PM() {
     return corre(h.MP_OPTIM_APRO, "La optimización aproximada (MP_OPTIM_APRO)");
   optim::errores({" **ERROR**", " Metodo " + meto + " no implementado"});
   ErrorIrrecuperable("MPCONTI_PM");
+}
+
+}  // namespace
+
+void MPCONTI_PM() {
+  creaVectores();
+  if (fallo()) return;
+  programacionMatematica();
 }
 
 void MPCONTI() {
@@ -183,7 +192,11 @@ void MPCONTI() {
     if (fallo()) return;
     f.IEVPEN = 0;
   }
-  MPCONTI_PM();
+  // The vectors were cleared when the command began and now hold the evaluation of the current
+  // design, which the method starts from without evaluating it again (IEVPEN 0) and lists as its
+  // first iteration: clearing them here would list zeros and complete the constraints it
+  // leaves out of the solve from nothing.
+  programacionMatematica();
 }
 
 void MP_OPTIM(std::string_view palabra, int& estado) {

@@ -63,6 +63,22 @@ TEST(DisenoAutomatico, LoadedAnalysedThenEvaluatedTheTrussHasItsConstraintsByHan
   const std::size_t p = c.evd.find(fo);
   ASSERT_NE(p, std::string::npos) << c.evd;
   EXPECT_NEAR(std::stod(c.evd.substr(p + fo.size(), 16)), 78.5 * 1e-3 * 12, 1e-6);
+  // Its constraints are the same four values, and the least of them is the most violated.
+  const std::string rs = " Restricciones:\n ==============\n";
+  const std::size_t q = c.evd.find(rs, p);
+  ASSERT_NE(q, std::string::npos) << c.evd;
+  std::istringstream f(c.evd.substr(q + rs.size(), c.evd.find("\n\n", q + rs.size()) - q - rs.size()));
+  for (int k = 1; k <= 4; ++k) {
+    int n = 0;
+    double v = 0;
+    ASSERT_TRUE(f >> n >> v) << k;
+    EXPECT_EQ(n, k);
+    EXPECT_NEAR(v, esperadas[k - 1], 5e-7) << k;
+  }
+  const std::string mv = "  Restricción más violada ";
+  const std::size_t m = c.evd.find(utf8ACp1252(mv), q);
+  ASSERT_NE(m, std::string::npos);
+  EXPECT_NEAR(std::stod(c.evd.substr(m + utf8ACp1252(mv).size(), 13)), 1.0 - 11.0 / 28, 5e-7);
 }
 
 // Under NBE-MV the first evaluation writes each bar's trace record: bar 3 in tension 12.5 on its
