@@ -117,6 +117,9 @@ int ERESB(int NE, int NHC, int UNIT, const int* ESTC_RTP) {
 }
 
 int MRESB() {
+  // The design's arrays, whatever owner pair the caller left current.
+  ParPropietarioMD par(kPrefDiseno1, kPrefDiseno2);
+  if (!par.ok()) return falla("MRESB");
   int npd = 0, nhc = 0, ne = 0;
   double dv = 0;
   std::string t;

@@ -2,6 +2,7 @@
 // stresses, buckling macro-elements, buckling planes and coefficients, admissible slenderness)
 // and the lengths of the buckling macro-elements.
 #include <algorithm>
+#include <cctype>
 #include <string>
 #include <vector>
 
@@ -55,11 +56,34 @@ bool rangoValido(int& a, int& b, int& sig, int limite, std::string_view que, std
   return true;
 }
 
+// The bolt kind is kept when the block gave it before the structural types.
+bool creaTipoTornillo() {
+  int existe = 0, p = 0;
+  if (EXISTE("TIPTOR", existe) != 0) return false;
+  return existe || CREA_C("TIPTOR", "A8", 1, 1, 1, p) == 0;
+}
+
+// "TIPO DE TORNILLO [=] clase grado": the bolts of the bar ends, class "ORD" or "CAL" and grade
+// "4t" or "5t", kept as the 8 characters the bolt sizing reads ("ORD 4t").
+bool tipoTornillo() {
+  constexpr const char* propia = "** ERROR ** En lectura del tipo de tornillo";
+  const int i = trasIgual(3);
+  std::string clase = textoItem(i), grado = textoItem(i + 1);
+  for (char& c : clase) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  if (grado.size() == 2 && (grado[1] == 'T' || grado[1] == 't')) grado[1] = 't';
+  if ((clase != "ORD" && clase != "CAL") || (grado != "4t" && grado != "5t"))
+    return falla({"Tipo de tornillo *" + clase + " " + grado + "* no válido", lineaMensaje()}, propia);
+  const std::string tiptor = clase + " " + grado;
+  if (!creaTipoTornillo() || ESCMDA("TIPTOR", std::vector<std::string>{tiptor}, 8) != 0) return falla({}, propia);
+  escribe(IFSAL, "");
+  escribe(IFSAL, " Tipo de tornillo: " + tiptor);
+  return siguienteLinea() || falla({}, propia);
+}
+
 bool tiposEstructurales() {
   constexpr const char* propia = "** ERROR ** En mLTipoEstructural";
   int p = 0;
-  if (CREA_C("I_CARD", "E4", kTiposEstructurales, 1, 1, p) != 0 ||
-      CREA_C("TIPTOR", "A8", 1, 1, 1, p) != 0)
+  if (CREA_C("I_CARD", "E4", kTiposEstructurales, 1, 1, p) != 0 || !creaTipoTornillo())
     return falla({}, propia);
   std::vector<int> tipos(kTiposEstructurales, 0);
   int lineas = 0, mayor = 0;
@@ -362,6 +386,7 @@ void ECARDI() {
     else if (palabrasSon({"MACR", "DE", "PAND"})) ok = macroelementos();
     else if (palabrasSon({"PLAN", "Y", "COEF", "DE", "PAND"})) ok = planosYCoeficientes();
     else if (palabrasSon({"ESBE", "MAXI"})) ok = esbelteces();
+    else if (palabrasSon({"TIPO", "DE", "TORN"})) ok = tipoTornillo();
     else break;
     if (!ok || EstadoProceso != 0) return;
   }

@@ -3,6 +3,8 @@
 // values on the .evd (the reduction's listing of the retained constraints).
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -96,6 +98,54 @@ TEST(DisenoAutomatico, UnderNbeMvEachBarWritesItsTraceRecord) {
   ASSERT_EQ(r.size(), 4u);
   EXPECT_NEAR(r[1], 1.0 - 27.5 / 150, 1e-7);
   EXPECT_NEAR(r[2], 1.0 - 12.5 / 150, 1e-7);
+}
+
+// The numbers of a row of the member-capacity table after its member letter and bolt name.
+std::vector<double> filaCapacidades(const std::string& rst, const std::string& inicio) {
+  std::vector<double> v;
+  const std::size_t p = rst.find(inicio);
+  if (p == std::string::npos) return v;
+  std::istringstream f(rst.substr(p + inicio.size(), rst.find('\n', p) - p - inicio.size()));
+  std::string w;
+  while (f >> w)
+    if (w != "M16") v.push_back(std::stod(w));
+  return v;
+}
+
+// The bolted L 60.6 panel (cm, kp; statically determinate: leg 2 compressed by 3600, the
+// diagonal in tension 300 sqrt 5) discretised twice by 40118: the first run sizes the bolts, the
+// second finds them and lists the capacity of every member on the .rst.
+TEST(DisenoAutomatico, TheBoltedTowerListsTheCapacityOfItsMembers) {
+  CarpetaTemporal dir;
+  escribeBytes(dir.archivo("torre.kvz"), bytesDe(std::string(KORVANE_TEST_DATA) + "/checks/torre_atornillada.kvz"));
+  ASSERT_EQ(ejecutaKorvane(dir, "torre.kvz", "40118\n40118\n40124\n"), 0);
+  const std::string rst = utf8ACp1252(bytesDe(dir.archivo("torre.rst")));
+  const std::size_t t = rst.find("**********TRACCION***********");
+  ASSERT_NE(t, std::string::npos) << rst << bytesDe(dir.archivo("torre.err"));
+  EXPECT_EQ(rst.find("**********TRACCION***********", t + 1), std::string::npos) << "listed by the second run only";
+  EXPECT_NE(rst.find(utf8ACp1252("Propiedad de Diseño   1. Propiedad geometrica   1. Perfil 60.6")), std::string::npos);
+  // One bolt M16, ORD 4t, one shear plane: shear 1.6^2 pi/4 0.65 2400 below bearing
+  // 1.6 x 0.6 x 2 x 1733 = 3327.36.
+  const double Fv = 1.6 * 1.6 * 0.785398 * 0.65 * 2400, Fbr = 1.6 * 0.6 * 2.0 * 1733;
+  ASSERT_LT(Fv, Fbr);
+  EXPECT_NEAR(Fv, 3136.6, 0.05);
+  // The diagonal: tension 670.8 on the net area 6.91 - 1.6 x 0.6, one bolt (670.8 < Fv).
+  const double N4 = 300 * std::sqrt(5.0), An = 6.91 - 1.6 * 0.6;
+  const std::vector<double> d = filaCapacidades(rst, "         4     1     4     D");
+  ASSERT_EQ(d.size(), 12u) << rst;
+  const double esperada4[] = {1, An, N4, An * 1733, 0, 223.6, 0, 0, 0, 1, Fv, std::min(An * 1733 / N4, Fv / N4)};
+  const double tol4[] = {0, 5e-3, 0.5, 0.5, 0, 0.05, 0, 0, 0, 0, 0.05, 5e-3};
+  for (int k = 0; k < 12; ++k) EXPECT_NEAR(d[static_cast<std::size_t>(k)], esperada4[k], tol4[k]) << k;
+  // Leg 2: compressed by 3600, never in tension; lambda = L/rn with rn = sqrt(In/A) beyond
+  // Cc = pi sqrt(2E/Fy), so Fa = pi^2 E/lambda^2; two bolts (3600/Fv = 1.15, an even count on a leg).
+  const double E = 2.1e6, Fy = 1733, l = 200 / std::sqrt(9.43 / 6.91), Cc = M_PI * std::sqrt(2 * E / Fy);
+  ASSERT_GT(l, Cc);
+  const double Fa = M_PI * M_PI * E / (l * l), Cap = 6.91 * Fa;
+  const std::vector<double> c = filaCapacidades(rst, "         2     2     4     M");
+  ASSERT_EQ(c.size(), 12u) << rst;
+  const double esperada2[] = {0, 0, 0, 0, 1, 200, l, 3600, Cap, 2, 2 * Fv, std::min(Cap / 3600, 2 * Fv / 3600)};
+  const double tol2[] = {0, 0, 0, 0, 0, 0.05, 0.05, 0.5, 0.5, 0, 0.05, 5e-3};
+  for (int k = 0; k < 12; ++k) EXPECT_NEAR(c[static_cast<std::size_t>(k)], esperada2[k], tol2[k]) << k;
 }
 
 }  // namespace

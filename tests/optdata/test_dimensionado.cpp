@@ -230,6 +230,8 @@ TEST_F(Dimensionado, TheDesignCharacteristics) {
       {"ESBELTECES MAXIMAS\n 1 A 6 300 200\n", "Faltan datos de ESBELTECES MAXIMAS"},
       {"PLANOS Y COEFICIENTES DE PANDEO\n 1 A 6 PPXY 1.0 PPXZ 1.0\n", "Faltan datos de planos de pandeo y coefs. beta"},
       {"PLANOS Y COEFICIENTES DE PANDEO\n 1 A 7 PPXX 1.0 PPXZ 1.0\n", "Plano de pandeo 1: PPXX no válido"},
+      {"TIPO DE TORNILLO = ORD 6t\n", "Tipo de tornillo *ORD 6t* no válido"},
+      {"TIPO DE TORNILLO = REM 4t\n", "Tipo de tornillo *REM 4t* no válido"},
   };
   for (const Error& e : errores_) {
     SCOPED_TRACE(e.texto);
@@ -240,9 +242,11 @@ TEST_F(Dimensionado, TheDesignCharacteristics) {
   nuevaCarga();
   ASSERT_EQ(cargaDiseno(cadena(8, 1, ">CARACTERISTICAS DE DISENO\nTENSIONES MAXIMAS\n 1 A 7 2400.0 2400.0 2.4D3\n"
                                      "PLANOS Y COEFICIENTES DE PANDEO\n 1 A 7 PPXM 0.7 PPXN 2.0\n"
+                                     "TIPO DE TORNILLO cal 5T\n"
                                      "TIPOS ESTRUCTURALES\n 1 1101\n 2 2202\nFIN\n")),
             0)
       << avisos();
+  EXPECT_EQ(a1("TIPTOR"), "CAL 5t  ") << "given before the structural types, the bolt kind is kept";
   EXPECT_EQ(dR("SIGM")[20], 2400.0f) << "a double-precision value is a real";
   EXPECT_EQ(dE("PLANOSP")[0], 3);
   EXPECT_EQ(dR("BETA")[7], 2.0f);
