@@ -80,5 +80,61 @@ TEST_F(Textos, SpanishTextLandsInsideItsBoxInBothGlyphKinds) {
   }
 }
 
+// Texts compiled into a list keep their own fonts, whatever font is chosen before the list is
+// drawn: each one lands in its own box at its own height.
+TEST_F(Textos, CompiledTextsKeepTheirFontsAndPlaces) {
+  for (gl::Enum modo : {gl::COMPILE, gl::COMPILE_AND_EXECUTE}) {
+    limpia(FondoM);
+    const unsigned lista = gl::GenLists(1);
+    ASSERT_NE(lista, 0u);
+    gl::NewList(lista, modo);
+    kvM_creaFuente(3, ROJO_M, 1, 5, 0.0f, 0.12f, 0.5f);  // 12 px high
+    kvM_Texto2D(10, 40, "12", 2);
+    kvM_creaFuente(3, VERDE_M, 1, 5, 0.0f, 0.5f, 0.5f);  // 50 px high
+    kvM_Texto2D(100, 20, "88", 2);
+    gl::EndList();
+    kvM_creaFuente(2, NEGRO, 1, 5, 0.0f, 0.3f, 0.5f);  // another font in the shared lists
+    if (modo == gl::COMPILE) {
+      // Nothing was drawn while compiling.
+      const gl::Imagen antes = gl::leePixeles();
+      for (int y = 0; y < alto; ++y)
+        for (int x = 0; x < ancho; ++x) ASSERT_TRUE(cerca(pixel(antes, x, y), rgb(FondoM), 8));
+    }
+    limpia(FondoM);
+    gl::CallList(lista);
+    const gl::Imagen im = gl::leePixeles();
+    // Rows and columns reached by each colour.
+    int rojoY0 = alto, rojoY1 = -1, rojoX0 = ancho, rojoX1 = -1, verdeY0 = alto, verdeY1 = -1, verdeX0 = ancho,
+        otros = 0;
+    for (int y = 0; y < alto; ++y)
+      for (int x = 0; x < ancho; ++x) {
+        const auto p = pixel(im, x, y);
+        if (cerca(p, rgb(FondoM), 8)) continue;
+        if (cerca(p, rgb(ROJO_M), 8)) {
+          rojoY0 = std::min(rojoY0, y), rojoY1 = std::max(rojoY1, y);
+          rojoX0 = std::min(rojoX0, x), rojoX1 = std::max(rojoX1, x);
+        } else if (cerca(p, rgb(VERDE_M), 8)) {
+          verdeY0 = std::min(verdeY0, y), verdeY1 = std::max(verdeY1, y), verdeX0 = std::min(verdeX0, x);
+        } else {
+          ++otros;
+        }
+      }
+    const char* m = modo == gl::COMPILE ? "compiled" : "compiled and executed";
+    EXPECT_EQ(otros, 0) << m;
+    // "12" from its box's lower left corner (10, 40), 12 px cell: digits up to about 9 px.
+    EXPECT_GE(rojoX0, 10) << m;
+    EXPECT_LE(rojoX1, 10 + 2 * 12) << m;
+    EXPECT_GE(rojoY0, 40) << m;
+    EXPECT_LE(rojoY1, 40 + 12) << m;
+    EXPECT_GE(rojoY1 - rojoY0, 6) << m;
+    // "88" from (100, 20) in a 50 px cell: digits about 31 px tall.
+    EXPECT_GE(verdeX0, 100) << m;
+    EXPECT_GE(verdeY0, 20) << m;
+    EXPECT_LE(verdeY1, 20 + 50) << m;
+    EXPECT_GE(verdeY1 - verdeY0, 25) << m;
+    gl::DeleteLists(lista, 1);
+  }
+}
+
 }  // namespace
 }  // namespace korvane::prueba

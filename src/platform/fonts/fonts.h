@@ -36,9 +36,13 @@ std::string archivoCara(int cara, bool negrita);
 // display list is being compiled nothing is built (they are built when first drawn after).
 int construyeGlifos(const Fuente& f, unsigned int base);
 // Draws the codes (32..255) in the font: through the glyph lists (built first when the font
-// differs); while a display list is being compiled, the glyphs themselves go into it (the glyph
-// lists are shared by every font and cannot be built then). 0 done, 1 failed.
+// differs); while a display list is being compiled, through glyph lists of the font's own (the
+// shared ones are rebuilt by every other font), which are reserved then and built by
+// construyePendientes when the compilation ends. 0 done, 1 failed.
 int dibujaGlifos(const Fuente& f, unsigned int base, std::string_view codigos);
+// Builds the fonts' own glyph lists reserved during a compilation; nothing while one is going
+// on. The drawing kit calls it after each list is closed.
+void construyePendientes();
 const std::string& ultimoError();
 // A note the caller should pass on once (a face replaced by DejaVu Sans); empty when none.
 std::string tomaAviso();

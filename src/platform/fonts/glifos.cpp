@@ -426,10 +426,131 @@ bool compilando() {
 
 }  // namespace
 
+namespace {
+
+// Lists live in the share group of the current context; the context tells it apart, and a new
+// generation of contexts starts afresh.
+int grupoActual() {
+  gl::Anfitrion* a = gl::hayContextoActual() ? gl::anfitrionDe(gl::ventanaActualGL()) : nullptr;
+  return (a ? a->grupo() : 0) + 1000 * gl::generacion();
+}
+
+// The glyph bitmaps are read one byte aligned, most significant bit first.
+template <class F>
+void conBytesSueltos(F&& dibuja) {
+  glPushClientAttrib(GL_CLIENT_PIXEL_STORE_BIT);
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+  glPixelStorei(GL_UNPACK_LSB_FIRST, GL_FALSE);
+  glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
+  dibuja();
+  glPopClientAttrib();
+}
+
+void bitmap(const GlifoBitmap& g) {
+  glBitmap(g.ancho, g.filas, g.xorig, g.yorig, g.xmove, g.ymove, g.bits.empty() ? nullptr : g.bits.data());
+}
+
+// Calls dibuja with a function that draws the outline glyph i of the font (and moves on by its
+// advance). 0 done, 1 failed.
+template <class F>
+int conContornos(const Fuente& f, F&& dibuja) {
+  const auto* gs = contornos(f.cara, f.negrita);
+  if (!gs) return 1;
+  Cara* c = caraDe(f.cara, f.negrita);
+  const double sx = factorAncho(*c, std::abs(f.alto), f.ancho);
+  const double ang = f.decimas / 10.0 * M_PI / 180.0;
+  GLUtesselator* tess = teselador();
+  if (!tess) return 1;
+  dibuja([&](int i) { listaContorno((*gs)[i], sx, ang, tess); });
+  gluDeleteTess(tess);
+  return 0;
+}
+
+// The 224 glyphs of the font into the lists base .. base + 223 (no list is being compiled).
+int compilaGlifos(const Fuente& f, unsigned int base) {
+  if (!f.contorno) {
+    const auto* gs = bitmaps(f);
+    if (!gs) return 1;
+    conBytesSueltos([&] {
+      for (int i = 0; i < Cuantos; ++i) {
+        glNewList(base + i, GL_COMPILE);
+        bitmap((*gs)[i]);
+        glEndList();
+      }
+    });
+    return 0;
+  }
+  return conContornos(f, [&](auto&& glifo) {
+    for (int i = 0; i < Cuantos; ++i) {
+      glNewList(base + i, GL_COMPILE);
+      glifo(i);
+      glEndList();
+    }
+  });
+}
+
+// Glyph lists of their own for every font that a compiled list writes in: a compiled text is
+// then one call of its font's lists, which no later font replaces. They are reserved while the
+// list that first uses them is compiled (lists do not nest) and built as soon as that list is
+// closed.
+using ClaveFuente = std::tuple<int, int, bool, int, int, int, bool>;  // group, font
+struct GlifosPropios {
+  unsigned base = 0;
+  bool hechos = false;
+  Fuente fuente;
+};
+
+std::map<ClaveFuente, GlifosPropios>& propios() {
+  static std::map<ClaveFuente, GlifosPropios> p;
+  return p;
+}
+
+std::vector<ClaveFuente>& pendientes() {
+  static std::vector<ClaveFuente> p;
+  return p;
+}
+
+// The base of the font's own lists in the current share group (reserved now when new); 0 when
+// no lists can be had.
+unsigned basePropia(const Fuente& f) {
+  ClaveFuente clave{grupoActual(), f.cara, f.negrita, f.alto, f.ancho, f.decimas, f.contorno};
+  auto it = propios().find(clave);
+  if (it != propios().end()) return it->second.base;
+  // The glyphs must be renderable before lists are spent on them.
+  if (f.contorno ? !contornos(f.cara, f.negrita) : !bitmaps(f)) return 0;
+  const unsigned base = glGenLists(Cuantos);
+  if (base == 0) return 0;
+  propios().emplace(clave, GlifosPropios{base, false, f});
+  pendientes().push_back(clave);
+  return base;
+}
+
+}  // namespace
+
+void construyePendientes() {
+  if (pendientes().empty() || compilando()) return;
+  const int grupo = grupoActual();
+  auto& ps = pendientes();
+  for (size_t i = 0; i < ps.size();) {
+    if (std::get<0>(ps[i]) != grupo) {
+      ++i;
+      continue;
+    }
+    auto it = propios().find(ps[i]);
+    if (it != propios().end() && !it->second.hechos) {
+      // Renderable when reserved, so this does not fail short of the system running out.
+      it->second.hechos = true;
+      compilaGlifos(it->second.fuente, it->second.base);
+    }
+    ps.erase(ps.begin() + static_cast<std::ptrdiff_t>(i));
+  }
+}
+
 int construyeGlifos(const Fuente& f, unsigned int base) {
   gl::CierraLote();
   // Built when first drawn outside a compilation.
   if (compilando()) return 0;
+  construyePendientes();
   if (!familia(f.cara)) {
     error() = "Cara de fuente no válida";
     return 1;
@@ -438,43 +559,11 @@ int construyeGlifos(const Fuente& f, unsigned int base) {
     error() = "Sin listas para los glifos";
     return 1;
   }
-  // Lists live in the share group of the current context; the context tells it apart.
-  gl::Anfitrion* a = gl::hayContextoActual() ? gl::anfitrionDe(gl::ventanaActualGL()) : nullptr;
-  const int grupo = (a ? a->grupo() : 0) + 1000 * gl::generacion();
-  auto clave = std::make_pair(grupo, base);
+  auto clave = std::make_pair(grupoActual(), base);
   auto quiere = std::make_tuple(f.cara, f.negrita, f.alto, f.ancho, f.decimas, f.contorno);
   auto it = hechas().find(clave);
   if (it != hechas().end() && it->second == quiere && glIsList(base)) return 0;
-  if (!f.contorno) {
-    const auto* gs = bitmaps(f);
-    if (!gs) return 1;
-    glPushClientAttrib(GL_CLIENT_PIXEL_STORE_BIT);
-    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glPixelStorei(GL_UNPACK_LSB_FIRST, GL_FALSE);
-    glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
-    for (int i = 0; i < Cuantos; ++i) {
-      const GlifoBitmap& g = (*gs)[i];
-      glNewList(base + i, GL_COMPILE);
-      glBitmap(g.ancho, g.filas, g.xorig, g.yorig, g.xmove, g.ymove,
-               g.bits.empty() ? nullptr : g.bits.data());
-      glEndList();
-    }
-    glPopClientAttrib();
-  } else {
-    const auto* gs = contornos(f.cara, f.negrita);
-    if (!gs) return 1;
-    Cara* c = caraDe(f.cara, f.negrita);
-    const double sx = factorAncho(*c, std::abs(f.alto), f.ancho);
-    const double ang = f.decimas / 10.0 * M_PI / 180.0;
-    GLUtesselator* tess = teselador();
-    if (!tess) return 1;
-    for (int i = 0; i < Cuantos; ++i) {
-      glNewList(base + i, GL_COMPILE);
-      listaContorno((*gs)[i], sx, ang, tess);
-      glEndList();
-    }
-    gluDeleteTess(tess);
-  }
+  if (compilaGlifos(f, base) != 0) return 1;
   hechas()[clave] = quiere;
   return 0;
 }
@@ -488,38 +577,36 @@ int dibujaGlifos(const Fuente& f, unsigned int base, std::string_view codigos) {
     glCallLists(static_cast<GLsizei>(codigos.size()), GL_UNSIGNED_BYTE, codigos.data());
     return 0;
   }
-  // In a list being compiled the glyphs go in themselves: a list that called the shared glyph
-  // lists would show whatever font was built into them last.
+  // In a list being compiled the text calls its font's own lists: a list that called the
+  // shared glyph lists would show whatever font was built into them last.
   if (!familia(f.cara)) {
     error() = "Cara de fuente no válida";
     return 1;
   }
+  GLint modo = 0;
+  glGetIntegerv(GL_LIST_MODE, &modo);
+  if (modo == GL_COMPILE) {
+    if (const unsigned propia = basePropia(f); propia != 0) {
+      glListBase(propia - Primero);
+      glCallLists(static_cast<GLsizei>(codigos.size()), GL_UNSIGNED_BYTE, codigos.data());
+      return 0;
+    }
+  }
+  // Compiled and executed at once (the font's lists would not exist yet when executed), or no
+  // lists left: the glyphs go into the list themselves.
   if (!f.contorno) {
     const auto* gs = bitmaps(f);
     if (!gs) return 1;
-    glPushClientAttrib(GL_CLIENT_PIXEL_STORE_BIT);
-    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glPixelStorei(GL_UNPACK_LSB_FIRST, GL_FALSE);
-    glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
-    for (unsigned char ch : codigos) {
-      if (ch < Primero) continue;
-      const GlifoBitmap& g = (*gs)[ch - Primero];
-      glBitmap(g.ancho, g.filas, g.xorig, g.yorig, g.xmove, g.ymove, g.bits.empty() ? nullptr : g.bits.data());
-    }
-    glPopClientAttrib();
+    conBytesSueltos([&] {
+      for (unsigned char ch : codigos)
+        if (ch >= Primero) bitmap((*gs)[ch - Primero]);
+    });
     return 0;
   }
-  const auto* gs = contornos(f.cara, f.negrita);
-  if (!gs) return 1;
-  Cara* c = caraDe(f.cara, f.negrita);
-  const double sx = factorAncho(*c, std::abs(f.alto), f.ancho);
-  const double ang = f.decimas / 10.0 * M_PI / 180.0;
-  GLUtesselator* tess = teselador();
-  if (!tess) return 1;
-  for (unsigned char ch : codigos)
-    if (ch >= Primero) listaContorno((*gs)[ch - Primero], sx, ang, tess);
-  gluDeleteTess(tess);
-  return 0;
+  return conContornos(f, [&](auto&& glifo) {
+    for (unsigned char ch : codigos)
+      if (ch >= Primero) glifo(ch - Primero);
+  });
 }
 
 float anchoTexto(const Fuente& f, std::string_view texto) {

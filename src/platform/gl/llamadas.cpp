@@ -7,6 +7,7 @@
 #include <tuple>
 #include <vector>
 
+#include "platform/fonts/fonts.h"
 #include "platform/gl/gl.h"
 
 namespace korvane::gl {
@@ -396,6 +397,8 @@ void NewList(unsigned int lista, Enum modo) {
 void EndList() {
   cierra();
   glEndList();
+  // The glyph lists that the closed list calls exist before it is first drawn.
+  fuentes::construyePendientes();
 }
 void CallList(unsigned int lista) {
   cierra();
