@@ -216,8 +216,11 @@ void lineas(const Arreglos& a, bool toef, bool picking, const Recorte& recorte) 
   const int NLIN = a.LINS.n1;
   const bool desp = esMapa("DESP");
   const bool cuerpos = e.modeloSolido || e.solidoConAristas || e.modeloAlambre || e.modeloPuntos;
+  // The diagram takes the bar's place only where the diagram layer draws one: graded lines
+  // alone draw nothing in the solid model (the bodies carry the colours there).
   const bool diagramas = (o.DiagramasLineales || o.DiagramasSolidos || o.LineasGraduadas) &&
-                         PasoDibujoFijado("DiagramasModelo") && DiagramasEnBarras;
+                         !(o.LineasGraduadas && e.modeloSolido) && PasoDibujoFijado("DiagramasModelo") &&
+                         DiagramasEnBarras;
   const bool sinDiagrama = esMapa("FUNU") || esMapa("REAC") || esMapa("GEOM") || esMapa("PROP") || esMapa("REST");
   const float F = o.FactorPerfiles;
   for (int l = 1; l <= NLIN; ++l) {

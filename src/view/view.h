@@ -298,8 +298,9 @@ void mDiModel();
 // caller draws its line).
 void RepElems3D(int elemento, const float* p1, const float* p2, int tipo, float atributo,
                 const int* colores, const float* valores, int& bandera);
-// Set by the diagram layer once it draws the results along the bars (graduated lines, linear and
-// solid diagrams): until then the bars of a result map stay drawn as lines under a diagram style.
+// Set by the diagram layer when it is registered, as it draws the results along the bars
+// (graduated lines, linear and solid diagrams) in place of their lines: without it the bars of a
+// result map stay drawn as lines under a diagram style.
 extern bool DiagramasEnBarras;
 // One point's symbol (code T = 1000 E + 100 u + 10 v + w; 2500 a highlighted node) with its
 // supports, and one support symbol ("DX", "DY", "DZ", "DXYZ", "DGXYZ") of size tamano.

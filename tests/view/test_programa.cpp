@@ -2,6 +2,8 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <map>
+#include <algorithm>
 
 #include <sys/wait.h>
 #include <unistd.h>
@@ -81,17 +83,37 @@ TEST_F(Programa, TheCornerMarkStandsInTheTopRightCornerOfThePane) {
   EXPECT_GT(ciano, 10);
 }
 
-TEST_F(Programa, AResultMapKeepsTheBarsUntilTheDiagramsDrawThem) {
+// The axial forces of state 1 (10 kN along +X at the top of the left column, no vertical
+// load): the columns carry equal and opposite forces. Graded lines (on at start) take the
+// bars' place: each column is one colour of the range along its length, the two differ, and
+// no pixel of the element colour is left along them.
+TEST_F(Programa, AResultMapDrawsItsBarsAsGradedLinesInPlaceOfTheirLines) {
   ASSERT_EQ(ejecuta("40300\n40120\n41141\n40505\nesfu.png\n"), 0);
   const Decodificada p = leePNG(dir / "esfu.png");
   ASSERT_EQ(p.ancho, 800);
   ColoresIniciales();
   const auto barra = color(TablaColores.R[Elemento], TablaColores.G[Elemento], TablaColores.B[Elemento]);
-  // Along the left column, halfway up: a few pixels about where the bar stands.
-  int encontrados = 0;
-  for (int y = 250; y < 350; y += 10)
-    for (int x = 100; x < 170; ++x) encontrados += igual(p.en(x, y), barra, 6);
-  EXPECT_GE(encontrados, 10);
+  const auto fondo = color(0.85686f, 0.90980f, 1.0f);
+  const double tam = 9.0 / 798.6;  // as in the axes' picture: the box centre (3, 2) mid-pane
+  std::array<std::array<int, 3>, 2> colores{};
+  for (int k = 0; k < 2; ++k) {
+    const double xc = 798 / 2.0 + (6.0 * k - 3) / tam;
+    std::map<std::array<int, 3>, int> vistos;
+    int deBarra = 0;
+    for (int y = 250; y < 350; y += 10)
+      for (int x = static_cast<int>(xc) - 6; x <= static_cast<int>(xc) + 6; ++x) {
+        const auto c = p.en(x, y);
+        deBarra += igual(c, barra, 6);
+        if (!igual(c, fondo, 6)) ++vistos[c];
+      }
+    EXPECT_EQ(deBarra, 0) << "column " << k;
+    ASSERT_FALSE(vistos.empty()) << "column " << k;
+    auto mas = std::max_element(vistos.begin(), vistos.end(),
+                                [](const auto& a, const auto& b) { return a.second < b.second; });
+    EXPECT_GE(mas->second, 10) << "one colour along the column " << k;
+    colores[k] = mas->first;
+  }
+  EXPECT_FALSE(igual(colores[0], colores[1], 20)) << "opposite axial forces, different colours";
 }
 
 TEST_F(Programa, ModelAxesStandAtTheOriginAndTheInitialViewDrawsThemAgain) {

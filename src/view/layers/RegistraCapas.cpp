@@ -7,6 +7,8 @@ namespace korvane {
 void RegistraCapasModelo() {
   FijaPasoDibujo("RepCargas", [](std::string_view, std::string_view) { RepCargas(); });
   FijaPasoDibujo("DiagramasModelo", [](std::string_view modo, std::string_view) { DiagramasModelo(modo); });
+  // From here on the results of a map are drawn along the bars, in place of their lines.
+  DiagramasEnBarras = true;
   // Every symbol of loads, nodal forces and diagrams at once; the drawable model stays as built.
   auto simbolos = [](int numero, float factor) {
     RegistraOrden(numero, [factor](RegistroMensaje&) {
