@@ -29,9 +29,11 @@ void corre(const F& f, const char* que, A... a) {
 }
 
 // The result vectors of the design problem created or cleared: "MDIN" put, run and cancelled.
+// Cleared, they hold no evaluation: a method that would start from them evaluates first.
 void creaVectores() {
   ORDPRO("MPEFDA", "MDIN", "PO");
   if (fallo()) return;
+  banderasOptimizacion.IEVPEN = 1;
   MPEFDA();
   // The order is cancelled even after a failure, so that no later reading stops at it.
   const int estado = EstadoProceso;

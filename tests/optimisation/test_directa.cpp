@@ -254,6 +254,38 @@ TEST_F(Directa, AViolatedConstraintLeftOutStartsTheSolveAgain) {
   EXPECT_EQ(dE("ICON")[0], 2);
 }
 
+TEST_F(Directa, ASecondSolveOfTheModelStartsFromItsEvaluatedDesign) {
+  ASSERT_EQ(carga(datos("mensula.kvz")), 0) << errores();
+  opcion("NITSR0", 0);
+  // The solver ends at once; it records the constraints and the objective it was handed.
+  std::vector<std::vector<double>> rest;
+  std::vector<double> fobj;
+  enganchesDirecta.paso = [&](const std::string&) {
+    rest.push_back(dD("REST"));
+    fobj.push_back(d1("FOBJ"));
+    std::vector<int> icon = dE("ICON");
+    icon[4] = 0;
+    parDiseno();
+    ESCMDE("ICON", icon);
+  };
+  // Areas 1 in2: the stress constraints 1 - 13,333.3 / 25,000 and 1 - 16,666.7 / 25,000, the
+  // weight 0.1 (400 + 500) lb.
+  for (int corrida = 1; corrida <= 2; ++corrida) {
+    SCOPED_TRACE(corrida);
+    ASSERT_EQ(corre("VARS_CONT"), 0) << errores();
+    ASSERT_EQ(rest.size(), static_cast<std::size_t>(corrida));
+    EXPECT_NEAR(rest.back()[0], 1.0 - 13333.3333 / 25000, 1e-6);
+    ASSERT_EQ(rest.back().size(), 2u);
+    EXPECT_NEAR(rest.back()[1], 1.0 - 16666.6667 / 25000, 1e-6);
+    EXPECT_NEAR(fobj.back(), 90.0, 1e-9);
+  }
+  // The listing of the second run's first design holds the same values.
+  const std::string t = evd();
+  const std::size_t i = t.rfind(" Funcion Objetivo:");
+  ASSERT_NE(i, std::string::npos);
+  EXPECT_NEAR(std::stod(t.substr(i + 18, 20)), 90.0, 1e-6);
+}
+
 TEST_F(Directa, TheBracketOfLeastWeightForItsDeflection) {
   for (const char* algo : {"PMSQ", "PMRC"}) {
     SCOPED_TRACE(algo);

@@ -1,5 +1,6 @@
 // The stepped foundation CIM2: its block read and sized, the cost, the design constraints and
 // the load-case checks of a design against values derived by hand, and its drawing.
+#include <algorithm>
 #include <cmath>
 
 #include "problems/entorno_problemas.h"
@@ -304,6 +305,46 @@ TEST_F(Cim2, ThePlainEvaluationOfTheDriversListsTheDesign) {
     EXPECT_TRUE(t.find("  Restricción " + dos, a) != std::string::npos || t.find("  R - " + cuatro + ".", a) != std::string::npos)
         << "entry " << i;
   }
+}
+
+// The reduction of the evaluated design hands the solver every constraint at or below VMAXRO
+// (1.0), the violated 3, 24 and 27 among them; the three left out (1, 7 and 9, of 7.33, 1.6 and
+// 1.6) keep the request marks of the set-up's evaluation, which the transfer consumes only for
+// constraints handed to the solver, so that every later evaluation keeps their values current
+// for the revision at the end of a solve.
+TEST_F(Cim2, TheReducedSetHoldsTheViolatedConstraintsAndTheOthersStayCurrent) {
+  ASSERT_EQ(cargaParaLosDrivers(base()), 0) << errores();
+  int estado = 0;
+  MP_OPTIM("EVAL_FUNC", estado);
+  ASSERT_EQ(estado, 0) << errores();
+  const std::vector<double> r = dD("REST");
+  for (int i : {3, 24, 27}) EXPECT_LT(R(r, i), 0.0) << i;
+  ASSERT_EQ(dE("ICON")[0], 24);
+  std::vector<int> indr = dE("INDR");
+  indr.resize(24);
+  std::vector<int> fuera;
+  for (int i = 1; i <= 27; ++i)
+    if (std::find(indr.begin(), indr.end(), i) == indr.end()) fuera.push_back(i);
+  EXPECT_EQ(fuera, (std::vector<int>{1, 7, 9}));
+  for (int i : fuera) EXPECT_GT(R(r, i), 1.0) << i;
+  const std::vector<int> ires = dE("IRES");
+  for (int i = 1; i <= 27; ++i) EXPECT_EQ(ires[static_cast<std::size_t>(i - 1)], i == 1 || i == 7 || i == 9 ? 1 : 0) << i;
+  // A solver evaluation at another design (every optimisation variable 10 % up) computes the
+  // left-out constraints too: the vector is the problem's own evaluation of that design.
+  std::vector<double> vopt = dD("VOPT");
+  for (double& v : vopt) v *= 1.1;
+  parDiseno();
+  ASSERT_EQ(ESCMDD("VOPT", vopt), 0);
+  double f = 0;
+  std::vector<double> g(24);
+  FUNC_OPT(24, f, g.data());
+  ASSERT_EQ(EstadoProceso, 0) << errores();
+  const std::vector<double> x = dD("VDIS"), nuevas = dD("REST");
+  ASSERT_NE(x, kD8);
+  const std::vector<double> propias = evalua(x);
+  for (int i = 1; i <= 27; ++i) EXPECT_NEAR(R(nuevas, i), R(propias, i), 1e-12) << i;
+  EXPECT_NE(R(nuevas, 7), R(r, 7));
+  EXPECT_NE(R(nuevas, 9), R(r, 9));
 }
 
 TEST(ProgramaCim2, LoadedHeadlessItsEchoInTheListing) { CargaSinVentana("cim2", "  Datos Cimentación Escalonada (CIM2)"); }
