@@ -1,7 +1,6 @@
 // Sizing without a solver on a 5,001-bar plane truss girder: one linear analysis against one
 // stress-ratio factor computation (the ratios of every constraint, the new design, its
-// listing), the work the method adds to each of its iterations; and one forward-difference
-// gradient of the bracket-sized ten-bar truss counted in analyses.
+// listing), the work the method adds to each of its iterations.
 #include <benchmark/benchmark.h>
 
 #include <string>

@@ -63,6 +63,8 @@ extern FlagsResultados Resultados;
 extern int HayResultados;
 // Failed factorisations since start-up.
 extern int ContadorMatrizSingular;
+// Analyses run (calls of PEMOAN) since start-up: what an optimisation costs is counted in them.
+extern long long ContadorAnalisis;
 // Set when the equations of the model have been numbered.
 extern int EcuacionesNumeradas;
 

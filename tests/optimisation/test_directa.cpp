@@ -6,6 +6,7 @@
 #include <deque>
 #include <filesystem>
 
+#include "analysis/analysis.h"
 #include "optimisation/entorno_optim.h"
 #include "platform/kit/kit.h"
 #include "sections/sections.h"
@@ -139,8 +140,11 @@ TEST_F(Directa, ForwardDifferencesOfTheBracketGoBackToTheAreas) {
   M_FUNCS(1);
   ASSERT_EQ(EstadoProceso, 0) << errores();
   const std::vector<double> vopt = dD("VOPT"), vdis = dD("VDIS");
+  const long long analisis = ContadorAnalisis;
   intDER();
   ASSERT_EQ(EstadoProceso, 0) << errores();
+  // One analysis per variable, for the constraints; the weight needs none.
+  EXPECT_EQ(ContadorAnalisis - analisis, 2);
   // dW/dA = rho L; the stress constraint 1 - |N| / (25,000 A) has the derivative |N| / (25,000 A^2).
   const std::vector<double> dfob = dD("DFOB"), dres = dD("DRES");
   EXPECT_NEAR(dfob[0], 40.0, 1e-4);
@@ -159,10 +163,12 @@ TEST_F(Directa, ForwardDifferencesOfTheBracketGoBackToTheAreas) {
     parDiseno();
     ASSERT_EQ(ESCMDA("ODER", w, 4), 0);
   };
-  for (const char* k : {"DFC ", "DFX "}) {
+  for (auto [k, puntos] : {std::pair{"DFC ", 2}, std::pair{"DFX ", 4}}) {
     oder(k, k);
+    const long long antes = ContadorAnalisis;
     intDER();
     ASSERT_EQ(EstadoProceso, 0) << errores();
+    EXPECT_EQ(ContadorAnalisis - antes, 2 * puntos) << k;
     EXPECT_NEAR(dD("DFOB")[1], 50.0, 1e-6) << k;
     EXPECT_NEAR(dD("DRES")[0], 13333.3333 / 25000, 1e-5) << k;
   }

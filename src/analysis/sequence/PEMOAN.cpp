@@ -24,6 +24,7 @@ std::array<int, 16> PasosAnalisis{};
 FlagsResultados Resultados;
 int HayResultados = 0;
 int ContadorMatrizSingular = 0;
+long long ContadorAnalisis = 0;
 int EcuacionesNumeradas = 0;
 EstadoSolver Solver;
 
@@ -111,6 +112,7 @@ int OrdenAnalisis(std::string_view orden) {
 }
 
 void PEMOAN(int informe) {
+  ++ContadorAnalisis;
   std::string p1, p2;
   if (COGPREF(p1, p2) != 0 || PONPREF("Pemo", "90") != 0) {
     ErrorIrrecuperable("PEMOAN");
