@@ -163,9 +163,23 @@ bool catalogo(bool discp, int propd) {
 
 void M_VDISC(int mantener) {
   diseno::ParDiseno par;
-  if (!par.ok() || !catalogo(true, 2)) return ErrorIrrecuperable("M_VDISC");
+  bool discp = false;
+  std::vector<int> propd;
+  if (par.ok()) diseno::leeL("DISCP", discp);
+  if (!par.ok() || (optim::existe("PROPD") && !optim::leeE("PROPD", propd)) || !catalogo(true, 2))
+    return ErrorIrrecuperable("M_VDISC");
   MAPROE();
-  if (EstadoProceso != 0) return;
+  if (EstadoProceso != 0) {
+    // A design property with no catalogue profile for its value: the design stays as it was,
+    // and so do the switches, so that the next evaluation maps it again.
+    const int e = EstadoProceso;
+    EstadoProceso = 0;
+    diseno::ParDiseno p;
+    if (!diseno::escL("DISCP", discp) || (!propd.empty() && ESCMDE("PROPD", propd) != 0))
+      ErrorIrrecuperable("M_VDISC");
+    EstadoProceso = e;
+    return;
+  }
   if (mantener == 0 && !catalogo(false, 0)) return ErrorIrrecuperable("M_VDISC");
   MTRSDX("VDIS", "VOPT");
 }

@@ -433,5 +433,29 @@ TEST_F(Discretizacion, TheIterationsEndAtTheSameDesign) {
   EXPECT_EQ(e1("NITSR0"), 1);
 }
 
+// Ten times the load: the optimum (5.3333, 6.6667) in2 lies above the largest section of the
+// catalogue (2.0 in2). The run says so, fails, and keeps the continuous design and its weight
+// 0.1 (400 x 5.3333 + 500 x 6.6667) = 546.67 lb, which can still be evaluated.
+TEST_F(Discretizacion, ACatalogueWithoutALargeEnoughSectionKeepsTheLastDesign) {
+  for (const char* tipej : {"VDISC_RU", "VDISC"}) {
+    SCOPED_TRACE(tipej);
+    ASSERT_EQ(carga(cambia(mensula(tipej), " 3  0.0  -10000.0", " 3  0.0  -100000.0")), 0) << errores();
+    EXPECT_EQ(corre("AUTO     "), 1);
+    EXPECT_TRUE(contiene(errores(), " No hay perfil con propiedad *A   * y condicion de diseno *IPE         *"));
+    EXPECT_TRUE(contiene(errores(), " superior  al valor ( 5.333333 )"));
+    std::vector<double> a = dD("VDIS");
+    EXPECT_NEAR(a[0], 10 * 0.533333, 1e-4);
+    EXPECT_NEAR(a[1], 10 * 0.666667, 1e-4);
+    EXPECT_NEAR(d1("FOBJ"), 546.667, 1e-2);
+    EstadoProceso = 0;
+    ASSERT_EQ(corre("EVAL_FUNC"), 0) << errores();
+    EXPECT_NEAR(d1("FOBJ"), 546.667, 1e-2);
+    EXPECT_EQ(dD("VDIS"), a);
+    for (double g : dD("REST")) EXPECT_NEAR(g, 0.0, 1e-4);
+    TearDown();
+    SetUp();
+  }
+}
+
 }  // namespace
 }  // namespace korvane::prueba
