@@ -67,13 +67,13 @@ TEST_F(Aproximada, LinearWithShrinkingMoveLimits) {
 }
 
 TEST_F(Aproximada, TheDualOfTheHybridAndOfTheAsymptotes) {
-  // The multipliers end within the solver's accuracy, and the constraint of their design (the
-  // dual's gradient) within a few times it: the revision here allows ten.
-  accRevision_ = 1e-5;
+  // The design of the multipliers holds its constraint within the run's accuracy (the dual's
+  // gradient is driven below a tenth of ACC, not only its value to ACC).
   opcion("LIMOV", "NO");
   ASSERT_EQ(corre("DUAP", "PMRC", "SHA "), 0) << err();
   EXPECT_LE(NITSUB, 3);
   optimo(1e-4);
+  EXPECT_GE(dd("G")[0], -1e-7);
   EXPECT_NEAR(*dd("MUL"), 36, 36e-4);
   // The asymptotes' own box (within a tenth the first subproblem has no feasible point, and
   // its dual no maximum).
@@ -207,7 +207,7 @@ namespace {
 // E) = 0.1 x (13,333.3 x 400 + 16,666.7 x 500)^2 / (1.0 x 1e4 x 1e7) = 186.78 lb. SHA is exact
 // here (the displacement is a sum of c_j / A_j).
 TEST(AproximadaPrograma, TheBracketUnderItsDisplacementLimit) {
-  for (auto [metodo, algoritmo, ciclos] : {std::tuple{"DIAP", "PMSQ", 3}, std::tuple{"DUAP", "PMRC", 6}}) {
+  for (auto [metodo, algoritmo, ciclos] : {std::tuple{"DIAP", "PMSQ", 3}, std::tuple{"DUAP", "PMRC", 3}}) {
     SCOPED_TRACE(metodo);
     CarpetaTemporal dir;
     std::string t = bytesDe(std::string(KORVANE_TEST_DATA) + "/optimisation/mensula.kvz");
@@ -250,7 +250,7 @@ namespace {
 // sqrt(5 a3)), A = (1e-5, 7.2207e-4, 6.2848e-4), W = rho (sqrt(3 a2) + sqrt(5 a3))^2 + 4 rho 1e-5
 // = 0.419864; the stresses there are far below the limit (27.5 / 7.2207e-4 = 3.8e4).
 struct Celosia {
-  std::string algoritmo = "PMSQ", metodo = "DIEX", maxit = "100";
+  std::string algoritmo = "PMSQ", metodo = "DIEX", maxit = "100", apro = "SHA";
   bool desplazamiento = false;
 };
 struct DisenoCelosia {
@@ -265,6 +265,7 @@ DisenoCelosia disenaCelosia(const Celosia& c) {
   t = cambia(t, " ALGO = PMSQ", " ALGO = " + c.algoritmo);
   t = cambia(t, " METODO = DIEX", " METODO = " + c.metodo);
   t = cambia(t, " MAXIT = 100", " MAXIT = " + c.maxit);
+  t = cambia(t, " APRO = SHA", " APRO = " + c.apro);
   if (c.desplazamiento)
     t = cambia(t, ">RESTRICCIONES DE TENSION",
                ">RESTRICCIONES DE DESPLAZAMIENTO\nESTADOS 1\n 3  1  1.0E-3  1.0E-3\nFIN\n>RESTRICCIONES DE TENSION");
@@ -313,16 +314,37 @@ INSTANTIATE_TEST_SUITE_P(CelosiaPrograma, CelosiaTensiones,
                          ::testing::Values(Celosia{"PMSQ", "DIEX"}, Celosia{"PMRC", "DIEX"}, Celosia{"PMSQ", "DIAP"}),
                          [](const ::testing::TestParamInfo<Celosia>& i) { return i.param.metodo + i.param.algoritmo; });
 
-TEST(CelosiaPrograma, UnderItsDisplacementLimitTheStiffestWeight) {
-  const double W = 0.419864, A[3] = {1e-5, 7.2207e-4, 6.2848e-4};
-  // SHA is exact on a sum of c_i / A_i: the primal subproblem lands on the optimum.
-  const DisenoCelosia d = disenaCelosia(Celosia{"PMSQ", "DIAP", "100", true});
-  EXPECT_NEAR(d.peso, W, 1e-5);
+// The approximation, the solver and how close: SHA is exact on a sum of c_i / A_i, so the primal
+// subproblem and the dual (its multipliers driven until the displacement holds) land on the
+// optimum; the moving asymptotes reach it within the solver's accuracy.
+struct DesplazamientoCelosia {
+  Celosia c;
+  double tolW, tolA;
+  int subproblemas;
+};
+class CelosiaDesplazamiento : public ::testing::TestWithParam<DesplazamientoCelosia> {};
+
+TEST_P(CelosiaDesplazamiento, UnderItsDisplacementLimitTheStiffestWeight) {
+  const DesplazamientoCelosia caso = GetParam();
+  // u_x = a2 / A2 + a3 / A3 <= 1 with a_i = c_i / (E 1e-3); least rho (3 A2 + 5 A3) + 4 rho 1e-5.
+  const double a2 = 61.875 / 2.1e5, a3 = 78.125 / 2.1e5, s = std::sqrt(3 * a2) + std::sqrt(5 * a3);
+  const double A[3] = {1e-5, std::sqrt(a2 / 3) * s, std::sqrt(a3 / 5) * s}, W = 78.5 * (s * s + 4e-5);
+  const DisenoCelosia d = disenaCelosia(caso.c);
+  EXPECT_NEAR(d.peso, W, caso.tolW * W);
   ASSERT_EQ(d.areas.size(), 3u);
-  for (int i = 0; i < 3; ++i) EXPECT_NEAR(d.areas[static_cast<std::size_t>(i)], A[i], 1e-4 * A[i]) << i;
+  for (int i = 0; i < 3; ++i) EXPECT_NEAR(d.areas[static_cast<std::size_t>(i)], A[i], caso.tolA * A[i]) << i;
   EXPECT_TRUE(d.convergido);
-  EXPECT_LE(d.subproblemas, 3);
+  EXPECT_LE(d.subproblemas, caso.subproblemas);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    CelosiaPrograma, CelosiaDesplazamiento,
+    ::testing::Values(DesplazamientoCelosia{{"PMSQ", "DIAP", "100", "SHA", true}, 1e-6, 1e-4, 3},
+                      DesplazamientoCelosia{{"PMRC", "DUAP", "100", "SHA", true}, 1e-6, 1e-4, 3},
+                      DesplazamientoCelosia{{"PMRC", "DUAP", "100", "MMA", true}, 1e-6, 1e-3, 8}),
+    [](const ::testing::TestParamInfo<DesplazamientoCelosia>& i) {
+      return i.param.c.metodo + i.param.c.apro;
+    });
 
 }  // namespace
 }  // namespace korvane::prueba
