@@ -105,10 +105,8 @@ void MFOBJ() {
     errores({" **ERROR**", "   Funcion Objetivo *" + tfun + "* no valida"});
     return ErrorIrrecuperable("MFOBJ");
   }
-  if (tfun == "COSC") {
-    errores({" **ERROR**", "   Funcion objetivo COSC, no implementada"});
-    ErrorIrrecuperable("MFOBJ");
-  }
+  // "COSC" is the tower's own cost: the foundations enter through the derivatives of their
+  // actions (the coupling of the derivative driver), not through this value.
 }
 
 }  // namespace korvane

@@ -15,6 +15,7 @@
 #include "optimisation/optimisation.h"
 #include "platform/rt/globals.h"
 #include "platform/rt/texto.h"
+#include "problems/problems.h"
 
 namespace korvane {
 
@@ -72,7 +73,7 @@ PasosDiferencias PasosDeDiferencias(Diferencias d, double epsd, double x, double
   return p;
 }
 
-void DPDIF(Diferencias d, int objetivo, int restricciones) {
+void DPDIF(Diferencias d, int objetivo, int restricciones, bool reacciones) {
   const char* nombre = d == Diferencias::Adelante ? "DPDFF " : d == Diferencias::Centrada ? "DPDFC " : "DPDFX ";
   diseno::ParDiseno par;
   auto falla = [nombre] { ErrorIrrecuperable(nombre); };
@@ -149,6 +150,11 @@ void DPDIF(Diferencias d, int objetivo, int restricciones) {
       // A variable whose bounds meet cannot move: its derivatives are zero.
       if (obj) df[static_cast<std::size_t>(j - 1)] = 0.0;
       for (int i : S) DG(i) = 0.0;
+      if (reacciones && d == Diferencias::Centrada) {
+        // So do the actions on the foundations (the two records of one analysis, factor 0).
+        for (int q = 1; q <= 2 && EstadoProceso == 0; ++q) DREACS(q, 0.0, j, n);
+        if (EstadoProceso != 0) return;
+      }
       continue;
     }
     std::vector<double> puntos, pesos;
@@ -180,6 +186,12 @@ void DPDIF(Diferencias d, int objetivo, int restricciones) {
       if (hayRest) {
         if (!restriccionesEn(S, g)) return;
         for (int i : S) sumaG[static_cast<std::size_t>(i - 1)] += pesos[q] * g[static_cast<std::size_t>(i - 1)];
+      }
+      if (reacciones && d == Diferencias::Centrada) {
+        // The actions follow the analysis of this point, which the constraints may not have asked.
+        if ((!hayRest || S.empty()) && !restriccionesEn(S, g)) return;
+        DREACS(static_cast<int>(q) + 1, 1.0 / divisor, j, n);
+        if (EstadoProceso != 0) return;
       }
     }
     if (!fija(j, x)) return falla();
@@ -292,15 +304,15 @@ void MP_EDER() {
     if (!diseno::leeA("DDESP", ddesp) || !diseno::leeA("DREAC", dreac)) return falla();
     if (diseno::leeA("TFUN", tfun) && rellena(tfun, 4) == "COSC") acoplamiento = true;
   }
-  if (acoplamiento)
-    return optim::NoDisponible("Las derivadas de las reacciones de la cimentación (DREACS, DERCON)", "MP_EDER");
+  // A tower costed with its foundations records the actions on them in the central differences.
+  if (rellena(paramsControl.IDPU, 4) == "TOEF" && !diseno::escA("DREAC", acoplamiento ? "SI" : "NO")) return falla();
   const int f1 = familia(w1), f2 = familia(w2);
   if (analiticaPrimero(w1) && analiticaPrimero(w2)) {
     DPANA(1, 1);
     if (EstadoProceso != 0) return;
   }
   if (f1 >= 0 && f1 == f2) {
-    DPDIF(static_cast<Diferencias>(f1), 1, 1);
+    DPDIF(static_cast<Diferencias>(f1), 1, 1, acoplamiento);
   } else if (!analiticaPrimero(w1)) {
     optim::errores({" ** ERROR ** en derivadas (MP_EDER)", "    Combinación de derivadas de Función objetivo *" + w1 + "*",
                     "    y de restricciones *" + w2 + "* no válida.",
@@ -316,10 +328,11 @@ void MP_EDER() {
       optim::errores({" Tipo de derivadas de Rest. *" + w2 + "* no válido"});
       return falla();
     }
-    DPDIF(static_cast<Diferencias>(f2), 0, 1);
+    DPDIF(static_cast<Diferencias>(f2), 0, 1, acoplamiento);
   }
   if (EstadoProceso != 0) return;
   MTRSDER();
+  if (EstadoProceso == 0 && acoplamiento) DERCON();
 }
 
 }  // namespace korvane

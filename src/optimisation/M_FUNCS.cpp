@@ -19,6 +19,7 @@
 #include "optimisation/optimisation.h"
 #include "platform/rt/globals.h"
 #include "platform/rt/texto.h"
+#include "problems/problems.h"
 
 namespace korvane {
 
@@ -133,6 +134,8 @@ void MPTOEF(int objetivo, int restricciones, int /*nivel*/) {
     OrdenAnalisis("OPT_");
     PEMOAN(0);
     if (EstadoProceso != 0) return;
+    // A tower costed with its foundations keeps the actions on them (CR).
+    if (ReaccionesCimentacion() != 0) return;
   }
   std::vector<int> icon;
   if (!par.ok() || !optim::icon(icon) || ESCMDE1("KRES", icon[0]) != 0) return ErrorIrrecuperable("MPTOEF");

@@ -200,8 +200,10 @@ struct PasosDiferencias {
 };
 PasosDiferencias PasosDeDiferencias(Diferencias d, double epsd, double x, double xl, double xu);
 // DPDFF, DPDFC, DPDFX: the objective and/or the active requested constraints; the first failed
-// evaluation ends the driver (no derivative from it) with the design given back.
-void DPDIF(Diferencias d, int objetivo, int restricciones);
+// evaluation ends the driver (no derivative from it) with the design given back. With
+// `reacciones` the central scheme also records, after each perturbed evaluation (analysed even
+// when no constraint of the variable is asked), the actions on the foundations (DREACS).
+void DPDIF(Diferencias d, int objetivo, int restricciones, bool reacciones = false);
 void DPANA(int objetivo, int restricciones);
 // DFOB and DRES (unscaled, per design variable) from DF and DG through MTRS, SCFO and SCRE.
 void MTRSDER();

@@ -248,6 +248,50 @@ int Efda_VA10(const ArgumentosEvaluacion& a);
 // section enlarged by the deformed-shape factor of the model view.
 int D_Graficos_VA10(const double* X, int nvdis, DibujoProblema& d);
 
+// ---- A tower coupled with its two foundations ---------------------------------------------
+//
+// A tower ("TOEF") whose objective kind is "COSC" records, at every perturbed evaluation of the
+// central-difference derivatives, the actions on its two foundations, and lists their
+// derivatives with respect to the optimisation variables on the evolution file; the foundation
+// cost is then handed to the foundation design, which this run cannot do: the run stops after
+// the tables.
+
+inline constexpr int VariablesAcoplamientoCim = 17;
+
+// The coupling state, kept for the whole run. ACCIM are the four support values of the current
+// evaluation (reactions, whose negatives are Fx, Fz on foundation 1 then on foundation 2),
+// DACCIM(i, j) their derivatives with respect to optimisation variable j, PCIM the sensitivities
+// of the foundation cost to the four actions (nothing sets them in this run), Ftorre the tower's
+// own objective and Fcimen the estimated foundation objective.
+struct AcoplamientoCim {
+  int NACCIM = 0, NVOCIM = 0;
+  std::array<double, 4> ACCIM{};
+  std::array<std::array<double, VariablesAcoplamientoCim>, 4> DACCIM{};
+  std::array<double, 4> PCIM{};
+  double Ftorre = 0, Fcimen = 0;
+};
+extern AcoplamientoCim acoplamientoCim;
+
+// After an analysis of a "COSC" tower: CR (analysis pair, double) holds the NEQ nodal forces of
+// the free equations of load state 1, then the horizontal and vertical reactions of each
+// supported node (a node restrained in either), in node order. A tower of other objective kind
+// gets nothing. 0 done, 1 failed (reported).
+int ReaccionesCimentacion();
+// The support values of the evaluation just made: K 1 the forward, 2 the backward perturbation
+// of optimisation variable J of N, FACTOR the reciprocal of the sum of the two steps.
+void DREACS(int K, double FACTOR, int J, int N);
+// The foundation term of the objective gradient, after the derivatives are transformed to the
+// optimisation variables: the hand-over (ESTFOB) and the tables (TablasSensCim).
+void DERCON();
+// The hand-over to the foundation design: its warning on the evolution file, then the
+// unrecoverable-error report (the run stops after the caller's tables).
+void ESTFOB(int iteracion);
+// The tower, foundation and combined objective sensitivities on the evolution file; DF (n
+// values, scaled by SCFO) gains the chain-rule term through the actions.
+void TablasSensCim(double* DF, int n, double SCFO);
+// The combined objective: Ftorre from FOBJ, the hand-over, FOBJ = Ftorre + Fcimen.
+void FOBCON();
+
 // ---- Registration --------------------------------------------------------------------------
 
 // Fills the design road's steps of the special problems' readers.
