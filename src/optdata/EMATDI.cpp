@@ -9,6 +9,7 @@
 #include "memory/memory.h"
 #include "optdata/lineas.h"
 #include "optdata/opciones.h"
+#include "optdata/potencias.h"
 #include "optdata/optdata.h"
 #include "platform/rt/formato.h"
 #include "platform/rt/globals.h"
@@ -23,15 +24,9 @@ using namespace diseno;
 
 constexpr int kTerminos = 4, kFactores = 2;
 
-struct EnlaceMaterial {
+struct EnlaceMaterial : EnlacePotencias {
   int material = 0;
   std::string tipo;
-  double suma = 0;
-  struct Termino {
-    double coef = 0;
-    std::vector<std::pair<int, double>> factores;
-  };
-  std::vector<Termino> terminos;
 };
 
 std::string libre(std::initializer_list<rt::Valor> v) { return rt::listaLibre(v); }
@@ -74,7 +69,7 @@ bool lee(int n, int npm, int capacidad, std::vector<int>& tipoVariable, std::vec
     terminos = std::max(terminos, nt);
     for (int j = 0; j < nt; ++j) {
       if (!siguienteLinea()) return falla({});
-      EnlaceMaterial::Termino t;
+      EnlacePotencias::Termino t;
       t.coef = dobleItem(1);
       const int nf = enteroItem(2);
       if (nf > kFactores)
@@ -160,34 +155,22 @@ void EMATDI() {
   std::copy(tipo.begin(), tipo.end(), ivdis.begin());
   if (ESCMDE1("NMD", nmd) != 0 || ESCMDE1("NVM", nvm) != 0 || ESCMDE("I_VDIS", ivdis) != 0) return irrecuperable();
   if (nmd > 0) {
-    std::vector<int> inmd(static_cast<std::size_t>(capacidad), 0),
-        invm(static_cast<std::size_t>(capacidad) * kTerminos * kFactores, 0);
+    std::vector<int> inmd(static_cast<std::size_t>(capacidad), 0);
     std::vector<std::string> tipm(static_cast<std::size_t>(capacidad), "    ");
-    int summ = 0, facm = 0, exvm = 0;
-    if (BUSCA("SUMM", summ) != 0 || BUSCA("FACM", facm) != 0 || BUSCA("EXVM", exvm) != 0) return irrecuperable();
+    std::vector<const EnlacePotencias*> potencias;
     for (int l = 0; l < nmd; ++l) {
       const EnlaceMaterial& e = enlaces[static_cast<std::size_t>(l)];
       inmd[static_cast<std::size_t>(l)] = e.material;
       tipm[static_cast<std::size_t>(l)] = e.tipo;
-      realMD(summ + l) = static_cast<float>(e.suma);
-      for (std::size_t j = 0; j < e.terminos.size(); ++j) {
-        realMD(facm + l + capacidad * static_cast<int>(j)) = static_cast<float>(e.terminos[j].coef);
-        for (std::size_t f = 0; f < e.terminos[j].factores.size(); ++f) {
-          const int pos = l + capacidad * static_cast<int>(j) + capacidad * kTerminos * static_cast<int>(f);
-          invm[static_cast<std::size_t>(pos)] = e.terminos[j].factores[f].first;
-          realMD(exvm + pos) = static_cast<float>(e.terminos[j].factores[f].second);
-        }
-      }
+      potencias.push_back(&e);
     }
-    if (ESCMDE("INMD", inmd) != 0 || ESCMDA("TIPM", tipm, 4) != 0 || ESCMDE("INVM", invm) != 0)
+    if (ESCMDE("INMD", inmd) != 0 || ESCMDA("TIPM", tipm, 4) != 0) return irrecuperable();
+    if (!guardaPotencias({"SUMM", "FACM", "INVM", "EXVM"}, potencias, capacidad, kTerminos, kFactores, terminos,
+                         factores))
       return irrecuperable();
-    // The arrays cut to the rows, terms and factors used: their shape tells the mapping.
-    const int d1 = capacidad - nmd, d2 = kTerminos - std::max(terminos, 1), d3 = kFactores - std::max(factores, 1);
-    for (const char* a : {"INMD", "TIPM", "SUMM"})
+    const int d1 = capacidad - nmd;
+    for (const char* a : {"INMD", "TIPM"})
       if (d1 > 0 && REDUCE(a, d1, 0, 0) != 0) return irrecuperable();
-    if ((d1 > 0 || d2 > 0) && REDUCE("FACM", d1, d2, 0) != 0) return irrecuperable();
-    for (const char* a : {"INVM", "EXVM"})
-      if ((d1 > 0 || d2 > 0 || d3 > 0) && REDUCE(a, d1, d2, d3) != 0) return irrecuperable();
     lista(enlaces, terminos, factores, nvm);
   }
 }

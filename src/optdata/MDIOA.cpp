@@ -184,7 +184,16 @@ void MDIOA() {
   const int n = icpd[2];
   std::vector<int> ivdis(static_cast<std::size_t>(n) * 4);
   if (LECMDE("I_VDIS", ivdis) != 0) return irrecuperable();
-  int p = 0;
+  // The coordinate links have a row per node number, as the program's coordinates.
+  int filasCoor = nu, p = 0;
+  {
+    int c2 = 0, c3 = 0, palabras = 0;
+    std::string tipo;
+    int existe = 0;
+    if (EXISTE("COOR", existe) == 0 && existe && TAMANO("COOR", filasCoor, c2, c3, tipo, palabras) != 0)
+      return irrecuperable();
+    filasCoor = std::max(filasCoor, nu);
+  }
   for (const char* s : {"NVP", "NVG", "NVM", "NPD", "NCD", "NMD"})
     if (CREA(s, "E4", 1, 1, 1, p) != 0) return irrecuperable();
   const int capP = std::max(ne, 1);
@@ -198,7 +207,7 @@ void MDIOA() {
       {"INPD", "E4", capP, 1, 1},  {"TIPV", "A4", capP, 1, 1},  {"TIPP", "A4", capP, 1, 1},
       {"SUMP", "R4", capP, 1, 1},  {"FACP", "R4", capP, kTerminosP, 1},
       {"INVP", "E4", capP, kTerminosP, kFactoresP}, {"EXVP", "R4", capP, kTerminosP, kFactoresP},
-      {"IVCN", "E4", std::max(nu, 1), ndim + 4, 1}, {"SUMC", "R4", capC, 1, 1},
+      {"IVCN", "E4", std::max(filasCoor, 1), std::clamp(ndim, 2, 3) + 4, 1}, {"SUMC", "R4", capC, 1, 1},
       {"FACC", "R4", capC, kTerminosC, 1}, {"INVC", "E4", capC, kTerminosC, kFactoresC},
       {"EXVC", "R4", capC, kTerminosC, kFactoresC}, {"INMD", "E4", capM, 1, 1},
       {"TIPM", "A4", capM, 1, 1},  {"SUMM", "R4", capM, 1, 1},  {"FACM", "R4", capM, kTerminosM, 1},
@@ -210,9 +219,7 @@ void MDIOA() {
   int nvp = 0, terminos = 0, factores = 0;
   if (!EPRODI(n, capP, npg, enlaces, ivdis, nvp, terminos, factores)) return;
   listaEnlaces(enlaces, terminos, factores, nvp);
-  // The coordinate and material links have readers of their own (working on I_VDIS in the
-  // store); while they are not built a data file that holds their block cannot be loaded as it
-  // is meant.
+  // The coordinate and material links have readers of their own, working on I_VDIS in the store.
   if (ESCMDE("I_VDIS", ivdis) != 0) return irrecuperable();
   for (auto [titulo, paso, que, nombre] :
        {std::tuple{">COORDENADAS DE DISE", &enganchesDiseno.EGEODI,

@@ -127,6 +127,9 @@ void SumaMacroElementos(int n, double* out, int ne, const int* imep, const doubl
 // materials): NPD, NVP, INPD, TIPP, TIPV, SUMP, FACP, INVP, EXVP, PROPD, DISCP, and the catalogue
 // of the design properties for the execution types that work on catalogue profiles.
 void MDIOA();
+// The block ">COORDENADAS DE DISE" (its title the current line): NCD, NVG, SUMC, FACC, INVC,
+// EXVC cut to the coordinates, terms and factors used, IVCN, the coordinate variables of kind 2.
+void EGEODI();
 // The block ">MATERIALES DE DISE" (its title the current line): NMD, NVM, INMD, TIPM, SUMM, FACM,
 // INVM, EXVM cut to the rows, terms and factors used, the material variables of kind 3 in I_VDIS.
 void EMATDI();
@@ -144,7 +147,7 @@ struct EnganchesDiseno {
   std::function<void()> LecDatosAG;  // genetic-algorithm settings
   std::function<void()> LimVarAG;    // their encoding of the design variables
   std::function<void()> Datos_Cim2, Datos_Cim5, Datos_VA10;  // special problems
-  std::function<void()> EGEODI;                    // coordinate links (called by MDIOA)
+  std::function<void()> EGEODI = korvane::EGEODI;  // coordinate links (called by MDIOA)
   std::function<void()> EMATDI = korvane::EMATDI;  // material links (called by MDIOA)
   std::function<void()> ModeloForma;     // the built-in model of a shape problem ("DOF") checked
 };

@@ -49,9 +49,21 @@ void MAPROM();
 int EAPROM(const double* VDIS, double* PROM, int filas, int terminos, int factores, const int* INMD,
            const std::vector<std::string>& TIPM, const float* SUMM, const float* FACM, const int* INVM,
            const float* EXVM, int NPM, int IFERR);
+// A power of a design variable in a link: a positive base to any exponent; a negative base to an
+// integer exponent as it is; 0 to a positive exponent is 0, to 0 is 1. A fractional exponent of a
+// negative base and a negative exponent of 0 have no value: false.
+bool PotenciaEnlace(double base, double exponente, double& valor);
+// The node coordinates of the design: the independent coordinates from VDIS, then every linked
+// coordinate of IVCN (direct, symmetric, interpolated, intersection of two lines) into the
+// program's COOR, in passes until all are known. EACOOR: 0, or 1 after the unrecoverable error
+// (IVCN is left as it was). COOR and IVCN have `filas` rows, one per node number.
+void MACOOR();
+int EACOOR(const double* VDIS, double* COORI, double* COOR, int filas, int NDIM, int NCD, int terminos, int factores,
+           const int* INVC, const float* EXVC, const float* SUMC, const float* FACC, const int* IVCN, int IFERR);
 // The parts of the mapping that later subsystems fill; empty, the mapping stops saying so.
 struct EnganchesMapeo {
-  std::function<void()> MACOOR, ActModeloForma;
+  std::function<void()> MACOOR = korvane::MACOOR;
+  std::function<void()> ActModeloForma;
   std::function<void()> MAPROM = korvane::MAPROM;
 };
 extern EnganchesMapeo enganchesMapeo;
