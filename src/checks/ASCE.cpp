@@ -11,6 +11,7 @@
 #include "platform/rt/unidades.h"
 #include "info/info.h"
 #include "info/resultados.h"
+#include "memory/memory.h"
 #include "platform/rt/formato.h"
 #include "platform/rt/texto.h"
 
@@ -131,7 +132,10 @@ int TENSIO_ASCE(int NE, int NC, double& REST) {
   double N = 0;
   std::string tipo;
   Pide p(NE);
-  const double A = p("A"), D = p("DTOR"), t = p("EPER"), s = p("SIGT");
+  // A design whose bolts were never sized (continuous sections) has no holes.
+  int hayNtor = 0;
+  EXISTE("NTOR", hayNtor);
+  const double A = p("A"), D = hayNtor ? p("DTOR") : 0.0, t = hayNtor ? p("EPER") : 0.0, s = p("SIGT");
   if (!p.ok || AxialBarra(NE, NC, N, tipo) != 0) return falla("TENSIO_ASCE");
   // One hole deducted; no net area is no capacity.
   const double An = A - D * t;

@@ -318,7 +318,10 @@ void MRESTS() {
   }
   int e = 0;
   bool ltor = false;
-  if (EXISTE("LTOR", e) == 0 && e && LECMDL1("LTOR", ltor) == 0 && ltor) {
+  // The bolts are those of the catalogue profiles: a design of continuous sections (no catalogue
+  // range) has none to size, and its bars are checked on their whole section.
+  int gamad = 0;
+  if (EXISTE("LTOR", e) == 0 && e && LECMDL1("LTOR", ltor) == 0 && ltor && EXISTE("GAMAD", gamad) == 0 && gamad) {
     if (MTORNIL() != 0) return;
     ESCMDL1("LTOR", false);
   }

@@ -148,5 +148,29 @@ TEST(DisenoAutomatico, TheBoltedTowerListsTheCapacityOfItsMembers) {
   for (int k = 0; k < 12; ++k) EXPECT_NEAR(c[static_cast<std::size_t>(k)], esperada2[k], tol2[k]) << k;
 }
 
+// The same panel of continuous sections (OPTIM: no catalogue, so no bolts are sized): it is
+// evaluated and kept at its lowest area 6.91, the diagonal in tension checked on its whole
+// section, the weight 0.00785 x 6.91 x (2 x 200 + 100 + 100 sqrt 5).
+TEST(DisenoAutomatico, TheTowerOfContinuousSectionsIsCheckedWithoutHoles) {
+  CarpetaTemporal dir;
+  std::string t = bytesDe(std::string(KORVANE_TEST_DATA) + "/checks/torre_atornillada.kvz");
+  t.replace(t.find("TIPEJ = VDISC"), 13, "TIPEJ = OPTIM");
+  escribeBytes(dir.archivo("torre.kvz"), t);
+  ASSERT_EQ(ejecutaKorvane(dir, "torre.kvz", "40118\n40124\n"), 0);
+  const std::string evd = utf8ACp1252(bytesDe(dir.archivo("torre.evd")));
+  const std::string err = bytesDe(dir.archivo("torre.err"));
+  EXPECT_EQ(err.find("ERROR"), std::string::npos) << err;
+  const std::string fo = " Funcion Objetivo: ", rs = " Restricciones:\n ==============\n";
+  const std::size_t p = evd.rfind(fo);
+  ASSERT_NE(p, std::string::npos) << evd;
+  EXPECT_NEAR(std::stod(evd.substr(p + fo.size(), 16)), 0.00785 * 6.91 * (500 + 100 * std::sqrt(5.0)), 1e-5);
+  std::istringstream f(evd.substr(evd.find(rs, p) + rs.size()));
+  int n = 0;
+  double v = 0;
+  for (int k = 1; k <= 4; ++k) ASSERT_TRUE(f >> n >> v) << evd;
+  EXPECT_EQ(n, 4);
+  EXPECT_NEAR(v, 1 - 300 * std::sqrt(5.0) / (6.91 * 1733), 5e-7);
+}
+
 }  // namespace
 }  // namespace korvane::prueba
