@@ -1,7 +1,8 @@
 // The derivative driver of the solvers: the choice of the kinds of the objective and of the
 // constraints (MP_EDER), the finite differences of the three orders on exact evaluations
-// (DPDFF, DPDFC, DPDFX), the analytic part of the mixed kinds (DPANA) and the transfer of the
-// derivatives back to the design variables (MTRSDER, ETRSDER).
+// (DPDFF, DPDFC, DPDFX) with the listing of the displacement derivatives (DDESPS), the analytic
+// part of the mixed kinds (DPANA) and the transfer of the derivatives back to the design
+// variables (MTRSDER, ETRSDER).
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -9,10 +10,13 @@
 #include <vector>
 
 #include "files/files.h"
+#include "info/info.h"
+#include "info/resultados.h"
 #include "memory/memory.h"
 #include "optdata/opciones.h"
 #include "optimisation/interno.h"
 #include "optimisation/optimisation.h"
+#include "platform/rt/formato.h"
 #include "platform/rt/globals.h"
 #include "platform/rt/texto.h"
 #include "problems/problems.h"
@@ -50,7 +54,70 @@ bool evalua(const char* orden, Diferencias d) {
   return EstadoProceso == 0;
 }
 
+// The nodal displacements of load state 1, read through the displacement service while the
+// driver runs (opened on the first read, closed with the reader).
+class Desplazamientos {
+ public:
+  ~Desplazamientos() {
+    if (!abierto_) return;
+    const int e = EstadoProceso;
+    int n[8] = {};
+    double v[kGdl] = {};
+    inf_desp(0, 0, "C_IM", n, v);
+    EstadoProceso = e;
+  }
+  int nudos() const { return nu_; }
+  bool abre() {
+    int entero = 0;
+    double doble = 0.0;
+    std::string texto;
+    if (inf_pc_a(0, "NU  ", entero, doble, texto) != 0) return false;
+    nu_ = entero;
+    int n[8] = {};
+    double v[kGdl] = {};
+    if (inf_desp(0, 0, "A_IM", n, v) != 0) return false;
+    abierto_ = true;
+    return true;
+  }
+  // Node k's six values at (k - 1) * 6.
+  bool lee(std::vector<double>& u) const {
+    u.assign(static_cast<std::size_t>(nu_) * kGdl, 0.0);
+    for (int k = 1; k <= nu_; ++k) {
+      int n[8] = {};
+      if (inf_desp(k, 1, "DESN", n, &u[static_cast<std::size_t>(k - 1) * kGdl]) != 0) return false;
+    }
+    return true;
+  }
+  static constexpr int kGdl = 6;
+
+ private:
+  int nu_ = 0;
+  bool abierto_ = false;
+};
+
 }  // namespace
+
+void DDESPS(int n, int nu, std::span<const double> derivadas) {
+  constexpr int g = Desplazamientos::kGdl;
+  auto e = [](const std::string& l) { diseno::escribe(IFSAL, l); };
+  auto i5 = [](long long v) { return rt::formatea1("I5", {v}); };
+  e("");
+  e("");
+  e(" Derivadas de los desplazamientos");
+  e(std::string(1, ' ').append(32, '='));
+  for (int v = 1; v <= n; ++v) {
+    e(std::string(" Estado de carga ").append(i5(1)).append(" Variable ").append(i5(v)));
+    e(std::string(1, ' ').append(37, '-'));
+    for (int k = 1; k <= nu; ++k) {
+      std::string l = std::string(1, ' ').append(i5(k));
+      for (int q = 0; q < g; ++q) {
+        const std::size_t i = (static_cast<std::size_t>(v - 1) * nu + (k - 1)) * g + q;
+        l += rt::formatea1("E18.10", {i < derivadas.size() ? derivadas[i] : 0.0});
+      }
+      e(l);
+    }
+  }
+}
 
 PasosDiferencias PasosDeDiferencias(Diferencias d, double epsd, double x, double xl, double xu) {
   PasosDiferencias p;
@@ -73,7 +140,7 @@ PasosDiferencias PasosDeDiferencias(Diferencias d, double epsd, double x, double
   return p;
 }
 
-void DPDIF(Diferencias d, int objetivo, int restricciones, bool reacciones) {
+void DPDIF(Diferencias d, int objetivo, int restricciones, bool reacciones, bool desplazamientos) {
   const char* nombre = d == Diferencias::Adelante ? "DPDFF " : d == Diferencias::Centrada ? "DPDFC " : "DPDFX ";
   diseno::ParDiseno par;
   auto falla = [nombre] { ErrorIrrecuperable(nombre); };
@@ -95,6 +162,16 @@ void DPDIF(Diferencias d, int objetivo, int restricciones, bool reacciones) {
   }
   const int filasR = std::max(optim::filas("IDRES"), 1);
   const bool hayRest = m > 0 && restricciones;
+  // The displacement derivatives are taken at the constraint evaluations of the forward and
+  // central drivers: u(x) of the design once, then each variable's points.
+  const bool conDesp = desplazamientos && hayRest && d != Diferencias::Cuarto;
+  Desplazamientos desp;
+  std::vector<double> u0, uMas, uMenos, du;
+  auto fallaD = [] { ErrorIrrecuperable("DDESPS"); };
+  if (conDesp) {
+    if (!desp.abre() || (d == Diferencias::Adelante && !desp.lee(u0))) return fallaD();
+    du.assign(static_cast<std::size_t>(std::max(n, 0)) * desp.nudos() * Desplazamientos::kGdl, 0.0);
+  }
   // The design as it was, given back on every way out.
   struct Al {
     std::vector<double> vopt, g0;
@@ -186,6 +263,7 @@ void DPDIF(Diferencias d, int objetivo, int restricciones, bool reacciones) {
       if (hayRest) {
         if (!restriccionesEn(S, g)) return;
         for (int i : S) sumaG[static_cast<std::size_t>(i - 1)] += pesos[q] * g[static_cast<std::size_t>(i - 1)];
+        if (conDesp && !desp.lee(q == 0 ? uMas : uMenos)) return fallaD();
       }
       if (reacciones && d == Diferencias::Centrada) {
         // The actions follow the analysis of this point, which the constraints may not have asked.
@@ -197,8 +275,14 @@ void DPDIF(Diferencias d, int objetivo, int restricciones, bool reacciones) {
     if (!fija(j, x)) return falla();
     if (obj) df[static_cast<std::size_t>(j - 1)] = sumaF / divisor;
     for (int i : S) DG(i) = sumaG[static_cast<std::size_t>(i - 1)] / divisor;
+    if (conDesp) {
+      const std::vector<double>& menos = d == Diferencias::Adelante ? u0 : uMenos;
+      const std::size_t base = static_cast<std::size_t>(j - 1) * uMas.size();
+      for (std::size_t q = 0; q < uMas.size(); ++q) du[base + q] = (uMas[q] - menos[q]) / divisor;
+    }
   }
   if (ESCMDD("DF", df) != 0 || ESCMDD("DG", dg) != 0) return falla();
+  if (conDesp) DDESPS(n, desp.nudos(), du);
 }
 
 void DPANA(int objetivo, int restricciones) {
@@ -298,10 +382,11 @@ void MP_EDER() {
   if (rellena(paramsControl.IDPU, 4) == "TOEF" && w1 == "ANA ")
     return optim::NoDisponible("Las sensibilidades analíticas (MDEREF)", "MP_EDER");
   std::string tfun;
-  bool acoplamiento = false;
+  bool acoplamiento = false, desplazamientos = false;
   if (rellena(paramsControl.IDPU, 4) == "TOEF") {
     std::string ddesp, dreac;
     if (!diseno::leeA("DDESP", ddesp) || !diseno::leeA("DREAC", dreac)) return falla();
+    desplazamientos = ddesp.compare(0, 2, "SI") == 0;
     if (diseno::leeA("TFUN", tfun) && rellena(tfun, 4) == "COSC") acoplamiento = true;
   }
   // A tower costed with its foundations records the actions on them in the central differences.
@@ -312,7 +397,7 @@ void MP_EDER() {
     if (EstadoProceso != 0) return;
   }
   if (f1 >= 0 && f1 == f2) {
-    DPDIF(static_cast<Diferencias>(f1), 1, 1, acoplamiento);
+    DPDIF(static_cast<Diferencias>(f1), 1, 1, acoplamiento, desplazamientos);
   } else if (!analiticaPrimero(w1)) {
     optim::errores({" ** ERROR ** en derivadas (MP_EDER)", "    Combinación de derivadas de Función objetivo *" + w1 + "*",
                     "    y de restricciones *" + w2 + "* no válida.",
@@ -328,7 +413,7 @@ void MP_EDER() {
       optim::errores({" Tipo de derivadas de Rest. *" + w2 + "* no válido"});
       return falla();
     }
-    DPDIF(static_cast<Diferencias>(f2), 0, 1, acoplamiento);
+    DPDIF(static_cast<Diferencias>(f2), 0, 1, acoplamiento, desplazamientos);
   }
   if (EstadoProceso != 0) return;
   MTRSDER();

@@ -214,8 +214,13 @@ PasosDiferencias PasosDeDiferencias(Diferencias d, double epsd, double x, double
 // DPDFF, DPDFC, DPDFX: the objective and/or the active requested constraints; the first failed
 // evaluation ends the driver (no derivative from it) with the design given back. With
 // `reacciones` the central scheme also records, after each perturbed evaluation (analysed even
-// when no constraint of the variable is asked), the actions on the foundations (DREACS).
-void DPDIF(Diferencias d, int objetivo, int restricciones, bool reacciones = false);
+// when no constraint of the variable is asked), the actions on the foundations (DREACS). With
+// `desplazamientos` (DDESP "SI") the forward and central drivers also take the derivatives of
+// the nodal displacements of load state 1 at their constraint evaluations and list them.
+void DPDIF(Diferencias d, int objetivo, int restricciones, bool reacciones = false, bool desplazamientos = false);
+// The listing of the displacement derivatives on the results file: n variables, nu nodes, the
+// six values of node k for variable v at ((v - 1) nu + k - 1) 6.
+void DDESPS(int n, int nu, std::span<const double> derivadas);
 void DPANA(int objetivo, int restricciones);
 // DFOB and DRES (unscaled, per design variable) from DF and DG through MTRS, SCFO and SCRE.
 void MTRSDER();

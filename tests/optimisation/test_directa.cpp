@@ -3,8 +3,10 @@
 // solver), the arrays handed to the reverse-communication solver, and optimal designs of
 // trusses whose optimum has a closed form.
 #include <cmath>
+#include <cstdio>
 #include <deque>
 #include <filesystem>
+#include <sstream>
 
 #include "analysis/analysis.h"
 #include "optimisation/entorno_optim.h"
@@ -180,6 +182,60 @@ TEST_F(Directa, ForwardDifferencesOfTheBracketGoBackToTheAreas) {
   EXPECT_TRUE(contiene(errores(), "    y de restricciones *DFC * no válida."));
   EXPECT_TRUE(contiene(errores(), "    Combinaciones válidas: DFF - DFF, DFC - DFC, DFX - DFX"));
   EstadoProceso = 0;
+}
+
+// The bracket's tip under 10 kip at areas of 1 in2 (virtual work): u3x = N1 L1 / (E A1) and
+// u3y = -sum N_i^2 L_i / (E A_i P), so du3x/dA1 = 13,333.3 x 400 / 1e7 = 0.53333, du3x/dA2 = 0,
+// du3y/dA1 = 13,333.3^2 x 400 / 1e11 = 0.71111 and du3y/dA2 = 16,666.7^2 x 500 / 1e11 = 1.38889;
+// the supports do not move.
+TEST_F(Directa, TheDisplacementDerivativesAreListedAfterTheLastVariable) {
+  ASSERT_EQ(carga(cambia(datos("mensula.kvz"), " EPSD = 1.0E-6", " EPSD = 1.0E-6\n DDESP = SI")), 0) << errores();
+  vectores();
+  M_FUNCS(1);
+  ASSERT_EQ(EstadoProceso, 0) << errores();
+  const std::vector<double> mtrs = dD("MTRS");
+  ASSERT_EQ(mtrs.size(), 4u);
+  const double porArea[2][3][2] = {{{0, 0}, {0, 0}, {0.533333, 0.711111}}, {{0, 0}, {0, 0}, {0.0, 1.388889}}};
+  auto oder = [](const char* k) {
+    std::vector<std::string> w = dA("ODER", 4);
+    w[0] = w[1] = k;
+    parDiseno();
+    ASSERT_EQ(ESCMDA("ODER", w, 4), 0);
+  };
+  for (const char* k : {"DFF ", "DFC ", "DFX "}) {
+    SCOPED_TRACE(k);
+    oder(k);
+    const std::size_t antes = rst().size();
+    intDER();
+    ASSERT_EQ(EstadoProceso, 0) << errores();
+    const std::string t = rst().substr(antes);
+    const std::size_t i = t.find(" Derivadas de los desplazamientos\n " + std::string(32, '=') + "\n");
+    if (std::string(k) == "DFX ") {
+      EXPECT_EQ(i, std::string::npos) << "the fourth-order driver takes none";
+      continue;
+    }
+    ASSERT_NE(i, std::string::npos) << t;
+    for (int v = 1; v <= 2; ++v) {
+      char cabecera[64];
+      std::snprintf(cabecera, sizeof cabecera, " Estado de carga     1 Variable %5d\n", v);
+      const std::size_t c = t.find(cabecera, i);
+      ASSERT_NE(c, std::string::npos) << t;
+      std::istringstream f(t.substr(t.find('\n', t.find('\n', c) + 1) + 1));
+      for (int nudo = 1; nudo <= 3; ++nudo) {
+        int numero = 0;
+        double u[6] = {};
+        ASSERT_TRUE(f >> numero >> u[0] >> u[1] >> u[2] >> u[3] >> u[4] >> u[5]);
+        EXPECT_EQ(numero, nudo);
+        // d u / d VOPT(v) = sum over the areas of d u / d A_k MTRS(k, v).
+        for (int g = 0; g < 2; ++g) {
+          double esperada = 0;
+          for (int a = 0; a < 2; ++a) esperada += porArea[a][nudo - 1][g] * mtrs[static_cast<std::size_t>(a + 2 * (v - 1))];
+          EXPECT_NEAR(u[g], esperada, 1e-4) << "node " << nudo << " dof " << g + 1 << " variable " << v;
+        }
+        for (int g = 2; g < 6; ++g) EXPECT_EQ(u[g], 0.0);
+      }
+    }
+  }
 }
 
 TEST_F(Directa, AFailedEvaluationGivesNoDerivative) {
