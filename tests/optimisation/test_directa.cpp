@@ -489,6 +489,26 @@ TEST_F(Discretizacion, TheIterationsEndAtTheSameDesign) {
   EXPECT_EQ(e1("NITSR0"), 1);
 }
 
+// 11,250.005625 lb: the continuous optimum (0.6000003, 0.7500004) in2 has its first area within
+// 1e-6 of a catalogue section, where it is fixed (not rounded up to 0.7); the second is rounded
+// up to 0.8: W = 0.1 (400 x 0.6 + 500 x 0.8) = 64 lb.
+TEST_F(Discretizacion, AnAreaWithinAMillionthOfACatalogueSectionIsFixedOnIt) {
+  const char* carga11250 = " 3  0.0  -11250.005625";
+  ASSERT_EQ(carga(cambia(mensula("OPTIM"), " 3  0.0  -10000.0", carga11250)), 0) << errores();
+  ASSERT_EQ(corre("AUTO     "), 0) << errores();
+  const double continua = dD("VDIS")[0];
+  EXPECT_GT(continua, 0.6);
+  EXPECT_LT(continua, 0.6 * (1 + 1e-6));
+  TearDown();
+  SetUp();
+  ASSERT_EQ(carga(cambia(mensula("VDISC"), " 3  0.0  -10000.0", carga11250)), 0) << errores();
+  ASSERT_EQ(corre("AUTO     "), 0) << errores();
+  const std::vector<double> a = dD("VDIS");
+  EXPECT_NEAR(a[0], 0.6, 1e-9);
+  EXPECT_NEAR(a[1], 0.8, 1e-9);
+  EXPECT_NEAR(d1("FOBJ"), 64.0, 1e-6);
+}
+
 // Ten times the load: the optimum (5.3333, 6.6667) in2 lies above the largest section of the
 // catalogue (2.0 in2). The run says so, fails, and keeps the continuous design and its weight
 // 0.1 (400 x 5.3333 + 500 x 6.6667) = 546.67 lb, which can still be evaluated.
