@@ -132,5 +132,43 @@ TEST(AcoplamientoCimentacion, ATowerOnThreeSupportsIsRefused) {
   EXPECT_EQ(c.evd.find("Sensib. (X) Acciones"), std::string::npos);
 }
 
+class Acoplamiento : public ConProblema {};
+
+// In the analysed tower (A 1e-3, W = rho A L = 0.3925): CR holds the loads of the free equations
+// (the apex, 0 and -W) and then the reactions of nodes 1 and 2 (+-W b/(2h), W). More than 17
+// optimisation variables are refused before anything is recorded; the combined objective is the
+// tower's plus the foundations' after the hand-over.
+TEST_F(Acoplamiento, TheSupportValuesTheVariableLimitAndTheCombinedObjective) {
+  cargaMapeaYAnaliza(fixtureProblema("torre_cimentacion.kvz"));
+  ASSERT_EQ(ReaccionesCimentacion(), 0) << errores();
+  ASSERT_EQ(PONPREF("Pemo", "90"), 0);
+  std::vector<double> cr(6, -1.0);
+  int n1 = 0, n2 = 0, n3 = 0, w = 0;
+  std::string tipo;
+  ASSERT_EQ(TAMANO("CR", n1, n2, n3, tipo, w), 0);
+  ASSERT_EQ(n1, 6);
+  ASSERT_EQ(LECMDD("CR", cr), 0);
+  const double W = kRho * 1e-3 * kL, H = W * kB / (2 * kH);
+  const double esperado[] = {0, -W, H, W, -H, W};
+  for (int i = 0; i < 6; ++i) EXPECT_NEAR(cr[static_cast<std::size_t>(i)], esperado[i], 1e-9) << i;
+
+  acoplamientoCim.DACCIM[0][0] = 7.0;
+  DREACS(1, 0.5, 1, 18);
+  EXPECT_EQ(EstadoProceso, 1);
+  EXPECT_NE(errores().find("18 variables de optimización; el máximo es 17"), std::string::npos) << errores();
+  EXPECT_EQ(acoplamientoCim.DACCIM[0][0], 7.0);
+
+  EstadoProceso = 0;
+  arreglosEvaluacion(1);
+  ASSERT_EQ(ESCMDD1("FOBJ", 12.5), 0);
+  acoplamientoCim.Fcimen = 2.5;
+  FOBCON();
+  EXPECT_EQ(EstadoProceso, 1) << "the hand-over stops the run";
+  EXPECT_EQ(acoplamientoCim.Ftorre, 12.5);
+  EXPECT_EQ(d1("FOBJ"), 15.0);
+  EXPECT_TRUE(contiene(evd(), " **AVISO**, Hacen falta sensibilidades"));
+  acoplamientoCim = AcoplamientoCim{};
+}
+
 }  // namespace
 }  // namespace korvane::prueba
