@@ -308,11 +308,6 @@ void especiales(const Arreglos& a) {
 
 }  // namespace
 
-void RepElems3D(int, const float*, const float*, int, float, const int*, const float*, int& bandera) {
-  // No member has a body of its own yet: every bar is drawn as its line.
-  bandera = 1;
-}
-
 void mDiModel() {
   using vista::mira;
   Arreglos a;

@@ -294,8 +294,10 @@ constexpr int OrdenMapaGeometria = 41100, OrdenMapaDesplazamientos = 41110,
 // and their symbols, lines or members, special items; GL names on nodes (number + the largest
 // element number) and elements while picking is on. EstadoProceso 1 when nothing can be drawn.
 void mDiModel();
-// A bar drawn as a body of its section: bandera 0 when drawn, 1 when it has no body (then the
-// caller draws its line).
+// A line of the drawable model drawn as a body (kind 1: a bar with the shape of its section;
+// 10 an arrow, 11 a cylinder): bandera 0 when drawn or nothing is to be drawn, 1 when it was not
+// drawn (bad coordinates, zero length, a failed query: EstadoProceso 1, with its messages).
+// An error raised before the call stays in EstadoProceso.
 void RepElems3D(int elemento, const float* p1, const float* p2, int tipo, float atributo,
                 const int* colores, const float* valores, int& bandera);
 // Set by the diagram layer when it is registered, as it draws the results along the bars

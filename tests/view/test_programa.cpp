@@ -116,6 +116,35 @@ TEST_F(Programa, AResultMapDrawsItsBarsAsGradedLinesInPlaceOfTheirLines) {
   EXPECT_FALSE(igual(colores[0], colores[1], 20)) << "opposite axial forces, different colours";
 }
 
+// Solid with edges (40237): the IPE 300 columns, turned 90 degrees so that their height lies in
+// the frame's plane, are bodies 0.3 m wide across the view, centred on the column lines; the
+// beam likewise across its axis.
+TEST_F(Programa, SolidModelShowsTheColumnsAsBodiesOfTheirSectionsDepth) {
+  ASSERT_EQ(ejecuta("40300\n40120\n40237\n40505\nsolido.png\n"), 0);
+  const Decodificada p = leePNG(dir / "solido.png");
+  ASSERT_EQ(p.ancho, 800);
+  const auto fondo = color(0.85686f, 0.90980f, 1.0f);
+  const double tam = 9.0 / 798.6;
+  const int y = p.alto - 1 - static_cast<int>(598 / 2.0);  // mid-height of the columns
+  for (double xm : {0.0, 6.0}) {
+    const double xc = 798 / 2.0 + (xm - 3) / tam;
+    int izquierda = 0, derecha = 0;
+    while (izquierda < 40 && !igual(p.en(static_cast<int>(xc) - izquierda - 1, y), fondo, 6)) ++izquierda;
+    while (derecha < 40 && !igual(p.en(static_cast<int>(xc) + derecha + 1, y), fondo, 6)) ++derecha;
+    const double ancho = (izquierda + derecha + 1) * tam;
+    EXPECT_GE(ancho, 0.15) << xm;
+    EXPECT_NEAR(ancho, 0.3, 3 * tam) << xm;
+    EXPECT_LE(std::abs(izquierda - derecha), 2) << "centred on the column line " << xm;
+  }
+  const int yv = p.alto - 1 - static_cast<int>(598 / 2.0 + 2 / tam);  // the beam's axis
+  // The beam, as deep: 0.3 m across its axis.
+  const int xv = static_cast<int>(798 / 2.0);
+  int arriba = 0, abajo = 0;
+  while (arriba < 40 && !igual(p.en(xv, yv - arriba - 1), fondo, 6)) ++arriba;
+  while (abajo < 40 && !igual(p.en(xv, yv + abajo + 1), fondo, 6)) ++abajo;
+  EXPECT_NEAR((arriba + abajo + 1) * tam, 0.3, 3 * tam);
+}
+
 TEST_F(Programa, ModelAxesStandAtTheOriginAndTheInitialViewDrawsThemAgain) {
   // The loads hidden (40300), so that the axes are all that stands out of the background.
   ASSERT_EQ(ejecuta("40300\n40505\nsin.png\n40245\n40505\nejes.png\n40058\n40505\nejes2.png\n"), 0);

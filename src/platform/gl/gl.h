@@ -270,6 +270,8 @@ void LotePunto(float tamano, const float p[3], const float rgba[4]);
 // A convex face of n vertices (x, y, z each) with a colour (r, g, b, a) at each, as a fan of
 // triangles.
 void LoteCara(const EstiloCaras& estilo, int n, const float* xyz, const float* rgba);
+// The normal of the faces that follow, set without closing the open batch.
+void NormalLote(const float n[3]);
 void CierraLote();
 
 // ---- Texts marked in the drawing for the vector images -------------------------------------

@@ -65,6 +65,11 @@ void LoteLinea(const EstiloLinea& e, const float a[3], const float ca[4], const 
   glVertex3fv(b);
 }
 
+void NormalLote(const float n[3]) {
+  // glNormal is allowed between Begin and End: the open batch stays open.
+  glNormal3fv(n);
+}
+
 void LotePunto(float tamano, const float p[3], const float rgba[4]) {
   if (lote.tipo != Lote::Puntos || lote.tamano != tamano) {
     cierra();

@@ -110,3 +110,59 @@ void cargaTermica(const Nudos& nudos, const CargasEstado& cargas, int elemento, 
                   double coef);
 
 }  // namespace korvane::capas
+
+namespace korvane {
+
+// ---- Members with their section shape ------------------------------------------------------
+//
+// Outlines in the section plane: up to 4 polylines, polyline k at contorno + 2 N k with its
+// local y row, then its local z row (leading dimension N); each closed implicitly. clase "PerC"
+// a whole profile, "MPer" a half profile (drawn as the upper half of the whole one it was cut
+// from, the outer face of its flange at z = ez).
+void ContornoPerfilI(double b, double h, double h1, double e, double e1, double r, double ez,
+                     float* contorno, int N, std::string_view clase, std::string_view familia,
+                     int asignadas, int& polilineas, int* puntos);
+// Sloped-flange profiles; a family other than "IPN" (the double profile) is two profiles side by
+// side touching at y = 0.
+void ContornoPerfilIPN(double b, double h, double h1, double e, double e2, double r, double r1,
+                       double ez, float* contorno, int N, std::string_view clase,
+                       std::string_view familia, int asignadas, int& polilineas, int* puntos);
+// nb = nh = 2: the four corners; otherwise 4 (nb/2 + nh/2) points round the sides.
+void ContornoRectangulo(double b, double h, int nb, int nh, float* contorno, int N, int& puntos);
+// The ring of diameter D and wall t (outer and inner circles of min(12, N/2) points), and the
+// hollow rectangle b x h of wall e (corners cut at 45 degrees, inner contour scaled by
+// (b - e)/b and (h - e)/h).
+void ContornoAnillo(double D, double t, float* contorno, int N, int asignadas, int& polilineas,
+                    int* puntos);
+void ContornoCajon(double b, double h, double e, float* contorno, int N, int asignadas,
+                   int& polilineas, int* puntos);
+// The same with the element's "De" and "et" (or "b", "h", "e") times the factor; no outline
+// when the element service does not answer.
+void ContornoCircular(int elemento, double factor, float* contorno, int N, int& puntos,
+                      std::string_view familia, int asignadas, int& polilineas, int* cuentas);
+void ContornoRectHueco(int elemento, double factor, float* contorno, int N, int& puntos,
+                       std::string_view familia, int asignadas, int& polilineas, int* cuentas);
+// The values of the n outline points at stations j and j + 1 (1-based; into valores[0..n) and
+// [n..2n)) spread bilinearly over the b x h box from the four corner rows (each `largo` long:
+// corner 1 (-b/2, -h/2), 2 (b/2, -h/2), 3 (b/2, h/2), 4 (-b/2, h/2)); "TEVM" gives magnitudes.
+void InterpolaEsquinas(double b, double h, const float* y, const float* z, int n,
+                       const float* esquinas, int largo, int j, float* valores,
+                       std::string_view componente);
+// One segment p1-p2 of a member: the outline polyline (its y row, z row at + N) of n points in
+// the member's frame turned by the element's Beta; 2n colours or values (start ring, end ring).
+void RepPerfilExtruido(const float p1[3], const float p2[3], const float K[3], const float* contorno,
+                       int N, int n, const int* colores, const float* valores, int elemento,
+                       bool tapaInicio, bool tapaFin, bool porValor, bool cerrado);
+// The family drawers and the round bar (the section values times FactorPerfiles).
+void RepPerfilesE(int elemento, const float* p1, const float* p2, int pilas, const int* colores,
+                  const float* valores, std::string_view familia);
+void RepPerfilIPN(int elemento, const float* p1, const float* p2, int pilas, const int* colores,
+                  const float* valores, std::string_view familia);
+void RepPerfilesTubulares(int elemento, const float* p1, const float* p2, int pilas, const int* colores,
+                          const float* valores, std::string_view familia);
+void RepPerfilRECT(int elemento, const float* p1, const float* p2, float tamano, double& b, double& h,
+                   int pilas, const int* colores, const float* valores);
+void RepBarraRedonda(int elemento, int tipo, const float* p1, const float* p2, float tamano, double De,
+                     double et, int facetas, int pilas, const int* colores, const float* valores);
+
+}  // namespace korvane

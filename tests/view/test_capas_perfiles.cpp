@@ -1,0 +1,310 @@
+// Members drawn with their section shape: the outlines of the families, the spreading of the
+// corner values, and the bodies of a beam fed back through GL and probed in the picture
+// (0.01 model units a pixel).
+#include <set>
+
+#include "capas_prueba.h"
+#include "info/seleccion.h"
+#include "view/layers/capas.h"
+
+namespace korvane::prueba {
+namespace {
+
+constexpr double Tol = 1e-6;
+
+struct Polilinea {
+  std::vector<double> y, z;
+};
+
+Polilinea polilinea(const float* c, int N, int k, int n) {
+  Polilinea p;
+  for (int i = 0; i < n; ++i) p.y.push_back(c[2 * N * k + i]), p.z.push_back(c[2 * N * k + N + i]);
+  return p;
+}
+
+bool tiene(const Polilinea& p, double y, double z) {
+  for (size_t i = 0; i < p.y.size(); ++i)
+    if (std::fabs(p.y[i] - y) < Tol && std::fabs(p.z[i] - z) < Tol) return true;
+  return false;
+}
+
+double extremo(const std::vector<double>& v, bool mayor) {
+  return mayor ? *std::max_element(v.begin(), v.end()) : *std::min_element(v.begin(), v.end());
+}
+
+// IPE 200: b 100, h 200, h1 159.4, e 5.6, e1 8.5 mm.
+constexpr double B = 0.1, H = 0.2, H1 = 0.1594, E = 0.0056, E1 = 0.0085;
+
+TEST(Contornos, WholeIProfileIsSixteenPointsSymmetricAboutBothAxes) {
+  float c[4 * 2 * 36];
+  int pol = 0, n[4] = {};
+  const double r = (H - (H1 + 2 * E1)) / 2;
+  ContornoPerfilI(B, H, H1, E, E1, r, H / 2, c, 36, "PerC", "IPE", 4, pol, n);
+  ASSERT_EQ(pol, 1);
+  ASSERT_EQ(n[0], 16);
+  const Polilinea p = polilinea(c, 36, 0, 16);
+  for (int i = 0; i < 16; ++i) {
+    EXPECT_TRUE(tiene(p, -p.y[i], p.z[i])) << i;
+    EXPECT_TRUE(tiene(p, p.y[i], -p.z[i])) << i;
+  }
+  EXPECT_NEAR(extremo(p.y, true), B / 2, Tol);
+  EXPECT_NEAR(extremo(p.z, true), H / 2, Tol);
+  EXPECT_TRUE(tiene(p, E / 2, H1 / 2)) << "the web ends where the root chamfer starts";
+  EXPECT_TRUE(tiene(p, E / 2 + r, H / 2 - E1)) << "the chamfer meets the flange's inner face";
+}
+
+TEST(Contornos, HalfProfileIsTenPointsWithItsFlangeFaceAtEz) {
+  // A T cut from an IPE 200: h 100, h1 (straight web) 100 - 8.5 - 12, the centroid 25 mm
+  // below the flange's outer face.
+  const double h = 0.1, h1 = h - E1 - 0.012, ez = 0.025;
+  float c[4 * 2 * 36];
+  int pol = 0, n[4] = {};
+  ContornoPerfilI(B, h, h1, E, E1, h - (h1 + E1), ez, c, 36, "MPer", "MIPE", 4, pol, n);
+  ASSERT_EQ(pol, 1);
+  ASSERT_EQ(n[0], 10);
+  const Polilinea p = polilinea(c, 36, 0, 10);
+  EXPECT_NEAR(extremo(p.z, true), ez, Tol);
+  EXPECT_NEAR(extremo(p.z, false), -(h - ez), Tol) << "the cut across the web";
+  EXPECT_TRUE(tiene(p, -E / 2, -(h - ez)));
+  EXPECT_TRUE(tiene(p, E / 2, -(h - ez)));
+}
+
+TEST(Contornos, DoubleSlopedFlangeProfileIsTwoOutlinesTouchingAtTheAxis) {
+  const double b = 0.09, h = 0.2, h1 = 0.159, e = 0.0075, e1 = 0.0113, e2 = 0.006;
+  const double r = (h - (h1 + 2 * e1)) / 2;
+  float c[4 * 2 * 36];
+  int pol = 0, n[4] = {};
+  ContornoPerfilIPN(b, h, h1, e, e2, r, 0.6 * r, h / 2, c, 36, "PerC", "IPNC", 4, pol, n);
+  ASSERT_EQ(pol, 2);
+  ASSERT_EQ(n[0], 20);
+  ASSERT_EQ(n[1], 20);
+  const Polilinea a = polilinea(c, 36, 0, 20), d = polilinea(c, 36, 1, 20);
+  EXPECT_NEAR(extremo(a.y, false), 0.0, Tol);
+  EXPECT_NEAR(extremo(a.y, true), b, Tol);
+  EXPECT_NEAR(extremo(d.y, true), 0.0, Tol);
+  for (int i = 0; i < 20; ++i) EXPECT_TRUE(tiene(d, -a.y[i], a.z[i])) << i;
+  // A single one stays about the axis.
+  ContornoPerfilIPN(b, h, h1, e, e2, r, 0.6 * r, h / 2, c, 36, "PerC", "IPN", 4, pol, n);
+  EXPECT_EQ(pol, 1);
+  EXPECT_NEAR(extremo(polilinea(c, 36, 0, 20).y, true), b / 2, Tol);
+}
+
+TEST(Contornos, RectangleHasItsCornersOrItsSidesSubdivided) {
+  float c[2 * 32];
+  int n = 0;
+  ContornoRectangulo(0.2, 0.4, 2, 2, c, 32, n);
+  ASSERT_EQ(n, 4);
+  const Polilinea q = polilinea(c, 32, 0, 4);
+  for (auto [y, z] : {std::pair{0.1, 0.2}, {-0.1, 0.2}, {-0.1, -0.2}, {0.1, -0.2}}) EXPECT_TRUE(tiene(q, y, z));
+  ContornoRectangulo(0.2, 0.4, 5, 5, c, 32, n);
+  ASSERT_EQ(n, 16);
+  const Polilinea p = polilinea(c, 32, 0, 16);
+  const double esperado[16][2] = {{0.1, 0},     {0.1, 0.1},   {0.1, 0.2},   {0.05, 0.2},  {0, 0.2},     {-0.05, 0.2},
+                                  {-0.1, 0.2},  {-0.1, 0.1},  {-0.1, 0},    {-0.1, -0.1}, {-0.1, -0.2}, {-0.05, -0.2},
+                                  {0, -0.2},    {0.05, -0.2}, {0.1, -0.2},  {0.1, -0.1}};
+  for (int i = 0; i < 16; ++i) {
+    EXPECT_NEAR(p.y[i], esperado[i][0], Tol) << i;
+    EXPECT_NEAR(p.z[i], esperado[i][1], Tol) << i;
+  }
+}
+
+TEST(Contornos, TubeAndHollowRectangleInnerContours) {
+  float c[2 * 2 * 32];
+  int pol = 0, n[2] = {};
+  ContornoAnillo(0.2, 0.01, c, 32, 2, pol, n);
+  ASSERT_EQ(pol, 2);
+  ASSERT_EQ(n[0], 12);
+  for (int i = 0; i < 12; ++i) {
+    EXPECT_NEAR(std::hypot(c[i], c[32 + i]), 0.1, Tol);
+    EXPECT_NEAR(std::hypot(c[64 + i], c[96 + i]), 0.09, Tol);
+  }
+  ContornoAnillo(0.2, 0.1, c, 32, 2, pol, n);  // a solid round section
+  for (int i = 0; i < 12; ++i) EXPECT_NEAR(std::hypot(c[64 + i], c[96 + i]), 0.0, Tol);
+  ContornoCajon(0.2, 0.1, 0.01, c, 32, 2, pol, n);
+  ASSERT_EQ(pol, 2);
+  ASSERT_EQ(n[0], 8);
+  EXPECT_NEAR(c[0], 0.1, Tol);  // (b/2, h/2 - e)
+  EXPECT_NEAR(c[32], 0.04, Tol);
+  for (int i = 0; i < 8; ++i) {
+    EXPECT_NEAR(c[64 + i], 0.95 * c[i], Tol);
+    EXPECT_NEAR(c[96 + i], 0.9 * c[32 + i], Tol);
+  }
+}
+
+TEST(Contornos, CornerValuesSpreadBilinearlyAndVonMisesIsAMagnitude) {
+  // Corners 1..4 of a 0.2 x 0.4 box at two stations: (1, 2, 3, 4) and (-10, -20, 30, 40).
+  const float esquinas[8] = {1, -10, 2, -20, 3, 30, 4, 40};
+  const float y[5] = {-0.1f, 0.1f, 0.1f, -0.1f, 0.0f}, z[5] = {-0.2f, -0.2f, 0.2f, 0.2f, 0.0f};
+  float v[10];
+  InterpolaEsquinas(0.2, 0.4, y, z, 5, esquinas, 2, 1, v, "SxE ");
+  const float esperado[10] = {1, 2, 3, 4, 2.5f, -10, -20, 30, 40, 10};
+  for (int i = 0; i < 10; ++i) EXPECT_NEAR(v[i], esperado[i], 1e-5) << i;
+  InterpolaEsquinas(0.2, 0.4, y, z, 5, esquinas, 2, 1, v, "TEVM");
+  for (int i = 0; i < 10; ++i) EXPECT_NEAR(v[i], std::fabs(esperado[i]), 1e-5) << i;
+}
+
+// The simply supported IPE 300 of 6 m (b 0.15, h 0.3; no Beta) from (0, 0, 0) along X in the
+// X-Y plane: its local y is the global Y, its local z the global Z.
+class Perfiles : public ConCapas {
+ protected:
+  unsigned lista = 0;
+  void SetUp() override {
+    ConCapas::SetUp();
+    cargaModelo("capas/viga.kvz");
+    orden(40120);
+    ASSERT_EQ(EstadoProceso, 0);
+    EstadoInterfaz.modeloSolido = 1;
+    EstadoInterfaz.modeloLineas = 0;
+    lista = gl::GenLists(1);
+  }
+  Capa miembro(const float p1[3], const float p2[3], int& bandera, const int colores[2] = nullptr,
+               const float valores[2] = nullptr) {
+    static const int c0[2] = {AZUL_M, AZUL_M};
+    static const float v0[2] = {0, 0};
+    return compila(
+        [&] {
+          gl::NewList(lista, gl::COMPILE);
+          RepElems3D(1, p1, p2, 1, 0.00538f, colores ? colores : c0, valores ? valores : v0, bandera);
+          gl::EndList();
+        },
+        lista);
+  }
+  Capa viga(int& bandera) {
+    const float p1[3] = {0, 0, 0}, p2[3] = {6, 0, 0};
+    return miembro(p1, p2, bandera);
+  }
+  // The stations along the member where its rings stand.
+  static std::set<long> anillos(const Capa& c) {
+    std::set<long> x;
+    for (const auto& q : c.puntos) x.insert(std::lround(q.p.x * 1000));
+    return x;
+  }
+};
+
+TEST_F(Perfiles, GeometryMapDrawsTheBeamAsOneSegmentOfItsSection) {
+  int bandera = 1;
+  const Capa c = viga(bandera);
+  EXPECT_EQ(bandera, 0);
+  EXPECT_EQ(EstadoProceso, 0);
+  ASSERT_FALSE(c.puntos.empty());
+  EXPECT_EQ(anillos(c), (std::set<long>{0, 6000}));
+  EXPECT_NEAR(mayor(c.puntos, &P3::y), 0.075, 1e-4);
+  EXPECT_NEAR(menor(c.puntos, &P3::y), -0.075, 1e-4);
+  EXPECT_NEAR(std::max(mayor(c.puntos, &P3::z), -menor(c.puntos, &P3::z)), 0.15, 1e-3);
+  // 16 lateral faces, no caps: 32 triangles.
+  EXPECT_EQ(c.primitivas, 32);
+}
+
+TEST_F(Perfiles, ProfileFactorScalesTheSectionNotTheLength) {
+  OpcionesDibujo.FactorPerfiles = 2.0f;
+  int bandera = 1;
+  const Capa c = viga(bandera);
+  OpcionesDibujo.FactorPerfiles = 1.0f;
+  EXPECT_NEAR(mayor(c.puntos, &P3::y), 0.15, 1e-4);
+  EXPECT_NEAR(menor(c.puntos, &P3::x), 0.0, 1e-4);
+  EXPECT_NEAR(mayor(c.puntos, &P3::x), 6.0, 1e-4);
+}
+
+TEST_F(Perfiles, ForceMapDrawsTwentySegmentsAndASelectedMemberOne) {
+  orden(OrdenMapaEsfuerzos + 6);
+  int bandera = 1;
+  const Capa c = viga(bandera);
+  std::set<long> esperado;
+  for (int k = 0; k <= 20; ++k) esperado.insert(300L * k);
+  const std::set<long> x = anillos(c);
+  for (long k : esperado) EXPECT_TRUE(x.count(k)) << k;
+  ASSERT_EQ(EstadoProceso, 0);
+  // A selected element: its colours, one segment.
+  const int uno[1] = {1};
+  actSelecElementos("ListaT", uno, 1);
+  const Capa s = viga(bandera);
+  actSelecElementos("Sel0", nullptr, 0);
+  EXPECT_EQ(anillos(s), (std::set<long>{0, 6000}));
+}
+
+// Probed in the picture: the beam seen along -Z is 0.15 wide (15 pixels) over its whole length
+// and no longer; in the shear map its two ends (V = 30 and -30) differ in colour.
+TEST_F(Perfiles, TheBeamsBodyCoversItsFlangeWidthInThePicture) {
+  orden(OrdenMapaEsfuerzos + 2);
+  int bandera = 1;
+  viga(bandera);
+  const auto& t = TablaColores;
+  gl::ClearColor(t.R[FondoM], t.G[FondoM], t.B[FondoM], 1);
+  gl::Clear(gl::COLOR_BUFFER_BIT | gl::DEPTH_BUFFER_BIT);
+  pr.aplica();
+  gl::CallList(lista);
+  gl::Finish();
+  const gl::Imagen im = gl::leePixeles();
+  ASSERT_EQ(im.ancho, 800);
+  auto px = [&](double x, double y) {
+    const int i = static_cast<int>((x - pr.x0) / Proyeccion::Pixel), j = im.alto - 1 - static_cast<int>((y - pr.y0) / Proyeccion::Pixel);
+    const auto* p = im.pixel(i, j);
+    return std::array<int, 3>{p[0], p[1], p[2]};
+  };
+  const auto fondo = px(3, 1);
+  for (double x : {0.1, 1.5, 3.0, 5.9}) {
+    for (double y : {-0.065, 0.0, 0.065}) EXPECT_NE(px(x, y), fondo) << x << " " << y;
+    for (double y : {-0.09, 0.09}) EXPECT_EQ(px(x, y), fondo) << x << " " << y;
+  }
+  EXPECT_EQ(px(-0.05, 0), fondo);
+  EXPECT_EQ(px(6.05, 0), fondo);
+  EXPECT_NE(px(5.9, 0.0), px(0.1, 0.0));
+}
+
+TEST_F(Perfiles, ZeroLengthOrNaNIsRefusedAndAnEarlierErrorStays) {
+  const float p[3] = {1, 0, 0}, nan[3] = {std::nanf(""), 0, 0};
+  int bandera = 0;
+  EstadoProceso = 0;
+  const Capa c = miembro(p, p, bandera);
+  EXPECT_EQ(bandera, 1);
+  EXPECT_EQ(EstadoProceso, 1);
+  EXPECT_EQ(c.primitivas, 0);
+  EstadoProceso = 0;
+  bandera = 0;
+  miembro(p, nan, bandera);
+  EXPECT_EQ(bandera, 1);
+  EXPECT_EQ(EstadoProceso, 1);
+  // A member drawn well after an error of the command leaves that error reported.
+  const float q[3] = {6, 0, 0};
+  EstadoProceso = 1;
+  const Capa d = miembro(p, q, bandera);
+  EXPECT_EQ(bandera, 0);
+  EXPECT_GT(d.primitivas, 0);
+  EXPECT_EQ(EstadoProceso, 1);
+  EstadoProceso = 0;
+}
+
+// A truss bar of 6 m with De 0.2, et 0.01 and the nodes drawn as bodies (30 pixels = 0.3 >
+// 0.2): radius 0.1, stopping 0.1 short of each node and narrowing to 0.05 at its ends.
+TEST_F(Perfiles, RoundTrussBarStopsShortOfItsNodesAndNarrows) {
+  OpcionesDibujo.NudosSolidos = 1;
+  const float p1[3] = {0, 0, 0}, p2[3] = {6, 0, 0};
+  const int colores[2] = {AZUL_M, AZUL_M};
+  const float valores[2] = {0, 0};
+  const Capa c = compila(
+      [&] {
+        gl::NewList(lista, gl::COMPILE);
+        RepBarraRedonda(1, 1, p1, p2, 0.0f, 0.2, 0.01, 24, 1, colores, valores);
+        gl::EndList();
+      },
+      lista);
+  OpcionesDibujo.NudosSolidos = 0;
+  ASSERT_FALSE(c.puntos.empty());
+  EXPECT_NEAR(menor(c.puntos, &P3::x), 0.1, 1e-3);
+  EXPECT_NEAR(mayor(c.puntos, &P3::x), 5.9, 1e-3);
+  EXPECT_NEAR(mayor(c.puntos, &P3::y), 0.1, 2e-3);
+  EXPECT_NEAR(mayor(c.en({0.09, -1, -1}, {0.11, 1, 1}), &P3::y), 0.05, 2e-3);
+  // Without a diameter: D = sqrt(20 size / pi), a size of pi/20 giving 1, kept to 30 pixels.
+  const Capa d = compila(
+      [&] {
+        gl::NewList(lista, gl::COMPILE);
+        RepBarraRedonda(1, 2, p1, p2, static_cast<float>(3.14159265359 / 20), 0.0, 0.0, 24, 1, colores, valores);
+        gl::EndList();
+      },
+      lista);
+  EXPECT_NEAR(mayor(d.puntos, &P3::y), 0.15, 2e-3);
+  EXPECT_NEAR(menor(d.puntos, &P3::x), 0.0, 1e-3);
+}
+
+}  // namespace
+}  // namespace korvane::prueba
