@@ -140,7 +140,8 @@ void contornoPoligono(const float* c, int ld, int n, int contorno, std::string_v
   }
 }
 
-// The face through the vertices kept, in the batch of faces.
+// The face through the vertices kept, in the batch of faces. One is kept per thread and reused,
+// so that the millions of faces of a large model cost no allocation each.
 struct Cara {
   std::vector<float> xyz, rgba;
   void pon(const float* p, int color, float alfa) {
@@ -156,6 +157,13 @@ struct Cara {
   }
 };
 
+Cara& caraEnUso() {
+  thread_local Cara c;
+  c.xyz.clear();
+  c.rgba.clear();
+  return c;
+}
+
 }  // namespace
 
 void kvM_Poligono(const int* colores, const float* coordenadas, int ld, int n, int contorno,
@@ -166,7 +174,7 @@ void kvM_Poligono(const int* colores, const float* coordenadas, int ld, int n, i
     const gl::EstiloCaras modo = vista::modoPoligonos();
     const int m = verticesDibujados(coordenadas, ld, n);
     const float alfa = vista::alfaCaras();
-    Cara cara;
+    Cara& cara = caraEnUso();
     for (int i = 0; i < m; ++i) {
       float p[3];
       punto(coordenadas, ld, i, p);
@@ -182,7 +190,9 @@ void kvM_PoligonoValores(const float* valores, const float* coordenadas, int ld,
   if (n < 1) return;
   const int N = NivelesEnUso();
   const auto& r = RangoColores;
-  std::vector<int> nivel(n), color(n);
+  thread_local std::vector<int> nivel, color;
+  nivel.resize(n);
+  color.resize(n);
   int bajo = 0, alto = 0;
   for (int i = 0; i < n; ++i) {
     ColorValorVista(valores[i], color[i], nivel[i]);
@@ -201,7 +211,7 @@ void kvM_PoligonoValores(const float* valores, const float* coordenadas, int ld,
   const bool suaves = OpcionesDibujo.ColoresSuavizados != 0;
   const int umbrales = N - 2;
   auto colorNivel = [&](int L) { return r.ColoresRango[std::clamp(L + 1, 1, N)]; };
-  Cara cara;
+  Cara& cara = caraEnUso();
   for (int L = bajo; L <= alto; ++L) {
     for (int i = 0; i < m; ++i) {
       const int j = (i + 1) % m;
