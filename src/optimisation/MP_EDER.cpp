@@ -379,8 +379,6 @@ void MP_EDER() {
     }
   } vuelta{vdis, rest, f, fobj};
   const std::string w1 = rellena(oder[0], 4), w2 = rellena(oder[1], 4);
-  if (rellena(paramsControl.IDPU, 4) == "TOEF" && w1 == "ANA ")
-    return optim::NoDisponible("Las sensibilidades analíticas (MDEREF)", "MP_EDER");
   std::string tfun;
   bool acoplamiento = false, desplazamientos = false;
   if (rellena(paramsControl.IDPU, 4) == "TOEF") {
@@ -392,21 +390,8 @@ void MP_EDER() {
   // A tower costed with its foundations records the actions on them in the central differences.
   if (rellena(paramsControl.IDPU, 4) == "TOEF" && !diseno::escA("DREAC", acoplamiento ? "SI" : "NO")) return falla();
   const int f1 = familia(w1), f2 = familia(w2);
-  if (analiticaPrimero(w1) && analiticaPrimero(w2)) {
-    DPANA(1, 1);
-    if (EstadoProceso != 0) return;
-  }
-  if (f1 >= 0 && f1 == f2) {
-    DPDIF(static_cast<Diferencias>(f1), 1, 1, acoplamiento, desplazamientos);
-  } else if (!analiticaPrimero(w1)) {
-    optim::errores({" ** ERROR ** en derivadas (MP_EDER)", "    Combinación de derivadas de Función objetivo *" + w1 + "*",
-                    "    y de restricciones *" + w2 + "* no válida.",
-                    "    Combinaciones válidas: DFF - DFF, DFC - DFC, DFX - DFX"});
-    return falla();
-  } else {
-    DPANA(1, 0);
-    if (EstadoProceso == 0) DPDIF(static_cast<Diferencias>(f1), 1, 0);
-    if (EstadoProceso != 0) return;
+  // The constraints by their own kind, from the requests left to them.
+  auto restricciones = [&] {
     if (analiticaPrimero(w2)) DPANA(0, 1);
     if (EstadoProceso != 0) return;
     if (f2 < 0) {
@@ -414,6 +399,26 @@ void MP_EDER() {
       return falla();
     }
     DPDIF(static_cast<Diferencias>(f2), 0, 1, acoplamiento, desplazamientos);
+  };
+  if (rellena(paramsControl.IDPU, 4) == "TOEF" && w1 == "ANA ") {
+    MDEREF();
+    if (EstadoProceso != 0 || w2 == "ANA ") return;
+    // Analytic objective, constraints of another kind: their own driver computes them, never
+    // the gradients of an earlier design.
+    restricciones();
+  } else if (f1 >= 0 && f1 == f2) {
+    if (analiticaPrimero(w1) && analiticaPrimero(w2)) DPANA(1, 1);
+    if (EstadoProceso == 0) DPDIF(static_cast<Diferencias>(f1), 1, 1, acoplamiento, desplazamientos);
+  } else if (!analiticaPrimero(w1)) {
+    optim::errores({" ** ERROR ** en derivadas (MP_EDER)", "    Combinación de derivadas de Función objetivo *" + w1 + "*",
+                    "    y de restricciones *" + w2 + "* no válida.",
+                    "    Combinaciones válidas: DFF - DFF, DFC - DFC, DFX - DFX"});
+    return falla();
+  } else {
+    if (analiticaPrimero(w2)) DPANA(1, 1);
+    if (EstadoProceso == 0) DPANA(1, 0);
+    if (EstadoProceso == 0) DPDIF(static_cast<Diferencias>(f1), 1, 0);
+    if (EstadoProceso == 0) restricciones();
   }
   if (EstadoProceso != 0) return;
   MTRSDER();

@@ -126,6 +126,26 @@ void MRESTI(std::string_view operacion) {
   if (EstadoProceso == 0 && ESCMDE("IRES", ires) != 0) ErrorIrrecuperable("MRESTI");
 }
 
+bool DisenoAnalizado() {
+  diseno::ParDiseno par;
+  std::vector<double> vdis, analizado;
+  return par.ok() && optim::existe("VDIS_AEF") && optim::leeD("VDIS", vdis) && optim::leeD("VDIS_AEF", analizado) &&
+         vdis == analizado;
+}
+
+void RegistraDisenoAnalizado() {
+  diseno::ParDiseno par;
+  std::vector<double> vdis;
+  int p = 0;
+  if (!par.ok() || !optim::leeD("VDIS", vdis)) return ErrorIrrecuperable("MPTOEF");
+  if (optim::existe("VDIS_AEF") && optim::filas("VDIS_AEF") != static_cast<int>(vdis.size()) &&
+      BORRA("VDIS_AEF") != 0)
+    return ErrorIrrecuperable("MPTOEF");
+  if (!optim::existe("VDIS_AEF") && CREA("VDIS_AEF", "D", std::max<int>(static_cast<int>(vdis.size()), 1), 1, 1, p) != 0)
+    return ErrorIrrecuperable("MPTOEF");
+  if (!vdis.empty() && ESCMDD("VDIS_AEF", vdis) != 0) ErrorIrrecuperable("MPTOEF");
+}
+
 void MPTOEF(int objetivo, int restricciones, int /*nivel*/) {
   intOA();
   if (EstadoProceso != 0) return;
@@ -133,6 +153,8 @@ void MPTOEF(int objetivo, int restricciones, int /*nivel*/) {
   if (restricciones) {
     OrdenAnalisis("OPT_");
     PEMOAN(0);
+    if (EstadoProceso != 0) return;
+    RegistraDisenoAnalizado();
     if (EstadoProceso != 0) return;
     // A tower costed with its foundations keeps the actions on them (CR).
     if (ReaccionesCimentacion() != 0) return;

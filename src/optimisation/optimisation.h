@@ -128,6 +128,10 @@ void ERESTI(int nrest, int nigualdades, std::span<const int> irdc, bool hayIrdc,
 // The structural problem: the design into the model, the analysis when constraints are wanted,
 // the objective and the constraint vector.
 void MPTOEF(int objetivo, int restricciones, int nivel);
+// The design of the model's last analysis by the evaluations is kept (VDIS_AEF): whether it is
+// the current design, and its record after an analysis.
+bool DisenoAnalizado();
+void RegistraDisenoAnalizado();
 // The design properties on catalogue profiles (kept with 1) or back to continuous values.
 void M_VDISC(int mantener);
 void M_VCONT();
@@ -226,6 +230,35 @@ void DPANA(int objetivo, int restricciones);
 void MTRSDER();
 void ETRSDER(int nvdis, double* dfob, double* dres, int ldres, const double* mtrs, int ldmtrs, int n, int m,
              const double* df, const double* dg, int lddg, const int* indr, double scfo, const double* scre);
+// ---- Analytic sensitivities of pinned-bar structures ---------------------------------------
+
+// The analytic derivatives of the objective (ODER word 1 "ANA ") and, when word 2 is "ANA ", of
+// the active constraints, into DFOB and DRES and on to DF and DG. Failures: ErrorIrrecuperable.
+void MDEREF();
+// DFOB of the objective kinds PESO, VOLU, COST and COSC.
+void MDERAF();
+// D_AREA (NPD x NVDIS): the derivative of the area of every design property set.
+void D_AREA();
+// DCOO (NU x NDIM x NVG): the derivatives of the node coordinates along the coordinate links.
+void MDCOOR();
+// The derivative of the length of the bar from xa to xb when its ends move by da and db.
+double D_LONG(const double* xa, const double* xb, double L, const double* da, const double* db, int ndim);
+// The derivative of the stiffness of a pinned bar (6 x 6, column-major, three translations per
+// end) for a change dA of its area or a change of its end coordinates (dxa, dxb, with dL).
+void DKEBNA(const double* xa, const double* xb, double L, double E, double A, double dA, const double* dxa,
+            const double* dxb, double dL, bool geometrica, double* dKe);
+// The constraint derivatives of the active stress, buckling, slenderness and displacement
+// constraints: explicit part plus dg/du . du/dx by the direct or the adjoint method.
+void MDERAR();
+// The method of ODER word 3 "AUTO": the adjoint one when it takes fewer solves (nact against
+// nhca x nvdis; a tie goes to the direct method).
+bool AdjuntoMasBarato(int nvdis, int nhca, int nact);
+// The derivative check: analytic against forward-difference derivatives, in percent, on the
+// results listing (DFOB and DRES end as the user's kind gives them).
+void MP_COMPDER();
+void EPCOMPD(int nvdis, std::span<double> dfoa, int m, std::span<double> drea, std::span<double> dfon,
+             std::span<double> dren);
+
 // The direct optimisation run (METO "DIEX").
 void MP_OPTIM_DIRE();
 // The discretisation to catalogue sections: 1 rounds the continuous optimum up, 0 iterates.

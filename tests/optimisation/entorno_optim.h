@@ -2,6 +2,7 @@
 // the optimisation that the frame's start-up makes, the drivers' run state fresh, and the ten-bar
 // truss of the examples at hand.
 #pragma once
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -62,6 +63,21 @@ inline int cuentaEn(const std::string& t, const std::string& que) {
   int n = 0;
   for (std::size_t i = t.find(que); i != std::string::npos; i = t.find(que, i + 1)) ++n;
   return n;
+}
+
+// The automatic design of the bracket run headless (commands 40118, 40124) on the model text:
+// the last objective on its evolution file, the optimum (NaN, with a failure, when none is
+// listed or the run reported an error).
+inline double DisenoMensulaSinVentanas(const std::string& modelo) {
+  CarpetaTemporal dir;
+  escribeBytes(dir.archivo("mensula.kvz"), modelo);
+  EXPECT_EQ(ejecutaKorvane(dir, "mensula.kvz", "40118\n40124\n"), 0);
+  const std::string avs = utf8ACp1252(bytesDe(dir.archivo("mensula.avs")));
+  EXPECT_EQ(avs.find("ERROR"), std::string::npos) << avs;
+  const std::string evd = utf8ACp1252(bytesDe(dir.archivo("mensula.evd")));
+  const std::size_t i = evd.rfind("Funcion Objetivo:");
+  EXPECT_NE(i, std::string::npos) << evd;
+  return i == std::string::npos ? std::nan("") : std::stod(evd.substr(i + 17, 20));
 }
 
 // The ten-bar truss with all areas 10 in2, by an independent truss solution (E 1e7 psi, 100 kip at

@@ -417,17 +417,7 @@ TEST_F(Directa, TheTenBarTrussIsLighterThanItsScaledDesign) {
 
 // Headless through the program: the automatic design of the bracket with DIEX, PMSQ and DFF.
 TEST(DisenoDirecto, TheBracketThroughTheProgram) {
-  CarpetaTemporal dir;
-  escribeBytes(dir.archivo("mensula.kvz"), datos("mensula.kvz") + kDesplazamientoMensula);
-  ASSERT_EQ(ejecutaKorvane(dir, "mensula.kvz", "40118\n40124\n"), 0);
-  const std::string avs = utf8ACp1252(bytesDe(dir.archivo("mensula.avs")));
-  EXPECT_EQ(avs.find("ERROR"), std::string::npos) << avs;
-  const std::string evd = utf8ACp1252(bytesDe(dir.archivo("mensula.evd")));
-  // The last objective listed is the optimum.
-  const std::size_t i = evd.rfind("Funcion Objetivo:");
-  ASSERT_NE(i, std::string::npos) << evd;
-  const double w = std::stod(evd.substr(i + 17, 20));
-  EXPECT_NEAR(w, kW, 1e-3 * kW);
+  EXPECT_NEAR(DisenoMensulaSinVentanas(datos("mensula.kvz") + kDesplazamientoMensula), kW, 1e-3 * kW);
 }
 
 TEST(Redondeo, TheOrderOfIncreasingEstimatedCost) {

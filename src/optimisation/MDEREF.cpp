@@ -1,0 +1,449 @@
+// The analytic derivatives of a pinned-bar design: the driver (MDEREF with its sequence), the
+// objective (MDERAF), the area and coordinate derivatives of the design links (D_AREA, MDCOOR)
+// and the length of a bar (D_LONG), with the bars and design data that the constraint
+// derivatives read as well.
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "files/files.h"
+#include "info/info.h"
+#include "info/resultados.h"
+#include "memory/memory.h"
+#include "optdata/opciones.h"
+#include "optimisation/interno.h"
+#include "optimisation/optimisation.h"
+#include "optimisation/sensibilidades.h"
+#include "platform/rt/globals.h"
+#include "platform/rt/texto.h"
+
+namespace korvane {
+
+namespace sens {
+
+namespace {
+
+bool real(const char* nombre, std::vector<float>& v) {
+  int n1 = 0, n2 = 0, n3 = 0, w = 0, p = 0;
+  std::string t;
+  if (TAMANO(nombre, n1, n2, n3, t, w) != 0 || BUSCA(nombre, p) != 0) return false;
+  v.resize(static_cast<std::size_t>(n1) * n2 * n3);
+  for (std::size_t i = 0; i < v.size(); ++i) v[i] = realMD(p + static_cast<int>(i));
+  return true;
+}
+
+bool dims(const char* nombre, int& n1, int& n2, int& n3) {
+  int w = 0;
+  std::string t;
+  return TAMANO(nombre, n1, n2, n3, t, w) == 0;
+}
+
+}  // namespace
+
+double DerivadaTermino(const std::vector<double>& vdis, const int* invp, const float* exvp, int slots, int paso,
+                       int i, bool sinNoPositivos) {
+  auto valor = [&](int v) { return vdis[static_cast<std::size_t>(v - 1)]; };
+  double total = 0.0;
+  for (int m = 0; m < slots; ++m) {
+    if (invp[m * paso] != i) continue;
+    if (sinNoPositivos && valor(i) <= 0.0) continue;
+    const double e = exvp[m * paso];
+    double t = e * std::pow(valor(i), e - 1.0);
+    for (int o = 0; o < slots && t != 0.0; ++o) {
+      const int v = invp[o * paso];
+      if (o == m || v <= 0 || v > static_cast<int>(vdis.size())) continue;
+      if (sinNoPositivos && valor(v) <= 0.0) continue;
+      t *= std::pow(valor(v), exvp[o * paso]);
+    }
+    total += t;
+  }
+  return total;
+}
+
+bool Modelo::lee(const char* rutina) {
+  int n = 0;
+  double d = 0;
+  std::string t;
+  auto falla = [rutina] { return ErrorIrrecuperable(rutina), false; };
+  if (inf_pc_a(0, "NE", ne, d, t) != 0 || inf_pc_a(0, "NU", nu, d, t) != 0 || inf_pc_a(0, "NEQ", neq, d, t) != 0 ||
+      inf_pc_a(0, "NHC", nhc, d, t) != 0)
+    return falla();
+  X.assign(static_cast<std::size_t>(nu), {});
+  eq.assign(static_cast<std::size_t>(nu), {});
+  for (int i = 1; i <= nu; ++i) {
+    int q[6] = {};
+    double c[3] = {};
+    double sobra[6] = {};
+    if (InfNudos(i, "COOR", q, c, t) != 0 || InfNudos(i, "GDLN", q, sobra, t) != 0) return falla();
+    for (int k = 0; k < 3; ++k) {
+      X[static_cast<std::size_t>(i - 1)][static_cast<std::size_t>(k)] = c[k];
+      eq[static_cast<std::size_t>(i - 1)][static_cast<std::size_t>(k)] = q[k];
+    }
+  }
+  barras.assign(static_cast<std::size_t>(ne), {});
+  for (int e = 1; e <= ne; ++e) {
+    Barra& b = barras[static_cast<std::size_t>(e - 1)];
+    int k[8] = {};
+    double v[22] = {};
+    auto doble = [&](const char* w, double& x) {
+      if (Inf_elems(e, w, k, v, t) != 0) return false;
+      x = v[0];
+      return true;
+    };
+    if (Inf_elems(e, "NUDS", k, v, t) != 0) return falla();
+    b.n1 = k[0], b.n2 = k[1];
+    if (Inf_elems(e, "KPG", k, v, t) != 0) return falla();
+    b.pset = k[0];
+    if (!doble("LONG", b.L) || !doble("A", b.A) || !doble("E", b.E) || !doble("Rho", b.rho) ||
+        !doble("SIGT", b.sigt) || !doble("SIGC", b.sigc) || !doble("SigP", b.fy))
+      return falla();
+    if (b.n1 < 1 || b.n1 > nu || b.n2 < 1 || b.n2 > nu || b.L <= 0.0) return falla();
+  }
+  (void)n;
+  U.assign(static_cast<std::size_t>(std::max(nhc, 0)), {});
+  return true;
+}
+
+const std::array<double, 3>& Modelo::u(int n, int h) {
+  auto& estado = U[static_cast<std::size_t>(h - 1)];
+  if (estado.empty()) {
+    estado.assign(static_cast<std::size_t>(nu), {});
+    for (int i = 1; i <= nu; ++i) {
+      int c[2] = {};
+      double v[6] = {};
+      if (inf_desp(i, h, "DESN", c, v) != 0) falloDesplazamientos = true;
+      for (int k = 0; k < 3; ++k) estado[static_cast<std::size_t>(i - 1)][static_cast<std::size_t>(k)] = v[k];
+    }
+  }
+  return estado[static_cast<std::size_t>(n - 1)];
+}
+
+bool Diseno::lee() {
+  std::vector<int> icpd, ivdis;
+  if (!optim::icpd(icpd) || !optim::leeD("VDIS", vdis) || !optim::leeE("I_VDIS", ivdis) ||
+      LECMDE1("NPD", npd) != 0)
+    return false;
+  nvdis = icpd[2];
+  const int f = std::max(optim::filas("I_VDIS"), 1);
+  kind.assign(static_cast<std::size_t>(nvdis), 0);
+  geo.assign(static_cast<std::size_t>(nvdis), 0);
+  int g = 0;
+  for (int i = 1; i <= nvdis; ++i) {
+    kind[static_cast<std::size_t>(i - 1)] = ivdis[static_cast<std::size_t>(i - 1)];
+    (void)f;
+    if (kind[static_cast<std::size_t>(i - 1)] == 2) geo[static_cast<std::size_t>(i - 1)] = ++g;
+  }
+  nvg = g;
+  if (npd >= 1) {
+    int n3 = 0;
+    if (!optim::leeE("INPD", inpd) || !optim::leeE("INVP", invp) || !dims("INVP", npd, nt, n3)) return false;
+    ns = n3;
+    npd = std::min<int>(npd, static_cast<int>(inpd.size()));
+    if (!optim::leeD("D_AREA", darea)) return false;
+  }
+  if (nvg >= 1) {
+    int n1 = 0, n2 = 0, n3 = 0;
+    if (!optim::leeD("DCOO", dcoo) || !dims("DCOO", n1, n2, n3)) return false;
+    nu = n1, ndim = n2;
+  }
+  return true;
+}
+
+int Diseno::posicion(int pset) const {
+  for (int q = 1; q <= npd; ++q)
+    if (inpd[static_cast<std::size_t>(q - 1)] == pset) return q;
+  return 0;
+}
+
+bool Diseno::depende(int q, int i) const {
+  if (q < 1 || q > npd) return false;
+  const int filas = static_cast<int>(invp.size()) / std::max(nt * ns, 1);
+  for (int l = 1; l <= nt; ++l)
+    for (int m = 1; m <= ns; ++m)
+      if (invp[static_cast<std::size_t>((q - 1) + filas * (l - 1) + filas * nt * (m - 1))] == i) return true;
+  return false;
+}
+
+bool Diseno::mueve(const Barra& b, int g) const {
+  if (g < 1) return false;
+  for (int d = 1; d <= ndim; ++d)
+    if (dX(b.n1, d, g) != 0.0 || dX(b.n2, d, g) != 0.0) return true;
+  return false;
+}
+
+}  // namespace sens
+
+double D_LONG(const double* xa, const double* xb, double L, const double* da, const double* db, int ndim) {
+  double dL = 0.0;
+  for (int d = 0; d < ndim; ++d) dL += (xb[d] - xa[d]) / L * (db[d] - da[d]);
+  return dL;
+}
+
+void D_AREA() {
+  diseno::ParDiseno par;
+  auto falla = [] { ErrorIrrecuperable("D_AREA"); };
+  int npd = 0;
+  std::vector<double> vdis;
+  std::vector<int> icpd, invp;
+  std::vector<float> facp, exvp;
+  if (!par.ok() || LECMDE1("NPD", npd) != 0 || !optim::icpd(icpd) || !optim::leeD("VDIS", vdis)) return falla();
+  const int nvdis = icpd[2];
+  if (npd < 1) return;
+  int filas = 0, nt = 0, ns = 0, w = 0;
+  std::string t;
+  if (!optim::leeE("INVP", invp) || TAMANO("INVP", filas, nt, ns, t, w) != 0 || !sens::real("FACP", facp) ||
+      !sens::real("EXVP", exvp))
+    return falla();
+  // EDAREA: the area of a design property set is its link value, a sum of terms of powers.
+  std::vector<double> d(static_cast<std::size_t>(npd) * std::max(nvdis, 1), 0.0);
+  for (int k = 1; k <= npd; ++k)
+    for (int i = 1; i <= nvdis; ++i) {
+      double s = 0.0;
+      for (int l = 1; l <= nt; ++l) {
+        const double c = facp[static_cast<std::size_t>((k - 1) + filas * (l - 1))];
+        if (c == 0.0) continue;
+        const std::size_t o = static_cast<std::size_t>((k - 1) + filas * (l - 1));
+        s += c * sens::DerivadaTermino(vdis, invp.data() + o, exvp.data() + o, ns, filas * nt, i, false);
+      }
+      d[static_cast<std::size_t>((k - 1) + npd * (i - 1))] = s;
+    }
+  int p = 0;
+  if (optim::existe("D_AREA") && optim::filas("D_AREA") != npd && BORRA("D_AREA") != 0) return falla();
+  if (!optim::existe("D_AREA") && CREA("D_AREA", "D", npd, std::max(nvdis, 1), 1, p) != 0) return falla();
+  if (ESCMDD("D_AREA", d) != 0) falla();
+}
+
+void MDCOOR() {
+  diseno::ParDiseno par;
+  auto falla = [](const char* r) { ErrorIrrecuperable(r); };
+  std::vector<double> vdis;
+  std::vector<int> ivdis, ivcn, invc;
+  std::vector<float> facc, exvc;
+  int nvg = 0, nu = 0, n2 = 0, ncd = 0, nt = 0, ns = 0, w = 0;
+  std::string t;
+  if (!par.ok() || !optim::leeD("VDIS", vdis) || !optim::leeE("I_VDIS", ivdis) || !optim::leeE("IVCN", ivcn) ||
+      TAMANO("IVCN", nu, n2, ns, t, w) != 0 || !optim::leeE("INVC", invc) || TAMANO("INVC", ncd, nt, ns, t, w) != 0 ||
+      !sens::real("FACC", facc) || !sens::real("EXVC", exvc) || LECMDE1("NVG", nvg) != 0 || LECMDE1("NCD", ncd) != 0)
+    return falla("MDCOOR");
+  const int ndim = n2 - 4, nvdis = static_cast<int>(vdis.size());
+  const int filasC = optim::filas("INVC");
+  if (ndim < 1 || nvg < 1) return;
+  std::vector<double> dcoo(static_cast<std::size_t>(nu) * ndim * nvg, 0.0), wk(static_cast<std::size_t>(ncd));
+  auto L1 = [&](int n, int d) -> int& { return ivcn[static_cast<std::size_t>((n - 1) + nu * (d - 1))]; };
+  auto L2 = [&](int n, int d) { return ivcn[static_cast<std::size_t>((n - 1) + nu * (ndim + d - 1))]; };
+  auto D = [&](int n, int d, int g) -> double& {
+    return dcoo[static_cast<std::size_t>((n - 1) + nu * (d - 1) + static_cast<std::size_t>(nu) * ndim * (g - 1))];
+  };
+  // EDCOOR. The derived coordinates are marked by negating their code (every code read is 0 or
+  // positive); the codes are made positive again after every variable, after a report too.
+  auto desmarca = [&] {
+    for (int n = 1; n <= nu; ++n)
+      for (int d = 1; d <= ndim; ++d) L1(n, d) = std::abs(L1(n, d));
+  };
+  static const int signos[7][3] = {{1, 1, -1}, {1, -1, 1}, {-1, 1, 1}, {1, -1, -1}, {-1, 1, -1}, {-1, -1, 1}, {-1, -1, -1}};
+  int g = 0;
+  for (int v = 1; v <= nvdis; ++v) {
+    if (ivdis[static_cast<std::size_t>(v - 1)] != 2) continue;
+    ++g;
+    if (g > nvg) break;
+    for (int k = 1; k <= ncd; ++k) {
+      double s = 0.0;
+      for (int l = 1; l <= nt; ++l) {
+        const std::size_t o = static_cast<std::size_t>((k - 1) + filasC * (l - 1));
+        const double c = facc[o];
+        if (c != 0.0) s += c * sens::DerivadaTermino(vdis, invc.data() + o, exvc.data() + o, ns, filasC * nt, v, true);
+      }
+      wk[static_cast<std::size_t>(k - 1)] = s;
+    }
+    for (int n = 1; n <= nu; ++n)
+      for (int d = 1; d <= ndim; ++d) {
+        int a = 0, s = 0, c = L1(n, d);
+        if (c <= 10) continue;
+        CODI2E(a, s, c, "DEC_4");
+        if (a != 1) continue;
+        if (s == 0 || std::abs(s) > ncd) {
+          optim::errores({" **ERROR**", "   Coord. indep. " + std::to_string(s) + " no valida. Max. " + std::to_string(ncd),
+                          "   Nudo " + std::to_string(n) + " dim. " + std::to_string(d)});
+          desmarca();
+          return falla("EDCOOR");
+        }
+        D(n, d, g) = (s > 0 ? 1.0 : -1.0) * wk[static_cast<std::size_t>(std::abs(s) - 1)];
+        L1(n, d) = -L1(n, d);
+      }
+    auto derivada = [&](int n, int d) { return L1(n, d) <= 0; };
+    int pendienteN = 0, pendienteD = 0;
+    bool pendiente = true;
+    for (int pasada = 0; pasada < 50 && pendiente; ++pasada) {
+      pendiente = false;
+      for (int n = 1; n <= nu; ++n)
+        for (int d = 1; d <= ndim; ++d) {
+          const int c = L1(n, d);
+          if (c <= 0 || c > 10) continue;
+          if (c == 10) {
+            // A point at the crossing of two lines has no derivative rule: it is refused
+            // rather than left at 0 while it moves.
+            desmarca();
+            optim::errores({" **ERROR**", "   Derivadas analiticas no disponibles para el nudo " + std::to_string(n),
+                            "   definido como interseccion de rectas"});
+            return falla("EDCOOR");
+          }
+          if (c >= 2 && c <= 8) {
+            const int r = L2(n, d);
+            if (r >= 1 && r <= nu && derivada(r, d)) {
+              D(n, d, g) = signos[c - 2][d - 1] * D(r, d, g);
+              L1(n, d) = -c;
+              continue;
+            }
+          } else if (c == 9) {
+            const int a = L2(n, 1), b = L2(n, 2);
+            int codigo = L2(n, 3);
+            double tpar = 0.0;
+            int k = 0;
+            if (codigo < 0) k = -codigo;
+            else CODIRE(tpar, codigo, "DECOD");
+            const int dk = k > 0 ? k : d;
+            if (a >= 1 && a <= nu && b >= 1 && b <= nu && derivada(a, dk) && derivada(b, dk)) {
+              if (k > 0) {
+                int q[1] = {};
+                double xn[3] = {}, xa[3] = {}, xb[3] = {};
+                if (InfNudos(n, "COOR", q, xn, t) != 0 || InfNudos(a, "COOR", q, xa, t) != 0 ||
+                    InfNudos(b, "COOR", q, xb, t) != 0) {
+                  desmarca();
+                  return falla("EDCOOR");
+                }
+                const double den = xb[k - 1] - xa[k - 1];
+                tpar = den != 0.0 ? (xn[k - 1] - xa[k - 1]) / den : 0.0;
+              }
+              D(n, d, g) = D(a, d, g) + tpar * (D(b, d, g) - D(a, d, g));
+              L1(n, d) = -c;
+              continue;
+            }
+          }
+          pendiente = true;
+          pendienteN = n, pendienteD = d;
+        }
+    }
+    desmarca();
+    if (pendiente) {
+      optim::errores({" **ERROR** En derivadas de coordenadas", " Existen coordenadas no derivables",
+                      " Despues de 50 iteraciones",
+                      " Falta derivar nudo " + std::to_string(pendienteN) + " dim." + std::to_string(pendienteD)});
+      return falla("EDCOOR");
+    }
+  }
+  int p = 0;
+  if (optim::existe("DCOO") && BORRA("DCOO") != 0) return falla("MDCOOR");
+  if (CREA("DCOO", "D", nu, ndim, nvg, p) != 0 || ESCMDD("DCOO", dcoo) != 0) falla("MDCOOR");
+}
+
+void MDERAF() {
+  diseno::ParDiseno par;
+  auto falla = [](const char* r) { ErrorIrrecuperable(r); };
+  int nmd = 0;
+  std::string tfun;
+  if (!par.ok() || LECMDE1("NMD", nmd) != 0 || !diseno::leeA("TFUN", tfun)) return falla("MDERAF");
+  tfun = rellena(tfun, 4);
+  if (nmd >= 1) {
+    optim::errores({" ** ERROR **", " Derivadas analiticas de Funcion Objetivo no implementadas",
+                    " con variables de material."});
+    return falla("MDERAF");
+  }
+  if (tfun != "PESO" && tfun != "VOLU" && tfun != "COST" && tfun != "COSC") {
+    optim::errores({" ** ERROR **", " Derivadas analiticas de Funcion Objetivo *" + tfun + "* no implementadas",
+                    " (solo PESO, VOLU, COST y COSC)."});
+    return falla("MDERAF");
+  }
+  std::vector<std::string> tcos;
+  std::vector<float> cost;
+  if ((tfun == "COST" || tfun == "COSC") && (LECMDA("TCOS", tcos, 4) != 0 || !sens::real("COST", cost)))
+    return falla("MDERAF");
+  sens::Modelo modelo;
+  sens::Diseno dis;
+  if (!modelo.lee("MDERAF")) return;
+  if (!dis.lee()) return falla("MDERAF");
+  std::vector<double> dfob(static_cast<std::size_t>(dis.nvdis), 0.0);
+  // EDERAF. The factors of one element's term by its area and by its length.
+  auto factores = [&](const sens::Barra& b, double& fA, double& fL) {
+    if (tfun == "PESO") fA = b.rho * b.L, fL = b.A * b.rho;
+    else if (tfun == "VOLU") fA = b.L, fL = b.A;
+    else {
+      const std::size_t p = static_cast<std::size_t>(b.pset - 1);
+      if (p >= tcos.size() || p >= cost.size()) return false;
+      const std::string c = rellena(tcos[p], 4);
+      const double f = cost[p];
+      if (c == "CPUL") fA = 0, fL = f;
+      else if (c == "CPUS") fA = f, fL = 0;
+      else if (c == "CPUV") fA = f * b.L, fL = f * b.A;
+      else if (c == "CPUP") fA = f * b.rho * b.L, fL = f * b.A * b.rho;
+      else {
+        optim::errores({" ** ERROR ** ", " Factor de coste " + c + " no valido"});
+        return false;
+      }
+    }
+    return true;
+  };
+  for (int i = 1; i <= dis.nvdis; ++i) {
+    const int k = dis.kind[static_cast<std::size_t>(i - 1)], g = dis.geo[static_cast<std::size_t>(i - 1)];
+    if (k != 1 && k != 2) {
+      optim::errores({" **ERROR**", " Tipo *" + std::to_string(k) + "* para  la variable *" + std::to_string(i) +
+                                        "* no valido"});
+      return falla("EDERAF");
+    }
+    double s = 0.0;
+    for (const sens::Barra& b : modelo.barras) {
+      double fA = 0, fL = 0;
+      if (k == 1) {
+        const int q = dis.posicion(b.pset);
+        if (q == 0) continue;
+        if (!factores(b, fA, fL)) return falla("EDERAF");
+        s += dis.dA(q, i) * fA;
+      } else {
+        if (!dis.mueve(b, g)) continue;
+        if (!factores(b, fA, fL)) return falla("EDERAF");
+        const double da[3] = {dis.dX(b.n1, 1, g), dis.dX(b.n1, 2, g), dis.dX(b.n1, 3, g)};
+        const double db[3] = {dis.dX(b.n2, 1, g), dis.dX(b.n2, 2, g), dis.dX(b.n2, 3, g)};
+        s += D_LONG(modelo.X[static_cast<std::size_t>(b.n1 - 1)].data(), modelo.X[static_cast<std::size_t>(b.n2 - 1)].data(),
+                    b.L, da, db, 3) *
+             fL;
+      }
+    }
+    dfob[static_cast<std::size_t>(i - 1)] = s;
+  }
+  if (dis.nvdis > 0 && ESCMDD("DFOB", dfob) != 0) falla("MDERAF");
+}
+
+void MDEREF() {
+  diseno::ParDiseno par;
+  auto falla = [] { ErrorIrrecuperable("MDEREF"); };
+  std::vector<std::string> oder;
+  std::vector<int> icpd, icon;
+  int nvg = 0;
+  if (!par.ok() || !diseno::leePalabras("ODER", oder) || oder.size() < 2 || LECMDE1("NVG", nvg) != 0 ||
+      !optim::icpd(icpd) || !optim::icon(icon))
+    return falla();
+  const bool objetivo = rellena(oder[0], 4) == "ANA ", restricciones = rellena(oder[1], 4) == "ANA ";
+  const int nvdis = icpd[2], m = icon[0];
+  // The sequence ANA.
+  if (nvg > 0 && (objetivo || restricciones)) MDCOOR();
+  if (EstadoProceso == 0) D_AREA();
+  if (EstadoProceso == 0 && objetivo) MDERAF();
+  if (EstadoProceso == 0 && restricciones) MDERAR();
+  if (EstadoProceso != 0) return;
+  diseno::ParDiseno otra;
+  // Only what was computed here is marked as ready: constraint derivatives of another kind are
+  // left asked for, so that their own driver computes them.
+  if (nvdis > 0) {
+    if (objetivo && ESCMDE("IDFO", std::vector<int>(static_cast<std::size_t>(nvdis), -1)) != 0) return falla();
+    if (restricciones && m > 0) {
+      std::vector<int> idres;
+      if (!optim::leeE("IDRES", idres)) return falla();
+      std::fill(idres.begin(), idres.end(), -1);
+      if (ESCMDE("IDRES", idres) != 0) return falla();
+    }
+  }
+  MTRSDA();
+  if (EstadoProceso == 0) MESFDA(0, 1);
+}
+
+}  // namespace korvane

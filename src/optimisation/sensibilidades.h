@@ -1,0 +1,65 @@
+// What the analytic sensitivities share: the bars of the model read once per derivative
+// evaluation (nodes, length, section, material, allowable stresses, equations, displacements)
+// and the design data that acts on them (design property sets, the area and coordinate
+// derivatives).
+#pragma once
+#include <array>
+#include <string>
+#include <vector>
+
+namespace korvane::sens {
+
+struct Barra {
+  int n1 = 0, n2 = 0;  // node rows
+  int pset = 0;        // property set
+  int q = 0;           // design property set (position in INPD), 0 none
+  double L = 0, A = 0, E = 0, rho = 0, sigt = 0, sigc = 0, fy = 0;
+};
+
+struct Modelo {
+  int ne = 0, nu = 0, neq = 0, nhc = 0;
+  std::vector<Barra> barras;                 // 0-based: element e is barras[e - 1]
+  std::vector<std::array<double, 3>> X;      // node rows 1..nu at [n - 1]
+  std::vector<std::array<int, 3>> eq;        // equation numbers of the three translations
+  // Reads the bars through the information services; false after the routine's report.
+  bool lee(const char* rutina);
+  // The translations of node n in load state h (read once per state).
+  const std::array<double, 3>& u(int n, int h);
+  bool falloDesplazamientos = false;
+
+ private:
+  std::vector<std::vector<std::array<double, 3>>> U;
+};
+
+struct Diseno {
+  int nvdis = 0, nvg = 0, npd = 0, nu = 0, ndim = 3;
+  std::vector<double> vdis;
+  std::vector<int> kind;       // I_VDIS column 1 of every variable
+  std::vector<int> geo;        // the number of a coordinate variable among them, else 0
+  std::vector<int> inpd;       // property set of every design property set
+  std::vector<int> invp;       // NPD x NT x NS
+  int nt = 0, ns = 0;
+  std::vector<double> darea;   // NPD x NVDIS
+  std::vector<double> dcoo;    // NU x NDIM x NVG
+  // Reads what the property (and, with coordinate variables, the coordinate) derivatives made.
+  bool lee();
+  int posicion(int pset) const;
+  double dA(int q, int i) const { return darea[static_cast<std::size_t>((q - 1) + npd * (i - 1))]; }
+  // Whether design property set q depends on variable i.
+  bool depende(int q, int i) const;
+  // The derivative of coordinate d (1..3) of node row n along coordinate variable number g.
+  double dX(int n, int d, int g) const {
+    if (g < 1 || d > ndim) return 0.0;
+    return dcoo[static_cast<std::size_t>((n - 1) + nu * (d - 1) + static_cast<std::size_t>(nu) * ndim * (g - 1))];
+  }
+  // Whether a coordinate variable moves an end of the bar.
+  bool mueve(const Barra& b, int g) const;
+};
+
+// The derivative of a product of powers along one variable (the slot's own factor differentiated,
+// the others kept); a factor whose variable is not positive is kept out when `sinNoPositivos`,
+// as the coordinate generation does.
+double DerivadaTermino(const std::vector<double>& vdis, const int* invp, const float* exvp, int slots, int paso,
+                       int i, bool sinNoPositivos);
+
+}  // namespace korvane::sens

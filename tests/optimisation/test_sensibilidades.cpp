@@ -1,0 +1,179 @@
+// The analytic derivatives of pinned-bar designs: the bracket against its closed forms (virtual
+// work), the direct and the adjoint methods against each other, the ten-bar truss against
+// central differences, the method chosen by "AUTO", the mixed kinds and the refusals.
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "files/files.h"
+#include "optimisation/entorno_optim.h"
+
+namespace korvane::prueba {
+namespace {
+
+const char* kDesplazamiento = ">RESTRICCIONES DE DESPLAZAMIENTO\nESTADOS 1\n 3  2  1.0  1.0\nFIN\n";
+
+// The bracket: bar 1 from node 1 (0, 0) to node 3 (400, 0), bar 2 from node 2 (0, 300) to node 3,
+// P = 10,000 lb down at node 3, E = 1e7 psi, rho = 0.1 lb/in3, A = (1, 1) in2.
+// Equilibrium of node 3: vertically N2 (300 / 500) = P, N2 = 16,666.67 lb (tension);
+// horizontally N1 = -0.8 N2 = -13,333.33 lb (compression).
+constexpr double kN1 = 13333.333333333333, kN2 = 16666.666666666667, kP = 10000, kE = 1e7;
+constexpr double kL1 = 400, kL2 = 500;
+
+class Sensibilidades : public ConOptimizacion {
+ protected:
+  // The design evaluated (constraints and all), every constraint handed to the solver active.
+  void evalua() {
+    vectores();
+    M_FUNCS(1);
+    ASSERT_EQ(EstadoProceso, 0) << errores();
+    parDiseno();
+    int pa = 0;
+    ASSERT_EQ(BUSCA("ACTI", pa), 0);
+    for (int i = 0; i < dE("ICON")[0]; ++i) logicoMD(pa + i) = 1;
+  }
+  static void oder(const char* a, const char* b, const char* forma = nullptr) {
+    std::vector<std::string> w = dA("ODER", 4);
+    w[0] = a, w[1] = b;
+    if (forma) w[2] = forma;
+    parDiseno();
+    ASSERT_EQ(ESCMDA("ODER", w, 4), 0);
+  }
+  // DRES of the solver's constraints, by entry of the constraint vector (INDR) and variable.
+  static double dres(int k, int i) {
+    const std::vector<int> indr = dE("INDR");
+    const std::vector<double> d = dD("DRES");
+    const int m = dE("ICON")[0], ld = static_cast<int>(d.size()) / dE("ICPD")[2];
+    for (int r = 1; r <= m; ++r)
+      if (indr[static_cast<std::size_t>(r - 1)] == k) return d[static_cast<std::size_t>((r - 1) + ld * (i - 1))];
+    ADD_FAILURE() << "constraint " << k << " not handed to the solver";
+    return 0;
+  }
+  std::vector<double> derivadas(const char* a, const char* b, const char* forma = "NORM") {
+    oder(a, b, forma);
+    intDER();
+    EXPECT_EQ(EstadoProceso, 0) << errores();
+    std::vector<double> r = dD("DFOB");
+    for (double x : dD("DRES")) r.push_back(x);
+    return r;
+  }
+};
+
+TEST_F(Sensibilidades, TheBracketsStressesByTheirClosedForms) {
+  ASSERT_EQ(carga(datos("mensula.kvz")), 0) << errores();
+  evalua();
+  const std::vector<double> directo = derivadas("ANA ", "ANA ", "NORM");
+  // W = rho (A1 L1 + A2 L2): dW/dA = rho L.
+  EXPECT_NEAR(directo[0], 0.1 * kL1, 1e-10);
+  EXPECT_NEAR(directo[1], 0.1 * kL2, 1e-10);
+  // A determinate truss: N does not change with the areas, g_i = 1 - |N_i| / (25,000 A_i), so
+  // dg_i/dA_i = |N_i| / (25,000 A_i^2) and the cross terms are 0.
+  EXPECT_NEAR(dres(1, 1), kN1 / 25000, 1e-9);
+  EXPECT_NEAR(dres(2, 2), kN2 / 25000, 1e-9);
+  EXPECT_NEAR(dres(1, 2), 0.0, 1e-9);
+  EXPECT_NEAR(dres(2, 1), 0.0, 1e-9);
+  // The adjoint method gives the same numbers.
+  const std::vector<double> adjunto = derivadas("ANA ", "ANA ", "ADJU");
+  ASSERT_EQ(adjunto.size(), directo.size());
+  for (std::size_t i = 0; i < directo.size(); ++i) EXPECT_NEAR(adjunto[i], directo[i], 1e-12) << i;
+  // The solver's derivatives follow through the transformation (OM1T: x = A / A0, A0 = 1) and
+  // the objective's scale.
+  const std::vector<double> df = dD("DF");
+  EXPECT_NEAR(df[0] / df[1], 40.0 / 50.0, 1e-12);
+}
+
+TEST_F(Sensibilidades, TheBracketsDeflectionByVirtualWork) {
+  ASSERT_EQ(carga(datos("mensula.kvz") + kDesplazamiento), 0) << errores();
+  evalua();
+  // Virtual work with the unit load at node 3: |u3y| = sum N_i^2 L_i / (P E A_i) = 2.1 in;
+  // g = 1 - |u3y| / 1.0 gives dg/dA_i = N_i^2 L_i / (P E A_i^2) = (0.71111, 1.38889).
+  const double d1 = kN1 * kN1 * kL1 / (kP * kE), d2 = kN2 * kN2 * kL2 / (kP * kE);
+  ASSERT_NEAR(d1, 0.711111, 1e-6);
+  ASSERT_NEAR(d2, 1.388889, 1e-6);
+  const int k = dE("ICPD")[0];  // the displacement constraint comes after the two stresses
+  for (const char* forma : {"NORM", "ADJU", "AUTO"}) {
+    derivadas("ANA ", "ANA ", forma);
+    EXPECT_NEAR(dres(k, 1), d1, 1e-9) << forma;
+    EXPECT_NEAR(dres(k, 2), d2, 1e-9) << forma;
+    EXPECT_NEAR(dres(1, 1), kN1 / 25000, 1e-9) << forma;
+  }
+}
+
+TEST(MetodoDerivadas, AutoTakesTheMethodOfFewerSolves) {
+  // Direct: one solve per variable and load state (3 x 2 = 6); adjoint: one per constraint.
+  EXPECT_FALSE(AdjuntoMasBarato(3, 2, 6));
+  EXPECT_TRUE(AdjuntoMasBarato(3, 2, 5));
+  EXPECT_FALSE(AdjuntoMasBarato(1, 1, 4));
+}
+
+TEST_F(Sensibilidades, TheTenBarTrussAgreesWithCentralDifferences) {
+  ASSERT_EQ(carga(celosia10()), 0) << errores();
+  evalua();
+  const std::vector<double> numericas = derivadas("DFC ", "DFC ");
+  const std::vector<double> analiticas = derivadas("ANA ", "ANA ", "AUTO");
+  ASSERT_EQ(numericas.size(), analiticas.size());
+  double mayor = 0;
+  for (double x : numericas) mayor = std::max(mayor, std::fabs(x));
+  for (std::size_t i = 0; i < numericas.size(); ++i)
+    EXPECT_NEAR(analiticas[i], numericas[i], 1e-5 * std::max(std::fabs(numericas[i]), 1e-3 * mayor)) << i;
+  // dW/dA_i = rho L_i: 0.1 x 360 for chords and verticals, 0.1 x 360 sqrt 2 for diagonals.
+  for (int i = 0; i < 6; ++i) EXPECT_NEAR(analiticas[static_cast<std::size_t>(i)], 36.0, 1e-9);
+  for (int i = 6; i < 10; ++i) EXPECT_NEAR(analiticas[static_cast<std::size_t>(i)], 36.0 * std::sqrt(2.0), 1e-9);
+  // The indeterminate truss has cross terms: the stress of bar 1 changes with the area of bar 2.
+  EXPECT_GT(std::fabs(dres(1, 2)), 1e-4);
+}
+
+TEST_F(Sensibilidades, AnAnalyticObjectiveWithDifferencedConstraints) {
+  ASSERT_EQ(carga(datos("mensula.kvz")), 0) << errores();
+  evalua();
+  // Stale values in DRES must not survive: the constraints are differenced.
+  parDiseno();
+  ASSERT_EQ(ESCMDD("DRES", std::vector<double>(dD("DRES").size(), 99.0)), 0);
+  derivadas("ANA ", "DFC ");
+  EXPECT_NEAR(dD("DFOB")[0], 40.0, 1e-10);
+  EXPECT_NEAR(dres(1, 1), kN1 / 25000, 1e-6);
+  EXPECT_NEAR(dres(2, 1), 0.0, 1e-6);
+}
+
+TEST_F(Sensibilidades, ObjectivesWithoutAnalyticFactorsAreRefused) {
+  ASSERT_EQ(carga(cambia(datos("mensula.kvz"), "TIPF = PESO", "TIPF = LONG")), 0) << errores();
+  evalua();
+  oder("ANA ", "ANA ");
+  intDER();
+  EXPECT_NE(EstadoProceso, 0);
+  EXPECT_TRUE(contiene(errores(), "Derivadas analiticas de Funcion Objetivo *LONG* no implementadas")) << errores();
+  EstadoProceso = 0;
+}
+
+TEST_F(Sensibilidades, AStaleAnalysisIsRepeatedFirst) {
+  ASSERT_EQ(carga(datos("mensula.kvz") + kDesplazamiento), 0) << errores();
+  evalua();
+  // A new design whose objective alone was evaluated: the model holds the new areas but the
+  // displacements of the old ones.
+  parDiseno();
+  std::vector<double> vopt = dD("VOPT");
+  for (double& x : vopt) x *= 2.0;
+  ASSERT_EQ(ESCMDD("VOPT", vopt), 0);
+  ORDPRO("MPEFDA", "FOBJ", "PO");
+  MPEFDA();
+  ORDPRO("MPEFDA", "FOBJ", "AO");
+  ASSERT_EQ(EstadoProceso, 0) << errores();
+  derivadas("ANA ", "ANA ");
+  const std::vector<double> a = dD("VDIS");
+  const int k = dE("ICPD")[0];
+  EXPECT_NEAR(dres(k, 1), kN1 * kN1 * kL1 / (kP * kE * a[0] * a[0]), 1e-9);
+  EXPECT_NEAR(dres(1, 1), kN1 / (25000 * a[0] * a[0]), 1e-9);
+}
+
+// Headless through the program: the automatic design of the bracket with analytic derivatives.
+TEST(DisenoAnalitico, TheBracketThroughTheProgram) {
+  std::string t = datos("mensula.kvz") + kDesplazamiento;
+  t = cambia(cambia(t, " TIPDFO = DFF", " TIPDFO = ANA"), " TIPDRE = DFF", " TIPDRE = ANA");
+  // The closed form rho (sum |N_j| L_j)^2 / (d P E) with d = 1 in.
+  const double s = kN1 * kL1 + kN2 * kL2, w = 0.1 * s * s / (1.0 * kP * kE);
+  EXPECT_NEAR(w, 186.78, 0.01);
+  EXPECT_NEAR(DisenoMensulaSinVentanas(t), w, 1e-3 * w);
+}
+
+}  // namespace
+}  // namespace korvane::prueba
