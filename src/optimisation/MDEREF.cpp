@@ -42,18 +42,16 @@ bool dims(const char* nombre, int& n1, int& n2, int& n3) {
 }  // namespace
 
 double DerivadaTermino(const std::vector<double>& vdis, const int* invp, const float* exvp, int slots, int paso,
-                       int i, bool sinNoPositivos) {
+                       int i) {
   auto valor = [&](int v) { return vdis[static_cast<std::size_t>(v - 1)]; };
   double total = 0.0;
   for (int m = 0; m < slots; ++m) {
     if (invp[m * paso] != i) continue;
-    if (sinNoPositivos && valor(i) <= 0.0) continue;
     const double e = exvp[m * paso];
     double t = e * std::pow(valor(i), e - 1.0);
     for (int o = 0; o < slots && t != 0.0; ++o) {
       const int v = invp[o * paso];
       if (o == m || v <= 0 || v > static_cast<int>(vdis.size())) continue;
-      if (sinNoPositivos && valor(v) <= 0.0) continue;
       t *= std::pow(valor(v), exvp[o * paso]);
     }
     total += t;
@@ -204,7 +202,7 @@ void D_AREA() {
         const double c = facp[static_cast<std::size_t>((k - 1) + filas * (l - 1))];
         if (c == 0.0) continue;
         const std::size_t o = static_cast<std::size_t>((k - 1) + filas * (l - 1));
-        s += c * sens::DerivadaTermino(vdis, invp.data() + o, exvp.data() + o, ns, filas * nt, i, false);
+        s += c * sens::DerivadaTermino(vdis, invp.data() + o, exvp.data() + o, ns, filas * nt, i);
       }
       d[static_cast<std::size_t>((k - 1) + npd * (i - 1))] = s;
     }
@@ -252,7 +250,7 @@ void MDCOOR() {
       for (int l = 1; l <= nt; ++l) {
         const std::size_t o = static_cast<std::size_t>((k - 1) + filasC * (l - 1));
         const double c = facc[o];
-        if (c != 0.0) s += c * sens::DerivadaTermino(vdis, invc.data() + o, exvc.data() + o, ns, filasC * nt, v, true);
+        if (c != 0.0) s += c * sens::DerivadaTermino(vdis, invc.data() + o, exvc.data() + o, ns, filasC * nt, v);
       }
       wk[static_cast<std::size_t>(k - 1)] = s;
     }
@@ -281,12 +279,31 @@ void MDCOOR() {
           const int c = L1(n, d);
           if (c <= 0 || c > 10) continue;
           if (c == 10) {
-            // A point at the crossing of two lines has no derivative rule: it is refused
-            // rather than left at 0 while it moves.
-            desmarca();
-            optim::errores({" **ERROR**", "   Derivadas analiticas no disponibles para el nudo " + std::to_string(n),
-                            "   definido como interseccion de rectas"});
-            return falla("EDCOOR");
+            // A point at the crossing of two lines: fixed while its four line nodes stand still
+            // along this variable; when one of them moves there is no derivative rule here, and
+            // the analytic derivatives are refused rather than left at 0.
+            if (d != 1) continue;
+            bool listos = true, quietos = true;
+            for (int q = 1; q <= 4; ++q) {
+              const int r = L2(n, q);
+              for (int dd = 1; dd <= ndim; ++dd) {
+                if (r < 1 || r > nu || !derivada(r, dd)) listos = false;
+                else if (D(r, dd, g) != 0.0) quietos = false;
+              }
+            }
+            if (listos && !quietos) {
+              desmarca();
+              optim::errores({" **ERROR**", "   Derivadas analiticas no disponibles para el nudo " + std::to_string(n),
+                              "   interseccion de rectas que se mueven con la variable " + std::to_string(v)});
+              return falla("EDCOOR");
+            }
+            if (listos) {
+              for (int dd = 1; dd <= ndim; ++dd) L1(n, dd) = -std::abs(L1(n, dd));
+              continue;
+            }
+            pendiente = true;
+            pendienteN = n, pendienteD = 123;
+            continue;
           }
           if (c >= 2 && c <= 8) {
             const int r = L2(n, d);
@@ -302,8 +319,9 @@ void MDCOOR() {
             int k = 0;
             if (codigo < 0) k = -codigo;
             else CODIRE(tpar, codigo, "DECOD");
-            const int dk = k > 0 ? k : d;
-            if (a >= 1 && a <= nu && b >= 1 && b <= nu && derivada(a, dk) && derivada(b, dk)) {
+            const int dk = k > 0 ? std::min(k, ndim) : d;
+            if (a >= 1 && a <= nu && b >= 1 && b <= nu && derivada(a, d) && derivada(b, d) && derivada(a, dk) &&
+                derivada(b, dk)) {
               if (k > 0) {
                 int q[1] = {};
                 double xn[3] = {}, xa[3] = {}, xb[3] = {};

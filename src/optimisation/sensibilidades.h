@@ -56,10 +56,9 @@ struct Diseno {
   bool mueve(const Barra& b, int g) const;
 };
 
-// The derivative of a product of powers along one variable (the slot's own factor differentiated,
-// the others kept); a factor whose variable is not positive is kept out when `sinNoPositivos`,
-// as the coordinate generation does.
+// The derivative of a product of powers along one variable: the product rule over its slots
+// (each of its own factors differentiated, the others kept), the powers as the links take them.
 double DerivadaTermino(const std::vector<double>& vdis, const int* invp, const float* exvp, int slots, int paso,
-                       int i, bool sinNoPositivos);
+                       int i);
 
 }  // namespace korvane::sens

@@ -65,6 +65,17 @@ inline int cuentaEn(const std::string& t, const std::string& que) {
   return n;
 }
 
+// The two-bar bracket (nodes 1 (0, 0), 2 (0, 300), 3 (400, 0), 10 kip down at node 3) with the
+// height h of node 2 as design variable 3.
+inline std::string MensulaConAltura(const std::string& enlaces, const std::string& altura = "100.0  300.0  1000.0") {
+  std::string t = datos("mensula.kvz");
+  const std::string vars = " 1 - 2  AREA  0.1  1.0  100.0  ACTIVA  CONT\n";
+  t = cambia(t, vars, vars + " 3 - 3  ALTU  " + altura + "  ACTIVA  CONT\n");
+  return cambia(t, ">FUNCION OBJETIVO", enlaces + ">FUNCION OBJETIVO");
+}
+inline const std::string kAlturaDirecta =
+    ">COORDENADAS DE DISENO\n 1  0.0  1\n 1.0  1  3  1.0\nCOORDENADAS DIRECTAS\n 2  Y  1\nFIN\n";
+
 // The automatic design of the bracket run headless (commands 40118, 40124) on the model text:
 // the last objective on its evolution file, the optimum (NaN, with a failure, when none is
 // listed or the run reported an error).

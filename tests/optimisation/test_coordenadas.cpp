@@ -10,17 +10,6 @@
 namespace korvane::prueba {
 namespace {
 
-// The two-bar bracket (nodes 1 (0, 0), 2 (0, 300), 3 (400, 0), 10 kip down at node 3) with the
-// height h of node 2 as design variable 3.
-std::string mensulaAltura(const std::string& enlaces, const std::string& altura = "100.0  300.0  1000.0") {
-  std::string t = datos("mensula.kvz");
-  const std::string vars = " 1 - 2  AREA  0.1  1.0  100.0  ACTIVA  CONT\n";
-  t = cambia(t, vars, vars + " 3 - 3  ALTU  " + altura + "  ACTIVA  CONT\n");
-  return cambia(t, ">FUNCION OBJETIVO", enlaces + ">FUNCION OBJETIVO");
-}
-const std::string kAlturaDirecta =
-    ">COORDENADAS DE DISENO\n 1  0.0  1\n 1.0  1  3  1.0\nCOORDENADAS DIRECTAS\n 2  Y  1\nFIN\n";
-
 class Coordenadas : public ConOptimizacion {
  protected:
   static double& vdis(int i) {
@@ -39,7 +28,7 @@ class Coordenadas : public ConOptimizacion {
     return dobleMD(p + (n - 1) + n1 * (d - 1));
   }
   // The model's files open (the messages of the generation go to its errors file).
-  void abreArchivos() { ASSERT_EQ(carga(mensulaAltura(kAlturaDirecta)), 0) << errores(); }
+  void abreArchivos() { ASSERT_EQ(carga(MensulaConAltura(kAlturaDirecta)), 0) << errores(); }
   static double longitud(int e) {
     ParPropietarioMD modelo("Pemo", "90");
     int p = 0;
@@ -49,7 +38,7 @@ class Coordenadas : public ConOptimizacion {
 };
 
 TEST_F(Coordenadas, TheBlockIsReadListedAndNumbersTheVariablesByKind) {
-  ASSERT_EQ(carga(mensulaAltura(kAlturaDirecta)), 0) << avisos() << errores();
+  ASSERT_EQ(carga(MensulaConAltura(kAlturaDirecta)), 0) << avisos() << errores();
   EXPECT_EQ(dE("NCD"), std::vector<int>{1});
   EXPECT_EQ(dE("NVG"), std::vector<int>{1});
   const std::vector<int> ivdis = dE("I_VDIS");
@@ -74,7 +63,7 @@ TEST_F(Coordenadas, TheBlockIsReadListedAndNumbersTheVariablesByKind) {
 }
 
 TEST_F(Coordenadas, EveryMappingMovesTheNodeAndRecomputesTheLengths) {
-  ASSERT_EQ(carga(mensulaAltura(kAlturaDirecta)), 0) << avisos() << errores();
+  ASSERT_EQ(carga(MensulaConAltura(kAlturaDirecta)), 0) << avisos() << errores();
   // The load mapped the starting design: h = 300, L23 = 500.
   EXPECT_DOUBLE_EQ(coor(2, 2), 300.0);
   EXPECT_NEAR(longitud(2), 500.0, 1e-9);
@@ -278,7 +267,7 @@ TEST_F(Coordenadas, BadBlocksStopTheLoad) {
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.bloque);
     nuevaCarga();
-    const std::string texto = mensulaAltura(c.bloque);
+    const std::string texto = MensulaConAltura(c.bloque);
     EXPECT_NE(carga(texto), 0);
     EXPECT_TRUE(contiene(errores(), c.mensaje)) << errores();
     // The data file is never written.
@@ -294,7 +283,7 @@ TEST_F(Coordenadas, AllSubSectionsInAnyOrderAndLowerCaseWords) {
       ">COORDENADAS DE DISENO\n 1  0.0  1\n coeficiente y factores\n 1.0  1  3  1.0\n"
       "coordenadas interpoladas\n 3  Y  1  2  0.5\nCOORDENADAS DIRECTAS\n 3  X  1\n"
       "COORDENADAS SIMETRICAS\n 1  X  pyz  2\nFIN\n";
-  ASSERT_EQ(carga(mensulaAltura(b, "100.0  400.0  1000.0")), 0) << avisos() << errores();
+  ASSERT_EQ(carga(MensulaConAltura(b, "100.0  400.0  1000.0")), 0) << avisos() << errores();
   EXPECT_DOUBLE_EQ(coor(3, 1), 400.0);
   EXPECT_DOUBLE_EQ(coor(3, 2), 150.0);
   EXPECT_DOUBLE_EQ(coor(1, 1), 0.0);
@@ -310,7 +299,7 @@ TEST_F(Coordenadas, AllSubSectionsInAnyOrderAndLowerCaseWords) {
 // (0.282843, 0.489898) in2 (a 400 in, P 10 kip, s 25 ksi, rho 0.1 lb/in3).
 TEST(CoordenadasPrograma, TheBracketFindsItsBestHeight) {
   CarpetaTemporal dir;
-  std::string t = mensulaAltura(kAlturaDirecta);
+  std::string t = MensulaConAltura(kAlturaDirecta);
   t = cambia(t, " MAXFUN = 10", " MAXFUN = 40");
   escribeBytes(dir.archivo("m.kvz"), t);
   EXPECT_EQ(ejecutaKorvane(dir, "m.kvz", "40118\n40124\n"), 0);

@@ -2,11 +2,13 @@
 // work), the direct and the adjoint methods against each other, the ten-bar truss against
 // central differences, the method chosen by "AUTO", the mixed kinds and the refusals.
 #include <cmath>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "files/files.h"
 #include "optimisation/entorno_optim.h"
+#include "optimisation/interno.h"
 
 namespace korvane::prueba {
 namespace {
@@ -97,6 +99,104 @@ TEST_F(Sensibilidades, TheBracketsDeflectionByVirtualWork) {
     EXPECT_NEAR(dres(k, 2), d2, 1e-9) << forma;
     EXPECT_NEAR(dres(1, 1), kN1 / 25000, 1e-9) << forma;
   }
+}
+
+// The bracket with the height h of node 2 as a coordinate variable (node 2 at (0, h)): with
+// a = 400, L23 = sqrt(a^2 + h^2), N13 = -P a / h and N23 = P L23 / h, at h = 300 and A = (1, 1):
+// W = rho (a A13 + L23 A23) gives dW/dh = rho A23 h / L23 = 0.06;
+// g13 = 1 - P a / (h s A13) gives dg13/dh = P a / (h^2 s A13) = 1.7778e-3;
+// g23 = 1 - P L23 / (h s A23), d(L23 / h)/dh = -a^2 / (L23 h^2), so dg23/dh = P a^2 / (L23 h^2 s A23)
+// = 1.4222e-3;
+// |u3y| = P (a^3 + L23^3) / (h^2 E A) (virtual work, A = 1), so
+// dg/dh = -d|u3y|/dh = -P (3 L23 h^2 - 2 (a^3 + L23^3)) / (E A h^3) = 0.0090.
+TEST_F(Sensibilidades, TheBracketsHeightByItsClosedForms) {
+  ASSERT_EQ(carga(MensulaConAltura(kAlturaDirecta) + kDesplazamiento), 0) << errores();
+  evalua();
+  const double a = 400, h = 300, L = 500, s = 25000;
+  const double dgu = -kP * (3 * L * h * h - 2 * (a * a * a + L * L * L)) / (kE * h * h * h);
+  ASSERT_NEAR(dgu, 0.0090, 1e-6);
+  const int k = dE("ICPD")[0];
+  for (const char* forma : {"NORM", "ADJU"}) {
+    const std::vector<double> d = derivadas("ANA ", "ANA ", forma);
+    EXPECT_NEAR(d[2], 0.1 * h / L, 1e-12) << forma;
+    EXPECT_NEAR(dres(1, 3), kP * a / (h * h * s), 1e-10) << forma;
+    EXPECT_NEAR(dres(2, 3), kP * a * a / (L * h * h * s), 1e-10) << forma;
+    EXPECT_NEAR(dres(k, 3), dgu, 1e-10) << forma;
+    // The areas as before.
+    EXPECT_NEAR(dres(k, 1), kN1 * kN1 * kL1 / (kP * kE), 1e-9) << forma;
+  }
+  // Central differences agree (the height's step 1e-4 x 300).
+  const std::vector<double> analiticas = derivadas("ANA ", "ANA ");
+  const std::vector<double> numericas = derivadas("DFC ", "DFC ");
+  for (std::size_t i = 0; i < analiticas.size(); ++i)
+    EXPECT_NEAR(analiticas[i], numericas[i], 1e-5 * std::max(1.0, std::fabs(numericas[i]))) << i;
+}
+
+// The values of the listing lines that follow a heading of the derivative check (and its rule,
+// when it has one), line by line.
+std::vector<std::vector<double>> valoresTras(const std::string& rst, const std::string& titulo, int lineas,
+                                             bool regla = true) {
+  std::vector<std::vector<double>> r;
+  std::size_t i = rst.find(titulo);
+  if (i == std::string::npos) return r;
+  i = rst.find('\n', i) + 1;
+  if (regla) i = rst.find('\n', i) + 1;
+  for (int k = 0; k < lineas; ++k) {
+    const std::size_t f = rst.find('\n', i);
+    std::istringstream l(rst.substr(i, f - i));
+    std::vector<double> v;
+    for (double x; l >> x;) v.push_back(x);
+    r.push_back(v);
+    i = f + 1;
+  }
+  return r;
+}
+
+TEST_F(Sensibilidades, TheDerivativeCheckOfTheBracket) {
+  ASSERT_EQ(carga(datos("mensula.kvz")), 0) << errores();
+  evalua();
+  derivadas("DFF ", "DFF ");
+  const std::vector<double> dres0 = dD("DRES");
+  MP_COMPDER();
+  ASSERT_EQ(EstadoProceso, 0) << errores();
+  const std::string r = rst();
+  EXPECT_TRUE(contiene(r, " Comparacion Derivadas Funcion Objetivo (%):\n " + std::string(44, '=') + "\n")) << r;
+  EXPECT_TRUE(contiene(r, " Comparacion Derivadas Restricciones (%):\n " + std::string(38, '=') + "\n")) << r;
+  // The weight is linear: its forward differences are exact to rounding, 0 %.
+  const auto f = valoresTras(r, "Comparacion Derivadas Funcion Objetivo", 1);
+  ASSERT_EQ(f.size(), 1u);
+  ASSERT_EQ(f[0].size(), 2u);
+  for (double e : f[0]) EXPECT_LT(std::fabs(e), 1e-5);
+  EXPECT_TRUE(contiene(r, "  Rest.:    1\n")) << r;
+  // Stress 1 by area 1: the forward step of 1e-6 leaves a relative error of about 1e-6 (1e-4 %);
+  // by area 2 both are 0 and listed as equal.
+  const auto g = valoresTras(r, "  Rest.:    1", 1, false);
+  ASSERT_EQ(g.size(), 1u);
+  ASSERT_EQ(g[0].size(), 2u);
+  EXPECT_LT(std::fabs(g[0][0]), 1e-3);
+  EXPECT_EQ(g[0][1], 0.0);
+  // The user's kind stands afterwards, with its derivatives.
+  EXPECT_EQ(dA("ODER", 4)[0], "DFF ");
+  EXPECT_EQ(dD("DRES"), dres0);
+  for (const char* n : {"DFOA", "DREA", "DFON", "DREN"}) EXPECT_FALSE(optim::existe(n)) << n;
+}
+
+TEST_F(Sensibilidades, TheDerivativeCheckFromAnotherKindSaysSoAndGoesOn) {
+  ASSERT_EQ(carga(celosia10()), 0) << errores();
+  evalua();
+  derivadas("ANAF", "ANAF");
+  MP_COMPDER();
+  ASSERT_EQ(EstadoProceso, 0) << errores();
+  EXPECT_TRUE(contiene(errores(), "   Comprobacion de derivadas analiticas no valida")) << errores();
+  // Ten variables: lines of four, four and two.
+  const auto f = valoresTras(rst(), "Comparacion Derivadas Funcion Objetivo", 3);
+  ASSERT_EQ(f.size(), 3u);
+  EXPECT_EQ(f[0].size(), 4u);
+  EXPECT_EQ(f[1].size(), 4u);
+  EXPECT_EQ(f[2].size(), 2u);
+  for (const auto& l : f)
+    for (double e : l) EXPECT_LT(std::fabs(e), 1e-4);
+  EXPECT_EQ(dA("ODER", 4)[0], "ANAF");
 }
 
 TEST(MetodoDerivadas, AutoTakesTheMethodOfFewerSolves) {
