@@ -31,6 +31,14 @@ struct Entrada {
 struct Tabla {
   std::map<std::string, Entrada> entradas;  // by logical name
   std::string carpeta;                      // "" until first used
+  // A process that ends without the shut-down (a batch run stopped on an error, a test, a
+  // benchmark) must not leave its scratch files behind: the element and band files of a large
+  // model take hundreds of megabytes each run.
+  ~Tabla() {
+    if (carpeta.empty()) return;
+    std::error_code ec;
+    std::filesystem::remove_all(std::filesystem::path(carpeta), ec);
+  }
 };
 
 Tabla& tabla() {

@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <cstdint>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -110,6 +114,33 @@ TEST_F(ArchivosLogicos, CarpetaPropiaDeLaEjecucion) {
   ASSERT_EQ(CREAF("AUX1", "U", u, 0), 0);
   EXPECT_TRUE(fs::is_directory(CarpetaTemporalesRun()));
   EXPECT_NE(CarpetaTemporalesRun(), carpeta);
+}
+
+TEST(ArchivosLogicosAlSalir, UnProcesoQueTerminaSinCerrarlosNoDejaSuCarpeta) {
+  int tubo[2];
+  ASSERT_EQ(pipe(tubo), 0);
+  pid_t hijo = fork();
+  ASSERT_GE(hijo, 0);
+  if (hijo == 0) {
+    close(tubo[0]);
+    int u = 0;
+    if (CREAF("AUX1", "F", u, 0) != 0 || rt::escribeLinea(u, "línea") != 0) _exit(2);
+    const std::string carpeta = CarpetaTemporalesRun();
+    if (write(tubo[1], carpeta.data(), carpeta.size()) != static_cast<ssize_t>(carpeta.size())) _exit(3);
+    close(tubo[1]);
+    std::exit(0);  // the ordinary end of a process, without the shut-down of the files
+  }
+  close(tubo[1]);
+  std::string carpeta;
+  char trozo[256];
+  for (ssize_t n; (n = read(tubo[0], trozo, sizeof trozo)) > 0;) carpeta.append(trozo, n);
+  close(tubo[0]);
+  int estado = 0;
+  ASSERT_EQ(waitpid(hijo, &estado, 0), hijo);
+  ASSERT_TRUE(WIFEXITED(estado));
+  ASSERT_EQ(WEXITSTATUS(estado), 0);
+  ASSERT_FALSE(carpeta.empty());
+  EXPECT_FALSE(fs::exists(carpeta)) << carpeta;
 }
 
 TEST_F(ArchivosLogicos, NombresFormasYUnidades) {
