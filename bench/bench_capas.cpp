@@ -43,6 +43,15 @@ bool preparado() {
   estado = 2;
   const fs::path dir = fs::temp_directory_path() / ("korvane_banco_capas_" + std::to_string(::getpid()));
   fs::create_directories(dir);
+  // The model's files (some 100 MB) go with the run.
+  static const struct Limpieza {
+    fs::path dir;
+    ~Limpieza() {
+      std::error_code e;
+      fs::current_path(fs::temp_directory_path(), e);
+      fs::remove_all(dir, e);
+    }
+  } limpieza{dir};
   const fs::path datos = dir / "viga.kvz";
   {
     std::ofstream f(datos);
@@ -77,13 +86,19 @@ bool preparado() {
   return true;
 }
 
-// range(0): the values written (1) or not (0).
-void BM_CargasViga(benchmark::State& state) {
+// The model ready and its pane's context current; the case skipped otherwise.
+bool listo(benchmark::State& state) {
   if (!preparado()) {
     state.SkipWithError("el modelo no se pudo preparar");
-    return;
+    return false;
   }
   gl::WglSelect(1, Mp_Ventanas.hModelo[0], 2);
+  return true;
+}
+
+// range(0): the values written (1) or not (0).
+void BM_CargasViga(benchmark::State& state) {
+  if (!listo(state)) return;
   EstadoInterfaz.TipoMapa = "GEOM";
   OpcionesDibujo.VerCargas = 1;
   OpcionesDibujo.EstadoCarga = 1;
@@ -97,12 +112,26 @@ void BM_CargasViga(benchmark::State& state) {
 }
 BENCHMARK(BM_CargasViga)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(3);
 
-void BM_ReaccionesViga(benchmark::State& state) {
-  if (!preparado()) {
-    state.SkipWithError("el modelo no se pudo preparar");
-    return;
+// The pane repainted from its lists after a camera move: range(0) 1 the loads with their values
+// shown, 0 an empty loads list (the model alone).
+void BM_CargasVigaMovimiento(benchmark::State& state) {
+  if (!listo(state)) return;
+  EstadoInterfaz.TipoMapa = "GEOM";
+  OpcionesDibujo.VerCargas = 1;
+  OpcionesDibujo.EstadoCarga = static_cast<int>(state.range(0));
+  OpcionesDibujo.ValoresCargas = 1;
+  RepCargas();
+  for (auto _ : state) {
+    TransformacionVista.azimut += 1.0;
+    RedibujaVista(1, -1, 1);
+    gl::Finish();
+    if (EstadoProceso != 0) state.SkipWithError("fallo del dibujo");
   }
-  gl::WglSelect(1, Mp_Ventanas.hModelo[0], 2);
+}
+BENCHMARK(BM_CargasVigaMovimiento)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void BM_ReaccionesViga(benchmark::State& state) {
+  if (!listo(state)) return;
   OpcionesDibujo.EstadoCarga = 1;
   OpcionesDibujo.VerCargas = 0;
   orden(OrdenMapaReacciones + 2);
@@ -117,11 +146,7 @@ BENCHMARK(BM_ReaccionesViga)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 // Line diagrams of the bending moment of the 99,999 bars at 21 stations each.
 void BM_DiagramasViga(benchmark::State& state) {
-  if (!preparado()) {
-    state.SkipWithError("el modelo no se pudo preparar");
-    return;
-  }
-  gl::WglSelect(1, Mp_Ventanas.hModelo[0], 2);
+  if (!listo(state)) return;
   OpcionesDibujo.EstadoCarga = 1;
   OpcionesDibujo.VerCargas = 0;
   orden(40299);

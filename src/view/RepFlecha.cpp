@@ -39,17 +39,21 @@ void marcoZ(const float p[3], double dx, double dy, double dz, double m[16]) {
 }
 
 // The facets of an arrow's body of radius r as the pane shows it: at most one per 4 pixels of
-// its circumference, at least 3; drawn as lines or points, a body at most 1.5 pixels across is
-// its axis (radius 0, one facet). A load drawing holds hundreds of thousands of arrows a few
-// pixels thick: the facets beyond that change no pixel and cost most of the drawing.
+// its circumference when filled, one per 8 drawn as lines or points (every facet is two more
+// lines there; seen from the side, the 5 lines of a head 12 pixels across stand where 10
+// facets put theirs), at least 3; drawn as lines or points, a body at most 1.5 pixels across
+// is its axis (radius 0, one facet). A load drawing holds hundreds of thousands of arrows a
+// few pixels thick: the facets beyond that change next to no pixel and cost most of the
+// drawing.
 int facetasVisibles(int facetas, gl::Estilo estilo, double& r) {
   const double tp = ExtensionModelo.TamPixel;
   if (!(tp > 0.0) || !std::isfinite(tp)) return facetas;
-  if (estilo != gl::Estilo::Relleno && 2.0 * r <= 1.5 * tp) {
+  const bool relleno = estilo == gl::Estilo::Relleno;
+  if (!relleno && 2.0 * r <= 1.5 * tp) {
     r = 0.0;
     return 1;
   }
-  const double n = std::ceil(2.0 * Pi * r / (4.0 * tp));
+  const double n = std::ceil(2.0 * Pi * r / ((relleno ? 4.0 : 8.0) * tp));
   return n >= facetas ? facetas : std::max(3, static_cast<int>(n));
 }
 

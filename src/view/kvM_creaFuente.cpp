@@ -1,8 +1,11 @@
 // Fonts and texts of the model view: the glyph lists, two- and three-dimensional text, the box
 // a text occupies and the three-dimensional text of the kit.
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <map>
 #include <string>
+#include <unordered_map>
 
 #include "files/files.h"
 #include "platform/fonts/fonts.h"
@@ -188,10 +191,20 @@ void kvM_Texto3D(float x, float y, float z, std::string_view texto, int n) {
 }
 
 void kvM_Valor3D(float x, float y, float z, float valor) {
-  std::string t;
-  FMTREAL(t, valor);
-  t.resize(12, ' ');
-  const std::string_view v = recortaAmbos(t);
+  // The values of a drawing repeat (a load on every node): each is edited once, in a table
+  // emptied when it grows large.
+  static std::unordered_map<std::uint32_t, std::string> editados;
+  std::uint32_t clave;
+  std::memcpy(&clave, &valor, sizeof clave);
+  auto it = editados.find(clave);
+  if (it == editados.end()) {
+    if (editados.size() >= 4096) editados.clear();
+    std::string t;
+    FMTREAL(t, valor);
+    t.resize(12, ' ');
+    it = editados.emplace(clave, std::string(recortaAmbos(t))).first;
+  }
+  const std::string& v = it->second;
   kvM_Texto3D(x, y, z, v, static_cast<int>(v.size()));
 }
 

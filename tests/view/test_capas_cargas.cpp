@@ -320,6 +320,31 @@ TEST_F(Reacciones, MomentArcsTurnBySignFromX) {
   sentido(v, 6, 2.0 / 18, 1);
 }
 
+// Two spans of 3 m under the same qy = -2: the end arrows of both spans stand on node 2, and it
+// is drawn once; each span keeps its stations, and the node's one arrow still ends at it.
+TEST_F(ConCapas, ArrowsOfSpansMeetingAtANodeAreDrawnOnce) {
+  cargaModelo("capas/continua.kvz");
+  ASSERT_EQ(EstadoProceso, 0);
+  OpcionesDibujo.EstadoCarga = 1;
+  const Capa c = compila(RepCargas, ListaCargas);
+  ASSERT_EQ(EstadoProceso, 0);
+  auto en = [&](double x) { return c.puntasEn({x - 0.02, -0.02, -0.02}, {x + 0.02, 0.02, 0.02}).size(); };
+  EXPECT_EQ(en(0.0), 1u);
+  EXPECT_EQ(en(3.0), 1u);
+  EXPECT_EQ(en(6.0), 1u);
+  for (const P3& p : c.puntas) EXPECT_NEAR(p.y, 0.0, 0.02) << p.x;
+  // The facets of the heads with their tip on a node: as many on the shared node as on an end.
+  auto facetas = [&](double x) {
+    int n = 0;
+    for (const auto& f : c.figuras)
+      n += std::any_of(f.begin(), f.end(), [&](const P3& p) { return cerca(p, {x, 0, 0}, 0.005); });
+    return n;
+  };
+  EXPECT_GT(facetas(0.0), 0);
+  EXPECT_EQ(facetas(3.0), facetas(0.0));
+  EXPECT_EQ(facetas(6.0), facetas(0.0));
+}
+
 class Mensula : public Reacciones {
  protected:
   void SetUp() override {

@@ -159,7 +159,7 @@ void LoteCilindro(double base, double tope, double largo, int facetas, int pilas
     lote.cuerpos = primitiva;
     lote.vertices = 0;
   }
-  lote.vertices += 6L * facetas * pilas;
+  lote.vertices += 6L * facetas * pilas;  // at most
   glColor4fv(rgba);
   const std::vector<double>& sc = senosCosenos(facetas);
   const double dr = base - tope;
@@ -176,12 +176,15 @@ void LoteCilindro(double base, double tope, double largo, int facetas, int pilas
     glVertex3fv(p);
   };
   if (estilo == Estilo::Relleno) {
-    // Each quadrilateral of the strips of GLU as two triangles of the same turn.
-    for (int j = 0; j < pilas; ++j)
+    // Each quadrilateral of the strips of GLU as two triangles of the same turn; next to an end
+    // of no radius (a cone's tip) one of them has no area and is left out.
+    for (int j = 0; j < pilas; ++j) {
+      const bool abajo = radio(j) != 0.0, arriba = radio(j + 1) != 0.0;
       for (int i = 0; i < facetas; ++i) {
-        vertice(i, j), vertice(i, j + 1), vertice(i + 1, j + 1);
-        vertice(i, j), vertice(i + 1, j + 1), vertice(i + 1, j);
+        if (arriba) vertice(i, j), vertice(i, j + 1), vertice(i + 1, j + 1);
+        if (abajo) vertice(i, j), vertice(i + 1, j + 1), vertice(i + 1, j);
       }
+    }
   } else if (estilo == Estilo::Puntos) {
     for (int i = 0; i < facetas; ++i)
       for (int j = 0; j <= pilas; ++j) vertice(i, j);

@@ -335,6 +335,8 @@ void RepCargas() {
   DibujoCargas dibujo;
   capas::descartaRotulos();
   ListaAbierta lista(ListaCargas);
+  // Ends closer than a hundred-thousandth of the symbols' reference length are one place.
+  const capas::SinRepetidas unaVez(1e-5 * o.LongitudReferencia);
   std::vector<double> coefs(static_cast<size_t>(std::max(NS, 1)), 1.0);
   if (s > NS) {
     std::vector<int> ival(static_cast<size_t>(std::max(NS, 1)) + 1, 0);

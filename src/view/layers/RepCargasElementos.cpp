@@ -38,10 +38,16 @@ void medio(const float a[3], const float b[3], float m[3]) {
   for (int d = 0; d < 3; ++d) m[d] = 0.5f * (a[d] + b[d]);
 }
 
-// One metre in the working units of the problem.
+// One metre in the working units of the problem (asked again only when they change: it is
+// needed for every element drawn).
 double metro() {
-  double u = 1.0;
-  if (FACSIS("m", paramsControl.SISUNI, u) != 0 || !(u > 0)) u = 1.0;
+  static std::string sistema;
+  static double u = 0.0;
+  if (u > 0.0 && sistema == paramsControl.SISUNI) return u;
+  double v = 1.0;
+  if (FACSIS("m", paramsControl.SISUNI, v) != 0 || !(v > 0)) v = 1.0;
+  sistema = paramsControl.SISUNI;
+  u = v;
   return u;
 }
 

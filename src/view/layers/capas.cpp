@@ -1,5 +1,8 @@
 // The shared pieces of the layers drawn on the model.
 #include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <algorithm>
 
 #include "info/info.h"
 #include "info/resultados.h"
@@ -45,7 +48,106 @@ std::vector<Rotulo>& rotulos() {
   return r;
 }
 
+// The arrows of a drawing that leaves out repeated ones, by their rounded ends, colour, width
+// and head, in a table of open addressing (hundreds of thousands of arrows a drawing).
+struct Repetidas {
+  bool activa = false;
+  double paso = 0;  // the rounding of the ends, model units
+  struct Clave {
+    std::int64_t v[6];
+    std::uint32_t forma[3];
+    std::int32_t color;
+    bool operator==(const Clave& o) const { return std::memcmp(this, &o, sizeof(Clave)) == 0; }
+  };
+  std::vector<Clave> tabla;
+  std::vector<unsigned char> usada;
+  size_t cuantas = 0;
+
+  static std::uint64_t mezcla(std::uint64_t h, std::uint64_t x) {
+    h ^= x + 0x9e3779b97f4a7c15ull + (h << 6) + (h >> 2);
+    return h * 0xff51afd7ed558ccdull;
+  }
+  static size_t hash(const Clave& c) {
+    std::uint64_t h = 0;
+    for (std::int64_t v : c.v) h = mezcla(h, static_cast<std::uint64_t>(v));
+    h = mezcla(h, (static_cast<std::uint64_t>(c.forma[0]) << 32) | c.forma[1]);
+    h = mezcla(h, (static_cast<std::uint64_t>(c.forma[2]) << 32) | static_cast<std::uint32_t>(c.color));
+    return static_cast<size_t>(h ^ (h >> 29));
+  }
+  // True when the key was there already; put in otherwise.
+  bool pon(const Clave& c) {
+    if (2 * (cuantas + 1) > tabla.size()) crece();
+    const size_t m = tabla.size() - 1;
+    for (size_t i = hash(c) & m;; i = (i + 1) & m) {
+      if (!usada[i]) {
+        usada[i] = 1;
+        tabla[i] = c;
+        ++cuantas;
+        return false;
+      }
+      if (tabla[i] == c) return true;
+    }
+  }
+  void crece() {
+    std::vector<Clave> vieja;
+    std::vector<unsigned char> vUsada;
+    vieja.swap(tabla);
+    vUsada.swap(usada);
+    const size_t n = std::max<size_t>(1024, 2 * vieja.size());
+    tabla.assign(n, Clave{});
+    usada.assign(n, 0);
+    cuantas = 0;
+    for (size_t i = 0; i < vieja.size(); ++i)
+      if (vUsada[i]) pon(vieja[i]);
+  }
+  void vacia() {
+    tabla = {};
+    usada = {};
+    cuantas = 0;
+  }
+};
+
+Repetidas& repetidas() {
+  static Repetidas r;
+  return r;
+}
+
+std::uint32_t bits(float f) {
+  std::uint32_t u;
+  std::memcpy(&u, &f, sizeof u);
+  return u;
+}
+
+// True when the same arrow was drawn already in this drawing (it is then not drawn again).
+bool repetida(const float a[3], const float b[3], float ancho, float fraccion, float factor, int color) {
+  Repetidas& r = repetidas();
+  if (!r.activa) return false;
+  Repetidas::Clave c{};
+  for (int d = 0; d < 3; ++d) {
+    c.v[d] = std::llround(a[d] / r.paso);
+    c.v[3 + d] = std::llround(b[d] / r.paso);
+  }
+  c.forma[0] = bits(ancho);
+  c.forma[1] = bits(fraccion);
+  c.forma[2] = bits(factor);
+  c.color = color;
+  return r.pon(c);
+}
+
 }  // namespace
+
+SinRepetidas::SinRepetidas(double paso) {
+  Repetidas& r = repetidas();
+  r.vacia();
+  r.paso = paso;
+  r.activa = paso > 0 && std::isfinite(paso);
+}
+
+SinRepetidas::~SinRepetidas() {
+  Repetidas& r = repetidas();
+  r.activa = false;
+  r.vacia();
+}
 
 Marco::Marco(const float p[3], float azimut, float elevacion, float giroX) {
   m[12] = p[0];
@@ -78,6 +180,7 @@ void flecha(const Marco* marco, const float a[3], const float b[3], float anchoP
     a = ga;
     b = gb;
   }
+  if (repetida(a, b, anchoPixeles, fraccionCabeza, factorCabeza, color)) return;
   float ancho = pixeles(anchoPixeles);
   RepFlecha("3D", a, b, ancho, fraccionCabeza, factorCabeza, color);
 }

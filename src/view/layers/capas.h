@@ -35,6 +35,16 @@ struct Marco {
 void flecha(const Marco* marco, const float a[3], const float b[3], float anchoPixeles,
             float fraccionCabeza, float factorCabeza, int color);
 
+// While one lives, an arrow of `flecha` whose two ends lie where an earlier one's did (within
+// `paso` model units), of the same colour, width and head, is not drawn again: the loads of
+// bars that meet at a node put their end arrows on one another. The pixels do not change.
+struct SinRepetidas {
+  explicit SinRepetidas(double paso);
+  ~SinRepetidas();
+  SinRepetidas(const SinRepetidas&) = delete;
+  SinRepetidas& operator=(const SinRepetidas&) = delete;
+};
+
 // The moment arc: fifteen chords around the centre c, each spanning `paso` radians from the
 // start angle 0, about the axis (1 x, 2 y, 3 z) of the frame: about x the points
 // (y + R cos t, z + R sin t) with t decreasing, about y (x + R cos t, z + R sin t) and about z
