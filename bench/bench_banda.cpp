@@ -1,7 +1,8 @@
 // The band solver against LAPACK's band Cholesky (dpbtrf of the linked OpenBLAS), the yardstick:
 // the factorisation of one band matrix in the heap, with one thread and with every core; the
 // whole linear analysis of a space grid of 142,128 equations (half band 360) in core and out of
-// core with a quarter of the memory, against dpbtrf alone on a band matrix of its size.
+// core with a quarter of the memory, against dpbtrf alone on a band matrix of its size, and the
+// same analysis step by step.
 #include <benchmark/benchmark.h>
 #include <cblas.h>
 #include <lapacke.h>
@@ -9,6 +10,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -123,18 +125,33 @@ BENCHMARK(BM_Dpbtrf)
     ->Args({142128, 360, 1})
     ->Unit(benchmark::kMillisecond);
 
-// The whole linear analysis of the space grid, one thread. Argument: the heap budget in
-// megabytes (0: the default, one block).
+// The files, the thread and the heap budget of the grid's analyses, for the life of a benchmark.
+// Argument of the benchmark: the heap budget in megabytes (0: the default, one block).
+struct EntornoMalla {
+  std::string carpeta;
+  explicit EntornoMalla(const benchmark::State& st)
+      : carpeta((std::filesystem::temp_directory_path() /
+                 ("korvane_bench_malla_" + std::to_string(getpid())))
+                    .string()) {
+    std::filesystem::create_directories(carpeta);
+    int estado = 0;
+    AbreArchivosGlobales(carpeta + "/malla", "", estado);
+    IniArchivosLogicos();
+    PonHilosSolver(1);
+    PonPresupuestoMemoriaAnalisis(st.range(0) > 0 ? st.range(0) * 1e6 : -1.0);
+  }
+  ~EntornoMalla() {
+    PonHilosSolver(0);
+    PonPresupuestoMemoriaAnalisis(-1);
+    CierraArchivosLogicos();
+    CierraArchivosGlobales();
+    std::filesystem::remove_all(carpeta);
+  }
+};
+
+// The whole linear analysis of the space grid, one thread.
 void BM_AnalisisMalla(benchmark::State& st) {
-  const std::string carpeta =
-      (std::filesystem::temp_directory_path() / ("korvane_bench_malla_" + std::to_string(getpid())))
-          .string();
-  std::filesystem::create_directories(carpeta);
-  int estado = 0;
-  AbreArchivosGlobales(carpeta + "/malla", "", estado);
-  IniArchivosLogicos();
-  PonHilosSolver(1);
-  PonPresupuestoMemoriaAnalisis(st.range(0) > 0 ? st.range(0) * 1e6 : -1.0);
+  EntornoMalla entorno(st);
   for (auto _ : st) {
     st.PauseTiming();
     banco::colocaMalla();
@@ -148,13 +165,56 @@ void BM_AnalisisMalla(benchmark::State& st) {
   st.counters["ecuaciones"] = c.NEQ;
   st.counters["banda"] = c.ANCHOBANDA;
   st.counters["bloques"] = c.NBLOQS;
-  PonHilosSolver(0);
-  PonPresupuestoMemoriaAnalisis(-1);
-  CierraArchivosLogicos();
-  CierraArchivosGlobales();
-  std::filesystem::remove_all(carpeta);
 }
 // In core (one block, about 512 MB), and with a quarter of that.
 BENCHMARK(BM_AnalisisMalla)->Arg(0)->Arg(128)->Unit(benchmark::kMillisecond)->Iterations(2);
+
+// The same analysis step by step: the wall time of each step in milliseconds, as counters
+// (mean of the iterations).
+void BM_PasosMalla(benchmark::State& st) {
+  EntornoMalla entorno(st);
+  const char* nombres[] = {"numeracion", "plan", "elementos", "cargas", "ensamblaje",
+                           "factorizacion", "solucion", "esfuerzos", "fuerzas_nudos",
+                           "componentes"};
+  double suma[10] = {};
+  for (auto _ : st) {
+    st.PauseTiming();
+    banco::colocaMalla();
+    EstadoProceso = 0;
+    st.ResumeTiming();
+    int paso = 0;
+    auto t = std::chrono::steady_clock::now();
+    auto marca = [&] {
+      const auto ahora = std::chrono::steady_clock::now();
+      suma[paso++] += std::chrono::duration<double, std::milli>(ahora - t).count();
+      t = ahora;
+      if (EstadoProceso != 0) st.SkipWithError("un paso del análisis falla");
+    };
+    int ok = 1, error = 0;
+    MCN();
+    MCIA_QZKV();
+    marca();
+    MPARIG(0);
+    marca();
+    mrELEMS();
+    marca();
+    MCVCAR();
+    marca();
+    mEnsamMRE(ok, 0);
+    marca();
+    MTRIAN(Solver.pivMin, ok, 1, error, 1);
+    marca();
+    MRESOL(ok, 0);
+    marca();
+    meste("ESFU", ok, 0);
+    marca();
+    MFUNU(ok, 0);
+    marca();
+    MCONU(ok, 0);
+    marca();
+  }
+  for (int i = 0; i < 10; ++i) st.counters[nombres[i]] = suma[i] / st.iterations();
+}
+BENCHMARK(BM_PasosMalla)->Arg(0)->Arg(128)->Unit(benchmark::kMillisecond)->Iterations(2);
 
 }  // namespace

@@ -1,7 +1,9 @@
 // Records of the element-matrix file and the walk of a group's elements block by block.
 #include "analysis/elements/archivo_elementos.h"
 
+#include <array>
 #include <cstring>
+#include <utility>
 #include <vector>
 
 #include "analysis/almacen.h"
@@ -13,6 +15,55 @@
 #include "platform/rt/unidades.h"
 
 namespace korvane::analisis {
+
+namespace {
+// Arrays from this size on are kept for the next reader, at most kGuardados of them.
+constexpr std::size_t kBytesGuardar = std::size_t{1} << 20;
+constexpr int kGuardados = 8;
+struct Guardado {
+  void* p = nullptr;
+  std::size_t bytes = 0;
+};
+std::array<Guardado, kGuardados>& guardados() {
+  static std::array<Guardado, kGuardados> g;
+  return g;
+}
+}  // namespace
+
+void* tomaMemoriaRegistro(std::size_t bytes) {
+  if (bytes >= kBytesGuardar)
+    for (Guardado& g : guardados())
+      if (g.p && g.bytes == bytes) return std::exchange(g.p, nullptr);
+  return ::operator new(bytes);
+}
+
+void devuelveMemoriaRegistro(void* p, std::size_t bytes) {
+  if (bytes >= kBytesGuardar) {
+    auto& todos = guardados();
+    Guardado* hueco = nullptr;
+    for (Guardado& g : todos)
+      if (!g.p) {
+        hueco = &g;
+        break;
+      }
+    // With every place taken the oldest kept array gives way.
+    if (!hueco) {
+      ::operator delete(todos[0].p);
+      std::move(todos.begin() + 1, todos.end(), todos.begin());
+      hueco = &todos.back();
+    }
+    *hueco = {p, bytes};
+    return;
+  }
+  ::operator delete(p);
+}
+
+void liberaMemoriaRegistros() {
+  for (Guardado& g : guardados()) {
+    ::operator delete(g.p);
+    g = {};
+  }
+}
 
 int escribeRegistroIERI(int unidad, int nb, int elast, int n, int m, int nblox, const int* ml,
                         const double* rig, const double* t1, int l1, const double* t2, int l2,
@@ -114,7 +165,7 @@ const double* CursorBloques::rig() const {
 const double* CursorBloques::cola(int k) const {
   const std::size_t desde = static_cast<std::size_t>(colas[k]) * (p - 1);
   if (!archivo) return D(busca(nombres[k])) + desde;
-  const std::vector<double>& v = k == 0 ? reg.cola1 : k == 1 ? reg.cola2 : reg.cola3;
+  const VectorRegistro<double>& v = k == 0 ? reg.cola1 : k == 1 ? reg.cola2 : reg.cola3;
   return v.data() + desde;
 }
 

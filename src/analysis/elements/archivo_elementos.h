@@ -1,9 +1,12 @@
 // The element-matrix file "IERI": its records, the closing of a written block and the walk of a
 // group's elements block by block, from the file or from the block arrays kept in the store.
 #pragma once
+#include <cstddef>
 #include <span>
 #include <string_view>
 #include <vector>
+
+#include "analysis/almacen.h"
 
 namespace korvane::analisis {
 
@@ -11,10 +14,31 @@ namespace korvane::analisis {
 
 // One record of "IERI": nb, elast, n, m, then ML (n x nblox), RIG (m x nblox) and the tails
 // (t1, t2, t3 values per column, nblox columns each).
+//
+// A record of many elements is tens of megabytes, read again by every step that walks the
+// elements: its arrays keep their storage from one reader to the next (a freed array of a size
+// read again is handed back to the next reader) and are not cleared before a read fills them.
+void* tomaMemoriaRegistro(std::size_t bytes);
+void devuelveMemoriaRegistro(void* p, std::size_t bytes);
+// Frees the storage kept for the next reader.
+void liberaMemoriaRegistros();
+template <class T>
+struct AsignadorRegistro : ConstruccionSinValor {
+  using value_type = T;
+  AsignadorRegistro() = default;
+  template <class U>
+  AsignadorRegistro(const AsignadorRegistro<U>&) {}
+  T* allocate(std::size_t n) { return static_cast<T*>(tomaMemoriaRegistro(n * sizeof(T))); }
+  void deallocate(T* p, std::size_t n) { devuelveMemoriaRegistro(p, n * sizeof(T)); }
+  template <class U>
+  bool operator==(const AsignadorRegistro<U>&) const { return true; }
+};
+template <class T>
+using VectorRegistro = std::vector<T, AsignadorRegistro<T>>;
 struct RegistroIERI {
   int nb = 0, elast = 0, n = 0, m = 0;
-  std::vector<int> ml;
-  std::vector<double> rig, cola1, cola2, cola3;
+  VectorRegistro<int> ml;
+  VectorRegistro<double> rig, cola1, cola2, cola3;
 };
 // Writes the block arrays of the store as one record; the status of the file layer, or 0.
 int escribeRegistroIERI(int unidad, int nb, int elast, int n, int m, int nblox, const int* ml,

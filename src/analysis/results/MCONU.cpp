@@ -63,6 +63,9 @@ int MCONKH(int unidad, int archivo, int s, std::vector<Fila>& filas, int& sinBar
     sinBarras = 0;
     const int filasIE = extension1(ie);
     CursorBloques bloque = cursorBarras(unidad, archivo, cuenta);
+    // Reading the records moves no array of the store: both are looked up once.
+    const double* esfuerzos = D(busca(es));
+    const int* tabla = E(busca(ie));
     for (int e = primero; e <= ultimo; ++e) {
       if (bloque.siguiente() != 0) {
         errores({kCab, "    Fallo en lectura del archivo IERI (unidad " + ent(unidad) + ")",
@@ -70,8 +73,7 @@ int MCONKH(int unidad, int archivo, int s, std::vector<Fila>& filas, int& sinBar
         return 1;
       }
       const double* st = bloque.cola(1);
-      const double axial = D(busca(es))[static_cast<std::size_t>(e - 1) * nv * npt];
-      const int* tabla = E(busca(ie));
+      const double axial = esfuerzos[static_cast<std::size_t>(e - 1) * nv * npt];
       const int r = e - primero + 1;
       for (int extremo = 0; extremo < 2; ++extremo) {
         Fila f;
@@ -108,6 +110,26 @@ int CONCNUD(int s, const std::string& nc, const std::string& fn, std::vector<Fil
     filas.push_back(fila);
   }
   return 0;
+}
+
+// The rows sorted by node, those of one node kept in their order. The node numbers of a model
+// lie in a short range: the rows are counted into it; numbers spread wider are merge-sorted.
+void ordenaPorNudo(std::vector<Fila>& filas) {
+  if (filas.empty()) return;
+  const auto [menor, mayor] = std::minmax_element(
+      filas.begin(), filas.end(), [](const Fila& a, const Fila& b) { return a.nudo < b.nudo; });
+  const long long desde = menor->nudo, rango = static_cast<long long>(mayor->nudo) - desde + 1;
+  if (rango > 4 * static_cast<long long>(filas.size()) + 1024) {
+    std::stable_sort(filas.begin(), filas.end(),
+                     [](const Fila& a, const Fila& b) { return a.nudo < b.nudo; });
+    return;
+  }
+  std::vector<std::size_t> inicio(static_cast<std::size_t>(rango) + 1, 0);
+  for (const Fila& f : filas) ++inicio[static_cast<std::size_t>(f.nudo - desde) + 1];
+  for (std::size_t k = 1; k < inicio.size(); ++k) inicio[k] += inicio[k - 1];
+  std::vector<Fila> ordenadas(filas.size());
+  for (const Fila& f : filas) ordenadas[inicio[static_cast<std::size_t>(f.nudo - desde)]++] = f;
+  filas.swap(ordenadas);
 }
 
 }  // namespace
@@ -156,8 +178,7 @@ void MCONU(int& ok, int informe) {
     if (sinBarras) break;
     if (cargas && CONCNUD(s, nc, fn, filas) != 0) return fallo();
     filas.resize(static_cast<std::size_t>(filasTotal));
-    std::stable_sort(filas.begin(), filas.end(),
-                     [](const Fila& a, const Fila& b) { return a.nudo < b.nudo; });
+    ordenaPorNudo(filas);
     const int pEn = creaC(en, "D", filasTotal, 4, 1, "MCONU");
     const int pNn = pEn ? creaC(nn, "E", filasTotal, 2, 1, "MCONU") : 0;
     if (!pNn) return fallo();

@@ -39,6 +39,10 @@ int BNAEF(int unidad, int archivo, int primero, int ultimo, int s) {
   const std::string es = nombre("ES", s), fu = nombre("FU", s), re = nombre("RE", s);
   const int nv = extension1(es), npt = extension2(es);
   CursorBloques bloque = cursorBarras(unidad, archivo, ultimo - primero + 1);
+  // Reading the records moves no array of the store: the three are looked up once.
+  const double* esfuerzos = D(busca(es));
+  double* f = D(busca(fu));
+  double* r = D(busca(re));
   for (int e = primero; e <= ultimo; ++e) {
     if (const int st = bloque.siguiente(); st != 0) {
       errores({kCab,
@@ -49,9 +53,7 @@ int BNAEF(int unidad, int archivo, int primero, int ultimo, int s) {
     }
     const int* ml = bloque.ml();
     const double* st = bloque.cola(1);
-    const double axial = D(busca(es))[static_cast<std::size_t>(e - 1) * nv * npt];
-    double* f = D(busca(fu));
-    double* r = D(busca(re));
+    const double axial = esfuerzos[static_cast<std::size_t>(e - 1) * nv * npt];
     for (int j = 0; j < 6; ++j) {
       if (ml[j] == 0) {
         errores({" **ERROR**", " Numero de ecuacion no valido",

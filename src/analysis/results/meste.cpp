@@ -38,6 +38,19 @@ int bnaee(const std::string& modo, int unidad, int archivo, int grupo, int prime
   const int filasIE = extension1(ieGrupo);
   int materialPrevio = 0, propiedadPrevia = 0;
   double area = 0.0, modulo = 0.0;
+  // Reading the records moves no array of the store; the information services may, so the
+  // arrays are looked up again after them.
+  const int *cargadas = nullptr, *tablaIE = nullptr;
+  const double *fijas = nullptr, *u = nullptr;
+  double* esfuerzos = nullptr;
+  auto buscaArreglos = [&] {
+    cargadas = listadas > 0 ? E(busca(na)) : nullptr;
+    fijas = listadas > 0 && lineal ? D(busca(fa)) : nullptr;
+    tablaIE = E(busca(ieGrupo));
+    u = neq > 0 ? D(busca(de)) : nullptr;
+    esfuerzos = D(busca(es));
+  };
+  buscaArreglos();
   for (int e = primero; e <= ultimo; ++e) {
     if (bloque.siguiente() != 0) {
       errores({cab(modo), "    Fallo en lectura del archivo IERI (unidad " + ent(unidad) + ")",
@@ -48,19 +61,19 @@ int bnaee(const std::string& modo, int unidad, int archivo, int grupo, int prime
     const double* stri = bloque.cola(0);
     double fija = 0.0;
     while (cursor <= listadas) {
-      const int bar = E(busca(na))[cursor - 1];
+      const int bar = cargadas[cursor - 1];
       if (bar > e) break;
       if (bar < e) {
         errores({cab(modo), "    La informacion de cargas equivalentes esta desordenada",
                  "    Para el elemento " + ent(bar)});
         return 1;
       }
-      if (lineal) fija += D(busca(fa))[2 * (cursor - 1)];
+      if (lineal) fija += fijas[2 * (cursor - 1)];
       ++cursor;
     }
     // The section and the material of a bar are those of its property set and material: a bar
     // with the numbers of the one before takes its values without asking again.
-    const int* ie = E(busca(ieGrupo)) + (e - primero);
+    const int* ie = tablaIE + (e - primero);
     const int material = ie[2 * filasIE], propiedad = ie[3 * filasIE];
     if (e == primero || material != materialPrevio || propiedad != propiedadPrevia) {
       int nodos[8], cuenta = 0;
@@ -72,9 +85,9 @@ int bnaee(const std::string& modo, int unidad, int archivo, int grupo, int prime
         return 0;
       }
       materialPrevio = material, propiedadPrevia = propiedad;
+      buscaArreglos();
     }
-    const double* u = neq > 0 ? D(busca(de)) : nullptr;
-    double* destino = D(busca(es)) + static_cast<std::size_t>(e - 1) * t.nvES * t.nptES;
+    double* destino = esfuerzos + static_cast<std::size_t>(e - 1) * t.nvES * t.nptES;
     esfuerzosBarraArticulada(ml, stri, u, fija, area, modulo, destino, t.nvES);
   }
   return 0;

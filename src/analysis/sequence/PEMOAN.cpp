@@ -3,6 +3,7 @@
 #include <string>
 
 #include "analysis/analysis.h"
+#include "analysis/elements/archivo_elementos.h"
 #include "analysis/elements/plane/planos.h"
 #include "analysis/mensajes.h"
 #include "analysis/nonlinear/nolineal.h"
@@ -81,6 +82,7 @@ void IniEstadoResultados() {
   bq.rga.clear();
   bq.rgb.clear();
   bq.factorValido = false;
+  liberaMemoriaRegistros();
   EcuacionesNumeradas = 0;
   LiberaFactoresIsolineas();
   LiberaLeyes();

@@ -125,7 +125,7 @@ int factorizaArchivos(ArchivosFactor u, double& pivMin, bool& singular, int info
     std::copy(a.begin(), a.begin() + neqb, diagonal(bloque));
   };
   const std::size_t bytesBloque = bq.rga.size() * sizeof(double);
-  std::vector<unsigned char> registro(bytesBloque + loco.size() * sizeof(std::int32_t));
+  std::vector<std::int32_t> perfil(loco.size());
   int leer = u.aux1, escribir = u.aux2;
   bool primero = true;
   for (int kb = 1; kb <= nbloqs; ++kb) {
@@ -202,12 +202,11 @@ int factorizaArchivos(ArchivosFactor u, double& pivMin, bool& singular, int info
       }
       std::swap(leer, escribir);
     }
-    std::memcpy(registro.data(), bq.rga.data(), bytesBloque);
-    for (std::size_t i = 0; i < loco.size(); ++i) {
-      const std::int32_t v = loco[i];
-      std::memcpy(registro.data() + bytesBloque + i * sizeof v, &v, sizeof v);
-    }
-    int s = rt::escribeRegistro(u.ritb, registro.data(), registro.size());
+    // The factored block and its profile go to the file as one record, without a copy.
+    std::copy(loco.begin(), loco.end(), perfil.begin());
+    const rt::TrozoEscritura trozos[] = {{bq.rga.data(), bytesBloque},
+                                         {perfil.data(), perfil.size() * sizeof(std::int32_t)}};
+    int s = rt::escribeRegistro(u.ritb, trozos);
     if (s == 0) s = rt::vacia(u.ritb);
     if (s != 0) {
       avisos("SEGUIR",
@@ -270,8 +269,9 @@ void factorizaVariosBloques(double& pivMin, int& ok, int modoFallo, int& error,
   }
   const std::size_t tam = static_cast<std::size_t>(c.NEQB) * c.ANCHOBANDA;
   try {
-    bq.rga.assign(tam, 0.0);
-    bq.rgb.assign(tam, 0.0);
+    // Every block is read whole into them before it is used.
+    bloqueParaLeer(bq.rga, tam);
+    bloqueParaLeer(bq.rgb, tam);
   } catch (const std::bad_alloc&) {
     bq.rga.clear();
     bq.rgb.clear();

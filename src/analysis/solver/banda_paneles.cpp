@@ -29,6 +29,9 @@ namespace korvane {
 
 namespace {
 
+// Codiagonals moved together between the block and the window or the panel.
+constexpr int kTira = 8;
+
 // Every 5000th equation and the last one report progress; false stops the work.
 bool avanzaPanel(const Progreso& progreso, int desde, int hasta, int ultima) {
   if (!progreso) return true;
@@ -74,11 +77,20 @@ int factorizaBloquePaneles(double* a, int neqb, int banda, int neq, const int* l
   v.capacidad = kd + 1 + 4 * nb;
   v.w.assign(static_cast<std::size_t>(v.capacidad) * banda, 0.0);
   // Copies block columns cargadas + 1 .. hasta into the window: block row j holds column j.
+  // A transposition: kTira codiagonals at a time, so that each column of the window is written
+  // a whole cache line at once while the codiagonals are read along.
   auto carga = [&](int hasta) {
     const int desde = v.cargadas + 1;
     if (hasta < desde) return;
-    for (int d = 0; d < banda; ++d)
-      for (int j = desde; j <= hasta; ++j) v.columna(j)[d] = entrada(j, d);
+    for (int d0 = 0; d0 < banda; d0 += kTira) {
+      const int ancho = std::min(kTira, banda - d0);
+      const double* origen[kTira];
+      for (int t = 0; t < ancho; ++t) origen[t] = &entrada(1, d0 + t);
+      for (int j = desde; j <= hasta; ++j) {
+        double* destino = v.columna(j) + d0;
+        for (int t = 0; t < ancho; ++t) destino[t] = origen[t][j - 1];
+      }
+    }
     v.cargadas = hasta;
   };
 
@@ -164,11 +176,19 @@ int factorizaBloquePaneles(double* a, int neqb, int banda, int neq, const int* l
       entrada(p + c, 0) = pivotes[c];
       raices[c] = raices[c] != 0.0 ? 1.0 / raices[c] : 0.0;
     }
-    for (int d = 1; d <= kd; ++d) {
-      double* fila = &entrada(p, d);
+    // The transposition back, kTira codiagonals at a time: each column of the panel is read
+    // along a cache line while the codiagonals are written along.
+    for (int d0 = 1; d0 <= kd; d0 += kTira) {
+      const int ancho = std::min(kTira, kd - d0 + 1);
+      double* fila[kTira];
+      for (int t = 0; t < ancho; ++t) fila[t] = &entrada(p, d0 + t);
       for (int c = 0; c < ib; ++c) {
-        const int r = c + d;
-        fila[c] = r < m ? P[r + static_cast<std::size_t>(m) * c] * raices[c] : 0.0;
+        const double* col = P + static_cast<std::size_t>(m) * c;
+        const double raiz = raices[c];
+        for (int t = 0; t < ancho; ++t) {
+          const int r = c + d0 + t;
+          fila[t][c] = r < m ? col[r] * raiz : 0.0;
+        }
       }
     }
     if (!avanzaPanel(progreso, p, ultimaPanel, n)) return kInterrumpido;

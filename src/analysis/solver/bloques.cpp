@@ -32,6 +32,21 @@ void AsignadorBloques<T>::deallocate(T* p, std::size_t n) {
 
 template struct AsignadorBloques<double>;
 
+void bloqueCeros(VectorBloque& v, std::size_t n) {
+  if (v.capacity() >= n || n * sizeof(double) < kBytesGrande) {
+    v.assign(n, 0.0);
+    return;
+  }
+  // A new mapping of the system comes filled with zeros.
+  VectorBloque().swap(v);
+  v.resize(n);
+}
+
+void bloqueParaLeer(VectorBloque& v, std::size_t n) {
+  if (v.capacity() < n) VectorBloque().swap(v);
+  v.resize(n);
+}
+
 BloquesSolver& bloques() {
   static BloquesSolver b;
   return b;

@@ -1,6 +1,9 @@
 // The heap blocks of the band solver, shared by the assembly, the factorisation and the solves.
 #pragma once
+#include <cstddef>
 #include <vector>
+
+#include "analysis/almacen.h"
 
 namespace korvane::analisis {
 
@@ -13,7 +16,7 @@ namespace korvane::analisis {
 // The band blocks are hundreds of megabytes: they take huge pages where the system gives them
 // on request, so that filling one costs a few hundred page faults instead of a hundred thousand.
 template <class T>
-struct AsignadorBloques {
+struct AsignadorBloques : ConstruccionSinValor {
   using value_type = T;
   AsignadorBloques() = default;
   template <class U>
@@ -24,6 +27,12 @@ struct AsignadorBloques {
   bool operator==(const AsignadorBloques<U>&) const { return true; }
 };
 using VectorBloque = std::vector<double, AsignadorBloques<double>>;
+
+// The block v made n values long, all zero: a block on its own fresh mapping is zero already
+// and is not written; a block kept from an earlier analysis is cleared.
+void bloqueCeros(VectorBloque& v, std::size_t n);
+// The block v made n values long for a read that fills it whole: its values are not set.
+void bloqueParaLeer(VectorBloque& v, std::size_t n);
 
 struct BloquesSolver {
   VectorBloque rga, rgb;

@@ -104,8 +104,11 @@ int ENSAM(int unidad, int archivo, int ribl, int informe) {
   };
   for (int k = 1; k <= nbloqs; k += 2) {
     const bool segundo = k < nbloqs;
-    std::fill(bq.rga.begin(), bq.rga.end(), 0.0);
-    if (nbloqs >= 2 && neqb >= 1) std::fill(bq.rgb.begin(), bq.rgb.end(), 0.0);
+    // The first pair comes cleared from the caller.
+    if (k > 1) {
+      std::fill(bq.rga.begin(), bq.rga.end(), 0.0);
+      if (nbloqs >= 2 && neqb >= 1) std::fill(bq.rgb.begin(), bq.rgb.end(), 0.0);
+    }
     // Progress at every 5000th element met; false when the work must stop.
     auto avanza = [&](int e) {
       if (e < 5000 || (e % 5000 != 0 && e != ne)) return true;
@@ -286,8 +289,8 @@ void mEnsamMRE(int& ok, int informe) {
   const bool varios = c.NBLOQS > 1;
   const std::size_t tam = static_cast<std::size_t>(c.NEQB) * c.ANCHOBANDA;
   try {
-    bq.rga.assign(tam, 0.0);
-    bq.rgb.assign(varios ? tam : 1, 0.0);
+    bloqueCeros(bq.rga, tam);
+    bloqueCeros(bq.rgb, varios ? tam : 1);
   } catch (const std::bad_alloc&) {
     bq.rga.clear();
     bq.rgb.clear();
