@@ -117,6 +117,7 @@ constexpr EntradaOrden TablaOrdenes[] = {
     {40334, "Perfiles a escala 1", false},
     {40336, "Valores de cargas", false},
     {40505, "Guardar imagen de la ventana", false},
+    {40506, "Imprimir ventana", false},
     // The result maps of the model view, outside the ranges (the result-map dispatcher).
     {41100, "Mapa de geometría", false},
     {41110, "Mapa de desplazamientos", false},
@@ -270,6 +271,20 @@ void ordenImagen() {
     frame::Aviso("ATENCION", "* ATENCION * En Guardar imagen\n" + imagenes::ultimoError());
 }
 
+// The current window (or the first model pane) printed through the printer's dialog; a
+// cancelled dialog prints nothing and says nothing.
+void ordenImprimir() {
+  kit::Ventana v = kit::ventanaActual();
+  if (!gl::tieneContexto(v) && Mp_Ventanas.iMCount > 0) v = Mp_Ventanas.hModelo[0];
+  if (!gl::tieneContexto(v)) {
+    frame::Aviso("ATENCION", "* ATENCION * En Imprimir ventana\nNo hay ninguna ventana gráfica que imprimir");
+    return;
+  }
+  std::string motivo;
+  if (kit::imprimeVentana(v, motivo) == 2)
+    frame::Aviso("ATENCION", "* ATENCION * En Imprimir ventana\n" + motivo);
+}
+
 }  // namespace
 
 std::string NombreOrden(int numero) {
@@ -326,6 +341,10 @@ void ProcesaMensajesMenu(RegistroMensaje& registro) {
   if (ordenPropia(n)) return;
   if (n == OrdenGuardarImagen) {
     ordenImagen();
+    return;
+  }
+  if (n == OrdenImprimirVentana) {
+    ordenImprimir();
     return;
   }
   if (!(enRangos(n) || n == 1355)) {

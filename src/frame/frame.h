@@ -175,6 +175,8 @@ constexpr int PrimeraOrdenDisposicion = 40611;
 constexpr int NumDisposiciones = 6;
 // File menu: the image of the current window (".bmp", ".pcx", ".jpg", ".png", ".ps", ".eps").
 constexpr int OrdenGuardarImagen = 40505;
+// File menu: the current window printed, one page.
+constexpr int OrdenImprimirVentana = 40506;
 constexpr const char* FiltroImagenes =
     "Imagen PNG (*.png)|*.png|Imagen JPEG (*.jpg)|*.jpg|Mapa de bits (*.bmp)|*.bmp|"
     "Imagen PCX (*.pcx)|*.pcx|PostScript (*.ps)|*.ps|PostScript encapsulado (*.eps)|*.eps|";

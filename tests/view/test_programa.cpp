@@ -67,6 +67,17 @@ TEST_F(Programa, ImageOfAnUnknownKindIsRefusedNamingTheFile) {
   EXPECT_NE(t.find("portico.gif"), std::string::npos) << t;
 }
 
+// Headless there is no printer: the print command says so and the program goes on (the image
+// command after it still writes the pane).
+TEST_F(Programa, PrintCommandHeadlessSaysThereIsNoPrinterAndGoesOn) {
+  ASSERT_EQ(ejecuta("40506\n40505\nportico.png\n"), 0);
+  std::ifstream e(dir / "errores.txt");
+  const std::string t((std::istreambuf_iterator<char>(e)), {});
+  EXPECT_NE(t.find("En Imprimir ventana"), std::string::npos) << t;
+  EXPECT_NE(t.find("no hay impresora"), std::string::npos) << t;
+  EXPECT_EQ(leePNG(dir / "portico.png").ancho, 800);
+}
+
 TEST_F(Programa, TheCornerMarkStandsInTheTopRightCornerOfThePane) {
   ASSERT_EQ(ejecuta("40120\n40206\n40206\n40505\nportico.png\n"), 0);
   const Decodificada p = leePNG(dir / "portico.png");

@@ -1,6 +1,9 @@
 // One drawing routine, two hosts: a scene drawn in an FLTK GL pane on the display and into an
 // off-screen EGL context in the same process gives the same pixels.
 #include <cmath>
+#include <fstream>
+#include <functional>
+#include <sstream>
 
 #include "platform/gl/gl.h"
 #include "platform/images/images.h"
@@ -52,6 +55,15 @@ class Pantalla : public Ventanas {
     kv::PaletaModelo();
     kv::RegistraVista();
   }
+  // A pane has its context once the window system has shown it (half a minute at most, however
+  // loaded the machine).
+  static bool esperaContexto(kit::Ventana v) {
+    for (int i = 0; i < 3000 && !kit::contextoVentana(v); ++i) {
+      mensajes();
+      kit::pausa(0.01);
+    }
+    return kit::contextoVentana(v);
+  }
 };
 
 TEST_F(Pantalla, OneSceneGivesTheSamePixelsOnTheDisplayAndOffScreen) {
@@ -71,13 +83,7 @@ TEST_F(Pantalla, OneSceneGivesTheSamePixelsOnTheDisplayAndOffScreen) {
       escena(w, h);
       if (terminar) gl::terminaCuadro();
     });
-  // The pane has its context once the window system has shown it (half a minute at most, however
-  // loaded the machine).
-  for (int i = 0; i < 3000 && !kit::contextoVentana(enPantalla); ++i) {
-    mensajes();
-    kit::pausa(0.01);
-  }
-  ASSERT_TRUE(kit::contextoVentana(enPantalla));
+  ASSERT_TRUE(esperaContexto(enPantalla));
   ASSERT_TRUE(gl::anfitrionDe(enPantalla)->enPantalla());
   ASSERT_FALSE(gl::anfitrionDe(fuera)->enPantalla());
   gl::Imagen a, b;
@@ -163,6 +169,72 @@ TEST_F(Ventanas, PointingAtANodeShowsItAndAClickSelectsIt) {
   atiende();
   EXPECT_EQ(kv::NudosSeleccionados(), std::vector<int>{3});
   kv::CierreKorvane();
+}
+
+// The print command of a pane on the display: the printer's dialog shows; the user cancels it
+// (nothing printed, no message), or prints into a PostScript file: one page holding the pane's
+// picture at its size, centred across the printable width.
+TEST_F(Pantalla, PrintingAPaneGoesThroughThePrinterDialog) {
+  const kit::Ventana v = kit::abreVentana("Escena", 500, 500, 4500, 4500);
+  int w = 0, h = 0;
+  kit::tamanoVentana(v, w, h);
+  gl::fijaDibujo(v, [w, h](bool terminar) {
+    escena(w, h);
+    if (terminar) gl::terminaCuadro();
+  });
+  ASSERT_TRUE(esperaContexto(v));
+  ASSERT_TRUE(gl::anfitrionDe(v)->enPantalla());
+  usuario::selectorDelToolkit();
+  const fs::path ps = dir / "pagina.ps";
+  for (const bool imprime : {false, true}) {
+    SCOPED_TRACE(imprime ? "printed into a file" : "cancelled");
+    std::vector<std::string> vistas;
+    // What the user does at each window: the dialog is answered, then the file chooser that
+    // printing into a file opens. The next step waits before the button, whose callback returns
+    // only once the window it opens is closed.
+    std::function<void()> actua = [&] {
+      vistas.push_back(usuario::modalMostrada());
+      const std::string esta = vistas.back();
+      if (vistas.size() == 1 && imprime) {
+        usuario::cuando([esta] { return hayModal() && usuario::modalMostrada() != esta; }, actua);
+        usuario::pulsaEnModal("Imprimir");
+      } else if (vistas.size() == 1) {
+        usuario::pulsaEnModal("Cancelar");
+      } else {
+        usuario::escribeEnModal(ps.string());
+        usuario::pulsaEnModal("OK");
+      }
+    };
+    usuario::cuando(hayModal, actua);
+    std::string motivo;
+    const int r = kit::imprimeVentana(v, motivo);
+    ASSERT_FALSE(vistas.empty());
+    EXPECT_EQ(vistas[0], "Imprimir");
+    if (!imprime) {
+      EXPECT_EQ(r, 1) << motivo;
+      EXPECT_FALSE(fs::exists(ps));
+      continue;
+    }
+    ASSERT_EQ(r, 0) << motivo;
+    ASSERT_EQ(vistas.size(), 2u);
+    EXPECT_EQ(vistas[1], "Imprimir en un archivo PostScript");
+    std::ifstream f(ps, std::ios::binary);
+    const std::string t((std::istreambuf_iterator<char>(f)), {});
+    EXPECT_EQ(t.rfind("%!PS", 0), 0u);
+    EXPECT_NE(t.find("%%Pages: 1"), std::string::npos);
+    // The picture at its size (it fits the page: never enlarged), placed at x = (width of the
+    // printable area - w) / 2.
+    const std::string tam = std::to_string(w) + " -" + std::to_string(h) + " " + std::to_string(w) + " " +
+                            std::to_string(h);
+    const auto en = t.find(tam);
+    ASSERT_NE(en, std::string::npos) << tam;
+    const auto linea = t.rfind('\n', en);
+    std::istringstream campos(t.substr(linea + 1, en - linea - 1));
+    int x = -1, y = -1;
+    campos >> x >> y;
+    EXPECT_GT(x, 0);
+    EXPECT_EQ(y, h);
+  }
 }
 
 }  // namespace

@@ -341,6 +341,10 @@ std::string comandoDeEditor(Ventana v);
 // Headless: the picture of the window's off-screen context; the name is also recorded.
 int guardaImagen(Ventana v, std::string_view archivo);
 const std::vector<std::string>& imagenesGuardadas();
+// Prints the window's picture through the printer's dialog of the window backend, on one page:
+// 0 printed, 1 cancelled by the user, 2 not printed (the reason in motivo). Headless there is
+// no printer: 2.
+int imprimeVentana(Ventana v, std::string& motivo);
 
 // ---- Folders and files (the real file system in every backend) -----------------------------
 

@@ -49,6 +49,9 @@ class MotorVentanas {
   virtual bool eligeCarpeta(std::string_view titulo, std::string& carpeta) = 0;
   virtual bool eligeColor(int& rojo, int& verde, int& azul) = 0;
   virtual bool ayuda(const std::string& archivo) = 0;
+  // The picture (ancho x alto RGB pixels, top row first) through the printer's dialog: 0
+  // printed, 1 cancelled, 2 failed (motivo).
+  virtual int imprime(int ancho, int alto, const unsigned char* rgb, std::string& motivo) = 0;
 
   // status bar, cursor, menus, tool buttons
   virtual void barraFormateada() = 0;

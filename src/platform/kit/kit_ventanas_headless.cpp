@@ -419,6 +419,24 @@ int guardaImagen(Ventana v, std::string_view archivo) {
 
 const std::vector<std::string>& imagenesGuardadas() { return estado().imagenes; }
 
+int imprimeVentana(Ventana v, std::string& motivo) {
+  auto* m = motor();
+  if (!m) {
+    motivo = "Sin ventanas en pantalla no hay impresora; la imagen puede guardarse en un archivo";
+    return 2;
+  }
+  gl::Imagen im;
+  if (!existeVentana(v)) {
+    motivo = "La ventana no existe";
+    return 2;
+  }
+  if (!gl::imagenVentana(v, im)) {
+    motivo = "La ventana no tiene imagen que imprimir (" + gl::ultimoError() + ")";
+    return 2;
+  }
+  return m->imprime(im.ancho, im.alto, im.rgb.data(), motivo);
+}
+
 bool bandaElastica(Ventana v, bool elipse, int x0, int y0, int& x1, int& y1) {
   auto& e = estado();
   if (!e.bandas.empty()) {

@@ -10,6 +10,7 @@
 #include <FL/Fl_Input.H>
 #include <FL/Fl_Menu_Bar.H>
 #include <FL/Fl_Menu_Item.H>
+#include <FL/Fl_Paged_Device.H>
 #include <FL/Fl_Text_Buffer.H>
 #include <FL/Fl_Text_Editor.H>
 
@@ -186,6 +187,13 @@ bool archivoFltk(std::string_view titulo, std::string_view filtro, std::string_v
 bool carpetaFltk(std::string_view titulo, std::string& carpeta);
 bool colorFltk(int& rojo, int& verde, int& azul);
 bool ayudaFltk(const std::string& archivo);
+
+// Printing (impresion_fltk.cpp): the picture of ancho x alto RGB pixels through the printer's
+// dialog, one page; 0 printed, 1 cancelled, 2 failed (motivo). dibujaPaginaImagen puts the
+// picture on a page of any paged device (the printer, a PostScript file), centred across it
+// and fitted to it.
+int imprimeFltk(int ancho, int alto, const unsigned char* rgb, std::string& motivo);
+void dibujaPaginaImagen(Fl_Paged_Device& pagina, int ancho, int alto, const unsigned char* rgb);
 
 // Dialogs from the templates (dialogos_fltk.cpp).
 int esperaBotonFltk(int dialogo, int porDefecto);

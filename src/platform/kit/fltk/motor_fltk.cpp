@@ -338,6 +338,9 @@ class MotorFltk final : public MotorVentanas {
     return colorFltk(rojo, verde, azul);
   }
   bool ayuda(const std::string& archivo) override { return ayudaFltk(archivo); }
+  int imprime(int ancho, int alto, const unsigned char* rgb, std::string& motivo) override {
+    return imprimeFltk(ancho, alto, rgb, motivo);
+  }
 
   void barraFormateada() override { construyeBarra(); }
   void barraCambiada(int campo) override {

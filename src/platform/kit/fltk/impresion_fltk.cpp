@@ -1,0 +1,82 @@
+// Printing of a window's picture through the toolkit's printer: its dialog chooses the printer
+// (or a PostScript file) and the picture goes on one page, fitted to the printable area.
+#include <FL/Fl_PostScript.H>
+#include <FL/Fl_Printer.H>
+#include <FL/fl_draw.H>
+
+#include <algorithm>
+#include <array>
+
+#include "platform/kit/fltk/fltk_interno.h"
+
+namespace korvane::kit::fltk {
+
+namespace {
+
+// The texts of the toolkit's printer dialog in the program's language (the toolkit takes them
+// in UTF-8 and keeps the pointers).
+void textosImpresora() {
+  static std::array<std::string, 20> t;
+  if (!t[0].empty()) return;
+  const char* propios[19] = {"Imprimir",      "Impresora:",        "Páginas",
+                             "Copias",        "Todas",             "Páginas",
+                             "Desde:",        "Hasta:",            "Propiedades...",
+                             "Copias:",       "Imprimir",          "Cancelar",
+                             "Imprimir en archivo",                "Propiedades de la impresora",
+                             "Tamaño del papel:",                  "Modo de salida:",
+                             "Usar",          "Guardar",           "Cancelar"};
+  for (int i = 0; i < 19; ++i) t[i] = aUtf8(propios[i]);
+  const char** destinos[19] = {
+      &Fl_Printer::dialog_title,         &Fl_Printer::dialog_printer,
+      &Fl_Printer::dialog_range,         &Fl_Printer::dialog_copies,
+      &Fl_Printer::dialog_all,           &Fl_Printer::dialog_pages,
+      &Fl_Printer::dialog_from,          &Fl_Printer::dialog_to,
+      &Fl_Printer::dialog_properties,    &Fl_Printer::dialog_copyNo,
+      &Fl_Printer::dialog_print_button,  &Fl_Printer::dialog_cancel_button,
+      &Fl_Printer::dialog_print_to_file, &Fl_Printer::property_title,
+      &Fl_Printer::property_pagesize,    &Fl_Printer::property_mode,
+      &Fl_Printer::property_use,         &Fl_Printer::property_save,
+      &Fl_Printer::property_cancel};
+  for (int i = 0; i < 19; ++i) *destinos[i] = t[i].c_str();
+  t[19] = aUtf8("Imprimir en un archivo PostScript");
+  Fl_PostScript_File_Device::file_chooser_title = t[19].c_str();
+}
+
+}  // namespace
+
+void dibujaPaginaImagen(Fl_Paged_Device& pagina, int ancho, int alto,
+                        const unsigned char* rgb) {
+  int w = 0, h = 0;
+  pagina.printable_rect(&w, &h);
+  // Never enlarged: a pixel takes at most a point of the page.
+  const float escala = std::min({1.0f, static_cast<float>(w) / static_cast<float>(ancho),
+                                 static_cast<float>(h) / static_cast<float>(alto)});
+  pagina.scale(escala, escala);
+  const int x = std::max(0, static_cast<int>((static_cast<float>(w) / escala - ancho) / 2));
+  fl_draw_image(rgb, x, 0, ancho, alto, 3);
+}
+
+int imprimeFltk(int ancho, int alto, const unsigned char* rgb, std::string& motivo) {
+  if (ancho < 1 || alto < 1) {
+    motivo = "La ventana no tiene imagen que imprimir";
+    return 2;
+  }
+  textosImpresora();
+  Fl_Printer impresora;
+  // The dialog's cancel, and a printer that cannot be reached, end the job here.
+  if (impresora.start_job(1) != 0) {
+    motivo = "Impresión cancelada";
+    return 1;
+  }
+  if (impresora.start_page() != 0) {
+    impresora.end_job();
+    motivo = "La impresora no admite la página";
+    return 2;
+  }
+  dibujaPaginaImagen(impresora, ancho, alto, rgb);
+  impresora.end_page();
+  impresora.end_job();
+  return 0;
+}
+
+}  // namespace korvane::kit::fltk
