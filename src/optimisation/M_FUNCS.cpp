@@ -47,6 +47,9 @@ void M_FUNCS(int modo) {
   bool lasce = false;
   if (diseno::leeL("LASCE", lasce) && lasce && !diseno::escL("LTOR", true)) return falla();
   BanderasOptimizacion& f = banderasOptimizacion;
+  // The set-up made the solver vectors of the store; a store without them (a problem loaded since,
+  // by a road that did not start the drivers' state again) needs the set-up again.
+  if (f.preparado && !optim::existe("F")) f = BanderasOptimizacion{};
   if (f.preparado && modo == 0) {
     ordenes({"FOBJ", "REST", "BORR"});
     if (EstadoProceso != 0) return;

@@ -1,7 +1,9 @@
 // Material values as design quantities: the block of material links read and listed, their
 // refusals, and the values written into the model's material table at every mapping.
 #include <cmath>
+#include <utility>
 
+#include "info/resultados.h"
 #include "optimisation/entorno_optim.h"
 
 namespace korvane::prueba {
@@ -56,6 +58,33 @@ TEST_F(Materiales, EveryMappingWritesTheLinkedModulusIntoTheMaterialTable) {
   intOA();
   ASSERT_EQ(EstadoProceso, 0) << errores();
   EXPECT_DOUBLE_EQ(moduloE(), 2.0e7);
+}
+
+// The bracket under its displacement limit (its block after the stresses) with E linked, loaded twice
+// in one run of the drivers: each plain evaluation makes its own set-up on the new store (the
+// second had found the first's set-up done and no solver vectors: "No existe F"), and doubling E
+// halves every displacement (u3 = (-0.53333, -2.1) in at E 1e7, A 1 in2: u3x = N13
+// L13 / (E A) with N13 = -P a / h, u3y = (N13^2 L13 + N23^2 L23) / (P E A)).
+TEST_F(Materiales, DoublingTheLinkedModulusHalvesEveryDisplacement) {
+  auto desplazamientos = [this](const char* modulo) {
+    nuevaCarga();
+    std::string t = mensula(enlaceE(), modulo);
+    t += ">RESTRICCIONES DE DESPLAZAMIENTO\nESTADOS 1\n 3  2  1.0  1.0\nFIN\n";
+    EXPECT_EQ(carga(t), 0) << avisos() << errores();
+    int estado = 0;
+    MP_OPTIM("EVAL_FUNC", estado);
+    EXPECT_EQ(estado, 0) << errores();
+    int n[1] = {0};
+    double u[6] = {};
+    EXPECT_EQ(inf_desp(3, 1, "DESN", n, u), 0);
+    return std::pair{u[0], u[1]};
+  };
+  const auto [x1, y1] = desplazamientos("1.0E7");
+  EXPECT_NEAR(x1, -(4.0e4 / 3.0) * 400.0 / 1.0e7, 1e-9);
+  EXPECT_NEAR(y1, -2.1, 1e-9);
+  const auto [x2, y2] = desplazamientos("2.0E7");
+  EXPECT_NEAR(x2, x1 / 2, 1e-9);
+  EXPECT_NEAR(y2, y1 / 2, 1e-9);
 }
 
 TEST_F(Materiales, TheEvaluationOfTheLinks) {
