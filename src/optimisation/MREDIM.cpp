@@ -254,7 +254,7 @@ void MREDIM(int primera, int cada, int ultima) {
     if (EstadoProceso != 0) return fin();
   }
   if (cada != 0) ventanas();
-  bool primeraPasada = true;
+  bool primeraPasada = true;  // no pass kept yet
   std::vector<double> anterior;
   for (int pasada = 1; pasada <= kPasadasMaximas; ++pasada) {
     ++NITOPT;
@@ -288,7 +288,8 @@ void MREDIM(int primera, int cada, int ultima) {
     if (EstadoProceso != 0) return vuelveAlMejor();
     if (violada) {
       if (cada != 0) ventanas();
-      primeraPasada = false;
+      // A violated pass is not kept: the first pass that holds is kept whatever it weighs (the
+      // best weight so far may be that of a design that did not hold, or none).
       // The same design as the pass before: the forces did not move and no further pass can
       // change it.
       std::vector<double> ahora;

@@ -40,6 +40,7 @@ void RegistraOptimizacion() {
   m.mp_EscalV = [] { mp_EscalV(); };
   m.M_ESCD = [](int p, int& e) { M_ESCD(p, e); };
   m.MREDIM = [](int a, int b, int c) { MREDIM(a, b, c); };
+  m.MOPT_SR = [] { MOPT_SR(); };
   m.MP_OPTIM_APRO = [] { MP_OPTIM_APRO(); };
   m.ASMEAP = [](int primera) { ASMEAP(primera); };
   m.MP_OPTIM_DIRE = [] { MP_OPTIM_DIRE(); };

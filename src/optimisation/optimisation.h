@@ -303,6 +303,10 @@ void M_ESCD(int primera, int& estado);
 void mp_EscalV();
 // Resizing on catalogue profiles; the start (modo 1) and growth (0) steps.
 void MREDIM(int primera, int cada, int ultima);
+// The response surface: the variable after the property variables set at its lower bound, its
+// start and its upper bound, each design resized, then moved to the vertex of the parabola through
+// the three weights, at most four times; the method ends on the best design it resized.
+void MOPT_SR();
 void MPROPS_V(int& cambia, int modo);
 
 // The oscillation histories kept between the checks of a run.

@@ -279,6 +279,112 @@ TEST_F(Redimensionado, AGrowthPastTheUpperBoundFailsAndKeepsTheBestDesign) {
   EstadoProceso = 0;
 }
 
+// The response surface on the bracket with the height h of node 2 as variable 3, the areas resized
+// on the test catalogue at every h: A13 = P a / (s h) and A23 = P L23 / (s h) rounded up to the
+// next tenth, W(h) = rho (A13 a + A23 L23) (a 400 in, P 10 kip, s 25 ksi, rho 0.1 lb/in3).
+class SuperficieRespuesta : public Redimensionado {
+ protected:
+  void SetUp() override {
+    Redimensionado::SetUp();
+    enganchesMetodos.MOPT_SR = [] { MOPT_SR(); };
+  }
+  static std::string mensulaAltura(const std::string& altura) {
+    std::string t = mensulaCatalogo();
+    const std::string vars = " 1 - 2  AREA  0.1  1.0  100.0  ACTIVA  CONT\n";
+    t = cambia(t, vars, vars + " 3 - 3  ALTU  " + altura + "  ACTIVA  CONT\n");
+    return cambia(t, ">FUNCION OBJETIVO",
+                  ">COORDENADAS DE DISENO\n 1  0.0  1\n 1.0  1  3  1.0\nCOORDENADAS DIRECTAS\n 2  Y  1\nFIN\n"
+                  ">FUNCION OBJETIVO");
+  }
+  static double arriba(double a) { return std::ceil(a * 10.0 - 1e-9) / 10.0; }
+  static double W(double h) {
+    const double L = std::hypot(400.0, h);
+    return 0.1 * (arriba(1e4 * 400.0 / (2.5e4 * h)) * 400.0 + arriba(1e4 * L / (2.5e4 * h)) * L);
+  }
+  // The vertex of the parabola through three points.
+  static double vertice(double x1, double x2, double x3, double f1, double f2, double f3) {
+    const double det = (x1 - x2) * (x2 - x3) * (x1 - x3);
+    const double P = (x2 * f1 + x1 * f3 + x3 * f2 - x3 * f1 - x1 * f2 - x2 * f3) / det;
+    const double Q = (x1 * x1 * f2 + x2 * x2 * f3 + x3 * x3 * f1 - x1 * x1 * f3 - x2 * x2 * f1 - x3 * x3 * f2) / det;
+    return -Q / (2 * P);
+  }
+  // The value after "clave" in the listing line of iteration `iter` that holds it.
+  double valor(int iter, const std::string& clave) {
+    const std::string t = rst();
+    const std::string linea = " Iter= " + std::to_string(iter) + " ";
+    for (std::size_t p = t.find(linea); p != std::string::npos; p = t.find(linea, p + 1)) {
+      const std::size_t fin = t.find('\n', p), k = t.find(clave, p);
+      if (k != std::string::npos && k < fin) return std::stod(t.substr(k + clave.size()));
+    }
+    ADD_FAILURE() << clave << " de la iteracion " << iter << "\n" << t;
+    return 0;
+  }
+};
+
+TEST_F(SuperficieRespuesta, ParabolasThroughResizedDesignsEndOnTheBestOne) {
+  ASSERT_EQ(carga(mensulaAltura("100.0  300.0  1000.0")), 0) << avisos() << errores();
+  ASSERT_EQ(corre("SUPE_RESP"), 0) << errores() << avisos();
+  // The three starting weights: 134.09, 59.00 and 61.85 lb; the first vertex 645.17 in.
+  EXPECT_NEAR(W(100), 134.09, 0.005);
+  EXPECT_NEAR(valor(1, " fmin= "), W(100), 1e-5);
+  EXPECT_NEAR(valor(1, " fint= "), W(300), 1e-5);
+  EXPECT_NEAR(valor(1, " fmax= "), W(1000), 1e-5);
+  EXPECT_NEAR(valor(1, " xoptc= "), vertice(100, 300, 1000, W(100), W(300), W(1000)), 1e-3);
+  EXPECT_NEAR(valor(1, " xoptc= "), 645.17, 0.005);
+  // The bracket moves to the vertex each time: 645.17, 626.13, 534.94, 512.79; four iterations.
+  double xmin = 100, xint = 300, xmax = 1000, mejor = 300;
+  for (int i = 1; i <= 4; ++i) {
+    const double x = vertice(xmin, xint, xmax, W(xmin), W(xint), W(xmax));
+    EXPECT_NEAR(valor(i, " xopt= "), x, 1e-3 * x) << i;
+    if (W(x) < W(mejor)) mejor = x;
+    (x < xint ? xmax : xmin) = xint;
+    xint = x;
+  }
+  EXPECT_FALSE(contiene(rst(), " Iter= 5 "));
+  EXPECT_TRUE(contiene(rst(), " Fin optimizacion con superficies de respuesta\n"));
+  // The last point (512.79 in, 55.02 lb) is heavier than the third (534.94 in, 45.40 lb): the
+  // method ends on the third, its areas 0.3 and 0.5 in2.
+  EXPECT_NEAR(mejor, 534.943, 1e-3);
+  const std::vector<double> v = dD("VDIS");
+  ASSERT_EQ(v.size(), 3u);
+  EXPECT_NEAR(v[2], mejor, 1e-3);
+  EXPECT_NEAR(v[0], 0.3, 1e-9);
+  EXPECT_NEAR(v[1], 0.5, 1e-9);
+  EXPECT_NEAR(peso(), W(mejor), 1e-4);
+}
+
+TEST_F(SuperficieRespuesta, AVertexPastABoundGoesToItAndEnds) {
+  // Through h 200, 300, 400 the vertex is 566.18 in: the bound 400 is resized and the search ends.
+  ASSERT_EQ(carga(mensulaAltura("200.0  300.0  400.0")), 0) << errores();
+  ASSERT_EQ(corre("SUPE_RESP"), 0) << errores();
+  EXPECT_NEAR(valor(1, " xoptc= "), vertice(200, 300, 400, W(200), W(300), W(400)), 1e-3);
+  EXPECT_NEAR(valor(1, " xopt= "), 400.0, 1e-9);
+  EXPECT_FALSE(contiene(rst(), " Iter= 2 "));
+  EXPECT_NEAR(dD("VDIS")[2], 400.0, 1e-9);
+  EXPECT_NEAR(peso(), W(400), 1e-4);
+}
+
+TEST_F(SuperficieRespuesta, WithoutAMinimumOrAVariableToSearch) {
+  // Through h 400, 500, 550 (49.94, 54.42, 46.00 lb) the parabola opens downwards: no vertex is
+  // tried and the best point stands.
+  ASSERT_EQ(carga(mensulaAltura("400.0  500.0  550.0")), 0) << errores();
+  ASSERT_EQ(corre("SUPE_RESP"), 0) << errores();
+  EXPECT_TRUE(contiene(rst(), " sin minimo")) << rst();
+  EXPECT_NEAR(dD("VDIS")[2], 550.0, 1e-9);
+  EXPECT_NEAR(peso(), W(550), 1e-4);
+  // The start on a bound: two points coincide.
+  nuevaCarga();
+  ASSERT_EQ(carga(mensulaAltura("300.0  300.0  1000.0")), 0) << errores();
+  ASSERT_EQ(corre("SUPE_RESP"), 0) << errores();
+  EXPECT_TRUE(contiene(errores(), " Puntos coincidentes")) << errores();
+  // No variable after the property variables.
+  nuevaCarga();
+  ASSERT_EQ(carga(mensulaCatalogo()), 0) << errores();
+  EXPECT_EQ(corre("SUPE_RESP"), 1);
+  EXPECT_TRUE(contiene(errores(), " No hay variable de diseño 3")) << errores();
+  EstadoProceso = 0;
+}
+
 TEST(Oscilaciones, TheDetectionTable) {
   HistoriaOscilacion h;
   h.limite = 4;
