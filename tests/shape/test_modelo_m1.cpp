@@ -7,6 +7,9 @@
 #include <string>
 
 #include "analysis/analysis.h"
+#include "frame/frame_interno.h"
+#include "optimisation/optimisation.h"
+#include "rt/carpeta.h"
 #include "optdata/diseno_prueba.h"
 #include "shape/malla.h"
 #include "shape/shape.h"
@@ -30,7 +33,10 @@ class ModeloM1 : public ConDiseno {
 };
 
 TEST_F(ModeloM1, TheFirstUpdateFindsTheAnalysisMeshAndMovesIt) {
+  // The load maps the start design: its coordinate variables make the mapping update the shape
+  // model, the first update of the model.
   ASSERT_EQ(cargaDiseno(bytesDe(kFixture)), 0) << avisos();
+  EXPECT_TRUE(ModeloFormaConstruido());
   parDiseno();
   ActModeloForma();
   ASSERT_EQ(EstadoProceso, 0) << errores();
@@ -70,13 +76,35 @@ TEST_F(ModeloM1, AnAnalysisMeshOtherThanTheModelsIsRefused) {
                 std::to_string(e) + " " + std::to_string(b) + " " + std::to_string(c) + " " + std::to_string(a) +
                     " " + std::to_string(b) + " " + std::to_string(m) + " " + std::to_string(g));
   (void)d;
-  ASSERT_EQ(cargaDiseno(datos), 0) << avisos();
-  parDiseno();
-  ActModeloForma();
+  // The first update, at the load's mapping, refuses it: the load stops.
+  EXPECT_NE(cargaDiseno(datos), 0);
   EXPECT_EQ(EstadoProceso, 1);
   const std::string err = errores();
   EXPECT_NE(err.find("La malla generada no coincide con la del modelo de análisis"), std::string::npos) << err;
   EXPECT_NE(err.find("elemento 1: nudos generados"), std::string::npos) << err;
+}
+
+TEST_F(ModeloM1, ThePlainEvaluationOfTheDriversUpdatesTheShapeAndAnalyses) {
+  // The frame's order arrays first, as a load makes them.
+  ASSERT_EQ(frame::PasoPropio("OpcionesOptimizacion", ""), 0);
+  ASSERT_EQ(cargaDiseno(bytesDe(kFixture)), 0) << avisos();
+  int estado = 0;
+  MP_OPTIM("EVAL_FUNC", estado);
+  ASSERT_EQ(estado, 0) << errores();
+  EXPECT_EQ(malla::comunMalla.NNOD, 175);
+  EXPECT_EQ(malla::comunMalla.NELE, 288);
+}
+
+// The program run headless on the file: loaded (the shape update of its start design) and analysed.
+TEST(ModeloM1Programa, LoadedAndAnalysedHeadless) {
+  CarpetaTemporal dir;
+  escribeBytes(dir.archivo("m1.kvz"), bytesDe(kFixture));
+  ASSERT_EQ(ejecutaKorvane(dir, "m1.kvz", "40120\n40124\n"), 0);
+  const std::string gen = utf8ACp1252(bytesDe(dir.archivo("fichgen.rst")));
+  EXPECT_EQ(gen.find(" TITULO \"   Modelo"), 0u) << gen.substr(0, 200);
+  const std::string rst = utf8ACp1252(bytesDe(dir.archivo("m1.rst")));
+  EXPECT_NE(rst.find(" Número de nudos . . . . . . . . . . . . . . .   175\n"), std::string::npos) << rst.substr(0, 600);
+  EXPECT_EQ(bytesDe(dir.archivo("m1.err")).find("ERROR"), std::string::npos) << bytesDe(dir.archivo("m1.err"));
 }
 
 }  // namespace
