@@ -306,5 +306,29 @@ TEST_F(Perfiles, RoundTrussBarStopsShortOfItsNodesAndNarrows) {
   EXPECT_NEAR(menor(d.puntos, &P3::x), 0.0, 1e-3);
 }
 
+// A plane element handed over as a member draws nothing and is no failure.
+TEST_F(ConCapas, APlaneElementPassedAsAMemberDrawsNothing) {
+  carga(ejemplo("placa.kvz"));
+  ASSERT_EQ(gl::WglSelect(1, Mp_Ventanas.hModelo[0], 2), 0);
+  EstadoInterfaz.modeloSolido = 1;
+  EstadoInterfaz.modeloLineas = 0;
+  const unsigned lista = gl::GenLists(1);
+  const float p1[3] = {0, 0, 0}, p2[3] = {1, 0, 0};
+  const int colores[2] = {AZUL_M, AZUL_M};
+  const float valores[2] = {0, 0};
+  int bandera = 1;
+  EstadoProceso = 0;
+  const Capa c = compila(
+      [&] {
+        gl::NewList(lista, gl::COMPILE);
+        RepElems3D(1, p1, p2, 1, 1.0f, colores, valores, bandera);
+        gl::EndList();
+      },
+      lista);
+  EXPECT_EQ(bandera, 0);
+  EXPECT_EQ(EstadoProceso, 0);
+  EXPECT_EQ(c.primitivas, 0);
+}
+
 }  // namespace
 }  // namespace korvane::prueba
