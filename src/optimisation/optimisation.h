@@ -253,6 +253,11 @@ void MDERAR();
 // The method of ODER word 3 "AUTO": the adjoint one when it takes fewer solves (nact against
 // nhca x nvdis; a tie goes to the direct method).
 bool AdjuntoMasBarato(int nvdis, int nhca, int nact);
+// The sensitivities of the optimum (OSOP word 2 "DFF " or "DFC "): refused for a problem that
+// takes no parameter (every problem of the program so far). The step of a parameter q:
+// EPSO, or sqrt(ACC) forward and ACC^(1/3) central, times max(1, |q|).
+void MP_ESOP();
+double PasoSensibilidadOptimo(bool central, double epso, double acc, double q);
 // The derivative check: analytic against forward-difference derivatives, in percent, on the
 // results listing (DFOB and DRES end as the user's kind gives them).
 void MP_COMPDER();
