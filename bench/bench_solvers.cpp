@@ -4,6 +4,7 @@
 #include <benchmark/benchmark.h>
 #include <nlopt.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <functional>
@@ -378,14 +379,16 @@ void GrandePMRCAD(benchmark::State& state) {
 BENCHMARK(GrandePMRCAD)->Arg(100)->Arg(300)->Arg(1000)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 // A separable test problem of n variables and m constraints for the dual: min sum c_j x_j with
-// sum_j a_ij / x_j <= 1 (g_i = 1 - sum a_ij/x_j), at x0 = 1.
+// sum_j a_ij / x_j <= 1 (g_i = 1 - sum a_ij/x_j), at x0 = 1; sum_j a_ij is about `escala`.
 struct DualPrueba {
   int n, m;
   std::vector<double> vopt, xo, df, g, dg, mul, dlg, xumi, xuma, xami, xama, xo1, xo2, lmm, umm, pf, qf, pg, qg,
       rg, auxp, auxq, w1, w2;
   double f = 0, lg = 0, rf = 0;
   DatosDuales d;
-  DualPrueba(int n_, int m_) : n(n_), m(m_) {
+  // `distintas`: the constraints differ (heavy-tailed coefficients, sums spread over [0.4, 1] of
+  // the scale), so that a few of them are active at the optimum, as the stresses of a structure.
+  DualPrueba(int n_, int m_, double escala = 4, bool distintas = false) : n(n_), m(m_) {
     vopt.assign(n, 0); xo.assign(n, 1); df.assign(n, 0); g.assign(m, 0); dg.assign(static_cast<std::size_t>(m) * n, 0);
     mul.assign(m, 1); dlg.assign(m, 0); xumi.assign(n, 0.01); xuma.assign(n, 100); xami = xumi; xama = xuma;
     for (auto* v : {&xo1, &xo2, &lmm, &umm, &auxp, &auxq, &w1, &w2, &pf, &qf}) v->assign(n, 0);
@@ -399,12 +402,13 @@ struct DualPrueba {
     for (int i = 0; i < m; ++i) {
       double suma = 0;
       for (int j = 0; j < n; ++j) {
-        const double a = (0.5 + azar()) / n;
+        const double r = azar(), a = distintas ? (0.02 + r * r * r * r) / n : (0.5 + azar()) / n;
         dg[i + static_cast<std::size_t>(j) * m] = a;  // d(-a/x)/dx at x0 = 1
         suma += a;
       }
-      g[i] = 1 - suma * 4;  // the constraint scaled so that x0 violates it
-      for (int j = 0; j < n; ++j) dg[i + static_cast<std::size_t>(j) * m] *= 4;
+      const double e = distintas ? escala * (0.4 + 0.6 * azar()) / suma : escala;
+      g[i] = 1 - suma * e;  // the constraint scaled so that x0 violates it
+      for (int j = 0; j < n; ++j) dg[i + static_cast<std::size_t>(j) * m] *= e;
     }
     d.N = n; d.M = m; d.LDG = m; d.NITSUB = 1; d.APRO = "MMA "; d.LIMOV = "SI  "; d.mma = true;
     d.TMM = 0.25; d.STMM = 0.75; d.RLMM = 0.75;
@@ -480,5 +484,69 @@ void DualMaximizado(benchmark::State& state) {
   state.counters["max_violacion"] = viol;
 }
 BENCHMARK(DualMaximizado)->Unit(benchmark::kMillisecond);
+
+// A moving-asymptote subproblem of 1,000 variables and m constraints solved by its dual: PMRCAD
+// on m multipliers with mu >= 0 as its m constraints, from mu = 1, as the dual driver's first
+// solve does (ACC 1e-6), with at most the second argument of evaluations (MAXFUN). The
+// constraints sum to 0.8 .. 2 at x0 = 1, so the box of the first cycle, [0.325, 3.7], holds
+// feasible designs. Counters: the solver's end code, the evaluations and their own time, the time
+// per solver step, the multipliers left above zero, the largest approximate violation.
+void DualMMAGrande(benchmark::State& state) {
+  const int n = 1000, m = static_cast<int>(state.range(0)), ia = m + 1, maxfun = static_cast<int>(state.range(1));
+  double total = 0;
+  int info = 0, evaluaciones = 0, activos = 0;
+  double viol = 0, evaluacion = 0;
+  DualPrueba p(n, m, 2, true);
+  ASIMMA(p.d);
+  std::vector<double> mu(m), g(m), c(m), cn(static_cast<std::size_t>(ia) * m), w(LongitudWPMRCAD(m, m));
+  std::vector<int> iw(m + 1);
+  for (auto _ : state) {
+    std::fill(mu.begin(), mu.end(), 1.0);
+    std::fill(cn.begin(), cn.end(), 0.0);
+    for (int i = 0; i < m; ++i) cn[i + static_cast<std::size_t>(i) * ia] = 1;
+    double f = 0;
+    evaluaciones = 0;
+    auto evalua = [&]() {
+      const auto t0 = std::chrono::steady_clock::now();
+      p.mul = mu;
+      p.d.MUL = p.mul.data();
+      DUAMMA(p.d, false);
+      evaluacion += std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+      ++evaluaciones;
+      f = -p.lg;
+      for (int i = 0; i < m; ++i) {
+        g[i] = -p.dlg[i];
+        c[i] = mu[i];
+      }
+    };
+    evaluacion = 0;
+    const auto t0 = std::chrono::steady_clock::now();
+    evalua();
+    info = -5;
+    for (int k = 0; k < 100000; ++k) {
+      PMRCAD(m, m, 0, mu.data(), f, g.data(), c.data(), cn.data(), ia, maxfun, 1e-6, -1, info, w.data(),
+             static_cast<int>(w.size()), iw.data(), m + 1);
+      if (info != 0) break;
+      evalua();
+    }
+    total = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+    viol = 0;
+    activos = 0;
+    for (int i = 0; i < m; ++i) {
+      viol = std::max(viol, p.dlg[i]);
+      if (mu[i] > 1e-12) ++activos;
+    }
+  }
+  state.counters["info"] = info;
+  state.counters["evaluaciones"] = evaluaciones;
+  state.counters["ms_evaluaciones"] = 1e3 * evaluacion;
+  state.counters["ms_por_paso"] = 1e3 * (total - evaluacion) / std::max(1, evaluaciones);
+  state.counters["activos"] = activos;
+  state.counters["max_violacion"] = viol;
+}
+// 200 constraints to the end (or 2,000 evaluations); 2,000 constraints for the cost of its first
+// two steps only: a step of the dense solver on 2,000 multipliers, each a constraint of its own,
+// takes tens of seconds.
+BENCHMARK(DualMMAGrande)->Args({200, 2000})->Args({2000, 2})->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace

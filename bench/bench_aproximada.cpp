@@ -1,0 +1,84 @@
+// The sequential approximate optimisation of the ten-bar truss of the examples (stresses of
+// 25 ksi and displacements of 2 in, forward differences), counted in cycles and analyses: the
+// hybrid approximation solved in the primal (DIAP, PMSQ) and through its dual (DUAP, PMRC),
+// without move limits and with the default ones.
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "analysis/analysis.h"
+#include "checks/checks.h"
+#include "memory/memory.h"
+#include "optdata/optdata.h"
+#include "optimisation/optimisation.h"
+#include "platform/rt/globals.h"
+
+#include "carga_diseno.h"
+
+namespace {
+
+using namespace korvane;
+
+std::string celosia10(const std::string& metodo, const std::string& algoritmo, bool limites) {
+  std::ifstream f(std::string(KORVANE_EXAMPLES) + "/celosia10.kvz", std::ios::binary);
+  std::ostringstream o;
+  o << f.rdbuf();
+  std::string t = o.str();
+  auto cambia = [&t](const std::string& a, const std::string& b) {
+    const auto p = t.find(a);
+    if (p == std::string::npos) std::abort();
+    t.replace(p, a.size(), b);
+  };
+  cambia(" METODO = DIEX", " METODO = " + metodo);
+  cambia(" ALGO = PMSQ", " ALGO = " + algoritmo);
+  cambia(">COORDENADAS", std::string(".>CONTROL DE LA OPTIMIZACION.\n APRO = SHA\n") +
+                             (limites ? "" : " LIMOV = NO\n") + ".*.>.EOF.\n>COORDENADAS");
+  return t;
+}
+
+// Arguments: 0 DIAP with PMSQ, 1 DUAP with PMRC; move limits 0 none, 1 the default ones.
+void BM_AproximadaCelosia10(benchmark::State& s) {
+  const bool dual = s.range(0) == 1, limites = s.range(1) == 1;
+  long long analisis = 0;
+  double peso = 0.0;
+  int ciclos = 0, fin = 0;
+  static bool registrado = false;
+  for (auto _ : s) {
+    s.PauseTiming();
+    banco::cargaDiseno("aproximada", celosia10(dual ? "DUAP" : "DIAP", dual ? "PMRC" : "PMSQ", limites), [] {
+      if (registrado) return;
+      registrado = true;
+      RegistraComprobaciones();
+      RegistraOptimizacion();
+    });
+    s.ResumeTiming();
+    const long long antes = ContadorAnalisis;
+    int estado = 0;
+    MP_OPTIM("AUTO     ", estado);
+    analisis = ContadorAnalisis - antes;
+    ciclos = NITSUB;
+    PONPREF(kPrefDiseno1, kPrefDiseno2);
+    int icon = 0;
+    // The run's end code (ICON word 5: 0 converged, 1 stopped by the user or a limit), -1 when it
+    // ended in the unrecoverable error.
+    fin = estado != 0 || EstadoProceso != 0 ? -1 : (BUSCA("ICON", icon) == 0 ? enteroMD(icon + 4) : -2);
+    LECMDD1("FOBJ", peso);
+    EstadoProceso = 0;
+  }
+  s.counters["ciclos"] = ciclos;
+  s.counters["analisis"] = static_cast<double>(analisis);
+  s.counters["peso_lb"] = peso;
+  s.counters["fin"] = fin;
+}
+BENCHMARK(BM_AproximadaCelosia10)
+    ->Args({0, 0})
+    ->Args({1, 0})
+    ->Args({0, 1})
+    ->Args({1, 1})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
+
+}  // namespace
