@@ -444,9 +444,13 @@ void DualMMA(benchmark::State& state) {
 }
 BENCHMARK(DualMMA)->Unit(benchmark::kMicrosecond);
 
-// The dual of 10,000 variables and 5 constraints maximised with PMRCAD, as the dual driver does.
+// The dual of 10,000 variables and 5 constraints maximised with PMRCAD, as the dual driver does:
+// argument 0 its first solve only (ACC 1e-6), 1 also the solves again from the multipliers
+// reached, with the accuracy lowered, until the design's approximate constraints hold within a
+// tenth of ACC (at most four more, each only while it improves).
 void DualMaximizado(benchmark::State& state) {
-  int info = 0, evaluaciones = 0;
+  const bool refina = state.range(0) == 1;
+  int info = 0, evaluaciones = 0, soluciones = 0;
   double lg = 0, viol = 0;
   for (auto _ : state) {
     DualPrueba p(10000, 5);
@@ -466,13 +470,33 @@ void DualMaximizado(benchmark::State& state) {
         c[i] = mu[i];
       }
     };
+    auto residuo = [&]() {
+      double r = 0;
+      for (int i = 0; i < m; ++i) r = std::max(r, std::fabs(std::min(mu[i], -p.dlg[i])));
+      return r;
+    };
     evalua();
-    info = -5;
-    for (int k = 0; k < 1000; ++k) {
-      PMRCAD(m, m, 0, mu.data(), f, g.data(), c.data(), cn.data(), ia, 200, 1e-6, -1, info, w.data(),
-             static_cast<int>(w.size()), iw.data(), m + 1);
-      if (info != 0) break;
-      evalua();
+    double acc = 1e-6, mejor = 0;
+    const double tolerancia = 1e-7;
+    std::vector<double> mejores;
+    for (soluciones = 1;; ++soluciones) {
+      info = -5;
+      for (int k = 0; k < 1000; ++k) {
+        PMRCAD(m, m, 0, mu.data(), f, g.data(), c.data(), cn.data(), ia, 200, acc, -1, info, w.data(),
+               static_cast<int>(w.size()), iw.data(), m + 1);
+        evalua();
+        if (info != 0) break;
+      }
+      const double r = residuo();
+      if (soluciones > 1 && (info != 1 || r >= mejor)) {
+        mu = mejores;
+        evalua();
+        break;
+      }
+      if (!refina || info != 1 || r <= tolerancia || soluciones == 5) break;
+      mejor = r;
+      mejores = mu;
+      acc = std::min(0.01 * acc, 0.1 * tolerancia * tolerancia);
     }
     lg = p.lg;
     viol = 0;
@@ -480,10 +504,11 @@ void DualMaximizado(benchmark::State& state) {
   }
   state.counters["info"] = info;
   state.counters["evaluaciones"] = evaluaciones;
+  state.counters["soluciones"] = soluciones;
   state.counters["D"] = lg;
   state.counters["max_violacion"] = viol;
 }
-BENCHMARK(DualMaximizado)->Unit(benchmark::kMillisecond);
+BENCHMARK(DualMaximizado)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 // A moving-asymptote subproblem of 1,000 variables and m constraints solved by its dual: PMRCAD
 // on m multipliers with mu >= 0 as its m constraints, from mu = 1, as the dual driver's first
