@@ -445,12 +445,11 @@ void DualMMA(benchmark::State& state) {
 BENCHMARK(DualMMA)->Unit(benchmark::kMicrosecond);
 
 // The dual of 10,000 variables and 5 constraints maximised with PMRCAD, as the dual driver does:
-// argument 0 its first solve only (ACC 1e-6), 1 also the solves again from the multipliers
-// reached, with the accuracy lowered, until the design's approximate constraints hold within a
-// tenth of ACC (at most four more, each only while it improves).
+// argument 0 the solver only (ACC 1e-6), 1 also the Newton steps on the gradient that bring the
+// design's approximate constraints within a tenth of ACC (AfinaDual).
 void DualMaximizado(benchmark::State& state) {
-  const bool refina = state.range(0) == 1;
-  int info = 0, evaluaciones = 0, soluciones = 0;
+  const bool afina = state.range(0) == 1;
+  int info = 0, evaluaciones = 0;
   double lg = 0, viol = 0;
   for (auto _ : state) {
     DualPrueba p(10000, 5);
@@ -470,33 +469,24 @@ void DualMaximizado(benchmark::State& state) {
         c[i] = mu[i];
       }
     };
-    auto residuo = [&]() {
-      double r = 0;
-      for (int i = 0; i < m; ++i) r = std::max(r, std::fabs(std::min(mu[i], -p.dlg[i])));
-      return r;
-    };
     evalua();
-    double acc = 1e-6, mejor = 0;
-    const double tolerancia = 1e-7;
-    std::vector<double> mejores;
-    for (soluciones = 1;; ++soluciones) {
-      info = -5;
-      for (int k = 0; k < 1000; ++k) {
-        PMRCAD(m, m, 0, mu.data(), f, g.data(), c.data(), cn.data(), ia, 200, acc, -1, info, w.data(),
-               static_cast<int>(w.size()), iw.data(), m + 1);
-        evalua();
-        if (info != 0) break;
-      }
-      const double r = residuo();
-      if (soluciones > 1 && (info != 1 || r >= mejor)) {
-        mu = mejores;
-        evalua();
-        break;
-      }
-      if (!refina || info != 1 || r <= tolerancia || soluciones == 5) break;
-      mejor = r;
-      mejores = mu;
-      acc = std::min(0.01 * acc, 0.1 * tolerancia * tolerancia);
+    info = -5;
+    for (int k = 0; k < 1000; ++k) {
+      PMRCAD(m, m, 0, mu.data(), f, g.data(), c.data(), cn.data(), ia, 200, 1e-6, -1, info, w.data(),
+             static_cast<int>(w.size()), iw.data(), m + 1);
+      evalua();
+      if (info != 0) break;
+    }
+    if (afina && info == 1) {
+      std::vector<double> dlg = p.dlg;
+      evaluaciones += AfinaDual(m, mu.data(), dlg.data(), 1e-7, 8, [&](const double* mu1, double* dlg1) {
+        p.mul.assign(mu1, mu1 + m);
+        p.sha();
+        std::copy(p.dlg.begin(), p.dlg.end(), dlg1);
+        return true;
+      });
+      p.mul = mu;
+      p.sha();
     }
     lg = p.lg;
     viol = 0;
@@ -504,7 +494,6 @@ void DualMaximizado(benchmark::State& state) {
   }
   state.counters["info"] = info;
   state.counters["evaluaciones"] = evaluaciones;
-  state.counters["soluciones"] = soluciones;
   state.counters["D"] = lg;
   state.counters["max_violacion"] = viol;
 }

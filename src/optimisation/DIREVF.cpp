@@ -247,7 +247,7 @@ void PMRC() { pasoPrimal(true, "PMRC  "); }
 
 void DIREVF() { pasoPrimal(false, "DIREVF"); }
 
-void DUALVF(double ACC) {
+void DUALVF() {
   diseno::ParDiseno par;
   int* pinf = inf();
   if (pinf == nullptr) return ErrorIrrecuperable("DUALVF");
@@ -257,7 +257,6 @@ void DUALVF(double ACC) {
   int maxi = 0, nivel = 0;
   double acc = 0;
   if (!tamanos(t) || !opciones(maxi, acc, nivel)) return ErrorIrrecuperable("REDUVF");
-  if (ACC > 0) acc = ACC;
   double* MUL = l.d("MUL");
   double* LG = l.d("LG");
   double* DLG = l.d("DLG");

@@ -189,30 +189,18 @@ int PRIMAL(std::string_view ALGO) {
 
 namespace {
 
-// Solves of the dual after the first, each with a lower accuracy.
-constexpr int kVueltasDual = 4;
+// Newton steps of the dual after the solver.
+constexpr int kPasosAfinadoDual = 8;
 
-// How far the design of the multipliers is from the dual's optimum: the largest
-// |min(mu_i, G~_i)| (DLG = -G~): a violated approximate constraint counts whole, a satisfied
-// one only while its multiplier is not zero. 0 at the maximum of the dual.
-bool residuoDual(int M, double& r) {
-  int pm = 0, pd = 0;
-  if (BUSCA("MUL", pm) != 0 || BUSCA("DLG", pd) != 0) return false;
-  const double* MUL = &dobleMD(pm);
-  const double* DLG = &dobleMD(pd);
-  r = 0;
-  for (int i = 0; i < M; ++i) r = std::max(r, std::fabs(std::min(MUL[i], -DLG[i])));
-  return true;
-}
-
-bool copiaMultiplicadores(int M, std::vector<double>& mu, bool guarda) {
-  int p = 0;
-  if (BUSCA("MUL", p) != 0) return false;
-  double* MUL = &dobleMD(p);
-  if (guarda)
-    mu.assign(MUL, MUL + M);
-  else
-    std::copy(mu.begin(), mu.end(), MUL);
+// The dual's gradient at the multipliers mu: DUAPRO with MUL set to them.
+bool gradienteDual(int M, const double* mu, double* dlg) {
+  int pm = 0;
+  if (BUSCA("MUL", pm) != 0) return false;
+  std::copy(mu, mu + M, &dobleMD(pm));
+  DUAPRO(0);
+  int pd = 0;
+  if (EstadoProceso != 0 || BUSCA("DLG", pd) != 0) return false;
+  std::copy(&dobleMD(pd), &dobleMD(pd) + M, dlg);
   return true;
 }
 
@@ -242,60 +230,43 @@ void DUAL(std::string_view ALGO) {
   // Without constraints the dual has no variable: the minimiser of the approximate objective in
   // the box is the subproblem's solution.
   if (M == 0) return;
-  // PMRCAD stops on the dual function, which is flat at its maximum: a change of ACC in D leaves
-  // the multipliers off by about the square root of it, and their design infeasible by as much
-  // (its constraints are the dual's gradient). The run judges a design by its constraints within
-  // ACC, and with an exact approximation every cycle would land on the same infeasible design. So
-  // the dual is solved again from the multipliers reached, with a lower accuracy, until the
-  // approximate constraints hold within a tenth of ACC. A further solve that fails or does not
-  // improve gives back the best multipliers found.
-  const double tolerancia = 0.1 * acc;
-  double precision = acc, mejorResiduo = 0;
-  std::vector<double> mejores;
-  for (int vuelta = 0;; ++vuelta) {
-    int inf = 0;
-    for (;;) {
-      DUALVF(precision);
-      if (EstadoProceso != 0) return;
-      if (!leeINF(inf)) return ErrorIrrecuperable("DUAL  ");
-      // The design of the multipliers now in MUL (PMRCAD may end at a point other than the last
-      // one it asked for).
-      DUAPRO(0);
-      if (EstadoProceso != 0) return;
-      if (inf != 0) break;
-    }
-    if (inf != 1 && vuelta > 0) {
-      // A refinement that could not end: the last good multipliers stand.
-      if (!copiaMultiplicadores(M, mejores, false)) return ErrorIrrecuperable("DUAL  ");
-      DUAPRO(0);
-      return;
-    }
-    if (inf == 1) {
-      double r = 0;
-      if (!residuoDual(M, r)) return ErrorIrrecuperable("DUAL  ");
-      if (vuelta > 0 && r >= mejorResiduo) {
-        if (!copiaMultiplicadores(M, mejores, false)) return ErrorIrrecuperable("DUAL  ");
-        DUAPRO(0);
-        return;
-      }
-      if (r <= tolerancia || vuelta == kVueltasDual) return;
-      mejorResiduo = r;
-      if (!copiaMultiplicadores(M, mejores, true)) return ErrorIrrecuperable("DUAL  ");
-      // PMRCAD's test weighs |g.d|, about |g|^2 over the curvature that its matrix has learnt,
-      // the identity at a start: aim below the square of the tolerance.
-      precision = std::min(0.01 * precision, 0.1 * tolerancia * tolerancia);
-      if (!ponINF(-5)) return ErrorIrrecuperable("DUAL  ");
-      continue;
-    }
-    if (inf == 2) {
-      errores({"**Error**", libre({std::string_view("Numero maximo de iteraciones "),
-                                   std::string_view("para el subproblema:"), static_cast<long long>(maxi)})});
-    } else {
-      errores({"**Error**", libre({std::string_view("Error "), static_cast<long long>(inf),
-                                   std::string_view(" en algoritmo de "), std::string_view("optimización PMRC")})});
-    }
-    return ErrorIrrecuperable("DUAL  ");
+  int inf = 0;
+  for (;;) {
+    DUALVF();
+    if (EstadoProceso != 0) return;
+    if (!leeINF(inf)) return ErrorIrrecuperable("DUAL  ");
+    // The design of the multipliers now in MUL (PMRCAD may end at a point other than the last one
+    // it asked for).
+    DUAPRO(0);
+    if (EstadoProceso != 0) return;
+    if (inf != 0) break;
   }
+  if (inf == 1) {
+    // PMRCAD stops on the dual function, which is flat at its maximum: a change of ACC in D
+    // leaves the multipliers off by about its square root, and their design infeasible by as much
+    // (its constraints are the dual's gradient). The run judges a design by its constraints
+    // within ACC, and with an exact approximation every cycle would land on the same infeasible
+    // design: Newton steps on the gradient bring the approximate constraints within a tenth of
+    // ACC.
+    int pm = 0, pd = 0;
+    if (BUSCA("MUL", pm) != 0 || BUSCA("DLG", pd) != 0) return ErrorIrrecuperable("DUAL  ");
+    std::vector<double> mu(&dobleMD(pm), &dobleMD(pm) + M), dlg(&dobleMD(pd), &dobleMD(pd) + M);
+    const int n = AfinaDual(M, mu.data(), dlg.data(), 0.1 * acc, kPasosAfinadoDual,
+                            [M](const double* m, double* g) { return gradienteDual(M, m, g); });
+    if (EstadoProceso != 0) return;
+    if (n < 0) return ErrorIrrecuperable("DUAL  ");
+    // The design of the best multipliers (the last evaluation may have been a rejected step).
+    if (n > 0) gradienteDual(M, mu.data(), dlg.data());
+    return;
+  }
+  if (inf == 2) {
+    errores({"**Error**", libre({std::string_view("Numero maximo de iteraciones "),
+                                 std::string_view("para el subproblema:"), static_cast<long long>(maxi)})});
+  } else {
+    errores({"**Error**", libre({std::string_view("Error "), static_cast<long long>(inf),
+                                 std::string_view(" en algoritmo de "), std::string_view("optimización PMRC")})});
+  }
+  ErrorIrrecuperable("DUAL  ");
 }
 
 }  // namespace korvane

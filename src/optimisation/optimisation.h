@@ -451,11 +451,10 @@ void PreparaCoeficientesMMA();
 //
 // One step each of the solver on the exact problem (PMRC), on the approximated subproblem
 // (DIREVF: the bounds become 2N constraints) and on the dual of the approximation (DUALVF, the
-// multipliers MUL as variables, mu >= 0 as constraints). The code exchanged is INF. DUALVF's
-// ACC, when positive, replaces the option's accuracy (the dual's refining solves).
+// multipliers MUL as variables, mu >= 0 as constraints). The code exchanged is INF.
 void PMRC();
 void DIREVF();
-void DUALVF(double ACC = 0);
+void DUALVF();
 // "CREAR" (deleted when present, created again) or "BORRAR".
 void ASDIVF(std::string_view op);
 void ASDUVF(std::string_view op);

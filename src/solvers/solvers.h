@@ -327,4 +327,19 @@ void ASIMMA(const DatosDuales& d);
 void CajaMMA(const DatosDuales& d, int j, double& alfa, double& beta);
 void DUAMMA(const DatosDuales& d, bool primera);
 
+// How far multipliers are from the dual's maximum over mu >= 0: the largest |min(mu_i, G~_i)|
+// with DLG = -G~ (a violated approximate constraint counts whole, a satisfied one while its
+// multiplier is above zero).
+double ResiduoDual(int M, const double* MUL, const double* DLG);
+// The dual's gradient DLG at the multipliers mu; false when the evaluation failed.
+using EvaluaDual = std::function<bool(const double* mu, double* DLG)>;
+// Makes the dual's maximum exact after the solver, which stops on the dual's value (flat at its
+// maximum): at most `pasos` Newton steps on the gradient over the multipliers above zero or with
+// a violated constraint, the Hessian by differences of the gradient, each step kept on mu >= 0
+// and halved until the residual falls, until it is within the tolerance. MUL and DLG (in: the
+// solver's end, with the gradient there) end at the best multipliers found and their gradient;
+// the evaluation of the caller may have been left at another point. Result: the evaluations
+// made, or -1 when one failed.
+int AfinaDual(int M, double* MUL, double* DLG, double tolerancia, int pasos, const EvaluaDual& evalua);
+
 }  // namespace korvane

@@ -235,3 +235,58 @@ TEST_F(Dual, MovingAsymptoteBoxStaysInsideWithoutMoveLimits) {
 
 }  // namespace
 }  // namespace korvane::prueba
+
+namespace korvane::prueba {
+namespace {
+
+// The multipliers made exact after the solver, on the hybrid dual of min x1 + x2 + x3 with
+// 1/x1 + 4/x2 + 9/x3 <= 1 (at x0 = 10 the terms are exact: x_j = sqrt(mu c_j), D = 12 sqrt(mu) -
+// mu, D' = 6 / sqrt(mu) - 1, mu* = 36) and, in the second case, x1 >= 3 as 1 - 3/x1 >= 0, slack
+// at x* = 6: its multiplier goes to zero exactly. Bounds [0.1, 100].
+TEST(AfinadoDual, NewtonStepsOnTheGradientReachTheMaximum) {
+  struct Caso {
+    std::vector<double> mu0, esperado;
+  };
+  for (const Caso& caso : {Caso{{30}, {36}}, Caso{{40}, {36}}, Caso{{30, 0.5}, {36, 0}}, Caso{{35.9, 0}, {36, 0}}}) {
+    const int m = static_cast<int>(caso.mu0.size()), n = 3;
+    const std::vector<double> xo(n, 10), df(n, 1), xmin(n, 0.1), xmax(n, 100);
+    // g_1 = 1 - sum c_j / x_j, g_2 = 1 - 3 / x1 at x0 = 10; DG by rows (leading dimension m).
+    std::vector<double> g = {1 - 0.1 - 0.4 - 0.9, 1 - 0.3}, dg(static_cast<std::size_t>(m) * n, 0);
+    const double c[3] = {1, 4, 9};
+    for (int j = 0; j < n; ++j) dg[static_cast<std::size_t>(j) * m] = c[j] / 100;
+    if (m == 2) dg[1] = 3.0 / 100;
+    std::vector<double> x(n);
+    double lg = 0;
+    auto evalua = [&](const double* mu, double* dlg) {
+      DUASHA(n, m, m, x.data(), xo.data(), 3 * 10, df.data(), g.data(), dg.data(), mu, lg, dlg, xmin.data(),
+             xmax.data());
+      return true;
+    };
+    std::vector<double> mu = caso.mu0, dlg(m);
+    evalua(mu.data(), dlg.data());
+    SCOPED_TRACE(mu[0]);
+    const int evaluaciones = AfinaDual(m, mu.data(), dlg.data(), 1e-12, 8, evalua);
+    EXPECT_GT(evaluaciones, 0);
+    for (int i = 0; i < m; ++i) EXPECT_NEAR(mu[i], caso.esperado[i], 1e-9) << i;
+    EXPECT_LE(ResiduoDual(m, mu.data(), dlg.data()), 1e-12);
+    // DLG is the gradient at the multipliers given back: D'(36) = 0 for the first constraint.
+    EXPECT_NEAR(dlg[0], 0, 1e-12);
+  }
+}
+
+TEST(AfinadoDual, AFailedEvaluationIsSaidAndAMaximumIsLeftAlone) {
+  std::vector<double> mu = {36}, dlg = {0};
+  int llamadas = 0;
+  EXPECT_EQ(AfinaDual(1, mu.data(), dlg.data(), 1e-12, 8,
+                      [&](const double*, double*) {
+                        ++llamadas;
+                        return true;
+                      }),
+            0);
+  EXPECT_EQ(llamadas, 0);
+  dlg[0] = 1e-3;
+  EXPECT_EQ(AfinaDual(1, mu.data(), dlg.data(), 1e-12, 8, [](const double*, double*) { return false; }), -1);
+}
+
+}  // namespace
+}  // namespace korvane::prueba
