@@ -66,38 +66,55 @@ class Desplazamientos {
     inf_desp(0, 0, "C_IM", n, v);
     EstadoProceso = e;
   }
-  int nudos() const { return nu_; }
+  // The numbers of the model's nodes, in increasing order.
+  const std::vector<int>& numeros() const { return numeros_; }
   bool abre() {
     int entero = 0;
     double doble = 0.0;
     std::string texto;
     if (inf_pc_a(0, "NU  ", entero, doble, texto) != 0) return false;
-    nu_ = entero;
+    numeros_.clear();
+    {
+      // Node numbers may leave gaps: those with a row in the analysis model.
+      ParPropietarioMD analisis("Pemo", "90");
+      std::vector<int> nudi;
+      int n1 = 0, n2 = 0, n3 = 0, w = 0, e = 0;
+      std::string tipo;
+      if (analisis.ok() && EXISTE("NUDI", e) == 0 && e && TAMANO("NUDI", n1, n2, n3, tipo, w) == 0) {
+        nudi.resize(static_cast<std::size_t>(n1) * std::max(n2, 1) * std::max(n3, 1));
+        if (LECMDE("NUDI", nudi) != 0) return false;
+      }
+      for (std::size_t k = 0; k < nudi.size(); ++k)
+        if (nudi[k] >= 1) numeros_.push_back(static_cast<int>(k) + 1);
+    }
+    if (numeros_.empty())
+      for (int k = 1; k <= entero; ++k) numeros_.push_back(k);
     int n[8] = {};
     double v[kGdl] = {};
     if (inf_desp(0, 0, "A_IM", n, v) != 0) return false;
     abierto_ = true;
     return true;
   }
-  // Node k's six values at (k - 1) * 6.
+  // The six values of the i-th node of numeros() at i * 6.
   bool lee(std::vector<double>& u) const {
-    u.assign(static_cast<std::size_t>(nu_) * kGdl, 0.0);
-    for (int k = 1; k <= nu_; ++k) {
+    u.assign(numeros_.size() * kGdl, 0.0);
+    for (std::size_t i = 0; i < numeros_.size(); ++i) {
       int n[8] = {};
-      if (inf_desp(k, 1, "DESN", n, &u[static_cast<std::size_t>(k - 1) * kGdl]) != 0) return false;
+      if (inf_desp(numeros_[i], 1, "DESN", n, &u[i * kGdl]) != 0) return false;
     }
     return true;
   }
   static constexpr int kGdl = 6;
 
  private:
-  int nu_ = 0;
+  std::vector<int> numeros_;
   bool abierto_ = false;
 };
 
 }  // namespace
 
-void DDESPS(int n, int nu, std::span<const double> derivadas) {
+void DDESPS(int n, std::span<const int> nudos, std::span<const double> derivadas) {
+  const int nu = static_cast<int>(nudos.size());
   constexpr int g = Desplazamientos::kGdl;
   auto e = [](const std::string& l) { diseno::escribe(IFSAL, l); };
   auto i5 = [](long long v) { return rt::formatea1("I5", {v}); };
@@ -109,7 +126,7 @@ void DDESPS(int n, int nu, std::span<const double> derivadas) {
     e(std::string(" Estado de carga ").append(i5(1)).append(" Variable ").append(i5(v)));
     e(std::string(1, ' ').append(37, '-'));
     for (int k = 1; k <= nu; ++k) {
-      std::string l = std::string(1, ' ').append(i5(k));
+      std::string l = std::string(1, ' ').append(i5(nudos[static_cast<std::size_t>(k - 1)]));
       for (int q = 0; q < g; ++q) {
         const std::size_t i = (static_cast<std::size_t>(v - 1) * nu + (k - 1)) * g + q;
         l += rt::formatea1("E18.10", {i < derivadas.size() ? derivadas[i] : 0.0});
@@ -170,7 +187,7 @@ void DPDIF(Diferencias d, int objetivo, int restricciones, bool reacciones, bool
   auto fallaD = [] { ErrorIrrecuperable("DDESPS"); };
   if (conDesp) {
     if (!desp.abre() || (d == Diferencias::Adelante && !desp.lee(u0))) return fallaD();
-    du.assign(static_cast<std::size_t>(std::max(n, 0)) * desp.nudos() * Desplazamientos::kGdl, 0.0);
+    du.assign(static_cast<std::size_t>(std::max(n, 0)) * desp.numeros().size() * Desplazamientos::kGdl, 0.0);
   }
   // The design as it was, given back on every way out.
   struct Al {
@@ -282,7 +299,7 @@ void DPDIF(Diferencias d, int objetivo, int restricciones, bool reacciones, bool
     }
   }
   if (ESCMDD("DF", df) != 0 || ESCMDD("DG", dg) != 0) return falla();
-  if (conDesp) DDESPS(n, desp.nudos(), du);
+  if (conDesp) DDESPS(n, desp.numeros(), du);
 }
 
 void DPANA(int objetivo, int restricciones) {

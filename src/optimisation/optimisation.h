@@ -222,9 +222,9 @@ PasosDiferencias PasosDeDiferencias(Diferencias d, double epsd, double x, double
 // `desplazamientos` (DDESP "SI") the forward and central drivers also take the derivatives of
 // the nodal displacements of load state 1 at their constraint evaluations and list them.
 void DPDIF(Diferencias d, int objetivo, int restricciones, bool reacciones = false, bool desplazamientos = false);
-// The listing of the displacement derivatives on the results file: n variables, nu nodes, the
-// six values of node k for variable v at ((v - 1) nu + k - 1) 6.
-void DDESPS(int n, int nu, std::span<const double> derivadas);
+// The listing of the displacement derivatives on the results file: n variables, the nodes by
+// number, the six values of the k-th node for variable v at ((v - 1) nu + k - 1) 6.
+void DDESPS(int n, std::span<const int> nudos, std::span<const double> derivadas);
 void DPANA(int objetivo, int restricciones);
 // DFOB and DRES (unscaled, per design variable) from DF and DG through MTRS, SCFO and SCRE.
 void MTRSDER();

@@ -189,7 +189,13 @@ TEST_F(Directa, ForwardDifferencesOfTheBracketGoBackToTheAreas) {
 // du3y/dA1 = 13,333.3^2 x 400 / 1e11 = 0.71111 and du3y/dA2 = 16,666.7^2 x 500 / 1e11 = 1.38889;
 // the supports do not move.
 TEST_F(Directa, TheDisplacementDerivativesAreListedAfterTheLastVariable) {
-  ASSERT_EQ(carga(cambia(datos("mensula.kvz"), " EPSD = 1.0E-6", " EPSD = 1.0E-6\n DDESP = SI")), 0) << errores();
+  // The tip numbered 7: the nodes are listed by their numbers.
+  std::string t0 = cambia(datos("mensula.kvz"), " EPSD = 1.0E-6", " EPSD = 1.0E-6\n DDESP = SI");
+  for (auto [de, a] : {std::pair{" 3  400.0", " 7  400.0"}, std::pair{" 1  1  3  1  1", " 1  1  7  1  1"},
+                       std::pair{" 2  2  3  1  2", " 2  2  7  1  2"}, std::pair{" 3  0.0  -10000.0", " 7  0.0  -10000.0"}})
+    t0 = cambia(t0, de, a);
+  const int numeros[3] = {1, 2, 7};
+  ASSERT_EQ(carga(t0), 0) << errores();
   vectores();
   M_FUNCS(1);
   ASSERT_EQ(EstadoProceso, 0) << errores();
@@ -225,7 +231,7 @@ TEST_F(Directa, TheDisplacementDerivativesAreListedAfterTheLastVariable) {
         int numero = 0;
         double u[6] = {};
         ASSERT_TRUE(f >> numero >> u[0] >> u[1] >> u[2] >> u[3] >> u[4] >> u[5]);
-        EXPECT_EQ(numero, nudo);
+        EXPECT_EQ(numero, numeros[nudo - 1]);
         // d u / d VOPT(v) = sum over the areas of d u / d A_k MTRS(k, v).
         for (int g = 0; g < 2; ++g) {
           double esperada = 0;
