@@ -21,7 +21,10 @@
 #include "platform/rt/globals.h"
 #include "view/view.h"
 
+#include "programa_en_proceso.h"
+
 using namespace korvane;
+using korvane::banco::orden;
 
 namespace {
 
@@ -29,29 +32,13 @@ namespace fs = std::filesystem;
 
 constexpr int Nudos = 100'000;
 
-void orden(int numero) {
-  RegistroMensaje r;
-  r.comando = numero;
-  ProcesaMensajesMenu(r);
-}
-
 // The beam along x, held in y at every tenth node, FY = -1 at every node, qy = -2 on every
 // bar; loaded and analysed once for all the cases.
 bool preparado() {
   static int estado = 0;
   if (estado != 0) return estado == 1;
   estado = 2;
-  const fs::path dir = fs::temp_directory_path() / ("korvane_banco_capas_" + std::to_string(::getpid()));
-  fs::create_directories(dir);
-  // The model's files (some 100 MB) go with the run.
-  static const struct Limpieza {
-    fs::path dir;
-    ~Limpieza() {
-      std::error_code e;
-      fs::current_path(fs::temp_directory_path(), e);
-      fs::remove_all(dir, e);
-    }
-  } limpieza{dir};
+  const fs::path dir = banco::carpetaDelBanco("capas");
   const fs::path datos = dir / "viga.kvz";
   {
     std::ofstream f(datos);
@@ -68,20 +55,7 @@ bool preparado() {
     for (int e = 1; e < Nudos; ++e) f << e << " 0 -2.0 0\n";
     f << ">FIN\n";
   }
-  ::setenv("KORVANE_KIT", "headless", 1);
-  ::setenv("XDG_CONFIG_HOME", (dir / "conf").c_str(), 1);
-  fs::current_path(dir);
-  kit::reiniciaKit();
-  EnlazaSubsistemas();
-  PalabrasAlmacen = 60'000'000;
-  if (IniKorvane() != 0) return false;
-  ArchivoDatos = datos.string();
-  EstadoProceso = -5;
-  orden(40145);
-  if (EstadoProceso != 0 || ModeloDibujable != 1 || Mp_Ventanas.iMCount < 1) return false;
-  kit::fijaTamano(Mp_Ventanas.hModelo[0], 1000, 800);
-  orden(40120);
-  if (EstadoProceso != 0) return false;
+  if (!banco::cargaYAnaliza(datos, 60'000'000)) return false;
   estado = 1;
   return true;
 }

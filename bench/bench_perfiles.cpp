@@ -18,7 +18,10 @@
 #include "platform/rt/globals.h"
 #include "view/view.h"
 
+#include "programa_en_proceso.h"
+
 using namespace korvane;
+using korvane::banco::orden;
 
 namespace {
 
@@ -28,18 +31,11 @@ namespace fs = std::filesystem;
 // under a uniform load on every bar.
 constexpr int Vigas = 100, Tramos = 100, Barras = Vigas * Tramos;
 
-void orden(int numero) {
-  RegistroMensaje r;
-  r.comando = numero;
-  ProcesaMensajesMenu(r);
-}
-
 bool preparado() {
   static int estado = 0;
   if (estado != 0) return estado == 1;
   estado = 2;
-  const fs::path dir = fs::temp_directory_path() / ("korvane_banco_perfiles_" + std::to_string(::getpid()));
-  fs::create_directories(dir);
+  const fs::path dir = banco::carpetaDelBanco("perfiles");
   const fs::path datos = dir / "vigas.kvz";
   {
     std::ofstream f(datos);
@@ -59,20 +55,7 @@ bool preparado() {
     for (int b = 1; b <= Barras; ++b) f << b << " 0 -2.0 0\n";
     f << ">FIN\n";
   }
-  ::setenv("KORVANE_KIT", "headless", 1);
-  ::setenv("XDG_CONFIG_HOME", (dir / "conf").c_str(), 1);
-  fs::current_path(dir);
-  kit::reiniciaKit();
-  EnlazaSubsistemas();
-  PalabrasAlmacen = 30'000'000;
-  if (IniKorvane() != 0) return false;
-  ArchivoDatos = datos.string();
-  EstadoProceso = -5;
-  orden(40145);
-  if (EstadoProceso != 0 || ModeloDibujable != 1 || Mp_Ventanas.iMCount < 1) return false;
-  kit::fijaTamano(Mp_Ventanas.hModelo[0], 1000, 800);
-  orden(40120);
-  if (EstadoProceso != 0) return false;
+  if (!banco::cargaYAnaliza(datos, 30'000'000)) return false;
   OpcionesDibujo.EstadoCarga = 1;
   OpcionesDibujo.VerCargas = 0;
   orden(40209);                     // the solid model
