@@ -40,9 +40,8 @@ run: deps build/release/build.ninja
 # The tests run side by side: each draws off screen with the software renderer on one thread of
 # its own, instead of one thread per core in every test (which only makes them wait for each other).
 # Not in the sanitiser build: there the leak checker's stop of the threads at exit crashes while the
-# renderer's single thread is going away. Even with the renderer's own threads that stop crashes now and
-# then under a loaded machine (the test itself passed, the checker's tracer faults), so a sanitised test
-# that fails is run once more: a real memory fault or leak fails both times.
+# renderer's single thread is going away. A sanitised test that fails is run once more: a real memory
+# fault or leak fails both times.
 TESTENV := LP_NUM_THREADS=1
 
 test: deps build/release/build.ninja build/asan/build.ninja
