@@ -39,10 +39,7 @@ void carga() {
     RegistraComprobaciones();
     RegistraOptimizacion();
   });
-  PONPREF(kPrefDiseno1, kPrefDiseno2);
-  ORDPRO("MPEFDA", "MDIN", "PO");
-  MPEFDA();
-  ORDPRO("MPEFDA", "MDIN", "AO");
+  banco::vectoresDeResultados();
   if (EstadoProceso != 0) std::abort();
 }
 

@@ -65,11 +65,8 @@ void carga() {
   });
   OrdenAnalisis("ANALISIS");
   PEMOAN(1);
-  PONPREF(kPrefDiseno1, kPrefDiseno2);
   // The result vectors and the first evaluation, as a run of the drivers sets them up.
-  ORDPRO("MPEFDA", "MDIN", "PO");
-  MPEFDA();
-  ORDPRO("MPEFDA", "MDIN", "AO");
+  banco::vectoresDeResultados();
   M_FUNCS(1);
   if (EstadoProceso != 0) std::abort();
 }

@@ -44,9 +44,7 @@ void carga() {
   }
   CREA_0("KRES", "E", 1, 1, 1, p);
   CREA_0("ILLA", "E", 1, 1, 1, p);
-  ORDPRO("MPEFDA", "MDIN", "PO");
-  MPEFDA();
-  ORDPRO("MPEFDA", "MDIN", "AO");
+  banco::vectoresDeResultados();
   int nrest = 0;
   LECMDE1("NREST", nrest);
   if (EstadoProceso != 0 || nrest != kBarras * kEstados) std::abort();

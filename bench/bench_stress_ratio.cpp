@@ -35,10 +35,7 @@ void carga() {
   if (hecho) return;
   hecho = true;
   banco::cargaDiseno("stress_ratio", modelo());
-  PONPREF(kPrefDiseno1, kPrefDiseno2);
-  ORDPRO("MPEFDA", "MDIN", "PO");
-  MPEFDA();
-  ORDPRO("MPEFDA", "MDIN", "AO");
+  banco::vectoresDeResultados();
   M_FUNCS(1);
   if (EstadoProceso != 0) std::abort();
 }

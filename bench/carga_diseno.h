@@ -16,6 +16,7 @@
 #include "input/modelo2.h"
 #include "memory/memory.h"
 #include "optdata/optdata.h"
+#include "optimisation/optimisation.h"
 #include "platform/rt/globals.h"
 
 namespace korvane::banco {
@@ -78,6 +79,15 @@ inline void cargaDiseno(const std::string& nombre, const std::string& texto,
   if (antes) antes();
   datos_kv();
   if (EstadoProceso != 0) std::abort();
+}
+
+// The result vectors of the design, under the design pair, as a run of the drivers sets them up
+// before its first evaluation.
+inline void vectoresDeResultados() {
+  PONPREF(kPrefDiseno1, kPrefDiseno2);
+  ORDPRO("MPEFDA", "MDIN", "PO");
+  MPEFDA();
+  ORDPRO("MPEFDA", "MDIN", "AO");
 }
 
 }  // namespace korvane::banco
