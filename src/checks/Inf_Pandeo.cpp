@@ -160,18 +160,11 @@ bool evalua(const std::string& w, int ke, int& ival, double& dval, std::string& 
   }
   const int npm = ix.PROM.n1;
   const double E = dobleMD(ix.PROM.inicio + (km - 1));
-  const double scr = lambda > 0.0 ? 9.8696097 * E / (lambda * lambda) : 1.0e12;
   if (es(w, "SCR1") || es(w, "SCR2")) {
-    dval = scr;
+    dval = TensionCriticaEuler(lambda, E);
     return true;
   }
-  const double se = dobleMD(ix.PROM.inicio + (km - 1) + npm * 5);
-  double omega = 1.0;
-  if (lambda > 0.0) {
-    const double k = 0.65 * se / scr + 0.5;
-    omega = k + std::sqrt(k * k - se / scr);
-  }
-  dval = omega;
+  dval = CoeficienteOmega(lambda, E, dobleMD(ix.PROM.inicio + (km - 1) + npm * 5));
   return true;
 }
 
@@ -183,6 +176,20 @@ bool conocida(const std::string& w) {
 }
 
 }  // namespace
+
+double TensionCriticaEuler(double lambda, double E) {
+  return lambda > 0.0 ? 9.8696097 * E / (lambda * lambda) : 1.0e12;
+}
+
+double CoeficienteOmega(double lambda, double E, double fy, double* d) {
+  if (d) *d = 0.0;
+  if (!(lambda > 0.0)) return 1.0;
+  // a = fy / scr grows as lambda^2: da/dlambda = 2 a / lambda; k^2 - a = 0.4225 a^2 - 0.35 a + 0.25
+  // is never below 0.177, so the root is smooth.
+  const double a = fy / TensionCriticaEuler(lambda, E), k = 0.65 * a + 0.5, raiz = std::sqrt(k * k - a);
+  if (d) *d = 2.0 * a / lambda * (0.65 + (1.3 * k - 1.0) / (2.0 * raiz));
+  return k + raiz;
+}
 
 int Inf_Pandeo(int ne, std::string_view orden, int& ival, double& dval, std::string& cval) {
   ival = 0;

@@ -23,6 +23,12 @@ namespace korvane {
 int Inf_Pandeo(int ne, std::string_view orden, int& ival, double& dval, std::string& cval);
 // The same for the numeric words, the answer in valores[0]; status the ival above.
 int Inf_Pandeo(int elemento, std::string_view palabra, int& status, double* valores);
+// The buckling coefficient omega = k + sqrt(k^2 - fy/scr), k = 0.65 fy/scr + 0.5, of a bar of
+// slenderness lambda > 0, with scr = pi^2 E / lambda^2 as the buckling data compute it (1 at zero
+// slenderness); with d, its derivative along lambda (what the analytic sensitivities take).
+double CoeficienteOmega(double lambda, double E, double fy, double* d = nullptr);
+// The Euler critical stress of the buckling data at slenderness lambda (1e12 at zero slenderness).
+double TensionCriticaEuler(double lambda, double E);
 
 // ---------------------------------------------------------------------------------------------
 // The evaluation step of a design (arrays under the design pair): the orders of OIAO ("FUNV",

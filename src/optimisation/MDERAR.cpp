@@ -110,16 +110,35 @@ bool axial(int e, int h, double& N) {
   return true;
 }
 
-// The buckling factor of a compressed "PANW" bar: the larger of the two planes.
-bool factorPandeo(int e, double& w) {
-  int st = 0;
-  double w1 = 0, w2 = 0;
-  std::string t;
+// The buckling data of a bar in one of its planes: effective-length factor, radius of gyration,
+// slenderness and the buckling length of its piece.
+struct Pandeo {
+  int plano = 1;
+  double be = 0, rg = 0, esb = 0, lmep = 0;
+};
+
+bool pandeoDoble(int e, const char* w, double& v) {
   int iv = 0;
-  if (Inf_Pandeo(e, "W1", iv, w1, t) != 0 || Inf_Pandeo(e, "W2", iv, w2, t) != 0) return false;
-  (void)st;
-  w = std::max(w1, w2);
-  return true;
+  std::string t;
+  return Inf_Pandeo(e, w, iv, v, t) == 0;
+}
+
+bool pandeo(int e, int plano, Pandeo& d) {
+  const bool uno = plano == 1;
+  d.plano = plano;
+  return pandeoDoble(e, uno ? "BE1" : "BE2", d.be) && pandeoDoble(e, uno ? "RG1" : "RG2", d.rg) &&
+         pandeoDoble(e, uno ? "ESB1" : "ESB2", d.esb) && pandeoDoble(e, "LMEP", d.lmep);
+}
+
+// The governing plane of a bar: that of the larger slenderness (slenderness constraints) or of
+// the larger buckling coefficient, plane 1 on a tie ("PANW" stresses).
+bool planoQueGobierna(int e, bool porCoeficiente, Pandeo& d) {
+  double a = 0, b = 0;
+  if (porCoeficiente ? !pandeoDoble(e, "W1", a) || !pandeoDoble(e, "W2", b)
+                     : !pandeoDoble(e, "ESB1", a) || !pandeoDoble(e, "ESB2", b))
+    return false;
+  const bool uno = porCoeficiente ? a >= b : a > b;
+  return pandeo(e, uno ? 1 : 2, d);
 }
 
 // EDPGDU: dg/du of every taking-part constraint, state by state, to "DGDU".
@@ -146,7 +165,11 @@ bool MDPGDU(Contexto& c, const Archivo& dgdu) {
         const sens::Barra& b = c.modelo.barras[static_cast<std::size_t>(p.e - 1)];
         double N = 0, w = 1.0;
         if (!axial(p.e, p.h, N)) return ErrorIrrecuperable("EDPGDU"), false;
-        if (N < kCompresion && p.codigo == 22 && !factorPandeo(p.e, w)) return ErrorIrrecuperable("EDPGDU"), false;
+        Pandeo pd;
+        if (N < kCompresion && p.codigo == 22) {
+          if (!planoQueGobierna(p.e, true, pd)) return ErrorIrrecuperable("EDPGDU"), false;
+          w = CoeficienteOmega(pd.esb, b.E, b.sigE);
+        }
         const double s = N >= kCompresion ? -b.E / (b.sigt * b.L) : b.E * w / (b.sigc * b.L);
         const auto& x1 = c.modelo.X[static_cast<std::size_t>(b.n1 - 1)];
         const auto& x2 = c.modelo.X[static_cast<std::size_t>(b.n2 - 1)];
@@ -236,28 +259,77 @@ bool MDFGDX(Contexto& c, const Archivo& dfdx) {
   return true;
 }
 
-// EDPGDX: the derivatives at fixed displacements, into DRES (every other entry 0).
+// The derivative of the slenderness be L / r of a bar in its plane along variable i: the
+// buckling length L of its piece follows the coordinates of the piece's bars, the radius r the
+// area of its own design property set. `mueve` tells whether the variable changes either.
+bool dEsbeltez(const Contexto& c, const sens::Barra& b, int e, const Pandeo& pd, int i, double& dlam, bool& mueve) {
+  dlam = 0.0;
+  mueve = false;
+  double dL = 0.0, dr = 0.0;
+  const int kind = c.dis.kind[static_cast<std::size_t>(i - 1)];
+  if (kind == 1) {
+    const int q = c.dis.posicion(b.pset);
+    if (q == 0 || !c.dis.depende(q, i)) return true;
+    if (c.dis.catalogo[static_cast<std::size_t>(q - 1)]) {
+      optim::errores({" **ERROR**", "   Derivadas analiticas de esbeltez y pandeo no disponibles",
+                      "   para secciones de catalogo: propiedad de diseno " + std::to_string(q)});
+      return ErrorIrrecuperable("EDPGDX"), false;
+    }
+    if (!D_RGIRO(e, b.A, pd.rg, c.dis.tipp[static_cast<std::size_t>(q - 1)],
+                 c.dis.tipv[static_cast<std::size_t>(q - 1)], paramsControl.SISUNI, pd.plano, c.dis.dA(q, i), dr))
+      return false;
+  } else if (kind == 2) {
+    const int g = c.dis.geo[static_cast<std::size_t>(i - 1)];
+    for (std::size_t k = 0; k < c.modelo.barras.size(); ++k) {
+      const sens::Barra& o = c.modelo.barras[k];
+      const bool propia = &o == &b;
+      if (!(propia || (b.pieza > 0 && o.pieza == b.pieza)) || !c.dis.mueve(o, g)) continue;
+      const double da[3] = {c.dis.dX(o.n1, 1, g), c.dis.dX(o.n1, 2, g), c.dis.dX(o.n1, 3, g)};
+      const double db[3] = {c.dis.dX(o.n2, 1, g), c.dis.dX(o.n2, 2, g), c.dis.dX(o.n2, 3, g)};
+      dL += D_LONG(c.modelo.X[static_cast<std::size_t>(o.n1 - 1)].data(), c.modelo.X[static_cast<std::size_t>(o.n2 - 1)].data(),
+                   o.L, da, db, 3);
+      mueve = true;
+    }
+  }
+  if (pd.rg > 0.0) dlam = pd.be * (pd.rg * dL - pd.lmep * dr) / (pd.rg * pd.rg);
+  mueve = mueve || dr != 0.0;
+  return true;
+}
+
+// EDPGDX: the derivatives at fixed displacements, into DRES (every other entry 0). They follow
+// the checks' values: a slenderness 1 - lambda / lim (lim that of tension for a bar in tension),
+// a compressed "PANW" stress 1 - w |sigma| / sigc with the buckling coefficient w of the
+// governing plane.
 bool MDPGDX(Contexto& c) {
   std::fill(c.dres.begin(), c.dres.end(), 0.0);
   for (const Parte& p : c.partes) {
-    if (p.codigo == optim::kCodigoDesplazamiento || optim::DeEsbeltez(p.codigo) || p.e == 0) continue;
+    if (p.codigo == optim::kCodigoDesplazamiento || p.e == 0) continue;
     const sens::Barra& b = c.modelo.barras[static_cast<std::size_t>(p.e - 1)];
     double N = 0;
     if (!axial(p.e, p.h, N)) return ErrorIrrecuperable("EDPGDX"), false;
-    const bool compresion = N < kCompresion;
+    const bool compresion = N < kCompresion, esbeltez = optim::DeEsbeltez(p.codigo);
+    const bool panw = !esbeltez && compresion && p.codigo == 22;
+    Pandeo pd;
+    double w = 1.0, dwdl = 0.0, lim = 1.0;
+    if (esbeltez || panw) {
+      if (!planoQueGobierna(p.e, panw, pd)) return ErrorIrrecuperable("EDPGDX"), false;
+      if (panw) w = CoeficienteOmega(pd.esb, b.E, b.sigE, &dwdl);
+      if (esbeltez && (!pandeoDoble(p.e, N > 1.0e-6 ? "ESBT" : "ESBC", lim) || lim <= 0.0))
+        return ErrorIrrecuperable("EDPGDX"), false;
+    }
     const double sigma = N / b.A;
     for (int i = 1; i <= c.dis.nvdis; ++i) {
-      double dA = 0, dL = 0;
-      if (!afecta(c, b, i, dA, dL)) continue;
-      // The buckling factor of a compressed "PANW" bar changes with the section and the length
-      // through its slenderness.
-      double w = 1.0, dw = 0.0;
-      if (compresion && p.codigo == 22) {
-        if (!factorPandeo(p.e, w)) return ErrorIrrecuperable("EDPGDX"), false;
-        dw = 0.0;
-      }
+      double dA = 0, dL = 0, dlam = 0;
+      bool pieza = false;
+      const bool propia = afecta(c, b, i, dA, dL);
+      if ((esbeltez || panw) && !dEsbeltez(c, b, p.e, pd, i, dlam, pieza)) return false;
+      if (!propia && !pieza) continue;
       double v = 0.0;
-      if (c.dis.kind[static_cast<std::size_t>(i - 1)] == 1) {
+      const double dw = dwdl * dlam;
+      if (esbeltez) {
+        v = -dlam / lim;
+      } else if (c.dis.kind[static_cast<std::size_t>(i - 1)] == 1) {
+        // At fixed displacements the stress of a bar does not change with its area.
         v = compresion ? -dw * std::fabs(sigma) / b.sigc : 0.0;
       } else {
         const auto& x1 = c.modelo.X[static_cast<std::size_t>(b.n1 - 1)];
@@ -321,25 +393,6 @@ bool tomanParte(Contexto& c, const std::vector<std::int32_t>& acti) {
   return true;
 }
 
-// The slenderness and buckling terms need the section fits of the radius of gyration; until
-// they are built an analytic derivative that needs them is refused rather than given as 0.
-bool sinRadioDeGiro(const Contexto& c) {
-  for (const Parte& p : c.partes) {
-    bool falta = optim::DeEsbeltez(p.codigo);
-    if (!falta && p.codigo == 22 && p.e > 0) {
-      double N = 0;
-      if (!axial(p.e, p.h, N)) return ErrorIrrecuperable("EDERAR"), false;
-      falta = N < kCompresion;
-    }
-    if (falta) {
-      optim::errores({" **ERROR**", "   Derivadas analiticas de esbeltez y pandeo (PANW) en compresion",
-                      "   no disponibles: restriccion " + std::to_string(p.k)});
-      return ErrorIrrecuperable("EDERAR"), false;
-    }
-  }
-  return true;
-}
-
 void EDERAR(Contexto& c, const std::string& forma, const std::vector<std::int32_t>& acti, Archivo* f) {
   Archivo &dgdu = f[0], &dfdx = f[1], &dudx = f[2], &kidg = f[3];
   if (c.m < 1 || std::none_of(acti.begin(), acti.begin() + c.m, [](std::int32_t a) { return a != 0; })) {
@@ -350,7 +403,7 @@ void EDERAR(Contexto& c, const std::string& forma, const std::vector<std::int32_
     diseno::escribe(IFEVD, " * ATENCION * No hay variables activas");
     return;
   }
-  if (!tomanParte(c, acti) || !sinRadioDeGiro(c)) return;
+  if (!tomanParte(c, acti)) return;
   const int nhca = static_cast<int>(c.estados.size()), nvdis = c.dis.nvdis;
   bool adjunto = false;
   if (forma == "AUTO") {

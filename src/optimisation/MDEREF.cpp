@@ -94,9 +94,21 @@ bool Modelo::lee(const char* rutina) {
     if (Inf_elems(e, "KPG", k, v, t) != 0) return falla();
     b.pset = k[0];
     if (!doble("LONG", b.L) || !doble("A", b.A) || !doble("E", b.E) || !doble("Rho", b.rho) ||
-        !doble("SIGT", b.sigt) || !doble("SIGC", b.sigc) || !doble("SigP", b.fy))
+        !doble("SIGT", b.sigt) || !doble("SIGC", b.sigc) || !doble("SigP", b.fy) || !doble("SigE", b.sigE))
       return falla();
     if (b.n1 < 1 || b.n1 > nu || b.n2 < 1 || b.n2 > nu || b.L <= 0.0) return falla();
+  }
+  // The buckling pieces: the buckling length of a piece is the sum of its elements' lengths.
+  {
+    ParPropietarioMD todos("####", "####");
+    int nmep = 0;
+    std::vector<int> imep;
+    if (!todos.ok() || (optim::existe("NMEP") && LECMDE1("NMEP", nmep) != 0)) return falla();
+    if (nmep > 0 && !optim::leeE("IMEP", imep)) return falla();
+    for (int e = 1; e <= ne && e <= static_cast<int>(imep.size()); ++e) {
+      const int m = imep[static_cast<std::size_t>(e - 1)];
+      barras[static_cast<std::size_t>(e - 1)].pieza = m >= 1 && m <= nmep ? m : 0;
+    }
   }
   (void)n;
   U.assign(static_cast<std::size_t>(std::max(nhc, 0)), {});
@@ -139,6 +151,19 @@ bool Diseno::lee() {
     ns = n3;
     npd = std::min<int>(npd, static_cast<int>(inpd.size()));
     if (!optim::leeD("D_AREA", darea)) return false;
+    // The sections of a design property set come from the catalogue when the design is discrete
+    // there (PROPD 2 or 3) or the run interpolates between catalogue profiles.
+    std::vector<int> propd;
+    bool discp = false;
+    if (LECMDA("TIPP", tipp, 4) != 0 || LECMDA("TIPV", tipv, 4) != 0 ||
+        (optim::existe("DISCP") && LECMDL1("DISCP", discp) != 0) ||
+        (optim::existe("PROPD") && !optim::leeE("PROPD", propd)))
+      return false;
+    catalogo.assign(static_cast<std::size_t>(npd), InterpolaCatalogo());
+    for (int q = 1; q <= npd && q <= static_cast<int>(propd.size()); ++q) {
+      const int e = propd[static_cast<std::size_t>(q - 1)];
+      if (discp && (e == 2 || e == 3)) catalogo[static_cast<std::size_t>(q - 1)] = true;
+    }
   }
   if (nvg >= 1) {
     int n1 = 0, n2 = 0, n3 = 0;

@@ -280,6 +280,11 @@ void intOA() {
   if (materiales) paso(h.MAPROM, "Los materiales a partir del diseño", "MAPROM");
 }
 
+bool InterpolaCatalogo() {
+  const std::string& tipej = paramsControl.TIPEJ;
+  return tipej.compare(0, 4, "VINT") == 0 || tipej.compare(0, 6, "VDISCI") == 0 || tipej.compare(0, 6, "OPTIMI") == 0;
+}
+
 void MAPROE() {
   auto falla = [] {
     EstadoProceso = 1;
@@ -297,9 +302,7 @@ void MAPROE() {
       LECMDA("TIPP", L.tipp, 4) != 0 || LECMDA("TIPV", L.tipv, 4) != 0)
     return falla();
   L.nf = n3;
-  const std::string& tipej = paramsControl.TIPEJ;
-  const bool interpola = tipej.compare(0, 4, "VINT") == 0 || tipej.compare(0, 6, "VDISCI") == 0 ||
-                         tipej.compare(0, 6, "OPTIMI") == 0;
+  const bool interpola = InterpolaCatalogo();
   CatalogoDiseno cat;
   if ((discp || interpola) &&
       (LECMDA("GAMAD", cat.gamad, 8) != 0 || LECMDA("COND", cat.cond, 12) != 0 ||

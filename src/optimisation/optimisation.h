@@ -37,6 +37,9 @@ void intOA();
 void OintOA(int& variables, int& propiedades, int& coordenadas, int& forma, int& materiales);
 // The section properties of every property link.
 void MAPROE();
+// Whether the run maps every section by interpolating between catalogue profiles (execution
+// types VINT, VDISCI, OPTIMI) instead of through the families' fits.
+bool InterpolaCatalogo();
 // A new problem: the element lengths are computed again at its first mapping and its
 // interpolated properties listed.
 void ReiniciaMapeo();
@@ -243,6 +246,12 @@ void D_AREA();
 void MDCOOR();
 // The derivative of the length of the bar from xa to xb when its ends move by da and db.
 double D_LONG(const double* xa, const double* xb, double L, const double* da, const double* db, int ndim);
+// The derivative dr of the radius of gyration r = sqrt(I / A) of element e in its buckling plane
+// `plano` (1 or 2) when the area A of its section, linked as "AREA" to the family `tipp` of the
+// fits I = a0 + a1 A^n, changes by dA. false after the report (" Tipo de variable *...* no
+// valida" for another link kind, the axis of the plane when it is not Y, Z, M or N).
+bool D_RGIRO(int e, double A, double r, std::string_view tipp, std::string_view tipv, std::string_view sisuni,
+             int plano, double dA, double& dr);
 // The derivative of the stiffness of a pinned bar (6 x 6, column-major, three translations per
 // end) for a change dA of its area or a change of its end coordinates (dxa, dxb, with dL).
 void DKEBNA(const double* xa, const double* xb, double L, double E, double A, double dA, const double* dxa,

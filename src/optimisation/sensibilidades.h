@@ -14,6 +14,8 @@ struct Barra {
   int pset = 0;        // property set
   int q = 0;           // design property set (position in INPD), 0 none
   double L = 0, A = 0, E = 0, rho = 0, sigt = 0, sigc = 0, fy = 0;
+  double sigE = 0;     // the material's yield stress, that of the buckling coefficient
+  int pieza = 0;       // the buckling piece (macro-element) it belongs to, 0 none
 };
 
 struct Modelo {
@@ -40,6 +42,9 @@ struct Diseno {
   std::vector<int> invp;       // NPD x NT x NS
   int nt = 0, ns = 0;
   std::vector<double> darea;   // NPD x NVDIS
+  std::vector<std::string> tipp, tipv;  // family and link kind of every design property set
+  // Whether design property set q takes its section from the catalogue instead of the fits.
+  std::vector<bool> catalogo;
   std::vector<double> dcoo;    // NU x NDIM x NVG
   // Reads what the property (and, with coordinate variables, the coordinate) derivatives made.
   bool lee();

@@ -51,6 +51,19 @@ class Sensibilidades : public ConOptimizacion {
     ADD_FAILURE() << "constraint " << k << " not handed to the solver";
     return 0;
   }
+  // The model's analytic derivatives (DFOB, then DRES) after checking them against central
+  // differences within 1e-5 relative.
+  std::vector<double> contraDiferencias(const std::string& modelo);
+  void cambianConLaAltura();
+  // The entry of the constraint vector of kind `codigo` for element row `fila` of its set.
+  static int entrada(int codigo, int fila) {
+    const std::vector<int> ir = dE("I_REST");
+    const int n = static_cast<int>(ir.size()) / 4;
+    for (int k = 1; k <= n; ++k)
+      if (ir[static_cast<std::size_t>(k - 1)] == codigo && ir[static_cast<std::size_t>(k - 1 + n)] == fila) return k;
+    ADD_FAILURE() << "no constraint " << codigo << " of row " << fila;
+    return 1;
+  }
   std::vector<double> derivadas(const char* a, const char* b, const char* forma = "NORM") {
     oder(a, b, forma);
     intDER();
@@ -234,15 +247,8 @@ TEST(MetodoDerivadas, AutoTakesTheMethodOfFewerSolves) {
 }
 
 TEST_F(Sensibilidades, TheTenBarTrussAgreesWithCentralDifferences) {
-  ASSERT_EQ(carga(celosia10()), 0) << errores();
-  evalua();
-  const std::vector<double> numericas = derivadas("DFC ", "DFC ");
-  const std::vector<double> analiticas = derivadas("ANA ", "ANA ", "AUTO");
-  ASSERT_EQ(numericas.size(), analiticas.size());
-  double mayor = 0;
-  for (double x : numericas) mayor = std::max(mayor, std::fabs(x));
-  for (std::size_t i = 0; i < numericas.size(); ++i)
-    EXPECT_NEAR(analiticas[i], numericas[i], 1e-5 * std::max(std::fabs(numericas[i]), 1e-3 * mayor)) << i;
+  const std::vector<double> analiticas = contraDiferencias(celosia10());
+  ASSERT_EQ(analiticas.size(), 10u + 10u * dE("ICON")[0]);
   // dW/dA_i = rho L_i: 0.1 x 360 for chords and verticals, 0.1 x 360 sqrt 2 for diagonals.
   for (int i = 0; i < 6; ++i) EXPECT_NEAR(analiticas[static_cast<std::size_t>(i)], 36.0, 1e-9);
   for (int i = 6; i < 10; ++i) EXPECT_NEAR(analiticas[static_cast<std::size_t>(i)], 36.0 * std::sqrt(2.0), 1e-9);
@@ -290,6 +296,95 @@ TEST_F(Sensibilidades, AStaleAnalysisIsRepeatedFirst) {
   const int k = dE("ICPD")[0];
   EXPECT_NEAR(dres(k, 1), kN1 * kN1 * kL1 / (kP * kE * a[0] * a[0]), 1e-9);
   EXPECT_NEAR(dres(1, 1), kN1 / (25000 * a[0] * a[0]), 1e-9);
+}
+
+// The bracket with buckling: sections of the family I = A^2 (any length unit: r = sqrt(A)),
+// A = (16, 16) in2, both bars' stresses with the buckling coefficient ("PANW") and slenderness
+// constraints (limits 300 in tension, 200 in compression, effective-length factors 1).
+std::string MensulaConPandeo(std::string t) {
+  t = cambia(t, " 1 - 2  AREA  0.1  1.0  100.0", " 1 - 2  AREA  0.1  16.0  100.0");
+  t = cambia(cambia(t, " 1  1  RECT  AREA", " 1  1  I/A2  AREA"), " 2  2  RECT  AREA", " 2  2  I/A2  AREA");
+  t = cambia(t, "TIPO = TENSION ELEMENTOS = 1 A 2", "TIPO = PANDEO_W ELEMENTOS = 1 A 2");
+  return t + ">RESTRICCIONES DE ESBELTEZ\nELEMENTOS RESTRINGIDOS\nESTADOS 1\nTIPO = NORM ELEMENTOS = 1 A 2\nFIN\n";
+}
+
+// The buckling coefficient of the checks by its formula: a = fy lambda^2 / (pi^2 E),
+// k = 0.65 a + 0.5, w = k + sqrt(k^2 - a); dw/dlambda = (2 a / lambda) (0.65 + (1.3 k - 1) /
+// (2 sqrt(k^2 - a))).
+void omega(double lambda, double& w, double& dw) {
+  const double a = 25000 * lambda * lambda / (9.8696097 * kE), k = 0.65 * a + 0.5, q = std::sqrt(k * k - a);
+  w = k + q;
+  dw = 2 * a / lambda * (0.65 + (1.3 * k - 1) / (2 * q));
+}
+
+// A = 16, r = 4: lambda1 = 400 / 4 = 100 (compression), lambda2 = 500 / 4 = 125 (tension).
+// Slenderness g = 1 - lambda / lim with dlambda/dA = -lambda / (2 A): dg1/dA1 = 100 / 32 / 200,
+// dg2/dA2 = 125 / 32 / 300. Stress of the compressed bar 1 (N fixed: determinate)
+// g1 = 1 - w(lambda1) |N1| / (sc A1): dg1/dA1 = |N1| / sc (w / A1^2 + (dw/dlambda) lambda1 /
+// (2 A1^2)); bar 2 in tension, g2 = 1 - N2 / (st A2): dg2/dA2 = N2 / (st A2^2).
+TEST_F(Sensibilidades, BucklingAndSlendernessOfTheBracketByTheirClosedForms) {
+  ASSERT_EQ(carga(MensulaConPandeo(datos("mensula.kvz"))), 0) << errores();
+  evalua();
+  const double A = 16, s = 25000;
+  double w = 0, dw = 0;
+  omega(100, w, dw);
+  ASSERT_NEAR(w, 3.5867, 1e-4);  // a = 2.53303, k = 2.14647
+  const int t1 = entrada(22, 1), t2 = entrada(22, 2), e1 = entrada(31, 1), e2 = entrada(31, 2);
+  for (const char* forma : {"NORM", "ADJU"}) {
+    derivadas("ANA ", "ANA ", forma);
+    EXPECT_NEAR(dres(e1, 1), 100.0 / 32 / 200, 1e-12) << forma;
+    EXPECT_NEAR(dres(e2, 2), 125.0 / 32 / 300, 1e-12) << forma;
+    EXPECT_NEAR(dres(e1, 2), 0.0, 1e-12) << forma;
+    EXPECT_NEAR(dres(t1, 1), kN1 / s * (w / (A * A) + dw * 100 / (2 * A * A)), 1e-10) << forma;
+    EXPECT_NEAR(dres(t2, 2), kN2 / (s * A * A), 1e-10) << forma;
+    EXPECT_NEAR(dres(t1, 2), 0.0, 1e-12) << forma;
+  }
+  ASSERT_NEAR(dres(t1, 1), 0.014183, 1e-6);
+  // The radius of a link of another kind is refused.
+  double dr = 0;
+  EXPECT_FALSE(D_RGIRO(1, 16, 4, "I/A2", "INER", "US-B", 1, 1.0, dr));
+  EXPECT_TRUE(contiene(errores(), " Tipo de variable *INER* no valida")) << errores();
+  EstadoProceso = 0;
+}
+
+// Central differences with the height h of node 2 as a third variable and the load upwards, so
+// that the moving bar 2 is the compressed one: its buckling length and its stress change with h.
+const std::string& MensulaPandeoArriba() {
+  static const std::string t =
+      cambia(MensulaConPandeo(MensulaConAltura(kAlturaDirecta)), " 3  0.0  -10000.0", " 3  0.0  10000.0");
+  return t;
+}
+
+std::vector<double> Sensibilidades::contraDiferencias(const std::string& modelo) {
+  if (carga(modelo) != 0) return ADD_FAILURE() << errores(), std::vector<double>{};
+  evalua();
+  const std::vector<double> numericas = derivadas("DFC ", "DFC ");
+  const std::vector<double> analiticas = derivadas("ANA ", "ANA ", "AUTO");
+  EXPECT_EQ(numericas.size(), analiticas.size());
+  double mayor = 0;
+  for (double x : numericas) mayor = std::max(mayor, std::fabs(x));
+  for (std::size_t i = 0; i < numericas.size() && i < analiticas.size(); ++i)
+    EXPECT_NEAR(analiticas[i], numericas[i], 1e-5 * std::max(std::fabs(numericas[i]), 1e-3 * mayor)) << i;
+  return analiticas;
+}
+
+// The compressed bar's buckling stress and slenderness change with the height.
+void Sensibilidades::cambianConLaAltura() {
+  EXPECT_GT(std::fabs(dres(entrada(22, 2), 3)), 1e-5);
+  EXPECT_GT(std::fabs(dres(entrada(31, 2), 3)), 1e-5);
+}
+
+TEST_F(Sensibilidades, BucklingAndSlendernessAgreeWithCentralDifferences) {
+  contraDiferencias(MensulaPandeoArriba());
+  cambianConLaAltura();
+}
+
+// Rectangles of width 1 (Iy = h^3 / 12 and Iz = h / 12, h = A): the two planes differ and the
+// weak one governs.
+TEST_F(Sensibilidades, BucklingOfRectanglesAgreesWithCentralDifferences) {
+  contraDiferencias(cambia(cambia(MensulaPandeoArriba(), " 1  1  I/A2  AREA", " 1  1  RECT  AREA"),
+                           " 2  2  I/A2  AREA", " 2  2  RECT  AREA"));
+  cambianConLaAltura();
 }
 
 // Headless through the program: the automatic design of the bracket with analytic derivatives.
