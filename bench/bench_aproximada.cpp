@@ -1,7 +1,7 @@
 // The sequential approximate optimisation of the ten-bar truss of the examples (stresses of
-// 25 ksi and displacements of 2 in, forward differences), counted in cycles and analyses: the
-// hybrid approximation solved in the primal (DIAP, PMSQ) and through its dual (DUAP, PMRC),
-// without move limits and with the default ones.
+// 25 ksi and displacements of 2 in), counted in cycles and analyses: the hybrid approximation
+// solved in the primal (DIAP, PMSQ) and through its dual (DUAP, PMRC), without move limits and
+// with the default ones, its derivatives by forward differences or analytic ("ANA").
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -22,7 +22,7 @@ namespace {
 
 using namespace korvane;
 
-std::string celosia10(const std::string& metodo, const std::string& algoritmo, bool limites) {
+std::string celosia10(const std::string& metodo, const std::string& algoritmo, bool limites, bool analiticas) {
   std::ifstream f(std::string(KORVANE_EXAMPLES) + "/celosia10.kvz", std::ios::binary);
   std::ostringstream o;
   o << f.rdbuf();
@@ -34,21 +34,26 @@ std::string celosia10(const std::string& metodo, const std::string& algoritmo, b
   };
   cambia(" METODO = DIEX", " METODO = " + metodo);
   cambia(" ALGO = PMSQ", " ALGO = " + algoritmo);
+  if (analiticas) {
+    cambia(" TIPDFO = DFF", " TIPDFO = ANA");
+    cambia(" TIPDRE = DFF", " TIPDRE = ANA");
+  }
   cambia(">COORDENADAS", std::string(".>CONTROL DE LA OPTIMIZACION.\n APRO = SHA\n") +
                              (limites ? "" : " LIMOV = NO\n") + ".*.>.EOF.\n>COORDENADAS");
   return t;
 }
 
-// Arguments: 0 DIAP with PMSQ, 1 DUAP with PMRC; move limits 0 none, 1 the default ones.
+// Arguments: 0 DIAP with PMSQ, 1 DUAP with PMRC; move limits 0 none, 1 the default ones;
+// derivatives 0 forward differences, 1 analytic.
 void BM_AproximadaCelosia10(benchmark::State& s) {
-  const bool dual = s.range(0) == 1, limites = s.range(1) == 1;
+  const bool dual = s.range(0) == 1, limites = s.range(1) == 1, analiticas = s.range(2) == 1;
   long long analisis = 0;
   double peso = 0.0;
   int ciclos = 0, fin = 0;
   static bool registrado = false;
   for (auto _ : s) {
     s.PauseTiming();
-    banco::cargaDiseno("aproximada", celosia10(dual ? "DUAP" : "DIAP", dual ? "PMRC" : "PMSQ", limites), [] {
+    banco::cargaDiseno("aproximada", celosia10(dual ? "DUAP" : "DIAP", dual ? "PMRC" : "PMSQ", limites, analiticas), [] {
       if (registrado) return;
       registrado = true;
       RegistraComprobaciones();
@@ -74,10 +79,12 @@ void BM_AproximadaCelosia10(benchmark::State& s) {
   s.counters["fin"] = fin;
 }
 BENCHMARK(BM_AproximadaCelosia10)
-    ->Args({0, 0})
-    ->Args({1, 0})
-    ->Args({0, 1})
-    ->Args({1, 1})
+    ->Args({0, 0, 0})
+    ->Args({1, 0, 0})
+    ->Args({0, 1, 0})
+    ->Args({1, 1, 0})
+    ->Args({0, 0, 1})
+    ->Args({1, 0, 1})
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1);
 

@@ -6,6 +6,7 @@
 // stiffness matrix the last analysis left factorised. The vectors pass through the scratch files
 // "DGDU", "DFDX", "DUDX" and "KIDG" (records: load state, two numbers, NEQ values).
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <string>
@@ -87,7 +88,8 @@ bool conDesplazamientos(int codigo) {
 }
 
 struct Contexto {
-  sens::Modelo modelo;
+  explicit Contexto(sens::Modelo& m) : modelo(m) {}
+  sens::Modelo& modelo;
   sens::Diseno dis;
   optim::TablasRestricciones tablas;
   std::vector<int> ird;     // I_RD: node, component, load state
@@ -192,7 +194,7 @@ bool afecta(const Contexto& c, const sens::Barra& b, int i, double& dA, double& 
   const int kind = c.dis.kind[static_cast<std::size_t>(i - 1)];
   dA = dL = 0.0;
   if (kind == 1) {
-    const int q = c.dis.posicion(b.pset);
+    const int q = b.q;
     if (q == 0 || !c.dis.depende(q, i)) return false;
     dA = c.dis.dA(q, i);
     return true;
@@ -214,15 +216,20 @@ bool MDFGDX(Contexto& c, const Archivo& dfdx) {
   const sens::Modelo& md = c.modelo;
   std::vector<double> W(static_cast<std::size_t>(md.neq));
   rt::rebobina(dfdx.unidad);
+  // The self-weight factors of every load state, asked once.
+  std::vector<std::array<double, 3>> gravedad(c.estados.size());
+  for (std::size_t k = 0; k < c.estados.size(); ++k)
+    if (InfCargas(c.estados[k], "VGRA", gravedad[k].data()) != 0) return ErrorIrrecuperable("EDFGDX"), false;
   for (int i = 1; i <= c.dis.nvdis; ++i) {
     const bool geometrica = c.dis.kind[static_cast<std::size_t>(i - 1)] == 2;
     const int g = c.dis.geo[static_cast<std::size_t>(i - 1)];
-    for (int h : c.estados) {
+    for (std::size_t k = 0; k < c.estados.size(); ++k) {
+      const int h = c.estados[k];
       std::fill(W.begin(), W.end(), 0.0);
-      double vgra[3] = {};
-      if (InfCargas(h, "VGRA", vgra) != 0) return ErrorIrrecuperable("EDFGDX"), false;
+      const double* vgra = gravedad[k].data();
       const bool peso = vgra[0] != 0.0 || vgra[1] != 0.0 || vgra[2] != 0.0;
-      for (const sens::Barra& b : md.barras) {
+      for (int e : c.dis.barrasDe[static_cast<std::size_t>(i - 1)]) {
+        const sens::Barra& b = md.barras[static_cast<std::size_t>(e)];
         double dA = 0, dL = 0;
         if (!afecta(c, b, i, dA, dL)) continue;
         const int nodos[2] = {b.n1, b.n2};
@@ -268,7 +275,7 @@ bool dEsbeltez(const Contexto& c, const sens::Barra& b, int e, const Pandeo& pd,
   double dL = 0.0, dr = 0.0;
   const int kind = c.dis.kind[static_cast<std::size_t>(i - 1)];
   if (kind == 1) {
-    const int q = c.dis.posicion(b.pset);
+    const int q = b.q;
     if (q == 0 || !c.dis.depende(q, i)) return true;
     if (c.dis.catalogo[static_cast<std::size_t>(q - 1)]) {
       optim::errores({" **ERROR**", "   Derivadas analiticas de esbeltez y pandeo no disponibles",
@@ -436,13 +443,27 @@ void EDERAR(Contexto& c, const std::string& forma, const std::vector<std::int32_
   const Archivo& porRestriccion = adjunto ? kidg : dgdu;
   rt::rebobina(porVariable.unidad);
   const std::size_t neq = static_cast<std::size_t>(c.modelo.neq);
-  std::vector<double> V(neq), R(neq);
   auto fallo = [&](const Archivo& a, int estado) {
     optim::errores({" **ERROR**", std::string(" En archivo *") + a.nombre + "*", " IOSTAT= " + std::to_string(estado)});
     ErrorIrrecuperable("EDERAR");
   };
+  // The records of the constraints are read once and kept, with the places of their non-zero
+  // values, when they fit in 128 MB; otherwise they are read again for every variable. A dot
+  // product runs over the non-zero values of the sparser side (pseudo-loads and dg/du touch
+  // the few equations of a bar).
+  const bool guarda = c.partes.size() * neq <= (std::size_t{1} << 24);
+  std::vector<std::vector<double>> Rs(guarda ? c.partes.size() : 1, std::vector<double>(neq));
+  std::vector<std::vector<std::size_t>> nzR(Rs.size());
+  std::vector<double> V(neq);
+  std::vector<std::size_t> nzV;
+  auto noCeros = [](const std::vector<double>& x, std::vector<std::size_t>& nz) {
+    nz.clear();
+    for (std::size_t j = 0; j < x.size(); ++j)
+      if (x[j] != 0.0) nz.push_back(j);
+  };
   for (int i = 1; i <= nvdis; ++i) {
-    rt::rebobina(porRestriccion.unidad);
+    const bool leer = !guarda || i == 1;
+    if (leer) rt::rebobina(porRestriccion.unidad);
     std::size_t siguiente = 0;
     for (int h : c.estados) {
       int a = 0, b = 0, d = 0, estado = 0;
@@ -454,18 +475,24 @@ void EDERAR(Contexto& c, const std::string& forma, const std::vector<std::int32_
                         " kvdis=" + std::to_string(b) + "  kvo=" + std::to_string(d) + "  khc=" + std::to_string(a)});
         return ErrorIrrecuperable("EDERAR");
       }
+      noCeros(V, nzV);
       for (; siguiente < c.partes.size() && c.partes[siguiente].h == h; ++siguiente) {
         const Parte& p = c.partes[siguiente];
-        if (!porRestriccion.lee(a, b, d, R, estado)) return fallo(porRestriccion, estado);
-        if (a != h || b != p.k || d != p.r) {
-          optim::errores({" **ERROR**", " Inf. lect. de DGDU o KIDGDU:",
-                          " iresta=" + std::to_string(p.r) + " irest= " + std::to_string(p.k) + "  ihc=" + std::to_string(h),
-                          " distinta de la de escritura:",
-                          " kresta=" + std::to_string(d) + "  krg=" + std::to_string(b) + "  khc=" + std::to_string(a)});
-          return ErrorIrrecuperable("EDERAR");
+        const std::size_t q = guarda ? siguiente : 0;
+        std::vector<double>& R = Rs[q];
+        if (leer) {
+          if (!porRestriccion.lee(a, b, d, R, estado)) return fallo(porRestriccion, estado);
+          if (a != h || b != p.k || d != p.r) {
+            optim::errores({" **ERROR**", " Inf. lect. de DGDU o KIDGDU:",
+                            " iresta=" + std::to_string(p.r) + " irest= " + std::to_string(p.k) + "  ihc=" + std::to_string(h),
+                            " distinta de la de escritura:",
+                            " kresta=" + std::to_string(d) + "  krg=" + std::to_string(b) + "  khc=" + std::to_string(a)});
+            return ErrorIrrecuperable("EDERAR");
+          }
+          noCeros(R, nzR[q]);
         }
         double s = 0.0;
-        for (std::size_t j = 0; j < neq; ++j)
+        for (std::size_t j : nzR[q].size() < nzV.size() ? nzR[q] : nzV)
           if (R[j] != 0.0) s += R[j] * V[j];
         c.DRES(p.r, i) += s;
       }
@@ -473,10 +500,32 @@ void EDERAR(Contexto& c, const std::string& forma, const std::vector<std::int32_
   }
 }
 
-// The analysis of the design at hand: the displacements, forces and the factor the
-// derivatives use must be those of the current design (an evaluation of the objective alone
-// maps a design without analysing it).
-bool analisisAlDia() {
+}  // namespace
+
+namespace sens {
+
+bool SoloBarrasArticuladas() {
+  int ne = 0;
+  double d = 0;
+  std::string t;
+  if (inf_pc_a(0, "NE", ne, d, t) != 0) return ErrorIrrecuperable("MDERAR"), false;
+  if (ne < 1) return true;
+  std::vector<int> k(static_cast<std::size_t>(ne));
+  std::vector<double> v(static_cast<std::size_t>(ne));
+  std::string tipos = "VECT";
+  if (Inf_elems(1, "TIPA", k.data(), v.data(), tipos) != 0) return ErrorIrrecuperable("MDERAR"), false;
+  tipos.resize(4 * static_cast<std::size_t>(ne), ' ');
+  for (int e = 1; e <= ne; ++e) {
+    const std::string tipo = tipos.substr(4 * static_cast<std::size_t>(e - 1), 4);
+    if (tipo != "BNAE" && tipo != "BNAP") {
+      optim::errores({" **ERROR**", "   Derivadas analiticas no implementadas", "   para elementos del tipo *" + tipo + "*"});
+      return ErrorIrrecuperable("MDERAR"), false;
+    }
+  }
+  return true;
+}
+
+bool AnalisisAlDia() {
   if (DisenoAnalizado()) return true;
   intOA();
   if (EstadoProceso != 0) return false;
@@ -487,41 +536,28 @@ bool analisisAlDia() {
   return EstadoProceso == 0;
 }
 
-}  // namespace
+}  // namespace sens
 
 void MDERAR() {
   diseno::ParDiseno par;
+  if (!par.ok()) return ErrorIrrecuperable("MDERAR");
+  if (!sens::SoloBarrasArticuladas() || !sens::AnalisisAlDia()) return;
+  sens::Modelo modelo;
+  if (modelo.lee("MDERAR")) MDERAR(modelo);
+}
+
+void MDERAR(sens::Modelo& modelo) {
+  diseno::ParDiseno par;
   auto falla = [] { ErrorIrrecuperable("MDERAR"); };
   if (!par.ok()) return falla();
-  // Only pinned bars: the kind of the first other element is named before any file is made.
-  {
-    int ne = 0;
-    double d = 0;
-    std::string t;
-    if (inf_pc_a(0, "NE", ne, d, t) != 0) return falla();
-    for (int e = 1; e <= ne; ++e) {
-      int k[2] = {};
-      double v[2] = {};
-      std::string tipo;
-      if (Inf_elems(e, "TIPA", k, v, tipo) != 0) return falla();
-      tipo = rellena(tipo.substr(0, std::min<std::size_t>(4, tipo.size())), 4);
-      if (tipo != "BNAE" && tipo != "BNAP") {
-        optim::errores({" **ERROR**", "   Derivadas analiticas no implementadas",
-                        "   para elementos del tipo *" + tipo + "*"});
-        return falla();
-      }
-    }
-  }
-  if (!analisisAlDia()) return;
-  diseno::ParDiseno otra;
-  Contexto c;
+  Contexto c(modelo);
   std::vector<std::string> oder;
   std::vector<int> icon;
   if (!optim::icon(icon) || !diseno::leePalabras("ODER", oder) || oder.size() < 3 || !c.tablas.lee() ||
       !c.dis.lee())
     return falla();
   c.m = icon[0];
-  if (!c.modelo.lee("MDERAR")) return;
+  c.dis.asocia(c.modelo);
   if (c.m > 0) {
     if (!optim::leeD("DRES", c.dres)) return falla();
     c.ldres = std::max(optim::filas("DRES"), 1);

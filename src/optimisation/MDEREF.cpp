@@ -3,7 +3,9 @@
 // and the length of a bar (D_LONG), with the bars and design data that the constraint
 // derivatives read as well.
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -80,23 +82,54 @@ bool Modelo::lee(const char* rutina) {
     }
   }
   barras.assign(static_cast<std::size_t>(ne), {});
+  // The section, material and limit values are asked once per property set and material.
+  struct Seccion {
+    double A = 0;
+    bool hay = false;
+  };
+  struct Material {
+    double E = 0, rho = 0, sigE = 0;
+    bool hay = false;
+  };
+  std::vector<Seccion> secciones;
+  std::vector<Material> materiales;
+  std::map<std::pair<int, int>, std::array<double, 3>> limites;
   for (int e = 1; e <= ne; ++e) {
     Barra& b = barras[static_cast<std::size_t>(e - 1)];
-    int k[8] = {};
-    double v[22] = {};
-    auto doble = [&](const char* w, double& x) {
-      if (Inf_elems(e, w, k, v, t) != 0) return false;
-      x = v[0];
-      return true;
-    };
+    int k[24] = {};
+    double v[24] = {};
     if (Inf_elems(e, "NUDS", k, v, t) != 0) return falla();
     b.n1 = k[0], b.n2 = k[1];
     if (Inf_elems(e, "KPG", k, v, t) != 0) return falla();
     b.pset = k[0];
-    if (!doble("LONG", b.L) || !doble("A", b.A) || !doble("E", b.E) || !doble("Rho", b.rho) ||
-        !doble("SIGT", b.sigt) || !doble("SIGC", b.sigc) || !doble("SigP", b.fy) || !doble("SigE", b.sigE))
-      return falla();
-    if (b.n1 < 1 || b.n1 > nu || b.n2 < 1 || b.n2 > nu || b.L <= 0.0) return falla();
+    if (Inf_elems(e, "KMAT", k, v, t) != 0) return falla();
+    const int km = k[0];
+    if (Inf_elems(e, "LONG", k, v, t) != 0) return falla();
+    b.L = v[0];
+    if (b.n1 < 1 || b.n1 > nu || b.n2 < 1 || b.n2 > nu || b.L <= 0.0 || b.pset < 1 || km < 1) return falla();
+    if (secciones.size() < static_cast<std::size_t>(b.pset)) secciones.resize(static_cast<std::size_t>(b.pset));
+    Seccion& sc = secciones[static_cast<std::size_t>(b.pset - 1)];
+    if (!sc.hay) {
+      if (Inf_elems(e, "A", k, v, t) != 0) return falla();
+      sc = {v[0], true};
+    }
+    b.A = sc.A;
+    if (materiales.size() < static_cast<std::size_t>(km)) materiales.resize(static_cast<std::size_t>(km));
+    Material& mt = materiales[static_cast<std::size_t>(km - 1)];
+    if (!mt.hay) {
+      if (Inf_elems(e, "PROM", k, v, t) != 0 || k[0] < 6) return falla();
+      mt = {v[0], v[3], v[5], true};
+    }
+    b.E = mt.E, b.rho = mt.rho, b.sigE = mt.sigE;
+    auto [it, nuevo] = limites.try_emplace({b.pset, km});
+    if (nuevo) {
+      const char* w[3] = {"SIGT", "SIGC", "SigP"};
+      for (int j = 0; j < 3; ++j) {
+        if (Inf_elems(e, w[j], k, v, t) != 0) return falla();
+        it->second[static_cast<std::size_t>(j)] = v[0];
+      }
+    }
+    b.sigt = it->second[0], b.sigc = it->second[1], b.fy = it->second[2];
   }
   // The buckling pieces: the buckling length of a piece is the sum of its elements' lengths.
   {
@@ -173,12 +206,6 @@ bool Diseno::lee() {
   return true;
 }
 
-int Diseno::posicion(int pset) const {
-  for (int q = 1; q <= npd; ++q)
-    if (inpd[static_cast<std::size_t>(q - 1)] == pset) return q;
-  return 0;
-}
-
 bool Diseno::depende(int q, int i) const {
   if (q < 1 || q > npd) return false;
   const int filas = static_cast<int>(invp.size()) / std::max(nt * ns, 1);
@@ -186,6 +213,30 @@ bool Diseno::depende(int q, int i) const {
     for (int m = 1; m <= ns; ++m)
       if (invp[static_cast<std::size_t>((q - 1) + filas * (l - 1) + filas * nt * (m - 1))] == i) return true;
   return false;
+}
+
+void Diseno::asocia(Modelo& m) {
+  int mayor = 0;
+  for (int q = 1; q <= npd; ++q) mayor = std::max(mayor, inpd[static_cast<std::size_t>(q - 1)]);
+  std::vector<int> qDe(static_cast<std::size_t>(mayor) + 1, 0);
+  for (int q = npd; q >= 1; --q) qDe[static_cast<std::size_t>(inpd[static_cast<std::size_t>(q - 1)])] = q;
+  // The area variables of every design property set, each once.
+  std::vector<std::vector<int>> variablesDe(static_cast<std::size_t>(npd) + 1);
+  for (int q = 1; q <= npd; ++q)
+    for (int i = 1; i <= nvdis; ++i)
+      if (kind[static_cast<std::size_t>(i - 1)] == 1 && depende(q, i)) variablesDe[static_cast<std::size_t>(q)].push_back(i);
+  barrasDe.assign(static_cast<std::size_t>(nvdis), {});
+  for (std::size_t e = 0; e < m.barras.size(); ++e) {
+    Barra& b = m.barras[e];
+    b.q = b.pset >= 1 && b.pset <= mayor ? qDe[static_cast<std::size_t>(b.pset)] : 0;
+    for (int i : variablesDe[static_cast<std::size_t>(b.q)]) barrasDe[static_cast<std::size_t>(i - 1)].push_back(static_cast<int>(e));
+  }
+  for (int i = 1; i <= nvdis; ++i) {
+    const int g = geo[static_cast<std::size_t>(i - 1)];
+    if (g < 1) continue;
+    for (std::size_t e = 0; e < m.barras.size(); ++e)
+      if (mueve(m.barras[e], g)) barrasDe[static_cast<std::size_t>(i - 1)].push_back(static_cast<int>(e));
+  }
 }
 
 bool Diseno::mueve(const Barra& b, int g) const {
@@ -220,16 +271,21 @@ void D_AREA() {
     return falla();
   // EDAREA: the area of a design property set is its link value, a sum of terms of powers.
   std::vector<double> d(static_cast<std::size_t>(npd) * std::max(nvdis, 1), 0.0);
+  // Only the variables of a term's slots have a derivative in it, each taken once.
   for (int k = 1; k <= npd; ++k)
-    for (int i = 1; i <= nvdis; ++i) {
-      double s = 0.0;
-      for (int l = 1; l <= nt; ++l) {
-        const double c = facp[static_cast<std::size_t>((k - 1) + filas * (l - 1))];
-        if (c == 0.0) continue;
-        const std::size_t o = static_cast<std::size_t>((k - 1) + filas * (l - 1));
-        s += c * sens::DerivadaTermino(vdis, invp.data() + o, exvp.data() + o, ns, filas * nt, i);
+    for (int l = 1; l <= nt; ++l) {
+      const double c = facp[static_cast<std::size_t>((k - 1) + filas * (l - 1))];
+      if (c == 0.0) continue;
+      const std::size_t o = static_cast<std::size_t>((k - 1) + filas * (l - 1));
+      const int paso = filas * nt;
+      for (int m = 0; m < ns; ++m) {
+        const int i = invp[o + static_cast<std::size_t>(m * paso)];
+        bool visto = i < 1 || i > nvdis;
+        for (int m2 = 0; m2 < m && !visto; ++m2) visto = invp[o + static_cast<std::size_t>(m2 * paso)] == i;
+        if (!visto)
+          d[static_cast<std::size_t>((k - 1) + npd * (i - 1))] +=
+              c * sens::DerivadaTermino(vdis, invp.data() + o, exvp.data() + o, ns, paso, i);
       }
-      d[static_cast<std::size_t>((k - 1) + npd * (i - 1))] = s;
     }
   int p = 0;
   if (optim::existe("D_AREA") && optim::filas("D_AREA") != npd && BORRA("D_AREA") != 0) return falla();
@@ -381,6 +437,11 @@ void MDCOOR() {
 }
 
 void MDERAF() {
+  sens::Modelo modelo;
+  if (modelo.lee("MDERAF")) MDERAF(modelo);
+}
+
+void MDERAF(sens::Modelo& modelo) {
   diseno::ParDiseno par;
   auto falla = [](const char* r) { ErrorIrrecuperable(r); };
   int nmd = 0;
@@ -401,10 +462,9 @@ void MDERAF() {
   std::vector<float> cost;
   if ((tfun == "COST" || tfun == "COSC") && (LECMDA("TCOS", tcos, 4) != 0 || !sens::real("COST", cost)))
     return falla("MDERAF");
-  sens::Modelo modelo;
   sens::Diseno dis;
-  if (!modelo.lee("MDERAF")) return;
   if (!dis.lee()) return falla("MDERAF");
+  dis.asocia(modelo);
   std::vector<double> dfob(static_cast<std::size_t>(dis.nvdis), 0.0);
   // EDERAF. The factors of one element's term by its area and by its length.
   auto factores = [&](const sens::Barra& b, double& fA, double& fL) {
@@ -434,15 +494,13 @@ void MDERAF() {
       return falla("EDERAF");
     }
     double s = 0.0;
-    for (const sens::Barra& b : modelo.barras) {
+    for (int e : dis.barrasDe[static_cast<std::size_t>(i - 1)]) {
+      const sens::Barra& b = modelo.barras[static_cast<std::size_t>(e)];
       double fA = 0, fL = 0;
       if (k == 1) {
-        const int q = dis.posicion(b.pset);
-        if (q == 0) continue;
         if (!factores(b, fA, fL)) return falla("EDERAF");
-        s += dis.dA(q, i) * fA;
+        s += dis.dA(b.q, i) * fA;
       } else {
-        if (!dis.mueve(b, g)) continue;
         if (!factores(b, fA, fL)) return falla("EDERAF");
         const double da[3] = {dis.dX(b.n1, 1, g), dis.dX(b.n1, 2, g), dis.dX(b.n1, 3, g)};
         const double db[3] = {dis.dX(b.n2, 1, g), dis.dX(b.n2, 2, g), dis.dX(b.n2, 3, g)};
@@ -467,11 +525,18 @@ void MDEREF() {
     return falla();
   const bool objetivo = rellena(oder[0], 4) == "ANA ", restricciones = rellena(oder[1], 4) == "ANA ";
   const int nvdis = icpd[2], m = icon[0];
-  // The sequence ANA.
+  // The sequence ANA, on the model read once for the objective and the constraints (after the
+  // analysis that the constraints may need first).
+  if (restricciones && (!sens::SoloBarrasArticuladas() || !sens::AnalisisAlDia())) return;
   if (nvg > 0 && (objetivo || restricciones)) MDCOOR();
   if (EstadoProceso == 0) D_AREA();
-  if (EstadoProceso == 0 && objetivo) MDERAF();
-  if (EstadoProceso == 0 && restricciones) MDERAR();
+  sens::Modelo modelo;
+  if (EstadoProceso == 0 && (objetivo || restricciones) && !modelo.lee(objetivo ? "MDERAF" : "MDERAR")) return;
+  if (EstadoProceso == 0 && objetivo) MDERAF(modelo);
+  if (EstadoProceso == 0 && restricciones) {
+    diseno::ParDiseno otra;
+    MDERAR(modelo);
+  }
   if (EstadoProceso != 0) return;
   diseno::ParDiseno otra;
   // Only what was computed here is marked as ready: constraint derivatives of another kind are

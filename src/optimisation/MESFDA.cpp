@@ -65,6 +65,11 @@ void MTRSDA() {
     return falla();
   const int filasR = optim::filas("DRES");
   if (filasR < m || mmax < m || static_cast<int>(indr.size()) < m) return falla();
+  // The variables each solver variable takes from (the transformation is mostly diagonal).
+  std::vector<std::vector<int>> deVariable(static_cast<std::size_t>(std::max(n, 0)));
+  for (int j = 1; j <= n; ++j)
+    for (int i = 1; i <= nvdis; ++i)
+      if (T(i, j) != 0.0) deVariable[static_cast<std::size_t>(j - 1)].push_back(i);
   // The gradients take the scale of their constraint, as G does.
   for (int r = 1; r <= m; ++r) {
     const int k = indr[static_cast<std::size_t>(r - 1)];
@@ -75,7 +80,8 @@ void MTRSDA() {
       const int iv = indv[static_cast<std::size_t>(j - 1)];
       if (iv < 1 || iv > nvdis || idres[static_cast<std::size_t>((r - 1) + filasR * (iv - 1))] != -1) continue;
       double suma = 0.0;
-      for (int i = 1; i <= nvdis; ++i) suma += T(i, j) * dres[static_cast<std::size_t>((r - 1) + filasR * (i - 1))];
+      for (int i : deVariable[static_cast<std::size_t>(j - 1)])
+        suma += T(i, j) * dres[static_cast<std::size_t>((r - 1) + filasR * (i - 1))];
       dobleMD(pdg + (r - 1) + mmax * (j - 1)) = suma / s;
     }
   }

@@ -48,7 +48,6 @@ struct Diseno {
   std::vector<double> dcoo;    // NU x NDIM x NVG
   // Reads what the property (and, with coordinate variables, the coordinate) derivatives made.
   bool lee();
-  int posicion(int pset) const;
   double dA(int q, int i) const { return darea[static_cast<std::size_t>((q - 1) + npd * (i - 1))]; }
   // Whether design property set q depends on variable i.
   bool depende(int q, int i) const;
@@ -59,6 +58,10 @@ struct Diseno {
   }
   // Whether a coordinate variable moves an end of the bar.
   bool mueve(const Barra& b, int g) const;
+  // The bars (0-based) each variable acts on, through their design property set or by moving
+  // an end; made by `asocia`, which also sets the design property set q of every bar.
+  std::vector<std::vector<int>> barrasDe;
+  void asocia(Modelo& m);
 };
 
 // The derivative of a product of powers along one variable: the product rule over its slots
@@ -66,4 +69,18 @@ struct Diseno {
 double DerivadaTermino(const std::vector<double>& vdis, const int* invp, const float* exvp, int slots, int paso,
                        int i);
 
+// Only pinned bars take analytic constraint derivatives: the kind of the first other element is
+// named (errors file, fatal "MDERAR") before any file is made.
+bool SoloBarrasArticuladas();
+// The analysis of the design at hand: the displacements, forces and the factor the derivatives
+// use must be those of the current design (an evaluation of the objective alone maps a design
+// without analysing it).
+bool AnalisisAlDia();
+
 }  // namespace korvane::sens
+
+namespace korvane {
+// The derivatives of the objective and of the constraints on a model read once for both.
+void MDERAF(sens::Modelo& modelo);
+void MDERAR(sens::Modelo& modelo);
+}  // namespace korvane
