@@ -13,6 +13,7 @@
 #include "platform/rt/globals.h"
 #include "platform/rt/texto.h"
 #include "shape/shape.h"
+#include "view/layers/capas.h"
 #include "view/vista_interno.h"
 
 namespace korvane {
@@ -355,7 +356,11 @@ void mDiModel() {
     if (EstadoProceso != 0) return;
   }
   if (!(picking && o.PunteroElementos && !o.PunteroNudos)) puntos(a, toef, picking, recorte);
-  if (a.LINS.hay && !(picking && o.PunteroNudos && !o.PunteroElementos)) lineas(a, toef, picking, recorte);
+  if (a.LINS.hay && !(picking && o.PunteroNudos && !o.PunteroElementos)) {
+    // The members' kinds, axes and sections are read once for all the lines.
+    capas::DibujoElementos dibujo;
+    lineas(a, toef, picking, recorte);
+  }
   if (a.INPE.hay && a.INPE.n1 >= 1) {
     if (picking && (o.PunteroNudos || o.PunteroElementos)) gl::LoadName(SinNombre);
     especiales(a);

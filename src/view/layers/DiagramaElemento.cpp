@@ -23,12 +23,8 @@ std::string cuatro(std::string_view t) {
 }
 
 bool tipoElemento(int elemento, std::string& tipo) {
-  int n[32] = {};
-  double d[24] = {};
-  std::string t;
-  if (Inf_elems(elemento, "TIPA", n, d, t) != 0) return false;
-  tipo = cuatro(t);
-  return true;
+  int numero = 0;
+  return capas::tipoElemento(elemento, numero, tipo);
 }
 
 int colorDe(double v) {
@@ -225,7 +221,7 @@ void DatosLeyes(std::string_view funcion, std::string_view componente, int eleme
     int e[32] = {};
     double d[24] = {};
     std::string t;
-    if (Inf_elems(elemento, f == "PROP" ? "PROE" : "PROM", e, d, t) != 0) {
+    if (f == "PROP" ? !capas::seccionElemento(elemento, d) : Inf_elems(elemento, "PROM", e, d, t) != 0) {
       ErrorIrrecuperable("DatosLeyes");
       return;
     }
@@ -251,10 +247,8 @@ void DatosLeyes(std::string_view funcion, std::string_view componente, int eleme
     }
     todos(rval);
   } else if (f == "DESP") {
-    int nn[32] = {};
-    double d[24] = {};
-    std::string t;
-    if (Inf_elems(elemento, "NUDS", nn, d, t) != 0) {
+    int nn[2] = {};
+    if (!capas::nudosElemento(elemento, nn[0], nn[1])) {
       ErrorIrrecuperable("DatosLeyes");
       return;
     }
@@ -297,9 +291,7 @@ void DiagramaElemento(std::string_view modo, int estado, int elemento) {
   const int N = (o.DiagramasSolidos && uniforme) ? 2 : kPuntosLey;
   // The element: its kind, ends (moved with the deformed shape), length and reference vector.
   std::string tipo;
-  int nn[32] = {};
-  double d[24] = {};
-  std::string t;
+  int nn[2] = {};
   float P1[3], P2[3];
   // Only bars carry diagrams.
   if (!tipoElemento(elemento, tipo)) {
@@ -309,20 +301,15 @@ void DiagramaElemento(std::string_view modo, int estado, int elemento) {
   if (tipo != "BNAE" && tipo != "BNRE") return;
   const capas::Nudos* nudos = nudosDiagrama();
   const double def = ExtensionModelo.FactorDeformada;
-  if (!nudos || Inf_elems(elemento, "NUDS", nn, d, t) != 0 ||
-      !nudos->punto(nn[0], estado, def, P1) || !nudos->punto(nn[1], estado, def, P2) ||
-      Inf_elems(elemento, "LONG", nn, d, t) != 0) {
+  double largo = 0;
+  float K[3] = {0, 0, 0};
+  if (!nudos || !capas::nudosElemento(elemento, nn[0], nn[1]) || !nudos->punto(nn[0], estado, def, P1) ||
+      !nudos->punto(nn[1], estado, def, P2) || !capas::largoElemento(elemento, largo) ||
+      !capas::ejeKElemento(elemento, K)) {
     AVISOT("SEGUIR", "** ERROR ** en representación de Diagramas");
     EstadoProceso = 0;
     return;
   }
-  const double largo = d[0];
-  if (Inf_elems(elemento, "CADY", nn, d, t) != 0) {
-    AVISOT("SEGUIR", "** ERROR ** en representación de Diagramas");
-    EstadoProceso = 0;
-    return;
-  }
-  const float K[3] = {static_cast<float>(d[0]), static_cast<float>(d[1]), static_cast<float>(d[2])};
   const double L = std::sqrt(std::pow(double(P2[0]) - P1[0], 2) + std::pow(double(P2[1]) - P1[1], 2) +
                              std::pow(double(P2[2]) - P1[2], 2));
   // The frame is applied to the points on the way in, so that the segments and faces of every

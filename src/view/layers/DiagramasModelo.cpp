@@ -36,6 +36,7 @@ void DiagramasModelo(std::string_view modo) {
   RangoUniforme(0.0, 0.0, 0.0, "Recu" + rellena(mapa, 4));
   if (o.ValoresResultados) kvM_creaFuente(o.FuenteValores, o.ColorDiagramas, 2, 3, 0.0f, o.TamDiagramas, 0.5f);
   capas::descartaRotulos();
+  capas::DibujoElementos dibujo;
   gl::NewList(ListaDiagramas, gl::COMPILE);
   if (mismaPalabra(mapa, "FUNU") || mismaPalabra(mapa, "REAC")) {
     RepFuerzasNudos(o.EstadoCarga);

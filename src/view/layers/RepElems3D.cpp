@@ -42,19 +42,16 @@ struct Dimensiones {
   double e2() const { return v[19]; }
   double ez() const { return v[20]; }
   double Beta() const { return v[21]; }
-  bool lee(int elemento) {
-    int n[32] = {};
-    std::string t;
-    return Inf_elems(elemento, "PROE", n, v, t) == 0;
-  }
+  bool lee(int elemento) { return capas::seccionElemento(elemento, v); }
 };
 
-bool cady(int elemento, float K[3]) {
-  int n[32] = {};
-  double d[24] = {};
-  std::string t;
-  if (Inf_elems(elemento, "CADY", n, d, t) != 0) return false;
-  for (int i = 0; i < 3; ++i) K[i] = static_cast<float>(d[i]);
+bool cady(int elemento, float K[3]) { return capas::ejeKElemento(elemento, K); }
+
+// The section's turn about the member's axis ("Beta").
+bool beta(int elemento, double& b) {
+  Dimensiones d;
+  if (!d.lee(elemento)) return false;
+  b = d.Beta();
   return true;
 }
 
@@ -248,14 +245,12 @@ std::string elemento4(int e) {
 void RepPerfilExtruido(const float p1[3], const float p2[3], const float K[3], const float* contorno,
                        int N, int n, const int* colores, const float* valores, int elemento,
                        bool tapaInicio, bool tapaFin, bool porValor, bool cerrado) {
-  int e[32] = {};
-  double d[24] = {};
-  std::string t;
-  if (Inf_elems(elemento, "Beta", e, d, t) != 0) {
+  double b = 0;
+  if (!beta(elemento, b)) {
     ErrorIrrecuperable("RepPerfilExtruido");
     return;
   }
-  const capas::Marco marco = marcoMiembro(p1, p2, K, elemento, d[0]);
+  const capas::Marco marco = marcoMiembro(p1, p2, K, elemento, b);
   extruye(marco, 0.0f, longitud(p1, p2), contorno, contorno + N, n, colores, valores, tapaInicio, tapaFin,
           porValor, cerrado);
 }
@@ -345,15 +340,13 @@ void RepPerfilRECT(int elemento, const float* p1, const float* p2, float tamano,
   s.N = NTubo;
   s.polilineas = 1;
   ContornoRectangulo(b, h, lados, lados, s.c, s.N, s.puntos[0]);
-  int beta[32] = {};
-  double d[24] = {};
-  std::string t;
-  if (Inf_elems(elemento, "Beta", beta, d, t) != 0) return ErrorIrrecuperable("RepPerfilExtruido");
+  double giro = 0;
+  if (!beta(elemento, giro)) return ErrorIrrecuperable("RepPerfilExtruido");
   int& bordes = OpcionesDibujo.BordesSolidos;
   const int conBordes = bordes;
   const bool leyes = funcion == "ESFU" || funcion == "TENS" || funcion == "DESP";
   if (leyes) bordes = 0;
-  const Resultado r = dibujaMiembro(elemento, p1, p2, s, b, h, d[0], colores, valores, true, "RepPerfilRECT");
+  const Resultado r = dibujaMiembro(elemento, p1, p2, s, b, h, giro, colores, valores, true, "RepPerfilRECT");
   bordes = conBordes;
   if (r != Resultado::Dibujado || !conBordes) return;
   // The edges of the whole box in one pass: colour 0 fills nothing, so only the outline is
@@ -364,7 +357,7 @@ void RepPerfilRECT(int elemento, const float* p1, const float* p2, float tamano,
   ContornoRectangulo(b, h, 2, 2, caja.c, caja.N, caja.puntos[0]);
   const int ceros[8] = {};
   const float nulos[8] = {};
-  extruye(marcoMiembro(p1, p2, K, elemento, d[0]), 0.0f, longitud(p1, p2), caja.y(0), caja.z(0), 4, ceros, nulos,
+  extruye(marcoMiembro(p1, p2, K, elemento, giro), 0.0f, longitud(p1, p2), caja.y(0), caja.z(0), 4, ceros, nulos,
           true, true, false, true);
 }
 
@@ -424,17 +417,14 @@ void RepElems3D(int elemento, const float* p1, const float* p2, int tipo, float 
   std::string familia = "XXXX", nombre;
   int numero = 0;
   if (tipo < 10) {
-    int n[32] = {};
-    double d[24] = {};
     std::string t;
-    if (Inf_elems(elemento, "TIPA", n, d, t) != 0) {
+    if (!capas::tipoElemento(elemento, numero, t)) {
       ErrorIrrecuperable("RepElems3D");
       return termina(true);
     }
-    numero = n[0];
-    nombre = recorta(t.substr(0, std::min<size_t>(4, t.size())));
+    nombre = recorta(t);
     if (numero == 1 || numero == 2) {
-      if (Inf_elems(elemento, "GAMA", n, d, t) != 0) return termina(true);
+      if (!capas::gamaElemento(elemento, t)) return termina(true);
       const std::string g = recorta(t.substr(0, std::min<size_t>(8, t.size())));
       if (g != "-" && !g.empty()) familia = g;
     }

@@ -79,6 +79,80 @@ struct Nudos {
 };
 
 
+// The elements of the model as the layers draw them, read once per drawing through the element
+// service: the kind of every element and its nodes at once ("TIPA" and "NUDS" for the whole
+// model), the length, the auxiliary point K and the property set asked the first time a layer
+// wants them, and the family and section values once per property set. A layer asking the
+// service for each element it draws asked it the same things several times an element (the
+// kind three times a bar of a diagram), and the element service looks its arrays up at every
+// call.
+//
+// The answers are those of the service; a query that fails gives the service's lines and
+// EstadoProceso = 1 the first time, and false with EstadoProceso = 1 every time after.
+class Elementos {
+ public:
+  // The kind and nodes of every element; false when the service failed (its lines given).
+  bool lee();
+  int cuantos() const { return NE; }
+  bool hay(int e) const { return e >= 1 && e <= NE; }
+  // TIPA's number (1 truss or frame bar ...) and name ("BNAE", "BNRE" ...: four characters).
+  int tipo(int e) const { return tipos[static_cast<size_t>(e)]; }
+  std::string_view nombre(int e) const { return std::string_view(nombres.data() + 4 * static_cast<size_t>(e), 4); }
+  // A bar of a truss ("BNAE") or of a frame ("BNRE").
+  bool barra(int e) const;
+  // The first (j = 1) or second (j = 2) node of the element (the two ends of a bar).
+  int nudo(int e, int j) const { return nudos[2 * static_cast<size_t>(e) + static_cast<size_t>(j - 1)]; }
+  // "LONG", "CADY", "KPG" of the element.
+  bool largo(int e, double& L);
+  bool ejeK(int e, float K[3]);
+  bool propiedad(int e, int& kpg);
+  // "GAMA" (its text as the service gives it, 8 characters and more) and "PROE" (the 22
+  // section values) of the element's property set.
+  bool gama(int e, std::string& texto);
+  bool seccion(int e, double v[24]);
+
+ private:
+  int NE = 0;
+  std::vector<int> tipos;       // by element (index 0 unused)
+  std::string nombres;          // four characters an element
+  std::vector<int> nudos;       // two an element
+  enum : unsigned char { Largo = 1, K = 2, Prop = 4, FalloLargo = 8, FalloK = 16, FalloProp = 32 };
+  std::vector<unsigned char> leidos;
+  std::vector<double> largos;
+  std::vector<float> ks;        // three an element
+  std::vector<int> kpgs;
+  struct Conjunto {
+    bool gamaLeida = false, gamaBien = false, proeLeida = false, proeBien = false;
+    std::string gama;
+    double proe[24] = {};
+  };
+  std::vector<Conjunto> conjuntos;  // by property set
+  Conjunto* conjunto(int e);
+  template <class Leer>
+  bool campo(int e, unsigned char leido, unsigned char fallo, Leer&& leer);
+};
+// The table of the drawing in progress (read at its first use in the drawing); outside a
+// drawing read anew at every call. Null when it could not be read (the service's lines given).
+Elementos* ElementosDibujo();
+// While one lives, a drawing is in progress: the table read in it is kept until the outermost
+// one ends (the model cannot change in between).
+struct DibujoElementos {
+  DibujoElementos();
+  ~DibujoElementos();
+  DibujoElementos(const DibujoElementos&) = delete;
+  DibujoElementos& operator=(const DibujoElementos&) = delete;
+};
+
+// The answers for one element through the drawing's table, or from the service itself when no
+// table could be read or the element is not in it: what a layer calls for each element it
+// draws. False when the query failed (the service's lines given, EstadoProceso = 1).
+bool tipoElemento(int e, int& numero, std::string& nombre);  // nombre: four characters
+bool nudosElemento(int e, int& nudo1, int& nudo2);
+bool largoElemento(int e, double& L);
+bool ejeKElemento(int e, float K[3]);
+bool gamaElemento(int e, std::string& texto);
+bool seccionElemento(int e, double v[24]);
+
 // The loads of a simple load state as the model holds them (NCnn/FNnn at nodes, NBnn/FBnn on
 // elements, NTnn/FTnn thermal), read once per drawing and found by node and element: the load
 // service walks every load of the state for each node or element it is asked about, which made
