@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "files/files.h"
+#include "input/modelo2.h"
 #include "optimisation/entorno_optim.h"
 #include "optimisation/interno.h"
 
@@ -385,6 +386,28 @@ TEST_F(Sensibilidades, BucklingOfRectanglesAgreesWithCentralDifferences) {
   contraDiferencias(cambia(cambia(MensulaPandeoArriba(), " 1  1  I/A2  AREA", " 1  1  RECT  AREA"),
                            " 2  2  I/A2  AREA", " 2  2  RECT  AREA"));
   cambianConLaAltura();
+}
+
+// The bracket of frame bars: analytic constraint derivatives are refused with the element kind
+// before any of their scratch files is made.
+TEST_F(Sensibilidades, FrameBarsAreRefusedBeforeAnyFileIsMade) {
+  RegistraLectoresBarras();
+  ASSERT_EQ(carga(cambia(cambia(datos("mensula.kvz"), "TIPEST = EP_NA_XY", "TIPEST = EP_NR_XY"), "GRUPO 1 BNA",
+                         "GRUPO 1 BNR")),
+            0)
+      << errores();
+  evalua();
+  oder("ANA ", "ANA ");
+  // (A program run alone has no scratch file yet; one that ran other derivatives keeps its own.)
+  int antes = 1, despues = 1;
+  ASSERT_EQ(EXISTF("DGDU", antes), 0);
+  intDER();
+  EXPECT_NE(EstadoProceso, 0);
+  EXPECT_TRUE(contiene(errores(), "   Derivadas analiticas no implementadas\n   para elementos del tipo *BNR"))
+      << errores();
+  EXPECT_EQ(EXISTF("DGDU", despues), 0);
+  EXPECT_EQ(despues, antes);
+  EstadoProceso = 0;
 }
 
 // Headless through the program: the automatic design of the bracket with analytic derivatives.
