@@ -113,6 +113,7 @@ void BM_Dpbtrf(benchmark::State& st) {
 }
 BENCHMARK(BM_FactorizaBloque)
     ->ArgsProduct({{50000}, {200}, {1, 4, 0}})
+    ->ArgsProduct({{142128}, {360}, {1, 4, 0}})
     ->ArgsProduct({{20000}, {8, 16, 24, 32, 64}, {1}})
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FactorizaColumnas)
@@ -122,7 +123,7 @@ BENCHMARK(BM_FactorizaColumnas)
 BENCHMARK(BM_Dpbtrf)
     ->ArgsProduct({{50000}, {200}, {1, 4, 0}})
     ->Args({20000, 64, 1})
-    ->Args({142128, 360, 1})
+    ->ArgsProduct({{142128}, {360}, {1, 4, 0}})
     ->Unit(benchmark::kMillisecond);
 
 // The files, the thread and the heap budget of the grid's analyses, for the life of a benchmark.
@@ -166,8 +167,11 @@ void BM_AnalisisMalla(benchmark::State& st) {
   st.counters["banda"] = c.ANCHOBANDA;
   st.counters["bloques"] = c.NBLOQS;
 }
-// In core (one block, about 512 MB), and with a quarter of that.
+// In core (one block, about 512 MB), and with a quarter of that; twice, and once alone (the
+// first analysis of a model, whose band blocks and work files take new pages of the system; the
+// next one writes over those it kept).
 BENCHMARK(BM_AnalisisMalla)->Arg(0)->Arg(128)->Unit(benchmark::kMillisecond)->Iterations(2);
+BENCHMARK(BM_AnalisisMalla)->Arg(0)->Arg(128)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 // The same analysis step by step: the wall time of each step in milliseconds, as counters
 // (mean of the iterations).

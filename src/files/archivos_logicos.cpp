@@ -3,6 +3,7 @@
 #include <stdlib.h>
 
 #include <cctype>
+#include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <map>
@@ -31,6 +32,10 @@ struct Entrada {
 struct Tabla {
   std::map<std::string, Entrada> entradas;  // by logical name
   std::string carpeta;                      // "" until first used
+  // The storage of deleted unformatted files, by logical name: the next file of that name is
+  // written over it (the work files of an analysis are made again by the next one, hundreds of
+  // megabytes each, and new pages of the system cost more than writing over pages it has).
+  std::map<std::string, std::string> reservas;
   // A process that ends without the shut-down (a batch run stopped on an error, a test, a
   // benchmark) must not leave its scratch files behind: the element and band files of a large
   // model take hundreds of megabytes each run.
@@ -90,6 +95,12 @@ std::string nombreEnDisco(const std::string& n) {
   return s + ".tmp";
 }
 
+// The name of the spare storage of a disk file: no logical name gives it.
+std::string nombreReserva(const std::string& archivo) { return archivo + ".libre"; }
+
+// Storage below this is not kept: its pages cost little.
+constexpr std::uintmax_t kReservaMinima = std::uintmax_t{1} << 20;
+
 int cierra(Entrada& e, bool borrar) {
   int r = 0;
   if (e.unidad != 0) {
@@ -148,7 +159,16 @@ int CREAF(std::string_view nombre, std::string_view forma, int& unidad, int long
   e.forma = f;
   e.longitud = longitud;
   e.archivo = carpeta + "/" + nombreEnDisco(n);
-  if (rt::abreUnidad(u, e.archivo, formaRt(f), rt::Estado::Reemplazar) != 0)
+  // An unformatted file is written over the storage the file of its name had, when kept; it
+  // reads as empty all the same.
+  if (auto r = tabla().reservas.find(n); r != tabla().reservas.end()) {
+    std::error_code ec;
+    fs::rename(fs::path(r->second), fs::path(e.archivo), ec);
+    if (ec) fs::remove(fs::path(r->second), ec);
+    tabla().reservas.erase(r);
+  }
+  const rt::Estado estado = f == 'U' ? rt::Estado::Reutilizar : rt::Estado::Reemplazar;
+  if (rt::abreUnidad(u, e.archivo, formaRt(f), estado) != 0)
     return falla("CREAF", rt::ultimoError());
   e.unidad = u;
   tabla().entradas[n] = e;
@@ -192,7 +212,20 @@ int BORRAF(std::string_view nombre) {
   if (!nombreLogico(nombre, n)) return falla("BORRAF", "nombre lógico no válido (" + n + ")");
   auto it = tabla().entradas.find(n);
   if (it == tabla().entradas.end()) return 0;  // nothing to delete
-  int r = cierra(it->second, true);
+  Entrada& e = it->second;
+  std::error_code ec;
+  const auto bytes = fs::file_size(fs::path(e.archivo), ec);
+  int r = 0;
+  if (e.forma == 'U' && !ec && bytes >= kReservaMinima) {
+    // The file leaves the table; its storage stays for the next file of the name.
+    r = cierra(e, false);
+    const std::string reserva = nombreReserva(e.archivo);
+    if (r == 0) fs::rename(fs::path(e.archivo), fs::path(reserva), ec);
+    if (r == 0 && !ec) tabla().reservas[n] = reserva;
+    else if (cierra(e, true) != 0) r = 1;  // a file whose close failed is not kept
+  } else {
+    r = cierra(e, true);
+  }
   tabla().entradas.erase(it);
   return r;
 }
@@ -221,6 +254,11 @@ int IniArchivosLogicos() {
   for (auto& [n, e] : tabla().entradas)
     if (cierra(e, true) != 0) r = 1;
   tabla().entradas.clear();
+  for (const auto& [n, reserva] : tabla().reservas) {
+    std::error_code ec;
+    fs::remove(fs::path(reserva), ec);
+  }
+  tabla().reservas.clear();
   return r;
 }
 

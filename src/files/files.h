@@ -122,7 +122,9 @@ int CREAF(std::string_view nombre, std::string_view forma, int& unidad, int long
 int ABRE(std::string_view nombre, std::string_view forma, int& unidad);
 // Closes the file: file and registration stay.
 int CIERRA(std::string_view nombre);
-// Closes and deletes the file and removes the registration.
+// Closes and deletes the file and removes the registration. The storage of an unformatted file
+// of a megabyte or more is kept in the scratch folder for the next CREAF of the same name, which
+// writes over it (the file reads as empty all the same); IniArchivosLogicos frees it.
 int BORRAF(std::string_view nombre);
 // Saves the named array of the store (current owner pair) with its type, extents and words to
 // a logical file of the array's name; an earlier one is deleted first.
@@ -132,7 +134,8 @@ int GUARDA(std::string_view nombre, std::string_view modo);
 int COPIAM(std::string_view nombre, int& inicio);
 // Lists the table (logical name, form, record length, unit, open flag, file name) on a unit.
 int VuelcaArchivosLogicos(int unidad);
-// Start of a run or of a model: every registered file is closed and deleted.
+// Start of a run or of a model: every registered file is closed and deleted, and the kept
+// storage of deleted ones with them.
 int IniArchivosLogicos();
 // Shut-down: as IniArchivosLogicos, and the run's scratch folder is removed.
 int CierraArchivosLogicos();

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -81,6 +82,73 @@ TEST_F(ArchivosLogicos, SinFormatoAdelanteYAtras) {
   EXPECT_EQ(EXISTF("RIBL", existe), 0);
   EXPECT_EQ(existe, 0);
   EXPECT_EQ(ABRE("RIBL", "U", u2), 1);
+}
+
+// A deleted unformatted file of a megabyte or more leaves its storage to the next file of its
+// name: that file is the same one on disk, written over, and reads as empty; the deleted name is
+// gone from the table and from the folder. Small and formatted files are deleted outright, and
+// IniArchivosLogicos frees what is kept.
+TEST_F(ArchivosLogicos, ElArchivoBorradoDejaSuEspacioAlSiguienteDeSuNombre) {
+  auto nodo = [](const std::string& archivo) {
+    struct stat st {};
+    return ::stat(archivo.c_str(), &st) == 0 ? st.st_ino : 0;
+  };
+  auto restos = [] {
+    int n = 0;
+    for (const auto& f : fs::directory_iterator(CarpetaTemporalesRun())) n += f.is_regular_file();
+    return n;
+  };
+  const std::vector<std::int32_t> grande(300000, 7), corto = registro(4, 9);
+  int u = 0;
+  ASSERT_EQ(CREAF("RITB", "U", u, 0), 0);
+  ASSERT_EQ(rt::escribeRegistro(u, grande.data(), grande.size() * 4), 0);
+  const std::string archivo = rt::archivoDeUnidad(u);
+  ASSERT_EQ(CIERRA("RITB"), 0);
+  const auto antes = nodo(archivo);
+  ASSERT_EQ(BORRAF("RITB"), 0);
+  EXPECT_FALSE(fs::exists(archivo));
+  int existe = 1;
+  EXPECT_EQ(EXISTF("RITB", existe), 0);
+  EXPECT_EQ(existe, 0);
+  EXPECT_EQ(restos(), 1);
+
+  // Another name does not take it.
+  int otra = 0;
+  ASSERT_EQ(CREAF("AUX1", "U", otra, 0), 0);
+  EXPECT_EQ(fs::file_size(rt::archivoDeUnidad(otra)), 0u);
+  ASSERT_EQ(BORRAF("AUX1"), 0);
+  EXPECT_EQ(restos(), 1);
+
+  ASSERT_EQ(CREAF("RITB", "U", u, 0), 0);
+  EXPECT_EQ(rt::archivoDeUnidad(u), archivo);
+  EXPECT_EQ(nodo(archivo), antes);
+  EXPECT_EQ(restos(), 1);
+  std::int32_t v = 0;
+  EXPECT_EQ(rt::leeRegistro(u, &v, sizeof v), -1);
+  ASSERT_EQ(rt::rebobina(u), 0);
+  ASSERT_EQ(rt::escribeRegistro(u, corto.data(), corto.size() * 4), 0);
+  ASSERT_EQ(CIERRA("RITB"), 0);
+  EXPECT_EQ(fs::file_size(archivo), corto.size() * 4 + 8);
+  ASSERT_EQ(ABRE("RITB", "U", u), 0);
+  EXPECT_EQ(lee(u, 8), corto);
+  EXPECT_EQ(rt::leeRegistro(u, &v, sizeof v), -1);
+  // Now small: deleted outright.
+  ASSERT_EQ(BORRAF("RITB"), 0);
+  EXPECT_EQ(restos(), 0);
+
+  // A formatted file leaves nothing; a kept storage goes with IniArchivosLogicos.
+  ASSERT_EQ(CREAF("LISTA", "F", u, 0), 0);
+  for (int i = 0; i < 20000; ++i) ASSERT_EQ(rt::escribeLinea(u, std::string(100, 'x')), 0);
+  ASSERT_EQ(BORRAF("LISTA"), 0);
+  EXPECT_EQ(restos(), 0);
+  ASSERT_EQ(CREAF("RIBL", "U", u, 0), 0);
+  ASSERT_EQ(rt::escribeRegistro(u, grande.data(), grande.size() * 4), 0);
+  ASSERT_EQ(BORRAF("RIBL"), 0);
+  EXPECT_EQ(restos(), 1);
+  ASSERT_EQ(IniArchivosLogicos(), 0);
+  EXPECT_EQ(restos(), 0);
+  ASSERT_EQ(CREAF("RIBL", "U", u, 0), 0);
+  EXPECT_EQ(fs::file_size(rt::archivoDeUnidad(u)), 0u);
 }
 
 TEST_F(ArchivosLogicos, CarpetaPropiaDeLaEjecucion) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <cstdint>
 #include <filesystem>
 #include <vector>
@@ -239,6 +241,92 @@ TEST(Unidades, ConsultaPorNombreYPorUnidad) {
 
 // A write that the device refuses is reported with the file's name; a device that takes
 // everything is written like a file.
+// A file opened for reuse reads as empty and ends, once the unit leaves writing, at the last
+// record written over it: at a read, a rewind, a backspace and the close, as a replaced file
+// would. The file is written in place (the same file, not a new one).
+TEST(Unidades, ReutilizarEscribeSobreElArchivoYLoCortaAlDejarDeEscribir) {
+  CarpetaTemporal dir;
+  const std::string a = dir.archivo("ribl.tmp");
+  const std::string viejo(1000, 'v');
+  const int uno = 11, dos = 22, tres = 33;
+  std::size_t n = 0;
+  int v = 0;
+  auto tamano = [&] { return std::filesystem::file_size(a); };
+  constexpr std::size_t kRegistro = sizeof(int) + 8;
+
+  // Read first: nothing of the old content is a record.
+  escribeBytes(a, viejo);
+  ASSERT_EQ(abreUnidad(35, a, Forma::NoFormateado, Estado::Reutilizar), 0) << ultimoError();
+  EXPECT_EQ(leeRegistro(35, &v, sizeof v), -1);
+  EXPECT_EQ(cierraUnidad(35), 0);
+  EXPECT_EQ(tamano(), 0u);
+
+  // Two records over the old bytes: the close cuts the rest; a flush does not.
+  escribeBytes(a, viejo);
+  const auto nodo = [&] {
+    struct stat st {};
+    return ::stat(a.c_str(), &st) == 0 ? st.st_ino : 0;
+  };
+  const auto antes = nodo();
+  ASSERT_EQ(abreUnidad(35, a, Forma::NoFormateado, Estado::Reutilizar), 0);
+  EXPECT_EQ(escribeRegistro(35, &uno, sizeof uno), 0);
+  EXPECT_EQ(escribeRegistro(35, &dos, sizeof dos), 0);
+  EXPECT_EQ(vacia(35), 0);
+  EXPECT_EQ(tamano(), viejo.size());
+  EXPECT_EQ(nodo(), antes);
+  EXPECT_EQ(cierraUnidad(35), 0);
+  EXPECT_EQ(tamano(), 2 * kRegistro);
+
+  // A rewind ends the file at the record written; the next read meets its end.
+  escribeBytes(a, viejo);
+  ASSERT_EQ(abreUnidad(35, a, Forma::NoFormateado, Estado::Reutilizar), 0);
+  EXPECT_EQ(escribeRegistro(35, &tres, sizeof tres), 0);
+  EXPECT_EQ(rebobina(35), 0);
+  EXPECT_EQ(tamano(), kRegistro);
+  EXPECT_EQ(leeRegistro(35, &v, sizeof v, &n), 0);
+  EXPECT_EQ(v, tres);
+  EXPECT_EQ(leeRegistro(35, &v, sizeof v), -1);
+  // Written again from its start: a backspace steps over the record just written, and the
+  // read after it meets the end; so does a read right after a write.
+  EXPECT_EQ(rebobina(35), 0);
+  EXPECT_EQ(escribeRegistro(35, &uno, sizeof uno), 0);
+  EXPECT_EQ(escribeRegistro(35, &dos, sizeof dos), 0);
+  EXPECT_EQ(rebobina(35), 0);
+  EXPECT_EQ(escribeRegistro(35, &tres, sizeof tres), 0);
+  EXPECT_EQ(retrocede(35), 0);
+  EXPECT_EQ(leeRegistro(35, &v, sizeof v), 0);
+  EXPECT_EQ(v, tres);
+  EXPECT_EQ(leeRegistro(35, &v, sizeof v), -1);
+  EXPECT_EQ(rebobina(35), 0);
+  EXPECT_EQ(escribeRegistro(35, &dos, sizeof dos), 0);
+  EXPECT_EQ(leeRegistro(35, &v, sizeof v), -1);
+  EXPECT_EQ(cierraUnidad(35), 0);
+  EXPECT_EQ(tamano(), kRegistro);
+
+  // A write after a read is the last record, as in every sequential file.
+  ASSERT_EQ(abreUnidad(35, a, Forma::NoFormateado, Estado::Reutilizar), 0);
+  EXPECT_EQ(escribeRegistro(35, &uno, sizeof uno), 0);
+  EXPECT_EQ(escribeRegistro(35, &dos, sizeof dos), 0);
+  EXPECT_EQ(escribeRegistro(35, &tres, sizeof tres), 0);
+  EXPECT_EQ(rebobina(35), 0);
+  EXPECT_EQ(leeRegistro(35, &v, sizeof v), 0);
+  EXPECT_EQ(escribeRegistro(35, &tres, sizeof tres), 0);
+  EXPECT_EQ(rebobina(35), 0);
+  EXPECT_EQ(leeRegistro(35, &v, sizeof v), 0);
+  EXPECT_EQ(v, uno);
+  EXPECT_EQ(leeRegistro(35, &v, sizeof v), 0);
+  EXPECT_EQ(v, tres);
+  EXPECT_EQ(leeRegistro(35, &v, sizeof v), -1);
+  EXPECT_EQ(cierraUnidad(35), 0);
+  EXPECT_EQ(tamano(), 2 * kRegistro);
+
+  // A file that did not exist is made.
+  const std::string b = dir.archivo("nuevo.tmp");
+  ASSERT_EQ(abreUnidad(35, b, Forma::NoFormateado, Estado::Reutilizar), 0);
+  EXPECT_EQ(cierraUnidad(35), 0);
+  EXPECT_TRUE(existeArchivo(b));
+}
+
 TEST(Unidades, FalloDeEscritura) {
   if (!existeArchivo("/dev/full") || !existeArchivo("/dev/null")) GTEST_SKIP();
   ASSERT_EQ(abreUnidad(43, "/dev/full", Forma::Formateado, Estado::Viejo), 0);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
+#include <new>
 #include <vector>
 
 #include "analysis/almacen.h"
@@ -37,38 +38,37 @@ bool hayFactor() {
 }
 
 // The factorised blocks as the sweeps read them: the one-block factor where the factorisation
-// left it, or the records of RITB, one block and its profile at a time, in heap buffers.
+// left it, or the records of RITB, one block and its profile at a time. With several blocks the
+// block is read straight into rga, the block buffer of the assembly and the factorisation (the
+// factor is on the file: rga holds nothing else then), and the profile into its own array.
 struct Factor {
+  static_assert(sizeof(int) == sizeof(std::int32_t), "the profile is kept as 32-bit integers");
   int unidad = 0;  // RITB, 0 with one block
-  std::vector<double> a;
   std::vector<int> loco;
-  std::vector<unsigned char> registro;
   bool varios() const { return unidad != 0; }
-  const double* bloque() const { return varios() ? a.data() : bloques().rga.data(); }
+  const double* bloque() const { return bloques().rga.data(); }
   const int* perfil() const { return varios() ? loco.data() : E(busca("LOCO")); }
   // Reads the next record into the buffers; the status of the file layer, 1 when short.
   int lee() {
+    auto& rga = bloques().rga;
+    const rt::TrozoLectura trozos[] = {{rga.data(), rga.size() * sizeof(double)},
+                                       {loco.data(), loco.size() * sizeof(std::int32_t)}};
     std::size_t leidos = 0;
-    const int s = rt::leeRegistro(unidad, registro.data(), registro.size(), &leidos);
+    const int s = rt::leeRegistro(unidad, trozos, &leidos);
     if (s != 0) return s;
-    if (leidos != registro.size()) return 1;
-    const std::size_t bytes = a.size() * sizeof(double);
-    std::memcpy(a.data(), registro.data(), bytes);
-    for (std::size_t i = 0; i < loco.size(); ++i) {
-      std::int32_t v = 0;
-      std::memcpy(&v, registro.data() + bytes + i * sizeof v, sizeof v);
-      loco[i] = v;
-    }
-    return 0;
+    return leidos == trozos[0].bytes + trozos[1].bytes ? 0 : 1;
   }
-  // Opens RITB for several blocks; false when it cannot be opened.
+  // Opens RITB for several blocks; false when it cannot be opened or the buffer not had.
   bool abre() {
     const auto& c = Contadores;
     if (c.NBLOQS <= 1) return true;
-    const std::size_t tam = static_cast<std::size_t>(c.NEQB) * c.ANCHOBANDA;
-    a.assign(tam, 0.0);
-    loco.assign(static_cast<std::size_t>(c.NEQB + c.ANCHOBANDA - 1), 0);
-    registro.assign(tam * sizeof(double) + loco.size() * sizeof(std::int32_t), 0);
+    try {
+      // Each record fills the block whole before it is used.
+      bloqueParaLeer(bloques().rga, static_cast<std::size_t>(c.NEQB) * c.ANCHOBANDA);
+      loco.assign(static_cast<std::size_t>(c.NEQB + c.ANCHOBANDA - 1), 0);
+    } catch (const std::bad_alloc&) {
+      return false;
+    }
     return ABRE("RITB", "U", unidad) == 0;
   }
   void cierra() {

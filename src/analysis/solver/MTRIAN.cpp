@@ -293,10 +293,10 @@ void factorizaVariosBloques(double& pivMin, int& ok, int modoFallo, int& error,
   bool liberados = borraSiHay("AUX2") && borraSiHay("AUX1") && borraSiHay("RIBL");
   if (r == kHecho && !singular) liberados = CIERRA("RITB") == 0 && liberados;
   else liberados = borraSiHay("RITB") && liberados;
+  // The buffers keep their storage for the solution, which reads the factor's blocks into rga,
+  // and for the next assembly.
   bq.rga.clear();
   bq.rgb.clear();
-  bq.rga.shrink_to_fit();
-  bq.rgb.shrink_to_fit();
   if (!abiertos || !liberados) {
     ok = 0;
     error = 1;

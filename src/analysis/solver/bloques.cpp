@@ -32,18 +32,27 @@ void AsignadorBloques<T>::deallocate(T* p, std::size_t n) {
 
 template struct AsignadorBloques<double>;
 
+namespace {
+// A block's storage kept from an earlier step serves a block of n values when it holds them and
+// is not much larger: a plan of smaller blocks must not keep the heap of an earlier larger one.
+bool sirve(const VectorBloque& v, std::size_t n) {
+  return v.capacity() >= n && v.capacity() - n <= n / 8;
+}
+}  // namespace
+
 void bloqueCeros(VectorBloque& v, std::size_t n) {
-  if (v.capacity() >= n || n * sizeof(double) < kBytesGrande) {
+  if (sirve(v, n)) {
     v.assign(n, 0.0);
     return;
   }
-  // A new mapping of the system comes filled with zeros.
   VectorBloque().swap(v);
-  v.resize(n);
+  // A new mapping of the system comes filled with zeros.
+  if (n * sizeof(double) < kBytesGrande) v.assign(n, 0.0);
+  else v.resize(n);
 }
 
 void bloqueParaLeer(VectorBloque& v, std::size_t n) {
-  if (v.capacity() < n) VectorBloque().swap(v);
+  if (!sirve(v, n)) VectorBloque().swap(v);
   v.resize(n);
 }
 

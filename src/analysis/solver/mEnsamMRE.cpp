@@ -312,12 +312,12 @@ void mEnsamMRE(int& ok, int informe) {
   const int r = ENSAM(unidad, enMemoria ? 0 : 1, ribl, informe);
   if (!enMemoria) CIERRA("IERI");
   if (varios) {
-    // The blocks are on the file now; the heap keeps nothing of them.
+    // The blocks are on the file now. Their buffers keep their storage: the factorisation
+    // reads each block into them, and a fresh mapping costs the system a page fault and a page
+    // cleared for every page of it.
     CIERRA("RIBL");
     bq.rga.clear();
     bq.rgb.clear();
-    bq.rga.shrink_to_fit();
-    bq.rgb.shrink_to_fit();
   }
   if (r != 0) {
     // A matrix that was not read or written whole is never factorised.

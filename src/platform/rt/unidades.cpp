@@ -42,6 +42,10 @@ struct Unidad {
   // A write failed: the file's end is unknown, so later writes fail too (said once) until the
   // file is written again from its start.
   bool rota = false;
+  // Opened for reuse: a write does not cut the file where it starts; the cut is pending until
+  // the unit leaves writing.
+  bool conserva = false;
+  bool cortePendiente = false;
 };
 
 std::map<int, Unidad> creaTabla() {
@@ -134,8 +138,18 @@ Unidad* buscaPara(int unidad, Forma forma, Op op) {
   return u;
 }
 
+// The pending cut of a unit opened for reuse: the file ends where the unit stands.
+bool corta(Unidad& u) {
+  if (!u.cortePendiente) return true;
+  u.cortePendiente = false;
+  if (std::fflush(u.f) != 0) return false;
+  const off_t p = ftello(u.f);
+  return p >= 0 && ftruncate(fileno(u.f), p) == 0;
+}
+
 // A file open for update needs a positioning between reads and writes. A write in a
-// sequential file makes its record the last one: what followed it is cut away.
+// sequential file makes its record the last one: what followed it is cut away (at once, or for
+// a unit opened for reuse when it leaves writing).
 bool pasaA(Unidad& u, Op op) {
   if (u.estandar || u.ultima == op) {
     u.ultima = op;
@@ -144,10 +158,15 @@ bool pasaA(Unidad& u, Op op) {
   std::clearerr(u.f);
   if (std::fseek(u.f, 0, SEEK_CUR) != 0) return false;
   if (op == Op::Escritura && u.regular) {
-    off_t p = ftello(u.f);
-    if (p < 0 || ftruncate(fileno(u.f), p) != 0) return false;
+    if (u.conserva) {
+      u.cortePendiente = true;
+    } else {
+      off_t p = ftello(u.f);
+      if (p < 0 || ftruncate(fileno(u.f), p) != 0) return false;
+    }
     u.finAlcanzado = false;
   }
+  if (op == Op::Lectura && !corta(u)) return false;
   u.ultima = op;
   return true;
 }
@@ -172,6 +191,7 @@ int falloEscritura(Unidad& u, int unidad) {
     if (p >= 0 && ftruncate(fileno(u.f), p) != 0) {
       // Nothing more can be done for the file: the failure is told all the same.
     }
+    u.cortePendiente = false;
     errno = guardado;
   }
   static bool diciendo = false;
@@ -276,6 +296,9 @@ int abreUnidad(int unidad, std::string_view archivo, Forma forma, Estado estado,
       break;
     case Estado::Reemplazar:
       break;
+    case Estado::Reutilizar:
+      modo = existe ? "r+b" : "w+b";
+      break;
     case Estado::Temporal:
       // A scratch file is the program's own: a link standing in its place is removed, so the
       // file it points to is neither emptied now nor deleted at the close.
@@ -303,6 +326,8 @@ int abreUnidad(int unidad, std::string_view archivo, Forma forma, Estado estado,
   }
   struct stat st {};
   u.regular = fstat(fileno(u.f), &st) == 0 && S_ISREG(st.st_mode);
+  // What the file held is no record of it: it reads as empty until written.
+  u.conserva = u.cortePendiente = estado == Estado::Reutilizar && u.regular;
   tabla()[unidad] = u;
   return 0;
 }
@@ -313,7 +338,8 @@ int cierraUnidad(int unidad, bool borrar) {
   Unidad u = it->second;
   tabla().erase(it);
   if (u.estandar) return std::fflush(u.f) == 0 ? 0 : falloEscritura(u, unidad);
-  bool bien = std::fclose(u.f) == 0;
+  bool bien = corta(u);
+  bien = std::fclose(u.f) == 0 && bien;
   if ((borrar || u.temporal) && !u.nombrada.empty()) {
     // A name that is a link loses the link, never the file it points to.
     std::error_code ec;
@@ -450,6 +476,7 @@ int rebobina(int unidad) {
   if (!u) return 1;
   if (u->estandar) return 0;
   std::clearerr(u->f);
+  if (!corta(*u)) return falloEscritura(*u, unidad);
   if (std::fseek(u->f, 0, SEEK_SET) != 0) return falloLectura(*u, unidad);
   u->rota = false;
   u->ultima = Op::Ninguna;
@@ -466,7 +493,7 @@ int retrocede(int unidad) {
     return 0;
   }
   std::clearerr(u->f);
-  if (std::fflush(u->f) != 0) return falloEscritura(*u, unidad);
+  if (std::fflush(u->f) != 0 || !corta(*u)) return falloEscritura(*u, unidad);
   off_t p = ftello(u->f);
   if (p < 0) return falloLectura(*u, unidad);
   u->ultima = Op::Ninguna;

@@ -12,8 +12,12 @@
 namespace korvane::rt {
 
 enum class Forma { Formateado, NoFormateado };
-// new / old / unknown / replace / scratch (deleted at close)
-enum class Estado { Nuevo, Viejo, Desconocido, Reemplazar, Temporal };
+// new / old / unknown / replace / scratch (deleted at close) / reuse. A file opened for reuse
+// reads as empty, as a replaced one does, but its storage is written over instead of being given
+// back to the system at the open: what lies past the last record written is cut only when the
+// unit leaves writing (a read, a rewind, a backspace, the close), so that a work file written
+// again from its start (or a file made from the storage of an earlier one) takes no new pages.
+enum class Estado { Nuevo, Viejo, Desconocido, Reemplazar, Temporal, Reutilizar };
 // rewind / append
 enum class Posicion { Inicio, Final };
 
