@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -293,3 +294,41 @@ TEST_F(EnBloques, PivoteNegativoEnLaVentanaDelBloqueSiguiente) {
 }
 
 }  // namespace
+
+// The pages asked ahead of a file's writes: zeros past the file's end only, the bytes it has left
+// as they are; the records written over them and the file's cut at the close leave exactly the
+// records. Without a file nothing is done.
+TEST_F(EnBloques, PaginasAnticipadasSoloMasAllaDelFinYCortadasAlCerrar) {
+  int u = 0;
+  ASSERT_EQ(CREAF("RITB", "U", u, 0), 0);
+  const std::vector<double> uno(1000, 1.5), dos(3000, -2.0);
+  ASSERT_EQ(rt::escribeRegistro(u, uno.data(), uno.size() * sizeof(double)), 0);
+  ASSERT_EQ(rt::vacia(u), 0);
+  const std::string archivo = rt::archivoDeUnidad(u);
+  const long long r1 = static_cast<long long>(uno.size() * sizeof(double)) + 8;
+  const long long r2 = static_cast<long long>(dos.size() * sizeof(double)) + 8;
+  {
+    analisis::PaginasAnticipadas anticipo(archivo);
+    // A range that starts inside the first record leaves that record as it is.
+    anticipo.pide(r1 / 2, r1 + r2 + 5000);
+    anticipo.espera();
+    EXPECT_EQ(std::filesystem::file_size(archivo), static_cast<std::uintmax_t>(r1 + r2 + 5000));
+    ASSERT_EQ(rt::escribeRegistro(u, dos.data(), dos.size() * sizeof(double)), 0);
+  }
+  ASSERT_EQ(CIERRA("RITB"), 0);
+  EXPECT_EQ(std::filesystem::file_size(archivo), static_cast<std::uintmax_t>(r1 + r2));
+  ASSERT_EQ(ABRE("RITB", "U", u), 0);
+  std::vector<double> v(3000, 0.0);
+  std::size_t leidos = 0;
+  ASSERT_EQ(rt::leeRegistro(u, v.data(), v.size() * sizeof(double), &leidos), 0);
+  EXPECT_EQ(leidos, uno.size() * sizeof(double));
+  EXPECT_TRUE(std::equal(uno.begin(), uno.end(), v.begin()));
+  ASSERT_EQ(rt::leeRegistro(u, v.data(), v.size() * sizeof(double), &leidos), 0);
+  EXPECT_EQ(v, dos);
+  EXPECT_EQ(rt::leeRegistro(u, v.data(), sizeof(double)), -1);
+  ASSERT_EQ(BORRAF("RITB"), 0);
+
+  analisis::PaginasAnticipadas nada("");
+  nada.pide(0, 1 << 20);
+  nada.espera();
+}

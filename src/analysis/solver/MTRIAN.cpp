@@ -128,8 +128,13 @@ int factorizaArchivos(ArchivosFactor u, double& pivMin, bool& singular, int info
   std::vector<std::int32_t> perfil(loco.size());
   int leer = u.aux1, escribir = u.aux2;
   bool primero = true;
+  // The pages of each record of RITB are taken while its block is reduced.
+  const long long bytesRitb =
+      static_cast<long long>(bytesBloque + perfil.size() * sizeof(std::int32_t)) + 8;
+  PaginasAnticipadas anticipo(rt::archivoDeUnidad(u.ritb));
   for (int kb = 1; kb <= nbloqs; ++kb) {
     const int inicio = (kb - 1) * neqb;
+    anticipo.pide((kb - 1) * bytesRitb, kb * bytesRitb);
     if (kb == 1 || nbb == 0) {
       if (const int s = leeBloque(u.ribl, bq.rga); s != 0) {
         falloRIBL(s, u.ribl, kb);
@@ -206,6 +211,7 @@ int factorizaArchivos(ArchivosFactor u, double& pivMin, bool& singular, int info
     std::copy(loco.begin(), loco.end(), perfil.begin());
     const rt::TrozoEscritura trozos[] = {{bq.rga.data(), bytesBloque},
                                          {perfil.data(), perfil.size() * sizeof(std::int32_t)}};
+    anticipo.espera();
     int s = rt::escribeRegistro(u.ritb, trozos);
     if (s == 0) s = rt::vacia(u.ritb);
     if (s != 0) {

@@ -1,6 +1,8 @@
 // The heap blocks of the band solver, shared by the assembly, the factorisation and the solves.
 #pragma once
 #include <cstddef>
+#include <string>
+#include <thread>
 #include <vector>
 
 #include "analysis/almacen.h"
@@ -33,6 +35,29 @@ using VectorBloque = std::vector<double, AsignadorBloques<double>>;
 void bloqueCeros(VectorBloque& v, std::size_t n);
 // The block v made n values long for a read that fills it whole: its values are not set.
 void bloqueParaLeer(VectorBloque& v, std::size_t n);
+
+// Gives a file that is being written in order its pages ahead of the writes: a thread of its
+// own writes zeros over a range the file does not reach yet, through a descriptor of its own,
+// while the caller computes what it will write there. Taking a page for a file costs the system
+// as much as writing it several times over, and the writes of the band blocks then only copy.
+// The zeros past the last record are cut with the file's end (a work file of the logical table
+// is cut when its unit leaves writing). A failure here is no failure of the file: the write that
+// follows meets it again and reports it. With no path, or a file it cannot open, it does nothing.
+class PaginasAnticipadas {
+ public:
+  explicit PaginasAnticipadas(const std::string& archivo);
+  ~PaginasAnticipadas();
+  PaginasAnticipadas(const PaginasAnticipadas&) = delete;
+  PaginasAnticipadas& operator=(const PaginasAnticipadas&) = delete;
+  // Waits for the range asked before, then starts on [desde, hasta) (bytes from the start of the
+  // file): nothing may be written there until espera() has returned.
+  void pide(long long desde, long long hasta);
+  void espera();
+
+ private:
+  int fd_ = -1;
+  std::thread hilo_;
+};
 
 struct BloquesSolver {
   VectorBloque rga, rgb;

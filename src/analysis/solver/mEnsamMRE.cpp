@@ -102,8 +102,12 @@ int ENSAM(int unidad, int archivo, int ribl, int informe) {
            80);
     return 1;
   };
+  // With several blocks the pages of each pair's records in RIBL are taken while it is built.
+  const long long bytesRibl = static_cast<long long>(bq.rga.size() * sizeof(double)) + 8;
+  PaginasAnticipadas anticipo(nbloqs > 1 ? rt::archivoDeUnidad(ribl) : std::string());
   for (int k = 1; k <= nbloqs; k += 2) {
     const bool segundo = k < nbloqs;
+    anticipo.pide((k - 1) * bytesRibl, (k + (segundo ? 1 : 0)) * bytesRibl);
     // The first pair comes cleared from the caller.
     if (k > 1) {
       std::fill(bq.rga.begin(), bq.rga.end(), 0.0);
@@ -232,6 +236,7 @@ int ENSAM(int unidad, int archivo, int ribl, int informe) {
     pruebaCondicion(suma);
     if (nbloqs > 1) {
       const std::size_t bytes = bq.rga.size() * sizeof(double);
+      anticipo.espera();
       for (int b = 0; b < (segundo ? 2 : 1); ++b) {
         const double* datos = b == 0 ? bq.rga.data() : bq.rgb.data();
         if (const int s = rt::escribeRegistro(ribl, datos, bytes); s != 0) {
