@@ -444,123 +444,213 @@ void DualMMA(benchmark::State& state) {
 }
 BENCHMARK(DualMMA)->Unit(benchmark::kMicrosecond);
 
-// The dual of 10,000 variables and 5 constraints maximised with PMRCAD, as the dual driver does:
-// argument 0 the solver only (ACC 1e-6), 1 also the Newton steps on the gradient that bring the
-// design's approximate constraints within a tenth of ACC (AfinaDual).
+// The dual of 10,000 variables and 5 constraints: argument 0 PMRCAD with mu >= 0 as its
+// constraints, to its own end (ACC 1e-6); 1 the dual's maximiser, mu >= 0 as bounds, until the
+// design's approximate constraints hold within 1e-7 (as the dual driver runs it, a tenth of ACC).
 void DualMaximizado(benchmark::State& state) {
-  const bool afina = state.range(0) == 1;
+  const bool maximizador = state.range(0) == 1;
   int info = 0, evaluaciones = 0;
   double lg = 0, viol = 0;
   for (auto _ : state) {
     DualPrueba p(10000, 5);
     const int m = 5, ia = m + 1;
-    std::vector<double> mu(m, 1.0), g(m), c(m), cn(ia * m, 0), w(LongitudWPMRCAD(m, m));
-    std::vector<int> iw(m + 1);
-    for (int i = 0; i < m; ++i) cn[i + i * ia] = 1;
-    double f = 0;
     evaluaciones = 0;
-    auto evalua = [&]() {
-      p.mul = mu;
-      p.sha();
-      ++evaluaciones;
-      f = -p.lg;
-      for (int i = 0; i < m; ++i) {
-        g[i] = -p.dlg[i];
-        c[i] = mu[i];
-      }
-    };
-    evalua();
-    info = -5;
-    for (int k = 0; k < 1000; ++k) {
-      PMRCAD(m, m, 0, mu.data(), f, g.data(), c.data(), cn.data(), ia, 200, 1e-6, -1, info, w.data(),
-             static_cast<int>(w.size()), iw.data(), m + 1);
-      evalua();
-      if (info != 0) break;
-    }
-    if (afina && info == 1) {
-      std::vector<double> dlg = p.dlg;
-      evaluaciones += AfinaDual(m, mu.data(), dlg.data(), 1e-7, 8, [&](const double* mu1, double* dlg1) {
-        p.mul.assign(mu1, mu1 + m);
+    if (maximizador) {
+      p.d.mma = false;  // the hybrid approximation, as p.sha()
+      p.d.APRO = "SHA ";
+      DualSeparable dual(p.d);
+      std::vector<int> todas = {0, 1, 2, 3, 4};
+      std::vector<double> mu(m, 1.0), dlg(m);
+      double D = 0;
+      dual.evalua(mu.data(), todas, true, D, dlg.data());
+      info = MaximizaDual(m, mu.data(), dlg.data(), D, 1e-7, 200, dual, [&]() { return ++evaluaciones, true; });
+    } else {
+      std::vector<double> mu(m, 1.0), g(m), c(m), cn(ia * m, 0), w(LongitudWPMRCAD(m, m));
+      std::vector<int> iw(m + 1);
+      for (int i = 0; i < m; ++i) cn[i + i * ia] = 1;
+      double f = 0;
+      auto evalua = [&]() {
+        p.mul = mu;
         p.sha();
-        std::copy(p.dlg.begin(), p.dlg.end(), dlg1);
-        return true;
-      });
-      p.mul = mu;
-      p.sha();
+        ++evaluaciones;
+        f = -p.lg;
+        for (int i = 0; i < m; ++i) {
+          g[i] = -p.dlg[i];
+          c[i] = mu[i];
+        }
+      };
+      evalua();
+      info = -5;
+      for (int k = 0; k < 1000; ++k) {
+        PMRCAD(m, m, 0, mu.data(), f, g.data(), c.data(), cn.data(), ia, 200, 1e-6, -1, info, w.data(),
+               static_cast<int>(w.size()), iw.data(), m + 1);
+        evalua();
+        if (info != 0) break;
+      }
     }
     lg = p.lg;
     viol = 0;
     for (int i = 0; i < m; ++i) viol = std::max(viol, p.dlg[i]);
   }
   state.counters["info"] = info;
-  state.counters["evaluaciones"] = evaluaciones;
+  state.counters[maximizador ? "pasos" : "evaluaciones"] = evaluaciones;
   state.counters["D"] = lg;
   state.counters["max_violacion"] = viol;
 }
 BENCHMARK(DualMaximizado)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
-// A moving-asymptote subproblem of 1,000 variables and m constraints solved by its dual: PMRCAD
-// on m multipliers with mu >= 0 as its m constraints, from mu = 1, as the dual driver's first
-// solve does (ACC 1e-6), with at most the second argument of evaluations (MAXFUN). The
-// constraints sum to 0.8 .. 2 at x0 = 1, so the box of the first cycle, [0.325, 3.7], holds
-// feasible designs. Counters: the solver's end code, the evaluations and their own time, the time
-// per solver step, the multipliers left above zero, the largest approximate violation.
+// A moving-asymptote subproblem of 1,000 variables and m constraints solved by its dual, from
+// mu = 1 as the dual driver does, until the approximate constraints hold within 1e-7 (a tenth of
+// ACC 1e-6). The constraints sum to 0.8 .. 2 at x0 = 1, so the box of the first cycle, [0.325,
+// 3.7], holds feasible designs. Argument 1: the dual's maximiser (mu >= 0 as bounds); 0: PMRCAD
+// with mu >= 0 as m constraints, for its first step only (on 2,000 multipliers one step takes
+// seconds). Counters: the end code, the evaluations (a restricted one counts as one) and their
+// time, the Newton steps, the multipliers left above zero, the largest approximate violation and
+// the dual's value.
 void DualMMAGrande(benchmark::State& state) {
-  const int n = 1000, m = static_cast<int>(state.range(0)), ia = m + 1, maxfun = static_cast<int>(state.range(1));
-  double total = 0;
-  int info = 0, evaluaciones = 0, activos = 0;
-  double viol = 0, evaluacion = 0;
+  const int n = 1000, m = static_cast<int>(state.range(0));
+  const bool maximizador = state.range(1) == 1;
+  int info = 0, evaluaciones = 0, pasos = 0, activos = 0;
+  double viol = 0, evaluacion = 0, D = 0;
   DualPrueba p(n, m, 2, true);
   ASIMMA(p.d);
-  std::vector<double> mu(m), g(m), c(m), cn(static_cast<std::size_t>(ia) * m), w(LongitudWPMRCAD(m, m));
-  std::vector<int> iw(m + 1);
   for (auto _ : state) {
-    std::fill(mu.begin(), mu.end(), 1.0);
-    std::fill(cn.begin(), cn.end(), 0.0);
-    for (int i = 0; i < m; ++i) cn[i + static_cast<std::size_t>(i) * ia] = 1;
-    double f = 0;
-    evaluaciones = 0;
-    auto evalua = [&]() {
-      const auto t0 = std::chrono::steady_clock::now();
-      p.mul = mu;
-      p.d.MUL = p.mul.data();
-      DUAMMA(p.d, false);
-      evaluacion += std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
-      ++evaluaciones;
-      f = -p.lg;
-      for (int i = 0; i < m; ++i) {
-        g[i] = -p.dlg[i];
-        c[i] = mu[i];
-      }
-    };
+    std::vector<double> mu(m, 1.0), dlg(m);
+    evaluaciones = pasos = 0;
     evaluacion = 0;
-    const auto t0 = std::chrono::steady_clock::now();
-    evalua();
-    info = -5;
-    for (int k = 0; k < 100000; ++k) {
-      PMRCAD(m, m, 0, mu.data(), f, g.data(), c.data(), cn.data(), ia, maxfun, 1e-6, -1, info, w.data(),
-             static_cast<int>(w.size()), iw.data(), m + 1);
-      if (info != 0) break;
+    if (maximizador) {
+      // The evaluations timed on their own through a wrapper.
+      struct Cronometrado : ProblemaDual {
+        DualSeparable dual;
+        double& segundos;
+        int& cuenta;
+        Cronometrado(const DatosDuales& d, double& s, int& c) : dual(d), segundos(s), cuenta(c) {}
+        bool evalua(const double* mu, const std::vector<int>& S, bool todas, double& D, double* g) override {
+          const auto t0 = std::chrono::steady_clock::now();
+          const bool ok = dual.evalua(mu, S, todas, D, g);
+          segundos += std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+          ++cuenta;
+          return ok;
+        }
+        bool curvatura(const std::vector<int>& R, std::vector<double>& A, int k) override {
+          return dual.curvatura(R, A, k);
+        }
+      } problema(p.d, evaluacion, evaluaciones);
+      std::vector<int> todas(m);
+      for (int i = 0; i < m; ++i) todas[i] = i;
+      problema.evalua(mu.data(), todas, true, D, dlg.data());
+      info = MaximizaDual(m, mu.data(), dlg.data(), D, 1e-7, 100000, problema, [&]() { return ++pasos, true; });
+    } else {
+      const int ia = m + 1;
+      std::vector<double> g(m), c(m), cn(static_cast<std::size_t>(ia) * m, 0.0), w(LongitudWPMRCAD(m, m));
+      std::vector<int> iw(m + 1);
+      for (int i = 0; i < m; ++i) cn[i + static_cast<std::size_t>(i) * ia] = 1;
+      double f = 0;
+      auto evalua = [&]() {
+        const auto t0 = std::chrono::steady_clock::now();
+        p.mul = mu;
+        p.d.MUL = p.mul.data();
+        DUAMMA(p.d, false);
+        evaluacion += std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+        ++evaluaciones;
+        f = -p.lg;
+        for (int i = 0; i < m; ++i) {
+          g[i] = -p.dlg[i];
+          c[i] = mu[i];
+        }
+      };
       evalua();
+      info = -5;
+      PMRCAD(m, m, 0, mu.data(), f, g.data(), c.data(), cn.data(), ia, 2, 1e-6, -1, info, w.data(),
+             static_cast<int>(w.size()), iw.data(), m + 1);
+      ++pasos;
+      D = p.lg;
     }
-    total = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
     viol = 0;
     activos = 0;
     for (int i = 0; i < m; ++i) {
       viol = std::max(viol, p.dlg[i]);
-      if (mu[i] > 1e-12) ++activos;
+      if (mu[i] > 0) ++activos;
     }
   }
   state.counters["info"] = info;
   state.counters["evaluaciones"] = evaluaciones;
   state.counters["ms_evaluaciones"] = 1e3 * evaluacion;
-  state.counters["ms_por_paso"] = 1e3 * (total - evaluacion) / std::max(1, evaluaciones);
+  state.counters["pasos"] = pasos;
   state.counters["activos"] = activos;
   state.counters["max_violacion"] = viol;
+  state.counters["D"] = D;
 }
-// 200 constraints to the end (or 2,000 evaluations); 2,000 constraints for the cost of its first
-// two steps only: a step of the dense solver on 2,000 multipliers, each a constraint of its own,
-// takes tens of seconds.
-BENCHMARK(DualMMAGrande)->Args({200, 2000})->Args({2000, 2})->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(DualMMAGrande)->Args({200, 1})->Args({2000, 1})->Unit(benchmark::kMillisecond);
+BENCHMARK(DualMMAGrande)->Args({2000, 0})->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// The same subproblem of 1,000 variables and 2,000 constraints solved in the primal by NLopt's
+// SLSQP (the yardstick): min F~(x) with G~_i(x) >= 0 in the box, from x0 = 1, until F changes by
+// less than 1e-7 (or 600 s). Counters: NLopt's code, evaluations, F~, the largest violation.
+struct PrimalMMA {
+  DualPrueba* p;
+  int evaluaciones = 0;
+};
+
+double objetivoPrimalMMA(unsigned n, const double* x, double* grad, void* datos) {
+  auto* q = static_cast<PrimalMMA*>(datos);
+  const DatosDuales& d = q->p->d;
+  ++q->evaluaciones;
+  double f = *d.RFMM;
+  for (unsigned j = 0; j < n; ++j) {
+    const double w1 = d.UMM[j] - x[j], w2 = x[j] - d.LMM[j];
+    f += d.PFMM[j] / w1 + d.QFMM[j] / w2;
+    if (grad) grad[j] = d.PFMM[j] / (w1 * w1) - d.QFMM[j] / (w2 * w2);
+  }
+  return f;
+}
+
+// NLopt's c(x) <= 0: c_i = -G~_i = sum_j (p_ij/(U - x) + q_ij/(x - L)) - r_i.
+void restriccionesPrimalMMA(unsigned m, double* c, unsigned n, const double* x, double* grad, void* datos) {
+  const DatosDuales& d = static_cast<PrimalMMA*>(datos)->p->d;
+  for (unsigned i = 0; i < m; ++i) {
+    const double* pp = d.PGMM + static_cast<std::size_t>(i) * n;
+    const double* qq = d.QGMM + static_cast<std::size_t>(i) * n;
+    double s = -d.RGMM[i];
+    for (unsigned j = 0; j < n; ++j) {
+      const double w1 = d.UMM[j] - x[j], w2 = x[j] - d.LMM[j];
+      s += pp[j] / w1 + qq[j] / w2;
+      if (grad) grad[static_cast<std::size_t>(i) * n + j] = pp[j] / (w1 * w1) - qq[j] / (w2 * w2);
+    }
+    c[i] = s;
+  }
+}
+
+void PrimalMMAGrandeSLSQP(benchmark::State& state) {
+  const int n = 1000, m = static_cast<int>(state.range(0));
+  DualPrueba p(n, m, 2, true);
+  ASIMMA(p.d);
+  int codigo = 0;
+  double f = 0, viol = 0;
+  PrimalMMA datos{&p};
+  for (auto _ : state) {
+    std::vector<double> lo(n), hi(n), x(n, 1.0);
+    for (int j = 0; j < n; ++j) CajaMMA(p.d, j, lo[j], hi[j]);
+    nlopt_opt opt = nlopt_create(NLOPT_LD_SLSQP, n);
+    nlopt_set_min_objective(opt, objetivoPrimalMMA, &datos);
+    std::vector<double> tol(m, 1e-7);
+    nlopt_add_inequality_mconstraint(opt, m, restriccionesPrimalMMA, &datos, tol.data());
+    nlopt_set_lower_bounds(opt, lo.data());
+    nlopt_set_upper_bounds(opt, hi.data());
+    nlopt_set_ftol_abs(opt, 1e-7);
+    nlopt_set_maxtime(opt, 600);
+    datos.evaluaciones = 0;
+    codigo = nlopt_optimize(opt, x.data(), &f);
+    nlopt_destroy(opt);
+    std::vector<double> c(m);
+    restriccionesPrimalMMA(m, c.data(), n, x.data(), nullptr, &datos);
+    viol = *std::max_element(c.begin(), c.end());
+  }
+  state.counters["codigo"] = codigo;
+  state.counters["evaluaciones"] = datos.evaluaciones;
+  state.counters["F"] = f;
+  state.counters["max_violacion"] = viol;
+}
+BENCHMARK(PrimalMMAGrandeSLSQP)->Arg(200)->Arg(2000)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -1,8 +1,9 @@
-// PMRCAD on the work store: one step of the solver on the exact problem (PMRC), on the
-// approximated subproblem (DIREVF) and on the dual of the approximation (DUALVF), their
+// PMRCAD on the work store: one step of the solver on the exact problem (PMRC) and on the
+// approximated subproblem (DIREVF), the start of a step of the dual's maximiser (DUALVF), their
 // workspaces, the copy of the problem into the solver's arrays and the listing of a step.
 #include <algorithm>
 #include <string>
+#include <vector>
 
 #include "files/files.h"
 #include "memory/memory.h"
@@ -148,14 +149,13 @@ void ASDUVF(std::string_view op) {
   diseno::ParDiseno par;
   const bool crear = mismaPalabra(op, "CREAR");
   if (!crear && !mismaPalabra(op, "BORRAR")) return;
+  // The dual's maximiser keeps mu >= 0 as bounds: of the solver's arrays only the values of the
+  // multipliers' bounds are kept (for the listing). The arrays of an older workspace go too.
   if (!borra({"IW", "W", "DDUC", "DUC"})) return ErrorIrrecuperable("ASDUVF");
   if (!crear) return;
   Tamanos t;
   int p = 0;
-  if (!tamanos(t) || CREA_0("DUC", "D", std::max(1, t.M), 1, 1, p) != 0 ||
-      CREA_0("DDUC", "D", t.M + 1, std::max(1, t.M), 1, p) != 0 ||
-      CREA_0("W", "D", LongitudWPMRCAD(t.M, t.M), 1, 1, p) != 0 || CREA_0("IW", "E", t.M + 1, 1, 1, p) != 0)
-    return ErrorIrrecuperable("ASDUVF");
+  if (!tamanos(t) || CREA_0("DUC", "D", std::max(1, t.M), 1, 1, p) != 0) return ErrorIrrecuperable("ASDUVF");
 }
 
 void INDUVF() {
@@ -164,12 +164,9 @@ void INDUVF() {
   Localizador l;
   if (!tamanos(t)) return ErrorIrrecuperable("INDUVF");
   double* MUL = l.d("MUL");
-  double* DDUC = l.d("DDUC");
+  double* DUC = l.d("DUC");
   if (!l.ok) return ErrorIrrecuperable("INDUVF");
-  const int M = t.M, ia = M + 1;
-  for (int i = 0; i < M; ++i) MUL[i] = 1.0;
-  for (int j = 0; j < M; ++j)
-    for (int i = 0; i < ia; ++i) DDUC[i + static_cast<long>(j) * ia] = i == j ? 1.0 : 0.0;
+  for (int i = 0; i < t.M; ++i) MUL[i] = DUC[i] = 1.0;
 }
 
 void COPIVF(int NP1, int N, int M, int MV, const double* X, double F, const double* DF,
@@ -249,8 +246,6 @@ void DIREVF() { pasoPrimal(false, "DIREVF"); }
 
 void DUALVF() {
   diseno::ParDiseno par;
-  int* pinf = inf();
-  if (pinf == nullptr) return ErrorIrrecuperable("DUALVF");
   ++NITOPT;
   Tamanos t;
   Localizador l;
@@ -261,23 +256,19 @@ void DUALVF() {
   double* LG = l.d("LG");
   double* DLG = l.d("DLG");
   double* DUC = l.d("DUC");
-  double* DDUC = l.d("DDUC");
-  double* W = l.d("W");
-  int* IW = l.e("IW");
   if (!l.ok) return ErrorIrrecuperable("REDUVF");
   const int M = t.M;
-  // PMRCAD minimises: the negative of the dual function; the multipliers are the values of the
-  // constraints mu >= 0, whose normals are the identity.
-  *LG = -*LG;
-  for (int j = 0; j < M; ++j) {
-    DLG[j] = -DLG[j];
-    DUC[j] = MUL[j];
+  // The step listed as the minimisation of -D over mu with mu >= 0 (the bounds' values are the
+  // multipliers, their normals the identity).
+  for (int j = 0; j < M; ++j) DUC[j] = MUL[j];
+  if (nivel <= 0 || IFSAL == 0) return;
+  std::vector<double> menosDLG(M), normales;
+  for (int j = 0; j < M; ++j) menosDLG[j] = -DLG[j];
+  if (nivel >= 3) {
+    normales.assign(static_cast<std::size_t>(M + 1) * M, 0.0);
+    for (int j = 0; j < M; ++j) normales[j + static_cast<std::size_t>(j) * (M + 1)] = 1.0;
   }
-  if (nivel > 0 && IFSAL != 0) LISTVF(NITOPT, M, M, M + 1, M, MUL, *LG, DUC, DLG, DDUC, nivel, IFSAL);
-  int info = *pinf;
-  PMRCAD(M, M, 0, MUL, *LG, DLG, DUC, DDUC, M + 1, maxi, acc, 0, info, W, LongitudWPMRCAD(M, M), IW,
-         M + 1);
-  *pinf = info;
+  LISTVF(NITOPT, M, M, M + 1, M, MUL, -*LG, DUC, menosDLG.data(), normales.data(), nivel, IFSAL);
 }
 
 }  // namespace korvane

@@ -1,6 +1,6 @@
 // The subproblem of a cycle of the approximate optimisation: the expansion point, the move
 // limits, the solver's workspace and the solve in the primal variables (PMSQL or PMRCAD, with
-// restarts) or through the dual (PMRCAD on the dual function).
+// restarts) or through the dual (its maximum over the multipliers).
 #include <algorithm>
 #include <cmath>
 #include <string>
@@ -187,25 +187,6 @@ int PRIMAL(std::string_view ALGO) {
   }
 }
 
-namespace {
-
-// Newton steps of the dual after the solver.
-constexpr int kPasosAfinadoDual = 8;
-
-// The dual's gradient at the multipliers mu: DUAPRO with MUL set to them.
-bool gradienteDual(int M, const double* mu, double* dlg) {
-  int pm = 0;
-  if (BUSCA("MUL", pm) != 0) return false;
-  std::copy(mu, mu + M, &dobleMD(pm));
-  DUAPRO(0);
-  int pd = 0;
-  if (EstadoProceso != 0 || BUSCA("DLG", pd) != 0) return false;
-  std::copy(&dobleMD(pd), &dobleMD(pd) + M, dlg);
-  return true;
-}
-
-}  // namespace
-
 void DUAL(std::string_view ALGO) {
   diseno::ParDiseno par;
   bool ok = true;
@@ -230,35 +211,23 @@ void DUAL(std::string_view ALGO) {
   // Without constraints the dual has no variable: the minimiser of the approximate objective in
   // the box is the subproblem's solution.
   if (M == 0) return;
-  int inf = 0;
-  for (;;) {
+  // The dual is maximised over mu >= 0 with at most MAXI evaluations. It is flat at its maximum:
+  // a stop on its value would leave the multipliers off by the square root of the accuracy, and
+  // their design infeasible by as much (its constraints are the dual's gradient); the run judges
+  // a design by its constraints within ACC, so the maximiser stops on them, within a tenth of
+  // ACC. The design of the multipliers reached is left in VOPT.
+  DatosDuales d;
+  if (ASMEDU(d) != 0) return;
+  DualSeparable problema(d);
+  std::vector<double> mu(d.MUL, d.MUL + M), dlg(d.DLG, d.DLG + M);
+  double D = *d.LG;
+  const int inf = MaximizaDual(M, mu.data(), dlg.data(), D, 0.1 * acc, maxi, problema, []() {
     DUALVF();
-    if (EstadoProceso != 0) return;
-    if (!leeINF(inf)) return ErrorIrrecuperable("DUAL  ");
-    // The design of the multipliers now in MUL (PMRCAD may end at a point other than the last one
-    // it asked for).
-    DUAPRO(0);
-    if (EstadoProceso != 0) return;
-    if (inf != 0) break;
-  }
-  if (inf == 1) {
-    // PMRCAD stops on the dual function, which is flat at its maximum: a change of ACC in D
-    // leaves the multipliers off by about its square root, and their design infeasible by as much
-    // (its constraints are the dual's gradient). The run judges a design by its constraints
-    // within ACC, and with an exact approximation every cycle would land on the same infeasible
-    // design: Newton steps on the gradient bring the approximate constraints within a tenth of
-    // ACC.
-    int pm = 0, pd = 0;
-    if (BUSCA("MUL", pm) != 0 || BUSCA("DLG", pd) != 0) return ErrorIrrecuperable("DUAL  ");
-    std::vector<double> mu(&dobleMD(pm), &dobleMD(pm) + M), dlg(&dobleMD(pd), &dobleMD(pd) + M);
-    const int n = AfinaDual(M, mu.data(), dlg.data(), 0.1 * acc, kPasosAfinadoDual,
-                            [M](const double* m, double* g) { return gradienteDual(M, m, g); });
-    if (EstadoProceso != 0) return;
-    if (n < 0) return ErrorIrrecuperable("DUAL  ");
-    // The design of the best multipliers (the last evaluation may have been a rejected step).
-    if (n > 0) gradienteDual(M, mu.data(), dlg.data());
-    return;
-  }
+    return EstadoProceso == 0;
+  });
+  if (EstadoProceso != 0) return;
+  if (!ponINF(inf)) return ErrorIrrecuperable("DUAL  ");
+  if (inf == 1) return;
   if (inf == 2) {
     errores({"**Error**", libre({std::string_view("Numero maximo de iteraciones "),
                                  std::string_view("para el subproblema:"), static_cast<long long>(maxi)})});

@@ -458,16 +458,17 @@ void PreparaCoeficientesMMA();
 
 // ---- PMRCAD on the work store -----------------------------------------------------------------
 //
-// One step each of the solver on the exact problem (PMRC), on the approximated subproblem
-// (DIREVF: the bounds become 2N constraints) and on the dual of the approximation (DUALVF, the
-// multipliers MUL as variables, mu >= 0 as constraints). The code exchanged is INF.
+// One step each of the solver on the exact problem (PMRC) and on the approximated subproblem
+// (DIREVF: the bounds become 2N constraints). The code exchanged is INF.
 void PMRC();
 void DIREVF();
+// Before each step of the dual's maximiser (MaximizaDual, the multipliers MUL as variables, mu
+// >= 0 as bounds): NITOPT + 1, DUC = MUL and, at listing level above 0, the listing of the step.
 void DUALVF();
-// "CREAR" (deleted when present, created again) or "BORRAR".
+// "CREAR" (deleted when present, created again) or "BORRAR". The dual's workspace is DUC.
 void ASDIVF(std::string_view op);
 void ASDUVF(std::string_view op);
-// Every multiplier 1.0 and the identity as the normals of mu >= 0.
+// Every multiplier 1.0 (and DUC).
 void INDUVF();
 // PMRCAD's objective, gradient, constraints and normals from the problem's (DGEXACTO: DG of the
 // exact problem, MMAX x N, constraint index fastest; else DGA, N x M).

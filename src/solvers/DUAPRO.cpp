@@ -2,8 +2,10 @@
 // Lagrangian of the hybrid ("SHA ") or moving-asymptote ("MMA ") approximation, the dual
 // function D(mu) and its gradient -G~(x*); for "MMA " also the asymptotes, the move limits and
 // the coefficients, built once per subproblem.
+#include <algorithm>
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "files/files.h"
 #include "memory/memory.h"
@@ -66,19 +68,34 @@ int ASMEDU(DatosDuales& d) {
   return 0;
 }
 
-void DUASHA(int N, int M, int LDG, double* VOPT, const double* XO, double F, const double* DF,
-            const double* G, const double* DG, const double* MUL, double& LG, double* DLG,
-            const double* XUMI, const double* XUMA) {
-  auto dg = [&](int i, int j) { return DG[i + static_cast<long>(j) * LDG]; };
+namespace {
+
+// Calls f(i) for the multipliers of S, or for all M when S is null.
+template <class Fn>
+void paraCada(const std::vector<int>* S, int M, Fn f) {
+  if (S != nullptr)
+    for (int i : *S) f(i);
+  else
+    for (int i = 0; i < M; ++i) f(i);
+}
+
+// The hybrid dual over the multipliers of S (all when null; the others are zero): VOPT, LG, and
+// DLG for S or for all (`todas`). h (optional): the curvature of the Lagrangian in each variable,
+// 2 A x0^2 / x^3 strictly inside the bounds and 0 at one.
+void evaluaSHA(int N, int M, int LDG, double* VOPT, const double* XO, double F, const double* DF,
+               const double* G, const double* DG, const double* MUL, double& LG, double* DLG,
+               const double* XUMI, const double* XUMA, const std::vector<int>* S, bool todas, double* h) {
   for (int j = 0; j < N; ++j) {
+    const double* columna = DG + static_cast<long>(j) * LDG;
     double a = 0, b = 0;
-    for (int i = 0; i < M; ++i) {
-      const double gij = dg(i, j);
+    paraCada(S, M, [&](int i) {
+      const double gij = columna[i];
       if (gij > 0)
         a += MUL[i] * gij;
       else
         b -= MUL[i] * gij;
-    }
+    });
+    if (h != nullptr) h[j] = 0;
     if (DF[j] > 0) {
       b += DF[j];
     } else {
@@ -89,25 +106,36 @@ void DUASHA(int N, int M, int LDG, double* VOPT, const double* XO, double F, con
       a -= DF[j];
     }
     double x = XO[j] * std::sqrt(a / b);
+    if (h != nullptr && x > XUMI[j] && x < XUMA[j]) h[j] = 2 * a * XO[j] * XO[j] / (x * x * x);
     // A quotient that is not a number (0/0) takes the lower bound.
     x = x > XUMI[j] ? std::fmin(x, XUMA[j]) : XUMI[j];
     VOPT[j] = x;
   }
-  for (int i = 0; i < M; ++i) {
-    double s = -G[i];
-    for (int j = 0; j < N; ++j) {
-      const double gij = dg(i, j), x = VOPT[j];
-      s -= gij > 0 ? gij * XO[j] * (x - XO[j]) / x : gij * (x - XO[j]);
-    }
-    DLG[i] = s;
+  const std::vector<int>* filas = todas ? nullptr : S;
+  paraCada(filas, M, [&](int i) { DLG[i] = -G[i]; });
+  for (int j = 0; j < N; ++j) {
+    const double* columna = DG + static_cast<long>(j) * LDG;
+    const double x = VOPT[j], x0 = XO[j];
+    paraCada(filas, M, [&](int i) {
+      const double gij = columna[i];
+      DLG[i] -= gij > 0 ? gij * x0 * (x - x0) / x : gij * (x - x0);
+    });
   }
   double lg = F;
-  for (int i = 0; i < M; ++i) lg += MUL[i] * DLG[i];
+  paraCada(S, M, [&](int i) { lg += MUL[i] * DLG[i]; });
   for (int j = 0; j < N; ++j) {
     const double x = VOPT[j];
     lg += DF[j] > 0 ? DF[j] * (x - XO[j]) : DF[j] * XO[j] * (x - XO[j]) / x;
   }
   LG = lg;
+}
+
+}  // namespace
+
+void DUASHA(int N, int M, int LDG, double* VOPT, const double* XO, double F, const double* DF,
+            const double* G, const double* DG, const double* MUL, double& LG, double* DLG,
+            const double* XUMI, const double* XUMA) {
+  evaluaSHA(N, M, LDG, VOPT, XO, F, DF, G, DG, MUL, LG, DLG, XUMI, XUMA, nullptr, true, nullptr);
 }
 
 void ASIMMA(const DatosDuales& d) {
@@ -178,47 +206,137 @@ void CajaMMA(const DatosDuales& d, int j, double& alfa, double& beta) {
   beta = std::fmin(std::fmin(d.XUMA[j], d.XAMA[j]), 0.9 * d.UMM[j] + 0.1 * d.XO[j]);
 }
 
-void DUAMMA(const DatosDuales& d, bool primera) {
-  if (primera) ASIMMA(d);
+namespace {
+
+// The moving-asymptote dual over the multipliers of S (all when null; the others are zero), as
+// DUAMMA: VOPT, AUXP, AUXQ, W1MM, W2MM, LG, and DLG for S or for all (`todas`). inv1, inv2: the
+// inverses of U - x and x - L; h (optional): the curvature of the Lagrangian in each variable,
+// 2P/(U - x)^3 + 2Q/(x - L)^3 strictly inside its box and 0 at one.
+void evaluaMMA(const DatosDuales& d, const std::vector<int>* S, bool todas, double* inv1, double* inv2,
+               double* h) {
   const int N = d.N, M = d.M;
   const double* L = d.LMM;
   const double* U = d.UMM;
+  double* P = d.AUXP;
+  double* Q = d.AUXQ;
+  std::copy(d.PFMM, d.PFMM + N, P);
+  std::copy(d.QFMM, d.QFMM + N, Q);
+  // Constraint by constraint: its coefficients lie together.
+  paraCada(S, M, [&](int i) {
+    const double mu = d.MUL[i];
+    if (mu == 0) return;
+    const double* p = d.PGMM + static_cast<long>(i) * N;
+    const double* q = d.QGMM + static_cast<long>(i) * N;
+    for (int j = 0; j < N; ++j) {
+      P[j] += mu * p[j];
+      Q[j] += mu * q[j];
+    }
+  });
   for (int j = 0; j < N; ++j) {
     double alfa, beta;
     CajaMMA(d, j, alfa, beta);
-    double P = d.PFMM[j], Q = d.QFMM[j];
-    for (int i = 0; i < M; ++i) {
-      P += d.MUL[i] * d.PGMM[j + static_cast<long>(i) * N];
-      Q += d.MUL[i] * d.QGMM[j + static_cast<long>(i) * N];
-    }
-    d.AUXP[j] = P;
-    d.AUXQ[j] = Q;
     double x;
-    if (std::fabs(P) < 1e-8 && std::fabs(Q) < 1e-8) {
+    bool libre = false;
+    if (std::fabs(P[j]) < 1e-8 && std::fabs(Q[j]) < 1e-8) {
       x = alfa;
     } else {
-      auto pendiente = [&](double t) { return P / ((U[j] - t) * (U[j] - t)) - Q / ((t - L[j]) * (t - L[j])); };
-      if (pendiente(alfa) > 0)
+      auto pendiente = [&](double t) { return P[j] / ((U[j] - t) * (U[j] - t)) - Q[j] / ((t - L[j]) * (t - L[j])); };
+      if (pendiente(alfa) > 0) {
         x = alfa;
-      else if (pendiente(beta) < 0)
+      } else if (pendiente(beta) < 0) {
         x = beta;
-      else
-        x = (L[j] * std::sqrt(P) + U[j] * std::sqrt(Q)) / (std::sqrt(P) + std::sqrt(Q));
+      } else {
+        x = (L[j] * std::sqrt(P[j]) + U[j] * std::sqrt(Q[j])) / (std::sqrt(P[j]) + std::sqrt(Q[j]));
+        libre = x > alfa && x < beta;
+      }
     }
     d.VOPT[j] = x;
     d.W1MM[j] = U[j] - x;
     d.W2MM[j] = x - L[j];
+    inv1[j] = 1 / d.W1MM[j];
+    inv2[j] = 1 / d.W2MM[j];
+    if (h != nullptr)
+      h[j] = libre ? 2 * P[j] * inv1[j] * inv1[j] * inv1[j] + 2 * Q[j] * inv2[j] * inv2[j] * inv2[j] : 0;
   }
-  for (int i = 0; i < M; ++i) {
-    double s = -d.RGMM[i];
-    for (int j = 0; j < N; ++j)
-      s += d.PGMM[j + static_cast<long>(i) * N] / d.W1MM[j] + d.QGMM[j + static_cast<long>(i) * N] / d.W2MM[j];
-    d.DLG[i] = s;
-  }
+  paraCada(todas ? nullptr : S, M, [&](int i) {
+    const double* p = d.PGMM + static_cast<long>(i) * N;
+    const double* q = d.QGMM + static_cast<long>(i) * N;
+    double s = 0;
+    for (int j = 0; j < N; ++j) s += p[j] * inv1[j] + q[j] * inv2[j];
+    d.DLG[i] = s - d.RGMM[i];
+  });
   double lg = *d.RFMM;
-  for (int i = 0; i < M; ++i) lg -= d.MUL[i] * d.RGMM[i];
-  for (int j = 0; j < N; ++j) lg += d.AUXP[j] / d.W1MM[j] + d.AUXQ[j] / d.W2MM[j];
+  paraCada(S, M, [&](int i) { lg -= d.MUL[i] * d.RGMM[i]; });
+  for (int j = 0; j < N; ++j) lg += P[j] * inv1[j] + Q[j] * inv2[j];
   *d.LG = lg;
+}
+
+}  // namespace
+
+void DUAMMA(const DatosDuales& d, bool primera) {
+  if (primera) ASIMMA(d);
+  std::vector<double> inv1(d.N), inv2(d.N);
+  evaluaMMA(d, nullptr, true, inv1.data(), inv2.data(), nullptr);
+}
+
+DualSeparable::DualSeparable(const DatosDuales& d)
+    : d_(d), h_(d.N), inv1_(d.N), inv2_(d.N) {}
+
+bool DualSeparable::evalua(const double* mu, const std::vector<int>& S, bool todas, double& D, double* DLG) {
+  // The evaluations write into the approximation's own arrays, as DUAPRO.
+  if (mu != d_.MUL) std::copy(mu, mu + d_.M, d_.MUL);
+  if (d_.mma) {
+    evaluaMMA(d_, &S, todas, inv1_.data(), inv2_.data(), h_.data());
+  } else {
+    evaluaSHA(d_.N, d_.M, d_.LDG, d_.VOPT, d_.XO, *d_.F, d_.DF, d_.G, d_.DG, d_.MUL, *d_.LG, d_.DLG, d_.XUMI,
+              d_.XUMA, &S, todas, h_.data());
+  }
+  D = *d_.LG;
+  if (DLG != d_.DLG) {
+    if (todas)
+      std::copy(d_.DLG, d_.DLG + d_.M, DLG);
+    else
+      for (int i : S) DLG[i] = d_.DLG[i];
+  }
+  return true;
+}
+
+bool DualSeparable::curvatura(const std::vector<int>& R, std::vector<double>& A, int k) {
+  const int N = d_.N;
+  std::vector<int> libres;
+  for (int j = 0; j < N; ++j)
+    if (h_[j] > 0) libres.push_back(j);
+  const int nf = static_cast<int>(libres.size());
+  // Row a: the slopes of constraint R[a] in the free variables, over the square root of their
+  // curvature; A = rows times rows.
+  fila_.assign(static_cast<std::size_t>(k) * nf, 0.0);
+  for (int a = 0; a < k; ++a) {
+    const int i = R[a];
+    double* f = fila_.data() + static_cast<std::size_t>(a) * nf;
+    for (int b = 0; b < nf; ++b) {
+      const int j = libres[b];
+      double pendiente;
+      if (d_.mma) {
+        pendiente = d_.QGMM[j + static_cast<long>(i) * N] * inv2_[j] * inv2_[j] -
+                    d_.PGMM[j + static_cast<long>(i) * N] * inv1_[j] * inv1_[j];
+      } else {
+        const double gij = d_.DG[i + static_cast<long>(j) * d_.LDG], x = d_.VOPT[j], x0 = d_.XO[j];
+        pendiente = gij > 0 ? gij * x0 * x0 / (x * x) : gij;
+      }
+      f[b] = pendiente / std::sqrt(h_[j]);
+    }
+  }
+  A.assign(static_cast<std::size_t>(k) * k, 0.0);
+  for (int a = 0; a < k; ++a) {
+    const double* fa = fila_.data() + static_cast<std::size_t>(a) * nf;
+    for (int b = 0; b <= a; ++b) {
+      const double* fb = fila_.data() + static_cast<std::size_t>(b) * nf;
+      double s = 0;
+      for (int c = 0; c < nf; ++c) s += fa[c] * fb[c];
+      A[static_cast<std::size_t>(a) * k + b] = A[static_cast<std::size_t>(b) * k + a] = s;
+    }
+  }
+  return true;
 }
 
 void DUAPRO(int flag) {

@@ -6,12 +6,14 @@
 // Arrays are passed as pointers to their first element and addressed 1-based in the comments, as
 // the store holds them: a matrix is stored by columns with its leading dimension, element (i, j)
 // of a matrix of leading dimension L at [(i-1) + (j-1)*L]. Logical arrays are 32-bit words (0 or
-// 1), as the store's logical view. No routine allocates; none writes a message but those named.
+// 1), as the store's logical view. No routine allocates but the dual's maximiser and its
+// evaluation (their scratch vectors); none writes a message but those named.
 #pragma once
 #include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace korvane {
 
@@ -331,15 +333,45 @@ void DUAMMA(const DatosDuales& d, bool primera);
 // with DLG = -G~ (a violated approximate constraint counts whole, a satisfied one while its
 // multiplier is above zero).
 double ResiduoDual(int M, const double* MUL, const double* DLG);
-// The dual's gradient DLG at the multipliers mu; false when the evaluation failed.
-using EvaluaDual = std::function<bool(const double* mu, double* DLG)>;
-// Makes the dual's maximum exact after the solver, which stops on the dual's value (flat at its
-// maximum): at most `pasos` Newton steps on the gradient over the multipliers above zero or with
-// a violated constraint, the Hessian by differences of the gradient, each step kept on mu >= 0
-// and halved until the residual falls, until it is within the tolerance. MUL and DLG (in: the
-// solver's end, with the gradient there) end at the best multipliers found and their gradient;
-// the evaluation of the caller may have been left at another point. Result: the evaluations
-// made, or -1 when one failed.
-int AfinaDual(int M, double* MUL, double* DLG, double tolerancia, int pasos, const EvaluaDual& evalua);
+
+// A concave dual over M multipliers for MaximizaDual.
+class ProblemaDual {
+ public:
+  virtual ~ProblemaDual() = default;
+  // The dual at mu, which is zero outside the working set S (ascending): D(mu) and the gradient
+  // DLG_i for i in S, or for every i when `todas`. False when the evaluation failed.
+  virtual bool evalua(const double* mu, const std::vector<int>& S, bool todas, double& D, double* DLG) = 0;
+  // -d2D/dmu_a dmu_b over the multipliers of R (ascending, k of them) at the last evaluation,
+  // into A (k x k, by rows).
+  virtual bool curvatura(const std::vector<int>& R, std::vector<double>& A, int k) = 0;
+};
+
+// The maximum of the dual over mu >= 0, from MUL with its value D and full gradient DLG: Newton
+// steps with the dual's curvature over a working set of multipliers (at first those above zero
+// or violated, at most 64, the most violated), damped where the dual falls short of its model;
+// at the working set's maximum the violated constraints outside it enter, 32 at a time, and
+// those that hold with a zero multiplier leave. Ends when ResiduoDual is within the tolerance
+// over all M (result 1), after `evaluaciones` evaluations (2), when no step rises (3), or when an
+// evaluation failed (-1). MUL, D and DLG end at the last point reached, and so does the
+// evaluation of the problem when the result is 1. `alPaso` is called before every Newton step;
+// false from it ends the maximisation (-1).
+int MaximizaDual(int M, double* MUL, double* DLG, double& D, double tolerancia, int evaluaciones,
+                 ProblemaDual& p, const std::function<bool()>& alPaso = {});
+
+// The dual of the hybrid or moving-asymptote approximation held in d (ASMEDU's arrays, or any
+// DatosDuales): x*(mu) into VOPT, D into LG, the gradient into DLG, as DUAPRO; the sums run over
+// the working set only. The "MMA " approximation must have been built (ASIMMA).
+class DualSeparable : public ProblemaDual {
+ public:
+  explicit DualSeparable(const DatosDuales& d);
+  bool evalua(const double* mu, const std::vector<int>& S, bool todas, double& D, double* DLG) override;
+  bool curvatura(const std::vector<int>& R, std::vector<double>& A, int k) override;
+
+ private:
+  const DatosDuales& d_;
+  // Per variable, from the last evaluation: the curvature of the Lagrangian (0 at a bound) and,
+  // for "MMA ", the inverses of U - x and x - L; the scaled slopes of the curvature.
+  std::vector<double> h_, inv1_, inv2_, fila_;
+};
 
 }  // namespace korvane

@@ -239,53 +239,211 @@ TEST_F(Dual, MovingAsymptoteBoxStaysInsideWithoutMoveLimits) {
 namespace korvane::prueba {
 namespace {
 
-// The multipliers made exact after the solver, on the hybrid dual of min x1 + x2 + x3 with
-// 1/x1 + 4/x2 + 9/x3 <= 1 (at x0 = 10 the terms are exact: x_j = sqrt(mu c_j), D = 12 sqrt(mu) -
-// mu, D' = 6 / sqrt(mu) - 1, mu* = 36) and, in the second case, x1 >= 3 as 1 - 3/x1 >= 0, slack
-// at x* = 6: its multiplier goes to zero exactly. Bounds [0.1, 100].
-TEST(AfinadoDual, NewtonStepsOnTheGradientReachTheMaximum) {
+// A hybrid dual held in vectors: min sum x_j, constraints g_i = 1 - sum_j c_ij / x_j >= 0, x0 =
+// 10 (the reciprocal terms are exact there), bounds [xmin, xmax].
+struct Hibrido {
+  int n, m;
+  std::vector<double> xo, df, g, dg, x, mul, dlg, xmin, xmax;
+  double f, lg = 0;
+  DatosDuales d;
+  Hibrido(const std::vector<std::vector<double>>& c, double xmin_ = 0.1, double xmax_ = 100)
+      : n(static_cast<int>(c[0].size())), m(static_cast<int>(c.size())), xo(n, 10), df(n, 1), g(m), dg(m * n),
+        x(n), mul(m, 1.0), dlg(m), xmin(n, xmin_), xmax(n, xmax_), f(10.0 * n) {
+    for (int i = 0; i < m; ++i) {
+      g[i] = 1;
+      for (int j = 0; j < n; ++j) {
+        g[i] -= c[i][j] / 10;
+        dg[i + j * m] = c[i][j] / 100;
+      }
+    }
+    d.N = n;
+    d.M = m;
+    d.LDG = m;
+    d.APRO = "SHA ";
+    d.VOPT = x.data();
+    d.XO = xo.data();
+    d.F = &f;
+    d.DF = df.data();
+    d.G = g.data();
+    d.DG = dg.data();
+    d.MUL = mul.data();
+    d.LG = &lg;
+    d.DLG = dlg.data();
+    d.XUMI = xmin.data();
+    d.XUMA = xmax.data();
+  }
+  std::vector<int> todas() const {
+    std::vector<int> t(m);
+    for (int i = 0; i < m; ++i) t[i] = i;
+    return t;
+  }
+  // From mu0, as the dual driver: the full evaluation, then the maximiser.
+  int maximiza(const std::vector<double>& mu0, double tolerancia = 1e-12, int evaluaciones = 200) {
+    DualSeparable dual(d);
+    std::vector<double> mu = mu0, gr(m);
+    double D = 0;
+    EXPECT_TRUE(dual.evalua(mu.data(), todas(), true, D, gr.data()));
+    const int r = MaximizaDual(m, mu.data(), gr.data(), D, tolerancia, evaluaciones, dual);
+    resultado = mu;
+    if (r == 1) EXPECT_EQ(D, lg);
+    return r;
+  }
+  std::vector<double> resultado;
+};
+
+// min x1 + x2 + x3 with 1/x1 + 4/x2 + 9/x3 <= 1: x_j = sqrt(mu c_j), D = 12 sqrt(mu) - mu,
+// mu* = 36, x* = (6, 12, 18). In the second case also x1 >= 3 (1 - 3/x1 >= 0), slack at x* = 6:
+// its multiplier goes to exactly zero.
+TEST(MaximizadorDual, NewtonStepsReachTheHybridMaximum) {
   struct Caso {
+    std::vector<std::vector<double>> c;
     std::vector<double> mu0, esperado;
   };
-  for (const Caso& caso : {Caso{{30}, {36}}, Caso{{40}, {36}}, Caso{{30, 0.5}, {36, 0}}, Caso{{35.9, 0}, {36, 0}}}) {
-    const int m = static_cast<int>(caso.mu0.size()), n = 3;
-    const std::vector<double> xo(n, 10), df(n, 1), xmin(n, 0.1), xmax(n, 100);
-    // g_1 = 1 - sum c_j / x_j, g_2 = 1 - 3 / x1 at x0 = 10; DG by rows (leading dimension m).
-    std::vector<double> g = {1 - 0.1 - 0.4 - 0.9, 1 - 0.3}, dg(static_cast<std::size_t>(m) * n, 0);
-    const double c[3] = {1, 4, 9};
-    for (int j = 0; j < n; ++j) dg[static_cast<std::size_t>(j) * m] = c[j] / 100;
-    if (m == 2) dg[1] = 3.0 / 100;
-    std::vector<double> x(n);
-    double lg = 0;
-    auto evalua = [&](const double* mu, double* dlg) {
-      DUASHA(n, m, m, x.data(), xo.data(), 3 * 10, df.data(), g.data(), dg.data(), mu, lg, dlg, xmin.data(),
-             xmax.data());
-      return true;
-    };
-    std::vector<double> mu = caso.mu0, dlg(m);
-    evalua(mu.data(), dlg.data());
-    SCOPED_TRACE(mu[0]);
-    const int evaluaciones = AfinaDual(m, mu.data(), dlg.data(), 1e-12, 8, evalua);
-    EXPECT_GT(evaluaciones, 0);
-    for (int i = 0; i < m; ++i) EXPECT_NEAR(mu[i], caso.esperado[i], 1e-9) << i;
-    EXPECT_LE(ResiduoDual(m, mu.data(), dlg.data()), 1e-12);
-    // DLG is the gradient at the multipliers given back: D'(36) = 0 for the first constraint.
-    EXPECT_NEAR(dlg[0], 0, 1e-12);
+  const std::vector<double> r = {1, 4, 9}, x1 = {3, 0, 0};
+  for (const Caso& caso : {Caso{{r}, {1}, {36}}, Caso{{r}, {30}, {36}}, Caso{{r}, {400}, {36}},
+                           Caso{{r, x1}, {1, 1}, {36, 0}}, Caso{{r, x1}, {0, 0}, {36, 0}}}) {
+    Hibrido h(caso.c);
+    SCOPED_TRACE(caso.mu0[0]);
+    EXPECT_EQ(h.maximiza(caso.mu0), 1);
+    for (int i = 0; i < h.m; ++i) EXPECT_NEAR(h.resultado[i], caso.esperado[i], 1e-9) << i;
+    EXPECT_EQ(h.resultado.back() == 0, caso.esperado.back() == 0);
+    // The evaluation is left at the maximum: the design, D = f* = 36, DLG.
+    EXPECT_NEAR(h.x[0], 6, 1e-9);
+    EXPECT_NEAR(h.x[1], 12, 1e-9);
+    EXPECT_NEAR(h.x[2], 18, 1e-9);
+    EXPECT_NEAR(h.lg, 36, 1e-9);
+    EXPECT_LE(ResiduoDual(h.m, h.resultado.data(), h.dlg.data()), 1e-12);
   }
 }
 
-TEST(AfinadoDual, AFailedEvaluationIsSaidAndAMaximumIsLeftAlone) {
-  std::vector<double> mu = {36}, dlg = {0};
-  int llamadas = 0;
-  EXPECT_EQ(AfinaDual(1, mu.data(), dlg.data(), 1e-12, 8,
-                      [&](const double*, double*) {
-                        ++llamadas;
-                        return true;
-                      }),
-            0);
-  EXPECT_EQ(llamadas, 0);
-  dlg[0] = 1e-3;
-  EXPECT_EQ(AfinaDual(1, mu.data(), dlg.data(), 1e-12, 8, [](const double*, double*) { return false; }), -1);
+// More binding constraints than the working set first holds: min sum x_j over 100 variables
+// with x_j >= t_j (1 - t_j / x_j >= 0), t_j in [1, 2], and 30 slack limits x_j >= t_j / 2: x* = t,
+// mu*_j = x_j^2 / t_j = t_j for the first 100 (d/dx_j of the Lagrangian: 1 - mu t / x^2 = 0),
+// zero for the rest.
+TEST(MaximizadorDual, ConstraintsOutsideTheWorkingSetEnterWhenViolated) {
+  const int n = 100;
+  std::vector<std::vector<double>> c;
+  std::vector<double> t(n);
+  for (int j = 0; j < n; ++j) {
+    t[j] = 1 + (j * 37 % n) / 100.0;
+    c.push_back(std::vector<double>(n, 0.0));
+    c.back()[j] = t[j];
+  }
+  for (int j = 0; j < 30; ++j) {
+    c.push_back(std::vector<double>(n, 0.0));
+    c.back()[j] = t[j] / 2;
+  }
+  Hibrido h(c);
+  ASSERT_EQ(h.maximiza(std::vector<double>(h.m, 1.0), 1e-10), 1);
+  for (int j = 0; j < n; ++j) {
+    EXPECT_NEAR(h.resultado[j], t[j], 1e-8) << j;
+    EXPECT_NEAR(h.x[j], t[j], 1e-8) << j;
+  }
+  for (int i = n; i < h.m; ++i) EXPECT_EQ(h.resultado[i], 0) << i;
+  EXPECT_LE(ResiduoDual(h.m, h.resultado.data(), h.dlg.data()), 1e-10);
+}
+
+// An infeasible subproblem (x1 >= 4 with x1 <= 2) has an unbounded dual: the maximiser stops at
+// its evaluation limit; a failed evaluation, or a refusal before a step, is said.
+TEST(MaximizadorDual, UnboundedDualEndsAtTheLimitAndFailuresAreSaid) {
+  Hibrido h({{4, 0, 0}}, 0.1, 2);
+  EXPECT_EQ(h.maximiza({1}, 1e-10, 30), 2);
+  EXPECT_GT(h.resultado[0], 1e3);
+
+  struct Falla : ProblemaDual {
+    bool evalua(const double*, const std::vector<int>&, bool, double&, double*) override { return false; }
+    bool curvatura(const std::vector<int>&, std::vector<double>& A, int k) override {
+      A.assign(static_cast<std::size_t>(k) * k, 1.0);
+      return true;
+    }
+  } falla;
+  std::vector<double> mu = {1}, g = {1};
+  double D = 0;
+  EXPECT_EQ(MaximizaDual(1, mu.data(), g.data(), D, 1e-10, 10, falla), -1);
+  EXPECT_EQ(MaximizaDual(1, mu.data(), g.data(), D, 1e-10, 10, falla, [] { return false; }), -1);
+  // Already at the maximum: nothing is evaluated.
+  g = {0};
+  EXPECT_EQ(MaximizaDual(1, mu.data(), g.data(), D, 1e-10, 10, falla), 1);
+}
+
+// The dual's curvature against differences of its gradient, for both approximations, at
+// multipliers where some variables are inside their box and others at a bound; and the
+// evaluation over a working set equal to the full one with the multipliers outside it zero.
+TEST(MaximizadorDual, CurvatureIsTheDerivativeOfTheGradient) {
+  for (const char* apro : {"SHA ", "MMA "}) {
+    SCOPED_TRACE(apro);
+    // Three constraints on four variables; the fourth variable has a negative slope in the
+    // objective (SHA: reciprocal there) and reaches its bound.
+    Hibrido h({{1, 4, 0, 2}, {0, 1, 3, 1}, {2, 0, 1, 0.5}}, 0.5, 30);
+    h.df[3] = -0.05;
+    h.dg[1 + 0 * 3] = -0.02;  // a negative slope: a linear term in SHA, a p term in MMA
+    std::vector<double> xo1(4), xo2(4), lmm(4), umm(4), pf(4), qf(4), pg(12), qg(12), rg(3), ap(4), aq(4),
+        w1(4), w2(4), xami(h.xmin), xama(h.xmax);
+    double rf = 0;
+    DatosDuales& d = h.d;
+    if (std::string(apro) == "MMA ") {
+      d.APRO = apro;
+      d.mma = true;
+      d.NITSUB = 1;
+      d.TMM = 0.25;
+      d.LIMOV = "NO  ";
+      d.XAMI = xami.data();
+      d.XAMA = xama.data();
+      d.XO1 = xo1.data();
+      d.XO2 = xo2.data();
+      d.LMM = lmm.data();
+      d.UMM = umm.data();
+      d.PFMM = pf.data();
+      d.QFMM = qf.data();
+      d.RFMM = &rf;
+      d.PGMM = pg.data();
+      d.QGMM = qg.data();
+      d.RGMM = rg.data();
+      d.AUXP = ap.data();
+      d.AUXQ = aq.data();
+      d.W1MM = w1.data();
+      d.W2MM = w2.data();
+      ASIMMA(d);
+    }
+    DualSeparable dual(d);
+    const std::vector<int> todas = h.todas();
+    const std::vector<double> mu = {0.6, 0.9, 0.3};
+    std::vector<double> g0(3), A;
+    double D = 0;
+    dual.evalua(mu.data(), todas, true, D, g0.data());
+    int enCaja = 0, enCota = 0;
+    for (int j = 0; j < 4; ++j) {
+      double lo = h.xmin[j], hi = h.xmax[j];
+      if (d.mma) CajaMMA(d, j, lo, hi);
+      (h.x[j] > lo && h.x[j] < hi ? enCaja : enCota)++;
+    }
+    EXPECT_GE(enCaja, 2);
+    EXPECT_GE(enCota, 1);
+    ASSERT_TRUE(dual.curvatura(todas, A, 3));
+    for (int b = 0; b < 3; ++b) {
+      const double paso = 1e-6;
+      std::vector<double> mas = mu, menos = mu, gm(3), gn(3);
+      mas[b] += paso;
+      menos[b] -= paso;
+      double Dm = 0, Dn = 0;
+      dual.evalua(mas.data(), todas, true, Dm, gm.data());
+      dual.evalua(menos.data(), todas, true, Dn, gn.data());
+      for (int a = 0; a < 3; ++a) EXPECT_NEAR(A[a * 3 + b], -(gm[a] - gn[a]) / (2 * paso), 1e-6 * (1 + std::fabs(A[a * 3 + b]))) << a << b;
+      // and D's own derivative is the gradient
+      EXPECT_NEAR((Dm - Dn) / (2 * paso), g0[b], 1e-7);
+    }
+    // Over the working set {0, 2} with mu_1 = 0: the same D and gradient as the full evaluation.
+    std::vector<double> mu2 = {0.6, 0, 0.3}, gp(3, 99), gt(3);
+    double Dp = 0, Dt = 0;
+    dual.evalua(mu2.data(), {0, 2}, false, Dp, gp.data());
+    const std::vector<double> xp = h.x;
+    dual.evalua(mu2.data(), todas, true, Dt, gt.data());
+    EXPECT_DOUBLE_EQ(Dp, Dt);
+    EXPECT_DOUBLE_EQ(gp[0], gt[0]);
+    EXPECT_DOUBLE_EQ(gp[2], gt[2]);
+    EXPECT_EQ(gp[1], 99);  // outside the set: not computed
+    EXPECT_EQ(xp, h.x);
+  }
 }
 
 }  // namespace
