@@ -586,7 +586,8 @@ BENCHMARK(DualMMAGrande)->Args({2000, 0})->Iterations(1)->Unit(benchmark::kMilli
 
 // The same subproblem of 1,000 variables and 2,000 constraints solved in the primal by NLopt's
 // SLSQP (the yardstick): min F~(x) with G~_i(x) >= 0 in the box, from x0 = 1, until F changes by
-// less than 1e-7 (or 600 s). Counters: NLopt's code, evaluations, F~, the largest violation.
+// less than 1e-7 or for 120 s at most (code 6: the time ran out). Counters: NLopt's code,
+// evaluations, F~ (at the optimum equal to the dual's D), the largest violation.
 struct PrimalMMA {
   DualPrueba* p;
   int evaluaciones = 0;
@@ -638,7 +639,7 @@ void PrimalMMAGrandeSLSQP(benchmark::State& state) {
     nlopt_set_lower_bounds(opt, lo.data());
     nlopt_set_upper_bounds(opt, hi.data());
     nlopt_set_ftol_abs(opt, 1e-7);
-    nlopt_set_maxtime(opt, 600);
+    nlopt_set_maxtime(opt, 120);
     datos.evaluaciones = 0;
     codigo = nlopt_optimize(opt, x.data(), &f);
     nlopt_destroy(opt);

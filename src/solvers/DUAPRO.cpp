@@ -307,14 +307,15 @@ bool DualSeparable::curvatura(const std::vector<int>& R, std::vector<double>& A,
   for (int j = 0; j < N; ++j)
     if (h_[j] > 0) libres.push_back(j);
   const int nf = static_cast<int>(libres.size());
-  // Row a: the slopes of constraint R[a] in the free variables, over the square root of their
-  // curvature; A = rows times rows.
+  // Column b: the slopes of the constraints of R in free variable b, over the square root of its
+  // curvature; A = the sum of their outer products (lower triangle, then mirrored).
   fila_.assign(static_cast<std::size_t>(k) * nf, 0.0);
-  for (int a = 0; a < k; ++a) {
-    const int i = R[a];
-    double* f = fila_.data() + static_cast<std::size_t>(a) * nf;
-    for (int b = 0; b < nf; ++b) {
-      const int j = libres[b];
+  for (int b = 0; b < nf; ++b) {
+    const int j = libres[b];
+    const double s = 1 / std::sqrt(h_[j]);
+    double* f = fila_.data() + static_cast<std::size_t>(b) * k;
+    for (int a = 0; a < k; ++a) {
+      const int i = R[a];
       double pendiente;
       if (d_.mma) {
         pendiente = d_.QGMM[j + static_cast<long>(i) * N] * inv2_[j] * inv2_[j] -
@@ -323,19 +324,21 @@ bool DualSeparable::curvatura(const std::vector<int>& R, std::vector<double>& A,
         const double gij = d_.DG[i + static_cast<long>(j) * d_.LDG], x = d_.VOPT[j], x0 = d_.XO[j];
         pendiente = gij > 0 ? gij * x0 * x0 / (x * x) : gij;
       }
-      f[b] = pendiente / std::sqrt(h_[j]);
+      f[a] = pendiente * s;
     }
   }
   A.assign(static_cast<std::size_t>(k) * k, 0.0);
-  for (int a = 0; a < k; ++a) {
-    const double* fa = fila_.data() + static_cast<std::size_t>(a) * nf;
-    for (int b = 0; b <= a; ++b) {
-      const double* fb = fila_.data() + static_cast<std::size_t>(b) * nf;
-      double s = 0;
-      for (int c = 0; c < nf; ++c) s += fa[c] * fb[c];
-      A[static_cast<std::size_t>(a) * k + b] = A[static_cast<std::size_t>(b) * k + a] = s;
+  for (int b = 0; b < nf; ++b) {
+    const double* f = fila_.data() + static_cast<std::size_t>(b) * k;
+    for (int a = 0; a < k; ++a) {
+      const double fa = f[a];
+      if (fa == 0) continue;
+      double* fila = A.data() + static_cast<std::size_t>(a) * k;
+      for (int c = 0; c <= a; ++c) fila[c] += fa * f[c];
     }
   }
+  for (int a = 0; a < k; ++a)
+    for (int c = 0; c < a; ++c) A[static_cast<std::size_t>(c) * k + a] = A[static_cast<std::size_t>(a) * k + c];
   return true;
 }
 
