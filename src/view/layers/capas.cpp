@@ -49,7 +49,9 @@ std::vector<Rotulo>& rotulos() {
 }
 
 // The arrows of a drawing that leaves out repeated ones, by their rounded ends, colour, width
-// and head, in a table of open addressing (hundreds of thousands of arrows a drawing).
+// and head (hundreds of thousands of arrows a drawing): the keys in the order they came, found
+// through a table of open addressing that holds a key's number and part of its hash, so that
+// the table stays small and a probe seldom reads a key that is not the one sought.
 struct Repetidas {
   bool activa = false;
   double paso = 0;  // the rounding of the ends, model units
@@ -59,51 +61,47 @@ struct Repetidas {
     std::int32_t color;
     bool operator==(const Clave& o) const { return std::memcmp(this, &o, sizeof(Clave)) == 0; }
   };
-  std::vector<Clave> tabla;
-  std::vector<unsigned char> usada;
-  size_t cuantas = 0;
+  std::vector<Clave> claves;
+  std::vector<std::uint64_t> ranuras;  // 0 free; the high half of the hash, then key number + 1
 
   static std::uint64_t mezcla(std::uint64_t h, std::uint64_t x) {
     h ^= x + 0x9e3779b97f4a7c15ull + (h << 6) + (h >> 2);
     return h * 0xff51afd7ed558ccdull;
   }
-  static size_t hash(const Clave& c) {
+  static std::uint64_t hash(const Clave& c) {
     std::uint64_t h = 0;
     for (std::int64_t v : c.v) h = mezcla(h, static_cast<std::uint64_t>(v));
     h = mezcla(h, (static_cast<std::uint64_t>(c.forma[0]) << 32) | c.forma[1]);
     h = mezcla(h, (static_cast<std::uint64_t>(c.forma[2]) << 32) | static_cast<std::uint32_t>(c.color));
-    return static_cast<size_t>(h ^ (h >> 29));
+    return h ^ (h >> 29);
+  }
+  // Key number k (0-based) into the table.
+  void coloca(std::uint64_t h, size_t k) {
+    const size_t m = ranuras.size() - 1;
+    size_t i = static_cast<size_t>(h) & m;
+    while (ranuras[i] != 0) i = (i + 1) & m;
+    ranuras[i] = (h & 0xffffffff00000000ull) | static_cast<std::uint64_t>(k + 1);
   }
   // True when the key was there already; put in otherwise.
   bool pon(const Clave& c) {
-    if (2 * (cuantas + 1) > tabla.size()) crece();
-    const size_t m = tabla.size() - 1;
-    for (size_t i = hash(c) & m;; i = (i + 1) & m) {
-      if (!usada[i]) {
-        usada[i] = 1;
-        tabla[i] = c;
-        ++cuantas;
-        return false;
-      }
-      if (tabla[i] == c) return true;
-    }
+    if (2 * (claves.size() + 1) > ranuras.size()) crece();
+    const std::uint64_t h = hash(c), alta = h & 0xffffffff00000000ull;
+    const size_t m = ranuras.size() - 1;
+    size_t i = static_cast<size_t>(h) & m;
+    for (; ranuras[i] != 0; i = (i + 1) & m)
+      if ((ranuras[i] & 0xffffffff00000000ull) == alta && claves[(ranuras[i] & 0xffffffffull) - 1] == c)
+        return true;
+    ranuras[i] = alta | static_cast<std::uint64_t>(claves.size() + 1);
+    claves.push_back(c);
+    return false;
   }
   void crece() {
-    std::vector<Clave> vieja;
-    std::vector<unsigned char> vUsada;
-    vieja.swap(tabla);
-    vUsada.swap(usada);
-    const size_t n = std::max<size_t>(1024, 2 * vieja.size());
-    tabla.assign(n, Clave{});
-    usada.assign(n, 0);
-    cuantas = 0;
-    for (size_t i = 0; i < vieja.size(); ++i)
-      if (vUsada[i]) pon(vieja[i]);
+    ranuras.assign(std::max<size_t>(4096, 2 * ranuras.size()), 0);
+    for (size_t k = 0; k < claves.size(); ++k) coloca(hash(claves[k]), k);
   }
   void vacia() {
-    tabla = {};
-    usada = {};
-    cuantas = 0;
+    claves = {};
+    ranuras = {};
   }
 };
 
