@@ -1,5 +1,6 @@
 // The band solver against LAPACK's band Cholesky (dpbtrf of the linked OpenBLAS), the yardstick:
-// the factorisation of one band matrix in the heap, with one thread and with every core; the
+// the factorisation of one band matrix in the heap, with one thread, four and every core (also on
+// the grid's size and on a wide band of 1,000, where the products are large enough to share); the
 // whole linear analysis of a space grid of 142,128 equations (half band 360) in core and out of
 // core with a quarter of the memory, against dpbtrf alone on a band matrix of its size, and the
 // same analysis step by step.
@@ -114,6 +115,7 @@ void BM_Dpbtrf(benchmark::State& st) {
 BENCHMARK(BM_FactorizaBloque)
     ->ArgsProduct({{50000}, {200}, {1, 4, 0}})
     ->ArgsProduct({{142128}, {360}, {1, 4, 0}})
+    ->ArgsProduct({{20000}, {1000}, {1, 4}})
     ->ArgsProduct({{20000}, {8, 16, 24, 32, 64}, {1}})
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FactorizaColumnas)
@@ -124,6 +126,7 @@ BENCHMARK(BM_Dpbtrf)
     ->ArgsProduct({{50000}, {200}, {1, 4, 0}})
     ->Args({20000, 64, 1})
     ->ArgsProduct({{142128}, {360}, {1, 4, 0}})
+    ->ArgsProduct({{20000}, {1000}, {1, 4}})
     ->Unit(benchmark::kMillisecond);
 
 // The files, the thread and the heap budget of the grid's analyses, for the life of a benchmark.
