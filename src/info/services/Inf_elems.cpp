@@ -246,8 +246,11 @@ int eInf_elems(int item, const std::string& w, bool vect, int* enteros, double* 
       km = IE(item, nudos + 1);
       kpg = IE(item, nudos + 2);
       kpd = kpg;
-      // Without design properties every property set stands for itself.
-      if (m.hayNPD && m.NPD > 0 && m.INPD.hay) {
+      // Without design properties every property set stands for itself. The design property is
+      // searched only for the words that answer with it (a search per element would make a
+      // pass over the elements quadratic).
+      const bool diseno = enLista(w, {"KPD", "KDKG", "KGKD", "TIPP", "DTOR", "EPER", "BPER"});
+      if (diseno && m.hayNPD && m.NPD > 0 && m.INPD.hay) {
         kpd = 0;
         for (int k = 1; k <= m.NPD && k <= m.INPD.n1; ++k)
           if (E(m.INPD, k) == kpg) {
