@@ -502,17 +502,19 @@ BENCHMARK(DualMaximizado)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 // A moving-asymptote subproblem of 1,000 variables and m constraints solved by its dual, from
 // mu = 1 as the dual driver does, until the approximate constraints hold within 1e-7 (a tenth of
 // ACC 1e-6). The constraints sum to 0.8 .. 2 at x0 = 1, so the box of the first cycle, [0.325,
-// 3.7], holds feasible designs. Argument 1: the dual's maximiser (mu >= 0 as bounds); 0: PMRCAD
-// with mu >= 0 as m constraints, for its first step only (on 2,000 multipliers one step takes
-// seconds). Counters: the end code, the evaluations (a restricted one counts as one) and their
+// 3.7], holds feasible designs. Second argument: 1 the dual's maximiser (mu >= 0 as bounds) on
+// heavy-tailed constraints (their sums spread over [0.8, 2]: a few tens hold at the end, as the
+// stresses of a structure); 2 the same on constraints alike (all sums 2: a handful hold); 0 PMRCAD
+// with mu >= 0 as m constraints on the first kind, for its first step only (on 2,000 multipliers
+// one step takes seconds). Counters: the end code, the evaluations (a restricted one counts as one) and their
 // time, the Newton steps, the multipliers left above zero, the largest approximate violation and
 // the dual's value.
 void DualMMAGrande(benchmark::State& state) {
   const int n = 1000, m = static_cast<int>(state.range(0));
-  const bool maximizador = state.range(1) == 1;
+  const bool maximizador = state.range(1) >= 1;
   int info = 0, evaluaciones = 0, pasos = 0, activos = 0;
   double viol = 0, evaluacion = 0, D = 0;
-  DualPrueba p(n, m, 2, true);
+  DualPrueba p(n, m, 2, state.range(1) != 2);
   ASIMMA(p.d);
   for (auto _ : state) {
     std::vector<double> mu(m, 1.0), dlg(m);
@@ -581,7 +583,7 @@ void DualMMAGrande(benchmark::State& state) {
   state.counters["max_violacion"] = viol;
   state.counters["D"] = D;
 }
-BENCHMARK(DualMMAGrande)->Args({200, 1})->Args({2000, 1})->Unit(benchmark::kMillisecond);
+BENCHMARK(DualMMAGrande)->Args({200, 1})->Args({2000, 1})->Args({200, 2})->Args({2000, 2})->Unit(benchmark::kMillisecond);
 BENCHMARK(DualMMAGrande)->Args({2000, 0})->Iterations(1)->Unit(benchmark::kMillisecond);
 
 // The same subproblem of 1,000 variables and 2,000 constraints solved in the primal by NLopt's
