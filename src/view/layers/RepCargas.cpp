@@ -109,12 +109,10 @@ void cargaTermica(const Nudos& nudos, const CargasEstado& cargas, int elemento, 
   if (!o.VerCargas || cargas.nTermicas <= 0) return;
   const double T = cargas.termica(elemento);
   if (!(T > 0.0)) return;
-  int n[32] = {};
-  double d[4] = {};
-  std::string t;
+  int n1 = 0, n2 = 0;
   float p1[3], p2[3];
-  if (Inf_elems(elemento, "NUDS", n, d, t) != 0 || !nudos.punto(n[0], estado, ExtensionModelo.FactorDeformada, p1) ||
-      !nudos.punto(n[1], estado, ExtensionModelo.FactorDeformada, p2)) {
+  if (!nudosElemento(elemento, n1, n2) || !nudos.punto(n1, estado, ExtensionModelo.FactorDeformada, p1) ||
+      !nudos.punto(n2, estado, ExtensionModelo.FactorDeformada, p2)) {
     ErrorIrrecuperable("RepCargasTermicas");
     return;
   }
@@ -333,6 +331,8 @@ void RepCargas() {
   }
   if (o.ValoresCargas) kvM_creaFuente(4, o.ColorCargas, 2, 3, 0.0f, o.TamCargas, 0.5f);
   DibujoCargas dibujo;
+  // The elements' nodes, lengths and auxiliary points are read once for the whole drawing.
+  const capas::DibujoElementos elementos;
   capas::descartaRotulos();
   ListaAbierta lista(ListaCargas);
   // Ends closer than a hundred-thousandth of the symbols' reference length are one place.

@@ -60,13 +60,11 @@ void cargasElemento(const Nudos& nudos, const CargasEstado& cargas, int elemento
   if (n <= 0) return;
   // No matrix is pushed: the symbols are placed by the element's frame on the way in, so no way
   // out of here leaves the stack changed.
-  int nn[32] = {};
-  double d[4] = {};
-  std::string t;
+  int n1 = 0, n2 = 0;
   float P1[3], P2[3];
   const double factorDef = ExtensionModelo.FactorDeformada;
-  if (Inf_elems(elemento, "NUDS", nn, d, t) != 0 || !nudos.punto(nn[0], estado, factorDef, P1) ||
-      !nudos.punto(nn[1], estado, factorDef, P2)) {
+  if (!nudosElemento(elemento, n1, n2) || !nudos.punto(n1, estado, factorDef, P1) ||
+      !nudos.punto(n2, estado, factorDef, P2)) {
     ErrorIrrecuperable("RepCargasElementos");
     return;
   }
@@ -74,18 +72,15 @@ void cargasElemento(const Nudos& nudos, const CargasEstado& cargas, int elemento
   if (factorDef > 0) {
     L = std::sqrt(std::pow(double(P2[0]) - P1[0], 2) + std::pow(double(P2[1]) - P1[1], 2) +
                   std::pow(double(P2[2]) - P1[2], 2));
-  } else if (Inf_elems(elemento, "LONG", nn, d, t) != 0) {
-    ErrorIrrecuperable("RepCargasElementos");
-    return;
-  } else {
-    L = d[0];
-  }
-  double k3[4] = {};
-  if (Inf_elems(elemento, "CADY", nn, k3, t) != 0) {
+  } else if (!largoElemento(elemento, L)) {
     ErrorIrrecuperable("RepCargasElementos");
     return;
   }
-  const float K[3] = {static_cast<float>(k3[0]), static_cast<float>(k3[1]), static_cast<float>(k3[2])};
+  float K[3];
+  if (!ejeKElemento(elemento, K)) {
+    ErrorIrrecuperable("RepCargasElementos");
+    return;
+  }
   const Marco M = Marco::Elemento(P1, P2, K, elemento);
   const float ancho = o.GrosorCargasElementos;
   const float dEnd = static_cast<float>(0.05 * L);
