@@ -220,11 +220,19 @@ void Diseno::asocia(Modelo& m) {
   for (int q = 1; q <= npd; ++q) mayor = std::max(mayor, inpd[static_cast<std::size_t>(q - 1)]);
   std::vector<int> qDe(static_cast<std::size_t>(mayor) + 1, 0);
   for (int q = npd; q >= 1; --q) qDe[static_cast<std::size_t>(inpd[static_cast<std::size_t>(q - 1)])] = q;
-  // The area variables of every design property set, each once.
+  // The area variables of every design property set, each once, from the slots of its terms.
   std::vector<std::vector<int>> variablesDe(static_cast<std::size_t>(npd) + 1);
-  for (int q = 1; q <= npd; ++q)
-    for (int i = 1; i <= nvdis; ++i)
-      if (kind[static_cast<std::size_t>(i - 1)] == 1 && depende(q, i)) variablesDe[static_cast<std::size_t>(q)].push_back(i);
+  const int filas = static_cast<int>(invp.size()) / std::max(nt * ns, 1);
+  for (int q = 1; q <= npd && q <= filas; ++q) {
+    std::vector<int>& v = variablesDe[static_cast<std::size_t>(q)];
+    for (int l = 1; l <= nt; ++l)
+      for (int m = 1; m <= ns; ++m) {
+        const int i = invp[static_cast<std::size_t>((q - 1) + filas * (l - 1) + filas * nt * (m - 1))];
+        if (i >= 1 && i <= nvdis && kind[static_cast<std::size_t>(i - 1)] == 1 && std::find(v.begin(), v.end(), i) == v.end())
+          v.push_back(i);
+      }
+    std::sort(v.begin(), v.end());
+  }
   barrasDe.assign(static_cast<std::size_t>(nvdis), {});
   for (std::size_t e = 0; e < m.barras.size(); ++e) {
     Barra& b = m.barras[e];
