@@ -56,8 +56,9 @@ using Nucleo = int (*)(double*, int, int, int, const int*, const double*, double
                        bool&, char*, const InformePivote&, const Progreso&, int);
 void factoriza(benchmark::State& st, Nucleo nucleo) {
   const int n = static_cast<int>(st.range(0)), b = static_cast<int>(st.range(1));
+  // The library's threads as asked, whatever the band: what they give is what is measured.
   PonHilosSolver(st.range(2) > 0 ? static_cast<int>(st.range(2)) : todosLosNucleos());
-  analisis::aplicaHilosSolver(static_cast<double>(n) * b * b);
+  analisis::fijaHilosBLAS(HilosSolver());
   const std::vector<double> original = bandaPropia(n, b);
   std::vector<int> loco(static_cast<std::size_t>(n + b - 1));
   std::vector<char> malo(static_cast<std::size_t>(n));

@@ -22,6 +22,9 @@
 using namespace korvane;
 using namespace korvane::prueba;
 
+// The thread count of the linked OpenBLAS, as the library gives it.
+extern "C" int openblas_get_num_threads(void);
+
 namespace {
 
 // A symmetric band matrix of n equations in the storage of the blocks: row i of the upper band,
@@ -140,6 +143,24 @@ TEST(Paneles, UnHiloYVariosDanElMismoFactor) {
   const double escala = mayor(factores[0]);
   for (std::size_t i = 0; i < factores[0].size(); ++i)
     ASSERT_NEAR(factores[1][i], factores[0][i], 1e-12 * escala) << i;
+}
+
+// The threads set reach the library's products only for a large matrix of a wide band: a narrow
+// band, or a small matrix, is factorised on one thread.
+TEST(Paneles, HilosSoloParaUnaBandaAnchaYGrande) {
+  PonHilosSolver(4);
+  const struct {
+    double trabajo;
+    int banda, hilos;
+  } casos[] = {{142128.0 * 360 * 360, 360, 1}, {20000.0 * 1000 * 1000, 1000, 4},
+               {100.0 * 1000 * 1000, 1000, 1}, {1e12, analisis::kBandaConHilos, 4},
+               {1e12, analisis::kBandaConHilos - 1, 1}};
+  for (const auto& c : casos) {
+    analisis::aplicaHilosSolver(c.trabajo, c.banda);
+    EXPECT_EQ(openblas_get_num_threads(), c.hilos) << c.banda << " " << c.trabajo;
+  }
+  PonHilosSolver(0);
+  analisis::fijaHilosBLAS(1);
 }
 
 // The blocked factorisation of a matrix written to the scratch file of the assembly: the model

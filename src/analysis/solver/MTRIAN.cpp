@@ -318,7 +318,7 @@ void MTRIAN(double& pivMin, int& ok, int modoFallo, int& error, int informarTodo
   error = 0;
   const auto& c = Contadores;
   if (c.NEQ == 0) return;
-  aplicaHilosSolver(static_cast<double>(c.NEQ) * c.ANCHOBANDA * c.ANCHOBANDA);
+  aplicaHilosSolver(static_cast<double>(c.NEQ) * c.ANCHOBANDA * c.ANCHOBANDA, c.ANCHOBANDA);
   auto& bq = bloques();
   if (c.NBLOQS > 1) return factorizaVariosBloques(pivMin, ok, modoFallo, error, informarTodos);
   const std::size_t tam = static_cast<std::size_t>(c.NEQB) * c.ANCHOBANDA;

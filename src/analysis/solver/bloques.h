@@ -67,10 +67,13 @@ struct BloquesSolver {
 BloquesSolver& bloques();
 
 // Gives the matrix products of the library the threads of HilosSolver for a factorisation of
-// `trabajo` = equations x band^2, one thread below kTrabajoConHilos; fijaHilosBLAS sets them as
-// given.
+// `trabajo` = equations x band^2 with half band `banda`: one thread below kTrabajoConHilos, and
+// below kBandaConHilos, where each panel's products are too small for the library to share (with
+// 4 threads: bands 200 to 700 measured 0.7-1.0 x the time of one thread, and much slower on a
+// busy machine; a band of 1,000 1.3-1.45 x faster). fijaHilosBLAS sets them as given.
 constexpr double kTrabajoConHilos = 2e8;
-void aplicaHilosSolver(double trabajo);
+constexpr int kBandaConHilos = 800;
+void aplicaHilosSolver(double trabajo, int banda);
 void fijaHilosBLAS(int hilos);
 
 // Solves the kept factor in place for one right-hand side x (NEQ values): kHecho, kFallo (no

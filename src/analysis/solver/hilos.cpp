@@ -31,11 +31,11 @@ namespace analisis {
 
 void fijaHilosBLAS(int hilos) { openblas_set_num_threads(std::max(1, hilos)); }
 
-void aplicaHilosSolver(double trabajo) {
+void aplicaHilosSolver(double trabajo, int banda) {
   // The library keeps one count for the whole process: set it at every factorisation, so that a
-  // change of the setting between two analyses holds. A small matrix is reduced faster by one
-  // thread than by many waking up for each product, the more so on a busy machine.
-  fijaHilosBLAS(trabajo >= kTrabajoConHilos ? HilosSolver() : 1);
+  // change of the setting between two analyses holds. A small matrix, or a narrow band, is reduced
+  // faster by one thread than by many waking up for each product, the more so on a busy machine.
+  fijaHilosBLAS(trabajo >= kTrabajoConHilos && banda >= kBandaConHilos ? HilosSolver() : 1);
 }
 
 }  // namespace analisis
