@@ -82,6 +82,26 @@ TEST_F(Aproximada, TheDualOfTheHybridAndOfTheAsymptotes) {
   optimo(1e-3, 1e-4);
 }
 
+// Within move limits of a tenth of (10, 10, 10) the first subproblem has no feasible point
+// (1/x1 + 4/x2 + 9/x3 >= 14/11 > 1 on [9, 11]^3): its dual rises without bound, the maximiser
+// ends at MAXI evaluations and the run fails naming DUAL. At listing level 1 every step of the
+// dual is listed with the negated dual function.
+TEST_F(Aproximada, AnInfeasibleSubproblemHasAnUnboundedDualThatEndsTheRun) {
+  opcionE("MAXI", 40);
+  {
+    parDiseno();
+    int p = 0;
+    ASSERT_EQ(BUSCA("IMRO", p), 0);
+    enteroMD(p) = 1;
+  }
+  corre("DUAP", "PMRC", "SHA ");
+  EXPECT_EQ(EstadoProceso, 1);
+  const std::string e = err();
+  EXPECT_TRUE(contiene(e, "Numero maximo de iteraciones  para el subproblema: 40")) << e;
+  EXPECT_TRUE(contiene(e, "irrecuperable: DUAL")) << e;
+  EXPECT_TRUE(contiene(contenido(".rst"), "    ITERACION     1")) << contenido(".rst");
+}
+
 TEST_F(Aproximada, TheCycleLimitAsksAndEitherAnswerEndsWithCodeOne) {
   opcionE("MAXS", 1);
   opcion("INCV", 0.01);
