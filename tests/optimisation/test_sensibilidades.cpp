@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "checks/checks.h"
 #include "files/files.h"
 #include "input/modelo2.h"
 #include "optimisation/entorno_optim.h"
@@ -386,6 +387,22 @@ TEST_F(Sensibilidades, BucklingOfRectanglesAgreesWithCentralDifferences) {
   contraDiferencias(cambia(cambia(MensulaPandeoArriba(), " 1  1  I/A2  AREA", " 1  1  RECT  AREA"),
                            " 2  2  I/A2  AREA", " 2  2  RECT  AREA"));
   cambianConLaAltura();
+}
+
+// The same rectangles on sections turned 90 degrees (the angle of the property lines): the fits
+// of the two planes change places and the weak axis now lies in plane 2.
+TEST_F(Sensibilidades, BucklingOfTurnedRectanglesAgreesWithCentralDifferences) {
+  const std::string t = cambia(cambia(cambia(MensulaPandeoArriba(), " 1  1  I/A2  AREA", " 1  1  RECT  AREA"),
+                                      " 2  2  I/A2  AREA", " 2  2  RECT  AREA"),
+                               ">PROPIEDADES\n 1 1.0\n 2 1.0\n", ">PROPIEDADES\n 1 IPE 100 90\n 2 IPE 100 90\n");
+  contraDiferencias(t);
+  cambianConLaAltura();
+  int iv = 0;
+  double l1 = 0, l2 = 0;
+  std::string c;
+  ASSERT_EQ(Inf_Pandeo(2, "ESB1", iv, l1, c), 0);
+  ASSERT_EQ(Inf_Pandeo(2, "ESB2", iv, l2, c), 0);
+  EXPECT_GT(l2, 10 * l1);
 }
 
 // The bracket of frame bars: analytic constraint derivatives are refused with the element kind
