@@ -229,6 +229,14 @@ TEST_F(Servicios, VectoresDeTodosLosElementosYValoresDeUnConjunto) {
   t = "VECT";
   ASSERT_EQ(Inf_elems(1, "INFD", e, d, t), 0);
   EXPECT_EQ(std::vector<int>(e, e + 3), (std::vector<int>{0, 1, 2}));
+  // The lengths, and the auxiliary points as every x, then every y, then every z: the two frame
+  // bars have theirs up the z axis, the truss bar none.
+  t = "VECT";
+  ASSERT_EQ(Inf_elems(1, "LONG", e, d, t), 0);
+  EXPECT_EQ(std::vector<double>(d, d + 3), (std::vector<double>{4, 3, 4}));
+  t = "VECT";
+  ASSERT_EQ(Inf_elems(1, "CADY", e, d, t), 0);
+  EXPECT_EQ(std::vector<double>(d, d + 9), (std::vector<double>{0, 0, 0, 0, 0, 0, 1, 1, 0}));
   t.clear();
   ASSERT_EQ(Inf_elems(2, "PROE", e, d, t), 0);
   EXPECT_EQ(e[0], 22);

@@ -75,5 +75,25 @@ TEST_F(ConCapas, TheElementTableStaysForTheDrawingAndIsReadAnewOutside) {
   EXPECT_EQ(capas::ElementosDibujo()->cuantos(), 3);
 }
 
+// The lengths are asked of every element at once; a model whose length array misses the last
+// element (the service refuses the whole) still gives the others theirs, element by element.
+TEST_F(ConCapas, ElementsKeepTheirLengthsWhenTheServiceRefusesThemAll) {
+  carga(fixture("listings/mixto.kvz"));
+  ASSERT_EQ(PONPREF("Korv", "ane "), 0);
+  ASSERT_EQ(REDUCE("LONG", 1, 0, 0), 0);
+  capas::DibujoElementos dibujo;
+  capas::Elementos* t = capas::ElementosDibujo();
+  ASSERT_NE(t, nullptr);
+  double L = 0;
+  ASSERT_TRUE(t->largo(2, L));
+  EXPECT_NEAR(L, 3.0, 1e-12);
+  EXPECT_EQ(EstadoProceso, 0);
+  ASSERT_TRUE(t->largo(1, L));
+  EXPECT_NEAR(L, 2.0, 1e-12);
+  EXPECT_FALSE(t->largo(3, L));
+  EXPECT_EQ(EstadoProceso, 1);
+  EstadoProceso = 0;
+}
+
 }  // namespace
 }  // namespace korvane::prueba

@@ -298,7 +298,12 @@ int eInf_elems(int item, const std::string& w, bool vect, int* enteros, double* 
   }
   if (es(w, "CADY")) {
     if (!hayCady()) return noDisponible(w, "CADY");
-    for (int j = 1; j <= 3; ++j) dobles[j - 1] = cady(item, j);
+    if (vect) {
+      for (int j = 1; j <= 3; ++j)
+        for (int e = 1; e <= NE; ++e) dobles[(e - 1) + static_cast<size_t>(NE) * (j - 1)] = cady(e, j);
+    } else {
+      for (int j = 1; j <= 3; ++j) dobles[j - 1] = cady(item, j);
+    }
     return 0;
   }
   if (w.compare(0, 3, "NNE") == 0) {
@@ -319,8 +324,9 @@ int eInf_elems(int item, const std::string& w, bool vect, int* enteros, double* 
     return 0;
   }
   if (es(w, "LONG") || es(w, "AREA")) {
-    if (item > m.LONG.n1) return fueraDeRango(w, "elemento", item, m.LONG.n1);
-    dobles[0] = D(m.LONG, item);
+    const int hasta = vect ? NE : item;
+    if (hasta > m.LONG.n1) return fueraDeRango(w, "elemento", hasta, m.LONG.n1);
+    for (int e = vect ? 1 : item; e <= hasta; ++e) dobles[e - (vect ? 1 : item)] = D(m.LONG, e);
     return 0;
   }
   if (es(w, "LIBE") || es(w, "LIBI") || es(w, "LIBJ")) {

@@ -99,7 +99,32 @@ bool Elementos::campo(int e, unsigned char leido, unsigned char fallo, Leer&& le
   return !(f & fallo);
 }
 
+void Elementos::todos(const char* palabra, unsigned char leido) {
+  if (NE <= 0) return;
+  const size_t n = static_cast<size_t>(NE);
+  std::vector<int> enteros(32, 0);
+  std::vector<double> v(3 * n + 32, 0.0);
+  std::string t = "VECT";
+  const int antes = EstadoProceso;
+  if (Inf_elems(1, palabra, enteros.data(), v.data(), t) != 0) {
+    EstadoProceso = antes;
+    return;
+  }
+  for (size_t e = 1; e <= n; ++e) {
+    if (leido == Largo) {
+      largos[e] = v[e - 1];
+    } else {
+      for (size_t j = 0; j < 3; ++j) ks[3 * e + j] = static_cast<float>(v[(e - 1) + n * j]);
+    }
+    leidos[e] |= leido;
+  }
+}
+
 bool Elementos::largo(int e, double& L) {
+  if (!largosPedidos) {
+    largosPedidos = true;
+    todos("LONG", Largo);
+  }
   double& v = largos[static_cast<size_t>(std::clamp(e, 0, NE))];
   if (!campo(e, Largo, FalloLargo, [&] { return largoDelServicio(e, v); })) return false;
   L = v;
@@ -107,6 +132,10 @@ bool Elementos::largo(int e, double& L) {
 }
 
 bool Elementos::ejeK(int e, float k[3]) {
+  if (!ksPedidos) {
+    ksPedidos = true;
+    todos("CADY", K);
+  }
   float* q = ks.data() + 3 * static_cast<size_t>(std::clamp(e, 0, NE));
   if (!campo(e, K, FalloK, [&] { return ejeKDelServicio(e, q); })) return false;
   std::copy(q, q + 3, k);
