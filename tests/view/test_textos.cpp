@@ -83,12 +83,6 @@ TEST_F(Textos, SpanishTextLandsInsideItsBoxInBothGlyphKinds) {
 // Texts compiled into a list keep their own fonts, whatever font is chosen before the list is
 // drawn: each one lands in its own box at its own height.
 TEST_F(Textos, CompiledTextsKeepTheirFontsAndPlaces) {
-#if defined(__SANITIZE_ADDRESS__)
-  // The leak checker's stop of the software renderer's threads at the exit of this test's process
-  // faults under CTest (the test itself passes and no memory fault is found); the sanitised build
-  // runs compiled texts through the numbering tests.
-  GTEST_SKIP() << "sin comprobador de fugas";
-#endif
   for (gl::Enum modo : {gl::COMPILE, gl::COMPILE_AND_EXECUTE}) {
     limpia(FondoM);
     const unsigned lista = gl::GenLists(1);
