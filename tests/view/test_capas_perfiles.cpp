@@ -214,6 +214,8 @@ TEST_F(Perfiles, ForceMapDrawsTwentySegmentsAndASelectedMemberOne) {
   const std::set<long> x = anillos(c);
   for (long k : esperado) EXPECT_TRUE(x.count(k)) << k;
   ASSERT_EQ(EstadoProceso, 0);
+  // Every one of the 16 lateral faces of each of the 20 segments, as two triangles.
+  EXPECT_EQ(c.primitivas, 16 * 20 * 2);
   // A selected element: its colours, one segment.
   const int uno[1] = {1};
   actSelecElementos("ListaT", uno, 1);

@@ -270,6 +270,12 @@ void LotePunto(float tamano, const float p[3], const float rgba[4]);
 // A convex face of n vertices (x, y, z each) with a colour (r, g, b, a) at each, as a fan of
 // triangles.
 void LoteCara(const EstiloCaras& estilo, int n, const float* xyz, const float* rgba);
+// A quadrilateral face (4 vertices, as GL_QUADS takes them) with a colour at each, in the
+// batch of faces of the style: 4 vertices for the 6 of its two triangles, which the display
+// lists of the software renderer compile and replay at some two thirds of the cost. Its two
+// triangles are the renderer's choice: the colours inside may differ from those of LoteCara
+// by a level or so, never at the vertices.
+void LoteCuadro(const EstiloCaras& estilo, const float* xyz, const float* rgba);
 // The normal of the faces that follow, set without closing the open batch.
 void NormalLote(const float n[3]);
 void CierraLote();

@@ -21,6 +21,7 @@ struct EstadoLote {
   EstiloCaras caras;
   GLenum cuerpos = GL_TRIANGLES;  // the primitive of the bodies' batch
   long vertices = 0;               // in the bodies' batch so far
+  GLenum caras_ = GL_TRIANGLES;    // the primitive of the faces' batch
   float tamano = 1.0f;
 };
 EstadoLote lote;
@@ -82,6 +83,36 @@ void LotePunto(float tamano, const float p[3], const float rgba[4]) {
   glVertex3fv(p);
 }
 
+namespace {
+
+// The faces' batch of the style open with the primitive: a change of primitive alone ends one
+// Begin and starts another, with no change of state.
+void abreCaras(const EstiloCaras& e, GLenum primitiva) {
+  if (lote.tipo != Lote::Caras || lote.caras.modo != e.modo || lote.caras.culling != e.culling) {
+    cierra();
+    glPolygonMode(GL_FRONT, e.modo);
+    if (e.culling) glEnable(GL_CULL_FACE);
+    glBegin(primitiva);
+    lote.tipo = Lote::Caras;
+    lote.caras = e;
+    lote.caras_ = primitiva;
+  } else if (lote.caras_ != primitiva) {
+    glEnd();
+    glBegin(primitiva);
+    lote.caras_ = primitiva;
+  }
+}
+
+}  // namespace
+
+void LoteCuadro(const EstiloCaras& e, const float* xyz, const float* rgba) {
+  abreCaras(e, GL_QUADS);
+  for (int k = 0; k < 4; ++k) {
+    glColor4fv(rgba + 4 * k);
+    glVertex3fv(xyz + 3 * k);
+  }
+}
+
 void LoteCara(const EstiloCaras& e, int n, const float* xyz, const float* rgba) {
   if (n < 3) {
     // A face of fewer vertices draws as a polygon of its own would (nothing to fill).
@@ -94,14 +125,7 @@ void LoteCara(const EstiloCaras& e, int n, const float* xyz, const float* rgba) 
     glEnd();
     return;
   }
-  if (lote.tipo != Lote::Caras || lote.caras.modo != e.modo || lote.caras.culling != e.culling) {
-    cierra();
-    glPolygonMode(GL_FRONT, e.modo);
-    if (e.culling) glEnable(GL_CULL_FACE);
-    glBegin(GL_TRIANGLES);
-    lote.tipo = Lote::Caras;
-    lote.caras = e;
-  }
+  abreCaras(e, GL_TRIANGLES);
   for (int i = 1; i + 1 < n; ++i)
     for (int k : {0, i, i + 1}) {
       glColor4fv(rgba + 4 * k);

@@ -194,6 +194,108 @@ struct Contorno {
   const float* z(int k) const { return c + 2 * N * k + N; }
 };
 
+// The lateral faces of a polyline over all the segments of a member at once, face by face
+// along the member: the ring points are placed and coloured once for the two segments that
+// share them, and the faces of one side go under one normal, so that the display list keeps
+// a ring point shared by two segments as one vertex (it keeps every distinct vertex once).
+// The triangles are those of the faces drawn one by one. A face of a segment whose colours
+// are banded by level, or that fills nothing, is drawn alone as extruye would. Only for
+// filled faces without edges, in colours by value or of one colour.
+struct Tiras {
+  int S = 0, n = 0;
+  std::vector<float> anillos;  // 3 n a station
+  std::vector<float> valores;  // n a station
+  std::vector<int> colores, niveles;
+  std::vector<float> rgba;     // 4 n a station
+
+  void dibuja(const capas::Marco& marco, float L, const float* y, const float* z, int puntos, int estaciones,
+              const float* v, bool porValor, int color) {
+    S = estaciones, n = puntos;
+    const size_t m = static_cast<size_t>(S) * n;
+    anillos.resize(3 * m);
+    colores.resize(m);
+    niveles.assign(m, 0);
+    rgba.resize(4 * m);
+    const float alfa = vista::alfaCaras();
+    for (int s = 0; s < S; ++s) {
+      const float x = L * static_cast<float>(s) / static_cast<float>(S - 1);
+      for (int p = 0; p < n; ++p) {
+        const size_t k = static_cast<size_t>(s) * n + p;
+        const float l[3] = {x, y[p], z[p]};
+        marco.aplica(l, &anillos[3 * k]);
+        if (porValor) ColorValorVista(v[k], colores[k], niveles[k]);
+        else colores[k] = color;
+        vista::rgba(colores[k], alfa, &rgba[4 * k]);
+      }
+    }
+    const gl::EstiloCaras modo = vista::modoPoligonos();
+    const int N = NivelesEnUso();
+    const bool bandas = porValor && OpcionesDibujo.OrdenRango != 2 && N >= 3;
+    for (int i = 0; i < n; ++i) {
+      const int j = (i + 1) % n;
+      int desde = 0;  // first segment of the strip being gathered
+      auto cierra = [&](int hasta) {  // segments desde .. hasta - 1 under one normal
+        if (hasta <= desde) return;
+        float normal[3] = {0, 0, 1};
+        ProdVec(punto(desde, i), punto(desde, j), punto(desde + 1, i), normal, i + 1);
+        gl::NormalLote(normal);
+        for (int t = desde; t < hasta; ++t) {
+          const size_t q[4] = {indice(t, i), indice(t, j), indice(t + 1, j), indice(t + 1, i)};
+          float xyz[12], c[16];
+          for (int k = 0; k < 4; ++k) {
+            std::copy(&anillos[3 * q[k]], &anillos[3 * q[k]] + 3, xyz + 3 * k);
+            std::copy(&rgba[4 * q[k]], &rgba[4 * q[k]] + 4, c + 4 * k);
+          }
+          gl::LoteCuadro(modo, xyz, c);
+        }
+      };
+      for (int s = 0; s + 1 < S; ++s) {
+        const size_t q[4] = {indice(s, i), indice(s, j), indice(s + 1, j), indice(s + 1, i)};
+        bool llena = false;
+        int bajo = niveles[q[0]], alto = bajo;
+        for (size_t k : q) {
+          llena = llena || colores[k] != 0;
+          bajo = std::min(bajo, niveles[k]);
+          alto = std::max(alto, niveles[k]);
+        }
+        if (llena && !(bandas && alto - bajo > N / 3)) continue;
+        cierra(s);
+        desde = s + 1;
+        sola(s, i, j, q, porValor, v);
+      }
+      cierra(S - 1);
+    }
+  }
+  const float* punto(int s, int p) const { return &anillos[3 * indice(s, p)]; }
+  size_t indice(int s, int p) const { return static_cast<size_t>(s) * n + p; }
+  // The face of segment s between points i and j drawn alone, as extruye draws it.
+  void sola(int s, int i, int j, const size_t q[4], bool porValor, const float* v) {
+    float normal[3] = {0, 0, 1};
+    ProdVec(punto(s, i), punto(s, j), punto(s + 1, i), normal, i + 1);
+    gl::NormalLote(normal);
+    float c[12], cv[4];
+    int ci[4];
+    for (int k = 0; k < 4; ++k) {
+      for (int d = 0; d < 3; ++d) c[4 * d + k] = anillos[3 * q[k] + d];
+      cv[k] = porValor ? v[q[k]] : 0.0f;
+      ci[k] = colores[q[k]];
+    }
+    if (porValor)
+      kvM_PoligonoValores(cv, c, 4, 4, 0, "long");
+    else
+      kvM_Poligono(ci, c, 4, 4, 0, "long");
+  }
+};
+
+// Whether the faces of the member can go as strips (see Tiras).
+bool enTiras(int estaciones, bool tapas, bool porValor, const int* colores) {
+  const auto& e = EstadoInterfaz;
+  if (estaciones < 3 || tapas || OpcionesDibujo.BordesSolidos || e.modeloPuntos) return false;
+  if (!porValor && colores[0] != colores[1]) return false;
+  const gl::EstiloCaras m = vista::modoPoligonos();
+  return m.modo == gl::FILL && !m.culling;
+}
+
 // The common scheme of the family drawers: the member segment by segment, every polyline of
 // its outline extruded with its points' values (spread from the corners over the b x h box)
 // or its ends' colours.
@@ -213,10 +315,30 @@ Resultado dibujaMiembro(int elemento, const float p1[3], const float p2[3], cons
   const int S = v.estaciones;
   std::vector<int> ci;
   std::vector<float> cv;
+  const bool tiras = enTiras(S, tapas, v.porValor, colores);
+  thread_local Tiras tira;
+  thread_local std::vector<float> estaciones;
   for (int k = 0; k < s.polilineas; ++k) {
     const int n = s.puntos[k];
-    ci.assign(2 * static_cast<size_t>(n), 0);
+    // Two neighbouring points of the outline that meet make a face of no area: such an
+    // outline goes segment by segment, as extruye drops the repeated vertex.
+    bool repetidos = n < 2;
+    for (int i = 0; i < n; ++i) {
+      const int j = (i + 1) % n;
+      repetidos = repetidos || (s.y(k)[i] == s.y(k)[j] && s.z(k)[i] == s.z(k)[j]);
+    }
     cv.assign(2 * static_cast<size_t>(n), 0.0f);
+    if (tiras && !repetidos) {
+      estaciones.assign(static_cast<size_t>(S) * n, 0.0f);
+      for (int i = 1; i < S; ++i) {
+        InterpolaEsquinas(b, h, s.y(k), s.z(k), n, v.esquinas, S, i, cv.data(), v.componente);
+        std::copy(cv.begin(), cv.end(), estaciones.begin() + static_cast<std::ptrdiff_t>(i - 1) * n);
+      }
+      tira.dibuja(marco, L, s.y(k), s.z(k), n, S, estaciones.data(), v.porValor, colores[0]);
+      if (EstadoProceso != 0) return Resultado::FalloSegmento;
+      continue;
+    }
+    ci.assign(2 * static_cast<size_t>(n), 0);
     for (int i = 0; i < n; ++i) ci[i] = colores[0], ci[n + i] = colores[1];
     for (int i = 1; i < S; ++i) {
       const float x0 = L * static_cast<float>(i - 1) / static_cast<float>(S - 1);
