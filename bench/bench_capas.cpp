@@ -87,13 +87,13 @@ void BM_CargasViga(benchmark::State& state) {
 BENCHMARK(BM_CargasViga)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 // The pane repainted from its lists after a camera move: range(0) 1 the loads with their values
-// shown, 0 an empty loads list (the model alone).
+// shown, 2 the loads without values, 0 an empty loads list (the model alone).
 void BM_CargasVigaMovimiento(benchmark::State& state) {
   if (!listo(state)) return;
   EstadoInterfaz.TipoMapa = "GEOM";
   OpcionesDibujo.VerCargas = 1;
-  OpcionesDibujo.EstadoCarga = static_cast<int>(state.range(0));
-  OpcionesDibujo.ValoresCargas = 1;
+  OpcionesDibujo.EstadoCarga = state.range(0) == 0 ? 0 : 1;
+  OpcionesDibujo.ValoresCargas = state.range(0) == 1 ? 1 : 0;
   RepCargas();
   for (auto _ : state) {
     TransformacionVista.azimut += 1.0;
@@ -102,7 +102,7 @@ void BM_CargasVigaMovimiento(benchmark::State& state) {
     if (EstadoProceso != 0) state.SkipWithError("fallo del dibujo");
   }
 }
-BENCHMARK(BM_CargasVigaMovimiento)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_CargasVigaMovimiento)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 void BM_ReaccionesViga(benchmark::State& state) {
   if (!listo(state)) return;
