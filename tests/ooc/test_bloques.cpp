@@ -14,6 +14,7 @@
 
 #include "analysis/analysis.h"
 #include "analysis/modelo_prueba.h"
+#include "analysis/solver/bloques.h"
 #include "files/entorno.h"
 #include "files/files.h"
 #include "frame/frame.h"
@@ -195,6 +196,25 @@ TEST_F(Bloques, CadenaEnTresYEnMuchosBloquesDelPlan) {
   ASSERT_EQ(EstadoProceso, 0);
   EXPECT_EQ(Contadores.NBLOQS, 1);
   EXPECT_NEAR(desplazamiento(401, 1), p * 400 / kEA, 1e-12);
+}
+
+// A new model gives back the band storage of the last one's analysis: the two blocks of a plan
+// in several blocks, or the one-block factor, are hundreds of megabytes the new model's own plan
+// counts as free.
+TEST_F(Bloques, UnModeloNuevoDevuelveLosBloquesDelAnterior) {
+  for (const double presupuesto : {6000.0, -1.0}) {
+    SCOPED_TRACE(presupuesto);
+    colocaModelo(cadena(400, 3.0));
+    PonPresupuestoMemoriaAnalisis(presupuesto);
+    analiza();
+    ASSERT_EQ(EstadoProceso, 0) << avisos();
+    EXPECT_EQ(Contadores.NBLOQS > 1, presupuesto > 0);
+    EXPECT_GT(analisis::bloques().rga.capacity(), 0u);
+    IniEstadoModelo();
+    EXPECT_EQ(analisis::bloques().rga.capacity(), 0u);
+    EXPECT_EQ(analisis::bloques().rgb.capacity(), 0u);
+  }
+  PonPresupuestoMemoriaAnalisis(-1);
 }
 
 // The girder's band (4) reaches one, two or three blocks ahead as the blocks shrink to 3, 2 and

@@ -79,8 +79,10 @@ void IniEstadoResultados() {
   IniEstadoSolver();
   IniFlagsResultados();
   auto& bq = bloques();
-  bq.rga.clear();
-  bq.rgb.clear();
+  // The band storage goes back to the system: what the last analysis kept for its next one is
+  // not the new model's, whose plan counts its whole budget as free.
+  VectorBloque().swap(bq.rga);
+  VectorBloque().swap(bq.rgb);
   bq.factorValido = false;
   liberaMemoriaRegistros();
   EcuacionesNumeradas = 0;
