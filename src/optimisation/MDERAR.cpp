@@ -591,7 +591,9 @@ void MDERAR(sens::Modelo& modelo) {
   int hay = 0;
   if (EXISTF("DGDU", hay) != 0) return falla();
   for (Archivo& a : f)
-    if ((hay ? ABRE(a.nombre, "U", a.unidad) : CREAF(a.nombre, "U", a.unidad, 0)) != 0) return falla();
+    if ((hay ? ABRE(a.nombre, "U", a.unidad) : CREAF(a.nombre, "U", a.unidad, 0)) != 0 ||
+        rt::escribeEncima(a.unidad) != 0)
+      return falla();
   EDERAR(c, rellena(oder[2], 4), acti, f);
   for (const Archivo& a : f) CIERRA(a.nombre);
   if (EstadoProceso != 0) return;

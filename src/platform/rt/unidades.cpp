@@ -484,6 +484,13 @@ int rebobina(int unidad) {
   return 0;
 }
 
+int escribeEncima(int unidad) {
+  Unidad* u = busca(unidad);
+  if (!u) return 1;
+  u->conserva = u->regular;
+  return 0;
+}
+
 int retrocede(int unidad) {
   Unidad* u = busca(unidad);
   if (!u) return 1;

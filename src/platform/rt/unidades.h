@@ -75,6 +75,11 @@ int escribeRegistro(int unidad, std::span<const TrozoEscritura> trozos);
 int leeRegistro(int unidad, std::span<const TrozoLectura> trozos, std::size_t* leidos = nullptr);
 
 int rebobina(int unidad);
+// A connected regular file is written over from now on, as one opened for reuse, but keeps what
+// it holds for reading: the cut past a record written waits until the unit leaves writing, so a
+// work file written again from its start takes no new pages (and a file system that flushes a
+// file emptied and closed has nothing to flush). 0 done, 1 not connected.
+int escribeEncima(int unidad);
 // Steps back one record, formatted or unformatted; at the start of the file it does nothing.
 int retrocede(int unidad);
 // Writes pending output of the unit to its file.
