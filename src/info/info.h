@@ -102,7 +102,7 @@ int inf_pc_a(int item, std::string_view palabra, int& entero, double& doble, std
 
 // Element data, the element service. The answers go to enteros, dobles and texto from their
 // first element on; the caller gives room for the largest answer it asks ("PROE" 22 doubles,
-// "NUDS"/"TIPA"/"INFD"/"LONG"/"AREA"/"CADY" with the text "VECT" on entry: every element at
+// "NUDS"/"TIPA"/"INFD"/"LONG"/"AREA"/"CADY"/"KMAT"/"KPG" with the text "VECT" on entry: every element at
 // once, "NUDS" and "CADY" column after column). Text answers
 // are written in pieces of four characters from the start of texto, which grows as needed.
 // An item of 0 or below names the property set, the material and the design property -item.

@@ -88,9 +88,9 @@ bool conDesplazamientos(int codigo) {
 }
 
 struct Contexto {
-  explicit Contexto(sens::Modelo& m) : modelo(m) {}
+  Contexto(sens::Modelo& m, sens::Diseno& d) : modelo(m), dis(d) {}
   sens::Modelo& modelo;
-  sens::Diseno dis;
+  sens::Diseno& dis;
   optim::TablasRestricciones tablas;
   std::vector<int> ird;     // I_RD: node, component, load state
   std::vector<float> dadm;  // DADM: admissible displacements (>= 0, < 0)
@@ -547,17 +547,25 @@ void MDERAR() {
 }
 
 void MDERAR(sens::Modelo& modelo) {
+  sens::Diseno dis;
+  {
+    diseno::ParDiseno par;
+    if (!par.ok() || !dis.lee()) return ErrorIrrecuperable("MDERAR");
+  }
+  dis.asocia(modelo);
+  MDERAR(modelo, dis);
+}
+
+void MDERAR(sens::Modelo& modelo, sens::Diseno& dis) {
   diseno::ParDiseno par;
   auto falla = [] { ErrorIrrecuperable("MDERAR"); };
   if (!par.ok()) return falla();
-  Contexto c(modelo);
+  Contexto c(modelo, dis);
   std::vector<std::string> oder;
   std::vector<int> icon;
-  if (!optim::icon(icon) || !diseno::leePalabras("ODER", oder) || oder.size() < 3 || !c.tablas.lee() ||
-      !c.dis.lee())
+  if (!optim::icon(icon) || !diseno::leePalabras("ODER", oder) || oder.size() < 3 || !c.tablas.lee())
     return falla();
   c.m = icon[0];
-  c.dis.asocia(c.modelo);
   if (c.m > 0) {
     if (!optim::leeD("DRES", c.dres)) return falla();
     c.ldres = std::max(optim::filas("DRES"), 1);

@@ -71,13 +71,20 @@ bool Modelo::lee(const char* rutina) {
     return falla();
   X.assign(static_cast<std::size_t>(nu), {});
   eq.assign(static_cast<std::size_t>(nu), {});
+  // Every coordinate at once (every X, then every Y, then every Z).
+  std::vector<double> xyz(static_cast<std::size_t>(std::max(nu, 1)) * 3);
+  std::vector<int> sinUso(xyz.size());
+  if (nu >= 1) {
+    std::string texto = "VECT";
+    if (InfNudos(1, "COOR", sinUso.data(), xyz.data(), texto) != 0) return falla();
+  }
   for (int i = 1; i <= nu; ++i) {
     int q[6] = {};
-    double c[3] = {};
     double sobra[6] = {};
-    if (InfNudos(i, "COOR", q, c, t) != 0 || InfNudos(i, "GDLN", q, sobra, t) != 0) return falla();
+    if (InfNudos(i, "GDLN", q, sobra, t) != 0) return falla();
     for (int k = 0; k < 3; ++k) {
-      X[static_cast<std::size_t>(i - 1)][static_cast<std::size_t>(k)] = c[k];
+      X[static_cast<std::size_t>(i - 1)][static_cast<std::size_t>(k)] =
+          xyz[static_cast<std::size_t>(i - 1) + static_cast<std::size_t>(nu) * static_cast<std::size_t>(k)];
       eq[static_cast<std::size_t>(i - 1)][static_cast<std::size_t>(k)] = q[k];
     }
   }
@@ -94,18 +101,34 @@ bool Modelo::lee(const char* rutina) {
   std::vector<Seccion> secciones;
   std::vector<Material> materiales;
   std::map<std::pair<int, int>, std::array<double, 3>> limites;
+  // The nodes, property sets, materials and lengths of every element, each asked once for all.
+  int nne = 0;
+  {
+    int k[8] = {};
+    double v[8] = {};
+    if (ne >= 1 && Inf_elems(1, "NNE", k, v, t) != 0) return falla();
+    nne = std::max(k[0], 2);
+  }
+  const std::size_t todos = static_cast<std::size_t>(std::max(ne, 1));
+  std::vector<int> nudos(todos * static_cast<std::size_t>(nne)), kpg(todos), kmat(todos);
+  std::vector<int> nada(todos);
+  std::vector<double> longitud(todos), sobra(todos * static_cast<std::size_t>(nne));
+  const auto vect = [&](const char* palabra, int* k, double* v) {
+    std::string texto = "VECT";
+    return Inf_elems(1, palabra, k, v, texto) == 0;
+  };
+  if (ne >= 1 && (!vect("NUDS", nudos.data(), sobra.data()) || !vect("KPG", kpg.data(), sobra.data()) ||
+                  !vect("KMAT", kmat.data(), sobra.data()) || !vect("LONG", nada.data(), longitud.data())))
+    return falla();
   for (int e = 1; e <= ne; ++e) {
     Barra& b = barras[static_cast<std::size_t>(e - 1)];
+    const std::size_t j = static_cast<std::size_t>(e - 1);
     int k[24] = {};
     double v[24] = {};
-    if (Inf_elems(e, "NUDS", k, v, t) != 0) return falla();
-    b.n1 = k[0], b.n2 = k[1];
-    if (Inf_elems(e, "KPG", k, v, t) != 0) return falla();
-    b.pset = k[0];
-    if (Inf_elems(e, "KMAT", k, v, t) != 0) return falla();
-    const int km = k[0];
-    if (Inf_elems(e, "LONG", k, v, t) != 0) return falla();
-    b.L = v[0];
+    b.n1 = nudos[j], b.n2 = nudos[j + static_cast<std::size_t>(ne)];
+    b.pset = kpg[j];
+    const int km = kmat[j];
+    b.L = longitud[j];
     if (b.n1 < 1 || b.n1 > nu || b.n2 < 1 || b.n2 > nu || b.L <= 0.0 || b.pset < 1 || km < 1) return falla();
     if (secciones.size() < static_cast<std::size_t>(b.pset)) secciones.resize(static_cast<std::size_t>(b.pset));
     Seccion& sc = secciones[static_cast<std::size_t>(b.pset - 1)];
@@ -450,6 +473,16 @@ void MDERAF() {
 }
 
 void MDERAF(sens::Modelo& modelo) {
+  sens::Diseno dis;
+  {
+    diseno::ParDiseno par;
+    if (!dis.lee()) return ErrorIrrecuperable("MDERAF");
+  }
+  dis.asocia(modelo);
+  MDERAF(modelo, dis);
+}
+
+void MDERAF(sens::Modelo& modelo, sens::Diseno& dis) {
   diseno::ParDiseno par;
   auto falla = [](const char* r) { ErrorIrrecuperable(r); };
   int nmd = 0;
@@ -470,9 +503,6 @@ void MDERAF(sens::Modelo& modelo) {
   std::vector<float> cost;
   if ((tfun == "COST" || tfun == "COSC") && (LECMDA("TCOS", tcos, 4) != 0 || !sens::real("COST", cost)))
     return falla("MDERAF");
-  sens::Diseno dis;
-  if (!dis.lee()) return falla("MDERAF");
-  dis.asocia(modelo);
   std::vector<double> dfob(static_cast<std::size_t>(dis.nvdis), 0.0);
   // EDERAF. The factors of one element's term by its area and by its length.
   auto factores = [&](const sens::Barra& b, double& fA, double& fL) {
@@ -539,11 +569,18 @@ void MDEREF() {
   if (nvg > 0 && (objetivo || restricciones)) MDCOOR();
   if (EstadoProceso == 0) D_AREA();
   sens::Modelo modelo;
-  if (EstadoProceso == 0 && (objetivo || restricciones) && !modelo.lee(objetivo ? "MDERAF" : "MDERAR")) return;
-  if (EstadoProceso == 0 && objetivo) MDERAF(modelo);
+  sens::Diseno dis;
+  if (EstadoProceso == 0 && (objetivo || restricciones)) {
+    const char* rutina = objetivo ? "MDERAF" : "MDERAR";
+    if (!modelo.lee(rutina)) return;
+    diseno::ParDiseno leer;  // the services of the model read leave the program's own prefix
+    if (!leer.ok() || !dis.lee()) return ErrorIrrecuperable(rutina);
+    dis.asocia(modelo);
+  }
+  if (EstadoProceso == 0 && objetivo) MDERAF(modelo, dis);
   if (EstadoProceso == 0 && restricciones) {
     diseno::ParDiseno otra;
-    MDERAR(modelo);
+    MDERAR(modelo, dis);
   }
   if (EstadoProceso != 0) return;
   diseno::ParDiseno otra;

@@ -80,7 +80,10 @@ bool AnalisisAlDia();
 }  // namespace korvane::sens
 
 namespace korvane {
-// The derivatives of the objective and of the constraints on a model read once for both.
+// The derivatives of the objective and of the constraints on a model read once for both (and,
+// with the design given, on design data read once and associated with the model's bars).
 void MDERAF(sens::Modelo& modelo);
 void MDERAR(sens::Modelo& modelo);
+void MDERAF(sens::Modelo& modelo, sens::Diseno& dis);
+void MDERAR(sens::Modelo& modelo, sens::Diseno& dis);
 }  // namespace korvane

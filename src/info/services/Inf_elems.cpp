@@ -357,12 +357,17 @@ int eInf_elems(int item, const std::string& w, bool vect, int* enteros, double* 
     std::string t;
     return inf_pc_a(item, "KGRU", enteros[0], d, t);
   }
-  if (es(w, "KMAT")) {
-    enteros[0] = km;
-    return 0;
-  }
-  if (es(w, "KPG")) {
-    enteros[0] = kpg;
+  if (es(w, "KMAT") || es(w, "KPG")) {
+    const int columna = es(w, "KMAT") ? 1 : 2;
+    if (!vect) {
+      enteros[0] = columna == 1 ? km : kpg;
+      return 0;
+    }
+    for (int e = 1; e <= NE; ++e) {
+      const int nudos = nudosDe(e);
+      if (anchoDe(e) < nudos + 4) return fueraDeRango(w, "columnas de INFE", anchoDe(e), nudos + 4);
+      enteros[e - 1] = IE(e, nudos + columna);
+    }
     return 0;
   }
   if (es(w, "KPD") || es(w, "KDKG")) {
