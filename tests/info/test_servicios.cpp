@@ -229,6 +229,13 @@ TEST_F(Servicios, VectoresDeTodosLosElementosYValoresDeUnConjunto) {
   t = "VECT";
   ASSERT_EQ(Inf_elems(1, "INFD", e, d, t), 0);
   EXPECT_EQ(std::vector<int>(e, e + 3), (std::vector<int>{0, 1, 2}));
+  // The material and the property set of every element, from the rows of the element table.
+  t = "VECT";
+  ASSERT_EQ(Inf_elems(1, "KMAT", e, d, t), 0);
+  EXPECT_EQ(std::vector<int>(e, e + 3), (std::vector<int>{1, 2, 1}));
+  t = "VECT";
+  ASSERT_EQ(Inf_elems(1, "KPG", e, d, t), 0);
+  EXPECT_EQ(std::vector<int>(e, e + 3), (std::vector<int>{1, 2, 2}));
   // The lengths, and the auxiliary points as every x, then every y, then every z: the two frame
   // bars have theirs up the z axis, the truss bar none.
   t = "VECT";
