@@ -59,7 +59,17 @@ void LoteLinea(const EstiloLinea& e, const float a[3], const float ca[4], const 
     glBegin(GL_LINES);
     lote.tipo = Lote::Lineas;
     lote.linea = e;
+    lote.vertices = 0;
+  } else if (lote.vertices >= 512) {
+    // The display list being compiled keeps every distinct vertex of a block of its own once,
+    // at a cost that grows with the block: a long batch of lines goes in blocks of some
+    // hundreds of vertices, each begun by restating the width in force (nothing changes).
+    glEnd();
+    glLineWidth(e.ancho);
+    glBegin(GL_LINES);
+    lote.vertices = 0;
   }
+  lote.vertices += 2;
   glColor4fv(ca);
   glVertex3fv(a);
   glColor4fv(cb);

@@ -33,10 +33,22 @@ int colorDe(double v) {
   return c;
 }
 
-// The nodes' places for the diagram drawing in progress (read once for it).
+// The nodes' places for the diagram drawing in progress (read once for it), and the lines
+// that a drawing of many bars leaves for its end.
+struct Trazo {
+  float a[3], b[3];
+  int colores[2];
+  float ancho;
+};
 struct NudosDibujo {
   bool enDibujo = false, leidos = false, bien = false;
   capas::Nudos nudos;
+  // Every change of line width costs the display list a block of its own: in a drawing, the
+  // diagram lines and the bars' axes of all the elements follow their ordinates (each set in
+  // the order the elements come), three widths for the whole drawing instead of three an
+  // element. What one element draws keeps its order: ordinates, diagram line, axis; only
+  // where lines of two elements cross could the one drawn first differ.
+  std::vector<Trazo> lineas, ejes;
 };
 NudosDibujo& nudosDibujo() {
   static NudosDibujo n;
@@ -65,6 +77,10 @@ void EmpiezaDibujoDiagramas() {
 
 void TerminaDibujoDiagramas() {
   NudosDibujo& n = nudosDibujo();
+  for (const auto* v : {&n.lineas, &n.ejes})
+    for (const Trazo& t : *v) kvM_Segmento(1, t.colores, t.a, t.b, t.ancho);
+  n.lineas = {};
+  n.ejes = {};
   n.enDibujo = false;
   n.leidos = false;
   n.nudos = capas::Nudos{};
@@ -328,6 +344,12 @@ void DiagramaElemento(std::string_view modo, int estado, int elemento) {
   // The style this call draws: a style word its own, "Activos" the first switched on.
   const int estilo = graduadas ? 1 : lineales ? 2 : solidos ? 3
                    : o.LineasGraduadas ? 1 : o.DiagramasLineales ? 2 : 3;
+  NudosDibujo& dibujo = nudosDibujo();
+  // A line drawn now, or kept for the end of the drawing in progress.
+  auto traza = [&](std::vector<Trazo>& v, const int colores[2], const float a[3], const float b[3], float ancho) {
+    if (!dibujo.enDibujo) return kvM_Segmento(1, colores, a, b, ancho);
+    v.push_back({{a[0], a[1], a[2]}, {b[0], b[1], b[2]}, {colores[0], colores[1]}, ancho});
+  };
   for (int pasada = 0; pasada < (tension ? 2 : 1); ++pasada) {
     const int punto = tension ? -1 - pasada : 0;
     DatosLeyes(funcion, componente, elemento, estado, N, w.data(), punto);
@@ -368,24 +390,24 @@ void DiagramaElemento(std::string_view modo, int estado, int elemento) {
       const int ci[2] = {colorDe(w[0]), colorDe(w[1])};
       global(0, 0, a);
       global(0, sigma * w[0], b);
-      kvM_Segmento(1, ci, a, b, 0.5f * H);
+      traza(dibujo.lineas, ci, a, b, 0.5f * H);
       const int cf[2] = {colorDe(w[static_cast<size_t>(N) - 2]), colorDe(w.back())};
       global(xs.back(), 0, a);
       global(xs.back(), sigma * w.back(), b);
-      kvM_Segmento(1, cf, a, b, 0.5f * H);
+      traza(dibujo.lineas, cf, a, b, 0.5f * H);
       for (int j = 0; j + 1 < N; ++j) {
         const float w0 = w[static_cast<size_t>(j)], w1 = w[static_cast<size_t>(j) + 1];
         const int colores[2] = {colorDe(w0), colorDe(w1)};
         global(xs[static_cast<size_t>(j)], sigma * w0, a);
         global(xs[static_cast<size_t>(j) + 1], sigma * w1, b);
-        kvM_Segmento(1, colores, a, b, 0.5f * H);
+        traza(dibujo.lineas, colores, a, b, 0.5f * H);
       }
     }
     if (estilo != 1 && !e.modeloSolido) {
       const int barra[2] = {o.ColorElementos, o.ColorElementos};
       global(0, 0, a);
       global(L, 0, b);
-      kvM_Segmento(1, barra, a, b, estilo == 2 ? o.AnchoElementos : H);
+      traza(dibujo.ejes, barra, a, b, estilo == 2 ? o.AnchoElementos : H);
     }
     if (o.ValoresResultados) {
       const float alto = estilo == 1 ? 0.0f : sigma;
