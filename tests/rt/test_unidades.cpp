@@ -2,6 +2,7 @@
 
 #include <sys/stat.h>
 
+#include <cerrno>
 #include <cstdint>
 #include <filesystem>
 #include <vector>
@@ -239,8 +240,6 @@ TEST(Unidades, ConsultaPorNombreYPorUnidad) {
   EXPECT_EQ(unidadDeArchivo(a), 0);
 }
 
-// A write that the device refuses is reported with the file's name; a device that takes
-// everything is written like a file.
 // A file opened for reuse reads as empty and ends, once the unit leaves writing, at the last
 // record written over it: at a read, a rewind, a backspace and the close, as a replaced file
 // would. The file is written in place (the same file, not a new one).
@@ -327,6 +326,35 @@ TEST(Unidades, ReutilizarEscribeSobreElArchivoYLoCortaAlDejarDeEscribir) {
   EXPECT_TRUE(existeArchivo(b));
 }
 
+// A cut of a reused file that fails fails the read that asked for it, and stays pending: the
+// read tried again cuts and meets the end of the file, never the old bytes past the last record.
+TEST(Unidades, ReutilizarConCorteFallidoNoLeeLoViejo) {
+  CarpetaTemporal dir;
+  const std::string a = dir.archivo("aux1.tmp");
+  escribeBytes(a, std::string(1000, 'v'));
+  const int uno = 11;
+  int v = 0;
+  ASSERT_EQ(abreUnidad(35, a, Forma::NoFormateado, Estado::Reutilizar), 0) << ultimoError();
+  ASSERT_EQ(escribeRegistro(35, &uno, sizeof uno), 0);
+  InyectaFallo(Operacion::Corte, 1, EIO);
+  EXPECT_EQ(leeRegistro(35, &v, sizeof v), 1);
+  EXPECT_EQ(leeRegistro(35, &v, sizeof v), -1) << ultimoError();
+  EXPECT_EQ(std::filesystem::file_size(a), sizeof uno + 8);
+  // At a rewind and at the close alike.
+  ASSERT_EQ(rebobina(35), 0);
+  ASSERT_EQ(escribeRegistro(35, &uno, sizeof uno), 0);
+  InyectaFallo(Operacion::Corte, 1, EIO);
+  EXPECT_EQ(rebobina(35), 1);
+  ASSERT_EQ(rebobina(35), 0);
+  EXPECT_EQ(leeRegistro(35, &v, sizeof v), 0);
+  EXPECT_EQ(v, uno);
+  EXPECT_EQ(leeRegistro(35, &v, sizeof v), -1);
+  InyectaFallo(Operacion::Corte, 0, 0);
+  EXPECT_EQ(cierraUnidad(35), 0);
+}
+
+// A write that the device refuses is reported with the file's name; a device that takes
+// everything is written like a file.
 TEST(Unidades, FalloDeEscritura) {
   if (!existeArchivo("/dev/full") || !existeArchivo("/dev/null")) GTEST_SKIP();
   ASSERT_EQ(abreUnidad(43, "/dev/full", Forma::Formateado, Estado::Viejo), 0);

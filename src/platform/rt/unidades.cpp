@@ -83,9 +83,9 @@ int fallo(std::string texto) {
 std::string num(long long n) { return std::to_string(n); }
 
 struct Inyeccion {
-  long cuenta[4] = {};
-  long fallo[4] = {};
-  int error[4] = {};
+  long cuenta[5] = {};
+  long fallo[5] = {};
+  int error[5] = {};
 };
 
 Inyeccion& inyeccion() {
@@ -141,10 +141,13 @@ Unidad* buscaPara(int unidad, Forma forma, Op op) {
 // The pending cut of a unit opened for reuse: the file ends where the unit stands.
 bool corta(Unidad& u) {
   if (!u.cortePendiente) return true;
-  u.cortePendiente = false;
   if (std::fflush(u.f) != 0) return false;
   const off_t p = ftello(u.f);
-  return p >= 0 && ftruncate(fileno(u.f), p) == 0;
+  // A cut that failed stays pending: what lies past the last record is no record, and a read
+  // tried again must not take it for one.
+  if (p < 0 || inyectado(Operacion::Corte) || ftruncate(fileno(u.f), p) != 0) return false;
+  u.cortePendiente = false;
+  return true;
 }
 
 // A file open for update needs a positioning between reads and writes. A write in a

@@ -98,10 +98,11 @@ using AvisoEscritura = std::function<void(int unidad, const std::string& texto)>
 void PonAvisoEscritura(AvisoEscritura aviso);
 
 // A switch for the tests of failures, never set by the program: the nth record write, record
-// read, open or rename counted from the call fails as its system call would, with errno set to
+// read, open, rename or cut of a reused file's end (Corte) counted from the call fails as its
+// system call would, with errno set to
 // `error` (ENOSPC, EIO, EACCES ...); n = 0 only counts. OperacionesContadas gives the count of
 // the kind since the switch was last set.
-enum class Operacion { Escritura, Lectura, Apertura, Renombrado };
+enum class Operacion { Escritura, Lectura, Apertura, Renombrado, Corte };
 void InyectaFallo(Operacion op, long n, int error);
 long OperacionesContadas(Operacion op);
 
