@@ -462,6 +462,9 @@ void RepPerfilRECT(int elemento, const float* p1, const float* p2, float tamano,
   s.N = NTubo;
   s.polilineas = 1;
   ContornoRectangulo(b, h, lados, lados, s.c, s.N, s.puntos[0]);
+  // The auxiliary point is the drawer's own question, asked before the extrusion's "Beta".
+  float K[3];
+  if (!cady(elemento, K)) return ErrorIrrecuperable("RepPerfilRECT");
   double giro = 0;
   if (!beta(elemento, giro)) return ErrorIrrecuperable("RepPerfilExtruido");
   int& bordes = OpcionesDibujo.BordesSolidos;
@@ -473,8 +476,6 @@ void RepPerfilRECT(int elemento, const float* p1, const float* p2, float tamano,
   if (r != Resultado::Dibujado || !conBordes) return;
   // The edges of the whole box in one pass: colour 0 fills nothing, so only the outline is
   // drawn (in colours by value a face of value 0 would cover the segments' colours).
-  float K[3];
-  if (!cady(elemento, K)) return ErrorIrrecuperable("RepPerfilRECT");
   Contorno caja;
   ContornoRectangulo(b, h, 2, 2, caja.c, caja.N, caja.puntos[0]);
   const int ceros[8] = {};
@@ -483,7 +484,7 @@ void RepPerfilRECT(int elemento, const float* p1, const float* p2, float tamano,
           true, true, false, true);
 }
 
-void RepBarraRedonda(int elemento, int tipo, const float* p1, const float* p2, float tamano, double De,
+bool RepBarraRedonda(int elemento, int tipo, const float* p1, const float* p2, float tamano, double De,
                      double et, int facetas, int pilas, const int* colores, const float* valores) {
   std::string funcion, comp;
   funcionMapa(elemento, funcion, comp);
@@ -499,9 +500,12 @@ void RepBarraRedonda(int elemento, int tipo, const float* p1, const float* p2, f
   if (tamPixel > 0) D = std::min(D, 30.0 * tamPixel);
   D *= OpcionesDibujo.FactorPerfiles;
   const double R = D / 2;
-  if (!(tamPixel > 0) || R / tamPixel < 0.001) return;
+  if (!(tamPixel > 0) || R / tamPixel < 0.001) return false;
   float K[3];
-  if (!cady(elemento, K)) return ErrorIrrecuperable("RepBarraRedonda");
+  if (!cady(elemento, K)) {
+    ErrorIrrecuperable("RepBarraRedonda");
+    return true;
+  }
   float g = 0, el = 0, az = 0;
   kvM_Orientacion(p1, p2, K, elemento, g, el, az);
   const double L = longitud(p1, p2);
@@ -524,6 +528,7 @@ void RepBarraRedonda(int elemento, int tipo, const float* p1, const float* p2, f
     RepCilindroLocal(R, R, L, facetas, pilas, c1, c2);
   }
   gl::PopMatrix();
+  return true;
 }
 
 void RepElems3D(int elemento, const float* p1, const float* p2, int tipo, float atributo,
@@ -610,13 +615,16 @@ void RepElems3D(int elemento, const float* p1, const float* p2, int tipo, float 
     if (!d.lee(elemento)) return termina(true);
     const bool tubo = d.De() > 0 && d.et() > 0, caja = d.b() > 0 && d.h() > 0;
     double b = d.b(), h = d.h();
+    // A bar too thin to show as a body (no section data and no area) keeps the flag: the
+    // caller draws it as a line rather than leave it out of the picture.
     if (celosia ? tubo : (!caja && tubo)) {
-      RepBarraRedonda(elemento, numero, p1, p2, atributo, d.De(), d.et(), facetas, pilas, colores, valores);
+      if (!RepBarraRedonda(elemento, numero, p1, p2, atributo, d.De(), d.et(), facetas, pilas, colores, valores))
+        bandera = 1;
     } else if (caja || !celosia) {
       if (!caja) b = h = 0;
       RepPerfilRECT(elemento, p1, p2, atributo, b, h, pilas, colores, valores);
-    } else {
-      RepBarraRedonda(elemento, numero, p1, p2, atributo, 0.0, 0.0, facetas, pilas, colores, valores);
+    } else if (!RepBarraRedonda(elemento, numero, p1, p2, atributo, 0.0, 0.0, facetas, pilas, colores, valores)) {
+      bandera = 1;
     }
   }
   termina(false);

@@ -251,7 +251,8 @@ void RepPerfilesTubulares(int elemento, const float* p1, const float* p2, int pi
                           const float* valores, std::string_view familia);
 void RepPerfilRECT(int elemento, const float* p1, const float* p2, float tamano, double& b, double& h,
                    int pilas, const int* colores, const float* valores);
-void RepBarraRedonda(int elemento, int tipo, const float* p1, const float* p2, float tamano, double De,
+// The round bar says whether it drew a body (false: too thin to show, nothing drawn).
+bool RepBarraRedonda(int elemento, int tipo, const float* p1, const float* p2, float tamano, double De,
                      double et, int facetas, int pilas, const int* colores, const float* valores);
 
 }  // namespace korvane
