@@ -1,6 +1,7 @@
 // Members drawn with their section shape: the outlines of the families, the spreading of the
 // corner values, and the bodies of a beam fed back through GL and probed in the picture
 // (0.01 model units a pixel).
+#include <fstream>
 #include <set>
 
 #include "capas_prueba.h"
@@ -201,6 +202,7 @@ TEST_F(Perfiles, ProfileFactorScalesTheSectionNotTheLength) {
   const Capa c = viga(bandera);
   OpcionesDibujo.FactorPerfiles = 1.0f;
   EXPECT_NEAR(mayor(c.puntos, &P3::y), 0.15, 1e-4);
+  EXPECT_NEAR(std::max(mayor(c.puntos, &P3::z), -menor(c.puntos, &P3::z)), 0.3, 1e-3) << "h 0.3 doubled";
   EXPECT_NEAR(menor(c.puntos, &P3::x), 0.0, 1e-4);
   EXPECT_NEAR(mayor(c.puntos, &P3::x), 6.0, 1e-4);
 }
@@ -216,12 +218,18 @@ TEST_F(Perfiles, ForceMapDrawsTwentySegmentsAndASelectedMemberOne) {
   ASSERT_EQ(EstadoProceso, 0);
   // Every one of the 16 lateral faces of each of the 20 segments, as two triangles.
   EXPECT_EQ(c.primitivas, 16 * 20 * 2);
-  // A selected element: its colours, one segment.
+  // A selected element: one segment in its colours, the first at its start, the second at its
+  // end (colour indices, not the map's values).
   const int uno[1] = {1};
   actSelecElementos("ListaT", uno, 1);
-  const Capa s = viga(bandera);
+  const float p1[3] = {0, 0, 0}, p2[3] = {6, 0, 0};
+  const int marcado[2] = {ROJO_M, VERDE_M};
+  const Capa s = miembro(p1, p2, bandera, marcado);
   actSelecElementos("Sel0", nullptr, 0);
   EXPECT_EQ(anillos(s), (std::set<long>{0, 6000}));
+  ASSERT_FALSE(s.puntos.empty());
+  for (const auto& q : s.puntos)
+    EXPECT_TRUE(Retro::esColor(q.v, q.p.x < 3 ? ROJO_M : VERDE_M)) << q.p.x << " " << q.p.y << " " << q.p.z;
 }
 
 // Probed in the picture: the beam seen along -Z is 0.15 wide (15 pixels) over its whole length
@@ -263,9 +271,15 @@ TEST_F(Perfiles, ZeroLengthOrNaNIsRefusedAndAnEarlierErrorStays) {
   EXPECT_EQ(c.primitivas, 0);
   EstadoProceso = 0;
   bandera = 0;
-  miembro(p, nan, bandera);
+  const Capa n = miembro(p, nan, bandera);
   EXPECT_EQ(bandera, 1);
   EXPECT_EQ(EstadoProceso, 1);
+  EXPECT_EQ(n.primitivas, 0);
+  EXPECT_NE(avisos("viga").find("En RepElems3D. Ver iferr"), std::string::npos);
+  if (IFERR != 0) rt::vacia(IFERR);
+  std::ifstream f(dir / "viga.err", std::ios::binary);
+  const std::string err((std::istreambuf_iterator<char>(f)), {});
+  EXPECT_NE(err.find("coorI,coorJ= "), std::string::npos) << err;
   // A member drawn well after an error of the command leaves that error reported.
   const float q[3] = {6, 0, 0};
   EstadoProceso = 1;
@@ -306,6 +320,117 @@ TEST_F(Perfiles, RoundTrussBarStopsShortOfItsNodesAndNarrows) {
       lista);
   EXPECT_NEAR(mayor(d.puntos, &P3::y), 0.15, 2e-3);
   EXPECT_NEAR(menor(d.puntos, &P3::x), 0.0, 1e-3);
+}
+
+// A truss bar shorter than four radii (L = 0.3, R = 0.1, nodes as bodies): the middle cylinder
+// is 0 long, never negative, so the bar runs 0.1 to 0.2 and 0.2 to 0.3 (3 R); a middle of
+// L - 4R = -0.1 would have folded it back to end at 0.2. And a bar sized from its area of pi/20
+// with a pixel of 0.1 (30 pixels = 3, no limit): D = 1, radius 0.5.
+TEST_F(Perfiles, ShortRoundBarKeepsItsMiddleAtZeroAndTheAreaGivesTheDiameter) {
+  OpcionesDibujo.NudosSolidos = 1;
+  const float p1[3] = {0, 0, 0}, corto[3] = {0.3f, 0, 0}, p2[3] = {6, 0, 0};
+  const int colores[2] = {AZUL_M, AZUL_M};
+  const float valores[2] = {0, 0};
+  const Capa c = compila(
+      [&] {
+        gl::NewList(lista, gl::COMPILE);
+        RepBarraRedonda(1, 1, p1, corto, 0.0f, 0.2, 0.01, 24, 1, colores, valores);
+        gl::EndList();
+      },
+      lista);
+  OpcionesDibujo.NudosSolidos = 0;
+  ASSERT_FALSE(c.puntos.empty());
+  EXPECT_NEAR(menor(c.puntos, &P3::x), 0.1, 1e-3);
+  EXPECT_NEAR(mayor(c.puntos, &P3::x), 0.3, 1e-3);
+  EXPECT_NEAR(mayor(c.en({0.19, -1, -1}, {0.21, 1, 1}), &P3::y), 0.1, 2e-3) << "full radius where the ends meet";
+  const Capa d = compila(
+      [&] {
+        ExtensionModelo.TamPixel = 0.1;
+        gl::NewList(lista, gl::COMPILE);
+        RepBarraRedonda(1, 2, p1, p2, static_cast<float>(3.14159265359 / 20), 0.0, 0.0, 24, 1, colores, valores);
+        gl::EndList();
+      },
+      lista);
+  EXPECT_NEAR(mayor(d.puntos, &P3::y), 0.5, 2e-3);
+  EXPECT_NEAR(menor(d.puntos, &P3::y), -0.5, 2e-3);
+  EXPECT_NEAR(mayor(d.puntos, &P3::x), 6.0, 1e-3);
+}
+
+// An element the element service does not know (99 of a model of one): every drawer ends in
+// the unrecoverable error that names it, EstadoProceso 1, nothing drawn.
+TEST_F(Perfiles, AFailedElementQueryNamesTheDrawer) {
+  const float p1[3] = {0, 0, 0}, p2[3] = {6, 0, 0};
+  const int colores[2] = {AZUL_M, AZUL_M};
+  const float valores[2] = {0, 0};
+  int bandera = 0;
+  double b = 0.1, h = 0.2;
+  const std::vector<std::pair<const char*, std::function<void()>>> casos = {
+      {"RepElems3D", [&] { RepElems3D(99, p1, p2, 1, 0.01f, colores, valores, bandera); }},
+      {"RepPerfilesE", [&] { RepPerfilesE(99, p1, p2, 1, colores, valores, "IPE"); }},
+      {"RepPerfilIPN", [&] { RepPerfilIPN(99, p1, p2, 1, colores, valores, "IPN"); }},
+      {"RepPerfilesTubulares", [&] { RepPerfilesTubulares(99, p1, p2, 1, colores, valores, "TUBV"); }},
+      {"RepPerfilRECT", [&] { RepPerfilRECT(99, p1, p2, 0.01f, b, h, 1, colores, valores); }},
+      {"RepBarraRedonda", [&] { RepBarraRedonda(99, 1, p1, p2, 0.01f, 0.2, 0.01, 24, 1, colores, valores); }},
+  };
+  const fs::path err = dir / "viga.err";
+  size_t leido = 0;
+  for (const auto& [nombre, dibujo] : casos) {
+    EstadoProceso = 0;
+    const Capa c = compila(
+        [&] {
+          gl::NewList(lista, gl::COMPILE);
+          dibujo();
+          gl::EndList();
+        },
+        lista);
+    EXPECT_EQ(EstadoProceso, 1) << nombre;
+    EXPECT_EQ(c.primitivas, 0) << nombre;
+    if (IFERR != 0) rt::vacia(IFERR);
+    std::ifstream f(err, std::ios::binary);
+    const std::string t((std::istreambuf_iterator<char>(f)), {});
+    ASSERT_GE(t.size(), leido) << nombre;
+    const std::string nuevo = t.substr(leido);
+    leido = t.size();
+    EXPECT_NE(nuevo.find("Detectado en: " + std::string(nombre)), std::string::npos) << nombre << "\n" << nuevo;
+  }
+  EXPECT_EQ(bandera, 1);
+  EstadoProceso = 0;
+}
+
+// The drawable model in the solid model, truss bars of area 1e-3 (D = sqrt(0.02 / pi) = 0.08)
+// but for bar 4 (node 1 (0, 0) to node 3 (4, 3)), which has neither section data nor area: its
+// diameter from the area is 0, it has no body, and the drawing shows it as a line from node to
+// node. Bar 2 joins node 3 to node 4, which stands on it: the zero-length message, nothing drawn
+// for it, and bar 3, drawn after it, a body all the same.
+TEST_F(ConCapas, ABarWithoutABodyIsALineAndAZeroLengthBarLeavesTheOthersDrawn) {
+  cargaModelo("capas/sin_cuerpo.kvz");
+  ReiniciaAvisos();
+  ASSERT_EQ(gl::WglSelect(1, Mp_Ventanas.hModelo[0], 2), 0);
+  pr.aplica();
+  EstadoProceso = 0;
+  const Capa c = Capa::de(pr, [] { mDiModel(); });
+  EstadoProceso = 0;
+  int lineas = 0, fuera = 0, barra1 = 0, barra3 = 0;
+  for (const auto& f : c.figuras) {
+    if (f.size() == 2) {
+      // Beside the nodes' symbols: only bar 4's line, on 3x = 4y, from end to end.
+      const double xm = (f[0].x + f[1].x) / 2, ym = (f[0].y + f[1].y) / 2;
+      if (std::hypot(xm, ym) < 0.3 || std::hypot(xm - 4, ym) < 0.3 || std::hypot(xm - 4, ym - 3) < 0.3) continue;
+      for (const P3& q : f) fuera += std::fabs(q.x * 0.6 - q.y * 0.8) > 0.02;
+      lineas += std::min(f[0].x, f[1].x) < 0.1 && std::max(f[0].x, f[1].x) > 3.9;
+    } else if (f.size() >= 3) {
+      for (const P3& q : f) {
+        barra1 += q.x > 0.5 && q.x < 3.5 && std::fabs(q.y) < 0.05;
+        barra3 += q.y > 0.5 && q.y < 2.5 && std::fabs(q.x - 4) < 0.05;
+      }
+    }
+  }
+  EXPECT_GT(lineas, 0) << "bar 4 as a line";
+  EXPECT_EQ(fuera, 0) << "every line is bar 4's";
+  EXPECT_GT(barra1, 0) << "bar 1 a body";
+  EXPECT_GT(barra3, 0) << "bar 3, after the zero-length bar, a body";
+  for (const char* m : {"   Longitud de la linea cero", "   Linea =    2", "Error en dibujo del modelo (DiModel-"})
+    EXPECT_NE(avisos("sin_cuerpo").find(m), std::string::npos) << m;
 }
 
 // A plane element handed over as a member draws nothing and is no failure.
