@@ -1,6 +1,8 @@
 // Result diagrams along the bars, fed back through GL under a known orthographic projection
 // (0.01 model units a pixel).
 #include "capas_prueba.h"
+#include "info/resultados.h"
+#include "info/seleccion.h"
 
 namespace korvane::prueba {
 namespace {
@@ -58,6 +60,11 @@ TEST_F(DiagramasBarras, SimplySupportedBeamMomentIsAParabolaOnItsTensionSide) {
   // The ends of the beam carry no moment, so the range of the map (its end values) is 0 to 0:
   // the law's largest value, 45, sets the scale instead, drawn max(D / 5, 50 px) away.
   EXPECT_NEAR(h, altura(), Tol);
+  // A positive moment: the law gives +45 at mid-span (sagging), drawn on the -y side.
+  float w[kPuntosLey];
+  DatosLeyes("ESFU", "Mz  ", 1, 1, kPuntosLey, w, 0);
+  EXPECT_NEAR(w[10], 45.0f, 1e-3f);
+  EXPECT_NEAR(w[5], 33.75f, 1e-3f);
 }
 
 // The same beam's shear V = 30 - 10 x in the filled style: 20 trapezia between the bar and the
@@ -130,6 +137,8 @@ TEST_F(DiagramasBarras, StressLineDiagramsDrawTheLargestAndSmallestCornerValues)
   const auto m = c.en({2.99, -2, -0.1}, {3.01, 2, 0.1});
   ASSERT_FALSE(m.empty());
   EXPECT_NEAR(-menor(m, &P3::y), mayor(m, &P3::y), Tol);
+  // The extreme fibres at mid-span carry the largest stress, M / Wz, of the whole drawing.
+  EXPECT_NEAR(mayor(m, &P3::y), altura(), Tol);
 }
 
 // A frame's columns carry their axial forces beside them: the portal's state 1 (wind) pulls the
@@ -148,6 +157,83 @@ TEST_F(DiagramasBarras, AxialDiagramsOfTheFrameStandBesideTheirColumns) {
     EXPECT_GE(menor(col, &P3::x), x - h - Tol) << x;
     EXPECT_GT(mayor(col, &P3::x) - menor(col, &P3::x), 0.1) << x;
   }
+}
+
+// The range from -200 to 100 (kept for the map and restored by the drawing) with the symbols
+// enlarged once (x 1.25): M = 200 and the base scale 1.25 x max(D / 5, 50 px) / 200. D is
+// 0.4 x 6 = 2.4 (a beam along x alone), so 50 px = 0.5 rules: a value of -200 would stand
+// 0.625 from the bar, and the mid-span moment of 45 stands 0.625 x 45 / 200 = 0.140625 below it.
+TEST_F(DiagramasBarras, TheRangesLargestValueSetsTheHeightTimesTheMultiplier) {
+  analiza("capas/viga.kvz");
+  orden(OrdenAmpliarSimbolos);
+  ASSERT_FLOAT_EQ(EscalasCargas.MultDiagramas, 1.25f);
+  OpcionesDibujo.EstadoCarga = 1;
+  orden(40299);
+  orden(OrdenMapaEsfuerzos + 6);
+  RangoUniforme(100.0, -200.0, 0.0, "ESFU");
+  EstadoInterfaz.modeloSolido = 0;
+  EstadoInterfaz.modeloLineas = 1;
+  const Capa c = compila([] { DiagramasModelo("Activos"); }, ListaDiagramas);
+  ASSERT_EQ(EstadoProceso, 0);
+  ASSERT_NEAR(OpcionesDibujo.LongitudReferencia, 2.4, 1e-9);
+  EXPECT_NEAR(Diagramas.EscalaBaseDiagramas, 1.25 * 0.5 / 200, 1e-9);
+  orden(OrdenSimbolosIniciales);
+  EXPECT_NEAR(menor(c.puntos, &P3::y), -0.140625, Tol);
+  const auto m = c.en({2.99, -2, -0.1}, {3.01, -0.01, 0.1});
+  ASSERT_FALSE(m.empty());
+  EXPECT_NEAR(menor(m, &P3::y), -0.140625, Tol);
+}
+
+// What a map means for a bar. The maps without a component of their own get one and the local
+// x-y plane (whatever the caller held before); a map outside the table is said to be not
+// implemented; the element shown by the last pick is "SELE" in the x axis, which draws no
+// diagram and says nothing however often the drawing is made.
+TEST_F(DiagramasBarras, EveryMapGivesAPlaneAndAComponentAndTheShownElementSaysNothing) {
+  analiza("capas/viga.kvz");
+  ExtensionModelo.componenteDesp = 2;
+  struct Caso {
+    const char* mapa;
+    const char* componente;
+    int uniforme;
+  };
+  for (const Caso& k : {Caso{"DESP", "2", 0}, Caso{"REST", "REST", 0}, Caso{"DISE", "DISE", 1}}) {
+    EstadoInterfaz.TipoMapa = k.mapa;
+    std::string funcion, componente = "????";
+    char eje = '?';
+    int uniforme = -1;
+    FactoresDiagramas(1, funcion, componente, eje, uniforme);
+    EXPECT_EQ(funcion, k.mapa);
+    EXPECT_EQ(componente, k.componente) << k.mapa;
+    EXPECT_EQ(eje, 'y') << k.mapa;
+    EXPECT_EQ(uniforme, k.uniforme) << k.mapa;
+  }
+  EstadoInterfaz.TipoMapa = "CARG";
+  std::string funcion, componente = "    ";
+  char eje = 'y';
+  int uniforme = 1;
+  FactoresDiagramas(1, funcion, componente, eje, uniforme);
+  EXPECT_NE(avisos("viga").find(" Función: CARG no implementada"), std::string::npos);
+  // The shown element on the bending-moment map, drawn twice.
+  OpcionesDibujo.EstadoCarga = 1;
+  orden(40299);
+  orden(OrdenMapaEsfuerzos + 6);
+  ElemMostrado = 1;
+  FactoresDiagramas(1, funcion, componente, eje, uniforme);
+  EXPECT_EQ(funcion, "SELE");
+  EXPECT_EQ(componente, "SELE");
+  EXPECT_EQ(eje, 'x');
+  EXPECT_EQ(uniforme, 1);
+  EstadoInterfaz.modeloSolido = 0;
+  for (int vez = 0; vez < 2; ++vez) {
+    const Capa c = compila([] { DiagramasModelo("Activos"); }, ListaDiagramas);
+    EXPECT_EQ(c.primitivas, 0) << vez;
+  }
+  float w[kPuntosLey];
+  DatosLeyes("SELE", "SELE", 1, 1, kPuntosLey, w, 0);
+  ElemMostrado = 0;
+  EXPECT_EQ(EstadoProceso, 0);
+  for (float v : w) EXPECT_EQ(v, 0.0f);
+  EXPECT_EQ(avisos("viga").find("no implementadas"), std::string::npos);
 }
 
 }  // namespace
