@@ -2,6 +2,7 @@
 // corner values, and the bodies of a beam fed back through GL and probed in the picture
 // (0.01 model units a pixel).
 #include <fstream>
+#include <map>
 #include <set>
 
 #include "capas_prueba.h"
@@ -149,9 +150,10 @@ TEST(Contornos, CornerValuesSpreadBilinearlyAndVonMisesIsAMagnitude) {
 class Perfiles : public ConCapas {
  protected:
   unsigned lista = 0;
+  virtual const char* modelo() const { return "capas/viga.kvz"; }
   void SetUp() override {
     ConCapas::SetUp();
-    cargaModelo("capas/viga.kvz");
+    cargaModelo(modelo());
     orden(40120);
     ASSERT_EQ(EstadoProceso, 0);
     EstadoInterfaz.modeloSolido = 1;
@@ -431,6 +433,66 @@ TEST_F(ConCapas, ABarWithoutABodyIsALineAndAZeroLengthBarLeavesTheOthersDrawn) {
   EXPECT_GT(barra3, 0) << "bar 3, after the zero-length bar, a body";
   for (const char* m : {"   Longitud de la linea cero", "   Linea =    2", "Error en dibujo del modelo (DiModel-"})
     EXPECT_NE(avisos("sin_cuerpo").find(m), std::string::npos) << m;
+}
+
+// The continuous beam of four sections (secciones.kvz): a rectangle 0.2 x 0.4 ("RECT"), a tube
+// De 0.2, et 0.01 ("TUBV"), an IPE 200 of the catalogue and a frame bar of area alone. Each is
+// drawn from (0, 0, 0) to (6, 0, 0), so its local y is the global Y and its local z the global
+// Z, and the points of its first ring (x = 0) are its section's outline.
+class Secciones : public Perfiles {
+ protected:
+  const char* modelo() const override { return "capas/secciones.kvz"; }
+  std::set<std::pair<long, long>> anillo(int elemento, float tamano) {
+    const float p1[3] = {0, 0, 0}, p2[3] = {6, 0, 0};
+    const int colores[2] = {AZUL_M, AZUL_M};
+    const float valores[2] = {0, 0};
+    int bandera = 1;
+    const Capa c = compila(
+        [&] {
+          gl::NewList(lista, gl::COMPILE);
+          RepElems3D(elemento, p1, p2, 1, tamano, colores, valores, bandera);
+          gl::EndList();
+        },
+        lista);
+    EXPECT_EQ(bandera, 0) << elemento;
+    EXPECT_EQ(EstadoProceso, 0) << elemento;
+    std::set<std::pair<long, long>> r;
+    for (const auto& q : c.puntos)
+      if (std::fabs(q.p.x) < 1e-3) r.insert({std::lround(q.p.y * 1e4), std::lround(q.p.z * 1e4)});
+    return r;
+  }
+  // Points given in metres, as the ring's keys (tenths of a millimetre).
+  static std::set<std::pair<long, long>> puntos(std::initializer_list<std::pair<double, double>> l) {
+    std::set<std::pair<long, long>> r;
+    for (auto [y, z] : l) r.insert({std::lround(y * 1e4), std::lround(z * 1e4)});
+    return r;
+  }
+};
+
+TEST_F(Secciones, EachFamilyDrawsItsOutline) {
+  // The rectangle: its 4 corners in the geometry map, 16 points in a force map (sides in halves).
+  EXPECT_EQ(anillo(1, 0.08f), puntos({{0.1, 0.2}, {-0.1, 0.2}, {-0.1, -0.2}, {0.1, -0.2}}));
+  orden(OrdenMapaEsfuerzos + 6);
+  EXPECT_EQ(anillo(1, 0.08f),
+            puntos({{0.1, 0}, {0.1, 0.1}, {0.1, 0.2}, {0.05, 0.2}, {0, 0.2}, {-0.05, 0.2}, {-0.1, 0.2}, {-0.1, 0.1},
+                    {-0.1, 0}, {-0.1, -0.1}, {-0.1, -0.2}, {-0.05, -0.2}, {0, -0.2}, {0.05, -0.2}, {0.1, -0.2},
+                    {0.1, -0.1}}));
+  orden(OrdenMapaGeometria);
+  // The tube: 12 points on the outer circle of radius 0.1, 12 on the inner one of 0.09.
+  std::map<long, int> radios;
+  for (auto [y, z] : anillo(2, 6e-3f)) ++radios[std::lround(std::hypot(y, z) / 10)];
+  EXPECT_EQ(radios, (std::map<long, int>{{90, 12}, {100, 12}}));
+  // The IPE 200 (b 100, h 200 mm): 16 points symmetric about both axes.
+  const auto i = anillo(3, 2.85e-3f);
+  EXPECT_EQ(i.size(), 16u);
+  for (auto [y, z] : i) {
+    EXPECT_TRUE(i.count({-y, z}) && i.count({y, -z})) << y << " " << z;
+    EXPECT_LE(std::abs(y), 500);
+    EXPECT_LE(std::abs(z), 1000);
+  }
+  EXPECT_TRUE(i.count({500, 1000}));
+  // Area alone (0.02): a rectangle of that area twice as high as wide, b = sqrt(0.01) = 0.1.
+  EXPECT_EQ(anillo(4, 0.02f), puntos({{0.05, 0.1}, {-0.05, 0.1}, {-0.05, -0.1}, {0.05, -0.1}}));
 }
 
 // A plane element handed over as a member draws nothing and is no failure.

@@ -222,9 +222,11 @@ TEST_F(Programa, LoadArrowEndsAtItsNodeAndGoesWhenTheLoadsAreHidden) {
 
 // The axial forces of state 1 as line diagrams (40120 analysis, 40131 axial map, 40299 line
 // diagrams): beside each column the diagram's pixels lie within max(D / 5, 50 pixels) = 50
-// pixels of the column's projected line, and some stand clear of it.
+// pixels of the column's projected line, and some stand clear of it. Compared with the same map
+// before the diagrams (graded lines), so that the range's legend is in both pictures and the
+// whole row is searched.
 TEST_F(Programa, AxialDiagramsStandWithinFiftyPixelsOfTheirColumns) {
-  ASSERT_EQ(ejecuta("40300\n40505\nsin.png\n40120\n40131\n40299\n40505\naxiles.png\n"), 0);
+  ASSERT_EQ(ejecuta("40300\n40120\n40131\n40505\nsin.png\n40299\n40505\naxiles.png\n40237\n40505\nsolido.png\n"), 0);
   const Decodificada g = leePNG(dir / "sin.png");
   const Decodificada p = leePNG(dir / "axiles.png");
   ASSERT_EQ(p.ancho, 800);
@@ -239,8 +241,8 @@ TEST_F(Programa, AxialDiagramsStandWithinFiftyPixelsOfTheirColumns) {
     for (double ym = 1.0; ym <= 3.0; ym += 0.05) {
       const int y = p.alto - 1 - static_cast<int>(598 / 2.0 + (ym - 2) / tam);
       for (int x = 0; x < p.ancho; ++x) {
-        // The other column's side, and the range's legend at the right edge.
-        if (std::abs(x - xc) > 300 || x >= 700) continue;
+        // The other column's side.
+        if (std::abs(x - xc) > 300) continue;
         const bool nuevo = !igual(p.en(x, y), g.en(x, y), 8);
         if (!nuevo) continue;
         const double d = std::fabs(x + 0.5 - xc);
@@ -251,6 +253,23 @@ TEST_F(Programa, AxialDiagramsStandWithinFiftyPixelsOfTheirColumns) {
     EXPECT_EQ(fuera, 0) << xm;
     EXPECT_GT(cerca, 20) << xm;
   }
+  // Then in the solid model with edges (40237): the IPE 300 columns (Beta 90, 0.3 deep in the
+  // frame's plane) are bodies in the colour of their axial force, at least 0.15 m across, the
+  // two columns' opposite forces in different colours.
+  const Decodificada s = leePNG(dir / "solido.png");
+  ASSERT_EQ(s.ancho, 800);
+  const int y = s.alto - 1 - static_cast<int>(598 / 2.0);
+  std::array<std::array<int, 3>, 2> centro{};
+  for (int k = 0; k < 2; ++k) {
+    const int xc = static_cast<int>(798 / 2.0 + (6.0 * k - 3) / tam);
+    centro[k] = s.en(xc, y);
+    int ancho = 1;
+    for (int d = 1; d < 40 && igual(s.en(xc - d, y), centro[k], 6); ++d) ++ancho;
+    for (int d = 1; d < 40 && igual(s.en(xc + d, y), centro[k], 6); ++d) ++ancho;
+    EXPECT_GE(ancho * tam, 0.15) << "column " << k;
+    EXPECT_LE(ancho * tam, 0.3 + 2 * tam) << "column " << k;
+  }
+  EXPECT_FALSE(igual(centro[0], centro[1], 20)) << "opposite axial forces, different colours";
 }
 
 }  // namespace
