@@ -182,6 +182,11 @@ TEST_F(DiagramasBarras, TheRangesLargestValueSetsTheHeightTimesTheMultiplier) {
   const auto m = c.en({2.99, -2, -0.1}, {3.01, -0.01, 0.1});
   ASSERT_FALSE(m.empty());
   EXPECT_NEAR(menor(m, &P3::y), -0.140625, Tol);
+  // A model loaded afresh starts with the multiplier at 1.
+  orden(OrdenAmpliarSimbolos);
+  cargaModelo("capas/viga.kvz");
+  EXPECT_FLOAT_EQ(EscalasCargas.MultDiagramas, 1.0f);
+  EXPECT_FLOAT_EQ(EscalasCargas.MultDiagramasInicial, 1.0f);
 }
 
 // What a map means for a bar. The maps without a component of their own get one and the local

@@ -6,6 +6,7 @@
 #include <set>
 
 #include "capas_prueba.h"
+#include "info/resultados.h"
 #include "info/seleccion.h"
 #include "view/layers/capas.h"
 
@@ -209,6 +210,36 @@ TEST_F(Perfiles, ProfileFactorScalesTheSectionNotTheLength) {
   EXPECT_NEAR(mayor(c.puntos, &P3::x), 6.0, 1e-4);
 }
 
+// The profile commands: only in a body mode, 40315 multiplies the factor by 1.2 and 40312
+// divides it (never below 0.01); 40334, the initial view (40058) and the clean model (4025) give
+// back 1. The beam's flange of 0.15 is then 0.18 wide.
+TEST_F(Perfiles, ProfileCommandsScaleByOnePointTwoInTheBodyModesAndReset) {
+  auto& e = EstadoInterfaz;
+  const float& F = OpcionesDibujo.FactorPerfiles;
+  e.modeloSolido = 0, e.modeloLineas = 1;
+  orden(40315);
+  EXPECT_FLOAT_EQ(F, 1.0f) << "the line model keeps it";
+  e.modeloSolido = 1, e.modeloLineas = 0;
+  orden(40315);
+  EXPECT_FLOAT_EQ(F, 1.2f);
+  int bandera = 1;
+  EXPECT_NEAR(mayor(viga(bandera).puntos, &P3::y), 0.09, 1e-4);
+  orden(40315);
+  EXPECT_FLOAT_EQ(F, 1.44f);
+  orden(40312);
+  EXPECT_FLOAT_EQ(F, 1.2f);
+  orden(40334);
+  EXPECT_FLOAT_EQ(F, 1.0f);
+  for (int i = 0; i < 30; ++i) orden(40312);  // 1.2^-30 = 0.0042
+  EXPECT_FLOAT_EQ(F, 0.01f);
+  for (int reinicio : {40058, 4025}) {
+    e.modeloSolido = 1, e.modeloLineas = 0;
+    orden(40315);
+    orden(reinicio);
+    EXPECT_FLOAT_EQ(F, 1.0f) << reinicio;
+  }
+}
+
 TEST_F(Perfiles, ForceMapDrawsTwentySegmentsAndASelectedMemberOne) {
   orden(OrdenMapaEsfuerzos + 6);
   int bandera = 1;
@@ -358,8 +389,9 @@ TEST_F(Perfiles, ShortRoundBarKeepsItsMiddleAtZeroAndTheAreaGivesTheDiameter) {
   EXPECT_NEAR(mayor(d.puntos, &P3::x), 6.0, 1e-3);
 }
 
-// An element the element service does not know (99 of a model of one): every drawer ends in
-// the unrecoverable error that names it, EstadoProceso 1, nothing drawn.
+// An element the element service does not know (99 of a model of one): every drawer, and the
+// values of the laws they read, end in the unrecoverable error that names it, EstadoProceso 1,
+// nothing drawn.
 TEST_F(Perfiles, AFailedElementQueryNamesTheDrawer) {
   const float p1[3] = {0, 0, 0}, p2[3] = {6, 0, 0};
   const int colores[2] = {AZUL_M, AZUL_M};
@@ -373,6 +405,10 @@ TEST_F(Perfiles, AFailedElementQueryNamesTheDrawer) {
       {"RepPerfilesTubulares", [&] { RepPerfilesTubulares(99, p1, p2, 1, colores, valores, "TUBV"); }},
       {"RepPerfilRECT", [&] { RepPerfilRECT(99, p1, p2, 0.01f, b, h, 1, colores, valores); }},
       {"RepBarraRedonda", [&] { RepBarraRedonda(99, 1, p1, p2, 0.01f, 0.2, 0.01, 24, 1, colores, valores); }},
+      {"DatosLeyes", [&] {
+         float w[kPuntosLey];
+         DatosLeyes("ESFU", "Mz  ", 99, 1, kPuntosLey, w, 0);
+       }},
   };
   const fs::path err = dir / "viga.err";
   size_t leido = 0;
