@@ -195,8 +195,45 @@ TEST_F(Perfiles, GeometryMapDrawsTheBeamAsOneSegmentOfItsSection) {
   EXPECT_NEAR(mayor(c.puntos, &P3::y), 0.075, 1e-4);
   EXPECT_NEAR(menor(c.puntos, &P3::y), -0.075, 1e-4);
   EXPECT_NEAR(std::max(mayor(c.puntos, &P3::z), -menor(c.puntos, &P3::z)), 0.15, 1e-3);
-  // 16 lateral faces, no caps: 32 triangles.
+  // 16 lateral faces, no caps: 32 triangles, in the colour given for its ends.
   EXPECT_EQ(c.primitivas, 32);
+  for (const auto& q : c.puntos) EXPECT_TRUE(Retro::esColor(q.v, AZUL_M));
+}
+
+// The IPE 300 cantilever of 4 m (mensula.kvz), bent about its local z by the tip load along y:
+// its normal stress -Mz y / Iz is antisymmetric across the flange, so half-way along the tips at
+// y = +b/2 and y = -b/2 differ in colour; the von Mises map colours each fibre by the
+// magnitude, the same at both tips.
+class MensulaPerfil : public Perfiles {
+ protected:
+  const char* modelo() const override { return "capas/mensula.kvz"; }
+};
+
+TEST_F(MensulaPerfil, VonMisesColoursBothFlangesAlikeWhereTheNormalStressDiffers) {
+  auto colores = [&](int componente) {
+    orden(OrdenMapaTensiones + componente);
+    // Fed back as drawn, not from a display list: the renderer cannot feed back a list that
+    // mixes quadrilaterals with the banded faces' triangles.
+    const float p1[3] = {0, 0, 0}, p2[3] = {6, 0, 0};
+    const int c0[2] = {AZUL_M, AZUL_M};
+    const float v0[2] = {0, 0};
+    int bandera = 1;
+    pr.aplica();
+    const Capa c = Capa::de(pr, [&] { RepElems3D(1, p1, p2, 1, 0.00538f, c0, v0, bandera); });
+    std::set<std::array<long, 3>> arriba, abajo;
+    for (const auto& q : c.en({2.99, -1, -1}, {3.01, 1, 1})) {
+      const std::array<long, 3> rgb = {std::lround(q.v.r * 255), std::lround(q.v.g * 255), std::lround(q.v.b * 255)};
+      if (q.p.y > 0.07) arriba.insert(rgb);
+      if (q.p.y < -0.07) abajo.insert(rgb);
+    }
+    EXPECT_FALSE(arriba.empty()) << componente;
+    return std::pair{arriba, abajo};
+  };
+  const auto [sa, sb] = colores(1);
+  EXPECT_NE(sa, sb) << "SxE";
+  const auto [ta, tb] = colores(6);
+  ASSERT_EQ(ExtensionModelo.componenteTens, 6);
+  EXPECT_EQ(ta, tb) << "TEVM";
 }
 
 TEST_F(Perfiles, ProfileFactorScalesTheSectionNotTheLength) {
