@@ -84,6 +84,94 @@ void aplicaProyeccion(const EstadoPanel& p) {
 }
 
 void marcasMenus();
+void proyectaPanel(EstadoPanel& p);
+void dibujaPanelDirecto(EstadoPanel& p);
+
+// The model itself, as its list holds it: the drawing state, then the deformed model over the
+// undeformed one when asked.
+void dibujaModelo() {
+  auto& x = ExtensionModelo;
+  EstadoDibujo("Activar");
+  if (esTOEF()) {
+    auto& o2 = OpcionesDibujo;
+    if (x.FactorDeformada > 0) {
+      if (o2.VerNoDeformada) {
+        auto& e = EstadoInterfaz;
+        const int solido = e.modeloSolido, lineas = e.modeloLineas;
+        e.modeloSolido = 0;
+        e.modeloLineas = 1;
+        const double factor = x.FactorDeformada;
+        x.FactorDeformada = 0;
+        CreaModeloDibujo();
+        x.FactorDeformada = factor;
+        mDiModel();
+        e.modeloSolido = solido;
+        e.modeloLineas = lineas;
+      }
+      CreaModeloDibujo();
+    }
+    const int ver = o2.VerNoDeformada;
+    o2.VerNoDeformada = 0;
+    mDiModel();
+    o2.VerNoDeformada = ver;
+  } else {
+    mDiModel();
+  }
+}
+
+// The model's part of the pane: what lies outside the legend, the footer and the title.
+void recortePanel() {
+  const auto& v = VentanaModelo;
+  const int sx = static_cast<int>(v.x0);
+  const int sy = static_cast<int>(v.y0 + v.altoPie);
+  const int sw = static_cast<int>(v.x1 - v.anchoLeyenda);
+  const int sh = static_cast<int>(v.y1 - std::max(v.altoTitulo, v.altoMarca));
+  gl::Scissor(sx, sy, std::max(0, sw), std::max(0, sh));
+}
+
+// The pane drawn again from the model, in the order a full repaint replays its lists (the fixed
+// parts, the model, then each layer shown) and with what each list was compiled from, but with
+// no list compiled or replayed: for the feedback passes of the PostScript pictures
+// (gl::EnDibujoDirecto), where this driver cannot replay them. The lists keep their content. A
+// pane not projected yet gets its projection as a full redraw would.
+void dibujaPanelDirecto(EstadoPanel& p) {
+  const auto& o = OpcionesDibujo;
+  const auto& e = EstadoInterfaz;
+  const auto& t = TablaColores;
+  const int estado = EstadoProceso;
+  EstadoProceso = 0;
+  gl::ClearColor(t.R[FondoM], t.G[FondoM], t.B[FondoM], 1.0f);
+  gl::Clear(gl::COLOR_BUFFER_BIT | gl::DEPTH_BUFFER_BIT);
+  PasoDibujoModelo("MarcaModelo");
+  EjesGlobales();
+  PasoDibujoModelo("RangoCol");
+  PasoDibujoModelo("TituloModelo");
+  std::string p1, p2;
+  if (COGPREF(p1, p2) == 0 && PONPREF("####", "####") == 0) {
+    if (p.proyectada)
+      aplicaProyeccion(p);
+    else
+      proyectaPanel(p);
+    TransformaVista();
+    recortePanel();
+    gl::Enable(gl::SCISSOR_TEST);
+    dibujaModelo();
+    PONPREF(p1, p2);
+  }
+  if (o.EjesModelo) DibujaTriedro("Modelo");
+  if (o.PunteroNudos || e.numerarNudos) capa("MNUMPU", ListaNumerosPuntos, "TODO", "NUME");
+  if (o.PunteroElementos || e.numerarElementos) capa("MNUMEL", ListaNumerosLineas, "TODO", "NUME");
+  if (e.etiquetarNudos) capa("MNUMPU", ListaEtiquetasPuntos, "TODO", "ETIQ");
+  if (e.etiquetarElementos) capa("MNUMEL", ListaEtiquetasLineas, "TODO", "ETIQ");
+  MallaPuntos();
+  if (o.VerCargas) capa("RepCargas", ListaCargas);
+  if (o.DiagramasLineales || o.DiagramasSolidos || o.LineasGraduadas)
+    capa("DiagramasModelo", ListaDiagramas, "Activos");
+  if (o.EtiquetasRestricciones) PasoDibujoModelo("RepRestriccionesNudos");
+  EstadoDibujo("Desactivar");
+  gl::Disable(gl::SCISSOR_TEST);
+  EstadoProceso = estado;
+}
 
 }  // namespace
 
@@ -100,6 +188,12 @@ void dibujaPanel(int i, bool terminar) {
   // compiled at its first repaint, unless a long command runs.
   if (!gl::tieneDibujo(h)) gl::fijaDibujo(h, [i](bool terminar) {
     EstadoPanel& q = paneles()[i];
+    if (gl::EnDibujoDirecto()) {
+      DimVentanaModelo(i);
+      panelActual() = i;
+      dibujaPanelDirecto(q);
+      return;
+    }
     if (q.pendiente && OperacionEnCurso == 0) {
       dibujaPanel(i, terminar);
       return;
@@ -254,6 +348,20 @@ void VISTASMODEL() {
     ErrorIrrecuperable("VISTASMODEL");
     return;
   }
+  EstadoPanel& p = paneles()[std::clamp(panelActual(), 0, 4)];
+  proyectaPanel(p);
+  gl::NewList(ListaModelo, gl::COMPILE);
+  dibujaModelo();
+  gl::EndList();
+  EstadoDibujo("Desactivar");
+  if (OpcionesDibujo.EjesModelo) DibujaTriedro("Modelo");
+  if (PONPREF(p1, p2) != 0) ErrorIrrecuperable("VISTASMODEL");
+}
+
+namespace {
+
+// The camera when one is due, then the pane's projection from its size and the model's extent.
+void proyectaPanel(EstadoPanel& p) {
   if (CamaraPendiente) {
     VistaModelo();
     CamaraVista();
@@ -263,7 +371,6 @@ void VISTASMODEL() {
   const auto& o = OpcionesDibujo;
   auto& x = ExtensionModelo;
   const auto& t = TransformacionVista;
-  EstadoPanel& p = paneles()[std::clamp(panelActual(), 0, 4)];
   p.vx0 = v.x0;
   p.vx1 = v.x1;
   p.vy0 = v.y0;
@@ -309,38 +416,9 @@ void VISTASMODEL() {
   p.tamPixel = x.TamPixel;
   p.proyectada = true;
   aplicaProyeccion(p);
-  gl::NewList(ListaModelo, gl::COMPILE);
-  EstadoDibujo("Activar");
-  if (esTOEF()) {
-    auto& o2 = OpcionesDibujo;
-    if (x.FactorDeformada > 0) {
-      if (o2.VerNoDeformada) {
-        auto& e = EstadoInterfaz;
-        const int solido = e.modeloSolido, lineas = e.modeloLineas;
-        e.modeloSolido = 0;
-        e.modeloLineas = 1;
-        const double factor = x.FactorDeformada;
-        x.FactorDeformada = 0;
-        CreaModeloDibujo();
-        x.FactorDeformada = factor;
-        mDiModel();
-        e.modeloSolido = solido;
-        e.modeloLineas = lineas;
-      }
-      CreaModeloDibujo();
-    }
-    const int ver = o2.VerNoDeformada;
-    o2.VerNoDeformada = 0;
-    mDiModel();
-    o2.VerNoDeformada = ver;
-  } else {
-    mDiModel();
-  }
-  gl::EndList();
-  EstadoDibujo("Desactivar");
-  if (o.EjesModelo) DibujaTriedro("Modelo");
-  if (PONPREF(p1, p2) != 0) ErrorIrrecuperable("VISTASMODEL");
 }
+
+}  // namespace
 
 void RedibujaVista(int modoBorrado, int lista, int destino) {
   const auto& o = OpcionesDibujo;
@@ -356,12 +434,7 @@ void RedibujaVista(int modoBorrado, int lista, int destino) {
   }
   if (p.proyectada) aplicaProyeccion(p);
   TransformaVista();
-  const auto& v = VentanaModelo;
-  const int sx = static_cast<int>(v.x0);
-  const int sy = static_cast<int>(v.y0 + v.altoPie);
-  const int sw = static_cast<int>(v.x1 - v.anchoLeyenda);
-  const int sh = static_cast<int>(v.y1 - std::max(v.altoTitulo, v.altoMarca));
-  gl::Scissor(sx, sy, std::max(0, sw), std::max(0, sh));
+  recortePanel();
   if (lista < 0) {
     gl::Enable(gl::SCISSOR_TEST);
     gl::CallList(ListaModelo);

@@ -272,5 +272,44 @@ TEST_F(Programa, AxialDiagramsStandWithinFiftyPixelsOfTheirColumns) {
   EXPECT_FALSE(igual(centro[0], centro[1], 20)) << "opposite axial forces, different colours";
 }
 
+// The picture saved as EPS and PS (the window's drawing fed back through gl2ps): the portico in
+// the line model with its supports and load, then its axial force map in the solid model with
+// edges (members as bodies whose faces switch between quads and triangles). Each file is
+// whole and holds the drawing: filled triangles, lines, the title of the map and the legend's
+// or the load's values, as text.
+TEST_F(Programa, PostScriptPicturesHoldTheDrawingOfTheLineAndTheSolidModel) {
+  ASSERT_EQ(ejecuta("40505\nportico.eps\n40300\n40120\n41141\n40237\n40505\nsolido.eps\n40505\nsolido.ps\n"), 0);
+  struct Caso {
+    const char* archivo;
+    const char* cabecera;
+    std::vector<std::string> textos;
+    int triangulos;  // at least
+  };
+  // The solid model: each member's 20 segments show at least the face towards the viewer
+  // (two triangles each).
+  const Caso casos[] = {
+      {"portico.eps", "%!PS-Adobe-3.0 EPSF-3.0", {"(Geometría (m))", "(Cargas aplicadas (kN, m, kN*m))", "(10.000)", "(   8.333)"}, 8},
+      {"solido.eps", "%!PS-Adobe-3.0 EPSF-3.0", {"(Esfuerzos axiales (kN, tracción +))", "(  -4.981)"}, 3 * 20 * 2},
+      {"solido.ps", "%!PS-Adobe-3.0\n", {"(Esfuerzos axiales (kN, tracción +))", "(  -4.981)"}, 3 * 20 * 2},
+  };
+  for (const Caso& c : casos) {
+    std::ifstream f(dir / c.archivo, std::ios::binary);
+    const std::string t((std::istreambuf_iterator<char>(f)), {});
+    ASSERT_EQ(t.rfind(c.cabecera, 0), 0u) << c.archivo;
+    EXPECT_NE(t.find("%%EOF"), std::string::npos) << c.archivo;
+    int triangulos = 0, lineas = 0;
+    for (size_t i = 0, j; i < t.size(); i = j + 1) {
+      j = t.find('\n', i);
+      if (j == std::string::npos) j = t.size();
+      const std::string_view l(t.data() + i, j - i);
+      triangulos += l.ends_with(" T") || l.ends_with(" ST");
+      lineas += l.ends_with(" LS");
+    }
+    EXPECT_GE(triangulos, c.triangulos) << c.archivo;
+    EXPECT_GT(lineas, 0) << c.archivo;
+    for (const std::string& x : c.textos) EXPECT_NE(t.find(x), std::string::npos) << c.archivo << " " << x;
+  }
+}
+
 }  // namespace
 }  // namespace korvane::prueba

@@ -186,6 +186,13 @@ void EndList();
 void CallList(unsigned int lista);
 void ListBase(unsigned int base);
 void CallListsBytes(int n, const unsigned char* codigos);
+// Direct drawing: while on, NewList and EndList do nothing, so that a routine that compiles its
+// drawing into a list draws it at once instead, and the lists keep what they held. The windows
+// are drawn so in feedback mode (the PostScript pictures): this driver cannot replay there a
+// list whose primitives change type. A window's drawing routine that replays lists asks for
+// EnDibujoDirecto and draws its content again in its place.
+void DibujoDirecto(bool activo);
+bool EnDibujoDirecto();
 void PushAttrib(unsigned int mascara);
 void PopAttrib();
 // A pass-through token (feedback mode only; compiled into lists like any call).

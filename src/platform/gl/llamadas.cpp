@@ -26,6 +26,7 @@ struct EstadoLote {
 };
 EstadoLote lote;
 constexpr long MaxVerticesLote = 4096;
+bool directo = false;  // NewList and EndList do nothing (DibujoDirecto)
 
 void cierraAbierto() {
   if (lote.tipo == Lote::Lineas) {
@@ -420,6 +421,12 @@ void Finish() {
   glFinish();
 }
 
+void DibujoDirecto(bool activo) {
+  cierra();
+  directo = activo;
+}
+bool EnDibujoDirecto() { return directo; }
+
 unsigned int GenLists(int n) {
   cierra();
   return glGenLists(n);
@@ -434,11 +441,11 @@ bool IsList(unsigned int lista) {
 }
 void NewList(unsigned int lista, Enum modo) {
   cierra();
-  glNewList(lista, modo);
+  if (!directo) glNewList(lista, modo);
 }
 void EndList() {
   cierra();
-  glEndList();
+  if (!directo) glEndList();
   // The glyph lists that the closed list calls exist before it is first drawn.
   fuentes::construyePendientes();
 }

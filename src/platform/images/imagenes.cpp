@@ -237,8 +237,19 @@ std::vector<TextoEnVentana> textosDeDibujo(int ventana) {
   return r;
 }
 
+// Both feedback passes of a window's drawing (its texts, then gl2ps's) draw it directly: no
+// display list is replayed in feedback mode.
+struct Directo {
+  const bool antes = gl::EnDibujoDirecto();
+  Directo() { gl::DibujoDirecto(true); }
+  ~Directo() { gl::DibujoDirecto(antes); }
+  Directo(const Directo&) = delete;
+  Directo& operator=(const Directo&) = delete;
+};
+
 int escribePS(int ventana, const gl::Imagen* imagen, const std::string& archivo, bool eps) {
   gl::CierraLote();
+  const Directo directo;
   GLint vp[4] = {0, 0, 1, 1};
   std::vector<TextoEnVentana> textos;
   if (imagen) {

@@ -1,0 +1,170 @@
+// The PostScript picture of a model pane: its drawing fed back with no display list replayed
+// (the pane draws its layers again), the same picture as its lists paint, every bar, support
+// and edge in the feedback.
+#include <map>
+
+#include "modelo_prueba.h"
+#include "platform/images/images.h"
+#include "view/retroalimentacion.h"
+
+namespace korvane::prueba {
+namespace {
+
+class PanelPostScript : public EnProceso {
+ protected:
+  int panel() const { return Mp_Ventanas.hModelo[0]; }
+  // The pane's picture, painted as a repaint does (from its lists) or drawn directly.
+  gl::Imagen imagen(bool directo) {
+    gl::DibujoDirecto(directo);
+    gl::Imagen im;
+    EXPECT_TRUE(gl::imagenVentana(panel(), im));
+    gl::DibujoDirecto(false);
+    return im;
+  }
+  // The pane fed back as the PostScript writer draws it.
+  Retro retro() {
+    gl::DibujoDirecto(true);
+    const int h = panel();
+    Retro r = Retro::de([h] { gl::dibujaVentana(h, false); });
+    gl::DibujoDirecto(false);
+    return r;
+  }
+  static int distintos(const gl::Imagen& a, const gl::Imagen& b) {
+    if (a.ancho != b.ancho || a.alto != b.alto) return -1;
+    int n = 0;
+    for (size_t i = 0; i < a.rgb.size(); i += 3)
+      n += a.rgb[i] != b.rgb[i] || a.rgb[i + 1] != b.rgb[i + 1] || a.rgb[i + 2] != b.rgb[i + 2];
+    return n;
+  }
+  static void guarda(const gl::Imagen& im, const std::string& nombre) {
+    imagenes::escribeImagen(im, nombre);
+    std::cerr << "Imagen: " << nombre << "\n";
+  }
+  static std::vector<Primitiva> lineas(const Retro& r, int color) { return r.lineasDeColor(color); }
+};
+
+// The pane drawn directly paints the very picture its lists paint, layer for layer: the
+// portico with its loads and supports, then with node and element numbers, the model axes and
+// the axial diagrams, then the force map in the solid model with edges. Afterwards the lists
+// still paint it (they were not compiled again).
+TEST_F(PanelPostScript, DrawnDirectlyThePanePaintsThePictureOfItsLists) {
+  carga(ejemplo("portico.kvz"));
+  const std::vector<std::pair<const char*, std::vector<int>>> casos = {
+      {"lineas", {}},
+      {"numeros_ejes_diagramas", {40120, 41141, 40299, 4005, 4003, 40245}},
+      {"solido_esfuerzos", {40237}},
+  };
+  for (const auto& [nombre, ordenes] : casos) {
+    for (int o : ordenes) orden(o);
+    const gl::Imagen listas = imagen(false), directa = imagen(true), despues = imagen(false);
+    ASSERT_GT(listas.ancho, 0) << nombre;
+    EXPECT_EQ(distintos(listas, directa), 0) << nombre;
+    EXPECT_EQ(distintos(listas, despues), 0) << nombre;
+    if (HasFailure()) {
+      guarda(listas, std::string("fallo_ps_listas_") + nombre + ".png");
+      guarda(directa, std::string("fallo_ps_directa_") + nombre + ".png");
+      return;
+    }
+  }
+}
+
+// The portico in the line model fed back (the pane 800 x 600, the model's 6 m across 1.5 x 6 m
+// of view over 798.6 pixels: 88.73 pixels a metre): its three bars from node to node in the
+// element colour, two columns of 4 m and a beam of 6 m joining their tops; its four nodes as
+// points; the body of each support in lines, a four-sided quadric of one stack (two rings of 4
+// and 4 sides: 12 segments) at each of the 4 restrained nodes (fixed at 1 and 4, rollers under
+// the rotation slabs at 2 and 3, whose spheres are fed back as well); the wind load's arrow
+// ending at node 2; the texts of the title, the legend and the load.
+TEST_F(PanelPostScript, FeedbackHoldsEveryBarSupportNodeAndText) {
+  carga(ejemplo("portico.kvz"));
+  const Retro r = retro();
+  const double m = 798.6 / 9.0;  // pixels a metre
+  std::vector<Primitiva> barras;
+  for (const auto& l : lineas(r, Elemento))
+    if (std::hypot(l.v[1].x - l.v[0].x, l.v[1].y - l.v[0].y) > 2 * m) barras.push_back(l);
+  ASSERT_EQ(barras.size(), 3u);
+  EXPECT_EQ(lineas(r, Elemento).size(), 3u + 4 * 12) << "the bars and the supports' edges";
+  auto largo = [](const Primitiva& l) { return std::hypot(l.v[1].x - l.v[0].x, l.v[1].y - l.v[0].y); };
+  int columnas = 0;
+  float cimaY = 0;
+  for (const auto& b : barras) {
+    if (std::fabs(b.v[0].x - b.v[1].x) < 0.5f) {
+      ++columnas;
+      EXPECT_NEAR(largo(b), 4 * m, 1.5) << "a column";
+      cimaY = std::max(b.v[0].y, b.v[1].y);
+    } else {
+      EXPECT_NEAR(std::fabs(b.v[0].y - b.v[1].y), 0.0, 0.5) << "the beam is level";
+      EXPECT_NEAR(largo(b), 6 * m, 1.5) << "the beam";
+    }
+  }
+  EXPECT_EQ(columnas, 2);
+  for (const auto& b : barras) {
+    if (std::fabs(b.v[0].x - b.v[1].x) >= 0.5f) {
+      EXPECT_NEAR(b.v[0].y, cimaY, 0.5) << "the beam on the columns";
+    }
+  }
+  int puntos = 0, esferas = 0;
+  for (const auto& p : r.primitivas) {
+    puntos += p.tipo == gl::FB_POINT;
+    esferas += p.tipo == gl::FB_POLYGON && Retro::esColor(p.v[0], VERDE_B);
+  }
+  EXPECT_EQ(puntos, 4) << "the nodes";
+  EXPECT_GT(esferas, 0) << "the supports' faces and the rollers' spheres";
+  // The arrow of 10 kN along +X at node 2 (the top of the column at x = 0) ends there.
+  float nudo2[2] = {1e9f, 0};
+  for (const auto& b : barras)
+    for (const auto& v : b.v)
+      if (v.x < nudo2[0] || (v.x == nudo2[0] && v.y > nudo2[1])) nudo2[0] = v.x, nudo2[1] = v.y;
+  bool flecha = false;
+  for (const auto& p : r.primitivas)
+    if (p.tipo == gl::FB_LINE && p.v[0].r > 0.9f && p.v[0].g < 0.1f && p.v[0].b < 0.1f)
+      for (const auto& v : p.v) flecha = flecha || std::hypot(v.x - nudo2[0], v.y - nudo2[1]) < 0.5;
+  EXPECT_TRUE(flecha) << "the load's red arrow at node 2";
+  for (const char* t : {"Geometr", "Cargas aplicadas (kN, m, kN*m)", "10.000", "8.333"})
+    EXPECT_TRUE(r.tieneTexto(t)) << t;
+}
+
+// The force map in the solid model with edges: every member a body of IPE 300 in 20 segments,
+// each segment's 16 edges along it and the 16 of its ring in lines (3 x 20 x 32 = 1920), the
+// supports' 4 x 12, no bar left as a line; each member's faces in its force's colour reach
+// from end to end of it, quads of the sides and triangles of the ends alike.
+TEST_F(PanelPostScript, SolidForceMapFeedsBackEveryMembersFacesAndEdges) {
+  carga(ejemplo("portico.kvz"));
+  for (int o : {40300, 40120, 41141, 40237}) orden(o);
+  const Retro r = retro();
+  std::map<std::array<int, 3>, int> lineasPorColor;
+  for (const auto& p : r.primitivas)
+    if (p.tipo == gl::FB_LINE || p.tipo == gl::FB_LINE_RESET)
+      ++lineasPorColor[{static_cast<int>(std::lround(p.v[0].r * 255)), static_cast<int>(std::lround(p.v[0].g * 255)),
+                        static_cast<int>(std::lround(p.v[0].b * 255))}];
+  EXPECT_EQ(lineas(r, Elemento).size(), 4u * 12) << "the supports' edges only";
+  int aristas = 0;
+  for (const auto& [c, n] : lineasPorColor) aristas = std::max(aristas, n);
+  EXPECT_EQ(aristas, 3 * 20 * 32) << "the members' edges";
+  // The faces along each member (the view's centre, (3, 2) m, mid-pane): lit, they vary in
+  // colour, so they are found by place, a face's centre within 0.3 m of the member's axis, in
+  // each of its 20 segments.
+  const double m = 798.6 / 9.0;
+  auto x = [&](double xm) { return 399.0 + (xm - 3) * m; };
+  auto y = [&](double ym) { return 299.0 + (ym - 2) * m; };
+  struct Barra {
+    double x0, y0, x1, y1;
+  };
+  for (const Barra& b : {Barra{0, 0, 0, 4}, Barra{0, 4, 6, 4}, Barra{6, 4, 6, 0}}) {
+    std::vector<int> tramos(20, 0);
+    const double L = std::hypot(b.x1 - b.x0, b.y1 - b.y0), ux = (b.x1 - b.x0) / L, uy = (b.y1 - b.y0) / L;
+    for (const auto& p : r.primitivas) {
+      if (p.tipo != gl::FB_POLYGON) continue;
+      double cx = 0, cy = 0;
+      for (const auto& v : p.v) cx += v.x, cy += v.y;
+      cx = cx / p.v.size(), cy = cy / p.v.size();
+      const double dx = (cx - x(b.x0)) / m, dy = (cy - y(b.y0)) / m;
+      const double a = dx * ux + dy * uy, d = std::fabs(-dx * uy + dy * ux);
+      if (d < 0.3 && a > 0 && a < L) ++tramos[std::min(19, static_cast<int>(a / L * 20))];
+    }
+    for (int k = 0; k < 20; ++k) EXPECT_GT(tramos[k], 0) << "member from (" << b.x0 << ", " << b.y0 << "), segment " << k;
+  }
+}
+
+}  // namespace
+}  // namespace korvane::prueba
