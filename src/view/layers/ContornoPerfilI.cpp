@@ -184,20 +184,45 @@ void ContornoRectHueco(int elemento, double factor, float* contorno, int N, int&
   puntos = cuentas[0];
 }
 
+namespace {
+
+// The weights of the four corners of the b x h box at an outline point.
+inline void pesosEsquinas(double b, double h, float y, float z, double w[4]) {
+  const double s = b != 0 ? (y + b / 2) / b : 0.5, t = h != 0 ? (z + h / 2) / h : 0.5;
+  w[0] = (1 - s) * (1 - t), w[1] = s * (1 - t), w[2] = s * t, w[3] = (1 - s) * t;
+}
+
+// The value at a point of those weights at one station of the corner rows.
+inline float valorEsquinas(const double w[4], const float* esquinas, int largo, int estacion, bool vm) {
+  double v = w[0] * esquinas[estacion] + w[1] * esquinas[largo + estacion] + w[2] * esquinas[2 * largo + estacion] +
+             w[3] * esquinas[3 * largo + estacion];
+  if (vm) v = std::fabs(v);
+  return static_cast<float>(v);
+}
+
+}  // namespace
+
 void InterpolaEsquinas(double b, double h, const float* y, const float* z, int n,
                        const float* esquinas, int largo, int j, float* valores,
                        std::string_view componente) {
   const bool vm = componente.substr(0, 4) == "TEVM";
   for (int paso = 0; paso < 2; ++paso) {
     const int estacion = std::clamp(j - 1 + paso, 0, largo - 1);
-    const float f1 = esquinas[estacion], f2 = esquinas[largo + estacion], f3 = esquinas[2 * largo + estacion],
-                f4 = esquinas[3 * largo + estacion];
     for (int i = 0; i < n; ++i) {
-      const double s = b != 0 ? (y[i] + b / 2) / b : 0.5, t = h != 0 ? (z[i] + h / 2) / h : 0.5;
-      double v = (1 - s) * (1 - t) * f1 + s * (1 - t) * f2 + s * t * f3 + (1 - s) * t * f4;
-      if (vm) v = std::fabs(v);
-      valores[paso * n + i] = static_cast<float>(v);
+      double w[4];
+      pesosEsquinas(b, h, y[i], z[i], w);
+      valores[paso * n + i] = valorEsquinas(w, esquinas, largo, estacion, vm);
     }
+  }
+}
+
+void InterpolaEstaciones(double b, double h, const float* y, const float* z, int n,
+                         const float* esquinas, int largo, float* valores, std::string_view componente) {
+  const bool vm = componente.substr(0, 4) == "TEVM";
+  for (int i = 0; i < n; ++i) {
+    double w[4];
+    pesosEsquinas(b, h, y[i], z[i], w);
+    for (int s = 0; s < largo; ++s) valores[static_cast<size_t>(s) * n + i] = valorEsquinas(w, esquinas, largo, s, vm);
   }
 }
 

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -217,15 +218,27 @@ struct Tiras {
     niveles.assign(m, 0);
     rgba.resize(4 * m);
     const float alfa = vista::alfaCaras();
+    // Neighbouring points often have one value (a force map gives the whole ring one): the
+    // colour, its level and its components are looked up again only where the value changes.
+    float previo = std::numeric_limits<float>::quiet_NaN();
+    int cPrevio = color, nPrevio = 0;
+    float rgbaPrevio[4];
+    vista::rgba(cPrevio, alfa, rgbaPrevio);
     for (int s = 0; s < S; ++s) {
       const float x = L * static_cast<float>(s) / static_cast<float>(S - 1);
       for (int p = 0; p < n; ++p) {
         const size_t k = static_cast<size_t>(s) * n + p;
         const float l[3] = {x, y[p], z[p]};
         marco.aplica(l, &anillos[3 * k]);
-        if (porValor) ColorValorVista(v[k], colores[k], niveles[k]);
-        else colores[k] = color;
-        vista::rgba(colores[k], alfa, &rgba[4 * k]);
+        if (porValor && !(v[k] == previo)) {
+          const int antes = cPrevio;
+          ColorValorVista(v[k], cPrevio, nPrevio);
+          previo = v[k];
+          if (cPrevio != antes) vista::rgba(cPrevio, alfa, rgbaPrevio);
+        }
+        colores[k] = cPrevio;
+        niveles[k] = nPrevio;
+        std::copy(rgbaPrevio, rgbaPrevio + 4, &rgba[4 * k]);
       }
     }
     const gl::EstiloCaras modo = vista::modoPoligonos();
@@ -329,11 +342,8 @@ Resultado dibujaMiembro(int elemento, const float p1[3], const float p2[3], cons
     }
     cv.assign(2 * static_cast<size_t>(n), 0.0f);
     if (tiras && !repetidos) {
-      estaciones.assign(static_cast<size_t>(S) * n, 0.0f);
-      for (int i = 1; i < S; ++i) {
-        InterpolaEsquinas(b, h, s.y(k), s.z(k), n, v.esquinas, S, i, cv.data(), v.componente);
-        std::copy(cv.begin(), cv.end(), estaciones.begin() + static_cast<std::ptrdiff_t>(i - 1) * n);
-      }
+      estaciones.resize(static_cast<size_t>(S) * n);
+      InterpolaEstaciones(b, h, s.y(k), s.z(k), n, v.esquinas, S, estaciones.data(), v.componente);
       tira.dibuja(marco, L, s.y(k), s.z(k), n, S, estaciones.data(), v.porValor, colores[0]);
       if (EstadoProceso != 0) return Resultado::FalloSegmento;
       continue;

@@ -237,6 +237,9 @@ void ContornoRectHueco(int elemento, double factor, float* contorno, int N, int&
 void InterpolaEsquinas(double b, double h, const float* y, const float* z, int n,
                        const float* esquinas, int largo, int j, float* valores,
                        std::string_view componente);
+// The same values at every station at once: station s (0-based) into valores[s n .. s n + n).
+void InterpolaEstaciones(double b, double h, const float* y, const float* z, int n,
+                         const float* esquinas, int largo, float* valores, std::string_view componente);
 // One segment p1-p2 of a member: the outline polyline (its y row, z row at + N) of n points in
 // the member's frame turned by the element's Beta; 2n colours or values (start ring, end ring).
 void RepPerfilExtruido(const float p1[3], const float p2[3], const float K[3], const float* contorno,
