@@ -102,7 +102,7 @@ bool Elementos::campo(int e, unsigned char leido, unsigned char fallo, Leer&& le
 void Elementos::todos(const char* palabra, unsigned char leido) {
   if (NE <= 0) return;
   const size_t n = static_cast<size_t>(NE);
-  std::vector<int> enteros(32, 0);
+  std::vector<int> enteros(n + 32, 0);
   std::vector<double> v(3 * n + 32, 0.0);
   std::string t = "VECT";
   const int antes = EstadoProceso;
@@ -113,6 +113,8 @@ void Elementos::todos(const char* palabra, unsigned char leido) {
   for (size_t e = 1; e <= n; ++e) {
     if (leido == Largo) {
       largos[e] = v[e - 1];
+    } else if (leido == Prop) {
+      kpgs[e] = enteros[e - 1];
     } else {
       for (size_t j = 0; j < 3; ++j) ks[3 * e + j] = static_cast<float>(v[(e - 1) + n * j]);
     }
@@ -143,6 +145,10 @@ bool Elementos::ejeK(int e, float k[3]) {
 }
 
 bool Elementos::propiedad(int e, int& kpg) {
+  if (!kpgsPedidos) {
+    kpgsPedidos = true;
+    todos("KPG", Prop);
+  }
   int& v = kpgs[static_cast<size_t>(std::clamp(e, 0, NE))];
   if (!campo(e, Prop, FalloProp, [&] {
         int n[32] = {};

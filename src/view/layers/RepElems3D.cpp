@@ -326,8 +326,8 @@ Resultado dibujaMiembro(int elemento, const float p1[3], const float p2[3], cons
   const capas::Marco marco = marcoMiembro(p1, p2, K, elemento, beta);
   const float L = longitud(p1, p2);
   const int S = v.estaciones;
-  std::vector<int> ci;
-  std::vector<float> cv;
+  thread_local std::vector<int> ci;
+  thread_local std::vector<float> cv;
   const bool tiras = enTiras(S, tapas, v.porValor, colores);
   thread_local Tiras tira;
   thread_local std::vector<float> estaciones;

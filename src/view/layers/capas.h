@@ -128,10 +128,10 @@ class Elementos {
   };
   std::vector<Conjunto> conjuntos;  // by property set
   Conjunto* conjunto(int e);
-  // Every element's length or auxiliary point asked at once, at the first that a layer wants
-  // (a layer wants them of most elements, and a query of one element costs as much as a query
-  // of all); when the service refuses that, each element is asked for itself.
-  bool largosPedidos = false, ksPedidos = false;
+  // Every element's length, auxiliary point or property set asked at once, at the first that
+  // a layer wants (a layer wants them of most elements, and a query of one element costs as
+  // much as a query of all); when the service refuses that, each element is asked for itself.
+  bool largosPedidos = false, ksPedidos = false, kpgsPedidos = false;
   void todos(const char* palabra, unsigned char leido);
   template <class Leer>
   bool campo(int e, unsigned char leido, unsigned char fallo, Leer&& leer);
