@@ -45,14 +45,16 @@ class PanelPostScript : public EnProceso {
 
 // The pane drawn directly paints the very picture its lists paint, layer for layer: the
 // portico with its loads and supports, then with node and element numbers, the model axes and
-// the axial diagrams, then the force map in the solid model with edges. Afterwards the lists
-// still paint it (they were not compiled again).
+// the axial diagrams, then the force map in the solid model with edges, then with the grid of
+// points, the restraint and node labels and the loads hidden. Afterwards the lists still paint
+// it (they were not compiled again).
 TEST_F(PanelPostScript, DrawnDirectlyThePanePaintsThePictureOfItsLists) {
   carga(ejemplo("portico.kvz"));
   const std::vector<std::pair<const char*, std::vector<int>>> casos = {
       {"lineas", {}},
       {"numeros_ejes_diagramas", {40120, 41141, 40299, 4005, 4003, 40245}},
       {"solido_esfuerzos", {40237}},
+      {"malla_rotulos", {40023, OrdenEtiquetasRestricciones, 4010, 40300}},
   };
   for (const auto& [nombre, ordenes] : casos) {
     for (int o : ordenes) orden(o);
