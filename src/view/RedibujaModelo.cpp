@@ -1,5 +1,6 @@
 // The model-window driver: the full redraw (drawable model rebuilt, every layer of every pane
 // compiled into its list) and the fast redraw (the lists replayed under the view transform).
+#include <array>
 #include <cmath>
 #include <map>
 
@@ -119,14 +120,52 @@ void dibujaModelo() {
   }
 }
 
-// The model's part of the pane: what lies outside the legend, the footer and the title.
-void recortePanel() {
+// The model's part of the pane: what lies outside the legend, the footer and the title (x, y,
+// width, height in window pixels).
+std::array<int, 4> parteModelo() {
   const auto& v = VentanaModelo;
   const int sx = static_cast<int>(v.x0);
   const int sy = static_cast<int>(v.y0 + v.altoPie);
   const int sw = static_cast<int>(v.x1 - v.anchoLeyenda);
   const int sh = static_cast<int>(v.y1 - std::max(v.altoTitulo, v.altoMarca));
-  gl::Scissor(sx, sy, std::max(0, sw), std::max(0, sh));
+  return {sx, sy, std::max(0, sw), std::max(0, sh)};
+}
+
+void recortePanel() {
+  const auto r = parteModelo();
+  gl::Scissor(r[0], r[1], r[2], r[3]);
+}
+
+// Feedback knows no scissor: the direct drawing bounds the model's part by four clip planes on
+// the scissor's edges as well, under the projection in force (a plane c of clip space is c P in
+// eye space).
+void planosRecorte(bool activos) {
+  if (!activos) {
+    for (unsigned k = 0; k < 4; ++k) gl::Disable(gl::CLIP_PLANE0 + k);
+    return;
+  }
+  const auto r = parteModelo();
+  int vp[4] = {0, 0, 1, 1};
+  gl::GetIntegerv(gl::VIEWPORT, vp);
+  double P[16];
+  gl::GetDoublev(gl::PROJECTION_MATRIX, P);
+  auto ndc = [](double w, int origen, int tam) { return 2.0 * (w - origen) / std::max(1, tam) - 1.0; };
+  const double x0 = ndc(r[0], vp[0], vp[2]), x1 = ndc(r[0] + r[2], vp[0], vp[2]);
+  const double y0 = ndc(r[1], vp[1], vp[3]), y1 = ndc(r[1] + r[3], vp[1], vp[3]);
+  const double planos[4][4] = {{1, 0, 0, -x0}, {-1, 0, 0, x1}, {0, 1, 0, -y0}, {0, -1, 0, y1}};
+  gl::MatrixMode(gl::MODELVIEW);
+  gl::PushMatrix();
+  gl::LoadIdentity();
+  for (unsigned k = 0; k < 4; ++k) {
+    double e[4];
+    for (int j = 0; j < 4; ++j) {
+      e[j] = 0;
+      for (int i = 0; i < 4; ++i) e[j] += planos[k][i] * P[i + 4 * j];
+    }
+    gl::ClipPlane(gl::CLIP_PLANE0 + k, e);
+    gl::Enable(gl::CLIP_PLANE0 + k);
+  }
+  gl::PopMatrix();
 }
 
 // The pane drawn again from the model, in the order a full repaint replays its lists (the fixed
@@ -155,6 +194,7 @@ void dibujaPanelDirecto(EstadoPanel& p) {
     TransformaVista();
     recortePanel();
     gl::Enable(gl::SCISSOR_TEST);
+    planosRecorte(true);
     dibujaModelo();
     PONPREF(p1, p2);
   }
@@ -170,6 +210,7 @@ void dibujaPanelDirecto(EstadoPanel& p) {
   if (o.EtiquetasRestricciones) PasoDibujoModelo("RepRestriccionesNudos");
   EstadoDibujo("Desactivar");
   gl::Disable(gl::SCISSOR_TEST);
+  planosRecorte(false);
   EstadoProceso = estado;
 }
 

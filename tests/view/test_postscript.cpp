@@ -168,5 +168,27 @@ TEST_F(PanelPostScript, SolidForceMapFeedsBackEveryMembersFacesAndEdges) {
   }
 }
 
+// Feedback knows no scissor: the model panned 1.07 m to the right (95 pixels) puts its right
+// column under the legend, where the pane cuts it away; the feedback is cut at the same edge:
+// the beam's line ends there, and nothing of the element colour lies beyond it.
+TEST_F(PanelPostScript, TheModelStopsAtTheLegendsEdgeAsInThePane) {
+  carga(ejemplo("portico.kvz"));
+  const double m = 798.6 / 9.0;
+  TransformacionVista.pan[0] += 95 / m;
+  const Retro r = retro();
+  const auto& v = VentanaModelo;
+  const double borde = static_cast<int>(v.x1 - v.anchoLeyenda);
+  ASSERT_LT(borde, 665 + 95) << "the right column under the legend";
+  ASSERT_GT(borde, 133 + 95) << "the left column in the model's part";
+  double mas = 0, viga = 0;
+  for (const auto& l : lineas(r, Elemento))
+    for (const auto& p : l.v) {
+      mas = std::max(mas, static_cast<double>(p.x));
+      if (std::fabs(l.v[0].y - l.v[1].y) < 0.5f && std::fabs(l.v[0].x - l.v[1].x) > m) viga = std::max(viga, static_cast<double>(p.x));
+    }
+  EXPECT_LE(mas, borde + 0.5);
+  EXPECT_NEAR(viga, borde, 0.5) << "the beam runs to the edge";
+}
+
 }  // namespace
 }  // namespace korvane::prueba

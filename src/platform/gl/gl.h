@@ -112,7 +112,7 @@ enum : Enum {
   POINT = 0x1B00, LINE = 0x1B01, FILL = 0x1B02,
   LINE_SMOOTH = 0x0B20, LINE_STIPPLE = 0x0B24, CULL_FACE = 0x0B44, LIGHTING = 0x0B50,
   LIGHT0 = 0x4000, COLOR_MATERIAL = 0x0B57, DEPTH_TEST = 0x0B71, NORMALIZE = 0x0BA1,
-  BLEND = 0x0BE2, SCISSOR_TEST = 0x0C11, POLYGON_OFFSET_FILL = 0x8037,
+  BLEND = 0x0BE2, SCISSOR_TEST = 0x0C11, CLIP_PLANE0 = 0x3000, POLYGON_OFFSET_FILL = 0x8037,
   SRC_ALPHA = 0x0302, ONE_MINUS_SRC_ALPHA = 0x0303,
   FLAT = 0x1D00, SMOOTH = 0x1D01,
   COLOR_BUFFER_BIT = 0x00004000, DEPTH_BUFFER_BIT = 0x00000100,
@@ -171,6 +171,8 @@ void Perspective(double fovy, double aspecto, double cerca, double lejos);  // g
 void MultMatrixd(const double* m);
 void Viewport(int x, int y, int w, int h);
 void Scissor(int x, int y, int w, int h);
+// A user clip plane (a x + b y + c z + d >= 0 kept), given in the model view in force.
+void ClipPlane(Enum plano, const double ecuacion[4]);
 
 void ClearColor(float r, float g, float b, float a);
 void Clear(unsigned int mascara);

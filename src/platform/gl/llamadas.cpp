@@ -410,6 +410,10 @@ void Scissor(int x, int y, int w, int h) {
   cierra();
   glScissor(x, y, w, h);
 }
+void ClipPlane(Enum plano, const double ecuacion[4]) {
+  cierra();
+  glClipPlane(plano, ecuacion);
+}
 
 void ClearColor(float r, float g, float b, float a) {
   cierra();
