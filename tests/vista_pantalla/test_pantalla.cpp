@@ -237,5 +237,38 @@ TEST_F(Pantalla, PrintingAPaneGoesThroughThePrinterDialog) {
   }
 }
 
+// The portico's pane on the display saved as EPS: its drawing fed back with no display list
+// replayed (this driver crashed replaying the supports' and bodies' lists in feedback), a whole
+// file holding the supports' and bars' lines, faces and the legend's title, as off screen.
+TEST_F(Ventanas, AModelPaneOnTheDisplaySavesItsPictureAsEps) {
+  kv::EnlazaSubsistemas();
+  kv::PalabrasAlmacen = 2'000'000;
+  ASSERT_EQ(kv::IniKorvane(), 0);
+  const fs::path modelo = dir / "portico.kvz";
+  fs::copy_file(fs::path(KORVANE_SOURCE_DIR) / "examples" / "portico.kvz", modelo);
+  kv::ArchivoDatos = modelo.string();
+  kv::EstadoProceso = -5;
+  orden(40145);
+  ASSERT_EQ(kv::EstadoProceso, 0);
+  const kit::Ventana panel = kv::Mp_Ventanas.hModelo[0];
+  ASSERT_GT(panel, 0);
+  for (int i = 0; i < 500 && !kv::PreparaPanel(panel); ++i) {
+    mensajes();
+    kit::pausa(0.01);
+  }
+  ASSERT_TRUE(kv::PreparaPanel(panel));
+  ASSERT_TRUE(gl::anfitrionDe(panel)->enPantalla());
+  const fs::path eps = dir / "portico.eps";
+  ASSERT_EQ(kit::guardaImagen(panel, eps.string()), 0);
+  std::ifstream f(eps, std::ios::binary);
+  const std::string t((std::istreambuf_iterator<char>(f)), {});
+  EXPECT_EQ(t.rfind("%!PS-Adobe-3.0 EPSF-3.0", 0), 0u);
+  EXPECT_NE(t.find("%%EOF"), std::string::npos);
+  EXPECT_NE(t.find(" LS\n"), std::string::npos) << "lines";
+  EXPECT_NE(t.find(" T\n"), std::string::npos) << "faces";
+  EXPECT_NE(t.find("(Cargas aplicadas (kN, m, kN*m))"), std::string::npos);
+  kv::CierreKorvane();
+}
+
 }  // namespace
 }  // namespace prueba
