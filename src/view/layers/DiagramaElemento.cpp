@@ -338,9 +338,16 @@ void DiagramaElemento(std::string_view modo, int estado, int elemento) {
   };
   const bool tension = funcion == "TENS" && (o.DiagramasLineales || o.DiagramasSolidos);
   const float sigma = Diagramas.EscalaDiagrama, H = o.AlturaDiagramas;
-  std::vector<float> w(static_cast<size_t>(N));
-  std::vector<double> xs(static_cast<size_t>(N));
-  for (int j = 0; j < N; ++j) xs[static_cast<size_t>(j)] = j * L / (N - 1);
+  // Each station placed and classified once: its place on the bar's axis, the tip of its
+  // ordinate and the colour of its value serve every line and face that meets there.
+  float w[kPuntosLey];
+  double xs[kPuntosLey];
+  int col[kPuntosLey];
+  float ejeP[kPuntosLey][3], punta[kPuntosLey][3];
+  for (int j = 0; j < N; ++j) {
+    xs[j] = j * L / (N - 1);
+    global(xs[j], 0, ejeP[j]);
+  }
   // The style this call draws: a style word its own, "Activos" the first switched on.
   const int estilo = graduadas ? 1 : lineales ? 2 : solidos ? 3
                    : o.LineasGraduadas ? 1 : o.DiagramasLineales ? 2 : 3;
@@ -350,25 +357,23 @@ void DiagramaElemento(std::string_view modo, int estado, int elemento) {
     if (!dibujo.enDibujo) return kvM_Segmento(1, colores, a, b, ancho);
     v.push_back({{a[0], a[1], a[2]}, {b[0], b[1], b[2]}, {colores[0], colores[1]}, ancho});
   };
+  const int ultimo = N - 1;
   for (int pasada = 0; pasada < (tension ? 2 : 1); ++pasada) {
     const int punto = tension ? -1 - pasada : 0;
-    DatosLeyes(funcion, componente, elemento, estado, N, w.data(), punto);
+    DatosLeyes(funcion, componente, elemento, estado, N, w, punto);
     if (EstadoProceso != 0) return;
-    float a[3], b[3], c[3], q[3];
+    for (int j = 0; j < N; ++j) {
+      col[j] = colorDe(w[j]);
+      if (estilo != 1) global(xs[j], sigma * w[j], punta[j]);
+    }
     for (int j = 0; j + 1 < N && estilo != 2; ++j) {
-      const double x0 = xs[static_cast<size_t>(j)], x1 = xs[static_cast<size_t>(j) + 1];
-      const float w0 = w[static_cast<size_t>(j)], w1 = w[static_cast<size_t>(j) + 1];
-      const int colores[2] = {colorDe(w0), colorDe(w1)};
+      const int colores[2] = {col[j], col[j + 1]};
+      const float *a = ejeP[j], *b = ejeP[j + 1];
       if (estilo == 1) {
-        global(x0, 0, a);
-        global(x1, 0, b);
         kvM_Segmento(1, colores, a, b, H);
         continue;
       }
-      global(x0, 0, a);
-      global(x1, 0, b);
-      global(x1, sigma * w1, c);
-      global(x0, sigma * w0, q);
+      const float *c = punta[j + 1], *q = punta[j];
       const float coor[12] = {a[0], b[0], c[0], q[0], a[1], b[1], c[1], q[1], a[2], b[2], c[2], q[2]};
       const int cs[4] = {colores[0], colores[1], colores[1], colores[0]};
       int& solido = EstadoInterfaz.modeloSolido;
@@ -380,34 +385,24 @@ void DiagramaElemento(std::string_view modo, int estado, int elemento) {
     // The line diagram by line width, each width in one batch of the kit: the ordinates, then
     // the closing lines and the diagram line, then the bar's axis.
     if (estilo == 2) {
-      for (int j = 1; j + 1 < N; ++j) {
-        const int c1 = colorDe(w[static_cast<size_t>(j)]);
-        const int mismos[2] = {c1, c1};
-        global(xs[static_cast<size_t>(j)], 0, a);
-        global(xs[static_cast<size_t>(j)], sigma * w[static_cast<size_t>(j)], b);
-        kvM_Segmento(1, mismos, a, b, 0.25f * H);
+      for (int j = 1; j < ultimo; ++j) {
+        const int mismos[2] = {col[j], col[j]};
+        kvM_Segmento(1, mismos, ejeP[j], punta[j], 0.25f * H);
       }
-      const int ci[2] = {colorDe(w[0]), colorDe(w[1])};
-      global(0, 0, a);
-      global(0, sigma * w[0], b);
-      traza(dibujo.lineas, ci, a, b, 0.5f * H);
-      const int cf[2] = {colorDe(w[static_cast<size_t>(N) - 2]), colorDe(w.back())};
-      global(xs.back(), 0, a);
-      global(xs.back(), sigma * w.back(), b);
-      traza(dibujo.lineas, cf, a, b, 0.5f * H);
-      for (int j = 0; j + 1 < N; ++j) {
-        const float w0 = w[static_cast<size_t>(j)], w1 = w[static_cast<size_t>(j) + 1];
-        const int colores[2] = {colorDe(w0), colorDe(w1)};
-        global(xs[static_cast<size_t>(j)], sigma * w0, a);
-        global(xs[static_cast<size_t>(j) + 1], sigma * w1, b);
-        traza(dibujo.lineas, colores, a, b, 0.5f * H);
+      const int ci[2] = {col[0], col[1]};
+      traza(dibujo.lineas, ci, ejeP[0], punta[0], 0.5f * H);
+      const int cf[2] = {col[ultimo - 1], col[ultimo]};
+      traza(dibujo.lineas, cf, ejeP[ultimo], punta[ultimo], 0.5f * H);
+      for (int j = 0; j < ultimo; ++j) {
+        const int colores[2] = {col[j], col[j + 1]};
+        traza(dibujo.lineas, colores, punta[j], punta[j + 1], 0.5f * H);
       }
     }
     if (estilo != 1 && !e.modeloSolido) {
       const int barra[2] = {o.ColorElementos, o.ColorElementos};
-      global(0, 0, a);
+      float b[3];
       global(L, 0, b);
-      traza(dibujo.ejes, barra, a, b, estilo == 2 ? o.AnchoElementos : H);
+      traza(dibujo.ejes, barra, ejeP[0], b, estilo == 2 ? o.AnchoElementos : H);
     }
     if (o.ValoresResultados) {
       const float alto = estilo == 1 ? 0.0f : sigma;
@@ -416,15 +411,15 @@ void DiagramaElemento(std::string_view modo, int estado, int elemento) {
         capas::rotula(&M, l, 0.5f * (w[0] + w[1]));
       } else {
         const int medio = N / 2;
-        const float lm[3] = {static_cast<float>(xs[static_cast<size_t>(medio)]), alto * w[static_cast<size_t>(medio)], 0};
+        const float lm[3] = {static_cast<float>(xs[medio]), alto * w[medio], 0};
         if (tipo != "BNAE") {
           const float l1[3] = {static_cast<float>(0.05 * largo), alto * w[0], 0};
           capas::rotula(&M, l1, w[0]);
         }
         capas::rotula(&M, lm, w[static_cast<size_t>(medio)]);
         if (tipo != "BNAE") {
-          const float lN[3] = {static_cast<float>(xs.back() - 0.1 * largo), alto * w.back(), 0};
-          capas::rotula(&M, lN, w.back());
+          const float lN[3] = {static_cast<float>(xs[ultimo] - 0.1 * largo), alto * w[ultimo], 0};
+          capas::rotula(&M, lN, w[ultimo]);
         }
       }
     }

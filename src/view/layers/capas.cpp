@@ -162,11 +162,6 @@ Marco Marco::Elemento(const float p1[3], const float p2[3], const float K[3], in
   return Marco(p1, a, e, g);
 }
 
-void Marco::aplica(const float l[3], float g[3]) const {
-  for (int i = 0; i < 3; ++i)
-    g[i] = static_cast<float>(m[i] * l[0] + m[4 + i] * l[1] + m[8 + i] * l[2] + m[12 + i]);
-}
-
 void Marco::giraX(double grados) { giro(m, 0, grados); }
 
 void flecha(const Marco* marco, const float a[3], const float b[3], float anchoPixeles,

@@ -25,7 +25,10 @@ struct Marco {
   Marco(const float p[3], float azimut, float elevacion, float giro);
   // The frame of an element from p1 to p2 with its auxiliary point K (kvM_Orientacion).
   static Marco Elemento(const float p1[3], const float p2[3], const float K[3], int elemento);
-  void aplica(const float local[3], float global[3]) const;
+  void aplica(const float l[3], float g[3]) const {
+    for (int i = 0; i < 3; ++i)
+      g[i] = static_cast<float>(m[i] * l[0] + m[4 + i] * l[1] + m[8 + i] * l[2] + m[12 + i]);
+  }
   // A further turn of `grados` about the frame's own x axis.
   void giraX(double grados);
 };
