@@ -43,6 +43,16 @@ inline void cierra() {
   if (lote.tipo != Lote::Ninguno) cierraAbierto();
 }
 
+// The colour of a vertex of a batch: an opaque one as three components (alpha 1 implied), so
+// that the display list being compiled keeps a smaller vertex, which it copies, hashes and
+// compares once for every vertex given.
+inline void colorVertice(const float* c) {
+  if (c[3] == 1.0f)
+    glColor3fv(c);
+  else
+    glColor4fv(c);
+}
+
 }  // namespace
 
 void CierraLote() { cierra(); }
@@ -71,9 +81,9 @@ void LoteLinea(const EstiloLinea& e, const float a[3], const float ca[4], const 
     lote.vertices = 0;
   }
   lote.vertices += 2;
-  glColor4fv(ca);
+  colorVertice(ca);
   glVertex3fv(a);
-  glColor4fv(cb);
+  colorVertice(cb);
   glVertex3fv(b);
 }
 
@@ -116,24 +126,10 @@ void abreCaras(const EstiloCaras& e, GLenum primitiva) {
 
 }  // namespace
 
-namespace {
-
-// The colour of a face's vertex: an opaque one as three components (alpha 1 implied), so that
-// the display list being compiled keeps a smaller vertex, which it copies, hashes and compares
-// once for every vertex given.
-inline void colorCara(const float* c) {
-  if (c[3] == 1.0f)
-    glColor3fv(c);
-  else
-    glColor4fv(c);
-}
-
-}  // namespace
-
 void LoteCuadro(const EstiloCaras& e, const float* xyz, const float* rgba) {
   abreCaras(e, GL_QUADS);
   for (int k = 0; k < 4; ++k) {
-    colorCara(rgba + 4 * k);
+    colorVertice(rgba + 4 * k);
     glVertex3fv(xyz + 3 * k);
   }
 }
@@ -153,7 +149,7 @@ void LoteCara(const EstiloCaras& e, int n, const float* xyz, const float* rgba) 
   abreCaras(e, GL_TRIANGLES);
   for (int i = 1; i + 1 < n; ++i)
     for (int k : {0, i, i + 1}) {
-      colorCara(rgba + 4 * k);
+      colorVertice(rgba + 4 * k);
       glVertex3fv(xyz + 3 * k);
     }
 }
