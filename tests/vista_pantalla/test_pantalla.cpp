@@ -123,26 +123,36 @@ TEST_F(Pantalla, OneSceneGivesTheSamePixelsOnTheDisplayAndOffScreen) {
   }
 }
 
+// The program on a copy of an example, with its first model pane on the display.
+class ProgramaEnPantalla : public Ventanas {
+ protected:
+  // The program started on the example and its first model pane once the window system has
+  // shown and drawn it (0 when it never comes).
+  kit::Ventana cargaEjemploEnPanel(const std::string& ejemplo) {
+    kv::EnlazaSubsistemas();
+    kv::PalabrasAlmacen = 2'000'000;
+    if (kv::IniKorvane() != 0) return 0;
+    const fs::path modelo = dir / ejemplo;
+    fs::copy_file(fs::path(KORVANE_SOURCE_DIR) / "examples" / ejemplo, modelo);
+    kv::ArchivoDatos = modelo.string();
+    kv::EstadoProceso = -5;
+    orden(40145);
+    if (kv::EstadoProceso != 0) return 0;
+    const kit::Ventana panel = kv::Mp_Ventanas.hModelo[0];
+    if (panel <= 0) return 0;
+    for (int i = 0; i < 500 && !kv::PreparaPanel(panel); ++i) {
+      mensajes();
+      kit::pausa(0.01);
+    }
+    return kv::PreparaPanel(panel) ? panel : 0;
+  }
+};
+
 // The user points at a node of a model in its pane on the display and clicks: the status bar
 // names the node, the click selects it.
-TEST_F(Ventanas, PointingAtANodeShowsItAndAClickSelectsIt) {
-  kv::EnlazaSubsistemas();
-  kv::PalabrasAlmacen = 2'000'000;
-  ASSERT_EQ(kv::IniKorvane(), 0);
-  const fs::path modelo = dir / "celosia.kvz";
-  fs::copy_file(fs::path(KORVANE_SOURCE_DIR) / "examples" / "celosia.kvz", modelo);
-  kv::ArchivoDatos = modelo.string();
-  kv::EstadoProceso = -5;
-  orden(40145);
-  ASSERT_EQ(kv::EstadoProceso, 0);
-  const kit::Ventana panel = kv::Mp_Ventanas.hModelo[0];
+TEST_F(ProgramaEnPantalla, PointingAtANodeShowsItAndAClickSelectsIt) {
+  const kit::Ventana panel = cargaEjemploEnPanel("celosia.kvz");
   ASSERT_GT(panel, 0);
-  // The pane is drawn once the window system has shown it.
-  for (int i = 0; i < 500 && !kv::PreparaPanel(panel); ++i) {
-    mensajes();
-    kit::pausa(0.01);
-  }
-  ASSERT_TRUE(kv::PreparaPanel(panel));
   orden(40290);
   ASSERT_EQ(kv::OpcionesDibujo.PunteroNudos, 1);
   // Node 3 at (4, 3) in the view from above: the centre of the box (2, 1.5) at the centre of the
@@ -240,23 +250,9 @@ TEST_F(Pantalla, PrintingAPaneGoesThroughThePrinterDialog) {
 // The portico's pane on the display saved as EPS: its drawing fed back with no display list
 // replayed (this driver crashed replaying the supports' and bodies' lists in feedback), a whole
 // file holding the supports' and bars' lines, faces and the legend's title, as off screen.
-TEST_F(Ventanas, AModelPaneOnTheDisplaySavesItsPictureAsEps) {
-  kv::EnlazaSubsistemas();
-  kv::PalabrasAlmacen = 2'000'000;
-  ASSERT_EQ(kv::IniKorvane(), 0);
-  const fs::path modelo = dir / "portico.kvz";
-  fs::copy_file(fs::path(KORVANE_SOURCE_DIR) / "examples" / "portico.kvz", modelo);
-  kv::ArchivoDatos = modelo.string();
-  kv::EstadoProceso = -5;
-  orden(40145);
-  ASSERT_EQ(kv::EstadoProceso, 0);
-  const kit::Ventana panel = kv::Mp_Ventanas.hModelo[0];
+TEST_F(ProgramaEnPantalla, AModelPaneOnTheDisplaySavesItsPictureAsEps) {
+  const kit::Ventana panel = cargaEjemploEnPanel("portico.kvz");
   ASSERT_GT(panel, 0);
-  for (int i = 0; i < 500 && !kv::PreparaPanel(panel); ++i) {
-    mensajes();
-    kit::pausa(0.01);
-  }
-  ASSERT_TRUE(kv::PreparaPanel(panel));
   ASSERT_TRUE(gl::anfitrionDe(panel)->enPantalla());
   const fs::path eps = dir / "portico.eps";
   ASSERT_EQ(kit::guardaImagen(panel, eps.string()), 0);
