@@ -260,7 +260,8 @@ void EjesGlobales() {
   eje(AZUL_M, 0.0, 0, 0);
   const int texto3D = OpcionesDibujo.FuenteContorno;
   OpcionesDibujo.FuenteContorno = 0;
-  kvM_creaFuente(4, BLANCO, 2, 3, 0.0f, 12.0f / std::max(1.0f, v.alto), 0.5f);
+  // Letters 12 pixels high: the size is a fraction of the viewport in force, the corner's.
+  kvM_creaFuente(4, BLANCO, 2, 3, 0.0f, 12.0f / lado, 0.5f);
   kvM_Texto3D(static_cast<float>(1.5 * L + h), 0, 0, "X", 1);
   kvM_Texto3D(0, static_cast<float>(L + h), 0, "Y", 1);
   kvM_Texto3D(0, 0, static_cast<float>(L + h), "Z", 1);
