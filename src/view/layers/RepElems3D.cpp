@@ -205,7 +205,6 @@ struct Contorno {
 struct Tiras {
   int S = 0, n = 0;
   std::vector<float> anillos;  // 3 n a station
-  std::vector<float> valores;  // n a station
   std::vector<int> colores, niveles;
   std::vector<float> rgba;     // 4 n a station
 
