@@ -78,9 +78,10 @@ void MRESTE(Vector& v, int& K) {
       if (codigo == 31) {
         double e1 = 0, e2 = 0, lim = 0, N = 0;
         std::string kind;
-        // The tension limit only for a bar in tension.
+        // The compression limit only for a bar in compression: a bar without force, or with a
+        // force within the noise of the analysis, takes the tension limit.
         if (!pandeoD(e, "ESB1", e1) || !pandeoD(e, "ESB2", e2) || AxialBarra(e, j, N, kind) != 0 ||
-            !pandeoD(e, N > 1.0e-6 ? "ESBT" : "ESBC", lim) || lim <= 0.0)
+            !pandeoD(e, N < -1.0e-6 ? "ESBC" : "ESBT", lim) || lim <= 0.0)
           return falla("ERESTE");
         valor = 1.0 - std::max(e1, e2) / lim;
       } else if (codigo == 32) {

@@ -308,11 +308,13 @@ bool esbelteces() {
   const int u = IFSAL;
   escribe(u, "");
   escribe(u, "");
-  escribe(u, "                   Esbeltez Maxima");
-  escribe(u, " Elemento      Traccion     Compresion");
-  escribe(u, " " + std::string(35, '-'));
+  // A limit of three digits takes 16 columns in engineering notation with 8 decimals: fields
+  // of 17 keep a blank between the columns.
+  escribe(u, "                Esbeltez Maxima");
+  escribe(u, " Elemento      Traccion       Compresion");
+  escribe(u, " " + std::string(39, '-'));
   for (int e = 1; e <= ne; ++e)
-    escribe(u, rt::formatea1("1X,I5,2EN15.8", {static_cast<long long>(e),
+    escribe(u, rt::formatea1("1X,I5,2EN17.8", {static_cast<long long>(e),
                                                static_cast<double>(esbm[static_cast<std::size_t>(e - 1)]),
                                                static_cast<double>(esbm[static_cast<std::size_t>(e - 1 + ne)])}));
   return true;

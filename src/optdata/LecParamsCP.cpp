@@ -94,8 +94,10 @@ void LecParamsCP() {
       muestra("SEGUIR", {"** ERROR ** en PARÁMETROS DE CONTROL",
                          "            Tipo de ejecución: " + pc.TIPEJ + " no válida",
                          "            Tipo válido para análisis: AMEF",
-                         "            Tipos válidos para optimización: OPTIM, OPTCON, TEST, VDISC, VINT",
-                         std::string(45, ' ') + "OPTIMI, VDISCI, OPT_AG, OPT_ISO"});
+                         "            Tipos válidos para optimización: OPTIM, OPTCON, TEST, VDISC,",
+                         std::string(45, ' ') + "VDISC_RU, VINT, OPTIMI, VDISCI,",
+                         std::string(45, ' ') + "OPT_AG, OPT_ISO",
+                         "            (en mayúsculas)"});
       EstadoProceso = 1;
     }
     leeClave("TIPEST", pc.TIPEST, 8);
@@ -119,7 +121,7 @@ void LecParamsCP() {
       EtiquetasUnidades();
     } else {
       muestra("ATENCION_NoA", {"Sistema de unidades: " + pc.SISUNI + " no válido",
-                               "Sistemas válidos: SI mkp cmkp mt mkN US-B"});
+                               "Sistemas válidos: SI mkp cmkp mt mkN mmkN US-B"});
       EstadoProceso = 1;
     }
   }

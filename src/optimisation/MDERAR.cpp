@@ -321,7 +321,7 @@ bool MDPGDX(Contexto& c) {
     if (esbeltez || panw) {
       if (!planoQueGobierna(p.e, panw, pd)) return ErrorIrrecuperable("EDPGDX"), false;
       if (panw) w = CoeficienteOmega(pd.esb, b.E, b.sigE, &dwdl);
-      if (esbeltez && (!pandeoDoble(p.e, N > 1.0e-6 ? "ESBT" : "ESBC", lim) || lim <= 0.0))
+      if (esbeltez && (!pandeoDoble(p.e, compresion ? "ESBC" : "ESBT", lim) || lim <= 0.0))
         return ErrorIrrecuperable("EDPGDX"), false;
     }
     const double sigma = N / b.A;

@@ -29,7 +29,8 @@ std::string E(double v, int w, int d) { return rt::formatea1("E" + std::to_strin
 std::string F(double v, int w, int d) { return rt::formatea1("F" + std::to_string(w) + "." + std::to_string(d), {v}); }
 std::string I(long long v, int w) { return rt::formatea1("I" + std::to_string(w), {v}); }
 
-// The work of one run, in the store for its length (the arrays of the Part) and here.
+// The work of one run: the arrays it names live in the store for the length of the run, their
+// copies here.
 struct Discretizacion {
   int n = 0, npd = 0;
   std::vector<int> invp, indpd, numdis;

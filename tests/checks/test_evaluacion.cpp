@@ -228,5 +228,45 @@ TEST_F(Evaluacion, TheSlendernessOfTheLoadStateThatGovernsIsRecorded) {
   EXPECT_EQ(ir[static_cast<std::size_t>(k + 2 * n)], 2) << "the load state in column 3";
 }
 
+
+// The slenderness limit by the sign of the axial force: only a bar compressed beyond the noise of
+// the analysis (N < -1e-6) takes the compression limit. The load of node 3 scaled by 4e-8 leaves
+// bar 1 without force, bar 3 in a tension of 12.5 x 4e-8 = 5e-7 and bar 2 compressed by
+// 27.5 x 4e-8 = 1.1e-6. The radius of the 0.1 x 0.01 rectangles is 0.01/sqrt(12), so bar 1
+// (L = 4) has lambda = 400 sqrt(12) = 1385.64: 1 - 1385.64/300 = -3.6188, 1 - 1385.64/1000 = -0.3856.
+TEST_F(Evaluacion, AnUnloadedOrBarelyStretchedBarTakesTheTensionSlendernessLimit) {
+  const double r = 0.01 / std::sqrt(12.0);
+  for (double esbt : {300.0, 1000.0}) {
+    SCOPED_TRACE(esbt);
+    nuevaCarga();
+    prepara("PESO", [esbt](std::string& t) {
+      t.replace(t.find("3 10.0 -20.0"), 12, "3 4.0E-7 -8.0E-7");
+      const std::string tm = " 1 A 3 1.5E5 1.5E5 1.5E5\n";
+      t.insert(t.find(tm) + tm.size(), "ESBELTECES MAXIMAS\n 1 A 3 " + std::to_string(esbt) + " 200.0\n");
+      t.insert(t.find(">RESTRICCIONES DE DESPLAZAMIENTO"),
+               ">RESTRICCIONES DE ESBELTEZ\nELEMENTOS RESTRINGIDOS\nTIPO = NORM ELEMENTOS = 1 A 3\nFIN\n");
+    });
+    ordenes({"RESV"});
+    IntAO();
+    ASSERT_EQ(EstadoProceso, 0) << errores();
+    const std::vector<double> v = dD("REST");
+    const std::vector<int> ir = dE("I_REST");
+    const std::size_t n = v.size();
+    struct Caso {
+      int barra;
+      double L, limite;
+    };
+    const Caso casos[] = {{1, 4.0, esbt}, {2, 3.0, 200.0}, {3, 5.0, esbt}};
+    for (const Caso& c : casos) {
+      SCOPED_TRACE(c.barra);
+      std::size_t k = n;
+      for (std::size_t i = 0; i < n; ++i)
+        if (ir[i] == 31 && ir[i + n] == c.barra) k = i;
+      ASSERT_LT(k, n) << "a slenderness entry";
+      EXPECT_NEAR(v[k], 1.0 - c.L / r / c.limite, 1e-9);
+    }
+  }
+}
+
 }  // namespace
 }  // namespace korvane::prueba

@@ -16,20 +16,26 @@ namespace korvane::prueba {
 namespace {
 
 struct Corrida {
-  std::string evd, avs;
+  std::string evd, avs, rst;
 };
 
 // The fixture with the reduction's listing asked for, changed by `cambio`, run with `entrada`.
-Corrida corre(const std::string& entrada, const std::string& de = "", const std::string& a = "") {
+Corrida corre(const std::string& entrada, const std::vector<std::pair<std::string, std::string>>& cambios) {
   CarpetaTemporal dir;
   std::string t = bytesDe(std::string(KORVANE_TEST_DATA) + "/checks/celosia_diseno.kvz");
   const std::string fin = ".*.>.EOF.\n>COORDENADAS";
   t.replace(t.find(fin), fin.size(),
             ".*.>.EOF.\n.>REDUCCION DEL PROBLEMA DE DISENO.\n VMAXRO = 1.0\n IMPRED = SI\n.*.>.EOF.\n>COORDENADAS");
-  if (!de.empty()) t.replace(t.find(de), de.size(), a);
+  for (const auto& [de, a] : cambios) t.replace(t.find(de), de.size(), a);
   escribeBytes(dir.archivo("celosia.kvz"), t);
   if (ejecutaKorvane(dir, "celosia.kvz", entrada) != 0) return {};
-  return {utf8ACp1252(bytesDe(dir.archivo("celosia.evd"))), utf8ACp1252(bytesDe(dir.archivo("celosia.avs")))};
+  return {utf8ACp1252(bytesDe(dir.archivo("celosia.evd"))), utf8ACp1252(bytesDe(dir.archivo("celosia.avs"))),
+          utf8ACp1252(bytesDe(dir.archivo("celosia.rst")))};
+}
+
+Corrida corre(const std::string& entrada, const std::string& de = "", const std::string& a = "") {
+  if (de.empty()) return corre(entrada, std::vector<std::pair<std::string, std::string>>{});
+  return corre(entrada, {{de, a}});
 }
 
 // The values of the retained constraints, in order, as the reduction lists them.
@@ -81,6 +87,29 @@ TEST(DisenoAutomatico, LoadedAnalysedThenEvaluatedTheTrussHasItsConstraintsByHan
   const std::size_t m = c.evd.find(utf8ACp1252(mv), q);
   ASSERT_NE(m, std::string::npos);
   EXPECT_NEAR(std::stod(c.evd.substr(m + utf8ACp1252(mv).size(), 13)), 1.0 - 11.0 / 28, 5e-7);
+}
+
+// Slenderness limits per bar (1 and 2: 1000 in tension, 200 in compression; 3: 300 and 250),
+// listed in full, and the slenderness constraints of the first evaluation: lambda = L sqrt(12) /
+// 0.01 for the 0.1 x 0.01 rectangles. Bar 1 carries no force and takes its tension limit:
+// 1 - 400 sqrt(12) / 1000 = -0.3856; bar 2 is compressed (limit 200), bar 3 stretched (300).
+TEST(DisenoAutomatico, TheSlendernessLimitsAreListedAndAnUnloadedBarTakesItsTensionLimit) {
+  const std::string tm = " 1 A 3 1.5E5 1.5E5 1.5E5\n", rd = ">RESTRICCIONES DE DESPLAZAMIENTO";
+  const Corrida c =
+      corre("40118\n40124\n", {{tm, tm + "ESBELTECES MAXIMAS\n 1 A 2 1000.0 200.0\n 3 300 250\n"},
+                               {rd, ">RESTRICCIONES DE ESBELTEZ\nELEMENTOS RESTRINGIDOS\nTIPO = NORM ELEMENTOS = 1 A 3\n"
+                                    "FIN\n" + rd}});
+  for (const char* fila : {"\n     1   1.00000000E+03 200.00000000E+00\n", "\n     2   1.00000000E+03 200.00000000E+00\n",
+                           "\n     3 300.00000000E+00 250.00000000E+00\n"})
+    EXPECT_NE(c.rst.find(fila), std::string::npos) << fila << c.rst;
+  // Stresses of bars 1 to 3, their slenderness, the displacement.
+  const std::vector<double> r = restriccionesListadas(c.evd);
+  ASSERT_EQ(r.size(), 7u) << c.evd;
+  const double k = std::sqrt(12.0) / 0.01;
+  // The listing keeps six figures.
+  EXPECT_NEAR(r[3], 1.0 - 4.0 * k / 1000, 1e-5);
+  EXPECT_NEAR(r[4], 1.0 - 3.0 * k / 200, 1e-5);
+  EXPECT_NEAR(r[5], 1.0 - 5.0 * k / 300, 1e-5);
 }
 
 // Under NBE-MV the first evaluation writes each bar's trace record: bar 3 in tension 12.5 on its

@@ -349,6 +349,21 @@ TEST_F(Sensibilidades, BucklingAndSlendernessOfTheBracketByTheirClosedForms) {
   EstadoProceso = 0;
 }
 
+// The same bracket under a load of 5e-7: the forces 1.33 P and 1.67 P lie within the noise of the
+// analysis (|N| <= 1e-6), so both slenderness derivatives take the tension limit 300, the
+// compressed bar 1 too: dg1/dA1 = 100 / 32 / 300, dg2/dA2 = 125 / 32 / 300.
+TEST_F(Sensibilidades, TheSlendernessOfABarelyLoadedBarIsDerivedAgainstTheTensionLimit) {
+  ASSERT_EQ(carga(cambia(MensulaConPandeo(datos("mensula.kvz")), " 3  0.0  -10000.0", " 3  0.0  -5.0E-7")), 0)
+      << errores();
+  evalua();
+  const int e1 = entrada(31, 1), e2 = entrada(31, 2);
+  for (const char* forma : {"NORM", "ADJU"}) {
+    derivadas("ANA ", "ANA ", forma);
+    EXPECT_NEAR(dres(e1, 1), 100.0 / 32 / 300, 1e-12) << forma;
+    EXPECT_NEAR(dres(e2, 2), 125.0 / 32 / 300, 1e-12) << forma;
+  }
+}
+
 // Central differences with the height h of node 2 as a third variable and the load upwards, so
 // that the moving bar 2 is the compressed one: its buckling length and its stress change with h.
 const std::string& MensulaPandeoArriba() {

@@ -64,6 +64,16 @@ TEST_F(Control, EveryWrongKeyIsReportedInKeyOrder) {
   EXPECT_LT(p1, p2);
 }
 
+// The refusals name every word that would have been accepted.
+TEST_F(Control, TheRefusalsListEveryValidWord) {
+  EXPECT_EQ(lee(bloque("OPTIMO", "EE_NR", "PEMO", "kg")), 1);
+  const std::string a = avisos();
+  for (const char* w : {"AMEF", "OPTIM,", "OPTCON", "TEST", "VDISC,", "VDISC_RU", "VINT", "OPTIMI", "VDISCI",
+                        "OPT_AG", "OPT_ISO"})
+    EXPECT_NE(a.find(w, a.find("Tipo de ejecución: OPTIMO")), std::string::npos) << w << a;
+  EXPECT_NE(a.find("Sistemas válidos: SI mkp cmkp mt mkN mmkN US-B"), std::string::npos) << a;
+}
+
 TEST_F(Control, AMissingBlockKeepsTheDefaultsAndStopsTheLoad) {
   EXPECT_EQ(lee(">COORDENADAS\n1 0 0\n"), 1);
   EXPECT_TRUE(hayAviso("No hay instrucción *CONTROL DEL PROBLEMA"));
