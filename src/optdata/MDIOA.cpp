@@ -167,6 +167,22 @@ void listaEnlaces(const std::vector<Enlace>& enlaces, int terminos, int factores
   }
 }
 
+// The design variables that no link uses change nothing of the model: most often a link is
+// missing or one variable too many was given. A warning names them; the run goes on.
+void sinEnlace(const std::vector<int>& ivdis, int n) {
+  std::vector<std::string> l = {"* ATENCION * Variables de diseño sin enlace:"};
+  for (int v = 1; v <= n; ++v) {
+    if (ivdis[static_cast<std::size_t>(v - 1)] != 0) continue;
+    const std::string num = " " + std::to_string(v);
+    if (l.back().size() + num.size() > 79) l.emplace_back(" ");
+    l.back() += num;
+  }
+  if (l.size() == 1 && l[0].back() == ':') return;
+  l.push_back("Ningún enlace de >PROPIEDADES, >COORDENADAS o >MATERIALES DE DISEÑO las usa,");
+  l.push_back("así que no cambian el modelo: quítelas de *VARIABLES DE DISENO o enlácelas.");
+  AVISOS("ATENCION", l, 80, static_cast<int>(l.size()));
+}
+
 }  // namespace
 
 void MDIOA() {
@@ -243,6 +259,7 @@ void MDIOA() {
       if (k >= 1 && k <= 3) ivdis[static_cast<std::size_t>(n + v)] = ++cuenta[k];
     }
   }
+  sinEnlace(ivdis, n);
   int ncd = 0, nmd = 0;
   if (LECMDE1("NCD", ncd) != 0 || LECMDE1("NMD", nmd) != 0) return irrecuperable();
   if (nmd == 0)

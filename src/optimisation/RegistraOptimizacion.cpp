@@ -4,9 +4,12 @@
 #include "checks/checks.h"
 #include "frame/frame.h"
 #include "genetic/genetic.h"
+#include "files/files.h"
 #include "input/control_ejecucion.h"
+#include "optdata/optdata.h"
 #include "optimisation/optimisation.h"
 #include "platform/rt/globals.h"
+#include "platform/rt/texto.h"
 #include "plots/plots.h"
 #include "solvers/solvers.h"
 #include "view/view.h"
@@ -18,6 +21,20 @@ namespace {
 // A command of the optimisation menu on the model in memory.
 void ordenDiseno(std::string_view palabra, std::string_view nombre) {
   if (!HayModeloCargado(nombre)) return;
+  // An analysis model has no design variables, objective or constraints to run a method on.
+  if (ModoPrograma != "DISE") {
+    const std::string tipej(recorta(paramsControl.TIPEJ));
+    const std::vector<std::string> l = {
+        "* ATENCION * En " + std::string(nombre),
+        "El modelo cargado no es un problema de diseño: su tipo de ejecución es",
+        "TIPEJ = " + tipej + ".",
+        "Para optimizarlo, dé en *CONTROL DEL PROBLEMA un TIPEJ de diseño (OPTIM, VDISC,",
+        "VDISC_RU, ...) y los bloques del diseño (*VARIABLES DE DISENO, >FUNCION OBJETIVO,",
+        "restricciones), y cárguelo de nuevo."};
+    AVISOS("ATENCION", l, 80, static_cast<int>(l.size()));
+    EstadoProceso = 2;
+    return;
+  }
   EstadoProceso = 0;
   // The interactive control of a run is asked for again by each run.
   controlEjecucion.REPFU = 0;

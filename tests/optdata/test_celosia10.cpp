@@ -39,6 +39,7 @@ TEST(Celosia10, LoadedHeadlessThroughTheProgram) {
   EXPECT_TRUE(tiene(rst, " Escalado de Funcion Objetivo            " + std::string(8, ' ') + "SI  \n"));
   EXPECT_TRUE(tiene(rst, "C O O R D E N A D A S   D E   L O S   N U D O S")) << "the data listing";
   EXPECT_FALSE(tiene(avs, "no está disponible")) << avs;
+  EXPECT_FALSE(tiene(avs, "sin enlace")) << avs;
   EXPECT_TRUE(tiene(rst, "      1   25.00000000E+03 25.00000000E+03 25.00000000E+03\n"));
   EXPECT_TRUE(tiene(rst, "  Numero de propiedades de diseno         10\n"));
   EXPECT_TRUE(tiene(rst, "   10    10  RECT  AREA  0.00000E+00     1\n"));
@@ -46,6 +47,23 @@ TEST(Celosia10, LoadedHeadlessThroughTheProgram) {
   EXPECT_TRUE(tiene(rst, " Numero total de restricciones          18\n"));
   EXPECT_TRUE(tiene(rst, "    de tension                          10\n"));
   EXPECT_TRUE(tiene(rst, "    de desplazamiento                    8\n"));
+}
+
+// Eleven variables for the ten links: the eleventh changes nothing, and a warning says so (in
+// the warnings file, and on standard error without windows); the design loads.
+TEST(Celosia10, AVariableThatNoLinkUsesIsNamed) {
+  CarpetaTemporal dir;
+  std::string t = bytesDe(std::string(KORVANE_TEST_DATA) + "/../../examples/celosia10.kvz");
+  const std::string v = " 1 - 10  AREA";
+  t.replace(t.find(v), v.size(), " 1 - 11  AREA");
+  escribeBytes(dir.archivo("celosia10.kvz"), t);
+  ASSERT_EQ(ejecutaKorvane(dir, "celosia10.kvz", "40124\n"), 0);
+  const std::string aviso = "* ATENCION * Variables de diseño sin enlace: 11\n"
+                            "Ningún enlace de >PROPIEDADES, >COORDENADAS o >MATERIALES DE DISEÑO las usa,\n";
+  EXPECT_NE(utf8ACp1252(bytesDe(dir.archivo("celosia10.avs"))).find(aviso), std::string::npos);
+  EXPECT_NE(utf8ACp1252(bytesDe(dir.archivo("errores.txt"))).find(aviso), std::string::npos);
+  EXPECT_NE(utf8ACp1252(bytesDe(dir.archivo("celosia10.rst"))).find("  Numero de propiedades de diseno         10\n"),
+            std::string::npos);
 }
 
 }  // namespace

@@ -173,8 +173,17 @@ TEST(DisenoAutomatico, AnAnalysisModelHasNoDesign) {
   std::filesystem::copy_file(std::string(KORVANE_TEST_DATA) + "/../../examples/celosia.kvz",
                              dir.archivo("celosia.kvz"));
   ASSERT_EQ(ejecutaKorvane(dir, "celosia.kvz", "40118\n40124\n"), 0);
+  // It says why, in the warnings file and on standard error, naming the model's TIPEJ; nothing
+  // is reported as an unrecoverable error.
   const std::string avs = utf8ACp1252(bytesDe(dir.archivo("celosia.avs")));
-  EXPECT_NE(avs.find("No hay datos de variables y restricciones"), std::string::npos) << avs;
+  const std::string salida = utf8ACp1252(bytesDe(dir.archivo("errores.txt")));
+  for (const std::string* t : {&avs, &salida}) {
+    EXPECT_NE(t->find("El modelo cargado no es un problema de diseño: su tipo de ejecución es\nTIPEJ = AMEF."),
+              std::string::npos)
+        << *t;
+  }
+  const std::string err = bytesDe(dir.archivo("celosia.err"));
+  EXPECT_EQ(err.find("irrecuperable"), std::string::npos) << err;
 }
 
 }  // namespace
