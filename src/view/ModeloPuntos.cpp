@@ -4,6 +4,7 @@
 #include <cmath>
 #include <vector>
 
+#include "analysis/analysis.h"
 #include "files/files.h"
 #include "info/info.h"
 #include "info/resultados.h"
@@ -68,7 +69,9 @@ int ModeloPuntos(const std::string& tipo) {
   NOMBRE("DE", std::max(1, s), nDE);
   NOMBRE("RE", std::max(1, s), nRE);
   NOMBRE("TN", std::max(1, s), nTN);
-  const bool hayDE = resultado && mira(nDE).hay;
+  // The deformed shape moves the points of every map, the geometry's too.
+  const bool deformada = x.FactorDeformada > 0 && HayResultados != 0 && s >= 1 && s <= NHC();
+  const bool hayDE = (resultado || deformada) && mira(nDE).hay;
   const ArregloMD igru = mira("IGRU");
   const bool plano = igru.hay && enteroMD(igru.p) == 3;
   ArregloMD tn;

@@ -177,6 +177,9 @@ void registraOrdenes() {
     o.BordesSolidos = 1;
   });
   orden(40123, [&] { alterna(o.VerNoDeformada); });
+  RegistraOrden(40116, [](RegistroMensaje&) { dia_Deformada(); });
+  RegistraOrden(40110, [](RegistroMensaje&) { dia_ColoresVista(true); });
+  RegistraOrden(40260, [](RegistroMensaje&) { dia_ColoresVista(false); });
   orden(40250, [&] { alterna(o.VerRango); });
   orden(4005, [&] { alterna(e.numerarNudos), o.NumerosPuntos = e.numerarNudos; });
   orden(4003, [&] { alterna(e.numerarElementos), o.NumerosLineas = e.numerarElementos; });

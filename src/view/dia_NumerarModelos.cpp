@@ -88,10 +88,7 @@ void dia_NumerarModelos() {
   }
   cuantas = n;
   AtributosListas& t = ListasNumeracion.tablas[clase];
-  static const int* const Colores[9] = {&NEGRO, &GRIS_O, &ROJO_M, &OCRE_M, &VERDE_M,
-                                        &CIANO_M, &AZUL_M, &MAGEN_M, &MARRON_M};
-  const int color = kit::campoEntero(D, 3);
-  if (color >= 1 && color <= 9) t.color[n] = *Colores[color - 1];
+  if (const int color = ColorDeEleccion(kit::campoEntero(D, 3))) t.color[n] = color;
   if (!recortaAmbos(kit::campoTexto(D, 4)).empty()) t.posicion[n] = std::clamp(kit::campoEntero(D, 4), -3, 3);
   if (const double tam = kit::campoReal(D, 5); tam > 0) t.tamano[n] = static_cast<float>(std::min(tam, 0.2));
   if (!recortaAmbos(kit::campoTexto(D, 6)).empty()) t.angulo[n] = static_cast<float>(kit::campoReal(D, 6));

@@ -593,6 +593,24 @@ constexpr int DialogoSeleccionPartes = 150, DialogoNumeracion = 151;
 constexpr int OrdenListasNumeracion = 4013;
 void dia_NumerarModelos();
 
+// The deformed shape (command 40116): the dialog of the factor that multiplies the displacements
+// drawn (field 1; "Aceptar" 10, "Cancelar" 11, "Automático" 12). The automatic factor makes the
+// largest translation of the load state drawn this fraction of the model's size (the largest
+// side of the box of its nodes); 0 when there are no results or nothing moves.
+constexpr int DialogoFactorDeformada = 117, CampoFactorDeformada = 1, BotonFactorAutomatico = 12;
+constexpr double FraccionDeformadaAutomatica = 0.1;
+double FactorDeformadaAutomatico(int estado);
+void dia_Deformada();
+// The colour of the legend's texts (40110, one choice) and the colours of the undeformed shape,
+// the title, the legend and the grid of points (40260, four choices), among the colours of the
+// numbering dialog; a choice left empty keeps its colour.
+constexpr int DialogoColorLeyenda = 118, DialogoColoresVista = 119;
+void dia_ColoresVista(bool soloLeyenda);
+// The colour-table entry of item k (1..9) of the dialogs' colour choices; 0 outside them.
+int ColorDeEleccion(int k);
+// The item of a colour-table entry among them (by its colour), 0 when none has it.
+int EleccionDeColor(int color);
+
 // The check marks of the drawing options in the menus.
 void MarcasMenusDibujo();
 

@@ -15,26 +15,11 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class Programa : public ::testing::Test {
+class Programa : public ProgramaSinVentanas {
  protected:
-  fs::path dir;
   void SetUp() override {
-    dir = fs::temp_directory_path() / ("korvane_vista_" + std::to_string(::getpid()) + "_" +
-                                       ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(dir);
-    fs::create_directories(dir);
-    fs::copy_file(fs::path(KORVANE_SOURCE_DIR) / "examples/portico.kvz", dir / "portico.kvz");
-  }
-  void TearDown() override {
-    std::error_code ec;
-    if (!HasFailure()) fs::remove_all(dir, ec);
-  }
-  int ejecuta(const std::string& entrada) {
-    std::ofstream(dir / "entrada.txt") << entrada;
-    const std::string orden = "cd '" + dir.string() + "' && XDG_CONFIG_HOME='" + (dir / "conf").string() +
-                              "' KORVANE_KIT=headless '" KORVANE_EXE "' portico.kvz < entrada.txt > salida.txt 2> errores.txt";
-    const int r = std::system(orden.c_str());
-    return WIFEXITED(r) ? WEXITSTATUS(r) : -1;
+    ProgramaSinVentanas::SetUp();
+    usa(fs::path(KORVANE_SOURCE_DIR) / "examples/portico.kvz");
   }
 };
 

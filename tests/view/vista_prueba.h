@@ -5,8 +5,14 @@
 #include <gtest/gtest.h>
 #include <png.h>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <array>
 #include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -96,6 +102,37 @@ class Dibujo : public ConArchivos {
   }
   static bool cerca(std::array<int, 3> a, std::array<int, 3> b, int tol = 3) {
     return std::abs(a[0] - b[0]) <= tol && std::abs(a[1] - b[1]) <= tol && std::abs(a[2] - b[2]) <= tol;
+  }
+};
+
+// The program headless in a folder of the test's own on a copy of one model (usa), run with the
+// lines of a user on its standard input: its exit status, its files in the folder.
+class ProgramaSinVentanas : public ::testing::Test {
+ protected:
+  std::filesystem::path dir;
+  std::string modelo;
+  void SetUp() override {
+    dir = std::filesystem::temp_directory_path() /
+          ("korvane_vista_" + std::to_string(::getpid()) + "_" +
+           ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+  }
+  void TearDown() override {
+    std::error_code ec;
+    if (!HasFailure()) std::filesystem::remove_all(dir, ec);
+  }
+  void usa(const std::filesystem::path& origen) {
+    modelo = origen.filename().string();
+    std::filesystem::copy_file(origen, dir / modelo, std::filesystem::copy_options::overwrite_existing);
+  }
+  int ejecuta(const std::string& entrada) {
+    std::ofstream(dir / "entrada.txt") << entrada;
+    const std::string orden = "cd '" + dir.string() + "' && XDG_CONFIG_HOME='" + (dir / "conf").string() +
+                              "' KORVANE_KIT=headless '" KORVANE_EXE "' " + modelo +
+                              " < entrada.txt > salida.txt 2> errores.txt";
+    const int r = std::system(orden.c_str());
+    return WIFEXITED(r) ? WEXITSTATUS(r) : -1;
   }
 };
 

@@ -15,6 +15,7 @@
 // Messages come from the window system's events, in the same queue.
 #pragma once
 #include <functional>
+#include <initializer_list>
 #include <istream>
 #include <map>
 #include <memory>
@@ -183,6 +184,11 @@ void cargaDialogo(int dialogo);
 // Shows it modal and returns the identifier of the push button that ended it (headless: the
 // next queued button, else the default).
 int muestraDialogo(int dialogo, int botonPorDefecto = 1);
+// The same for a dialog whose fields a user types: headless, unless a button is queued (a test
+// that set the fields itself), the fields given take the next input lines in turn, as the file
+// chooser takes its name; an empty line leaves a field as it is, the end of the input leaves the
+// rest. With windows the user types them in the dialog.
+int muestraDialogoTecleado(int dialogo, std::initializer_list<int> campos, int botonPorDefecto = 1);
 // Shows it modeless.
 void muestraDialogoNoModal(int dialogo);
 void cierraDialogo(int dialogo);

@@ -252,6 +252,16 @@ int muestraDialogo(int dialogo, int botonPorDefecto) {
   return b;
 }
 
+int muestraDialogoTecleado(int dialogo, std::initializer_list<int> campos, int botonPorDefecto) {
+  if (!motor() && estado().botonesDialogo.empty())
+    for (int campo : campos) {
+      std::string linea;
+      if (!leeLineaEntrada(linea)) break;
+      if (!recortaAmbos(linea).empty()) ponCampo(dialogo, campo, std::string_view(recortaAmbos(linea)));
+    }
+  return muestraDialogo(dialogo, botonPorDefecto);
+}
+
 void muestraDialogoNoModal(int dialogo) {
   estado().dialogos[dialogo].abierto = true;
   if (auto* m = motor()) m->dialogoMostrado(dialogo);
