@@ -238,6 +238,10 @@ void MP_RESU(int& estado) {
     intOA();
     if (EstadoProceso != 0) return fin();
     OrdenAnalisis("TODO");
+    // A shape design has meshed its region anew for the final design: the listing of the load
+    // shows the mesh of the first one, so the final results come with their own nodes and
+    // elements.
+    if (paramsControl.TIPP_OPT.compare(0, 3, "DOF") == 0) OrdenesEscDat.coordenadas = OrdenesEscDat.elementos = 1;
     PemoEscDatos();
     PEMOAN(0);
     if (EstadoProceso == 0 && previo == 0) PEMORE();

@@ -1,6 +1,7 @@
 // The mesh generation driver (GeneraMalla: the superelement file read, the superelements
 // ordered by adjacency, meshed, summarised and transferred into the model by SD_PEMO) and the
 // shape-model update ActModeloForma that ties the shape model to it at every design.
+#include <array>
 #include <string>
 #include <vector>
 
@@ -119,6 +120,86 @@ bool comparaConModelo() {
   return true;
 }
 
+// The analysis model beside the design model, when there is one: its node and element counts
+// (the rows of its own coordinates, the elements of its groups) and its groups.
+struct ModeloAnalisis {
+  bool hay = false;
+  int nudos = 0, elementos = 0;
+  std::vector<std::array<int, 4>> grupos;  // IGRU: family, elements, sub-kind, nodes per element
+};
+
+bool leeModeloAnalisis(ModeloAnalisis& m) {
+  m = ModeloAnalisis{};
+  ParPropietarioMD par("Pemo", "90");
+  int hayIgru = 0, hayCoor = 0, n2 = 0, n3 = 0, palabras = 0, pg = 0;
+  std::string tipo;
+  if (!par.ok() || EXISTE("IGRU", hayIgru) != 0 || EXISTE("COOR", hayCoor) != 0) return false;
+  if (!hayIgru || !hayCoor) return true;
+  int filas = 0, grupos = 0;
+  if (TAMANO("COOR", m.nudos, n2, n3, tipo, palabras) != 0 || TAMANO("IGRU", filas, grupos, n3, tipo, palabras) != 0 ||
+      BUSCA("IGRU", pg) != 0 || filas < 4)
+    return false;
+  for (int g = 0; g < grupos; ++g) {
+    std::array<int, 4> w{};
+    for (int k = 0; k < 4; ++k) w[static_cast<std::size_t>(k)] = enteroMD(pg + filas * g + k);
+    m.elementos += w[1];
+    m.grupos.push_back(w);
+  }
+  m.hay = true;
+  return true;
+}
+
+// The analysis model has to take the generated mesh whole: its restraints and loads are given by
+// node number, so a mesh of other counts, or groups of other elements than the generated
+// triangles, cannot follow.
+bool compruebaModeloAnalisis(const ModeloAnalisis& m) {
+  const ComunMalla& c = comunMalla;
+  if (!m.hay) return true;
+  if (m.nudos != c.NNOD || m.elementos != c.NELE)
+    return error("GeneraMalla",
+                 {"   La malla generada tiene " + std::to_string(c.NNOD) + " nudos y " + std::to_string(c.NELE) +
+                      " elementos; el modelo de análisis, " + std::to_string(m.nudos) + " y " +
+                      std::to_string(m.elementos) + ":",
+                  "   sus restricciones y cargas se dan por número de nudo y no pueden seguir a la malla"});
+  for (std::size_t g = 0; g < m.grupos.size(); ++g) {
+    const auto& w = m.grupos[g];
+    if (w[1] > 0 && (w[0] != 3 || w[3] < 3 || w[3] > 4))
+      return error("GeneraMalla", {"   El grupo " + std::to_string(g + 1) +
+                                       " del modelo de análisis no es de elementos planos de 3 o 4 nudos:",
+                                   "   no puede recibir los triángulos de la malla generada"});
+  }
+  return true;
+}
+
+// The generated elements' nodes into the analysis model's groups, element by element in the
+// model's numbering: the analysis, its band width and the drawings read the node lists there, and
+// a cell whose diagonal turned with the shape would otherwise be analysed on its old triangles.
+// The materials and property sets stay those of the model's elements.
+bool alModeloAnalisis(const ModeloAnalisis& m) {
+  const ComunMalla& c = comunMalla;
+  if (!m.hay) return true;
+  ParPropietarioMD par("Pemo", "90");
+  if (!par.ok()) return error("GeneraMalla", {});
+  int e = 0;
+  for (std::size_t g = 0; g < m.grupos.size(); ++g) {
+    const int cuenta = m.grupos[g][1], K = m.grupos[g][3];
+    if (cuenta < 1) continue;
+    std::string ie;
+    int filas = 0, columnas = 0, n3 = 0, palabras = 0, p = 0;
+    std::string tipo;
+    if (NOMBRE("IE", static_cast<int>(g) + 1, ie) != 0 || TAMANO(ie, filas, columnas, n3, tipo, palabras) != 0 ||
+        BUSCA(ie, p) != 0 || filas < cuenta || columnas < K)
+      return error("GeneraMalla", {"   Falta la tabla de elementos del grupo " + std::to_string(g + 1) +
+                                       " del modelo de análisis"});
+    for (int r = 1; r <= cuenta; ++r) {
+      const auto& q = c.el[static_cast<std::size_t>(++e)];
+      const int nodos[4] = {numero(q.n[1]), numero(q.n[2]), numero(q.n[3]), numero(q.n[1])};
+      for (int k = 0; k < K; ++k) enteroMD(p + (r - 1) + filas * k) = nodos[k];
+    }
+  }
+  return true;
+}
+
 }  // namespace
 
 void SD_PEMO() {
@@ -172,7 +253,12 @@ void GeneraMalla() {
     if (!par.ok() || !comparaConModelo()) return;
     compararConModelo = false;
   }
+  ModeloAnalisis analisis;
+  if (!leeModeloAnalisis(analisis)) return ErrorIrrecuperable("GeneraMalla");
+  if (!compruebaModeloAnalisis(analisis)) return;
   SD_PEMO();
+  if (EstadoProceso != 0) return;
+  alModeloAnalisis(analisis);
 }
 
 bool ModeloFormaConstruido() {

@@ -62,6 +62,50 @@ TEST_F(ModeloM1, TheFirstUpdateFindsTheAnalysisMeshAndMovesIt) {
   EXPECT_DOUBLE_EQ(dobleMD(pc), 115);
 }
 
+TEST_F(ModeloM1, TheAnalysisModelTakesTheNodesOfTheNewMesh) {
+  ASSERT_EQ(cargaDiseno(bytesDe(kFixture)), 0) << avisos();
+  // Both control points at their lower bound 5: the cell of element 97 is then longer along its
+  // other diagonal (the generator splits a cell along Q1Q3 unless it exceeds Q2Q4 by 2 %), so
+  // the triangle 69 70 63 of the file becomes 69 70 62.
+  parDiseno();
+  int p = 0;
+  BUSCA("VDIS", p);
+  dobleMD(p + 1) = dobleMD(p + 2) = 5;
+  ActModeloForma();
+  ASSERT_EQ(EstadoProceso, 0) << errores();
+  MCI_KVQZ();
+  ASSERT_EQ(EstadoProceso, 0);
+  PONPREF("Pemo", "90");
+  std::string grupo1;
+  ASSERT_EQ(NOMBRE("IE", 1, grupo1), 0);
+  int n1 = 0, n2 = 0, n3 = 0, palabras = 0, c1 = 0, c2 = 0;
+  std::string tipo;
+  ASSERT_EQ(TAMANO(grupo1, n1, n2, n3, tipo, palabras), 0);
+  std::vector<int> ie(static_cast<std::size_t>(n1 * n2));
+  ASSERT_EQ(LECMDE(grupo1, ie), 0);
+  ASSERT_EQ(TAMANO("COOR", c1, c2, n3, tipo, palabras), 0);
+  std::vector<double> coor(static_cast<std::size_t>(c1 * c2));
+  ASSERT_EQ(LECMDD("COOR", coor), 0);
+  auto nodo = [&](int e, int k) { return ie[static_cast<std::size_t>((e - 1) + n1 * (k - 1))]; };
+  EXPECT_EQ((std::vector<int>{nodo(97, 1), nodo(97, 2), nodo(97, 3), nodo(97, 4)}), (std::vector<int>{69, 70, 62, 69}));
+  // Every element of the analysis model is the generated one, counter-clockwise on the moved
+  // coordinates; the material and property set stay the file's.
+  const int nc = c1;
+  ASSERT_EQ(nc, 175);
+  for (int e = 1; e <= 288; ++e) {
+    const auto& q = malla::comunMalla.el[static_cast<std::size_t>(e)];
+    ASSERT_EQ(nodo(e, 1), q.n[1]) << e;
+    ASSERT_EQ(nodo(e, 2), q.n[2]) << e;
+    ASSERT_EQ(nodo(e, 3), q.n[3]) << e;
+    ASSERT_EQ(nodo(e, 4), q.n[1]) << e;
+    EXPECT_EQ(nodo(e, 5), 1) << e;
+    EXPECT_EQ(nodo(e, 6), 1) << e;
+    auto x = [&](int k) { return coor[static_cast<std::size_t>(nodo(e, k) - 1)]; };
+    auto y = [&](int k) { return coor[static_cast<std::size_t>(nc + nodo(e, k) - 1)]; };
+    EXPECT_GT((x(2) - x(1)) * (y(3) - y(1)) - (x(3) - x(1)) * (y(2) - y(1)), 0.0) << e;
+  }
+}
+
 TEST_F(ModeloM1, AnAnalysisMeshOtherThanTheModelsIsRefused) {
   std::string datos = bytesDe(kFixture);
   const std::size_t p = datos.find("\n1 ", datos.find("GRUPO 1 EPTP 4"));

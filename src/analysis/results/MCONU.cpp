@@ -147,6 +147,11 @@ void MCONU(int& ok, int informe) {
     errores({kCab, "    Falta informacion de parametros de los grupos de elementos"});
     return fallo();
   }
+  // Only truss bars give node force components: a model without them has nothing to list, and
+  // needs none of the element forces the bars' rows are made of.
+  bool hayBarras = false;
+  for (int g = 1; g <= Contadores.NGE && !hayBarras; ++g) hayBarras = E(busca("IGRU"))[4 * (g - 1)] == 1;
+  if (!hayBarras) return;
   if (!enMemoria) {
     int hay = 0;
     EXISTF("IERI", hay);
