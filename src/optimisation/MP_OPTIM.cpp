@@ -12,6 +12,7 @@
 #include "optimisation/optimisation.h"
 #include "platform/rt/globals.h"
 #include "platform/rt/texto.h"
+#include "solvers/solvers.h"
 
 namespace korvane {
 
@@ -142,6 +143,32 @@ void programacionMatematica() {
   ErrorIrrecuperable("MPCONTI_PM");
 }
 
+// TEST: the design as it stands, evaluated and listed with nothing optimised. Its variable
+// transformation is built from it first, so that the evaluation's mapping of the optimisation
+// variables gives this design back (a run never set up would map zeros into it); the values are
+// asked for alone, there being no solver to hand them to; the first-evaluation mark lets the
+// print words of the first iteration list it, as iteration 0 of an optimisation.
+void pruebaDiseno() {
+  MTRSVO();
+  if (fallo()) return;
+  NITOPT = NITSUB = 0;
+  for (const char* o : {"FOBD", "RESD", "IMPR", "BORR"}) {
+    ORDPRO("MPEFDA", o, "PO");
+    if (fallo()) return;
+  }
+  {
+    diseno::ParDiseno par;
+    if (!par.ok() || ESCMDE1("IFOB", 1) != 0) return ErrorIrrecuperable("MP_OPTIM");
+  }
+  MRESTI("RESD");
+  if (fallo()) return;
+  {
+    diseno::ParDiseno par;
+    if (!par.ok() || ESCMDE1("ILLA", 1) != 0) return ErrorIrrecuperable("MP_OPTIM");
+  }
+  MPEFDA();
+}
+
 }  // namespace
 
 void MPCONTI_PM() {
@@ -222,6 +249,11 @@ void MP_OPTIM(std::string_view palabra, int& estado) {
     oauto(1, conjunta, continua, resultados, capacidades, sensibilidades, tipo, discretiza);
     if (fallo()) return void(estado = EstadoProceso);
     const int capacidadesPrimera = capacidades;
+    const bool prueba = t == "TEST    ";
+    if (prueba) {
+      pruebaDiseno();
+      if (fallo()) return void(estado = EstadoProceso);
+    }
     // The listings decided below run after a failed sequence too.
     if (continua) MPCONTI();
     if (conjunta) {
@@ -237,6 +269,9 @@ void MP_OPTIM(std::string_view palabra, int& estado) {
     EstadoProceso = 0;
     oauto(0, conjunta, continua, resultados, capacidades, sensibilidades, tipo, discretiza);
     if (!fallo()) EstadoProceso = despuesDeFallo;
+    // A special problem's final results are one more evaluation and its listing: after TEST
+    // they are the ones just written.
+    if (prueba && rellena(paramsControl.IDPU, 4) != "TOEF") resultados = 0;
     if (resultados) {
       int s2 = EstadoProceso;
       MP_RESU(s2);

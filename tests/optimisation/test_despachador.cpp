@@ -152,7 +152,8 @@ TEST_F(Despachador, VonMisesConstraintOfAnElement) {
   EXPECT_DOUBLE_EQ(v, -1.0);
 }
 
-// Headless through the program: TEST runs no method and lists the initial design.
+// Headless through the program: TEST runs no method and lists the initial design (its
+// evaluation and listing of iteration 0: tests/problems/test_prueba_programa.cpp).
 TEST(DisenoAutomatico, TheTestTypeListsTheInitialDesign) {
   CarpetaTemporal dir;
   std::filesystem::copy_file(std::string(KORVANE_TEST_DATA) + "/optimisation/celosia10_test.kvz",
@@ -165,7 +166,7 @@ TEST(DisenoAutomatico, TheTestTypeListsTheInitialDesign) {
   EXPECT_NE(rst.find("\n      2 -9.5224E-01 -3.9396E+00"), std::string::npos) << rst;
   EXPECT_NE(rst.find("\n      3    4    6   2.046E+05\n"), std::string::npos);
   EXPECT_EQ(utf8ACp1252(bytesDe(dir.archivo("celosia10.evd"))).find("Consideradas"), std::string::npos)
-      << "no evaluation ran";
+      << "no constraint set was reduced: nothing was optimised";
 }
 
 TEST(DisenoAutomatico, AnAnalysisModelHasNoDesign) {
