@@ -1,4 +1,4 @@
-# Korvane: make run | make test | make check | make bench | make deps
+# Korvane: make run | make test | make check | make bench | make deps | make install
 PACKAGES := g++ cmake ninja-build libfltk1.3-dev libgl-dev libglu1-mesa-dev libegl-dev libgl1-mesa-dri \
             libfreetype-dev libfontconfig-dev fonts-dejavu-core libpng-dev libjpeg62-turbo-dev \
             zlib1g-dev libgl2ps-dev libgtest-dev libbenchmark-dev xvfb xauth \
@@ -7,7 +7,7 @@ JOBS ?= $(shell nproc)
 EXAMPLE ?= examples/celosia.kvz
 EXAMPLES := examples/celosia.kvz examples/portico.kvz examples/placa.kvz
 
-.PHONY: deps run test check bench fuzz clean
+.PHONY: deps run test check bench fuzz clean install
 
 deps:
 	@missing=""; for p in $(PACKAGES); do \
@@ -80,6 +80,13 @@ fuzz:
 	./build/fuzz/fuzz_modelo -max_total_time=$(FUZZTIME) -timeout=20 -rss_limit_mb=2048 \
 	  -fork=$(FUZZJOBS) -max_len=8192 -artifact_prefix=build/fuzz/modelo- -dict=fuzz/modelo.dict \
 	  build/fuzz/corpus_modelo $(FUZZ_SEMILLAS)
+
+# The program under PREFIX: PREFIX/bin/korvane, and its catalogues, resources with the help and
+# example models under PREFIX/share/korvane.
+PREFIX ?= /usr/local
+install: build/release/build.ninja
+	cmake --build build/release -j $(JOBS) --target korvane
+	cmake --install build/release --prefix $(PREFIX)
 
 clean:
 	rm -rf build

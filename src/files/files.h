@@ -94,9 +94,10 @@ int CierraArchivosGlobales();
 // Lets one key go: its file closed unless another key still uses it, the key without a file.
 int LiberaArchivoGlobal(std::string_view clave);
 
-// Folders of the installation, each ending with "/": "Perfiles/", "Materiales/",
-// "Resultados/" and "Imágenes/" under the installation root, set by IniCarpetas at start-up
-// (nothing is created). The root is the folder of the program, or KORVANE_RAIZ when it is set.
+// Folders of the installation, each ending with "/", set by IniCarpetas at start-up (nothing is
+// created): "Perfiles/" and "Materiales/" under the installation root (kit::raizInstalacion),
+// "Resultados/" and "Imágenes/" under it when it is writable, else under the user's data folder
+// (kit::carpetaEscritura).
 extern std::string CarpetaPerfiles, CarpetaMateriales, CarpetaResultados, CarpetaImagenes;
 std::string CarpetaInstalacion();
 void IniCarpetas();

@@ -5,6 +5,7 @@
 
 #include "files/files.h"
 #include "memory/memory.h"
+#include "platform/kit/kit.h"
 #include "platform/rt/globals.h"
 #include "platform/rt/texto.h"
 #include "sections/sections.h"
@@ -52,7 +53,9 @@ void PonCarpetaCatalogos(std::string_view c) { carpeta() = std::string(c); }
 std::string CarpetaCatalogos() {
   if (!carpeta().empty()) return carpeta();
   if (const char* e = std::getenv("KORVANE_CATALOGOS"); e && *e) return e;
-  return std::string(KORVANE_SOURCE_DIR) + "/catalogues";
+  std::string raiz = kit::raizInstalacion();
+  raiz.pop_back();
+  return raiz;
 }
 
 std::string ArchivoCatalogo(std::string_view cat, std::string_view tipo) {

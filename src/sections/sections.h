@@ -226,7 +226,7 @@ void ESPTOR_C(double& he, double d);
 void ESPTOR_T(double& hfe, double& hwe, double h, double hf, double b, double bw);
 
 // The installation's catalogue folder, which holds "Perfiles" and "Materiales". By default the
-// environment variable KORVANE_CATALOGOS, else the catalogues shipped with the program.
+// environment variable KORVANE_CATALOGOS, else the installation root.
 void PonCarpetaCatalogos(std::string_view carpeta);
 std::string CarpetaCatalogos();
 // The file of a catalogue name: only the characters A-Z, a-z, 0-9, "_" and "-" make a name (the

@@ -149,22 +149,60 @@ TEST_F(Globales, LargoDelNombre) {
 
 namespace {
 
+// Restores an environment variable at the end of a test.
+class Variable {
+ public:
+  explicit Variable(const char* nombre) : nombre_(nombre) {
+    const char* v = std::getenv(nombre);
+    habia_ = v != nullptr;
+    if (habia_) valor_ = v;
+  }
+  ~Variable() {
+    if (habia_) setenv(nombre_, valor_.c_str(), 1);
+    else unsetenv(nombre_);
+  }
+  void pon(const std::string& v) const { setenv(nombre_, v.c_str(), 1); }
+  void quita() const { unsetenv(nombre_); }
+
+ private:
+  const char* nombre_;
+  bool habia_ = false;
+  std::string valor_;
+};
+
 TEST(Carpetas, BajoLaRaizDeLaInstalacion) {
-  const char* antes = std::getenv("KORVANE_RAIZ");
-  std::string guardada = antes ? antes : "";
-  setenv("KORVANE_RAIZ", "/opt/korvane", 1);
+  const Variable raiz("KORVANE_RAIZ"), datos("XDG_DATA_HOME"), casa("HOME");
+  // A root that cannot be written (here one that does not exist): the catalogues are read
+  // there, the results and images go to the user's data folder.
+  raiz.pon("/opt/korvane");
+  datos.pon("/home/ana/datos");
   IniCarpetas();
   EXPECT_EQ(CarpetaPerfiles, "/opt/korvane/Perfiles/");
   EXPECT_EQ(CarpetaMateriales, "/opt/korvane/Materiales/");
-  EXPECT_EQ(CarpetaResultados, "/opt/korvane/Resultados/");
+  EXPECT_EQ(CarpetaResultados, "/home/ana/datos/korvane/Resultados/");
   // Folder names are the file system's bytes: the program's own "Imágenes" in UTF-8.
-  EXPECT_EQ(CarpetaImagenes, "/opt/korvane/Im\xC3\xA1genes/");
-  unsetenv("KORVANE_RAIZ");
-  // Without the setting: the folder of the running program (this test program's).
+  EXPECT_EQ(CarpetaImagenes, "/home/ana/datos/korvane/Im\xC3\xA1genes/");
+  datos.quita();
+  casa.pon("/home/ana");
   IniCarpetas();
-  EXPECT_EQ(CarpetaPerfiles, std::filesystem::canonical("/proc/self/exe").parent_path().string() +
-                                 "/Perfiles/");
-  if (antes) setenv("KORVANE_RAIZ", guardada.c_str(), 1);
+  EXPECT_EQ(CarpetaResultados, "/home/ana/.local/share/korvane/Resultados/");
+
+  // A root the user may write: everything under it.
+  const prueba::CarpetaTemporal escribible;
+  raiz.pon(escribible.archivo(""));
+  IniCarpetas();
+  EXPECT_EQ(CarpetaPerfiles, escribible.archivo("Perfiles/"));
+  EXPECT_EQ(CarpetaResultados, escribible.archivo("Resultados/"));
+  EXPECT_EQ(kit::carpetaRecursos(), escribible.archivo("recursos"));
+
+  // Without the setting: the build tree, where this test program runs, is its own root.
+  raiz.quita();
+  IniCarpetas();
+  const std::string propia = std::filesystem::canonical("/proc/self/exe").parent_path().string() + "/";
+  EXPECT_EQ(CarpetaPerfiles, propia + "Perfiles/");
+  EXPECT_EQ(CarpetaResultados, propia + "Resultados/");
+  EXPECT_TRUE(std::filesystem::is_directory(propia + "Perfiles")) << "the build links its catalogues";
+  EXPECT_TRUE(std::filesystem::is_regular_file(kit::carpetaRecursos() + "/menus.txt"));
 }
 
 }  // namespace

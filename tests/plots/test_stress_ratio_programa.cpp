@@ -7,6 +7,7 @@
 #include <string>
 
 #include "frame/frame_prueba.h"
+#include "rt/carpeta.h"
 #include "memory/memory.h"
 #include "optdata/optdata.h"
 #include "platform/gl/gl.h"
@@ -26,6 +27,7 @@ class SrPrograma : public Frame {
   void SetUp() override {
     Frame::SetUp();
     ::setenv("KORVANE_RAIZ", (dir / "raiz").c_str(), 1);
+    kv::prueba::enlazaRaiz(dir / "raiz");
     prueba::escribe(dir / "mensula.kvz", prueba::lee(std::string(KORVANE_TEST_DATA) + "/optimisation/mensula.kvz"));
     // The design's arrays (the variable transformation asks 2,000,000 words) need more than
     // the frame tests' small store.

@@ -58,6 +58,17 @@ inline void escribeBytes(const std::string& archivo, const std::string& bytes) {
 }
 
 #ifdef KORVANE_EXE
+// An installation root of a test's own: the build tree's catalogues and resources linked into
+// it, so that a program run under it finds them, while its results and images stay the test's.
+inline void enlazaRaiz(const std::filesystem::path& raiz) {
+  namespace fs = std::filesystem;
+  const fs::path propia = fs::path(KORVANE_EXE).parent_path();
+  std::error_code ec;
+  fs::create_directories(raiz, ec);
+  for (const char* c : {"Perfiles", "Materiales", "recursos"})
+    if (!fs::exists(raiz / c, ec)) fs::create_directory_symlink(propia / c, raiz / c, ec);
+}
+
 // Runs the program headless in the folder on one of its data files, with the given lines on its
 // standard input, a configuration folder of its own and the folder as its installation root (the
 // results and images folders of a run are then the test's, not the build folder shared by every
@@ -66,6 +77,7 @@ inline void escribeBytes(const std::string& archivo, const std::string& bytes) {
 inline int ejecutaKorvane(const CarpetaTemporal& dir, const std::string& modelo,
                           const std::string& entrada, const std::string& entorno = "") {
   escribeBytes(dir.archivo("entrada.txt"), entrada);
+  enlazaRaiz(dir.archivo(""));
   const std::string orden = "cd '" + dir.archivo("") + "' && KORVANE_RAIZ='" + dir.archivo("") +
                             "' " + entorno + "XDG_CONFIG_HOME='" + dir.archivo("conf") +
                             "' KORVANE_KIT=headless '" KORVANE_EXE "' '" +

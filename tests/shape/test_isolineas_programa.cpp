@@ -8,6 +8,7 @@
 
 #include "analysis/analysis.h"
 #include "frame/frame_prueba.h"
+#include "rt/carpeta.h"
 #include "optdata/optdata.h"
 #include "platform/rt/texto.h"
 #include "platform/kit/kit.h"
@@ -29,6 +30,7 @@ class IsolineasPrograma : public Frame {
   void SetUp() override {
     Frame::SetUp();
     ::setenv("KORVANE_RAIZ", (dir / "raiz").c_str(), 1);
+    kv::prueba::enlazaRaiz(dir / "raiz");
     imagenes = dir / "raiz" / kv::cp1252AUtf8("Imágenes") / "KORVANE";
     std::string datos = prueba::lee(std::string(KORVANE_TEST_DATA) + "/isolines/tira.kvz");
     ajusta(datos);

@@ -264,8 +264,8 @@ bool hayMensajesMovimiento();
 
 // ---- Resources ---------------------------------------------------------------------------
 
-// The folder of the program's resources (menus, tool bar, help): KORVANE_RECURSOS, else the
-// one shipped with the program (a file system name, as every name of the kit).
+// The folder of the program's resources (menus, tool bar, help): KORVANE_RECURSOS, else
+// "recursos" under the installation root (a file system name, as every name of the kit).
 std::string carpetaRecursos();
 struct ItemMenu {
   enum Tipo { Orden, Submenu, Separador, Recientes } tipo = Orden;
@@ -366,5 +366,12 @@ std::string nombreUsuario();
 // The user's configuration folder of the program: $XDG_CONFIG_HOME/korvane, else
 // ~/.config/korvane (not created here).
 std::string carpetaConfiguracion();
+// The installation root, ending with "/": the folder named by KORVANE_RAIZ; else, for an
+// installed program, share/korvane beside its bin/ folder; else the program's own folder (the
+// build tree). It holds "Perfiles/", "Materiales/" and "recursos/".
+std::string raizInstalacion();
+// The folder under which results and images are written, ending with "/": the installation root
+// when it is writable, else $XDG_DATA_HOME/korvane, else ~/.local/share/korvane (not created).
+std::string carpetaEscritura();
 
 }  // namespace korvane::kit

@@ -223,7 +223,7 @@ bool leeDialogos(Lector& l, std::map<int, DialogoRecurso>& dialogos) {
 
 std::string carpetaRecursos() {
   if (const char* e = std::getenv("KORVANE_RECURSOS"); e && *e) return e;
-  return std::string(KORVANE_SOURCE_DIR) + "/resources";
+  return raizInstalacion() + "recursos";
 }
 
 bool cargaRecursos(std::string& error) {
