@@ -12,6 +12,7 @@
 #include "platform/rt/globals.h"
 #include "platform/rt/reloj.h"
 #include "platform/rt/texto.h"
+#include "platform/rt/texto.h"
 
 #ifndef KORVANE_VERSION
 #define KORVANE_VERSION "0.0.0"
@@ -191,8 +192,13 @@ bool ordenPropia(int n) {
   if (n == OrdenAbrirTexto) {
     abreComoTexto();
   } else if (n == OrdenAyuda) {
-    if (!kit::muestraAyuda("indice.html"))
-      frame::NoDisponible("La ayuda", "ProcesaMensajesMenu");
+    // Without windows the user is told the help's file, which any browser opens.
+    if (!kit::muestraAyuda("indice.html")) {
+      const std::string archivo = kit::archivoAyuda("indice.html");
+      if (archivo.empty()) frame::NoDisponible("La ayuda", "ProcesaMensajesMenu");
+      else kit::cajaMensaje("Ayuda de Korvane", "La ayuda está en el archivo " + textoDeNombre(archivo),
+                            kit::Icono::Informacion);
+    }
   } else if (n == OrdenAcercaDe) {
     kit::cajaMensaje("Acerca de Korvane",
                      "Korvane   Versión " KORVANE_VERSION

@@ -306,6 +306,9 @@ const DialogoRecurso* dialogoDeRecursos(int dialogo);
 bool cargaRecursos(std::string& error);
 const MenuRecurso* menuDeRecursos(int menu);
 const std::vector<BotonHerramienta>& botonesDeRecursos();
+// The file of a page of the help folder of the resources ("indice.html" when the page is empty),
+// or empty when there is none (a name that climbs out of the folder names none).
+std::string archivoAyuda(std::string_view pagina);
 // The help window on a page of the help folder of the resources (headless: false).
 bool muestraAyuda(std::string_view pagina);
 

@@ -268,17 +268,22 @@ const DialogoRecurso* dialogoDeRecursos(int dialogo) {
   return it == d.end() ? nullptr : &it->second;
 }
 
-bool muestraAyuda(std::string_view pagina) {
-  auto* m = motor();
-  if (!m) return false;
+std::string archivoAyuda(std::string_view pagina) {
   // Only a page of the help folder: a name that climbs out of it is refused.
   const fs::path nombre(pagina.empty() ? std::string_view("indice.html") : pagina);
   for (const auto& parte : nombre)
-    if (parte == ".." || nombre.is_absolute()) return false;
+    if (parte == ".." || nombre.is_absolute()) return {};
   const fs::path ruta = fs::path(carpetaRecursos()) / "ayuda" / nombre;
   std::error_code ec;
-  if (!fs::is_regular_file(ruta, ec)) return false;
-  return m->ayuda(ruta.string());
+  if (!fs::is_regular_file(ruta, ec)) return {};
+  return ruta.lexically_normal().string();
+}
+
+bool muestraAyuda(std::string_view pagina) {
+  auto* m = motor();
+  if (!m) return false;
+  const std::string ruta = archivoAyuda(pagina);
+  return !ruta.empty() && m->ayuda(ruta);
 }
 
 }  // namespace korvane::kit
