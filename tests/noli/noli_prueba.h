@@ -69,6 +69,16 @@ struct CelosiaRebajada {
     const double l0 = std::hypot(a, h), l = std::hypot(a, h - w);
     return 2.0 * kEA * (l0 - l) / l0 * (h - w) / l;
   }
+  // The limit point in closed form. With y = h - w the apex's height and L^2 = a^2 + y^2,
+  // P(y) = 2 EA y (1/L - 1/L0); dP/dy = 2 EA (a^2 / L^3 - 1 / L0) vanishes at L^3 = a^2 L0, so
+  // L = (a^2 L0)^(1/3), y = sqrt(L^2 - a^2) and the limit load is 2 EA y (1/L - 1/L0): 80.0283
+  // for a = 1, h = 0.1, EA = 2.1e5, the load factor 8.00283 under the apex load 10.
+  double limiteCerrado(double& wLimite) const {
+    const double l0 = std::hypot(a, h), l = std::cbrt(a * a * l0);
+    const double y = std::sqrt(l * l - a * a);
+    wLimite = h - y;
+    return 2.0 * kEA * y * (1.0 / l - 1.0 / l0);
+  }
   // The limit point: the largest load of the path, by golden search on (0, h).
   double limite(double& wLimite) const {
     double x = 0.0, y = h;

@@ -24,54 +24,53 @@ constexpr double kEAColumna = kE * 0.01;
 // The Euler factor of the pinned column of length l under P = 1000.
 double euler(double l) { return std::numbers::pi * std::numbers::pi * kEI / (l * l) / kP; }
 
-// With the coordinates following the displacements the column is shorter when it buckles: a
-// frame bar's axial stiffness E A / L follows its length, so L = L0 exp(-N / E A), N = lambda P.
-double eulerAcortada() {
-  double lambda = euler(kL);
-  for (int k = 0; k < 100; ++k) lambda = euler(kL * std::exp(-lambda * kP / kEAColumna));
-  return lambda;
-}
-
 TEST_F(NoLineal, FactorCriticoDeLaColumnaConCadaMetodoYNumeroDeIncrementos) {
+  // Moving coordinates turn the bars but measure their strains on the length before the
+  // analysis: the column of n bars buckles at the Euler load of its length L = 4 whatever the
+  // method (INC1 and INC2 used to give the Euler load of the column shortened by N L / E A,
+  // 0.62 % high).
   const struct {
     const char* metodo;
     const char* gd;
     int ninc;
     double facm;
-    bool acortada;
+    int barras;
   } casos[] = {
       // Two increments of 5 used to pass the buckling load unseen and report FACM.
-      {"INCR", "NO", 2, 10.0, false},  {"INCR", "NO", 10, 10.0, false},
-      {"INCR", "NO", 3, 20.0, false},  {"INCR", "SI", 10, 10.0, true},
+      {"INCR", "NO", 2, 10.0, 2},  {"INCR", "NO", 10, 10.0, 2}, {"INCR", "NO", 3, 20.0, 2},
+      {"INCR", "SI", 10, 10.0, 2}, {"INCR", "SI", 2, 10.0, 1},
       // A step back used to turn the geometric stiffness off for good ("10.000" for 6.48).
-      {"INC1", "NO", 10, 100.0, true}, {"INC1", "NO", 2, 10.0, true},
-      {"INC2", "NO", 10, 10.0, true},  {"INC2", "NO", 2, 10.0, true},
+      {"INC1", "NO", 10, 100.0, 2}, {"INC1", "NO", 2, 10.0, 2}, {"INC1", "NO", 10, 10.0, 1},
+      {"INC1", "NO", 2, 10.0, 1},   {"INC2", "NO", 10, 10.0, 2}, {"INC2", "NO", 2, 10.0, 2},
+      {"INC2", "NO", 10, 10.0, 1},  {"INC2", "NO", 2, 10.0, 1},
   };
+  const double cerrado = euler(kL);
   for (const auto& c : casos) {
     SCOPED_TRACE(std::string(c.metodo) + " GD " + c.gd + " NINC " + std::to_string(c.ninc) +
-                 " FACM " + std::to_string(c.facm));
+                 " FACM " + std::to_string(c.facm) + " barras " + std::to_string(c.barras));
     nuevaCarga();
     Parametros p;
     p.metan = c.metodo;
     p.gd = c.gd;
     p.ninc = c.ninc;
     p.facm = c.facm;
-    analiza(columna(2, p));
+    analiza(columna(c.barras, p));
     ASSERT_EQ(EstadoProceso, 0) << avisos() << errores();
-    const double cerrado = c.acortada ? eulerAcortada() : euler(kL);
     const double dl0 = c.facm / c.ninc;
     // The factor is the last one whose tangent is still positive definite: below the closed
-    // form by less than the smallest increment tried (TOLC dl0 stepping back, 1e-6 dl0 bisecting).
+    // form by less than the smallest increment tried (TOLC dl0 stepping back, 1e-6 dl0
+    // bisecting), and above it by no more than the tolerance of the equilibrium iterations.
     const double resolucion = (std::string(c.metodo) == "INCR" ? p.tolc : 2e-6) * dl0;
-    EXPECT_LE(FactorCargaCritica, cerrado + 1e-9);
+    EXPECT_LE(FactorCargaCritica, cerrado * (1.0 + p.tolc * p.tolc));
     EXPECT_GT(FactorCargaCritica, cerrado - resolucion);
-    // The straight column only shortens, by N L / (E A) or the exponential of the moving length.
+    EXPECT_NEAR(FactorCargaCritica, cerrado, p.tolc * cerrado);
+    // The straight column only shortens, by N L / (E A).
     const double n = FactorCargaCritica * kP;
-    const double acortamiento =
-        c.acortada ? kL * (1.0 - std::exp(-n / kEAColumna)) : n * kL / kEAColumna;
-    EXPECT_NEAR(-u(3, 1), acortamiento, 1e-9);
+    EXPECT_NEAR(-u(c.barras + 1, 1), n * kL / kEAColumna, 1e-9);
     // No bending, but for the rounding that a tangent close to singular magnifies.
-    EXPECT_NEAR(u(2, 2), 0.0, 1e-8);
+    if (c.barras > 1) {
+      EXPECT_NEAR(u(2, 2), 0.0, 1e-8);
+    }
   }
 }
 
@@ -169,6 +168,40 @@ TEST_F(NoLineal, CelosiaRebajadaSigueSuTrayectoriaYSeDetieneEnElPuntoLimite) {
                 limite);
     EXPECT_LE(FactorCargaCritica, limite + 1e-6);
     EXPECT_GT(FactorCargaCritica, limite - 0.01 * limite);
+  }
+}
+
+TEST_F(NoLineal, ElPuntoLimiteDelArcoRebajadoNoSeSaltaConNingunIncremento) {
+  // An increment that reached the inverted arch, stable again, used to be accepted: "10.000" for
+  // FACM 10, 16 or 20 with ten increments, the apex 0.2187 below. Every method stops at the
+  // limit point within TOLC of the first increment FACM / NINC, whatever that increment.
+  double wLimite = 0.0;
+  const double limite = CelosiaRebajada{}.limiteCerrado(wLimite) / kF;
+  EXPECT_NEAR(limite, 8.0028, 5e-5);  // the factor the shallow truss is known by
+  for (const char* metodo : {"INCR", "INC1", "INC2"}) {
+    SCOPED_TRACE(metodo);
+    nuevaCarga();
+    Parametros p;
+    p.metan = metodo;
+    p.gd = "SI";
+    ASSERT_EQ(lee(CelosiaRebajada{}.modelo(p)), 0) << avisos() << errores();
+    // The one model analysed again with each first increment: the analysis leaves the model as
+    // it found it.
+    for (int facm = 9; facm <= 40; ++facm)
+      for (int ninc = 2; ninc <= 20; ++ninc) {
+        SCOPED_TRACE("FACM " + std::to_string(facm) + " NINC " + std::to_string(ninc));
+        Params.FACM = facm;
+        Params.NINC = ninc;
+        EstadoProceso = 0;
+        ASSERT_EQ(OrdenAnalisis("ANALISIS"), 0);
+        PEMOAN(1);
+        ASSERT_EQ(EstadoProceso, 0) << avisos() << errores();
+        const double resolucion = p.tolc * facm / ninc;
+        EXPECT_NEAR(FactorCargaCritica, limite, resolucion);
+        // The apex is still above its supports, short of the limit point's depth.
+        EXPECT_GT(-u(2, 2), 0.9 * wLimite);
+        EXPECT_LT(-u(2, 2), wLimite);
+      }
   }
 }
 

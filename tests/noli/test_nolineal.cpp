@@ -77,17 +77,13 @@ TEST_F(NoLineal, ColumnaEnVariosBloques) {
 }
 
 TEST_F(NoLineal, BiseccionConCoordenadasActualizadas) {
-  // "INC1" and "INC2" always follow the displacements with the coordinates, so the column is
-  // shorter when it buckles: the frame bar's axial stiffness E A / L follows its length, so
-  // L = L0 exp(-P / (E A)), and Pcr = pi^2 E Iz / L^2. The bisection halves the increment at
-  // every iteration after the first loss of stability, from the last state with a stable
+  // "INC1" and "INC2" always follow the displacements with the coordinates; the bars turn with
+  // their nodes but keep the length their strains are measured on, so the column buckles at
+  // Pcr = pi^2 E Iz / L^2 of its length before the analysis. The bisection halves the increment
+  // at every iteration after the first loss of stability, from the last state with a stable
   // tangent, down to 1e-6 of the first increment.
   const double ea = kE * 0.01;
-  double critico = 6.0;
-  for (int k = 0; k < 50; ++k) {
-    const double l = kL * std::exp(-critico * kP / ea);
-    critico = std::numbers::pi * std::numbers::pi * kE * kIz / (l * l) / kP;
-  }
+  const double critico = std::numbers::pi * std::numbers::pi * kE * kIz / (kL * kL) / kP;
   for (const char* metodo : {"INC1", "INC2"}) {
     SCOPED_TRACE(metodo);
     nuevaCarga();
@@ -95,9 +91,8 @@ TEST_F(NoLineal, BiseccionConCoordenadasActualizadas) {
     p.metan = metodo;
     analiza(columna(2, p));
     ASSERT_EQ(EstadoProceso, 0) << avisos() << errores();
-    std::printf("  %s: factor crítico %.6f (Euler sobre la longitud acortada %.6f)\n", metodo,
-                FactorCargaCritica, critico);
-    EXPECT_LE(FactorCargaCritica, critico + 1e-9);
+    std::printf("  %s: factor crítico %.6f (Euler %.6f)\n", metodo, FactorCargaCritica, critico);
+    EXPECT_NEAR(FactorCargaCritica, critico, p.tolc * critico);
     EXPECT_GT(FactorCargaCritica, critico - 2e-6);
     EXPECT_NE(avisos().find("factor de carga crítico =  "), std::string::npos) << avisos();
     const auto x = dobles("COOR");
@@ -105,8 +100,8 @@ TEST_F(NoLineal, BiseccionConCoordenadasActualizadas) {
     for (const char* a : {"CARGA_T", "VC_A", "VC_AV", "DESP_A", "DESP_AV", "ESF_A", "ESF_AV",
                           "COOR_0", "COOR_AV"})
       EXPECT_FALSE(existe(a)) << a;
-    // The shortening of the whole column: L0 (1 - exp(-Pcr / (E A))).
-    EXPECT_NEAR(-u(3, 1), kL * (1.0 - std::exp(-FactorCargaCritica * kP / ea)), 1e-9);
+    // The shortening of the whole column: Pcr L0 / (E A).
+    EXPECT_NEAR(-u(3, 1), kL * FactorCargaCritica * kP / ea, 1e-9);
   }
 }
 

@@ -190,6 +190,17 @@ bool estadoDisponible(const Estado& s, bool barras) {
   return false;
 }
 
+// The parameters of the analysis that runs, on the evolution file before its increments: the
+// configuration's echo at start-up shows them before the model has set them.
+void ecoParametros() {
+  AVISO1("IFEVD", "");
+  AVISO1("IFEVD", " Parametros de analisis");
+  AVISO1("IFEVD", " " + std::string(22, '='));
+  AVISO1("IFEVD", " Tipo de analisis       : " + rellena(Params.TIPAN, 4));
+  AVISO1("IFEVD", " Metodo de analisis     : " + rellena(Params.METAN, 4));
+  AVISO1("IFEVD", " Numero de incrementos  : " + ent(Params.NINC, 4));
+}
+
 }  // namespace
 
 int MCOOR_A(int estado, double factor) {
@@ -263,6 +274,7 @@ void PemoNL(int informe) {
   if (p[1] && (MPARIG(informe) != 0 || EstadoProceso != 0)) return falla();
   if (p[3] && (MCVCAR() != 0 || EstadoProceso != 0)) return falla();
   if (!p[6]) return;
+  ecoParametros();
   int r = 0;
   if (mismaPalabra(Params.METAN, "INCR")) {
     r = PemoNLInc();

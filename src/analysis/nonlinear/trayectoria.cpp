@@ -194,9 +194,8 @@ Resultado Trayectoria::factoriza() {
 }
 
 // The bars' axial forces from their lengths, L0 before the analysis and L now: E A (L - L0) /
-// L0 for a truss bar, whose axial stiffness stays E A / L0, and E A ln(L / L0) for a frame bar,
-// whose axial stiffness follows its length, E A / L. Either is what its stiffness sums to along
-// any path, so that turning a bar strains it not.
+// L0, what the axial stiffness E A / L0 of a truss or frame bar sums to along any path, so that
+// turning a bar strains it not.
 bool Trayectoria::axilesDeLongitudes() {
   const auto& c = Contadores;
   const int nv = extension1("ESF_A"), puntos = extension2("ESF_A");
@@ -239,12 +238,12 @@ bool Trayectoria::axilesDeLongitudes() {
       if (l0 <= 0.0 || l <= 0.0) continue;  // a bar of no length carries nothing
       const double ea = area * modulo;
       double* es = D(busca("ESF_A")) + static_cast<std::size_t>(e - 1) * nv * puntos;
+      const double axil = ea * (l - l0) / l0;
       if (tipo == 1) {
-        esfuerzosAxilBarraArticulada(ea * (l - l0) / l0, area, modulo, es, nv);
+        esfuerzosAxilBarraArticulada(axil, area, modulo, es, nv);
       } else {
-        const double n = ea * std::log(l / l0);
-        es[0] = -n;
-        es[6] = n;
+        es[0] = -axil;
+        es[6] = axil;
       }
     }
   }
@@ -289,8 +288,65 @@ Resultado Trayectoria::predictorMedio(std::vector<double>& du, const std::vector
   return r;
 }
 
+Trayectoria::Foto Trayectoria::foto() const {
+  Foto f;
+  auto toma = [](const char* n, std::vector<double>& v) {
+    if (!existe(n)) return;
+    const double* p = D(busca(n));
+    v.assign(p, p + elementos(n));
+  };
+  toma("DESP_A", f.u);
+  if (o_.coordenadas) toma("COOR", f.x);
+  if (barras) toma("ESF_A", f.esf);
+  return f;
+}
+
+void Trayectoria::pon(const Foto& a, const Foto& b, double t) {
+  auto mezcla = [t](const char* n, const std::vector<double>& va, const std::vector<double>& vb) {
+    if (va.empty() || va.size() != vb.size() || !existe(n) ||
+        static_cast<std::size_t>(elementos(n)) != va.size())
+      return;
+    double* p = D(busca(n));
+    for (std::size_t i = 0; i < va.size(); ++i) p[i] = va[i] + t * (vb[i] - va[i]);
+  };
+  mezcla("DESP_A", a.u, b.u);
+  mezcla("COOR", a.x, b.x);
+  mezcla("ESF_A", a.esf, b.esf);
+}
+
+// Between two states in equilibrium whose tangents are both positive definite the structure may
+// still have passed a limit point: a correction of the increment can leap over the unstable part
+// of the path (a shallow arch snapping through to its inverted shape) and land on a stable
+// branch beyond it. The tangent at points of the way from the start to the end tells: a state
+// along it that is not positive definite means the increment crossed a change of sign of the
+// stiffness and is not accepted. The end state's element matrices are made again afterwards.
+Resultado Trayectoria::caminoEstable(const Foto& inicio) {
+  if (!o_.coordenadas && !(o_.axil && barras)) return Resultado::Equilibrio;  // constant tangent
+  const Foto fin = foto();
+  Resultado r = Resultado::Equilibrio;
+  for (double t : {0.5, 0.25, 0.75}) {
+    pon(inicio, fin, t);
+    if (barras && o_.coordenadas && !axilesDeLongitudes()) {
+      r = Resultado::Fallo;
+      break;
+    }
+    r = matrices();
+    if (r == Resultado::Equilibrio) r = factoriza();
+    if (r != Resultado::Equilibrio) break;
+  }
+  pon(inicio, fin, 1.0);
+  factorVigente_ = false;
+  if (r != Resultado::Equilibrio) {
+    fuerzasVigentes_ = false;
+    return r;
+  }
+  // The forces, reactions and internal forces of the end state are still those at hand.
+  return matrices();
+}
+
 Resultado Trayectoria::equilibrio(double objetivo) {
   const int neq = Contadores.NEQ;
+  const Foto inicio = foto();
   std::vector<double> residuo(static_cast<std::size_t>(neq)), du(residuo.size());
   double trabajo1 = 0.0;
   iteracionesPaso = 0;
@@ -320,7 +376,9 @@ Resultado Trayectoria::equilibrio(double objetivo) {
     const bool equilibrado =
         trabajo == 0.0 || (it > 1 && trabajo <= o_.tolerancia * o_.tolerancia * trabajo1);
     if (equilibrado) {
-      // The state is in equilibrium at the target and its tangent was just factorised.
+      // The state is in equilibrium at the target and its tangent was just factorised; the way
+      // there must not have crossed a loss of stability.
+      if (const Resultado c = caminoEstable(inicio); c != Resultado::Equilibrio) return c;
       lambda = objetivo;
       return a_.escala(objetivo, "CARGA_T", "VC_A") ? Resultado::Equilibrio : Resultado::Fallo;
     }

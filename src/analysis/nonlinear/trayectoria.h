@@ -87,6 +87,13 @@ class Trayectoria {
   Resultado corrige(const double* du);
   Resultado predictorMedio(std::vector<double>& du, const std::vector<double>& residuo);
   bool axilesDeLongitudes();
+  // The displacements, coordinates and element forces of a state, and a state between two.
+  struct Foto {
+    std::vector<double> u, x, esf;
+  };
+  Foto foto() const;
+  void pon(const Foto& a, const Foto& b, double t);
+  Resultado caminoEstable(const Foto& inicio);
   std::string g(std::string_view n) const { return std::string(n) + sufijo_; }
 
   Almacen& a_;

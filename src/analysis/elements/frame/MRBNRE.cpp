@@ -1,5 +1,6 @@
 // Element matrices of a group of frame bars, block by block to the element-matrix file.
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include "analysis/almacen.h"
@@ -26,6 +27,18 @@ namespace {
 bool condicionRigidezGeometrica() {
   return (mismaPalabra(Params.TIPAN, "NOLI") || mismaPalabra(Params.TIPAN, "ESTG")) &&
          (mismaPalabra(Params.GFA, "FEST", 4) || mismaPalabra(Params.GFA, "MRG", 4));
+}
+
+// The bar's length between its nodes in the coordinates before the nonlinear analysis.
+double longitudInicial(const DatosBarra& d) {
+  const double* x0 = D(busca("COOR_0"));
+  const int nu = extension1("COOR_0");
+  double s = 0.0;
+  for (int j = 0; j < 3; ++j) {
+    const double dx = x0[(d.filaJ - 1) + nu * j] - x0[(d.filaI - 1) + nu * j];
+    s += dx * dx;
+  }
+  return std::sqrt(s);
 }
 
 constexpr const char* kBloques[5] = {"ML", "RIG", "STRI", "ST", "RIL"};
@@ -105,6 +118,9 @@ int MRBNRE(int grupo, int primero, int ultimo, int unidad, int archivo) {
     double longitud = 0.0;
     if (barras::ejesBarra(g, d, D(busca("ST")) + 9 * (b - 1), longitud) != FalloEjes::Ninguno)
       return 1;
+    // A nonlinear analysis turns the bar with its nodes but measures its strains on the length
+    // it had before the analysis, as its truss bars do: the local stiffness keeps that length.
+    if (existe("COOR_0")) longitud = longitudInicial(d);
     if (mrBNRE2(d, b, longitud, axilI, axilJ) != 0) fallo = true;
     if (archivo == 1 && (b == nblox || e == ultimo)) {
       const int s = escribeRegistroIERI(unidad, b, e, 12, 78, nblox, E(busca("ML")),
