@@ -3,6 +3,7 @@
 // the analysis model.
 #include <algorithm>
 #include <string>
+#include <vector>
 
 #include "analysis/almacen.h"
 #include "analysis/analysis.h"
@@ -97,7 +98,20 @@ void MCIR_QZKV() {
     return falla();
   // The worker copies under the analysis pair, element block by element block.
   if (!par.pon("Pemo", "90")) return falla();
-  const bool barras = Contadores.NGE >= 1 && (Contadores.tipoGrupo[0] == 1 || Contadores.tipoGrupo[0] == 2);
+  // Each element by the type of its group: a bar has its forces and, at its two ends, its
+  // stresses; a plane element has its stresses alone, whose ninth value (von Mises) at the centre
+  // and the four integration points takes the place of its forces. A model that mixes the two
+  // gets both, each element its own.
+  std::vector<char> barra(static_cast<std::size_t>(std::max(ne, 0)), 0);
+  {
+    int ultimo = 0;
+    const int* igru = existe("IGRU") ? E(busca("IGRU")) : nullptr;
+    for (int g = 0; igru && g < Contadores.NGE; ++g) {
+      const int tipo = igru[4 * g], cuenta = std::max(igru[4 * g + 1], 0);
+      for (int e = ultimo; e < ultimo + cuenta && e < ne; ++e) barra[e] = tipo == 1 || tipo == 2;
+      ultimo += cuenta;
+    }
+  }
   for (int s = 1; s <= nhc; ++s) {
     const std::string es = nombre("ES", s), te = nombre("TE", s);
     const bool hayEs = !es.empty() && existe(es), hayTe = !te.empty() && existe(te);
@@ -120,8 +134,9 @@ void MCIR_QZKV() {
         const double* o = D(busca(es));
         double* destino = D(busca("ESF"));
         for (int e = 0; e < ne; ++e)
-          for (int k = 0; k < v; ++k)
-            destino[e + bloque * k + bloque * nmes * (s - 1)] = o[lleno * e + k];
+          if (barra[e])
+            for (int k = 0; k < v; ++k)
+              destino[e + bloque * k + bloque * nmes * (s - 1)] = o[lleno * e + k];
       }
     }
     if (hayTe) {
@@ -129,18 +144,18 @@ void MCIR_QZKV() {
       const std::size_t lleno = static_cast<std::size_t>(d1) * d2;
       if (elementos(te) >= static_cast<int>(lleno * ne)) {
         const double* o = D(busca(te));
-        if (barras) {
-          double* destino = D(busca("TEN"));
-          for (int e = 0; e < ne; ++e)
+        double* ten = D(busca("TEN"));
+        double* esf = D(busca("ESF"));
+        for (int e = 0; e < ne; ++e) {
+          if (barra[e]) {
             for (int j = 0; j < nmte && j < d1 && d1 + j < static_cast<int>(lleno); ++j) {
-              destino[e + bloque * j + bloque * 2 * nmte * (s - 1)] = o[lleno * e + j];
-              destino[e + bloque * (nmte + j) + bloque * 2 * nmte * (s - 1)] = o[lleno * e + d1 + j];
+              ten[e + bloque * j + bloque * 2 * nmte * (s - 1)] = o[lleno * e + j];
+              ten[e + bloque * (nmte + j) + bloque * 2 * nmte * (s - 1)] = o[lleno * e + d1 + j];
             }
-        } else {
-          double* destino = D(busca("ESF"));
-          for (int e = 0; e < ne; ++e)
+          } else {
             for (int k = 0; k < 5 && k < nmes && 8 + d1 * k < static_cast<int>(lleno); ++k)
-              destino[e + bloque * k + bloque * nmes * (s - 1)] = o[lleno * e + 8 + d1 * k];
+              esf[e + bloque * k + bloque * nmes * (s - 1)] = o[lleno * e + 8 + d1 * k];
+          }
         }
       }
     }

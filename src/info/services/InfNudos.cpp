@@ -47,11 +47,13 @@ int einf_nudos(int item, const std::string& w, bool vect, const Arreglo& nudi, c
     finNoValida();
     return 1;
   }
-  // The node must lie in the model and in the rows of the array that the word reads.
+  // The node must lie in the rows of the array that the word reads. Those arrays have a row
+  // per node number up to the highest one, which a numbering with gaps puts beyond the count of
+  // nodes NU; the node-type table has NU entries.
   int filas = nu;
-  if (es(w, "NUDI")) filas = std::min(filas, nudi.n1);
-  if (es(w, "COOR") || es(w, "CX") || es(w, "CY") || es(w, "CZ")) filas = std::min(filas, coor.n1);
-  if (es(w, "GDLN") || es(w, "REST") || es(w, "RESC")) filas = std::min(filas, necu.n1);
+  if (es(w, "NUDI")) filas = nudi.n1;
+  if (es(w, "COOR") || es(w, "CX") || es(w, "CY") || es(w, "CZ")) filas = coor.n1;
+  if (es(w, "GDLN") || es(w, "REST") || es(w, "RESC")) filas = necu.n1;
   if (!(vect && es(w, "COOR")) && (item < 1 || item > filas)) {
     info::aviso("SEGUIR", {"En Informacion de nudos",
                            "Orden: " + w + ", nudo " + ent(item, 5) + " no válido"});
