@@ -174,6 +174,8 @@ int MSDESE() {
 }
 
 int MSESFE() {
+  // A model without bars has no element forces to combine, and nothing is missing.
+  if (!Contadores.hayBNAE && !Contadores.hayBNRE) return kSinFallo;
   bool roto = false;
   Forma f;
   if (!formaPrimero("ES", f, "MSESFE", roto)) {

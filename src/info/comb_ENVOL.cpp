@@ -286,6 +286,8 @@ int MendE() {
 }
 
 int MENES() {
+  // A model without bars has no element forces to combine, and nothing is missing.
+  if (!Contadores.hayBNAE && !Contadores.hayBNRE) return kSinFallo;
   bool roto = false;
   Forma f;
   if (!formaPrimero("ES", f, "MENES", roto)) {

@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <functional>
+#include <iomanip>
 #include <numbers>
 #include <sstream>
 #include <string>
@@ -234,6 +235,61 @@ TEST(NoLinealSinVentanas, LaInterrupcionDesdeLaEntradaDetieneElAnalisisYLuegoSeS
   EXPECT_EQ(evd.find("Finalizado el an"), std::string::npos);
   // The results listing is not written for an interrupted analysis.
   EXPECT_EQ(bytesDe(dir.archivo("largo.rst")).find("Desplazamientos"), std::string::npos);
+}
+
+// A user's runs of the nonlinear analysis, headless: the shallow arch of the data file, whose
+// limit point (8.0028, the closed form of noli_prueba.h) ten increments of 1 used to leap over to
+// report 10.000, and the Euler column of the examples by every method. The evolution file names
+// the analysis and its increments.
+TEST(NoLinealSinVentanas, ElArcoSeDetieneEnSuPuntoLimiteYLaColumnaEnLaCargaDeEuler) {
+  double w = 0.0;
+  const double limite = CelosiaRebajada{}.limiteCerrado(w) / kF;
+  const double euler = std::numbers::pi * std::numbers::pi * kE * kIz / (kL * kL) / kP;
+  const std::string arco = bytesDe(std::string(KORVANE_TEST_DATA) + "/noli/arco.kvz");
+  const std::string columna = bytesDe(std::string(KORVANE_SOURCE_DIR) + "/examples/euler.kvz");
+  const struct {
+    const std::string& modelo;
+    const char* metodo;
+    double critico;
+  } casos[] = {{arco, "INCR", limite}, {arco, "INC1", limite}, {arco, "INC2", limite},
+               {columna, "INCR", euler}, {columna, "INC1", euler}, {columna, "INC2", euler}};
+  for (const auto& c : casos) {
+    SCOPED_TRACE(std::string(c.metodo) + (&c.modelo == &arco ? " arco" : " columna"));
+    CarpetaTemporal dir;
+    std::string modelo = c.modelo;
+    modelo.replace(modelo.find("METAN = INCR"), 12, std::string("METAN = ") + c.metodo);
+    escribeBytes(dir.archivo("m.kvz"), modelo);
+    ASSERT_EQ(ejecutaKorvane(dir, "m.kvz", "40120\n"), 0) << bytesDe(dir.archivo("errores.txt"));
+    const std::string evd = bytesDe(dir.archivo("m.evd"));
+    for (const std::string& linea :
+         {std::string(" Tipo de analisis       : NOLI\n"),
+          std::string(" Metodo de analisis     : ") + c.metodo + "\n",
+          std::string(" Numero de incrementos  :   10\n")})
+      EXPECT_NE(evd.find(linea), std::string::npos) << linea << evd;
+    // FACM 10 in 10 increments: resolved to TOLC of the first increment, 1e-4.
+    const double resolucion = 1e-4 * 10.0 / 10;
+    if (std::string(c.metodo) == "INCR") {
+      const std::string clave = "Factor de carga cr\xC3\xADtico: ";
+      const std::size_t p = evd.find(clave);
+      ASSERT_NE(p, std::string::npos) << evd;
+      EXPECT_NEAR(std::stod(evd.substr(p + clave.size(), 10)), c.critico, resolucion);
+      // As many increments said done as the evolution file lists.
+      std::size_t lineas = 0;
+      for (std::size_t i = evd.find(" ANL. Incremento"); i != std::string::npos;
+           i = evd.find(" ANL. Incremento", i + 1))
+        ++lineas;
+      std::ostringstream realizados;
+      realizados << "Realizados: " << std::setw(4) << lineas << " incrementos de carga";
+      EXPECT_NE(evd.find(realizados.str()), std::string::npos) << evd;
+    } else {
+      // The message of the bisecting methods gives the factor with three decimals.
+      const std::string salida = bytesDe(dir.archivo("errores.txt"));
+      const std::string clave = "factor de carga cr\xC3\xADtico =  ";
+      const std::size_t p = salida.find(clave);
+      ASSERT_NE(p, std::string::npos) << salida;
+      EXPECT_NEAR(std::stod(salida.substr(p + clave.size(), 8)), c.critico, 5e-4 + resolucion);
+    }
+  }
 }
 #endif
 
