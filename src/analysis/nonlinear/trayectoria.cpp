@@ -307,7 +307,10 @@ void Trayectoria::pon(const Foto& a, const Foto& b, double t) {
         static_cast<std::size_t>(elementos(n)) != va.size())
       return;
     double* p = D(busca(n));
-    for (std::size_t i = 0; i < va.size(); ++i) p[i] = va[i] + t * (vb[i] - va[i]);
+    // The end itself exactly, not within a rounding of it.
+    if (t == 1.0) std::copy(vb.begin(), vb.end(), p);
+    else
+      for (std::size_t i = 0; i < va.size(); ++i) p[i] = va[i] + t * (vb[i] - va[i]);
   };
   mezcla("DESP_A", a.u, b.u);
   mezcla("COOR", a.x, b.x);
