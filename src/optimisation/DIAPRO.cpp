@@ -9,6 +9,7 @@
 #include "files/files.h"
 #include "memory/memory.h"
 #include "optdata/opciones.h"
+#include "optimisation/interno.h"
 #include "optimisation/optimisation.h"
 #include "platform/rt/formato.h"
 #include "platform/rt/globals.h"
@@ -163,7 +164,8 @@ int ASMEDI(DatosAproximacion& a) {
   if (BUSCA("ICON", icon) != 0 || LECMDA1("APRO", apro) != 0 || LECMDA1("LIMOV", limov) != 0) ok = false;
   if (ok) {
     a.M = enteroMD(icon);
-    a.N = enteroMD(icon + 2);
+    // While an elastic subproblem is solved the solver's arrays hold s after the variables.
+    a.N = enteroMD(icon + 2) - (optim::elastico.activo ? 1 : 0);
     a.MMAX = std::max(1, a.M);
     a.APRO = rellena(apro, 4);
     a.LIMOV = rellena(limov, 4);
@@ -280,14 +282,45 @@ void DIAPRO(int IREQ) {
     if (xi > a.XAMA[i]) xi = a.XAMA[i];
     if (xi < a.XAMI[i]) xi = a.XAMI[i];
   }
+  // The elastic subproblem: the approximation of the design's variables into work arrays, then
+  // the term c s of the objective and w_j s of each constraint around it.
+  const optim::SubproblemaElastico& e = optim::elastico;
+  const int M = a.M;
+  std::vector<double> dfa, ga, dga;
+  double fa = 0;
+  double *FA = a.FA, *DFA = a.DFA, *GA = a.GA, *DGA = a.DGA;
+  if (e.activo) {
+    dfa.assign(static_cast<std::size_t>(std::max(N, 1)), 0.0);
+    ga.assign(static_cast<std::size_t>(std::max(M, 1)), 0.0);
+    dga.assign(static_cast<std::size_t>(std::max(N, 1)) * std::max(M, 1), 0.0);
+    FA = &fa;
+    DFA = dfa.data();
+    GA = ga.data();
+    DGA = dga.data();
+  }
   if (sla || sia || sha) {
-    DIASHA(valores, gradientes, a.APRO, N, a.M, a.MMAX, x.data(), a.XO, *a.F, a.DF, a.G, a.DG, *a.FA,
-           a.DFA, a.GA, a.DGA);
+    DIASHA(valores, gradientes, a.APRO, N, M, a.MMAX, x.data(), a.XO, *a.F, a.DF, a.G, a.DG, *FA, DFA, GA,
+           DGA);
   } else if (gpa || gha) {
-    DIAGPA(valores, gradientes, a.P1, a.P2, N, a.M, a.MMAX, x.data(), a.XO, *a.F, a.DF, a.G, a.DG,
-           *a.FA, a.DFA, a.GA, a.DGA);
+    DIAGPA(valores, gradientes, a.P1, a.P2, N, M, a.MMAX, x.data(), a.XO, *a.F, a.DF, a.G, a.DG, *FA, DFA,
+           GA, DGA);
   } else {
-    DIAMMA(valores, gradientes, false, a.mma, x.data(), *a.FA, a.DFA, a.GA, a.DGA);
+    DIAMMA(valores, gradientes, false, a.mma, x.data(), *FA, DFA, GA, DGA);
+  }
+  if (!e.activo) return;
+  const double sv = std::clamp(a.VOPT[N], 0.0, 1.0);
+  if (valores) {
+    *a.FA = fa + e.c * sv;
+    for (int j = 0; j < M; ++j) a.GA[j] = ga[static_cast<std::size_t>(j)] + e.w[static_cast<std::size_t>(j)] * sv;
+  }
+  if (gradientes) {
+    for (int i = 0; i < N; ++i) a.DFA[i] = dfa[static_cast<std::size_t>(i)];
+    a.DFA[N] = e.c;
+    for (int j = 0; j < M; ++j) {
+      double* columna = a.DGA + static_cast<long>(j) * (N + 1);
+      for (int i = 0; i < N; ++i) columna[i] = dga[static_cast<std::size_t>(i + static_cast<long>(j) * N)];
+      columna[N] = e.w[static_cast<std::size_t>(j)];
+    }
   }
 }
 

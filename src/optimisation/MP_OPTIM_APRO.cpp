@@ -336,7 +336,7 @@ void MP_OPTIM_APRO() {
   int fin = -5;
   bool convergio = false;
   // IFUN keeps its value from cycle to cycle when the variables converge (no objective test).
-  int ivar = 0, ifun = 0;
+  int ivar = 0, ifun = 0, objetivoQuieto = 0;
   const bool escalado = mismaPalabra(rellena(escalv, 4).substr(0, 2), "SI");
   for (;;) {
     muestraProgreso(NITSUB, maxs, fobj);
@@ -404,7 +404,17 @@ void MP_OPTIM_APRO() {
     if (LECMDA1("IMPVV", impvv) != 0) return falla("CONVER");
     CONVER(ivar, ifun, d.VOPT, d.XO, *d.F, *d.FO, d.XUV, d.XLV, d.ERVA, d.ERFU, d.N, NITSUB, IFSAL,
            IFEVD, mismaPalabra(rellena(impvv, 4), "SI"));
-    const bool convergido = ivar == 1 || ifun == 1;
+    // A subproblem that ended without its solution, or whose constraints could hold only relaxed,
+    // says nothing of the optimum: the design it left barely moved because the solver stopped,
+    // not because the approximation's optimum is at hand.
+    const bool resuelto = usuario == 0 && !optim::elastico.relajado;
+    if (!resuelto && (ivar == 1 || ifun == 1) && IFEVD != 0)
+      rt::escribeLinea(IFEVD, libre({std::string_view(" Subproblema sin solución propia: no se toma como convergencia")}));
+    // The objective may stall for one cycle while the design still moves along the constraints
+    // (weight traded between members): its test ends the run when it holds in two solved cycles
+    // in a row. The variables' test ends it at once.
+    objetivoQuieto = resuelto && ivar == 0 && ifun == 1 ? objetivoQuieto + 1 : 0;
+    const bool convergido = resuelto && (ivar == 1 || objetivoQuieto >= 2);
     if (convergido) {
       p.restricciones();
       if (EstadoProceso != 0) return;

@@ -10,6 +10,7 @@
 #include "frame/frame.h"
 #include "memory/memory.h"
 #include "optdata/opciones.h"
+#include "optimisation/interno.h"
 #include "optimisation/optimisation.h"
 #include "platform/rt/formato.h"
 #include "platform/rt/globals.h"
@@ -53,6 +54,89 @@ bool ponINF(int valor) {
 
 bool leeINF(int& valor) { return LECMDE1("INF", valor) == 0; }
 
+// The violations of the expansion point that the elastic subproblem relaxes (w_j = -g_j where
+// g_j < 0, else 0), and the price of a unit violation; false when the design violates nothing.
+bool violaciones(int N, int M, const double* XO, std::vector<double>& w, double& precio) {
+  std::vector<double> g, df;
+  double f = 0;
+  if (M <= 0 || !optim::leeD("G", g) || !optim::leeD("DF", df) || LECMDD1("F", f) != 0) return false;
+  w.assign(static_cast<std::size_t>(M), 0.0);
+  bool alguna = false;
+  for (int j = 0; j < M && j < static_cast<int>(g.size()); ++j)
+    if (g[static_cast<std::size_t>(j)] < 0) {
+      w[static_cast<std::size_t>(j)] = -g[static_cast<std::size_t>(j)];
+      alguna = true;
+    }
+  if (!alguna || static_cast<int>(df.size()) < N) return false;
+  precio = optim::PrecioElastico(N, f, df.data(), XO);
+  return true;
+}
+
+void avisoElastico(std::string_view que, double v) {
+  if (IFEVD != 0)
+    rt::escribeLinea(IFEVD, rt::listaLibre({std::string_view(que), v}));
+}
+
+// The elastic primal subproblem laid out in the store for the solvers: ICON word 3 and the
+// arrays of the variables one longer, s last, starting at 1 (the expansion point with s = 1 is
+// feasible) within [0, 1]; everything is put back when it goes out of scope.
+class PrimalElastico {
+ public:
+  // False after the unrecoverable error naming SUBPRO.
+  bool prepara(int N, int M, const double* XO) {
+    optim::SubproblemaElastico& e = optim::elastico;
+    e = optim::SubproblemaElastico{};
+    double precio = 0;
+    std::vector<double> w;
+    if (!violaciones(N, M, XO, w, precio)) return true;
+    int icon = 0;
+    if (BUSCA("ICON", icon) != 0) return falla();
+    for (const char* n : kArreglos)
+      if (AMPLIA(n, 1, 0, 0) != 0) return falla();
+    if (BUSCA("ICON", icon) != 0) return falla();
+    enteroMD(icon + 2) = N + 1;
+    e.activo = true;
+    e.N = N;
+    // s relaxes constraint j by w_j: its price covers the multipliers times the largest w_j.
+    e.c = precio * std::max(1.0, *std::max_element(w.begin(), w.end()));
+    e.w = std::move(w);
+    for (const auto& [nombre, valor] : {std::pair{"VOPT", 1.0}, std::pair{"XUMI", 0.0}, std::pair{"XAMI", 0.0},
+                                        std::pair{"XUMA", 1.0}, std::pair{"XAMA", 1.0}}) {
+      int p = 0;
+      if (BUSCA(nombre, p) != 0) return falla();
+      dobleMD(p + N) = valor;
+    }
+    avisoElastico(" Subproblema elástico: restricciones violadas en el punto de partida; precio", e.c);
+    return true;
+  }
+  ~PrimalElastico() { deshaz(); }
+  void deshaz() {
+    optim::SubproblemaElastico& e = optim::elastico;
+    if (!e.activo) return;
+    e.activo = false;
+    int p = 0;
+    if (BUSCA("VOPT", p) == 0) e.s = dobleMD(p + e.N);
+    bool ok = true;
+    for (const char* n : kArreglos) ok = REDUCE(n, 1, 0, 0) == 0 && ok;
+    if (BUSCA("ICON", p) == 0)
+      enteroMD(p + 2) = e.N;
+    else
+      ok = false;
+    if (!ok && EstadoProceso == 0) ErrorIrrecuperable("SUBPRO");
+    double acc = 0, wmax = 0;
+    for (double v : e.w) wmax = std::max(wmax, v);
+    e.relajado = LECMDD1("ACC", acc) == 0 && e.s * wmax > acc;
+    avisoElastico(" Holgura del subproblema elástico al final:", e.s);
+  }
+
+ private:
+  static constexpr const char* kArreglos[] = {"VOPT", "XUMI", "XUMA", "XAMI", "XAMA", "DFA", "DGA"};
+  static bool falla() {
+    ErrorIrrecuperable("SUBPRO");
+    return false;
+  }
+};
+
 }  // namespace
 
 int SUBPRO(DatosCiclo& d) {
@@ -65,6 +149,7 @@ int SUBPRO(DatosCiclo& d) {
     rt::escribeLinea(IFSAL, " -----------------------------------");
   }
   const int N = d.N;
+  optim::elastico = optim::SubproblemaElastico{};
   *d.FO = *d.F;
   for (int i = 0; i < N; ++i) d.XO[i] = d.VOPT[i];
   if (LIMVAR(d.limites, N, d.XO, d.XLV, d.XUV, d.XUMI, d.XUMA, d.XAMI, d.XAMA, d.INCV, d.INCI,
@@ -79,6 +164,8 @@ int SUBPRO(DatosCiclo& d) {
       ErrorIrrecuperable("SUBPRO");
       return 0;
     }
+    PrimalElastico elastico;
+    if (!elastico.prepara(N, d.M, d.XO)) return 0;
     if (pmrc)
       ASDIVF("CREAR");
     else
@@ -148,12 +235,12 @@ int PRIMAL(std::string_view ALGO) {
         if (inf == 2) {
           errores({"**Error**", libre({std::string_view("Numero maximo de iteraciones "),
                                        std::string_view("para el subproblema:"), static_cast<long long>(maxi)})});
-          return finalizar("**ERROR** Numero maximo de iteraciones", 40) ? 1 : 0;
+          return finalizar("**ERROR** Numero maximo de iteraciones", 40) ? 1 : 2;
         }
         errores({" **ERROR**", libre({std::string_view(" Error *"), static_cast<long long>(inf),
                                       std::string_view("* en algoritmo de")}),
                  " optimizacion PMRC"});
-        return finalizar("**ERROR** En alg. de optimizacion PMRC", 40) ? 1 : 0;
+        return finalizar("**ERROR** En alg. de optimizacion PMRC", 40) ? 1 : 2;
       }
       DIREQL();
       if (EstadoProceso != 0) return 0;
@@ -170,7 +257,7 @@ int PRIMAL(std::string_view ALGO) {
       if ((k >= 1 && k <= 7) || (k >= 11 && k <= 17)) {
         errores({" ** ERROR **", libre({std::string_view("    Error *"), static_cast<long long>(k),
                                         std::string_view("* en algoritmo PMSQL")})});
-        if (r == 10) return finalizar("** ERROR ** En alg. de optimizacion PMSQL", 42) ? 1 : 0;
+        if (r == 10) return finalizar("** ERROR ** En alg. de optimizacion PMSQL", 42) ? 1 : 2;
         if (IFEVD != 0) {
           for (int b = 0; b < 4; ++b) rt::escribeLinea(IFEVD, "");
           rt::escribeLinea(IFEVD, "     " + std::string(49, '-'));
@@ -182,7 +269,7 @@ int PRIMAL(std::string_view ALGO) {
       errores({" **ERROR**", libre({std::string_view(" Error *"), static_cast<long long>(k),
                                     std::string_view("* en algoritmo de")}),
                " optimizacion PMSQL"});
-      return finalizar("**ERROR** En alg. de optimizacion PMSQL", 40) ? 1 : 0;
+      return finalizar("**ERROR** En alg. de optimizacion PMSQL", 40) ? 1 : 2;
     }
   }
 }
@@ -218,15 +305,34 @@ void DUAL(std::string_view ALGO) {
   // ACC. The design of the multipliers reached is left in VOPT.
   DatosDuales d;
   if (ASMEDU(d) != 0) return;
+  // From a design that violates constraints the approximate ones may have no common point in the
+  // box, and the dual then grows without bound: each constraint may be violated at a price per
+  // unit (the elastic subproblem), which bounds its multiplier by that price.
+  std::vector<double> w;
+  double cota = HUGE_VAL;
+  if (violaciones(d.N, M, d.XO, w, cota))
+    avisoElastico(" Subproblema elástico: restricciones violadas en el punto de partida; precio", cota);
+  else
+    cota = HUGE_VAL;
   DualSeparable problema(d);
   std::vector<double> mu(d.MUL, d.MUL + M), dlg(d.DLG, d.DLG + M);
   double D = *d.LG;
   const int inf = MaximizaDual(M, mu.data(), dlg.data(), D, 0.1 * acc, maxi, problema, []() {
     DUALVF();
     return EstadoProceso == 0;
-  });
+  }, cota);
   if (EstadoProceso != 0) return;
   if (!ponINF(inf)) return ErrorIrrecuperable("DUAL  ");
+  if (inf == 1 && cota < HUGE_VAL) {
+    // The design of the multipliers violates the approximate constraints whose multipliers the
+    // price holds: by how much it was relaxed.
+    double relajacion = 0;
+    for (int j = 0; j < M; ++j)
+      if (mu[static_cast<std::size_t>(j)] >= cota * (1 - 1e-9)) relajacion = std::max(relajacion, dlg[static_cast<std::size_t>(j)]);
+    optim::elastico.s = relajacion;
+    optim::elastico.relajado = relajacion > acc;
+    avisoElastico(" Violación mayor del subproblema elástico al final:", relajacion);
+  }
   if (inf == 1) return;
   if (inf == 2) {
     errores({"**Error**", libre({std::string_view("Numero maximo de iteraciones "),

@@ -1,6 +1,9 @@
 // The small helpers the drivers' files share.
 #include "optimisation/interno.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "files/files.h"
 #include "memory/memory.h"
 #include "optdata/opciones.h"
@@ -80,5 +83,14 @@ int TablasRestricciones::elemento(int k) const {
 }
 
 void NoDisponible(std::string_view que, std::string_view donde) { diseno::NoDisponible(que, donde); }
+
+SubproblemaElastico elastico;
+
+double PrecioElastico(int N, double F, const double* DF, const double* XO) {
+  double escala = std::fabs(F), suma = 0;
+  for (int i = 0; i < N; ++i) suma += std::fabs(DF[i] * XO[i]);
+  escala = std::max(escala, suma);
+  return 10 * (escala > 0 && std::isfinite(escala) ? escala : 1.0);
+}
 
 }  // namespace korvane::optim

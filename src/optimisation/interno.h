@@ -45,4 +45,30 @@ constexpr int kCodigoDesplazamiento = 4, kCodigoEstabilidad = 9;
 // "<que> no está disponible" (the method is not built yet) naming the caller; EstadoProceso 2.
 void NoDisponible(std::string_view que, std::string_view donde);
 
+// The elastic subproblem of a cycle that starts from a design violating its constraints: the
+// approximate constraints of such a design may have no common point within the move limits, so
+// the subproblem gets one more variable s in [0, 1] (the last one of the solver's arrays while
+// it is solved) that relaxes every violated constraint in proportion to its violation,
+// g~_j(x) + w_j s >= 0 with w_j = -g_j(x0), at the price c s in the objective. (x0, 1) is always
+// feasible, and with c above the multipliers' sum times the largest w_j the solution has s = 0
+// wherever the subproblem has a feasible point, so that only an inconsistent subproblem is
+// relaxed, by the least that its move limits allow.
+struct SubproblemaElastico {
+  bool activo = false;
+  int N = 0;           // the design's optimisation variables, without s
+  double c = 0;        // the price of s
+  std::vector<double> w;
+  double s = 0;        // the value s ended at
+  // Whether the subproblem's solution violates some approximate constraint by more than ACC: its
+  // constraints had no common point (primal: s w_j, dual: a multiplier at its price).
+  bool relajado = false;
+};
+extern SubproblemaElastico elastico;
+// The price of a unit violation in the elastic subproblems: ten times the size of the objective
+// at the expansion point (its value, or the sum of |df/dx_i x_i| when larger). The multipliers of
+// normalised constraints (1 - r/r_adm) add up to about that size, since scaling the whole design
+// by a factor scales objective and responses together; a larger price buys nothing and makes the
+// quadratic programming's merit function stiff.
+double PrecioElastico(int N, double F, const double* DF, const double* XO);
+
 }  // namespace korvane::optim

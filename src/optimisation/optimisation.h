@@ -409,7 +409,9 @@ void CONVER(int& IVAR, int& IFUN, const double* X1, const double* X0, double F1,
 void OPER_SUB();
 
 // The subproblem of a cycle: expansion point, move limits, the solver's workspace and the solve.
-// Result 0, or 1 when the user chose to end the run at a solver failure's question.
+// Result 0 when the subproblem was solved, 1 when the user chose to end the run at a solver
+// failure's question, 2 when the solver ended without a solution and the run goes on from the
+// point it left.
 int SUBPRO(DatosCiclo& d);
 int PRIMAL(std::string_view ALGO);
 void DUAL(std::string_view ALGO);

@@ -51,14 +51,24 @@ constexpr int kConjuntoInicial = 64;
 
 }  // namespace
 
-double ResiduoDual(int M, const double* MUL, const double* DLG) {
+namespace {
+
+// The residual of one multiplier: the projected gradient step on [0, cota].
+double residuo(double mu, double g, double cota) {
+  if (g > 0) return std::min(g, std::max(0.0, cota - mu));
+  return std::min(-g, std::max(0.0, mu));
+}
+
+}  // namespace
+
+double ResiduoDual(int M, const double* MUL, const double* DLG, double cota) {
   double r = 0;
-  for (int i = 0; i < M; ++i) r = std::max(r, std::fabs(std::min(MUL[i], -DLG[i])));
+  for (int i = 0; i < M; ++i) r = std::max(r, residuo(MUL[i], DLG[i], cota));
   return r;
 }
 
 int MaximizaDual(int M, double* MUL, double* DLG, double& D, double tolerancia, int evaluaciones,
-                 ProblemaDual& p, const std::function<bool()>& alPaso) {
+                 ProblemaDual& p, const std::function<bool()>& alPaso, double cota) {
   int usadas = 0;
   // The working set S (ascending), and the multipliers outside it at zero.
   std::vector<int> S;
@@ -77,6 +87,10 @@ int MaximizaDual(int M, double* MUL, double* DLG, double& D, double tolerancia, 
   }
   bool cambia = false;
   for (int i = 0; i < M; ++i) {
+    if (MUL[i] > cota) {
+      MUL[i] = cota;
+      cambia = true;
+    }
     if (dentro[i])
       S.push_back(i);
     else if (MUL[i] != 0) {
@@ -97,7 +111,7 @@ int MaximizaDual(int M, double* MUL, double* DLG, double& D, double tolerancia, 
     // Newton steps on the working set.
     for (;;) {
       double r = 0;
-      for (int i : S) r = std::max(r, std::fabs(std::min(MUL[i], -DLG[i])));
+      for (int i : S) r = std::max(r, residuo(MUL[i], DLG[i], cota));
       if (r <= tolerancia) break;
       if (alPaso && !alPaso()) return -1;
       // A multiplier near zero whose constraint holds goes to zero; the others take the Newton
@@ -105,9 +119,12 @@ int MaximizaDual(int M, double* MUL, double* DLG, double& D, double tolerancia, 
       double mumax = 1;
       for (int i : S) mumax = std::max(mumax, MUL[i]);
       const double cerca = std::min(r, 1e-6 * mumax);
+      // So does one near its cota whose constraint is violated: it stays at the cota.
+      auto enCota = [&](int i) { return MUL[i] >= cota - cerca && DLG[i] > 0; };
+      auto enCero = [&](int i) { return MUL[i] <= cerca && DLG[i] < 0; };
       libres.clear();
       for (int i : S)
-        if (!(MUL[i] <= cerca && DLG[i] < 0)) libres.push_back(i);
+        if (!enCero(i) && !enCota(i)) libres.push_back(i);
       const int k = static_cast<int>(libres.size());
       if (k > 0 && !p.curvatura(libres, A, k)) return -1;
       double escala = 0;
@@ -144,9 +161,12 @@ int MaximizaDual(int M, double* MUL, double* DLG, double& D, double tolerancia, 
         resuelve(L, k, paso);
         // The step kept on mu >= 0, the bound multipliers to zero; the model's rise along it.
         mu1.assign(MUL, MUL + M);
-        for (int i : S)
-          if (MUL[i] <= cerca && DLG[i] < 0) mu1[i] = 0;
-        for (int a = 0; a < k; ++a) mu1[libres[a]] = std::max(0.0, MUL[libres[a]] + paso[a]);
+        for (int i : S) {
+          if (enCero(i)) mu1[i] = 0;
+          if (enCota(i)) mu1[i] = cota;
+        }
+        for (int a = 0; a < k; ++a)
+          mu1[libres[a]] = std::clamp(MUL[libres[a]] + paso[a], 0.0, cota);
         double prevista = 0;
         for (int i : S) prevista += DLG[i] * (mu1[i] - MUL[i]);
         for (int a = 0; a < k; ++a) {
@@ -171,7 +191,7 @@ int MaximizaDual(int M, double* MUL, double* DLG, double& D, double tolerancia, 
             bueno = rho > 1e-4 && D1 >= D;
           } else {
             double r1 = 0;
-            for (int i : S) r1 = std::max(r1, std::fabs(std::min(mu1[i], -g1[i])));
+            for (int i : S) r1 = std::max(r1, residuo(mu1[i], g1[i], cota));
             bueno = D1 >= D - ruido && r1 < r;
             rho = bueno ? 1 : -1;
           }

@@ -9,6 +9,7 @@
 // 1), as the store's logical view. No routine allocates but the dual's maximiser and its
 // evaluation (their scratch vectors); none writes a message but those named.
 #pragma once
+#include <cmath>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -329,10 +330,11 @@ void ASIMMA(const DatosDuales& d);
 void CajaMMA(const DatosDuales& d, int j, double& alfa, double& beta);
 void DUAMMA(const DatosDuales& d, bool primera);
 
-// How far multipliers are from the dual's maximum over mu >= 0: the largest |min(mu_i, G~_i)|
-// with DLG = -G~ (a violated approximate constraint counts whole, a satisfied one while its
-// multiplier is above zero).
-double ResiduoDual(int M, const double* MUL, const double* DLG);
+// How far multipliers are from the dual's maximum over 0 <= mu <= cota: the largest
+// |clamp(mu_i + DLG_i, 0, cota) - mu_i| with DLG = -G~ (without a cota, |min(mu_i, G~_i)|: a
+// violated approximate constraint counts whole, a satisfied one while its multiplier is above
+// zero; a violated one whose multiplier is at the cota counts no more).
+double ResiduoDual(int M, const double* MUL, const double* DLG, double cota = HUGE_VAL);
 
 // A concave dual over M multipliers for MaximizaDual.
 class ProblemaDual {
@@ -354,9 +356,11 @@ class ProblemaDual {
 // over all M (result 1), after `evaluaciones` evaluations (2), when no step rises (3), or when an
 // evaluation failed (-1). MUL, D and DLG end at the last point reached, and so does the
 // evaluation of the problem when the result is 1. `alPaso` is called before every Newton step;
-// false from it ends the maximisation (-1).
+// false from it ends the maximisation (-1). A finite `cota` bounds every multiplier from above:
+// the dual of the subproblem whose constraints may each be violated at the price of cota per
+// unit (elastic), which has a maximum also when the approximate constraints cannot all hold.
 int MaximizaDual(int M, double* MUL, double* DLG, double& D, double tolerancia, int evaluaciones,
-                 ProblemaDual& p, const std::function<bool()>& alPaso = {});
+                 ProblemaDual& p, const std::function<bool()>& alPaso = {}, double cota = HUGE_VAL);
 
 // The dual of the hybrid or moving-asymptote approximation held in d (ASMEDU's arrays, or any
 // DatosDuales): x*(mu) into VOPT, D into LG, the gradient into DLG, as DUAPRO; the sums run over

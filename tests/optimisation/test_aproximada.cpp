@@ -83,22 +83,59 @@ TEST_F(Aproximada, TheDualOfTheHybridAndOfTheAsymptotes) {
 }
 
 // Within move limits of a tenth of (10, 10, 10) the first subproblem has no feasible point
-// (1/x1 + 4/x2 + 9/x3 >= 14/11 > 1 on [9, 11]^3): its dual rises without bound, the maximiser
-// ends at MAXI evaluations and the run fails naming DUAL. At listing level 1 every step of the
-// dual is listed with the negated dual function.
-TEST_F(Aproximada, AnInfeasibleSubproblemHasAnUnboundedDualThatEndsTheRun) {
-  opcionE("MAXI", 40);
+// (1/x1 + 4/x2 + 9/x3 >= 14/11 > 1 on [9, 11]^3, g0 = -0.4). Every approximation, in the primal
+// by both solvers and through the dual, solves it elastic (its constraint relaxed at a price):
+// the first cycle moves the design toward feasibility as far as the limits let it (a tenth more
+// on every area lifts g by 0.13), and the run ends feasible. The linear approximation needs its
+// limits shrinking to settle; the reciprocal one (and the power one with its exponent 2, which is
+// the same) approximates the linear objective by a concave function and only ends feasible near
+// the optimum; the others reach (6, 12, 18), 36.
+TEST_F(Aproximada, AnInfeasibleStartMovesTowardFeasibilityAndEndsFeasible) {
+  struct Caso {
+    const char *meto, *algo, *apro;
+    bool optimo = true;
+  };
+  for (const Caso& c : {Caso{"DIAP", "PMSQ", "SLA "}, Caso{"DIAP", "PMSQ", "SIA ", false}, Caso{"DIAP", "PMSQ", "SHA "},
+                        Caso{"DIAP", "PMSQ", "GPA ", false}, Caso{"DIAP", "PMSQ", "GHA "}, Caso{"DIAP", "PMSQ", "MMA "},
+                        Caso{"DIAP", "PMRC", "SLA "}, Caso{"DIAP", "PMRC", "SHA "}, Caso{"DIAP", "PMRC", "GHA "},
+                        Caso{"DIAP", "PMRC", "MMA "}, Caso{"DUAP", "PMRC", "SHA "}, Caso{"DUAP", "PMRC", "MMA "}}) {
+    SCOPED_TRACE(std::string(c.meto) + " " + c.algo + " " + c.apro);
+    for (int i = 0; i < 3; ++i) dd("VOPT")[i] = 10;
+    std::vector<double> g1;
+    int ciclos = 0;
+    pasosAproximada.objetivo = [&] {
+      valores();
+      if (++ciclos == 1) g1 = {dd("G")[0]};
+    };
+    const bool lineal = std::string(c.apro) == "SLA ";
+    opcion("INCV", lineal ? 0.3 : 0.1);
+    opcion("FACLV", lineal ? 0.85 : 1.0);
+    opcion("PGPA", 2.0);
+    opcionE("MAXS", 60);
+    const int fin = corre(c.meto, c.algo, c.apro);
+    if (c.optimo) EXPECT_EQ(fin, 0) << err();
+    if (g1.size() != 1u) {
+      ADD_FAILURE() << "no cycle";
+      continue;
+    }
+    EXPECT_GT(g1[0], -0.4 + 0.1);
+    valores();
+    EXPECT_GE(dd("G")[0], -1e-6);
+    // Near the optimum the objective is flat to the first order: 1e-3 on it is 3 % on x.
+    if (c.optimo) optimo(3e-2, 1e-3);
+    EXPECT_TRUE(contiene(evdTexto(), "Subproblema elástico")) << evdTexto();
+  }
+}
+
+// At listing level 1 every step of the dual is listed with the negated dual function.
+TEST_F(Aproximada, TheStepsOfTheDualAreListed) {
   {
     parDiseno();
     int p = 0;
     ASSERT_EQ(BUSCA("IMRO", p), 0);
     enteroMD(p) = 1;
   }
-  corre("DUAP", "PMRC", "SHA ");
-  EXPECT_EQ(EstadoProceso, 1);
-  const std::string e = err();
-  EXPECT_TRUE(contiene(e, "Numero maximo de iteraciones  para el subproblema: 40")) << e;
-  EXPECT_TRUE(contiene(e, "irrecuperable: DUAL")) << e;
+  ASSERT_EQ(corre("DUAP", "PMRC", "SHA "), 0) << err();
   EXPECT_TRUE(contiene(contenido(".rst"), "    ITERACION     1")) << contenido(".rst");
 }
 
@@ -336,7 +373,8 @@ INSTANTIATE_TEST_SUITE_P(CelosiaPrograma, CelosiaTensiones,
 
 // The approximation, the solver and how close: SHA is exact on a sum of c_i / A_i, so the primal
 // subproblem and the dual (its multipliers driven until the displacement holds) land on the
-// optimum; the moving asymptotes reach it within the solver's accuracy.
+// optimum; the moving asymptotes reach it within the solver's accuracy (the objective settled in
+// two cycles in a row).
 struct DesplazamientoCelosia {
   Celosia c;
   double tolW, tolA;
@@ -361,7 +399,7 @@ INSTANTIATE_TEST_SUITE_P(
     CelosiaPrograma, CelosiaDesplazamiento,
     ::testing::Values(DesplazamientoCelosia{{"PMSQ", "DIAP", "100", "SHA", true}, 1e-6, 1e-4, 3},
                       DesplazamientoCelosia{{"PMRC", "DUAP", "100", "SHA", true}, 1e-6, 1e-4, 3},
-                      DesplazamientoCelosia{{"PMRC", "DUAP", "100", "MMA", true}, 1e-6, 1e-3, 8}),
+                      DesplazamientoCelosia{{"PMRC", "DUAP", "100", "MMA", true}, 1e-6, 1e-3, 9}),
     [](const ::testing::TestParamInfo<DesplazamientoCelosia>& i) {
       return i.param.c.metodo + i.param.c.apro;
     });
