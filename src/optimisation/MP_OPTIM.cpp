@@ -265,6 +265,7 @@ void MP_OPTIM(std::string_view palabra, int& estado) {
       corre(e.MVDISC, "La discretización a perfiles de catálogo (MVDISC)", redondeo ? 1 : 0);
       if (fallo()) return void(estado = EstadoProceso);
     }
+    if ((continua || discretiza) && EstadoProceso == 0) CompruebaDisenoFinal();
     const int despuesDeFallo = EstadoProceso;
     EstadoProceso = 0;
     oauto(0, conjunta, continua, resultados, capacidades, sensibilidades, tipo, discretiza);
@@ -292,7 +293,10 @@ void MP_OPTIM(std::string_view palabra, int& estado) {
   else if (metodo[kRedimensionado]) corre(e.MREDIM, "El redimensionado (MREDIM)", 1, 1, 1);
   else if (metodo[kSuperficieRespuesta]) corre(e.MOPT_SR, "La superficie de respuesta (MOPT_SR)");
   else if (metodo[kEscalado]) corre(e.mp_EscalV, "El escalado del diseño (mp_EscalV)");
-  else if (metodo[kProgramacionMatematica]) MPCONTI_PM();
+  else if (metodo[kProgramacionMatematica]) {
+    MPCONTI_PM();
+    if (!fallo()) CompruebaDisenoFinal();
+  }
   else if (metodo[kDiscretizacion]) {
     if (redondeo || iterativa) corre(e.MVDISC, "La discretización a perfiles de catálogo (MVDISC)", redondeo ? 1 : 0);
   } else if (metodo[kContinuas]) {

@@ -155,6 +155,10 @@ void oopti(std::string_view palabra, std::array<int, 11>& metodos);
 // code of the execution type (0 on the first call).
 void oauto(int primera, int& conjunta, int& continua, int& resultados, int& capacidades, int& sensibilidades,
            int& tipo, int& discretiza);
+// The final design of a run evaluated with all its constraints and its results listed; false,
+// with the line "Diseño final no factible: restricción k = v" in the evolution file, the results
+// listing and the warnings, when it violates one beyond ACC (or after a failure).
+bool CompruebaDisenoFinal();
 // The automatic sequence and its mathematical-programming step.
 void MPCONTI();
 void MPCONTI_PM();
