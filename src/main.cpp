@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "frame/frame.h"
+#include "platform/rt/estado_salida.h"
 #include "platform/rt/globals.h"
 #include "platform/rt/texto.h"
 
@@ -16,6 +17,8 @@ int main(int argc, char** argv) {
     } catch (const korvane::ProgramStop&) {
       // The message limits are past: what is left of the shut-down gives way to the end.
     }
-    return fin.codigo;
+    // The end of the program before its commands are done is an unrecoverable error.
+    korvane::AnotaFallo(korvane::Fallo::Irrecuperable);
+    return korvane::TerminaEstadoSalida();
   }
 }

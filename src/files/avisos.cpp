@@ -5,6 +5,7 @@
 
 #include "files/files.h"
 #include "platform/kit/kit.h"
+#include "platform/rt/estado_salida.h"
 #include "platform/rt/globals.h"
 #include "platform/rt/texto.h"
 #include "platform/rt/unidades.h"
@@ -251,6 +252,7 @@ void ErrorIrrecuperable(std::string_view rutina) {
                                    "Fin del proceso"};
   nError = -1;
   EstadoProceso = 1;
+  AnotaFallo(Fallo::Irrecuperable);
   muestra(*buscaModo("ERROR_NoA"), caja);
 }
 

@@ -1,10 +1,14 @@
 // The roads through the frame: loading a model (40145) and analysing it (40120).
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
+#include <fstream>
 
 #include "files/files.h"
 #include "frame/frame.h"
 #include "frame/frame_interno.h"
 #include "platform/kit/kit.h"
+#include "platform/rt/estado_salida.h"
 #include "platform/rt/globals.h"
 #include "platform/rt/texto.h"
 
@@ -31,6 +35,29 @@ bool paso(std::string_view nombre, const std::string& archivo) {
   int r = frame::EjecutaPaso(nombre, archivo);
   if (r != 0 && EstadoProceso == 0) EstadoProceso = 1;
   return EstadoProceso == 0;
+}
+
+// The data file of the last load when that load did not complete (empty after a complete one
+// and before any): the commands that need a model then say why there is none.
+std::string& cargaIncompleta() {
+  static std::string archivo;
+  return archivo;
+}
+
+// Why a data file cannot be read, in the program's words; empty when it can. A folder or a
+// device (/dev/zero) is no data file, however it answers.
+std::string motivoArchivoIlegible(const std::string& archivo) {
+  std::error_code ec;
+  const fs::file_status st = fs::status(fs::path(archivo), ec);
+  if (!fs::exists(st)) return "No existe el archivo de datos";
+  if (fs::is_directory(st)) return "No es un archivo de datos sino una carpeta";
+  if (!fs::is_regular_file(st)) return "No es un archivo de datos ordinario (es un dispositivo o una tubería)";
+  std::ifstream f(fs::path(archivo), std::ios::binary);
+  if (!f) {
+    const int e = errno;
+    return std::string("No se puede leer el archivo de datos: ") + std::strerror(e);
+  }
+  return {};
 }
 
 std::string carpetaDe(const std::string& archivo) {
@@ -107,32 +134,55 @@ void CargarDatos() {
     }
   }
   archivo = frame::RutaAbsoluta(archivo);
-  if (!kit::existeArchivo(archivo)) {
-    frame::Aviso("ERROR", "** ERROR ** En Cargar datos\nNo existe el archivo de datos\n" +
-                              textoDeNombre(archivo));
+  const std::string motivo = motivoArchivoIlegible(archivo);
+  if (!motivo.empty()) {
+    frame::Aviso("ERROR", "** ERROR ** En Cargar datos\n" + motivo + "\n" + textoDeNombre(archivo));
     EstadoProceso = 1;
+    AnotaFallo(Fallo::Carga);
     TerminaOperacionLarga(40145);
     return;
   }
   ArchivoDatos = archivo;
   cargaModelo(archivo);
+  if (ModeloDibujable) {
+    cargaIncompleta().clear();
+  } else {
+    cargaIncompleta() = archivo;
+    // An interrupted load is noted as such when the command ends; any other stop is a failed
+    // load.
+    if (EstadoProceso != 10) AnotaFallo(Fallo::Carga);
+  }
   if (EstadoProceso == 1) avisaInforme();
   TerminaOperacionLarga(40145);
 }
 
 bool HayModeloCargado(std::string_view donde) {
   if (ModeloDibujable) return true;
-  frame::Aviso("ATENCION", "* ATENCION * En " + std::string(donde) + "\nNo hay ningún modelo cargado.");
+  const std::string& incompleta = cargaIncompleta();
+  frame::Aviso("ATENCION", "* ATENCION * En " + std::string(donde) + "\nNo hay ningún modelo cargado." +
+                               (incompleta.empty() ? std::string()
+                                                   : "\nNo se ha completado la carga de datos de\n" +
+                                                         textoDeNombre(incompleta)));
   EstadoProceso = 2;
+  AnotaFallo(Fallo::Orden);
   return false;
 }
 
 void Analizar() {
-  if (!HayModeloCargado("Analizar")) return;
-  if (!pasoImprescindible("PEMOAN", "El análisis", "Analizar")) return;
+  if (!HayModeloCargado("Analizar")) {
+    // The analysis of a model whose load failed is a failed analysis, not only a refused
+    // command: a script that loads and analyses learns that it has no results.
+    if (!cargaIncompleta().empty()) AnotaFallo(Fallo::Analisis);
+    return;
+  }
+  if (!pasoImprescindible("PEMOAN", "El análisis", "Analizar")) {
+    AnotaFallo(Fallo::Orden);
+    return;
+  }
   if (!EmpiezaOperacionLarga(40120)) return;
   for (const char* nombre : {"OrdenAnalisis", "PEMOAN", "PemoEscDatos", "PEMORE", "RedibujaModelo"})
     if (!paso(nombre, ArchivoDatos)) break;
+  if (EstadoProceso == 1) AnotaFallo(Fallo::Analisis);
   TerminaOperacionLarga(40120);
 }
 

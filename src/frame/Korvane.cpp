@@ -5,6 +5,7 @@
 #include "files/files.h"
 #include "frame/frame_interno.h"
 #include "platform/kit/kit.h"
+#include "platform/rt/estado_salida.h"
 #include "platform/rt/globals.h"
 #include "platform/rt/reloj.h"
 #include "platform/rt/texto.h"
@@ -73,7 +74,17 @@ void CierreKorvane() {
   }
 }
 
+int TerminaEstadoSalida() {
+  const int codigo = EstadoSalida();
+  if (codigo != 0) {
+    std::fprintf(stderr, "%s\n", cp1252AUtf8(LineaEstadoSalida(codigo)).c_str());
+    std::fflush(stderr);
+  }
+  return codigo;
+}
+
 int Korvane(int argc, const char* const* argv) {
+  InstalaSenalesParada();
   kit::iniciaKit();
   EnlazaSubsistemas();
   int h = 0, m = 0, sg = 0, ms = 0;
@@ -93,7 +104,7 @@ int Korvane(int argc, const char* const* argv) {
   if (IniKorvane() != 0) {
     kit::cierraDialogo(DialogoPresentacion);
     CierreKorvane();
-    return 1;
+    return TerminaEstadoSalida();
   }
   kit::cierraDialogo(DialogoPresentacion);
 
@@ -113,7 +124,7 @@ int Korvane(int argc, const char* const* argv) {
   }
   BucleMensajes();
   CierreKorvane();
-  return 0;
+  return TerminaEstadoSalida();
 }
 
 }  // namespace korvane

@@ -1,12 +1,14 @@
 // The idle loop on EstadoProceso, the wait for messages and their hand-over by type, and the
 // draining of pending messages at the checkpoints of long work.
 #include <algorithm>
+#include <csignal>
 #include <cstdio>
 
 #include "files/files.h"
 #include "frame/frame.h"
 #include "frame/frame_interno.h"
 #include "platform/kit/kit.h"
+#include "platform/rt/estado_salida.h"
 #include "platform/rt/globals.h"
 #include "platform/rt/texto.h"
 
@@ -125,6 +127,11 @@ void LeerMensaje(RegistroMensaje& registro, int& tipo, std::string_view modo) {
 }
 
 void ProcesarMensaje() {
+  // A stop signal interrupts the command that runs; the idle loop then ends the program.
+  if (SenalParada() != 0 && EstadoProceso == 0) {
+    frame::PideInterrupcion(SenalParada() == SIGINT ? "la señal SIGINT" : "la señal SIGTERM");
+    EstadoProceso = 10;
+  }
   kit::Mensaje m;
   while (kit::miraMensaje(m)) {
     RegistroMensaje r = RegistroDeMensaje(m);
@@ -135,6 +142,14 @@ void ProcesarMensaje() {
 }
 
 bool PasoBucle() {
+  if (SenalParada() != 0) {
+    AnotaFallo(Fallo::Interrupcion);
+    AvisoConsola(std::string("* ATENCION * Señal ") +
+                 (SenalParada() == SIGINT ? "SIGINT" : "SIGTERM") +
+                 " recibida: fin del programa");
+    EstadoProceso = -1;
+    return false;
+  }
   switch (EstadoProceso) {
     case 0: {
       int tipo = 0;
@@ -144,6 +159,12 @@ bool PasoBucle() {
     case -1:
       return false;
     case 1:
+      // A command that ended in an error: a failure of the run unless its kind is noted
+      // already, with a larger code.
+      AnotaFallo(Fallo::Orden);
+      EstadoProceso = 0;
+      CursorFlecha();
+      return true;
     case 2:
     case -5:
       EstadoProceso = 0;

@@ -9,6 +9,7 @@
 #include "platform/gl/gl.h"
 #include "platform/images/images.h"
 #include "platform/kit/kit.h"
+#include "platform/rt/estado_salida.h"
 #include "platform/rt/globals.h"
 #include "platform/rt/reloj.h"
 #include "platform/rt/texto.h"
@@ -223,6 +224,12 @@ const EntradaOrden* entrada(int n) {
   return nullptr;
 }
 
+// What asked the long command that runs to stop; empty while nothing did.
+std::string& interrupcionPedida() {
+  static std::string por;
+  return por;
+}
+
 std::map<int, Orden>& manejadores() {
   static std::map<int, Orden> m;
   return m;
@@ -309,13 +316,21 @@ bool RegistraOrden(int numero, Orden orden) {
 
 void FijaDespachadorMapas(Orden orden) { despachadorMapas() = std::move(orden); }
 
-void OrdenNoDisponible(int numero) { frame::NoDisponible(descripcion(numero)); }
+void OrdenNoDisponible(int numero) {
+  frame::NoDisponible(descripcion(numero));
+  AnotaFallo(Fallo::Orden);
+}
+
+void frame::PideInterrupcion(std::string_view por) {
+  if (OperacionEnCurso != 0 && interrupcionPedida().empty()) interrupcionPedida() = por;
+}
 
 bool EmpiezaOperacionLarga(int orden) {
   if (OperacionEnCurso != 0) {
     frame::Aviso("ATENCION", "* ATENCION * En ProcesaMensajesMenu\n" + descripcion(orden) +
                                  " no puede empezar mientras sigue " + descripcion(OperacionEnCurso) +
                                  ".\nUse \"Finalizar proceso actual\" para detenerla.");
+    AnotaFallo(Fallo::Orden);
     return false;
   }
   OperacionEnCurso = orden;
@@ -328,6 +343,15 @@ bool EmpiezaOperacionLarga(int orden) {
 }
 
 void TerminaOperacionLarga(int orden) {
+  // An interrupted command says so, whatever state its work left (a run that stops at its
+  // checkpoint may end quietly, as if it had finished). Without a box: the user who stopped it
+  // needs no answer to give; the warnings (standard error without windows) keep the line.
+  if (OperacionEnCurso == orden && !interrupcionPedida().empty()) {
+    frame::Aviso("SEGUIR", "* ATENCION * En " + NombreOrden(orden) + "\nProceso interrumpido por " +
+                                 interrupcionPedida() + ".");
+    interrupcionPedida().clear();
+    AnotaFallo(Fallo::Interrupcion);
+  }
   VaciaArchivosGlobales();
   kit::pulsaBoton(orden, false);
   if (OperacionEnCurso == orden) OperacionEnCurso = 0;
@@ -358,11 +382,12 @@ void ProcesaMensajesMenu(RegistroMensaje& registro) {
     if (despachadorMapas())
       despachadorMapas()(registro);
     else
-      frame::NoDisponible(descripcion(n));
+      OrdenNoDisponible(n);
     return;
   }
   switch (n) {
     case 4001:
+      frame::PideInterrupcion("la orden 4001 (Finalizar proceso actual)");
       EstadoProceso = 10;
       BarraEstado(6, "TEXTO", "Proceso interrumpido");
       return;
@@ -380,7 +405,7 @@ void ProcesaMensajesMenu(RegistroMensaje& registro) {
   }
   auto it = manejadores().find(n);
   if (it == manejadores().end()) {
-    frame::NoDisponible(descripcion(n));
+    OrdenNoDisponible(n);
     return;
   }
   const EntradaOrden* e = entrada(n);

@@ -122,6 +122,9 @@ void CierreKorvane();
 void EnlazaSubsistemas();
 // The whole program; the exit status.
 int Korvane(int argc, const char* const* argv);
+// The run's exit status (estado_salida.h), named on the last line of standard error when it is
+// not 0.
+int TerminaEstadoSalida();
 
 // ---- Idle loop and messages -------------------------------------------------------------
 

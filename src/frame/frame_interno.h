@@ -27,6 +27,10 @@ void GuardaRejillaElegida(int dialogo, int campo, bool html);
 // Time field of the status bar from the start of the program.
 void RefrescaTiempo();
 
+// The long command that runs is asked to stop (`por`: what asked, "la orden 4001 …"); it says so
+// when it ends, and the run's exit status says that it was interrupted.
+void PideInterrupcion(std::string_view por);
+
 }  // namespace korvane::frame
 
 namespace korvane {

@@ -17,6 +17,7 @@
 #include "frame/frame.h"
 #include "memory/memory.h"
 #include "platform/kit/kit.h"
+#include "platform/rt/estado_salida.h"
 #include "platform/rt/globals.h"
 
 namespace prueba {
@@ -104,6 +105,7 @@ class Frame : public ::testing::Test {
     korvane::Mp_Ventanas = korvane::VentanasKorvane{};
     korvane::IniEstadoInteraccion();
     korvane::PonSumideroVentanaAvisos({});
+    korvane::ReiniciaEstadoSalida();
   }
 
   // Runs one command as the menus do.

@@ -34,7 +34,8 @@ TEST_F(Lotes, AScriptOf1100AnalysesRunsToItsEnd) {
   std::string guion;
   for (int i = 0; i < 1100; ++i) guion += "40120\n";
   guion += "40072\n";
-  ASSERT_EQ(ejecuta(guion, "mecanismo.kvz"), 0) << errores().substr(0, 2000);
+  // Each analysis fails: the run's status is that of a failed analysis.
+  ASSERT_EQ(ejecuta(guion, "mecanismo.kvz"), 4) << errores().substr(0, 2000);
   EXPECT_EQ(cuenta(errores(), "[Error]\n** ERROR ** en el an\xC3\xA1lisis"), 1100u);
   EXPECT_EQ(errores().find("Fin del programa"), std::string::npos);
   // The last command of the script ran: the data listing once more after the load's.
@@ -61,7 +62,7 @@ TEST_F(Lotes, ADataFileWith1001LongLinesLoads) {
 // Listing commands with no model say so as the analysis does; with a model loaded but not
 // analysed the results command lists nothing and says nothing.
 TEST_F(Lotes, ListingCommandsWithoutAModelOrBeforeAnAnalysis) {
-  ASSERT_EQ(ejecuta("40072\n40100\n"), 0);
+  ASSERT_EQ(ejecuta("40072\n40100\n"), 1) << "a command without a model is refused";
   EXPECT_EQ(cuenta(errores(), "No hay ning\xC3\xBAn modelo cargado."), 2u) << errores();
   EXPECT_NE(errores().find("* ATENCION * En Escritura de datos\n"), std::string::npos);
   EXPECT_NE(errores().find("* ATENCION * En Escritura de resultados\n"), std::string::npos);
@@ -119,7 +120,7 @@ TEST_F(Lotes, EachFaultOfALoadNamesItsLine) {
     else
       modelo.replace(p, junto.size(), std::string(c.linea) + "\n");
     prueba::escribe(dir / "m.kvz", modelo);
-    ASSERT_EQ(ejecuta("40120\n", "m.kvz"), 0) << errores();
+    ASSERT_EQ(ejecuta("40120\n", "m.kvz"), 5) << errores();
     const std::string todo = prueba::lee(dir / "m.avs") + prueba::lee(dir / "m.err");
     for (const std::string& m : c.mensajes) EXPECT_NE(todo.find(m), std::string::npos) << todo;
     EXPECT_EQ(todo.find(">MATERIALES"), std::string::npos) << todo;
@@ -161,7 +162,7 @@ TEST_F(Lotes, AFailedLoadTellsABatchUserWhyAndWhereItsReportIs) {
   const std::string barra = "1 1 2 1 1\n";
   modelo.replace(modelo.find(barra), barra.size(), "1 1 99 1 1\n");
   prueba::escribe(dir / "nudo.kvz", modelo);
-  ASSERT_EQ(ejecuta("40120\n", "nudo.kvz"), 0);
+  ASSERT_EQ(ejecuta("40120\n", "nudo.kvz"), 5);
   const std::string e = errores();
   const std::string avs = (dir / "nudo.avs").string();
   for (const std::string& linea :
@@ -173,7 +174,15 @@ TEST_F(Lotes, AFailedLoadTellsABatchUserWhyAndWhereItsReportIs) {
   EXPECT_LT(e.find("La carga de datos no se ha completado"), e.find("No hay ning\xC3\xBAn modelo"));
   // The report in the files is what it was: the reader's lines, not the line for the user.
   EXPECT_NE(prueba::lee(dir / "nudo.avs").find("   1 1 99 1 1\n"), std::string::npos);
-  EXPECT_EQ(prueba::lee(dir / "nudo.avs").find("no se ha completado"), std::string::npos);
+  EXPECT_EQ(prueba::lee(dir / "nudo.avs").find("no se ha completado. Ver el informe"), std::string::npos);
+  // The analysis that follows says why there is no model (a long name carried on to the next
+  // lines).
+  std::string seguidos = e;
+  std::erase(seguidos, '\n');
+  EXPECT_NE(seguidos.find("No hay ning\xC3\xBAn modelo cargado.No se ha completado la carga de datos de" +
+                          (dir / "nudo.kvz").string()),
+            std::string::npos)
+      << e;
 
   // An empty file and a file of random bytes: the control block is missing.
   std::string azar;
@@ -183,7 +192,7 @@ TEST_F(Lotes, AFailedLoadTellsABatchUserWhyAndWhereItsReportIs) {
                                       std::pair<std::string, std::string>{"azar.kvz", azar}}) {
     SCOPED_TRACE(nombre);
     prueba::escribe(dir / nombre, bytes);
-    ASSERT_EQ(ejecuta("40120\n", nombre), 0);
+    ASSERT_EQ(ejecuta("40120\n", nombre), 5);
     EXPECT_NE(errores().find("No hay instrucci\xC3\xB3n *CONTROL DEL PROBLEMA"), std::string::npos)
         << errores();
     EXPECT_NE(errores().find("no se ha completado. Ver el informe en "), std::string::npos);

@@ -73,7 +73,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 // What the messages show of such a name: its CP1252 characters and "?" for the others.
 TEST_F(Nombres, AMissingFileIsNamedWithWhatTheCodePageCanShow) {
-  ASSERT_EQ(ejecuta("", (dir / "\xD0\x9F\xD1\x80\xD0\xBE" / "Cimentaci\xC3\xB3n.kvz").string()), 0);
+  ASSERT_EQ(ejecuta("", (dir / "\xD0\x9F\xD1\x80\xD0\xBE" / "Cimentaci\xC3\xB3n.kvz").string()), 5);
   std::string seguidos = errores();  // long lines carry on to the next
   std::erase(seguidos, '\n');
   EXPECT_NE(seguidos.find("No existe el archivo de datos" + (dir / "???").string() +

@@ -46,7 +46,7 @@ class Programa : public Frame {
 
 TEST_F(Programa, MenuCommandThenALineThenTheEndOfInput) {
   Ejecucion e = ejecuta("40145\nX = 3\n");
-  EXPECT_EQ(e.estado, 0) << e.errores;
+  EXPECT_EQ(e.estado, 5) << e.errores;
   compruebaBanner(e.salida);
   // 40145 asks for the data file, and the next line is the file's name.
   auto pide = e.errores.find("[Cargar datos]");
@@ -72,7 +72,7 @@ TEST_F(Programa, LoadWithoutAnyFileAsksTheChooserAndSaysNoFileWasChosen) {
 
 TEST_F(Programa, ACommandLineFileIsLoadedWithoutTheChooserAndErrorStartsIdle) {
   Ejecucion e = ejecuta("", "Mi modelo x.kvz");
-  EXPECT_EQ(e.estado, 0);
+  EXPECT_EQ(e.estado, 5);
   EXPECT_EQ(e.errores.find("[Cargar datos]"), std::string::npos) << e.errores;
   EXPECT_NE(e.seguidos.find("No existe el archivo de datos" + (dir / "Mi modelo x.kvz").string()),
             std::string::npos)
@@ -131,7 +131,7 @@ TEST_F(Programa, TheMessageLimitsHoldPerCommand) {
   for (int i = 0; i < 1005; ++i) entrada += "45000\n";  // each one "not available"
   entrada += "45001\n";
   Ejecucion e = ejecuta(entrada);
-  EXPECT_EQ(e.estado, 0);
+  EXPECT_EQ(e.estado, 1) << "commands that are not available fail";
   EXPECT_EQ(e.errores.find("Fin del programa"), std::string::npos);
   std::size_t cajas = 0;
   for (std::size_t p = e.errores.find("[Informaci"); p != std::string::npos;

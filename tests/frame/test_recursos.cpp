@@ -123,7 +123,7 @@ TEST_F(Recursos, ADamagedResourceFailsTheStartUpCleanly) {
   escribe(carpeta / "menus.txt", "MENU 30001\nORDEN\nFIN\n");
   ::setenv("KORVANE_RECURSOS", carpeta.c_str(), 1);
   const int r = ejecutaPrograma("40124\n", "");
-  EXPECT_EQ(r, 1);
+  EXPECT_EQ(r, 6) << "an unrecoverable error";
   const std::string err = lee(dir / "errores.txt");
   EXPECT_NE(err.find("menus.txt, l\xC3\xADnea 2"), std::string::npos) << err;
   EXPECT_NE(err.find("IniKorvane"), std::string::npos) << err;

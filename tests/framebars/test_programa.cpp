@@ -88,7 +88,8 @@ TEST(Programa, CargasEnBarraArticuladaDesdeElArchivo) {
   ASSERT_NE(punt.find(bloque), std::string::npos);
   punt.replace(punt.find(bloque), bloque.size(), "PUNT 1.0\n1 0 -5\n");
   escribeBytes(dir.archivo("punt.kvz"), punt);
-  ASSERT_EQ(ejecutaKorvane(dir, "punt.kvz", "40120\n"), 0) << bytesDe(dir.archivo("errores.txt"));
+  // The analysis refuses the load type: a failed analysis (exit status 4).
+  ASSERT_EQ(ejecutaKorvane(dir, "punt.kvz", "40120\n"), 4 << 8) << bytesDe(dir.archivo("errores.txt"));
   EXPECT_NE(bytesDe(dir.archivo("punt.err")).find("    Tipo de carga en barra fuera de rango (          1)"),
             std::string::npos)
       << bytesDe(dir.archivo("punt.err"));

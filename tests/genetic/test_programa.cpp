@@ -73,7 +73,7 @@ TEST(ProgramaAG, ABadGroupStopsTheLoad) {
     ASSERT_NE(p, std::string::npos);
     datos.replace(p, std::string(c.de).size(), c.a);
     escribeBytes(dir.archivo("ag.kvz"), datos);
-    ASSERT_EQ(ejecutaKorvane(dir, "ag.kvz", "40120\n40124\n"), 0);
+    ASSERT_EQ(ejecutaKorvane(dir, "ag.kvz", "40120\n40124\n"), 5 << 8) << "a failed load";
     const std::string avs = texto(dir, "ag.avs");
     for (const std::string& a : c.avisos) EXPECT_NE(avs.find(a), std::string::npos) << a << "\n" << avs;
     EXPECT_NE(avs.find("No hay ningún modelo cargado."), std::string::npos) << avs;

@@ -68,19 +68,20 @@ TEST_F(Kit, PostedMessagesComeFirstAndOnlyThemArePendingForThePeek) {
   EXPECT_FALSE(kit::miraMensaje(m));
 }
 
-TEST_F(Kit, AtACheckpointTheInterruptAmongTheWaitingLinesActsAndTheRestKeepTheirOrder) {
+// At a checkpoint the interrupt acts only when it is the next line: behind another line it
+// belongs to a later command of the script, and waits in its order like every line.
+TEST_F(Kit, AtACheckpointOnlyTheNextLineCanInterruptAndTheRestKeepTheirOrder) {
   // The first command has started; the lines behind it have all arrived.
-  kit::fijaEntrada("40120\nX = 3\n4001\n40124\n4001\n");
+  kit::fijaEntrada("40120\n4001\nX = 3\n4001\n40124\n");
   ASSERT_EQ(kit::esperaMensaje().valor, 40120);
   kit::Mensaje m;
   ASSERT_TRUE(kit::miraMensaje(m));
   EXPECT_EQ(m.tipo, kit::MsjMenu);
   EXPECT_EQ(m.valor, 4001);
-  ASSERT_TRUE(kit::miraMensaje(m)) << "every interrupt that has arrived";
-  EXPECT_EQ(m.valor, 4001);
-  EXPECT_FALSE(kit::miraMensaje(m));
+  EXPECT_FALSE(kit::miraMensaje(m)) << "the second interrupt comes after X = 3";
   // After the command: the other lines in their order, then the end of the input.
   EXPECT_EQ(kit::esperaMensaje().texto, "X = 3");
+  EXPECT_EQ(kit::esperaMensaje().valor, 4001);
   EXPECT_EQ(kit::esperaMensaje().valor, 40124);
   EXPECT_EQ(kit::esperaMensaje().tipo, kit::MsjCierre);
 }
@@ -116,9 +117,9 @@ TEST_F(EntradaPorTuberia, TheCheckpointNeverWaitsAndTakesOnlyWholeLines) {
   ASSERT_EQ(kit::esperaMensaje().valor, 40120);
   kit::Mensaje m;
   EXPECT_FALSE(kit::miraMensaje(m)) << "nothing has arrived: the checkpoint goes on at once";
-  escribe("X = 3\n400");
+  escribe("400");
   EXPECT_FALSE(kit::miraMensaje(m)) << "half a line is no command yet";
-  escribe("1\n40124");
+  escribe("1\nX = 3\n40124");
   ASSERT_TRUE(kit::miraMensaje(m));
   EXPECT_EQ(m.valor, 4001);
   EXPECT_FALSE(kit::miraMensaje(m));

@@ -224,7 +224,13 @@ TEST(NoLinealSinVentanas, LaInterrupcionDesdeLaEntradaDetieneElAnalisisYLuegoSeS
       "' KORVANE_KIT=headless '" KORVANE_EXE "' largo.kvz > salida.txt 2> errores.txt";
   const int r = std::system(orden.c_str());
   ASSERT_TRUE(WIFEXITED(r));
-  EXPECT_EQ(WEXITSTATUS(r), 0) << bytesDe(dir.archivo("errores.txt"));
+  // The run was interrupted (status 3), and the analysis says so.
+  const std::string errores = bytesDe(dir.archivo("errores.txt"));
+  EXPECT_EQ(WEXITSTATUS(r), 3) << errores;
+  EXPECT_NE(errores.find("* ATENCION * En Analizar\nProceso interrumpido por la orden 4001 "
+                         "(Finalizar proceso actual).\nEstado de salida 3: proceso interrumpido\n"),
+            std::string::npos)
+      << errores;
   const std::string evd = bytesDe(dir.archivo("largo.evd"));
   std::size_t incrementos = 0;
   for (std::size_t i = evd.find(" ANL. Incremento"); i != std::string::npos;

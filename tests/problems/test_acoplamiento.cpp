@@ -4,6 +4,8 @@
 // the objective tables, without ending the program.
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
+
 #include <sstream>
 #include <string>
 #include <vector>
@@ -24,7 +26,8 @@ Corrida corre(const std::string& texto) {
   CarpetaTemporal dir;
   escribeBytes(dir.archivo("torre.kvz"), texto);
   Corrida c;
-  c.salida = ejecutaKorvane(dir, "torre.kvz", "40118\n40124\n");
+  const int r = ejecutaKorvane(dir, "torre.kvz", "40118\n40124\n");
+  c.salida = WIFEXITED(r) ? WEXITSTATUS(r) : -1;
   c.evd = utf8ACp1252(bytesDe(dir.archivo("torre.evd")));
   c.err = utf8ACp1252(bytesDe(dir.archivo("torre.err")));
   return c;
@@ -59,7 +62,9 @@ constexpr double kRho = 78.5, kL = 5.0, kB = 3.0, kH = 4.0;
 
 TEST(AcoplamientoCimentacion, TheActionsOnBothFoundationsFollowTheBarArea) {
   const Corrida c = corre(fixtureProblema("torre_cimentacion.kvz"));
-  ASSERT_EQ(c.salida, 0);
+  // The hand-over to the foundation design stops the run with the unrecoverable report of
+  // ESTFOB: its exit status.
+  ASSERT_EQ(c.salida, 6);
   // The forward point A + h (h = 1e-3 x max(1, A)): W = rho 2e-3 L.
   const double W = kRho * 2e-3 * kL;
   const std::size_t a = c.evd.find(utf8ACp1252(" Acciones sobre la cimentación (N)"));
@@ -126,7 +131,7 @@ TEST(AcoplamientoCimentacion, EachVariableHasItsColumnOfDerivatives) {
 
 TEST(AcoplamientoCimentacion, ATowerOnThreeSupportsIsRefused) {
   const Corrida c = corre(cambia(fixtureProblema("torre_cimentacion.kvz"), "2 DX DY\n", "2 DX DY\n3 DX\n"));
-  EXPECT_EQ(c.salida, 0);
+  EXPECT_EQ(c.salida, 6);
   EXPECT_NE(c.err.find("la torre tiene 3 nudos apoyados; se necesitan 2"), std::string::npos) << c.err;
   EXPECT_NE(c.err.find("DREACS"), std::string::npos);
   EXPECT_EQ(c.evd.find("Sensib. (X) Acciones"), std::string::npos);

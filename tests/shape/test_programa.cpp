@@ -36,7 +36,8 @@ TEST(ProgramaForma, AModelOfTheWrongDegreeIsRefusedAtTheLoad) {
     if (!c.de.empty()) datos = cambia(datos, c.de, c.a);
     if (c.de == " 18 ESPESOR") datos = cambia(cambia(datos, "1 - 17", "1 - 15"), "1  18  1.0", "1  16  1.0");
     escribeBytes(dir.archivo("forma.kvz"), datos);
-    ASSERT_EQ(ejecutaKorvane(dir, "forma.kvz", "40120\n40124\n"), 0);
+    // A refused model ends in the unrecoverable report of CompruebaModeloForma: status 6.
+    ASSERT_EQ(ejecutaKorvane(dir, "forma.kvz", "40120\n40124\n"), c.carga ? 0 : 6 << 8);
     const std::string avs = utf8ACp1252(bytesDe(dir.archivo("forma.avs")));
     const std::string err = utf8ACp1252(bytesDe(dir.archivo("forma.err")));
     EXPECT_EQ(avs.find("No hay ningún modelo cargado.") == std::string::npos, c.carga) << c.a << "\n" << avs;

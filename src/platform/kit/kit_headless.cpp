@@ -13,6 +13,7 @@
 #include "platform/kit/kit.h"
 #include "platform/kit/kit_headless_estado.h"
 #include "platform/kit/kit_motor.h"
+#include "platform/rt/estado_salida.h"
 #include "platform/rt/texto.h"
 
 namespace korvane::kit {
@@ -86,7 +87,8 @@ bool leeDescriptor(bool esperar) {
   char datos[4096];
   for (;;) {
     const ssize_t n = ::read(0, datos, sizeof datos);
-    if (n < 0 && errno == EINTR) continue;
+    // A stop signal ends the wait for input: the program then shuts down.
+    if (n < 0 && errno == EINTR && SenalParada() == 0) continue;
     if (n <= 0) {
       e.finDescriptor = true;
       return false;
@@ -228,21 +230,20 @@ bool miraMensaje(Mensaje& m) {
     e.pendientes.pop_front();
     return true;
   }
-  // The interrupt command among the lines that have arrived acts now; every other line waits
-  // in its order until the command that runs has ended.
+  // The interrupt command acts now when it is the next line: it stops the command that runs.
+  // Behind another line it belongs to a later command of the script (a script that loads, then
+  // interrupts an analysis, must not lose its load), so every line waits in its order.
   recogeEntrada();
-  for (auto it = e.lineasEnEspera.begin(); it != e.lineasEnEspera.end(); ++it) {
-    int numero = 0;
-    if (esNumeroDeOrden(*it, numero) && numero == kOrdenInterrupcion) {
-      e.lineasEnEspera.erase(it);
-      m = Mensaje{};
-      m.tipo = MsjMenu;
-      m.valor = kOrdenInterrupcion;
-      m.ventana = VentanaPrincipal;
-      return true;
-    }
-  }
-  return false;
+  int numero = 0;
+  if (e.lineasEnEspera.empty() || !esNumeroDeOrden(e.lineasEnEspera.front(), numero) ||
+      numero != kOrdenInterrupcion)
+    return false;
+  e.lineasEnEspera.pop_front();
+  m = Mensaje{};
+  m.tipo = MsjMenu;
+  m.valor = kOrdenInterrupcion;
+  m.ventana = VentanaPrincipal;
+  return true;
 }
 
 void publicaMensaje(const Mensaje& m) { estado().pendientes.push_back(m); }
