@@ -4,6 +4,7 @@
 // into the history, the best valid design of the run updated and the means formed.
 #include <algorithm>
 #include <cfloat>
+#include <cmath>
 #include <limits>
 #include <string>
 #include <vector>
@@ -104,22 +105,44 @@ void EvalOut(int iskip, int iend, std::int32_t* mejor, std::int32_t* mejorValido
     }
   }
   FunRefAG();
+  // A penalised value that is not finite (a penalty that overflows, an objective that cannot be
+  // formed) is a refused individual: never valid, never the best, no part of the scale or of
+  // the means. With every individual refused the generation has no best and the run stops.
+  std::vector<char> rechazado(static_cast<std::size_t>(std::max(b, 0) + 1), 0);
+  int aceptados = 0;
+  for (int j = a; j <= b; ++j) {
+    if (std::isfinite(p.APTITUD(j))) {
+      ++aceptados;
+      continue;
+    }
+    rechazado[static_cast<std::size_t>(j)] = 1;
+    g.VALIDO(j) = 0;
+  }
+  if (b >= a && aceptados == 0) {
+    AVISOT("ERROR", "** ERROR ** En EvalOut: ningún individuo con valor finito en la generación " +
+                        std::to_string(g.NGENACT));
+    imejor = imejorvg = a;
+    estado = 1;
+    return;
+  }
   double sumaFo = 0.0, sumaFp = 0.0;
   for (int j = a; j <= b; ++j) {
+    if (rechazado[static_cast<std::size_t>(j)]) continue;
     sumaFo += p.FOBJIND(j);
     sumaFp += p.APTITUD(j);
   }
   if (g.NGENACT == 1) {
     double fmin = DBL_MAX;
     for (int j = a; j <= b; ++j)
-      if (p.APTITUD(j) < fmin) fmin = p.APTITUD(j);
+      if (!rechazado[static_cast<std::size_t>(j)] && p.APTITUD(j) < fmin) fmin = p.APTITUD(j);
     g.FMINGEN1 = fmin;
     g.CESCALA = fmin * fmin * kRaizMedia;
   }
   double sumaAjuste = 0.0;
   for (int j = a; j <= b; ++j) {
     double& f = p.APTITUD(j);
-    f = g.CESCALA / (f >= 1e-12 ? f : 1e-12);
+    const bool fuera = rechazado[static_cast<std::size_t>(j)] != 0;
+    f = fuera ? 0.0 : g.CESCALA / (f >= 1e-12 ? f : 1e-12);
     if (escribe) {
       std::vector<double> v(p.PARPAD.columna(j), p.PARPAD.columna(j) + np);
       v.push_back(f);
@@ -127,7 +150,7 @@ void EvalOut(int iskip, int iend, std::int32_t* mejor, std::int32_t* mejorValido
       escribeValores(j, v, "4X,1P,7G20.10E3");
     }
     for (int k = 0; k < np; ++k) sumaPar[static_cast<std::size_t>(k)] += p.PARPAD.columna(j)[k];
-    if (f > fitMejor) {
+    if (!fuera && f > fitMejor) {
       fitMejor = f;
       g.FPMEJOR = g.CESCALA / f;
       foMejor = p.FOBJIND(j);

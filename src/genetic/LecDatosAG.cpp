@@ -2,6 +2,8 @@
 // echoed and checked (LecDatosAG), the GA parameters made of the flagged design variables
 // (LimVarAG), and the checks a run needs.
 #include <algorithm>
+#include <cmath>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -82,12 +84,66 @@ int compruebaPenalizacion() {
   return 0;
 }
 
+// A real setting as the refusal shows it: NaN and the infinities by their names.
+std::string textoReal(double x) {
+  if (std::isnan(x)) return "NaN";
+  if (std::isinf(x)) return x > 0 ? "Inf" : "-Inf";
+  return std::string(recortaAmbos(formatea1("1PG15.7E3", {x})));
+}
+
+int realFueraDeRango(const std::string& nombre, double x, std::string_view rango) {
+  AVISOT("ATENCION", " ERROR datos AG: " + nombre + "= " + textoReal(x) + " fuera de " +
+                         std::string(rango));
+  EstadoProceso = 1;
+  return 1;
+}
+
+// The values as read, before the micro-GA forces its own: a real that is not finite (1E999,
+// Inf, NaN) makes every fitness infinite or undefined, and a rate, share or factor outside its
+// range makes the operators or the penalties meaningless (a negative factor rewards a
+// violation). Refused naming the setting, its value and its range.
+int compruebaValores() {
+  const ComunAG& c = comunAG;
+  for (const rt::VariableGrupo& v : GrupoGA()) {
+    if (v.tipo != rt::TipoDato::Real) continue;
+    const double* x = static_cast<const double*>(v.dato);
+    for (int i = 0; i < v.cuenta; ++i)
+      if (!std::isfinite(x[i]))
+        return realFueraDeRango(std::string(v.nombre) + (v.cuenta > 1 ? "(" + std::to_string(i + 1) + ")" : ""),
+                                x[i], "los valores finitos");
+  }
+  constexpr double kSinFin = std::numeric_limits<double>::max();
+  struct Rango {
+    const char* nombre;
+    double valor, minimo, maximo;
+    const char* texto;
+  };
+  const Rango rangos[] = {
+      {"PMUTATE", c.PMUTATE, 0, 1, "0 a 1"},       {"PCROSS", c.PCROSS, 0, 1, "0 a 1"},
+      {"PCREEP", c.PCREEP, 0, 1, "0 a 1"},         {"MINDIFFRAC", c.MINDIFFRAC, 0, 1, "0 a 1"},
+      {"PORINFVAL", c.PORINFVAL, 0, 1, "0 a 1"},   {"PORSUPVAL", c.PORSUPVAL, 0, 1, "0 a 1"},
+      {"PORDVALRP", c.PORDVALRP, 0, 100, "0 a 100"},
+      {"FACT", c.FACT, 0, kSinFin, "los valores finitos >= 0"},
+      {"FACE", c.FACE, 0, kSinFin, "los valores finitos >= 0"},
+      {"FACD", c.FACD, 0, kSinFin, "los valores finitos >= 0"},
+      {"FACU", c.FACU, 0, kSinFin, "los valores finitos >= 0"},
+  };
+  for (const Rango& r : rangos)
+    if (!(r.valor >= r.minimo && r.valor <= r.maximo)) return realFueraDeRango(r.nombre, r.valor, r.texto);
+  if (!entre(c.IELITE, 0, 3)) return fueraDeRango("IELITE", c.IELITE, "0 a 3");
+  return 0;
+}
+
 // The settings of the group alone (the parameters come from the design variables).
 int compruebaGrupo() {
   const ComunAG& c = comunAG;
   if (!entre(c.NPOPSIZ, 1, kIndividuosMaxAG)) return fueraDeRango("NPOPSIZ", c.NPOPSIZ, "1 a 500");
   if (!entre(c.MAXGEN, 1, kGeneracionesMaxAG)) return fueraDeRango("MAXGEN", c.MAXGEN, "1 a 1500");
   if (c.NCHILD != 1 && c.NCHILD != 2) return fueraDeRango("NCHILD", c.NCHILD, "1 y 2");
+  // The first and last individuals evaluated index the population.
+  const std::string poblacion = "0 a " + std::to_string(c.NPOPSIZ);
+  if (!entre(c.ISKIP, 0, c.NPOPSIZ)) return fueraDeRango("ISKIP", c.ISKIP, poblacion);
+  if (!entre(c.IEND, 0, c.NPOPSIZ)) return fueraDeRango("IEND", c.IEND, poblacion);
   return compruebaPenalizacion();
 }
 
@@ -155,6 +211,7 @@ void LecDatosAG() {
     EstadoProceso = 2;
     return;
   }
+  if (compruebaValores() != 0) return;
   // The micro-GA's own settings come after both echoes, which show the values as read.
   if (c.MICROGA == 1) {
     c.PMUTATE = 0.0;

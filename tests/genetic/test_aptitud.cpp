@@ -1,5 +1,8 @@
 // The evaluation of a generation: fitness, ranking, the best valid design and the penalty
 // reference, with an evaluator that answers from a table.
+#include <cmath>
+#include <limits>
+
 #include "genetic/entorno_ag.h"
 
 namespace korvane::prueba {
@@ -78,6 +81,33 @@ TEST_F(Aptitud, AnUnusableIndividualRanksLast) {
   // No valid individual: the best valid fitness stays at -1e30, the best valid design unset.
   EXPECT_DOUBLE_EQ(comunAG.FITMEJORVAL, -1e30);
   EXPECT_EQ(comunAG.GENMEJORVAL, 0);
+}
+
+// A penalised value that is not finite (a penalty factor of 1E999) is a refused individual: it
+// takes no part in the scale, is never valid and never the best; the scale is that of the one
+// finite value, 2 x 2 x 0.70710678 = 2.8284271.
+TEST_F(Aptitud, AnIndividualWithoutAFiniteValueIsRefused) {
+  const double inf = std::numeric_limits<double>::infinity(), nan = std::nan("");
+  tabla({{inf, 4, 1}, {2, 2, 1}, {nan, 1, 1}});
+  comunAG.FOMEJORVAL = 1e30;
+  evalua(1);
+  ASSERT_EQ(EstadoProceso, 0);
+  EXPECT_DOUBLE_EQ(comunAG.CESCALA, 2.8284271247461903);
+  EXPECT_EQ(comunAG.IMEJOR, 2);
+  EXPECT_EQ(comunAG.IMEJORVG, 2);
+  EXPECT_DOUBLE_EQ(poblacionAG.APTITUD(1), 0.0);
+  EXPECT_DOUBLE_EQ(poblacionAG.APTITUD(3), 0.0);
+  EXPECT_DOUBLE_EQ(comunAG.FOMEJORVAL, 2.0) << "the refused one of objective 1 is not valid";
+  // With every individual refused the generation has no best: the run stops, and no index
+  // outside the population is left behind.
+  tabla_ = {{inf, 4, 1}, {nan, 2, 1}, {-inf, 1, 1}};
+  evalua(2);
+  EXPECT_EQ(EstadoProceso, 1);
+  EXPECT_GE(comunAG.IMEJOR, 1);
+  EXPECT_LE(comunAG.IMEJOR, 3);
+  EXPECT_NE(errores().find("ning\xFAn individuo con valor finito en la generaci\xF3n 2\n"),
+            std::string::npos)
+      << errores();
 }
 
 // The best valid design of the run is the valid individual of least objective, not the valid

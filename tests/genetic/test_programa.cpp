@@ -65,8 +65,29 @@ TEST(ProgramaAG, ABadGroupStopsTheLoad) {
       {" MAXGEN = 25,", " MAXGEN = 25, NADA = 1,",
        {"En lectura de datos del Algoritmo Genético", "   En lectura de NML: iostat =    19",
         "NADA"}},
+      // Reals that are not finite would make every fitness infinite or undefined; rates,
+      // shares and penalty factors outside their ranges make the operators or the penalties
+      // meaningless (a negative factor rewards a violation).
+      {" FACT = 10.0,", " FACT = 1E999,", {" ERROR datos AG: FACT= Inf fuera de los valores finitos\n"}},
+      {" FACT = 10.0,", " FACT = Inf,", {" ERROR datos AG: FACT= Inf fuera de los valores finitos\n"}},
+      {" FACT = 10.0,", " FACT = NaN,", {" ERROR datos AG: FACT= NaN fuera de los valores finitos\n"}},
+      {" FACT = 10.0,", " FACT = -1.0,", {" ERROR datos AG: FACT= -1.000000 fuera de los valores finitos >= 0\n"}},
+      {" FACE = 2.0,", " FACE = -2.0,", {" ERROR datos AG: FACE= -2.000000 fuera de los valores finitos >= 0\n"}},
+      {" PCROSS = 0.7,", " PCROSS = 7.5,", {" ERROR datos AG: PCROSS= 7.500000 fuera de 0 a 1\n"}},
+      {" PCROSS = 0.7,", " PCROSS = NaN,", {" ERROR datos AG: PCROSS= NaN fuera de los valores finitos\n"}},
+      {" PMUTATE = 0.03,", " PMUTATE = -3,", {" ERROR datos AG: PMUTATE= -3.000000 fuera de 0 a 1\n"}},
+      {" PCREEP = 0.05,", " PCREEP = 1.5,", {" ERROR datos AG: PCREEP= 1.500000 fuera de 0 a 1\n"}},
+      {" EXPT = 1.0,", " EXPT = -Inf,", {" ERROR datos AG: EXPT= -Inf fuera de los valores finitos\n"}},
+      {" PARMIN = 3*0.0,", " PARMIN = 0.0, NaN, 0.0,", {" ERROR datos AG: PARMIN(2)= NaN fuera de los valores finitos\n"}},
+      {" IELITE = 3,", " IELITE = 1000,", {" ERROR datos AG: IELITE= 1000 fuera de 0 a 3\n"}},
+      {" IELITE = 3,", " IELITE = -1,", {" ERROR datos AG: IELITE= -1 fuera de 0 a 3\n"}},
+      {" IEND = 0,", " IEND = 31,", {" ERROR datos AG: IEND= 31 fuera de 0 a 30\n"}},
+      {" ISKIP = 0,", " ISKIP = -1,", {" ERROR datos AG: ISKIP= -1 fuera de 0 a 30\n"}},
+      {" PORINFVAL = 0.4,", " PORINFVAL = 40,", {" ERROR datos AG: PORINFVAL= 40.00000 fuera de 0 a 1\n"}},
+      {" PORDVALRP = 5.0", " PORDVALRP = 500.0", {" ERROR datos AG: PORDVALRP= 500.0000 fuera de 0 a 100\n"}},
   };
   for (const Caso& c : casos) {
+    SCOPED_TRACE(c.a);
     CarpetaTemporal dir;
     std::string datos = bytesDe(kFixture);
     const std::size_t p = datos.find(c.de);
