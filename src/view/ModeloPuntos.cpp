@@ -208,7 +208,7 @@ int ModeloPuntos(const std::string& tipo) {
       int r[NGDL] = {0};
       double d[NGDL] = {0};
       std::string t;
-      if (InfNudos(fila, "REST", r, d, t) != 0) {
+      if (InfNudos(nudo, "REST", r, d, t) != 0) {
         ErrorIrrecuperable("LNUDOS");
         return 1;
       }

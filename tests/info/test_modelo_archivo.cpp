@@ -8,6 +8,7 @@
 
 #include "analysis/analysis.h"
 #include "info/info.h"
+#include "info/seleccion.h"
 #include "input/modelo2.h"
 #include "reader/entorno.h"
 
@@ -74,6 +75,52 @@ TEST_F(ModeloLeido, PorticoConTirante) {
     EXPECT_EQ(e[0], tipos[nudo - 1]) << nudo;
   }
   EXPECT_EQ(EstadoProceso, 0);
+}
+
+// The same frame with node numbers 10, 20, 30, 40 given in reverse order: the services answer by
+// node number past the node count, refuse a number that no node has, and the selection sets
+// reach the highest number.
+TEST_F(ModeloLeido, NumerosDeNudosConHuecos) {
+  std::string m = bytesDe(std::string(KORVANE_TEST_DATA) + "/info/portico.kvz");
+  auto cambia = [&](const std::string& de, const std::string& a) {
+    const size_t p = m.find(de);
+    ASSERT_NE(p, std::string::npos) << de;
+    m.replace(p, de.size(), a);
+  };
+  cambia("1  0.0  0.0  0.0\n2  4.0  0.0  0.0\n3  4.0  3.0  0.0\n4  8.0  3.0  0.0\n",
+         "40  8.0  3.0  0.0\n30  4.0  3.0  0.0\n20  4.0  0.0  0.0\n10  0.0  0.0  0.0\n");
+  cambia("1 DX DY DZ GX GY GZ\n3 DZ GX\n", "10 DX DY DZ GX GY GZ\n30 DZ GX\n");
+  cambia("1 1 2 1 1\n2 2 3 1 1 0 0", "1 10 20 1 1\n2 20 30 1 1 0 0");
+  cambia("3 3 4 1 2\n", "3 30 40 1 2\n");
+  cambia("4 0.0 -20.0", "40 0.0 -20.0");
+  ASSERT_EQ(carga(m), 0) << avisos() << errores();
+  PasosAnalisis.fill(0);
+  PasosAnalisis[0] = 1;
+  PEMOAN(0);
+  ASSERT_EQ(EstadoProceso, 0) << errores();
+
+  int e[8] = {0};
+  double v[32] = {0};
+  std::string t;
+  ASSERT_EQ(InfNudos(30, "RESC", e, v, t), 0) << errores();
+  EXPECT_EQ(t, "DZGX        ");
+  ASSERT_EQ(InfNudos(40, "COOR", e, v, t), 0);
+  EXPECT_DOUBLE_EQ(v[0], 8.0);
+  EXPECT_DOUBLE_EQ(v[1], 3.0);
+  ASSERT_EQ(InfNudos(10, "REST", e, v, t), 0);
+  for (int k = 0; k < 6; ++k) EXPECT_EQ(e[k], 1) << k;
+  const int tipos[] = {2, 2, 12, 1};
+  for (int k = 1; k <= 4; ++k) {
+    ASSERT_EQ(InfNudos(10 * k, "TIPN", e, v, t), 0);
+    EXPECT_EQ(e[0], tipos[k - 1]) << 10 * k;
+  }
+  EXPECT_EQ(InfNudos(15, "COOR", e, v, t), 1) << "no node has the number 15";
+  EstadoProceso = 0;
+  actSelecNudos("Sel0", nullptr, 0);
+  int dibujado = 0;
+  EstadoNudo("Dibujo", 40, dibujado);
+  EXPECT_EQ(dibujado, 1);
+  actSelecNudos("LiberaMemoria", nullptr, 0);
 }
 
 }  // namespace

@@ -213,6 +213,8 @@ void actualiza(const Clase& c, std::string_view modo, const int* lista, int n) {
     falla(c);
     return;
   }
+  // Nodes are asked by number, and numbers may leave gaps: the table reaches the highest one.
+  if (c.esNudo) N = std::max(N, Contadores.NUMAX);
   if (!t.hay || t.n != N) {
     if (!c.esNudo && !t.hay && N < 1) return;
     t.crea(N);

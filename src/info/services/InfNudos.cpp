@@ -47,14 +47,15 @@ int einf_nudos(int item, const std::string& w, bool vect, const Arreglo& nudi, c
     finNoValida();
     return 1;
   }
-  // The node must lie in the rows of the array that the word reads. Those arrays have a row
-  // per node number up to the highest one, which a numbering with gaps puts beyond the count of
-  // nodes NU; the node-type table has NU entries.
-  int filas = nu;
+  // The node must lie in the rows of the array that the word reads. Those arrays, and the
+  // node-type table, have a row per node number up to the highest one, which a numbering with
+  // gaps puts beyond the count of nodes NU; a number that no node has is refused.
+  int filas = std::max(nu, Contadores.NUMAX);
   if (es(w, "NUDI")) filas = nudi.n1;
   if (es(w, "COOR") || es(w, "CX") || es(w, "CY") || es(w, "CZ")) filas = coor.n1;
   if (es(w, "GDLN") || es(w, "REST") || es(w, "RESC")) filas = necu.n1;
-  if (!(vect && es(w, "COOR")) && (item < 1 || item > filas)) {
+  const bool sinFila = item >= 1 && item <= nudi.n1 && enteroMD(nudi.inicio + item - 1) < 1;
+  if (!(vect && es(w, "COOR")) && (item < 1 || item > filas || sinFila)) {
     info::aviso("SEGUIR", {"En Informacion de nudos",
                            "Orden: " + w + ", nudo " + ent(item, 5) + " no válido"});
     finNoValida();
@@ -117,7 +118,7 @@ void BorraTiposNudos() { tabla = TiposNudos{}; }
 
 void eDefTipoNudo() {
   BarraEstado(6, "TEXTO", "Tipos de nudos ...");
-  const int nu = Contadores.NU, ne = Contadores.NE;
+  const int nu = std::max(Contadores.NU, Contadores.NUMAX), ne = Contadores.NE;
   tabla.hay = true;
   tabla.tipo.assign(nu > 0 ? nu : 0, 0);
   if (ne < 1) return;

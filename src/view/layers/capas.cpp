@@ -240,9 +240,15 @@ bool Nudos::lee() {
     fila[static_cast<size_t>(i)] = r >= 1 && r <= nu ? r : 0;
   }
   if (nu < 1) return true;
+  // The analysis model's coordinates, by row as NUDI gives them: the program's copy is by node
+  // number, which a renumbered model no longer shares with the rows.
+  const vista::ArregloMD c = vista::mira("COOR");
+  if (!c.hay || c.n1 < nu) return false;
   coor.assign(3 * static_cast<size_t>(nu), 0.0);
-  std::string vect = "VECT";
-  return InfNudos(0, "COOR", nullptr, coor.data(), vect) == 0;
+  for (int k = 0; k < std::min(3, c.n2); ++k)
+    for (int r = 0; r < nu; ++r)
+      coor[static_cast<size_t>(r) + static_cast<size_t>(nu) * k] = dobleMD(c.p + r + c.n1 * k);
+  return true;
 }
 
 bool Nudos::punto(int nudo, int estado, double factor, float p[3]) const {
