@@ -266,5 +266,52 @@ TEST_F(ProgramaEnPantalla, AModelPaneOnTheDisplaySavesItsPictureAsEps) {
   kv::CierreKorvane();
 }
 
+// Dark pixels (the texts' black and grey) in a rectangle of a picture, y from the top.
+int tintaOscura(const gl::Imagen& im, int x0, int y0, int x1, int y1) {
+  int n = 0;
+  for (int y = y0; y < y1 && y < im.alto; ++y)
+    for (int x = x0; x < x1 && x < im.ancho; ++x) {
+      const auto* p = im.pixel(x, y);
+      n += p[0] < 140 && p[1] < 140 && p[2] < 140;
+    }
+  return n;
+}
+
+// A second model loaded in the same session opens its panes afresh (new contexts, whose lists
+// start empty): the pane heading and the legend labels are written as in the first.
+TEST_F(ProgramaEnPantalla, ASecondLoadKeepsThePanesTexts) {
+  kit::Ventana panel = cargaEjemploEnPanel("portico.kvz");
+  ASSERT_GT(panel, 0);
+  std::vector<int> titulo, leyenda;
+  for (int vez = 0; vez < 2; ++vez) {
+    if (vez == 1) {
+      kv::ArchivoDatos = (dir / "portico.kvz").string();
+      kv::EstadoProceso = -5;
+      orden(40145);
+      ASSERT_EQ(kv::EstadoProceso, 0);
+      panel = kv::Mp_Ventanas.hModelo[0];
+      for (int i = 0; i < 500 && !kv::PreparaPanel(panel); ++i) {
+        mensajes();
+        kit::pausa(0.01);
+      }
+      ASSERT_TRUE(kv::PreparaPanel(panel));
+    }
+    for (int i = 0; i < 20; ++i) {
+      mensajes();
+      kit::pausa(0.01);
+    }
+    gl::Imagen im;
+    ASSERT_TRUE(gl::imagenVentana(panel, im)) << gl::ultimoError();
+    // The heading at the top left, the legend's labels down the right-hand strip.
+    titulo.push_back(tintaOscura(im, 0, 0, im.ancho / 3, 45));
+    leyenda.push_back(tintaOscura(im, im.ancho - 70, 45, im.ancho, im.alto - 45));
+  }
+  EXPECT_GT(titulo[0], 150);
+  EXPECT_GT(leyenda[0], 100);
+  EXPECT_NEAR(titulo[1], titulo[0], titulo[0] / 10);
+  EXPECT_NEAR(leyenda[1], leyenda[0], leyenda[0] / 10);
+  kv::CierreKorvane();
+}
+
 }  // namespace
 }  // namespace prueba

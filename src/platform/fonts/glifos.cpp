@@ -432,7 +432,7 @@ namespace {
 // generation of contexts starts afresh.
 int grupoActual() {
   gl::Anfitrion* a = gl::hayContextoActual() ? gl::anfitrionDe(gl::ventanaActualGL()) : nullptr;
-  return (a ? a->grupo() : 0) + 1000 * gl::generacion();
+  return (a ? a->grupo() : 0) + 100000 * gl::generacion();
 }
 
 // The glyph bitmaps are read one byte aligned, most significant bit first.

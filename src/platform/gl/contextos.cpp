@@ -224,7 +224,9 @@ class AnfitrionPantalla final : public Anfitrion {
     kit::tamanoVentana(ventana_, w, h);
     return std::max(1, h);
   }
-  int grupo() const override { return 2; }
+  // Even numbers from 2, one for each share group the window system starts (the off-screen
+  // contexts are group 1).
+  int grupo() const override { return 2 + 2 * kit::grupoContextosPantalla(); }
   bool enPantalla() const override { return true; }
 
  private:

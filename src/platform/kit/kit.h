@@ -88,6 +88,10 @@ void intercambiaBuffers(Ventana v);
 // Leaves no on-screen GL context current (an off-screen context is about to be made current:
 // a thread has one kind current at a time); the next contextoVentana makes its pane's again.
 void sueltaContextoVentanas();
+// The share group of the on-screen contexts: a number that changes whenever a pane is given a
+// context while no other pane has one (the window system then starts a new group, and the
+// display lists of the old one are gone with its last context); 0 headless.
+int grupoContextosPantalla();
 
 // ---- Messages ----------------------------------------------------------------------------
 

@@ -34,6 +34,8 @@ class MotorVentanas {
   // No on-screen context left current: an off-screen one is about to be (a thread has one
   // kind of context current at a time).
   virtual void sueltaContexto() {}
+  // The share group of the on-screen contexts (see grupoContextosPantalla).
+  virtual int grupoContextos() { return 0; }
 
   // editors: the text shown is the window's; the kit reads it back from there
   virtual void textoPuesto(Ventana v) = 0;

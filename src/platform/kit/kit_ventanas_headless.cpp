@@ -166,6 +166,11 @@ void sueltaContextoVentanas() {
   if (auto* m = motor()) m->sueltaContexto();
 }
 
+int grupoContextosPantalla() {
+  auto* m = motor();
+  return m ? m->grupoContextos() : 0;
+}
+
 // ---- Text-editor windows -------------------------------------------------------------------
 
 Ventana abreEditor(std::string_view titulo, std::string_view indicador) {

@@ -67,8 +67,15 @@ class Lienzo : public Fl_Box {
 class PanelGL : public Fl_Gl_Window {
  public:
   PanelGL(Ventana v, int x, int y, int w, int h);
+  ~PanelGL() override;
   int handle(int evento) override;
   void draw() override;
+  void flush() override;
+  // Called before FLTK makes the context current (and creates it when the pane has none): a
+  // context made while no other pane has one starts a new share group.
+  void antesDeContexto();
+  // The number of the share group of the panes' contexts.
+  static int grupo();
 
  private:
   Ventana v_;

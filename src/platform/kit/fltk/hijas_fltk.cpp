@@ -4,6 +4,7 @@
 #include <FL/gl.h>
 
 #include <cmath>
+#include <set>
 
 #include "platform/kit/fltk/fltk_interno.h"
 
@@ -194,9 +195,40 @@ void Lienzo::draw() {
   }
 }
 
+namespace {
+std::set<PanelGL*>& panelesGL() {
+  static std::set<PanelGL*> p;
+  return p;
+}
+int& grupoPanelesGL() {
+  static int g = 0;
+  return g;
+}
+}  // namespace
+
 PanelGL::PanelGL(Ventana v, int x, int y, int w, int h) : Fl_Gl_Window(x, y, w, h), v_(v) {
   mode(FL_RGB | FL_DOUBLE | FL_DEPTH | FL_ALPHA);
   end();
+  panelesGL().insert(this);
+}
+
+PanelGL::~PanelGL() { panelesGL().erase(this); }
+
+// FLTK gives a new context the lists of a context that lives (the first it made), none when
+// there is none: the program's record of the lists it made must then start afresh (the panes
+// of a second model come after every pane of the first has gone).
+void PanelGL::antesDeContexto() {
+  if (context()) return;
+  for (PanelGL* p : panelesGL())
+    if (p != this && p->context()) return;
+  ++grupoPanelesGL();
+}
+
+int PanelGL::grupo() { return grupoPanelesGL(); }
+
+void PanelGL::flush() {
+  antesDeContexto();
+  Fl_Gl_Window::flush();
 }
 
 int PanelGL::handle(int evento) {

@@ -273,11 +273,13 @@ class MotorFltk final : public MotorVentanas {
     if (it == f.hijas.end()) return false;
     auto* gl = dynamic_cast<PanelGL*>(it->second->cliente());
     if (!gl || !gl->shown()) return false;
+    gl->antesDeContexto();
     gl->make_current();
     return true;
   }
 
   void sueltaContexto() override { fl_no_gl_context(); }
+  int grupoContextos() override { return PanelGL::grupo(); }
 
   void intercambia(Ventana v) override {
     auto& f = fl();
