@@ -227,7 +227,24 @@ bool LeelK1(Contexto& c, const Grupo& g) {
     if (!tomado(c, il, N, mat, prop)) continue;
     valoresElemento(c, g, fila, N, prop, mat, V);
     if (EstadoProceso != 0) return false;
-    for (int k = 0; k < V.n && k < 9; ++k) {
+    // A frame bar's force or stress varies along it (a span moment lies between its ends): the
+    // range takes the extremes of its law, whose points the graded lines and the members show.
+    int n = std::min(V.n, 9);
+    if (g.familia == 2 && n + 2 <= 9 && (c.tipo == "ESFU" || c.tipo == "TENS")) {
+      const bool esf = c.tipo == "ESFU";
+      const int comp = esf ? (ExtensionModelo.componenteEsfu - 1) % 6 + 1 : ExtensionModelo.componenteTens;
+      if (comp >= 1 && comp <= 6 && (esf ? HayLeyesEsfuerzos() : HayLeyesTensiones())) {
+        double ext[2] = {V.v[0], V.v[1]};
+        if (esf)
+          PuntosLeyEsfs(N, c.sEsf, comp, ext);
+        else
+          PuntosLeyTens(N, c.sTen, comp, ext);
+        V.v[n] = static_cast<float>(ext[0]);
+        V.v[n + 1] = static_cast<float>(ext[1]);
+        n += 2;
+      }
+    }
+    for (int k = 0; k < n; ++k) {
       const double v = V.v[k];
       if (m.rangoElementosPendiente) {
         c.vmax = c.vmin = v;

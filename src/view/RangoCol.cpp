@@ -2,6 +2,7 @@
 // of the range, with the thresholds written beside every few of them and the scale of those
 // numbers above.
 #include <cmath>
+#include <vector>
 
 #include "files/files.h"
 #include "platform/rt/texto.h"
@@ -88,8 +89,22 @@ void RangoCol() {
     kvM_Poligono(colores, xyz, 4, 4, 0, "long");
   }
 
+  // The labelled thresholds: every k-th from the first, and the last, at the bottom edge of the
+  // bar (it takes the place of the one before when the two would run into each other). A range
+  // without width (every value the same) has one value: one label, the value itself, not the
+  // offsets that make its thresholds ascend.
+  const int m = std::max(1, N - 2);
+  const bool sinAncho = m >= 3 && T[2] == T[m - 1] &&
+                        static_cast<double>(T[m]) - T[1] <= 4e-12 + 1e-5 * std::fabs(T[2]);
+  std::vector<int> indices;
+  for (int i = 1; i <= m && !(sinAncho && i > 1); i += k) indices.push_back(i);
+  if (!sinAncho && indices.back() != m) {
+    if (2 * (m - indices.back()) < k && indices.size() > 1) indices.back() = m;
+    else indices.push_back(m);
+  }
+  auto valor = [&](int i) { return static_cast<double>(sinAncho ? T[2] : T[i]); };
   double MX = 0;
-  for (int i = 1; i <= std::max(1, N - 2); ++i) MX = std::max(MX, std::fabs(static_cast<double>(T[i])));
+  for (int i : indices) MX = std::max(MX, std::fabs(valor(i)));
   // A range of zeros keeps its numbers as they are.
   double s = MX == 0 ? 1.0 : 1e30;
   const char* textoEscala = "*1.0E+30";
@@ -101,16 +116,15 @@ void RangoCol() {
     }
   if (s != 1.0) kvM_Texto2D(xl + 0.5f * anchoCaja, v.y1 - 0.12f * H, textoEscala, 8);
 
-  const int etiquetas = (N + k - 3) / k;
-  for (int L = 1; L <= etiquetas; ++L) {
-    const int i = 1 + (L - 1) * k;
-    const double valor = T[i] / s;
+  // One format for every label, the one the largest of them needs.
+  const int d = decimales(MX / s);
+  for (int i : indices) {
     std::string t(8, ' ');
-    if (eslir(static_cast<float>(valor), 1, 8, decimales(valor), t) != 0) {
+    if (eslir(static_cast<float>(valor(i) / s), 1, 8, d, t) != 0) {
       ErrorIrrecuperable("RangoCol");
       return;
     }
-    kvM_Texto2D(xt, y0 - static_cast<float>((L - 1) * k) * b, t, 8);
+    kvM_Texto2D(xt, y0 - static_cast<float>(i - 1) * b, t, 8);
   }
   v.anchoLeyenda = ancho * 1.005f;
 }

@@ -122,7 +122,7 @@ TEST_F(PanelPostScript, FeedbackHoldsEveryBarSupportNodeAndText) {
     if (p.tipo == gl::FB_LINE && p.v[0].r > 0.9f && p.v[0].g < 0.1f && p.v[0].b < 0.1f)
       for (const auto& v : p.v) flecha = flecha || std::hypot(v.x - nudo2[0], v.y - nudo2[1]) < 0.5;
   EXPECT_TRUE(flecha) << "the load's red arrow at node 2";
-  for (const char* t : {"Geometr", "Cargas aplicadas (kN, m, kN*m)", "10.000", "8.333"})
+  for (const char* t : {"Geometr", "Cargas aplicadas (kN, m, kN*m)", "10.000", "8.33"})
     EXPECT_TRUE(r.tieneTexto(t)) << t;
 }
 

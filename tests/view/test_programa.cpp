@@ -273,7 +273,7 @@ TEST_F(Programa, PostScriptPicturesHoldTheDrawingOfTheLineAndTheSolidModel) {
   // The solid model: each member's 20 segments show at least the face towards the viewer
   // (two triangles each).
   const Caso casos[] = {
-      {"portico.eps", "%!PS-Adobe-3.0 EPSF-3.0", {"(Geometría (m))", "(Cargas aplicadas (kN, m, kN*m))", "(10.000)", "(   8.333)"}, 8},
+      {"portico.eps", "%!PS-Adobe-3.0 EPSF-3.0", {"(Geometría (m))", "(Cargas aplicadas (kN, m, kN*m))", "(10.000)", "(    8.33)"}, 8},
       {"solido.eps", "%!PS-Adobe-3.0 EPSF-3.0", {"(Esfuerzos axiales (kN, tracción +))", "(  -4.981)"}, 3 * 20 * 2},
       {"solido.ps", "%!PS-Adobe-3.0\n", {"(Esfuerzos axiales (kN, tracción +))", "(  -4.981)"}, 3 * 20 * 2},
   };

@@ -70,12 +70,16 @@ TEST_F(Rotulos, LegendOfSeventyFiveLevelsHasItsBoxesLabelsAndWidth) {
   Retro r = Retro::de([] { RangoCol(); });
   // 1000 pixels wide: 0.055 of it is 55, below 90; the strip it leaves is 90 x 1.005.
   EXPECT_FLOAT_EQ(VentanaModelo.anchoLeyenda, 90.45f);
-  // Labels every 15 boxes from the top: 0 with five decimals, 15 ... 60 with two; no label for
-  // 72, no scale (the values lie below 1000).
-  EXPECT_EQ(r.textos, (std::vector<std::string>{" 0.00000", "   15.00", "   30.00", "   45.00", "   60.00"}));
+  // Labels every 15 boxes from the top and the last threshold at the bottom edge, all in the
+  // format the largest needs (two decimals below 100); no scale (the values lie below 1000).
+  EXPECT_EQ(r.textos, (std::vector<std::string>{"    0.00", "   15.00", "   30.00", "   45.00", "   60.00", "   72.00"}));
   const Leyenda g = geometria(75);
-  ASSERT_EQ(r.lugares.size(), 5u);
-  for (int L = 0; L < 5; ++L) EXPECT_NEAR(r.lugares[L].x, g.xt, 0.6) << L;
+  ASSERT_EQ(r.lugares.size(), 6u);
+  for (int L = 0; L < 6; ++L) EXPECT_NEAR(r.lugares[L].x, g.xt, 0.6) << L;
+  // Each label stands at the top edge of the box it opens, the maximum at the foot of the last
+  // box, 72 boxes below the first label.
+  EXPECT_NEAR(r.lugares[1].y - r.lugares[0].y, -15 * g.b, 0.6);
+  EXPECT_NEAR(r.lugares[5].y - r.lugares[0].y, -72 * g.b, 0.6);
   RangoCol();
   const gl::Imagen im = gl::leePixeles();
   // 72 boxes of 0.75 x 800 / 72 = 8.33 pixels: the first at the top in K(2), the last in K(73).
@@ -109,11 +113,20 @@ TEST_F(Rotulos, LegendScaleSingleRangeFewLevelsAndOff) {
   RangoUniforme(2.5e5, 0, 0, "ESFU");
   Retro r = Retro::de([] { RangoCol(); });
   EXPECT_TRUE(r.tieneTexto("*1.0E+3 "));
-  // Label 2 shows threshold 16: 15 / 72 of 250000, in thousands.
-  EXPECT_TRUE(r.tieneTexto("   52.08"));
-  // One value: every box in the first colour of the range.
+  // Label 2 shows threshold 16: 15 / 72 of 250000, in thousands, with the one decimal that
+  // the largest label (250.0) has.
+  EXPECT_TRUE(r.tieneTexto("    52.1"));
+  EXPECT_TRUE(r.tieneTexto("   250.0"));
+  // One value: every box in the first colour of the range, and one label, the value (not the
+  // offsets of a millionth of a millionth that order its thresholds).
   RangoUniforme(5, 5, 0, "ESFU");
   ASSERT_EQ(RangoColores.RangoUnico, 1);
+  r = Retro::de([] { RangoCol(); });
+  EXPECT_EQ(r.textos, std::vector<std::string>{"   5.000"});
+  RangoUniforme(0, 0, 0, "ESFU");
+  r = Retro::de([] { RangoCol(); });
+  EXPECT_EQ(r.textos, std::vector<std::string>{" 0.00000"}) << "a map of zeros: no scale, no -0.00010";
+  RangoUniforme(5, 5, 0, "ESFU");
   limpia(FondoM);
   RangoCol();
   {

@@ -1,0 +1,67 @@
+// Result maps of the program run in this process: the range and the legend of a moment map take
+// the span moment that lies between a beam's ends, and the design map is the constraint map or
+// the property map of the design model.
+#include "modelo_prueba.h"
+#include "retroalimentacion.h"
+#include "vista_prueba.h"
+
+namespace korvane::prueba {
+namespace {
+
+// The portal of portico_gravedad.kvz: pinned feet, columns of 4 m, a beam of 6 m under
+// q = 20 kN/m, one section. By the joint rotations (no sway, by symmetry):
+// EI theta (3/4 + 2/6) = q L^2 / 12, the beam's ends hog by 3 EI theta / 4 = 540/13 kN m and its
+// middle sags by q L^2 / 8 - 540/13 = 630/13 kN m.
+constexpr double Extremos = 540.0 / 13, Vano = 630.0 / 13;
+
+TEST_F(EnProceso, TheMomentMapsRangeAndLegendReachTheSpanMoment) {
+  carga(fixture("capas/portico_gravedad.kvz"));
+  orden(40300);  // the loads hidden: the beam's colours are the map's alone
+  orden(40120);
+  ASSERT_EQ(EstadoProceso, 0);
+  orden(OrdenMapaEsfuerzos + 6);  // Mz
+  ASSERT_EQ(EstadoProceso, 0);
+  ASSERT_EQ(EstadoInterfaz.TipoMapa, "ESFU");
+  // The end values alone run from -540/13 (the hogging ends) to 0 (the pinned feet).
+  const auto& T = RangoColores.UmbralesRango;
+  const int m = NivelesEnUso() - 2;
+  EXPECT_NEAR(T[1], -Extremos, 1e-3 * Extremos);
+  EXPECT_NEAR(T[m], Vano, 1e-3 * Vano) << "the top of the range is the span moment";
+  // The legend labels both ends, the span moment at its foot.
+  const int panel = Mp_Ventanas.hModelo[0];
+  ASSERT_GT(panel, 0);
+  ASSERT_EQ(gl::WglSelect(1, panel, 2), 0);
+  // Fed back as the PostScript picture is: drawn directly, no display list replayed.
+  gl::DibujoDirecto(true);
+  const Retro r = Retro::de([panel] { gl::dibujaVentana(panel, false); });
+  gl::DibujoDirecto(false);
+  EXPECT_TRUE(r.tieneTexto("   48.46")) << "630/13";
+  EXPECT_TRUE(r.tieneTexto("  -41.54")) << "-540/13";
+  // The middle of the beam in the colour of the range's top class, not in the grey beyond it.
+  const std::string png = (dir / "mapa.png").string();
+  kit::guardaImagen(panel, png);
+  const Decodificada p = leePNG(png);
+  ASSERT_EQ(p.ancho, 800);
+  ColoresIniciales();
+  int color = 0, clase = 0;
+  ColorValorVista(static_cast<float>(0.999 * Vano), color, clase);
+  EXPECT_EQ(clase, m - 1);
+  const auto arriba = [&] {
+    const auto& t = TablaColores;
+    return std::array<int, 3>{static_cast<int>(std::lround(t.R[color] * 255)), static_cast<int>(std::lround(t.G[color] * 255)),
+                              static_cast<int>(std::lround(t.B[color] * 255))};
+  }();
+  // The frame's box (6 x 4) fills the 798.6 pixels of the model area 1.5 times over: the beam
+  // at y = 4 lies 2 units above the box centre, the middle of the span at its centre.
+  const double tam = 9.0 / 798.6;
+  const int y = p.alto - 1 - static_cast<int>(598 / 2.0 + 2 / tam);
+  bool visto = false;
+  for (int dy = -3; dy <= 3; ++dy) {
+    const auto c = p.en(399, y + dy);
+    visto = visto || (std::abs(c[0] - arriba[0]) <= 12 && std::abs(c[1] - arriba[1]) <= 12 && std::abs(c[2] - arriba[2]) <= 12);
+  }
+  EXPECT_TRUE(visto) << "colour of the top class " << arriba[0] << " " << arriba[1] << " " << arriba[2];
+}
+
+}  // namespace
+}  // namespace korvane::prueba
