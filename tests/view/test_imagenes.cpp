@@ -1,11 +1,10 @@
 // Window images: every format decodes to the window's size and colours; PostScript keeps the
 // drawing's text; bad names fail with a message naming the file.
+#include <algorithm>
 #include <csetjmp>
 #include <cstdio>
 #include <fstream>
 #include <sstream>
-
-#include <jpeglib.h>
 
 #include "rt/carpeta.h"
 #include "vista_prueba.h"
@@ -71,31 +70,6 @@ Decodificada leePCX(const std::string& nombre) {
   return d;
 }
 
-Decodificada leeJPEG(const std::string& nombre) {
-  Decodificada d;
-  std::FILE* f = std::fopen(nombre.c_str(), "rb");
-  if (!f) return d;
-  jpeg_decompress_struct c;
-  jpeg_error_mgr e;
-  c.err = jpeg_std_error(&e);
-  jpeg_create_decompress(&c);
-  jpeg_stdio_src(&c, f);
-  jpeg_read_header(&c, TRUE);
-  c.out_color_space = JCS_RGB;
-  jpeg_start_decompress(&c);
-  d.ancho = static_cast<int>(c.output_width);
-  d.alto = static_cast<int>(c.output_height);
-  d.rgb.resize(static_cast<size_t>(d.ancho) * d.alto * 3);
-  while (c.output_scanline < c.output_height) {
-    JSAMPROW fila = &d.rgb[static_cast<size_t>(c.output_scanline) * d.ancho * 3];
-    jpeg_read_scanlines(&c, &fila, 1);
-  }
-  jpeg_finish_decompress(&c);
-  jpeg_destroy_decompress(&c);
-  std::fclose(f);
-  return d;
-}
-
 class Imagenes : public Dibujo {
  protected:
   void SetUp() override {
@@ -145,8 +119,12 @@ TEST_F(Imagenes, PostScriptHoldsTheDrawingAndItsText) {
     ASSERT_EQ(kit::guardaImagen(ventana, f), 0) << imagenes::ultimoError();
     const std::string b = bytesArchivo(f);
     EXPECT_EQ(b.rfind("%!PS-Adobe", 0), 0u) << nombre;
-    EXPECT_NE(b.find("P\xE1gina"), std::string::npos) << nombre;
-    EXPECT_NE(b.find("Helvetica"), std::string::npos) << nombre;
+    // The text in a copy of the font that knows the program's letters, "á" as its code 0xE1.
+    EXPECT_NE(b.find("(P\\341gina) "), std::string::npos) << nombre;
+    EXPECT_NE(b.find("/Helvetica-CP1252 S"), std::string::npos) << nombre;
+    EXPECT_NE(b.find("/Helvetica-CP1252 /Helvetica KvRecodifica"), std::string::npos) << nombre;
+    EXPECT_EQ(std::count_if(b.begin(), b.end(), [](char c) { return static_cast<unsigned char>(c) >= 128; }), 0)
+        << nombre << ": 7-bit clean";
   }
   EXPECT_NE(bytesArchivo(carpeta_.archivo("v.eps")).find("%%BoundingBox: 0 0 200 100"), std::string::npos);
 }

@@ -273,9 +273,9 @@ TEST_F(Programa, PostScriptPicturesHoldTheDrawingOfTheLineAndTheSolidModel) {
   // The solid model: each member's 20 segments show at least the face towards the viewer
   // (two triangles each).
   const Caso casos[] = {
-      {"portico.eps", "%!PS-Adobe-3.0 EPSF-3.0", {"(Geometría (m))", "(Cargas aplicadas (kN, m, kN*m))", "(10.000)", "(    8.33)"}, 8},
-      {"solido.eps", "%!PS-Adobe-3.0 EPSF-3.0", {"(Esfuerzos axiales (kN, tracción +))", "(  -4.981)"}, 3 * 20 * 2},
-      {"solido.ps", "%!PS-Adobe-3.0\n", {"(Esfuerzos axiales (kN, tracción +))", "(  -4.981)"}, 3 * 20 * 2},
+      {"portico.eps", "%!PS-Adobe-3.0 EPSF-3.0", {"(Geometr\\355a (m))", "(Cargas aplicadas (kN, m, kN*m))", "(10.000)", "(    8.33)"}, 8},
+      {"solido.eps", "%!PS-Adobe-3.0 EPSF-3.0", {"(Esfuerzos axiales (kN, tracci\\363n +))", "(  -4.981)"}, 3 * 20 * 2},
+      {"solido.ps", "%!PS-Adobe-3.0\n", {"(Esfuerzos axiales (kN, tracci\\363n +))", "(  -4.981)"}, 3 * 20 * 2},
   };
   for (const Caso& c : casos) {
     std::ifstream f(dir / c.archivo, std::ios::binary);
@@ -294,6 +294,43 @@ TEST_F(Programa, PostScriptPicturesHoldTheDrawingOfTheLineAndTheSolidModel) {
     EXPECT_GT(lineas, 0) << c.archivo;
     for (const std::string& x : c.textos) EXPECT_NE(t.find(x), std::string::npos) << c.archivo << " " << x;
   }
+}
+
+// The pane saved as PNG and as JPEG (quality 95): the same picture, the thin coloured lines of
+// the loads included, every colour at full resolution. What the compression itself leaves is the
+// ringing at the edges of the black bitmap texts, some hundredths of one per cent of the values;
+// a slip of a component, of the order of the rows or of the resolution of the colour (which
+// smears a one-pixel red line into the blue background) moves tens of thousands of them.
+TEST_F(Programa, JpegOfThePaneIsThePngWithinEightPerChannel) {
+  ASSERT_EQ(ejecuta("40505\nportico.png\n40505\nportico.jpg\n"), 0);
+  const Decodificada p = leePNG(dir / "portico.png"), j = leeJPEG(dir / "portico.jpg");
+  ASSERT_EQ(p.ancho, 800);
+  ASSERT_EQ(j.ancho, p.ancho);
+  ASSERT_EQ(j.alto, p.alto);
+  int peor = 0, fuera = 0;
+  for (size_t i = 0; i < p.rgb.size(); ++i) {
+    const int d = std::abs(p.rgb[i] - j.rgb[i]);
+    peor = std::max(peor, d);
+    fuera += d > 8;
+  }
+  EXPECT_LE(fuera, static_cast<int>(p.rgb.size() / 1000)) << "values over 8 (the largest " << peor << ")";
+  EXPECT_LE(peor, 32);
+}
+
+// The pane as EPS: its bounding box is the whole pane, and "Geometría (m)" is written with a
+// font re-encoded for the program's letters (rendered, the í shows).
+TEST_F(Programa, EpsOfThePaneSpansItAndKeepsTheAccentedLetters) {
+  ASSERT_EQ(ejecuta("40505\nportico.eps\n"), 0);
+  std::ifstream f(dir / "portico.eps", std::ios::binary);
+  const std::string t((std::istreambuf_iterator<char>(f)), {});
+  EXPECT_NE(t.find("%%BoundingBox: 0 0 800 600\n"), std::string::npos) << t.substr(0, 400);
+  // The copy's encoding: Latin-1 (237 is "iacute" there), with CP1252's own glyphs from 128.
+  EXPECT_NE(t.find("/KvCP1252 ISOLatin1Encoding 256 array copy def"), std::string::npos);
+  EXPECT_NE(t.find("/Helvetica-CP1252 /Helvetica KvRecodifica"), std::string::npos);
+  EXPECT_NE(t.find("(Geometr\\355a (m)) "), std::string::npos) << "the heading, í as code 237";
+  const size_t titulo = t.find("(Geometr\\355a");
+  ASSERT_NE(titulo, std::string::npos);
+  EXPECT_NE(t.substr(titulo, t.find('\n', titulo) - titulo).find("/Helvetica-CP1252 "), std::string::npos);
 }
 
 }  // namespace

@@ -5,6 +5,9 @@
 #include <gtest/gtest.h>
 #include <png.h>
 
+#include <cstdio>
+#include <jpeglib.h>
+
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -46,6 +49,32 @@ inline Decodificada leePNG(const std::string& nombre) {
     d.ancho = static_cast<int>(im.width);
     d.alto = static_cast<int>(im.height);
   }
+  return d;
+}
+
+// A JPEG file decoded to 8-bit RGB, rows from the top.
+inline Decodificada leeJPEG(const std::string& nombre) {
+  Decodificada d;
+  std::FILE* f = std::fopen(nombre.c_str(), "rb");
+  if (!f) return d;
+  jpeg_decompress_struct c;
+  jpeg_error_mgr e;
+  c.err = jpeg_std_error(&e);
+  jpeg_create_decompress(&c);
+  jpeg_stdio_src(&c, f);
+  jpeg_read_header(&c, TRUE);
+  c.out_color_space = JCS_RGB;
+  jpeg_start_decompress(&c);
+  d.ancho = static_cast<int>(c.output_width);
+  d.alto = static_cast<int>(c.output_height);
+  d.rgb.resize(static_cast<size_t>(d.ancho) * d.alto * 3);
+  while (c.output_scanline < c.output_height) {
+    JSAMPROW fila = &d.rgb[static_cast<size_t>(c.output_scanline) * d.ancho * 3];
+    jpeg_read_scanlines(&c, &fila, 1);
+  }
+  jpeg_finish_decompress(&c);
+  jpeg_destroy_decompress(&c);
+  std::fclose(f);
   return d;
 }
 

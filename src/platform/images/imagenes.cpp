@@ -8,6 +8,8 @@
 #include <cctype>
 #include <csetjmp>
 #include <cstdio>
+#include <cstring>
+#include <string>
 #include <memory>
 #include <vector>
 
@@ -177,6 +179,9 @@ int escribeJPEG(const gl::Imagen& im, const std::string& archivo) {
   c.in_color_space = JCS_RGB;
   jpeg_set_defaults(&c);
   jpeg_set_quality(&c, 95, TRUE);
+  // Every component at full resolution: the default halves the colour's resolution, which
+  // smears the one-pixel coloured lines and texts of a drawing into their background.
+  for (int i = 0; i < c.num_components; ++i) c.comp_info[i].h_samp_factor = c.comp_info[i].v_samp_factor = 1;
   jpeg_start_compress(&c, TRUE);
   while (c.next_scanline < c.image_height) {
     JSAMPROW fila = const_cast<JSAMPROW>(im.pixel(0, static_cast<int>(c.next_scanline)));
@@ -247,6 +252,70 @@ struct Directo {
   Directo& operator=(const Directo&) = delete;
 };
 
+// The standard fonts of PostScript encode only ASCII: the program's texts are CP1252 (every
+// accented letter of Spanish among them), so the fonts of the picture are re-encoded with the
+// glyphs of CP1252 by name and its texts written with them. Bytes above 127 go as octal escapes,
+// which keeps the file 7-bit clean as its header says.
+constexpr const char* FuentesPS[] = {"Helvetica", "Helvetica-Bold", "Times-Roman", "Times-Bold", "Courier",
+                                     "Courier-Bold"};
+
+std::string prologoLatino() {
+  std::string p =
+      "/KvCP1252 ISOLatin1Encoding 256 array copy def\n"
+      "KvCP1252 39 /quotesingle put KvCP1252 96 /grave put\n";
+  static constexpr const char* altos[32] = {
+      "Euro",       ".notdef",      "quotesinglbase", "florin",       "quotedblbase", "ellipsis",
+      "dagger",     "daggerdbl",    "circumflex",     "perthousand",  "Scaron",       "guilsinglleft",
+      "OE",         ".notdef",      "Zcaron",         ".notdef",      ".notdef",      "quoteleft",
+      "quoteright", "quotedblleft", "quotedblright",  "bullet",       "endash",       "emdash",
+      "tilde",      "trademark",    "scaron",         "guilsinglright", "oe",         ".notdef",
+      "zcaron",     "Ydieresis"};
+  for (int i = 0; i < 32; ++i) p += "KvCP1252 " + std::to_string(128 + i) + " /" + altos[i] + " put\n";
+  p += "/KvRecodifica { findfont dup length dict begin { 1 index /FID ne { def } { pop pop } ifelse } forall\n"
+       "  /Encoding KvCP1252 def currentdict end definefont pop } bind def\n";
+  for (const char* f : FuentesPS) p += std::string("/") + f + "-CP1252 /" + f + " KvRecodifica\n";
+  return p;
+}
+
+bool conLetrasDelPrograma(const std::string& archivo) {
+  std::string t;
+  {
+    Archivo f(std::fopen(archivo.c_str(), "rb"));
+    if (!f) return false;
+    char b[1 << 16];
+    for (size_t n; (n = std::fread(b, 1, sizeof b, f.get())) > 0;) t.append(b, n);
+  }
+  const size_t fin = t.find("%%EndProlog");
+  if (fin == std::string::npos) return true;
+  std::string r = t.substr(0, fin) + prologoLatino();
+  r.reserve(t.size() + 4096);
+  for (size_t i = fin; i < t.size(); ++i) {
+    const unsigned char c = static_cast<unsigned char>(t[i]);
+    if (c >= 128) {
+      char o[8];
+      std::snprintf(o, sizeof o, "\\%03o", c);
+      r += o;
+      continue;
+    }
+    r += t[i];
+    // A font name after a text: its re-encoded copy.
+    if (c == '/' && i > 0 && t[i - 1] == ' ')
+      for (const char* f : FuentesPS) {
+        const size_t n = std::strlen(f);
+        if (t.compare(i + 1, n, f) == 0 && i + 1 + n < t.size() && t[i + 1 + n] == ' ') {
+          r += f;
+          r += "-CP1252";
+          i += n;
+          break;
+        }
+      }
+  }
+  Archivo f(std::fopen(archivo.c_str(), "wb"));
+  if (!f) return false;
+  if (std::fwrite(r.data(), 1, r.size(), f.get()) != r.size()) return false;
+  return cierra(f);
+}
+
 int escribePS(int ventana, const gl::Imagen* imagen, const std::string& archivo, bool eps) {
   gl::CierraLote();
   const Directo directo;
@@ -271,8 +340,7 @@ int escribePS(int ventana, const gl::Imagen* imagen, const std::string& archivo,
   for (GLint tam = 1 << 22; estado == GL2PS_OVERFLOW && tam <= (1 << 28); tam *= 2) {
     std::rewind(f.get());
     estado = gl2psBeginPage("Korvane", "Korvane", vp, eps ? GL2PS_EPS : GL2PS_PS, GL2PS_BSP_SORT,
-                            GL2PS_DRAW_BACKGROUND | GL2PS_USE_CURRENT_VIEWPORT | GL2PS_BEST_ROOT |
-                                GL2PS_SIMPLE_LINE_OFFSET,
+                            GL2PS_DRAW_BACKGROUND | GL2PS_BEST_ROOT | GL2PS_SIMPLE_LINE_OFFSET,
                             GL_RGBA, 0, nullptr, 0, 0, 0, tam, f.get(), archivo.c_str());
     if (estado != GL2PS_SUCCESS) break;
     if (imagen) {
@@ -327,7 +395,8 @@ int escribePS(int ventana, const gl::Imagen* imagen, const std::string& archivo,
     error() = "No se puede componer la imagen PostScript " + archivo;
     return 1;
   }
-  return cierra(f) ? 0 : noEscribe(archivo);
+  if (!cierra(f)) return noEscribe(archivo);
+  return conLetrasDelPrograma(archivo) ? 0 : noEscribe(archivo);
 }
 
 }  // namespace
