@@ -1,5 +1,14 @@
 // Section properties of a profile family as power laws p = a0 + a1 x^n of one design variable,
 // fitted to the family's catalogue in centimetre units and converted to the working length unit.
+//
+// Their accuracy against the shipped catalogues, for the area of a catalogue section: IPE 80 to
+// 600 Iy within 12 %, Wy 7 %, Iz 28 %, Wz 15 %; IPN 80 to 600 Iy 15 %, Wy 8 %, Iz 10 %, Wz 4 %;
+// HEB 100 to 400 Iy 18 %, Wy 7 %, Iz 33 %, Wz 18 % (above HEB 400 they drift away: Iz is 2.6
+// times the catalogue's at HEB 1000); equal angles by thickness, LS06, LS08, LS10 and LS12, Iy
+// within 9 %, Wy 2 %, Im 3 %, In 4 %; tubes by wall, TUB2 to TUB8, Iy 1 %. The laws of LS00,
+// LS03 to LS05 and LS07, of the unequal angles (LC) and of the families without a catalogue
+// here (IPND, IPNC, MIPE, UPNC, UPNP) are as fitted, with no accuracy stated against these
+// catalogues: the unequal angles' Iy comes out about a fifth of the catalogue's.
 #include <cmath>
 #include <string>
 #include <vector>

@@ -158,8 +158,8 @@ TEST(DisenoAutomatico, TheBoltedTowerListsTheCapacityOfItsMembers) {
   const double Fv = 1.6 * 1.6 * 0.785398 * 0.65 * 2400, Fbr = 1.6 * 0.6 * 2.0 * 1733;
   ASSERT_LT(Fv, Fbr);
   EXPECT_NEAR(Fv, 3136.6, 0.05);
-  // The diagonal: tension 670.8 on the net area 6.91 - 1.6 x 0.6, one bolt (670.8 < Fv).
-  const double N4 = 300 * std::sqrt(5.0), An = 6.91 - 1.6 * 0.6;
+  // The diagonal: tension 670.8 on the net area 6.909 - 1.6 x 0.6, one bolt (670.8 < Fv).
+  const double N4 = 300 * std::sqrt(5.0), An = 6.909 - 1.6 * 0.6;
   const std::vector<double> d = filaCapacidades(rst, "         4     1     4     D");
   ASSERT_EQ(d.size(), 12u) << rst;
   const double esperada4[] = {1, An, N4, An * 1733, 0, 223.6, 0, 0, 0, 1, Fv, std::min(An * 1733 / N4, Fv / N4)};
@@ -167,9 +167,10 @@ TEST(DisenoAutomatico, TheBoltedTowerListsTheCapacityOfItsMembers) {
   for (int k = 0; k < 12; ++k) EXPECT_NEAR(d[static_cast<std::size_t>(k)], esperada4[k], tol4[k]) << k;
   // Leg 2: compressed by 3600, never in tension; lambda = L/rn with rn = sqrt(In/A) beyond
   // Cc = pi sqrt(2E/Fy), so Fa = pi^2 E/lambda^2; two bolts (3600/Fv = 1.15, an even count on a leg).
-  const double E = 2.1e6, Fy = 1733, l = 200 / std::sqrt(9.43 / 6.91), Cc = M_PI * std::sqrt(2 * E / Fy);
+  // L 60.6 of the catalogue: A 6.909 cm2, In 9.441 cm4.
+  const double E = 2.1e6, Fy = 1733, l = 200 / std::sqrt(9.441 / 6.909), Cc = M_PI * std::sqrt(2 * E / Fy);
   ASSERT_GT(l, Cc);
-  const double Fa = M_PI * M_PI * E / (l * l), Cap = 6.91 * Fa;
+  const double Fa = M_PI * M_PI * E / (l * l), Cap = 6.909 * Fa;
   const std::vector<double> c = filaCapacidades(rst, "         2     2     4     M");
   ASSERT_EQ(c.size(), 12u) << rst;
   const double esperada2[] = {0, 0, 0, 0, 1, 200, l, 3600, Cap, 2, 2 * Fv, std::min(Cap / 3600, 2 * Fv / 3600)};
@@ -178,8 +179,8 @@ TEST(DisenoAutomatico, TheBoltedTowerListsTheCapacityOfItsMembers) {
 }
 
 // The same panel of continuous sections (OPTIM: no catalogue, so no bolts are sized): it is
-// evaluated and kept at its lowest area 6.91, the diagonal in tension checked on its whole
-// section, the weight 0.00785 x 6.91 x (2 x 200 + 100 + 100 sqrt 5).
+// evaluated and kept at its lowest area 6.909, the diagonal in tension checked on its whole
+// section, the weight 0.00785 x 6.909 x (2 x 200 + 100 + 100 sqrt 5).
 TEST(DisenoAutomatico, TheTowerOfContinuousSectionsIsCheckedWithoutHoles) {
   CarpetaTemporal dir;
   std::string t = bytesDe(std::string(KORVANE_TEST_DATA) + "/checks/torre_atornillada.kvz");
@@ -192,13 +193,13 @@ TEST(DisenoAutomatico, TheTowerOfContinuousSectionsIsCheckedWithoutHoles) {
   const std::string fo = " Funcion Objetivo: ", rs = " Restricciones:\n ==============\n";
   const std::size_t p = evd.rfind(fo);
   ASSERT_NE(p, std::string::npos) << evd;
-  EXPECT_NEAR(std::stod(evd.substr(p + fo.size(), 16)), 0.00785 * 6.91 * (500 + 100 * std::sqrt(5.0)), 1e-5);
+  EXPECT_NEAR(std::stod(evd.substr(p + fo.size(), 16)), 0.00785 * 6.909 * (500 + 100 * std::sqrt(5.0)), 1e-5);
   std::istringstream f(evd.substr(evd.find(rs, p) + rs.size()));
   int n = 0;
   double v = 0;
   for (int k = 1; k <= 4; ++k) ASSERT_TRUE(f >> n >> v) << evd;
   EXPECT_EQ(n, 4);
-  EXPECT_NEAR(v, 1 - 300 * std::sqrt(5.0) / (6.91 * 1733), 5e-7);
+  EXPECT_NEAR(v, 1 - 300 * std::sqrt(5.0) / (6.909 * 1733), 5e-7);
 }
 
 }  // namespace

@@ -58,14 +58,15 @@ TEST_F(CatalogoDialogo, TheSectionTableListsTheEntriesAndLooksOneUpInTheModelsUn
   ASSERT_EQ(static_cast<int>(f.size()), 2 + cat.NE);
   EXPECT_EQ(f[0].rfind("Nombre\tA\tIy\tIz", 0), 0u) << f[0];
   EXPECT_EQ(f[1].rfind("\tcm2\tcm4", 0), 0u) << f[1];
-  EXPECT_EQ(f[4].rfind("300\t53.8\t8356\t604", 0), 0u) << f[4];
+  // The rows follow the file: IPE 80, 100, ... the eleventh is the IPE 300.
+  EXPECT_EQ(f[2 + 10].rfind("300\t53.81\t8356\t603.8", 0), 0u) << f[2 + 10];
   std::vector<std::pair<std::string, double>> v;
   ASSERT_EQ(BuscaEnCatalogo(DialogoPerfiles, cat, "IPE", "300", "mkN", v), 0);
   std::map<std::string, double> m(v.begin(), v.end());
-  EXPECT_NEAR(m["A"], 5.38e-3, 1e-12);   // 53.8 cm2
+  EXPECT_NEAR(m["A"], 5.381e-3, 1e-12);  // 53.81 cm2
   EXPECT_NEAR(m["Iy"], 8.356e-5, 1e-14);  // 8356 cm4
   EXPECT_NEAR(m["h"], 0.30, 1e-12);
-  EXPECT_NE(kit::campoTexto(DialogoPerfiles, CampoCatValores).find("\nA\t0.00538\t"), std::string::npos)
+  EXPECT_NE(kit::campoTexto(DialogoPerfiles, CampoCatValores).find("\nA\t0.005381\t"), std::string::npos)
       << kit::campoTexto(DialogoPerfiles, CampoCatValores);
   EXPECT_EQ(BuscaEnCatalogo(DialogoPerfiles, cat, "IPE", "333", "mkN", v), 1);
   EXPECT_TRUE(v.empty());

@@ -65,7 +65,7 @@ class Instalado : public ::testing::Test {
 
 TEST_F(Instalado, TheInstalledProgramFindsItsDataAndWritesTheUsersResultsInTheUsersFolder) {
   const fs::path compartida = prefijo / "share" / "korvane";
-  for (const char* f : {"Perfiles/IPE.PER", "Materiales/ACERO.BDM", "recursos/menus.txt",
+  for (const char* f : {"Perfiles/IPE.PER", "Perfiles/UPN.PER", "Materiales/ACERO.BDM", "recursos/menus.txt",
                         "recursos/ayuda/indice.html", "ejemplos/portico.kvz", "ejemplos/celosia_ag.kvz"})
     EXPECT_TRUE(fs::is_regular_file(compartida / f)) << f;
   ASSERT_TRUE(fs::is_regular_file(prefijo / "bin" / "korvane"));

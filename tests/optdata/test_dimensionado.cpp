@@ -324,14 +324,14 @@ TEST_F(Dimensionado, TheDesignIsMappedIntoTheSections) {
 }
 
 TEST_F(Dimensionado, CatalogueProfiles) {
-  // Areas in cm2 on IPE profiles (IPE 100 10.3, IPE 200 28.5, IPE 300 53.8).
+  // Areas in cm2 on IPE profiles (IPE 180 23.95, IPE 200 28.48 with 1943 cm4, IPE 220 33.37 with 2772).
   ASSERT_EQ(cargaDiseno(cadena(4, 1, "", "VDISC", "IPE", "cmkp")), 0) << avisos() << errores();
   parDiseno();
   int p = 0;
   ASSERT_EQ(BUSCA("VDIS", p), 0);
-  dobleMD(p) = 20.0;
-  dobleMD(p + 1) = 28.5;
-  dobleMD(p + 2) = 40.0;
+  dobleMD(p) = 25.0;
+  dobleMD(p + 1) = 28.48;
+  dobleMD(p + 2) = 31.0;
   ESCMDL1("DISCP", true);
   ESCMDE("PROPD", std::vector<int>{2, 3, 3});
   ASSERT_EQ(BUSCA("VOPT", p), 0);
@@ -339,17 +339,17 @@ TEST_F(Dimensionado, CatalogueProfiles) {
   intOA();
   ASSERT_EQ(EstadoProceso, 0) << errores();
   std::vector<double> proe = dD("PROE");
-  EXPECT_EQ(proe[0], 28.5) << "the next profile above";
+  EXPECT_EQ(proe[0], 28.48) << "the next profile above";
   EXPECT_EQ(proe[3 * 4], 1943.0);
-  EXPECT_EQ(dD("VDIS")[0], 28.5) << "the variable takes the profile's area";
-  EXPECT_EQ(proe[1], 28.5);
+  EXPECT_EQ(dD("VDIS")[0], 28.48) << "the variable takes the profile's area";
+  EXPECT_EQ(proe[1], 28.48);
   EXPECT_EQ(proe[1 + 3 * 4], 1943.0) << "a value on a profile is not interpolated";
-  EXPECT_EQ(proe[2], 40.0);
-  EXPECT_NEAR(proe[2 + 3 * 4], 1943.0 + (8356.0 - 1943.0) * (40.0 - 28.5) / (53.8 - 28.5), 1e-6);
+  EXPECT_EQ(proe[2], 31.0);
+  EXPECT_NEAR(proe[2 + 3 * 4], 1943.0 + (2772.0 - 1943.0) * (31.0 - 28.48) / (33.37 - 28.48), 1e-6);
   EXPECT_EQ(dA("IDPERF", 12)[0], "200         ");
   intOA();
-  EXPECT_EQ(dD("VDIS")[0], 28.5) << "a second mapping keeps the profile";
-  EXPECT_EQ(dD("PROE")[0], 28.5);
+  EXPECT_EQ(dD("VDIS")[0], 28.48) << "a second mapping keeps the profile";
+  EXPECT_EQ(dD("PROE")[0], 28.48);
 }
 
 }  // namespace

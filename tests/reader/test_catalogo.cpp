@@ -142,19 +142,20 @@ TEST_F(Catalogos, ShippedCatalogueValuesInTheWorkingUnits) {
     double esperado;  // converted by hand from the file's units
   };
   const Caso casos[] = {
-      {"IPE", "200", "A", "mkN", ".PER", 28.5e-4},       // 28.5 cm2
+      {"IPE", "200", "A", "mkN", ".PER", 28.48e-4},      // 28.48 cm2
       {"IPE", "200", "Iy", "mkN", ".PER", 1943e-8},      // 1943 cm4
       {"IPE", "200", "Im", "mkN", ".PER", 1943e-8},      // relation Im = Iy
-      {"IPE", "200", "Wz", "cmkp", ".PER", 28.5},        // cm3 in cm
+      {"IPE", "200", "Wz", "cmkp", ".PER", 28.47},       // cm3 in cm
       {"IPE", "200", "h", "mmkN", ".PER", 200.0},        // 20 cm
       {"TUBV", "60.3x4", "De", "mkN", ".PER", 0.0603},   // 6.03 cm
       {"TUBV", "60.3x4", "b", "mkN", ".PER", 0.0603},    // relation b = De
-      {"L", "50.5", "In", "mkN", ".PER", 4.59e-8},       // 4.59 cm4
+      {"L", "50.5", "In", "mkN", ".PER", 4.547e-8},      // 4.547 cm4
       {"ACERO", "S235", "E", "mkN", ".BDM", 2.1e8},      // 210000 N/mm2 = 2.1e8 kN/m2
       {"ACERO", "S235", "E", "SI", ".BDM", 2.1e11},
       {"ACERO", "S275", "SigE", "mkp", ".BDM", 275e6 / 9.80665},  // N/mm2 to kp/m2
       {"ACERO", "S235", "Rho", "SI", ".BDM", 78500.0},   // 78.5 kN/m3
       {"ACERO", "S235", "Nu", "US-B", ".BDM", 0.3},      // dimensionless
+      {"ACERO", "S355", "SigT", "mkN", ".BDM", 490e3},   // 490 N/mm2
   };
   for (const Caso& k : casos) {
     SCOPED_TRACE(std::string(k.cat) + " " + k.entrada + " " + k.prop + " " + k.sistema);

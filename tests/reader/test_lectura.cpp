@@ -96,22 +96,22 @@ TEST_F(Lectura, PropertiesAndMaterialsFromTheShippedCatalogues) {
                                                       rellena("S235", 12), rellena("S275", 12)}));
   const std::vector<double> p = dobles("PROE");  // (4, 22) by columns
   auto v = [&](int set, int col) { return p[(set - 1) + 4 * (col - 1)]; };
-  // IPE 200: A 28.5 cm2, Iy 1943 cm4, Iz 142 cm4, It 6.98 cm4, h 20 cm
-  EXPECT_NEAR(v(1, 1), 28.5e-4, 1e-12);
+  // IPE 200: A 28.48 cm2, Iy 1943 cm4, Iz 142.4 cm4, It 6.98 cm4, h 20 cm
+  EXPECT_NEAR(v(1, 1), 28.48e-4, 1e-12);
   EXPECT_NEAR(v(1, 5), 1943e-8, 1e-14);
-  EXPECT_NEAR(v(1, 6), 142e-8, 1e-14);
+  EXPECT_NEAR(v(1, 6), 142.4e-8, 1e-14);
   EXPECT_NEAR(v(1, 4), 6.98e-8, 1e-15);
   EXPECT_NEAR(v(1, 14), 0.20, 1e-12);
   EXPECT_EQ(v(1, 2), 0.0);   // no shear area in the catalogue: relation to 0
   EXPECT_EQ(v(1, 22), 0.0);  // Beta
-  EXPECT_NEAR(v(2, 1), 53.8e-4, 1e-12);  // IPE_300
+  EXPECT_NEAR(v(2, 1), 53.81e-4, 1e-12);  // IPE_300
   EXPECT_NEAR(v(3, 15), 0.0603, 1e-12);  // TUBV 60.3x4: De
   EXPECT_NEAR(v(3, 16), 0.004, 1e-12);   // et
   // HEB 200 turned 90 degrees: Iy and Iz, Wy and Wz, Im and In exchanged
   EXPECT_NEAR(v(4, 5), 2003e-8, 1e-14);
   EXPECT_NEAR(v(4, 6), 5696e-8, 1e-14);
-  EXPECT_NEAR(v(4, 9), 200e-6, 1e-14);
-  EXPECT_NEAR(v(4, 10), 570e-6, 1e-14);
+  EXPECT_NEAR(v(4, 9), 200.3e-6, 1e-14);
+  EXPECT_NEAR(v(4, 10), 569.6e-6, 1e-14);
   EXPECT_NEAR(v(4, 11), 2003e-8, 1e-14);
   EXPECT_NEAR(v(4, 12), 5696e-8, 1e-14);
   EXPECT_EQ(v(4, 22), 90.0);
@@ -123,7 +123,7 @@ TEST_F(Lectura, AProfileMissingFromItsCatalogueFailsTheLoad) {
   EXPECT_EQ(cargaFixture("perfil_inexistente.kvz"), 1);
   const std::string a = avisos();
   EXPECT_NE(a.find("No existe el perfil     :IPE 250"), std::string::npos) << a;
-  EXPECT_NE(a.find("Último perfil de la gama:IPE 300"), std::string::npos);
+  EXPECT_NE(a.find("Último perfil de la gama:IPE 600"), std::string::npos);
   EXPECT_NE(a.find("** ERROR ** En la lectura de datos de análisis"), std::string::npos);
   // the section is read to its end first
   EXPECT_EQ(Contadores.NPG, 2);

@@ -213,7 +213,8 @@ TEST_F(Secciones, PropertiesByValuesAndTheirNames) {
 }
 
 // Every entry of the shipped catalogues is reached in both forms a line may name it in: the
-// family and the entry as two words, and joined by "_" in one word of 12 characters.
+// family and the entry as two words, and, where the two fit in one word of 12 characters,
+// joined by "_" (TUBV_60.3x4); a longer name (LC 200x100.15) has the two-word form alone.
 TEST_F(Secciones, EveryShippedCatalogueEntryIsReachedInBothForms) {
   namespace fs = std::filesystem;
   PonCarpetaCatalogos("");
@@ -233,9 +234,9 @@ TEST_F(Secciones, EveryShippedCatalogueEntryIsReachedInBothForms) {
       std::string lineas = perfiles ? ">PROPIEDADES\n" : ">MATERIALES\n";
       int k = 0;
       for (const std::string& e : entradas) {
-        EXPECT_LE(familia.size() + 1 + e.size(), 12u) << e;
+        EXPECT_LE(e.size(), 12u) << e;
         lineas += std::to_string(++k) + " " + familia + " " + e + "\n";
-        lineas += std::to_string(++k) + " " + familia + "_" + e + "\n";
+        lineas += std::to_string(++k) + " " + (familia.size() + 1 + e.size() <= 12 ? familia + "_" : familia + " ") + e + "\n";
       }
       nuevaCarga();
       ASSERT_EQ(modelo(lineas + ">FIN\n"), 0) << avisos();
@@ -252,11 +253,11 @@ TEST_F(Secciones, PropertyOffsetAndAProfileTurnedBack) {
   ASSERT_EQ(modelo(">PROPIEDADES\nMODI PROP 1\n0 IPE 200 -90\n>FIN\n"), 0) << avisos();
   ASSERT_EQ(Contadores.NPG, 1);
   const std::vector<double> p = dobles("PROE");
-  // IPE 200: Iy 1943 cm4, Iz 142 cm4, Wy 194 cm3, Wz 28.5 cm3, exchanged.
-  EXPECT_NEAR(p[4], 142e-8, 1e-14);
+  // IPE 200: Iy 1943 cm4, Iz 142.4 cm4, Wy 194.3 cm3, Wz 28.47 cm3, exchanged.
+  EXPECT_NEAR(p[4], 142.4e-8, 1e-14);
   EXPECT_NEAR(p[5], 1943e-8, 1e-14);
-  EXPECT_NEAR(p[8], 28.5e-6, 1e-14);
-  EXPECT_NEAR(p[9], 194e-6, 1e-14);
+  EXPECT_NEAR(p[8], 28.47e-6, 1e-14);
+  EXPECT_NEAR(p[9], 194.3e-6, 1e-14);
   EXPECT_EQ(p[21], -90.0);
 }
 

@@ -13,17 +13,18 @@ class Busqueda : public ConCatalogo {};
 TEST_F(Busqueda, NextAreaUpAndTheInertiaOfTheProfileWithThatArea) {
   double out = 0.0;
   std::string label;
-  ASSERT_EQ(busca("IPE", "IPE", "PSUP", "A", 20.0, "cmkp", "A", out, label), 0) << errores();
+  // IPE 180 has 23.95 cm2, IPE 200 28.48 cm2 and 1943 cm4.
+  ASSERT_EQ(busca("IPE", "IPE", "PSUP", "A", 25.0, "cmkp", "A", out, label), 0) << errores();
   EXPECT_EQ(label, "200");
-  EXPECT_DOUBLE_EQ(out, 28.5);
-  ASSERT_EQ(busca("IPE", "IPE", "PACT", "A", 28.5, "cmkp", "Iy", out, label), 0);
+  EXPECT_DOUBLE_EQ(out, 28.48);
+  ASSERT_EQ(busca("IPE", "IPE", "PACT", "A", 28.48, "cmkp", "Iy", out, label), 0);
   EXPECT_EQ(label, "200");
   EXPECT_DOUBLE_EQ(out, 1943.0);
-  // In metres: 28.5 cm2 = 2.85e-3 m2 in, 1943 cm4 = 1.943e-5 m4 out.
-  ASSERT_EQ(busca("IPE", "IPE", "PACT", "A", 2.85e-3, "mkN", "Iy", out, label), 0);
+  // In metres: 28.48 cm2 = 2.848e-3 m2 in, 1943 cm4 = 1.943e-5 m4 out.
+  ASSERT_EQ(busca("IPE", "IPE", "PACT", "A", 2.848e-3, "mkN", "Iy", out, label), 0);
   EXPECT_NEAR(out, 1.943e-5, 1e-15);
   // A relation: Im is read in the Iy column.
-  ASSERT_EQ(busca("IPE", "IPE", "PACT", "A", 28.5, "cmkp", "Im", out, label), 0);
+  ASSERT_EQ(busca("IPE", "IPE", "PACT", "A", 28.48, "cmkp", "Im", out, label), 0);
   EXPECT_DOUBLE_EQ(out, 1943.0);
 }
 
@@ -35,13 +36,13 @@ TEST_F(Busqueda, RelativeToleranceAtTheCatalogueValue) {
     double in;
     const char* label;
   } const casos[] = {
-      {"PSUP", 28.5 * (1 + 1e-8), "200"},  // just above, still the 200
-      {"PINF", 28.5 * (1 - 1e-8), "200"},  // just below, still the 200
-      {"PSUP", 28.5 * (1 + 1e-6), "300"},  // beyond the tolerance
-      {"PINF", 28.5 * (1 - 1e-6), "100"},
-      {"PSUP", 28.5, "200"},
-      {"PSUP", 1.0, "100"},  // below every value: the smallest
-      {"PINF", 1000.0, "300"},
+      {"PSUP", 28.48 * (1 + 1e-8), "200"},  // just above, still the 200
+      {"PINF", 28.48 * (1 - 1e-8), "200"},  // just below, still the 200
+      {"PSUP", 28.48 * (1 + 1e-6), "220"},  // beyond the tolerance
+      {"PINF", 28.48 * (1 - 1e-6), "180"},
+      {"PSUP", 28.48, "200"},
+      {"PSUP", 1.0, "80"},  // below every value: the smallest
+      {"PINF", 1000.0, "600"},
   };
   for (const Caso& c : casos) {
     label.clear();
@@ -53,7 +54,7 @@ TEST_F(Busqueda, RelativeToleranceAtTheCatalogueValue) {
 TEST_F(Busqueda, NoProfileAboveOrBelowFailsWithTheModesWord) {
   double out = -1.0;
   std::string label;
-  EXPECT_EQ(busca("IPE", "IPE", "PSUP", "A", 60.0, "cmkp", "A", out, label), 1);
+  EXPECT_EQ(busca("IPE", "IPE", "PSUP", "A", 160.0, "cmkp", "A", out, label), 1);  // IPE 600: 156 cm2
   EXPECT_EQ(out, -1.0);
   EXPECT_NE(errores().find(" No hay perfil con propiedad *A   * y condicion de diseno *IPE"),
             std::string::npos);
@@ -109,15 +110,17 @@ TEST_F(Busqueda, EqualValuesFirstWinsAboveAndBelowLastWinsForEqual) {
 TEST_F(Busqueda, ConditionsAdmitTheLabelsThatHoldThem) {
   double out = 0.0;
   std::string label;
-  // ".5" admits only "L50.5" of the angles: the largest area below 100 is then its own.
+  // ".5" admits only the angles 5 mm thick (40.5 to 60.5): the largest area below 100 is then
+  // the 60.5's, 5.819 cm2.
   ASSERT_EQ(busca("L", ".5", "PINF", "A", 100.0, "cmkp", "A", out, label), 0) << errores();
-  EXPECT_EQ(label, "50.5");
-  EXPECT_DOUBLE_EQ(out, 4.80);
+  EXPECT_EQ(label, "60.5");
+  EXPECT_DOUBLE_EQ(out, 5.819);
+  // "L" admits every angle: below 100 cm2 the 200.24 (90.59 cm2; the 250 angles are larger).
   ASSERT_EQ(busca("L", "L", "PINF", "A", 100.0, "cmkp", "A", out, label), 0);
-  EXPECT_EQ(label, "80.8");
-  // A condition that no label holds.
-  EXPECT_EQ(busca("L", ".7", "PINF", "A", 100.0, "cmkp", "A", out, label), 1);
-  EXPECT_NE(errores().find("    No hay perfiles con condicion *.7          *"), std::string::npos);
+  EXPECT_EQ(label, "200.24");
+  // A condition that no label holds: no angle is 11 mm thick.
+  EXPECT_EQ(busca("L", ".11", "PINF", "A", 100.0, "cmkp", "A", out, label), 1);
+  EXPECT_NE(errores().find("    No hay perfiles con condicion *.11         *"), std::string::npos);
   // The condition is searched in the first 12 characters of range and name.
   catalogoPropio("LARGO", "PERF A\n     cm2\nABCDEFGHIJK 1.0\nXYZ 2.0\n");
   ASSERT_EQ(busca("LARGO", "G", "PSUP", "A", 0.5, "cmkp", "A", out, label), 0);
@@ -131,8 +134,8 @@ TEST_F(Busqueda, SeveralDesignPropertiesStopAtTheFirstWithoutAProfile) {
   const double in[3] = {20.0, 1000.0, 20.0};
   double out[3] = {-1.0, -1.0, -1.0};
   EXPECT_EQ(BUSPER(g, c, 3, "PSUP", "A", in, "cmkp", "A", out, "cmkp", id), 1);
-  EXPECT_DOUBLE_EQ(out[0], 28.5);
-  EXPECT_EQ(id[0], rellena("200", 12));
+  EXPECT_DOUBLE_EQ(out[0], 20.09);
+  EXPECT_EQ(id[0], rellena("160", 12));
   EXPECT_EQ(out[1], -1.0);
   EXPECT_EQ(out[2], -1.0);
   EXPECT_EQ(id[2], std::string(12, ' '));
@@ -201,10 +204,11 @@ TEST_F(Busqueda, ConditionsAndSearchTogetherOnTheDesign) {
   const double in[2] = {5.0, 11.0};
   double out[2] = {0, 0};
   ASSERT_EQ(BUSPER(g, c, 2, "PSUP", "A", in, "cmkp", "Iy", out, "cmkp", id), 0) << errores();
-  EXPECT_EQ(id[0], rellena("60.6", 12));
-  EXPECT_DOUBLE_EQ(out[0], 22.8);
-  EXPECT_EQ(id[1], rellena("200", 12));
-  EXPECT_DOUBLE_EQ(out[1], 1943.0);
+  // The angles 6 mm thick from 5 cm2 up: the 50.6 (5.693 cm2); the IPE from 11 cm2: the 120.
+  EXPECT_EQ(id[0], rellena("50.6", 12));
+  EXPECT_DOUBLE_EQ(out[0], 12.84);
+  EXPECT_EQ(id[1], rellena("120", 12));
+  EXPECT_DOUBLE_EQ(out[1], 317.8);
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 // The program itself, headless, on models whose sections come from the shipped catalogues: the
 // example frame keeps its IPE 300 and its S275, and a frame of angles 60 x 6 lists the angle's
-// area and second moments in metres (6.91 cm2, Iy 22.8 cm4) in its data listing; a concrete
+// area and second moments in metres (6.909 cm2, Iy 22.79 cm4) in its data listing; a concrete
 // portal frame designed by its dimensions lists the rectangles' values worked by hand.
 #include <gtest/gtest.h>
 
@@ -22,16 +22,16 @@ std::string listado(const std::string& origen, const std::string& nombre, const 
 
 TEST(ProgramaConCatalogos, ExampleFrameKeepsItsProfileAndSteel) {
   const std::string rst = listado(std::string(KORVANE_SOURCE_DIR) + "/examples/portico.kvz", "portico.kvz");
-  // IPE 300: 53.8 cm2; S275: E 2.1e8 kN/m2, yield 2.75e5 kN/m2.
-  EXPECT_NE(rst.find(" IPE     \n 300         1 5.3800E-03"), std::string::npos) << rst;
+  // IPE 300: 53.81 cm2; S275: E 2.1e8 kN/m2, yield 2.75e5 kN/m2.
+  EXPECT_NE(rst.find(" IPE     \n 300         1 5.3810E-03"), std::string::npos) << rst;
   EXPECT_NE(rst.find("      1  2.1000E+08  8.1000E+07  3.0000E-01  7.8500E+01  1.2000E-05  2.7500E+05"),
             std::string::npos);
 }
 
 TEST(ProgramaConCatalogos, AngleOfTheCatalogueWithItsBoltColumn) {
   const std::string rst = listado(std::string(KORVANE_TEST_DATA) + "/sections/angulo.kvz", "angulo.kvz");
-  // A 6.91 cm2, Im 36.1, In 9.43, It 0.864, Iy = Iz 22.8 cm4.
-  EXPECT_NE(rst.find(" L       \n 60.6        1 6.9100E-04 3.6100E-07 9.4300E-08 8.6400E-09 2.2800E-07 2.2800E-07"),
+  // A 6.909 cm2, Im 36.14, In 9.441, It 0.864, Iy = Iz 22.79 cm4.
+  EXPECT_NE(rst.find(" L       \n 60.6        1 6.9090E-04 3.6140E-07 9.4410E-08 8.6400E-09 2.2790E-07 2.2790E-07"),
             std::string::npos)
       << rst;
 }

@@ -91,18 +91,19 @@ TEST_F(Tornillos, BoltDataFromTheCatalogueAndTheLargestCountOverStates) {
   ASSERT_EQ(LECMDD("EPER", e), 0);
   ASSERT_EQ(LECMDD("BPER", b), 0);
   ASSERT_EQ(LECMDE("NTOR", n), 0);
-  // 1e-3 m2 = 10 cm2: the largest angle not above is the 60.6 (6.91 cm2); 100 cm2: the 80.8.
+  // 1e-3 m2 = 10 cm2: the largest angle not above is the 70.7 (9.40 cm2: an M16 bolt); 100 cm2:
+  // the 200.24 (90.59 cm2: an M27).
   EXPECT_NEAR(d[0], 0.016, 1e-15);
-  EXPECT_NEAR(e[0], 0.006, 1e-15);
-  EXPECT_NEAR(b[0], 0.060, 1e-15);
-  EXPECT_NEAR(d[1], 0.020, 1e-15);
-  EXPECT_NEAR(e[1], 0.008, 1e-15);
-  EXPECT_NEAR(b[1], 0.080, 1e-15);
+  EXPECT_NEAR(e[0], 0.007, 1e-15);
+  EXPECT_NEAR(b[0], 0.070, 1e-15);
+  EXPECT_NEAR(d[1], 0.027, 1e-15);
+  EXPECT_NEAR(e[1], 0.024, 1e-15);
+  EXPECT_NEAR(b[1], 0.200, 1e-15);
   // sigma_b = 2400 kp/cm2 = 2400 * 9.80665e-3 kN / 1e-4 m2 = 235359.6 kN/m2, below both
   // materials' stresses. Element 2: Vs = 0.65 * 0.016^2 * 0.785398 * 235359.6 = 30.759 kN
-  // (Vb 45.189): 100 kN gives 4, 150 kN gives 5, raised to 6. Element 3 in double shear:
-  // bearing 45.189 kN governs, 100 kN gives 3, 0 gives 1.
-  EXPECT_EQ(n, (std::vector<int>{0, 6, 3}));
+  // (Vb = 2 * 0.016 * 0.007 * 235359.6 = 52.721): 100 kN gives 4, 150 kN gives 5, raised to 6.
+  // Element 3 in double shear: bearing 52.721 kN governs, 100 kN gives 2, 0 gives 1.
+  EXPECT_EQ(n, (std::vector<int>{0, 6, 2}));
   // The design's chosen profiles are left as they were.
   std::vector<std::string> id;
   ASSERT_EQ(LECMDA("IDPERF", id, 12), 0);
@@ -114,7 +115,7 @@ TEST_F(Tornillos, BoltDataFromTheCatalogueAndTheLargestCountOverStates) {
   enteroMD(p) = 1;
   ASSERT_EQ(MTORNIL(), 0);
   ASSERT_EQ(LECMDE("NTOR", n), 0);
-  EXPECT_EQ(n, (std::vector<int>{0, 5, 3}));
+  EXPECT_EQ(n, (std::vector<int>{0, 5, 2}));
 }
 
 TEST_F(Tornillos, UnknownBoltsOrShearPlanesAndMissingDataFail) {

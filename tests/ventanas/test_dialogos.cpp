@@ -163,8 +163,8 @@ TEST_F(Dialogos, TheSectionTableShowsTheCatalogueAndAnEntryTheUserLooksUp) {
         });
   });
   kv::dia_BasePerfiles();
-  EXPECT_NE(tabla.find("\n300\t53.8\t8356"), std::string::npos) << tabla;
-  EXPECT_NE(valores.find("\nA\t0.00538\t"), std::string::npos) << valores;
+  EXPECT_NE(tabla.find("\n300\t53.81\t8356"), std::string::npos) << tabla;
+  EXPECT_NE(valores.find("\nA\t0.005381\t"), std::string::npos) << valores;
   EXPECT_NE(valores.find("\nIy\t8.356e-05\t"), std::string::npos) << valores;
   EXPECT_FALSE(usuario::dialogoVisible(kv::DialogoPerfiles));
 }

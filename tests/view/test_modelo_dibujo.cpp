@@ -42,7 +42,7 @@ TEST_F(EnProceso, TrussDisplacementMapColoursTheLoadedNodeAtTheBottomOfTheRange)
 
 // The frame: both feet fixed (DX DY GZ besides the DZ GX GY of every node), rigid-jointed bars
 // (T = 3). Every node is restrained, so every point of the geometry map has colour 0; each
-// point carries the area of IPE 300, 53.8 cm2.
+// point carries the area of IPE 300, 53.81 cm2.
 TEST_F(EnProceso, FrameGeometryAndForceMapsCarryCodesAreasAndSignedEndForces) {
   carga(ejemplo("portico.kvz"));
   ASSERT_EQ(forma("CPUN").n1, 4);
@@ -50,7 +50,7 @@ TEST_F(EnProceso, FrameGeometryAndForceMapsCarryCodesAreasAndSignedEndForces) {
   for (int p = 1; p <= 4; ++p) {
     EXPECT_EQ(ent("ITPU", p), codigos[p - 1]) << p;
     EXPECT_EQ(ent("ICPU", p), 0) << p;
-    EXPECT_NEAR(real("IEPU", p), 53.8e-4f, 1e-8f) << p;
+    EXPECT_NEAR(real("IEPU", p), 53.81e-4f, 1e-8f) << p;
     EXPECT_EQ(texto("EPUN", p, 2), "-       ");
   }
   EXPECT_FALSE(forma("VALI").hay);
