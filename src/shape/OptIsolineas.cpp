@@ -184,9 +184,39 @@ bool cambioConReintentos(Corrida& c, int iter, double& ValRefIso, std::vector<do
 std::string mapaAntes = "GEOM";
 int grisesAntes = 0;
 
+// How the panes draw the run's maps: the elements filled (a map drawn in lines shows no field),
+// with the legend of the map's range, and without the loads layer, whose range would take the
+// legend's place. The user's own choices come back at the end of the run.
+struct DibujoAntes {
+  int solido = 0, aristas = 0, alambre = 0, puntos = 0, lineas = 1, cargas = 1, rango = 0;
+} dibujoAntes;
+
+void dibujoDeLaCorrida() {
+  auto& e = EstadoInterfaz;
+  auto& o = OpcionesDibujo;
+  dibujoAntes = {e.modeloSolido, e.solidoConAristas, e.modeloAlambre, e.modeloPuntos, e.modeloLineas, o.VerCargas,
+                 o.VerRango};
+  if (!e.modeloSolido && !e.solidoConAristas) {
+    e.modeloSolido = 1;
+    e.modeloAlambre = e.modeloPuntos = e.modeloLineas = 0;
+  }
+  o.VerCargas = 0;
+  o.VerRango = 1;
+}
+
 void limpieza() {
+  historiaIso.mostrado.clear();
+  historiaIso.componenteMostrado = 0;
   EstadoInterfaz.TipoMapa = mapaAntes;
   OpcionesDibujo.GamaGrises = grisesAntes;
+  {
+    auto& e = EstadoInterfaz;
+    const DibujoAntes& d = dibujoAntes;
+    e.modeloSolido = d.solido, e.solidoConAristas = d.aristas, e.modeloAlambre = d.alambre;
+    e.modeloPuntos = d.puntos, e.modeloLineas = d.lineas;
+    OpcionesDibujo.VerCargas = d.cargas;
+    OpcionesDibujo.VerRango = d.rango;
+  }
   LiberaFactoresIsolineas();
   Isolineas.activo = 0;
   OPTIMISO.DIBISO = 0;
@@ -246,6 +276,7 @@ void OptIsolineas() {
   }
   mapaAntes = EstadoInterfaz.TipoMapa;
   grisesAntes = OpcionesDibujo.GamaGrises;
+  dibujoDeLaCorrida();
   OPTIMISO.DIBISO = 1;
   OPTIMISO.DIBMATERIAL = 1;
   if (!carpetaImagenes(c)) return limpieza();
@@ -335,6 +366,9 @@ void OptIsolineas() {
     } else {
       mostrado = edn;
     }
+    // The map of the run shows these values under its range, not the model's plain stresses.
+    h.mostrado = mostrado;
+    h.componenteMostrado = p.NUTEER == 9 ? 9 : 10;
     BarraEstado(6, "TEXTO", "Valores máx. mín. y med.");
     double top = 0, mediaD = 0;
     estadisticas(c, mostrado, facMod, c.vminD, top, mediaD);

@@ -6,6 +6,7 @@
 #include "optdata/optdata.h"
 #include "platform/gl/gl.h"
 #include "platform/kit/kit.h"
+#include "platform/rt/globals.h"
 #include "view/view.h"
 #include "optimisation/optimisation.h"
 #include "shape/shape.h"
@@ -24,15 +25,18 @@ void RegistraForma() {
   RegistraOrden(OrdenIsolineas, [](RegistroMensaje&) { OrdenOptimizarIsolineas(); });
   enganchesIsolineas.mapaMaterial = [] { RedibujaModelo(); };
   // The stress map of the run: the component chosen while the model is prepared, the colour
-  // range fixed from the display minimum to the filtered top.
+  // range fixed from the display minimum to the filtered top; the panes drawn with that
+  // component (their title and legend name it) before it is given back.
   enganchesIsolineas.mapaTensiones = [](int componente, double vmin, double vtop) {
     EstadoInterfaz.TipoMapa = "TENS";
     const int antes = ExtensionModelo.componenteTens;
     ExtensionModelo.componenteTens = componente;
     PreprocesoModelo();
+    if (EstadoProceso == 0) {
+      RangoUniforme(vtop, vmin, 0.0, "TENS");
+      DibujoModelo();
+    }
     ExtensionModelo.componenteTens = antes;
-    RangoUniforme(vtop, vmin, 0.0, "TENS");
-    DibujoModelo();
   };
   // The eleven function windows of the run beside the model, the model drawn again.
   enganchesIsolineas.ventanas = [] {

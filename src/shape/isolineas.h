@@ -96,6 +96,11 @@ struct HistoriaIso {
   std::vector<float> EvolIso;   // filas x 15, column-major
   std::array<float, 200> HistIso{};  // 100 x 2
   double ValRefIso = 0;
+  // The quantity the run displays (its modified von Mises values or "EDN"), at the four corner
+  // nodes of every element (elements x 4, column-major), and the "TENS" component that shows it
+  // while the run draws its maps (9 or 10; 0 and empty outside a run).
+  std::vector<double> mostrado;
+  int componenteMostrado = 0;
   float& evol(int fila, int col) { return EvolIso[static_cast<std::size_t>((fila - 1) + filas * (col - 1))]; }
 };
 extern HistoriaIso historiaIso;

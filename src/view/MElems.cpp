@@ -4,6 +4,7 @@
 #include <cmath>
 #include <vector>
 
+#include "analysis/analysis.h"
 #include "files/files.h"
 #include "info/info.h"
 #include "info/resultados.h"
@@ -11,6 +12,7 @@
 #include "memory/memory.h"
 #include "platform/rt/globals.h"
 #include "platform/rt/texto.h"
+#include "shape/shape.h"
 #include "view/vista_interno.h"
 
 namespace korvane::vista {
@@ -82,7 +84,18 @@ void valoresElemento(Contexto& c, const Grupo& g, int fila, int N, int prop, int
     for (float& w : V.v) w = v;
   };
   if (t == "MATE") {
-    todos(static_cast<float>(prom(c, mat, o.IndiceMaterial)));
+    const double v = prom(c, mat, o.IndiceMaterial);
+    todos(static_cast<float>(v));
+    // While the optimisation with isolines shows its material, a plane element carries the
+    // value softened by the factor of each quarter (at its corner node; a mid-side node the mean
+    // of its side's corners), the four quarters making the range.
+    if (OPTIMISO.DIBMATERIAL != 0 && g.familia == 3 && !Isolineas.factores.empty()) {
+      double suma = 0;
+      for (int k = 0; k < g.K && k < 8; ++k) V.v[k] = static_cast<float>(v * factorIsolinea(N, k + 1));
+      for (int k = 0; k < 4; ++k) suma += factorIsolinea(N, k + 1);
+      V.v[std::min(g.K, 8)] = static_cast<float>(v * suma / 4);
+      V.n = 4;
+    }
   } else if (t == "PROP") {
     todos(static_cast<float>(proe(c, prop, o.IndicePropiedad)));
   } else if (t == "REST") {
@@ -159,6 +172,18 @@ void valoresElemento(Contexto& c, const Grupo& g, int fila, int N, int prop, int
           AVISOT("ATENCION", "Tension " + enteroDerecha(ct, 8) + " no valida. (Elementos EPTP)");
           c.dichoTensPlano = true;
         }
+      } else if (const HistoriaIso& h = historiaIso;
+                 ct == h.componenteMostrado && N <= static_cast<int>(h.mostrado.size() / 4)) {
+        // The optimisation with isolines shows its own nodal quantity: the corner values the run
+        // computed, a mid-side node the mean of its side's corners, the centre their mean.
+        const std::size_t ne = h.mostrado.size() / 4;
+        auto esquina = [&](int j) { return static_cast<float>(h.mostrado[static_cast<std::size_t>(N - 1) + ne * (j - 1)]); };
+        V.n = K + 1;
+        float suma = 0;
+        for (int k = 0; k < K && k < 8; ++k)
+          V.v[k] = k < 4 ? esquina(k + 1) : 0.5f * (esquina(k - 3) + esquina(k == 7 ? 1 : k - 2));
+        for (int j = 1; j <= 4; ++j) suma += esquina(j);
+        V.v[std::min(K, 8)] = suma / 4;
       } else {
         const int n1 = c.te.n1;
         auto punto = [&](int p) { return static_cast<float>(registro(c.te, N, ct + n1 * (p - 1))); };

@@ -59,6 +59,16 @@ void kvM_Isolinea(std::string_view modo, float valor, int color, float ancho) {
     return;
   }
   std::vector<int> nudos(32);
+  // The line lies on the faces it crosses, which were drawn first at its very depth: it is drawn
+  // over them (plane elements lie in one plane, so nothing stands in front of it).
+  const bool profundidad = EstadoInterfaz.ocultas != 0;
+  if (profundidad) gl::Disable(gl::DEPTH_TEST);
+  struct Restaura {
+    bool activa;
+    ~Restaura() {
+      if (activa) gl::Enable(gl::DEPTH_TEST);
+    }
+  } restaura{profundidad};
   for (int e = 1; e <= NE; ++e) {
     int cuenta = 0;
     double d = 0;

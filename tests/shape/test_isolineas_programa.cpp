@@ -3,6 +3,7 @@
 // The modified von Mises value is sigma at every node (no compression), so the mean of the
 // reference quantity is sigma, the first reference value 0.11 sigma and every later one 0.01
 // sigma higher: in five iterations no quarter falls below it and nothing is removed.
+#include <array>
 #include <filesystem>
 #include <string>
 
@@ -12,6 +13,7 @@
 #include "optdata/optdata.h"
 #include "platform/rt/texto.h"
 #include "platform/kit/kit.h"
+#include "rt/carpeta.h"
 #include "shape/shape.h"
 #include "view/vista_prueba.h"
 
@@ -99,6 +101,47 @@ TEST_F(IsolineasPrograma, AStripInUniformTensionKeepsItsVolumeAndSavesAnImageEac
   EXPECT_EQ(kv::OPTIMISO.DIBMATERIAL, 0);
   // The data file is not written.
   EXPECT_EQ(prueba::lee(dir / "tira.kvz"), prueba::lee(std::string(KORVANE_TEST_DATA) + "/isolines/tira.kvz"));
+}
+
+// A model point's pixel in the run's pictures of the strip (0..10 by 0..1): the model framed
+// with a margin of 1.5 across the 798.6 pixels of the pane's model area, the box's centre (5, 0.5)
+// at the centre of the 798 x 598 whole pixels; rows counted from the top.
+std::array<int, 2> pixelTira(double X, double Y, int alto) {
+  const double tam = 1.5 * 10 / 798.6;
+  return {static_cast<int>(798 / 2.0 + (X - 5) / tam), alto - 1 - static_cast<int>(598 / 2.0 + (Y - 0.5) / tam)};
+}
+
+// The stress picture of the run: the strip filled with the top colour of the run's range (the
+// ramp's last, red) and the range that of the run, 0 to the histogram's class bound that holds
+// every node. The values, 1000 at every node, fall in 100 classes from 0 to 1000 whose bounds
+// are (k - 1/2) 1000/99: the first holding them all is the last, 99.5/99 x 1000 = 1005.05, in
+// whose 72 steps 1000 lies in the top one. The user's drawing state comes back after the run.
+TEST_F(IsolineasPrograma, TheStressPictureShowsTheStripInTheRangeOfTheRun) {
+  auto& e = kv::EstadoInterfaz;
+  auto& o = kv::OpcionesDibujo;
+  e.modeloLineas = 1, e.modeloSolido = 0;
+  o.VerCargas = 1;
+  ejecuta(std::to_string(kv::OrdenIsolineas) + "\n");
+  EXPECT_NEAR(kv::RangoColores.VMaxRango[7], 99.5 / 99 * kSigma, 1e-6 * kSigma);
+  EXPECT_EQ(kv::RangoColores.VMinRango[7], 0.0);
+  const kv::prueba::Decodificada d = kv::prueba::leePNG(imagen(1));
+  ASSERT_EQ(d.ancho, 800);
+  ASSERT_EQ(d.alto, 600);
+  for (double X : {0.5, 3.5, 5.2, 9.5}) {
+    for (double Y : {0.2, 0.5, 0.8}) {
+      const auto [x, y] = pixelTira(X, Y, d.alto);
+      const auto c = d.en(x, y);
+      EXPECT_EQ(c[0], 255) << X << " " << Y;
+      EXPECT_LE(c[1], 6) << X << " " << Y;
+      EXPECT_EQ(c[2], 0) << X << " " << Y;
+    }
+  }
+  // Outside the strip the background.
+  const auto [x, y] = pixelTira(5, 1.6, d.alto);
+  EXPECT_EQ(d.en(x, y), (std::array<int, 3>{218, 232, 255}));
+  EXPECT_EQ(e.modeloLineas, 1);
+  EXPECT_EQ(e.modeloSolido, 0);
+  EXPECT_EQ(o.VerCargas, 1);
 }
 
 TEST_F(IsolineasPrograma, ASecondRunDeletesOnlyItsOwnEarlierImages) {
@@ -236,6 +279,50 @@ TEST_F(IsolineasGrupoMalo, TheCommandRefusesTheRunNamingTheMember) {
   EXPECT_NE(ultimaCaja().find("Optimización con isolíneas no iniciada: NDIVH = 1"), std::string::npos) << ultimaCaja();
   EXPECT_EQ(kv::historiaIso.analisis, 0);
   EXPECT_FALSE(std::filesystem::exists(imagen(1)));
+}
+
+// The cantilever of the fixture run headless as a user runs it, ten iterations: its stress
+// picture of iteration 10 carries the reference isoline (white, over the faces), and its material
+// picture, in the grey scale (lighter for less material), shows the quarters of the unstressed tip
+// softened and those of the root, where the moment is largest, whole: the darkest grey of the
+// range, that of the full modulus at its top.
+TEST(IsolineasMensulaPrograma, ThePicturesShowTheIsolineAndTheSoftenedTip) {
+  for (const bool grises : {false, true}) {
+    SCOPED_TRACE(grises ? "grises" : "colores");
+    kv::prueba::CarpetaTemporal dir;
+    kv::prueba::escribeBytes(dir.archivo("mensula.kvz"),
+                             kv::prueba::bytesDe(std::string(KORVANE_TEST_DATA) + "/isolines/mensula.kvz"));
+    ASSERT_EQ(kv::prueba::ejecutaKorvane(dir, "mensula.kvz", std::string(grises ? "40328\n" : "") + "40127\n40124\n"), 0);
+    const std::string err = kv::utf8ACp1252(kv::prueba::bytesDe(dir.archivo("mensula.err")));
+    EXPECT_EQ(err.find("ERROR"), std::string::npos) << err;
+    const std::string carpeta = dir.archivo(kv::cp1252AUtf8("Imágenes") + "/KORVANE/");
+    if (!grises) {
+      const kv::prueba::Decodificada t = kv::prueba::leePNG(carpeta + "KORVANE_Opt_T-000010.png");
+      ASSERT_EQ(t.ancho, 800);
+      int blancos = 0;
+      for (int y = pixelTira(0, 1, t.alto)[1] + 1; y < pixelTira(0, 0, t.alto)[1]; ++y)
+        for (int x = pixelTira(0, 0, t.alto)[0] + 1; x < pixelTira(10, 0, t.alto)[0]; ++x)
+          blancos += t.en(x, y) == std::array<int, 3>{255, 255, 255};
+      EXPECT_GT(blancos, 20);
+      continue;
+    }
+    const kv::prueba::Decodificada m = kv::prueba::leePNG(carpeta + "KORVANE_Opt_M-000010.png");
+    ASSERT_EQ(m.ancho, 800);
+    ASSERT_EQ(m.alto, 600);
+    for (auto [X, Y] : {std::pair{0.3, 0.85}, {0.3, 0.15}}) {
+      const auto [x, y] = pixelTira(X, Y, m.alto);
+      const auto c = m.en(x, y);
+      EXPECT_LE(c[0], 6) << X << " " << Y;
+      EXPECT_EQ(c[0], c[1]);
+      EXPECT_EQ(c[1], c[2]);
+    }
+    for (auto [X, Y] : {std::pair{9.85, 0.85}, {9.85, 0.15}}) {
+      const auto [x, y] = pixelTira(X, Y, m.alto);
+      const auto c = m.en(x, y);
+      EXPECT_GE(c[0], 128) << X << " " << Y;
+      EXPECT_EQ(c[0], c[1]);
+    }
+  }
 }
 
 }  // namespace
