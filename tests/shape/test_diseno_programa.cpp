@@ -147,7 +147,10 @@ TEST(DisenoFormaPrograma, TheLPlateIsDesignedToALighterShapeThatHoldsItsDisplace
     ASSERT_EQ(ejecutaKorvane(dir, "m1.kvz", "40118\n40124\n"), 0);
     const std::string err = utf8ACp1252(bytesDe(dir.archivo("m1.err")));
     EXPECT_EQ(err.find("ERROR"), std::string::npos) << err;
-    const std::vector<Iteracion> it = iteraciones(utf8ACp1252(bytesDe(dir.archivo("m1.evd"))));
+    const std::string evd = utf8ACp1252(bytesDe(dir.archivo("m1.evd")));
+    // The approximate method says when its cycles settle.
+    if (!c.de.empty()) EXPECT_NE(evd.find("Satisfecho el criterio de convergencia"), std::string::npos);
+    const std::vector<Iteracion> it = iteraciones(evd);
     ASSERT_GE(it.size(), 3u);
     EXPECT_NEAR(it.front().objetivo, kPesoInicial, 0.1);
     const Iteracion& fin = it.back();
