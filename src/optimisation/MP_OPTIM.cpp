@@ -283,10 +283,7 @@ void MP_OPTIM(std::string_view palabra, int& estado) {
       corre(e.MRESB, "El listado de capacidades de las barras (MRESB)");
       if (fallo()) return void(estado = EstadoProceso);
     }
-    if (sensibilidades) {
-      optim::errores({" En MPOPTI: Sensibilidades del optimo NO INCLUIDAS"});
-      EstadoProceso = 1;
-    }
+    if (sensibilidades && !SensibilidadesOptimoEnCurso()) MP_ESOP();
     return void(estado = EstadoProceso);
   }
   if (metodo[kStressRatio]) corre(e.MP_StressRatio, "El método de Stress Ratio (MP_StressRatio)");

@@ -266,11 +266,26 @@ void MDERAR();
 // The method of ODER word 3 "AUTO": the adjoint one when it takes fewer solves (nact against
 // nhca x nvdis; a tie goes to the direct method).
 bool AdjuntoMasBarato(int nvdis, int nhca, int nact);
-// The sensitivities of the optimum (OSOP word 2 "DFF " or "DFC "): refused for a problem that
-// takes no parameter (every problem of the program so far). The step of a parameter q:
-// EPSO, or sqrt(ACC) forward and ACC^(1/3) central, times max(1, |q|).
+// The sensitivities of the optimum (OSOP word 2 "DFF " or "DFC "): the derivatives of the
+// optimal objective, design variables and constraints with respect to each parameter of the
+// problem, by differences of whole automatic optimisations, kept in PSOP, SFOP, SVDP
+// (NVDIS x NP) and SREP (max(NREST, 1) x NP) and listed on the results file. The optimum in
+// memory is given back at the end. The step of a parameter q: EPSO, or sqrt(ACC) forward and
+// ACC^(1/3) central, times max(1, |q|).
 void MP_ESOP();
 double PasoSensibilidadOptimo(bool central, double epso, double acc, double q);
+// Whether the analysis is running its optimisations (they do not start it again).
+bool SensibilidadesOptimoEnCurso();
+// The parameters of the problem through its own service (CIM2: the sides of the legs LADOA0,
+// LADOB0; VA10: fyd and the deflection ratio): "INIP" gives their number in np, "VP=P" copies
+// them into psop (np of them), "P=VP" puts psop into the problem. Another problem: its two lines
+// on the errors file and the unrecoverable report naming INSOPD.
+void INSOPD(int& np, std::vector<double>& psop, std::string_view modo);
+// The listing on the unit: the heading, then the groups that words 3 to 5 of OSOP ask for
+// ("IMPF", "IMPV", "IMPR"), each row of NP values four to a line (5X, 4E18.10).
+void IMPSOP(int nvdis, int nrest, int np, const std::vector<double>& sfop, const std::vector<double>& svdp,
+            const std::vector<double>& srep, std::string_view w3, std::string_view w4, std::string_view w5,
+            int unidad);
 // The derivative check: analytic against forward-difference derivatives, in percent, on the
 // results listing (DFOB and DRES end as the user's kind gives them).
 void MP_COMPDER();

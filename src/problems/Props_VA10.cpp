@@ -1,10 +1,12 @@
 // Props_VA10, PropSec_VA10, Peso_VA10, Leyes_VA10 and Efda_VA10: the plate girder of a design
 // (its plates, the stiffener sizes that follow from rules), the properties of its I section,
-// its weights, the force laws of the span and the evaluation entry.
+// its weights, the force laws of the span and the evaluation entry; SOVA10, the two data a
+// study of the optimum may vary.
 #include <cmath>
 #include <string>
 
 #include "files/files.h"
+#include "platform/rt/texto.h"
 #include "problems/problemas_interno.h"
 
 namespace korvane {
@@ -117,6 +119,23 @@ int Efda_VA10(const ArgumentosEvaluacion& a) {
   if (a.pideF && a.FOBJ) *a.FOBJ = finito(peso);
   if (a.pideR && a.REST && a.IRES) return RS_VA10(a.IRES, a.REST, a.nrest, a.impresion, a.unidad);
   return 0;
+}
+
+void SOVA10(int, double* P, std::string_view modo, int unidad) {
+  const std::string m = rellena(modo, 4).substr(0, 4);
+  ComunVA10& c = comunVA10;
+  if (m == "VP=P") {
+    P[0] = c.fyd;
+    P[1] = c.flecha;
+  } else if (m == "P=VP") {
+    c.fyd = P[0];
+    c.flecha = P[1];
+  } else {
+    for (const std::string& l : {std::string(), std::string(), std::string(" ** ERROR ** "),
+                                 " Tipo de funcion = " + m + " = no válida"})
+      problemas::escribe(unidad, l);
+    ErrorIrrecuperable("SOVA10");
+  }
 }
 
 }  // namespace korvane

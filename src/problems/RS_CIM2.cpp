@@ -3,8 +3,9 @@
 // stability against overturning, soil pressure), with the listing "ANALISIS CIMENTACION CIM2".
 //
 // A check that does not apply to a load case is 1; with AGRUP SI the cases share entries 24 to
-// 27, each holding the smallest value over the cases. No derivative is answered here: the
-// drivers take finite differences.
+// 27, each holding the smallest value over the cases. The derivative answers are fixed values
+// that the evaluation processor does not take from the problems: the drivers take finite
+// differences.
 #include <algorithm>
 #include <cmath>
 
@@ -288,6 +289,27 @@ int RS_CIM2(const int* IRES, double* REST, int nrest, int impresion, int u) {
 
 }  // namespace
 
-int Efda_CIM2(const ArgumentosEvaluacion& a) { return EvaluaProblema(a, Geom_CIM2, Costes_CIM2, RS_CIM2); }
+void DerivObjCIM2(double* DFOB, int* IDFO) {
+  if (!DFOB || !IDFO || IDFO[0] <= 0) return;
+  DFOB[0] = comunCIM.FCOSTE;
+  IDFO[0] = -1;
+}
+
+void DerivRestCIM2(int nrest, double* DRES, int* IDRES) {
+  if (!DRES || !IDRES || nrest < 1) return;
+  for (long p : {0L, static_cast<long>(nrest), 2L * nrest})
+    if (IDRES[p] > 0) {
+      DRES[p] = 1.0;
+      IDRES[p] = -1;
+    }
+}
+
+int Efda_CIM2(const ArgumentosEvaluacion& a) {
+  const int r = EvaluaProblema(a, Geom_CIM2, Costes_CIM2, RS_CIM2);
+  if (r != 0) return r;
+  if (a.pideDF) DerivObjCIM2(a.DFOB, a.IDFO);
+  if (a.pideDR) DerivRestCIM2(a.nrest, a.DRES, a.IDRES);
+  return 0;
+}
 
 }  // namespace korvane

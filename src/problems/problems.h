@@ -206,6 +206,24 @@ int Efda_CIM2(const ArgumentosEvaluacion& a);
 // The drawing: steps, prism and pyramid as solids, the largest block as a box, the lowest
 // panel of the tower as lines; 49 points, 24 lines, 4 solids, the apex at z = 0.
 int D_Graficos_CIM2(const double* X, int nvdis, DibujoProblema& d);
+// The derivative answers of the evaluation, fixed values: DFOB(1) = FCOSTE when IDFO(1) asks
+// for it (marked -1), and 1 at the entries 1, NREST + 1 and 2·NREST + 1 of DRES (the first
+// constraint along the first three variables) whose IDRES asks. Arrays not given are skipped.
+void DerivObjCIM2(double* DFOB, int* IDFO);
+void DerivRestCIM2(int nrest, double* DRES, int* IDRES);
+// The parameters of the problem, LADOA0 (1) and LADOB0 (2): mode "INIP" sets indice to their
+// number, "VP=P" copies parameter indice into valor, "P=VP" valor into parameter indice (another
+// indice does nothing); any other mode is written on the screen unit and is unrecoverable.
+inline constexpr int ParametrosCIM2 = 2;
+void SO_CIM2(int& indice, double& valor, std::string_view modo);
+// A symbol on the segment between the existing points p1 and p2 of a drawing: "SEJE" an axis
+// (its two ends and the line joining them), "EADO", "EAIO", "EADV" and "EAIV" a step of the size
+// `tamano` and the ratio `razon` (8 points, 6 lines and one polygon of 4 corners) across it, to
+// the right or the left of the segment (D, I), lying flat (O) or standing (V). The polygons of
+// the drawing are its corner lists; the new points (symbol type 0) and lines take the colour
+// given. Another kind, or an end that is not a point of the drawing, adds nothing: false.
+bool SimboloEje(DibujoProblema& d, std::vector<std::array<int, 4>>& poligonos, std::string_view tipo, int p1,
+                int p2, float tamano, float razon, int color);
 
 // ---- VA10: welded plate girder ---------------------------------------------------------
 
@@ -244,6 +262,12 @@ double Peso_VA10();
 void Leyes_VA10(double Pd, double qd, double a, double g, double L, double x, int modo, double& M, double& V);
 // The evaluator: the weight and the 35 constraints, the listing in print modes 1 and 3.
 int Efda_VA10(const ArgumentosEvaluacion& a);
+// Two data of the girder that a study of its optimum may vary, the design strength fyd (P(1))
+// and the largest deflection-to-span ratio (P(2)): mode "VP=P" copies them into P, "P=VP" back
+// from P; any other mode is written on the unit and is unrecoverable. The first argument is not
+// read.
+inline constexpr int ParametrosVA10 = 2;
+void SOVA10(int n, double* P, std::string_view modo, int unidad);
 // The drawing: plates and stiffeners as solids, supports and braced points, load arrows; the
 // section enlarged by the deformed-shape factor of the model view.
 int D_Graficos_VA10(const double* X, int nvdis, DibujoProblema& d);

@@ -221,26 +221,6 @@ TEST(SensibilidadOptimo, TheStepsOfTheParameter) {
   EXPECT_NEAR(PasoSensibilidadOptimo(true, 0.02, 0.001, 10.0), 0.2, 1e-12);
 }
 
-TEST_F(Sensibilidades, TheOptimumSensitivitiesRefuseAWrongKindAndAProblemWithoutParameters) {
-  ASSERT_EQ(carga(datos("mensula.kvz")), 0) << errores();
-  std::vector<std::string> osop = dA("OSOP", 4);
-  ASSERT_GE(osop.size(), 2u);
-  osop[1] = "DFX ";
-  parDiseno();
-  ASSERT_EQ(ESCMDA("OSOP", osop, 4), 0);
-  MP_ESOP();
-  EXPECT_NE(EstadoProceso, 0);
-  EXPECT_TRUE(contiene(errores(), " Tipo de sensibilidades del óptimo *DFX * no válido")) << errores();
-  EstadoProceso = 0;
-  osop[1] = "DFC ";
-  parDiseno();
-  ASSERT_EQ(ESCMDA("OSOP", osop, 4), 0);
-  MP_ESOP();
-  EXPECT_NE(EstadoProceso, 0);
-  EXPECT_TRUE(contiene(errores(), " Problema TOEF sin parámetros para las sensibilidades del óptimo")) << errores();
-  EstadoProceso = 0;
-}
-
 TEST(MetodoDerivadas, AutoTakesTheMethodOfFewerSolves) {
   // Direct: one solve per variable and load state (3 x 2 = 6); adjoint: one per constraint.
   EXPECT_FALSE(AdjuntoMasBarato(3, 2, 6));

@@ -1,0 +1,229 @@
+// The sensitivities of the optimum: the plate girder with respect to its design strength and the
+// stepped foundation with respect to the side of its legs, by forward and central differences,
+// against complete optimisations run here at the parameter and at the parameter plus its step
+// (and, for the foundation, the closed form of its cost); the listing's layout; the refusals.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "files/files.h"
+#include "optimisation/entorno_optim.h"
+#include "platform/rt/globals.h"
+#include "platform/rt/unidades.h"
+#include "problems/problems.h"
+#include "rt/carpeta.h"
+
+namespace korvane::prueba {
+namespace {
+
+std::string deProblemas(const std::string& nombre) {
+  return bytesDe(std::string(KORVANE_TEST_DATA) + "/problems/" + nombre);
+}
+
+// Options of a tight solve, and the block of the sensitivities when asked for.
+std::string conOpciones(std::string t, const std::string& sisuni, const std::string& sensibilidades) {
+  std::string bloque = "*PARAMETROS DE ANALISIS\n.>PROGRAMACION MATEMATICA.\n ACC = 1.0E-6\n MAXIT = 200\n.*.>.EOF.\n";
+  if (!sensibilidades.empty())
+    bloque += ".>SENSIBILIDADES DEL OPTIMO.\n" + sensibilidades + "\n.*.>.EOF.\n";
+  return cambia(t, sisuni, sisuni + bloque);
+}
+
+struct Corrida {
+  int estado = -1;
+  std::string rst, evd, err;
+};
+Corrida corre(const std::string& modelo) {
+  CarpetaTemporal dir;
+  escribeBytes(dir.archivo("p.kvz"), modelo);
+  Corrida c;
+  c.estado = ejecutaKorvane(dir, "p.kvz", "40118\n40124\n");
+  c.rst = utf8ACp1252(bytesDe(dir.archivo("p.rst")));
+  c.evd = utf8ACp1252(bytesDe(dir.archivo("p.evd")));
+  c.err = utf8ACp1252(bytesDe(dir.archivo("p.err")));
+  return c;
+}
+
+// The optimum of a run: the last objective of its evolution file.
+double optimo(const Corrida& c) {
+  const std::size_t i = c.evd.rfind("Funcion Objetivo:");
+  EXPECT_NE(i, std::string::npos);
+  return i == std::string::npos ? std::nan("") : std::stod(c.evd.substr(i + 17, 20));
+}
+
+// The rows of a section of the listing: the lines after its heading and blank line, up to the
+// next blank line, as numbers.
+std::vector<std::vector<double>> seccion(const std::string& rst, const std::string& titulo) {
+  std::vector<std::vector<double>> filas;
+  const std::size_t i = rst.find("    " + titulo + "\n\n");
+  EXPECT_NE(i, std::string::npos) << titulo << "\n" << rst.substr(rst.find("SENSIBILIDADES DEL OPTIMO") == std::string::npos ? 0 : rst.find("SENSIBILIDADES DEL OPTIMO"));
+  if (i == std::string::npos) return filas;
+  std::istringstream in(rst.substr(i + titulo.size() + 6));
+  std::string l;
+  while (std::getline(in, l) && !l.empty()) {
+    std::istringstream v(l);
+    std::vector<double> f;
+    for (double x; v >> x;) f.push_back(x);
+    filas.push_back(f);
+  }
+  return filas;
+}
+
+const std::string kFuncion = "Sensibilidades Funci\xA2n Objetivo";
+
+// The girder without its longitudinal stiffener (its position is not a variable and stays 0),
+// whose optimum the solver reaches cleanly; fyd 2400 kp/cm2 and the step 0.005 x 2400 = 12.
+std::string viga(double fyd, const std::string& sensibilidades) {
+  std::string t = deProblemas("va10.kvz");
+  t = cambia(t, "nhl 8", "nhl 0");
+  t = cambia(t, "   8  HL       0.      20.      60.\n", "");
+  std::ostringstream f;
+  f << "fyd " << fyd;
+  t = cambia(t, "fyd 2400.", f.str());
+  return conOpciones(t, " SISUNI = cmkp\n", sensibilidades);
+}
+
+TEST(SensibilidadesOptimo, TheGirderAgainstTwoOptimisationsByHand) {
+  const double fyd = 2400, h = 0.005 * fyd;
+  const Corrida a = corre(viga(fyd, "")), b = corre(viga(fyd + h, ""));
+  ASSERT_EQ(a.estado, 0);
+  ASSERT_EQ(b.estado, 0);
+  const double aMano = (optimo(b) - optimo(a)) / h;
+  // A stronger steel makes the girder lighter.
+  EXPECT_LT(aMano, 0.0);
+  for (const char* tipo : {"DFF", "DFC"}) {
+    SCOPED_TRACE(tipo);
+    const Corrida s = corre(viga(fyd, std::string(" ESOPT = SI TIPSO = ") + tipo +
+                                          " IMPSFO = SI IMPSVD = SI IMPSRE = SI EPSO = 0.005"));
+    EXPECT_EQ(s.estado, 0);
+    EXPECT_EQ(s.err.find("ERROR"), std::string::npos) << s.err;
+    EXPECT_EQ(s.err.find("NO INCLUIDAS"), std::string::npos) << s.err;
+    const auto f = seccion(s.rst, kFuncion);
+    ASSERT_EQ(f.size(), 1u);
+    ASSERT_EQ(f[0].size(), 2u) << "fyd and the deflection ratio";
+    EXPECT_NEAR(f[0][0], aMano, 0.01 * std::fabs(aMano));
+    // Seven design variables and 35 constraints, a row each.
+    EXPECT_EQ(seccion(s.rst, "Sensibilidades Variables").size(), 7u);
+    EXPECT_EQ(seccion(s.rst, "Sensibilidades Restricciones").size(), 35u);
+  }
+}
+
+// The foundation loaded in plane xz with My 10,000 kp m (its lever d = 10 m allows the depth
+// T = 1.35 m that the stubs need) and no formwork cost: its optimum has the steps as small as the
+// covers of the stubs allow, a1 = LADOA0 + 0.4, a2 = LADOA0 + 0.3, b1 = 1.9, b2 = 1.8, T at its
+// least 1.35 and the lower step as thin as its overhang allows, t1 = 0.4 (0.1 T a1)^0.333.
+std::string cimentacion(double lado, const std::string& sensibilidades) {
+  std::string t = deProblemas("cim2.kvz");
+  t = cambia(t, "1000. 0. -10000. 0. 5000. 0.", "1000. 0. -10000. 0. 10000. 0.");
+  t = cambia(t, "CUENC 30.", "CUENC 0.");
+  std::ostringstream l;
+  l << "LADOA0 " << lado;
+  t = cambia(t, "LADOA0 1.5", l.str());
+  return conOpciones(t, " SISUNI = mkp\n", sensibilidades);
+}
+
+// The cost of that design (Vc, Ve, the anchor of HSOBRE + T - RMINBASE = 1.5 m and Vk at their
+// unit costs 100, 20, 50 and 10), and its lower depth.
+double t1Cimentacion(double L) { return 0.4 * std::pow(0.1 * 1.35 * (L + 0.4), 0.333); }
+double costeCimentacion(double L) {
+  const double a1 = L + 0.4, a2 = L + 0.3, b1 = 1.9, b2 = 1.8, T = 1.35, t1 = t1Cimentacion(L), t2 = T - t1;
+  const double Vc = (0.10 / 3 + 0.25 + t2) * a2 * b2 + t1 * a1 * b1, Ve = T * a1 * b1, Vk = (a1 * b1 - a2 * b2) * t2;
+  return 100 * Vc + 20 * Ve + 50 * 1.5 + 10 * Vk;
+}
+
+TEST(SensibilidadesOptimo, TheFoundationAgainstTwoOptimisationsByHand) {
+  const double lado = 1.5, h = 0.005 * lado;
+  const Corrida a = corre(cimentacion(lado, "")), b = corre(cimentacion(lado + h, ""));
+  ASSERT_EQ(a.estado, 0);
+  ASSERT_EQ(b.estado, 0);
+  EXPECT_NEAR(optimo(a), costeCimentacion(lado), 1e-3);
+  const double aMano = (optimo(b) - optimo(a)) / h;
+  const double cerrada = (costeCimentacion(lado + 1e-6) - costeCimentacion(lado - 1e-6)) / 2e-6;
+  EXPECT_NEAR(aMano, cerrada, 0.01 * cerrada);
+  for (const char* tipo : {"DFF", "DFC"}) {
+    SCOPED_TRACE(tipo);
+    const Corrida s = corre(cimentacion(lado, std::string(" ESOPT = SI TIPSO = ") + tipo +
+                                                 " IMPSFO = SI IMPSVD = SI EPSO = 0.005"));
+    EXPECT_EQ(s.estado, 0);
+    EXPECT_EQ(s.err.find("ERROR"), std::string::npos) << s.err;
+    const auto f = seccion(s.rst, kFuncion);
+    ASSERT_EQ(f.size(), 1u);
+    ASSERT_EQ(f[0].size(), 2u) << "LADOA0 and LADOB0";
+    EXPECT_NEAR(f[0][0], aMano, 0.01 * std::fabs(aMano));
+    // The upper step follows the side, X4 = (LADOA0 + 0.3) / 2, and so does the lower depth.
+    const auto v = seccion(s.rst, "Sensibilidades Variables");
+    ASSERT_EQ(v.size(), 7u);
+    EXPECT_NEAR(v[3][0], 0.5, 0.005);
+    const double dt1 = (t1Cimentacion(lado + 1e-6) - t1Cimentacion(lado - 1e-6)) / 2e-6;
+    EXPECT_NEAR(v[2][0], dt1, 0.01 * dt1);
+    EXPECT_EQ(s.rst.find("Sensibilidades Restricciones"), std::string::npos) << "not asked for";
+  }
+}
+
+class SensibilidadesOptimo_ : public ConOptimizacion {
+ protected:
+  void SetUp() override {
+    ConOptimizacion::SetUp();
+    RegistraProblemas();
+    RegistraOptimizacion();
+  }
+};
+
+TEST_F(SensibilidadesOptimo_, TheListingLayout) {
+  ASSERT_EQ(carga(datos("mensula.kvz")), 0) << errores();
+  // Five parameters: the objective's row in a line of four and a line of one; two design
+  // variables, one constraint; each value in E18.10 after five blanks.
+  const std::vector<double> sfop = {1.5, -0.089, 0.0, 1234.5678, 2.0e-7};
+  const std::vector<double> svdp = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10};  // 2 x 5, column by column
+  const std::vector<double> srep = {-1, -2, -3, -4, -5};
+  IMPSOP(2, 1, 5, sfop, svdp, srep, "IMPF", "IMPV", "IMPR", IFSAL);
+  const std::string e = "\n\n    SENSIBILIDADES DEL OPTIMO\n    =========================\n\n"
+                        "\n    Sensibilidades Funci\xA2n Objetivo\n\n"
+                        "       0.1500000000E+01 -0.8900000000E-01  0.0000000000E+00  0.1234567800E+04\n"
+                        "       0.2000000000E-06\n"
+                        "\n    Sensibilidades Variables\n\n"
+                        "       0.1000000000E+01  0.3000000000E+01  0.5000000000E+01  0.7000000000E+01\n"
+                        "       0.9000000000E+01\n"
+                        "       0.2000000000E+01  0.4000000000E+01  0.6000000000E+01  0.8000000000E+01\n"
+                        "       0.1000000000E+02\n"
+                        "\n    Sensibilidades Restricciones\n\n"
+                        "      -0.1000000000E+01 -0.2000000000E+01 -0.3000000000E+01 -0.4000000000E+01\n"
+                        "      -0.5000000000E+01\n";
+  EXPECT_TRUE(contiene(rst(), e)) << rst();
+  // Other words list the heading alone; without constraints their section has no rows.
+  IMPSOP(2, 0, 5, sfop, svdp, {0, 0, 0, 0, 0}, "NO", "    ", "IMPR", IFSAL);
+  EXPECT_TRUE(contiene(rst(), "    =========================\n\n\n    Sensibilidades Restricciones\n\n")) << rst();
+  EXPECT_EQ(cuentaEn(rst(), "Sensibilidades Variables"), 1);
+}
+
+TEST_F(SensibilidadesOptimo_, AWrongKindIsRefusedBeforeAnyRun) {
+  // The girder has parameters; a kind other than DFF and DFC is refused once its design is made.
+  ASSERT_EQ(carga(viga(2400, " ESOPT = SI TIPSO = DFX")), 0) << errores();
+  const int imro = dE("IMRO")[0];
+  int estado = 0;
+  MP_OPTIM("AUTO     ", estado);
+  EXPECT_NE(estado, 0);
+  EXPECT_TRUE(contiene(errores(), " Tipo de sensibilidades del óptimo *DFX * no válido\n Tipos válidos: DFF y DFC"))
+      << errores();
+  EXPECT_EQ(dE("IMRO")[0], imro) << "given back";
+  for (const char* n : {"X0", "D0", "R0"}) EXPECT_FALSE(existeDiseno(n)) << n;
+  EXPECT_FALSE(contiene(rst(), "SENSIBILIDADES DEL OPTIMO"));
+  EstadoProceso = 0;
+}
+
+// The bracket is a structure: it hands no parameter to the analysis, which refuses it after
+// the design is made.
+TEST(SensibilidadesOptimo, AStructureAskingForThemEndsItsRunWithTheRefusal) {
+  const std::string t = cambia(datos("mensula.kvz"), ".>SENSIBILIDADES DEL DISENO.",
+                               ".>SENSIBILIDADES DEL OPTIMO.\n ESOPT = SI\n.*.>.EOF.\n.>SENSIBILIDADES DEL DISENO.");
+  const Corrida c = corre(t);
+  EXPECT_NE(c.err.find(" **ERROR**\n Problema TOEF no existe\n"), std::string::npos) << c.err;
+  // The design itself was made and listed before.
+  EXPECT_NE(c.evd.find("Funcion Objetivo:"), std::string::npos);
+  EXPECT_EQ(c.rst.find("SENSIBILIDADES DEL OPTIMO\n"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace korvane::prueba
