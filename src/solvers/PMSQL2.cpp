@@ -6,6 +6,7 @@
 #include <string>
 
 #include "files/files.h"
+#include "frame/frame.h"
 #include "platform/rt/formato.h"
 #include "platform/rt/texto.h"
 #include "platform/rt/unidades.h"
@@ -139,6 +140,7 @@ void PMSQL2(ArreglosQL& a) {
 
   TiemposFases("PMSQL2  ");
   EvalRepetidaQL = 0;
+  RepiteIteracion = 0;
   InterruptoresQL s;
   PARINL(s, NITOPT);
   int infa = s.INFA;
@@ -581,7 +583,12 @@ void PMSQL2(ArreglosQL& a) {
           paso = Paso::Fin;
         } else {
           c.IFAIL = -1;
-          if (*a.ILIN > 1) EvalRepetidaQL = 1;
+          // A later trial of the same line search is no new iterate: the caller's refresh
+          // rewrites the history row of the iteration instead of opening one.
+          if (*a.ILIN > 1) {
+            EvalRepetidaQL = 1;
+            if (inverso) RepiteIteracion = 1;
+          }
           paso = Paso::Volver;
         }
         break;
