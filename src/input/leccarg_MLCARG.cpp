@@ -8,6 +8,7 @@
 #include "frame/frame.h"
 #include "info/info.h"
 #include "input/input.h"
+#include "input/lecdat_comun.h"
 #include "input/lecelem_interno.h"
 #include "input/modelo2.h"
 #include "memory/memory.h"
@@ -125,7 +126,7 @@ void MLCARG() {
     EstadoProceso = 1;
   };
   int noEncontrado = 0;
-  if (localizaSeccion(">CAR", ">CARGAS", "No se ha encontrado la instrucción >CARGAS",
+  if (localizaSeccion(">CAR", lecdat::titulo::kCargas, "No se ha encontrado la instrucción >CARGAS",
                       noEncontrado) != 0)
     return fallo();
   if (noEncontrado == 1) return;

@@ -8,6 +8,7 @@
 #include "frame/frame.h"
 #include "info/info.h"
 #include "input/input.h"
+#include "input/lecdat_comun.h"
 #include "input/lecelem_interno.h"
 #include "input/modelo2.h"
 #include "memory/memory.h"
@@ -125,10 +126,11 @@ void MLEEN(int s, int mayor, int& pendiente) {
   for (int i = 0; i < n; ++i) enteroMD(p + i) = valores[i];
 }
 
+constexpr const char* kPalabrasCriterio[] = {"MAXI", "MAXP", "MINI", "MINN", "MAXA",
+                                      "MINA", "MINP", "MAXN", "ABMA", "ABMI"};
+
 bool esCriterio(const std::string& w) {
-  static const char* const kPalabras[] = {"MAXI", "MAXP", "MINI", "MINN", "MAXA",
-                                          "MINA", "MINP", "MAXN", "ABMA", "ABMI"};
-  for (const char* c : kPalabras)
+  for (const char* c : kPalabrasCriterio)
     if (w == c) return true;
   return false;
 }
@@ -194,7 +196,7 @@ void MLCOMB() {
     EstadoProceso = 1;
   };
   int noEncontrado = 0;
-  if (localizaSeccion(">COM", ">COMBINACIONES", "", noEncontrado) != 0) return fallo();
+  if (localizaSeccion(">COM", lecdat::titulo::kCombinaciones, "", noEncontrado) != 0) return fallo();
   if (noEncontrado == 1) return;
   if (c.NECS < 1) {
     avisa({"* ATENCION * No se han definido Estados de Carga Simples",
@@ -232,7 +234,7 @@ void MLENVO() {
     EstadoProceso = 1;
   };
   int noEncontrado = 0;
-  if (localizaSeccion(">ENV", ">ENV", "", noEncontrado) != 0) return fallo();
+  if (localizaSeccion(">ENV", lecdat::titulo::kEnvolventes, "", noEncontrado) != 0) return fallo();
   if (noEncontrado == 1) return;
   if (c.NECS < 1) {
     avisa({"* ATENCION * No se han definido Estados de Carga Simples",
@@ -268,6 +270,10 @@ void MLENVO() {
   } else if (REDUCE("CRIT", ld - c.NECE, 0, 0) != 0) {
     return fallo();
   }
+}
+
+std::vector<std::string> lecdat::criteriosEnvolvente() {
+  return std::vector<std::string>(std::begin(kPalabrasCriterio), std::end(kPalabrasCriterio));
 }
 
 }  // namespace korvane

@@ -139,7 +139,7 @@ void LECDAT() {
   }
 
   int encontrado = 0;
-  if (BuscaTituloSeccion(">RENUMERACION", true, encontrado) != 0) return falla();
+  if (BuscaTituloSeccion(lecdat::titulo::kRenumeracion, true, encontrado) != 0) return falla();
   if (encontrado) {
     if (h.renumeracion) {
       if (h.renumeracion() != 0 || EstadoProceso != 0) return falla();
@@ -167,9 +167,9 @@ void LECDAT() {
 
   if (h.tiposNudo) h.tiposNudo();
 
-  if (BuscaTituloSeccion(">ESCRITURA DATOS", false, encontrado) != 0) return falla();
+  if (BuscaTituloSeccion(lecdat::titulo::kEscrituraDatos, false, encontrado) != 0) return falla();
   if (encontrado) EscrituraDatos = 1;
-  if (BuscaTituloSeccion(">ESCRITURA RESULTADOS", false, encontrado) != 0) return falla();
+  if (BuscaTituloSeccion(lecdat::titulo::kEscrituraResultados, false, encontrado) != 0) return falla();
   if (encontrado) EscrituraResultados = 1;
 
   LeerModeloAnalisis = 0;

@@ -305,7 +305,7 @@ void MLCOOR() {
   c.NUMAX = 0;
   c.NU = 0;
   auto falla = [] { lecdat::fallaGestor("** ERROR ** En lectura de coordenadas de Puntos Nodales"); };
-  const lecdat::Seccion s = lecdat::abreSeccion(">COO", ">COORDENADAS", " No se ha encontrado la instrucción >COORDENADAS");
+  const lecdat::Seccion s = lecdat::abreSeccion(">COO", lecdat::titulo::kCoordenadas, " No se ha encontrado la instrucción >COORDENADAS");
   if (s == lecdat::Seccion::Fallo) return falla();
   if (s == lecdat::Seccion::Ausente) {
     return;

@@ -208,7 +208,7 @@ void MLMATE() {
   BarraEstado(6, "TEXTO", "Leyendo Propiedades de materiales ...");
   c.NPM = 0;
   auto falla = [] { lecdat::fallaGestor("** ERROR ** En lectura de materiales"); };
-  const lecdat::Seccion s = lecdat::abreSeccion(">MAT", ">MATERIALES", "No se ha localizado la instrucción >MATERIALES");
+  const lecdat::Seccion s = lecdat::abreSeccion(">MAT", lecdat::titulo::kMateriales, "No se ha localizado la instrucción >MATERIALES");
   if (s == lecdat::Seccion::Fallo) return falla();
   if (s == lecdat::Seccion::Ausente) {
     BarraEstado(6, "TEXTO", "Fin de lectura de Propiedades de materiales");

@@ -207,7 +207,7 @@ void MLPROP() {
   BarraEstado(6, "TEXTO", "Leyendo Propiedades geométricas ...");
   c.NPG = 0;
   auto falla = [] { lecdat::fallaGestor("** ERROR ** En lectura de Propiedades Geométricas"); };
-  const lecdat::Seccion s = lecdat::abreSeccion(">PRO", ">PROPIEDADES", "No se ha encontrado la instrucción >PROPIEDADES");
+  const lecdat::Seccion s = lecdat::abreSeccion(">PRO", lecdat::titulo::kPropiedades, "No se ha encontrado la instrucción >PROPIEDADES");
   if (s == lecdat::Seccion::Fallo) return falla();
   if (s == lecdat::Seccion::Ausente) {
     BarraEstado(6, "TEXTO", "Fin de lectura de Propiedades Geométricas");

@@ -237,7 +237,7 @@ void MLREST() {
   BarraEstado(6, "TEXTO", "Restricciones ...");
   c.NNR = 0;
   auto falla = [] { lecdat::fallaGestor("** ERROR ** En lectura de restricciones de Puntos Nodales"); };
-  const lecdat::Seccion s = lecdat::abreSeccion(">RES", ">RESTRICCIONES", "No se ha encontrado la instrucción >RESTRICCIONES");
+  const lecdat::Seccion s = lecdat::abreSeccion(">RES", lecdat::titulo::kRestricciones, "No se ha encontrado la instrucción >RESTRICCIONES");
   if (s == lecdat::Seccion::Fallo) return falla();
   if (s == lecdat::Seccion::Ausente) {
     return;
@@ -271,6 +271,12 @@ void MLREST() {
   }
   c.NNR = nnr;
   if (estado != 0) EstadoProceso = estado;
+}
+
+std::vector<std::string> lecdat::palabrasRestriccion() {
+  std::vector<std::string> v;
+  for (const char* p : kPalabrasRestriccion) v.emplace_back(recorta(p));
+  return v;
 }
 
 }  // namespace korvane

@@ -67,7 +67,7 @@ bool parametrosValidos() {
 
 int LeeParametrosAnalisis() {
   int encontrado = 0;
-  if (BuscaTituloSeccion("*PARAMETROS DE ANALISIS", false, encontrado) != 0) return 1;
+  if (BuscaTituloSeccion(lecdat::titulo::kParametrosAnalisis, false, encontrado) != 0) return 1;
   if (encontrado) {
     // The search has moved the reading to just after this title: a title that an earlier
     // reader stopped at is no longer where the reading stands, so the next manager searches
@@ -75,7 +75,7 @@ int LeeParametrosAnalisis() {
     itemsLinea.LineaDatos.assign(kLongLinea, ' ');
     InterpretaLinea();
     int noBloque = 0;
-    if (COPBLQ(NombreArchivoGlobal("NFENT"), "BLOQUE", ".>TIPO DE ANALISIS.", ".*.>.EOF.", "LINEA",
+    if (COPBLQ(NombreArchivoGlobal("NFENT"), "BLOQUE", lecdat::titulo::kTipoAnalisis, ".*.>.EOF.", "LINEA",
                0, noBloque) != 0)
       return 1;
     if (noBloque == 0) {

@@ -39,6 +39,31 @@ void avisaLineaIgnorada(std::string_view seccion);
 // list in braces). 0, or 1 when the list cannot be read (reported by the list services).
 int numerosDeLista(int item, std::vector<int>& numeros);
 
+// The titles that open the model's sections, as the section readers search them: a title line
+// needs only to begin with one (the envelopes' with ">ENV", so ">ENVOLVENTES" opens them).
+namespace titulo {
+inline constexpr const char* kParametrosAnalisis = "*PARAMETROS DE ANALISIS";
+inline constexpr const char* kTipoAnalisis = ".>TIPO DE ANALISIS.";
+inline constexpr const char* kCoordenadas = ">COORDENADAS";
+inline constexpr const char* kRestricciones = ">RESTRICCIONES";
+inline constexpr const char* kMateriales = ">MATERIALES";
+inline constexpr const char* kPropiedades = ">PROPIEDADES";
+inline constexpr const char* kElementos = ">ELEMENTOS";
+inline constexpr const char* kCargas = ">CARGAS";
+inline constexpr const char* kCombinaciones = ">COMBINACIONES";
+inline constexpr const char* kEnvolventes = ">ENV";
+inline constexpr const char* kRenumeracion = ">RENUMERACION";
+inline constexpr const char* kEscrituraDatos = ">ESCRITURA DATOS";
+inline constexpr const char* kEscrituraResultados = ">ESCRITURA RESULTADOS";
+inline constexpr const char* kTodos[] = {kParametrosAnalisis, kTipoAnalisis, kCoordenadas, kRestricciones,
+                                         kMateriales, kPropiedades, kElementos, kCargas, kCombinaciones,
+                                         kEnvolventes, kRenumeracion, kEscrituraDatos, kEscrituraResultados};
+}  // namespace titulo
+
+// The restraint words of a line of ">RESTRICCIONES" and the criteria of an envelope.
+std::vector<std::string> palabrasRestriccion();
+std::vector<std::string> criteriosEnvolvente();
+
 // Finds the section of a manager: the current line when its first item begins with the prefix,
 // else the file searched for the title. An absent section writes its warning.
 enum class Seccion { Presente, Ausente, Fallo };

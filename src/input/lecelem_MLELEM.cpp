@@ -7,6 +7,7 @@
 #include "frame/frame.h"
 #include "info/info.h"
 #include "input/input.h"
+#include "input/lecdat_comun.h"
 #include "input/lecelem_interno.h"
 #include "input/modelo.h"
 #include "input/modelo2.h"
@@ -183,7 +184,7 @@ void MLELEM() {
     AVISO1("SEGUIR", "** ERROR ** En lectura de elementos");
   };
   int noEncontrado = 0;
-  if (localizaSeccion(">ELE", ">ELEMENTOS", "No se ha encontrado la instrucción >ELEMENTOS",
+  if (localizaSeccion(">ELE", lecdat::titulo::kElementos, "No se ha encontrado la instrucción >ELEMENTOS",
                       noEncontrado) != 0)
     return error();
   if (noEncontrado == 1) {

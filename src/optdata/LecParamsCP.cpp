@@ -165,4 +165,11 @@ void EtiquetasUnidades() {
   e.materiales = {e.tension, e.tension, t(""), e.pesoEspecifico, e.dilatacion, e.tension};
 }
 
+std::vector<std::string> PalabrasControlProblema() {
+  std::vector<std::string> v(kTiposEjecucion.begin(), kTiposEjecucion.end());
+  v.insert(v.end(), kTiposEstructura.begin(), kTiposEstructura.end());
+  for (const EtiquetasSistema& s : kSistemas) v.emplace_back(s.sistema);
+  return v;
+}
+
 }  // namespace korvane

@@ -52,6 +52,9 @@ void IniParamsControl();
 // its words (every wrong one is reported, EstadoProceso 1), sets the unit labels for an accepted
 // unit system and the program mode ModoPrograma ("ANAL" or "DISE").
 void LecParamsCP();
+// The words that the control block's values choose from: the kinds of run (TIPEJ), of structure
+// (TIPEST) and the unit systems (SISUNI).
+std::vector<std::string> PalabrasControlProblema();
 // The unit labels of paramsControl.SISUNI.
 void EtiquetasUnidades();
 

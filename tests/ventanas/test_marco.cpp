@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <regex>
 
+#include "platform/rt/texto.h"
 #include "ventanas/ventanas_prueba.h"
 
 namespace kv = korvane;
@@ -163,6 +164,40 @@ TEST_F(Uso, TheHelpOpensOnItsContents) {
   ASSERT_TRUE(usuario::ayudaMostrada(titulo));
   EXPECT_EQ(titulo, "Ayuda de Korvane");
   EXPECT_FALSE(kit::muestraAyuda("../menus.txt")) << "only pages of the help folder";
+}
+
+// The text between the first <title> and </title> of a help page, in the program's text.
+std::string tituloDePagina(const fs::path& pagina) {
+  const std::string t = prueba::lee(pagina);
+  const std::size_t a = t.find("<title>"), b = t.find("</title>");
+  return a == std::string::npos || b == std::string::npos ? "" : kv::utf8ACp1252(t.substr(a + 7, b - a - 7));
+}
+
+// From F1, every page the contents name opens in the help window with its own title, and every
+// link of every page names a page of the help folder.
+TEST_F(Uso, EveryHelpPageOpensFromTheContents) {
+  menuCompleto();
+  ASSERT_TRUE(usuario::eligeMenu(kv::OrdenAyuda));
+  kit::Mensaje m = siguiente();
+  kv::RegistroMensaje r = kv::RegistroDeMensaje(m);
+  kv::ProcesaMensajesMenu(r);
+  const fs::path ayuda = fs::path(kit::carpetaRecursos()) / "ayuda";
+  const std::regex enlace("href=\"([^\"#]+)\"");
+  const std::string indice = prueba::lee(ayuda / "indice.html");
+  std::vector<std::string> paginas;
+  for (std::sregex_iterator i(indice.begin(), indice.end(), enlace), fin; i != fin; ++i) paginas.push_back((*i)[1]);
+  ASSERT_GE(paginas.size(), 7u) << "the language, axes, design, catalogues, menus, files and messages";
+  for (const std::string& p : paginas) {
+    SCOPED_TRACE(p);
+    ASSERT_TRUE(kit::muestraAyuda(p));
+    std::string titulo;
+    ASSERT_TRUE(usuario::ayudaMostrada(titulo));
+    EXPECT_FALSE(titulo.empty());
+    EXPECT_EQ(titulo, tituloDePagina(ayuda / p));
+    const std::string texto = prueba::lee(ayuda / p);
+    for (std::sregex_iterator i(texto.begin(), texto.end(), enlace), fin; i != fin; ++i)
+      EXPECT_TRUE(fs::is_regular_file(ayuda / std::string((*i)[1]))) << (*i)[1];
+  }
 }
 
 }  // namespace

@@ -192,4 +192,10 @@ void BorraVariable(std::string_view nombre) {
   else vu.NombreVar[indice][0] = '*';
 }
 
+std::vector<std::string> lenguaje::palabrasReservadas() {
+  std::vector<std::string> v(std::begin(kReservados), std::end(kReservados));
+  v.insert(v.end(), std::begin(kPalabrasClave), std::end(kPalabrasClave));
+  return v;
+}
+
 }  // namespace korvane

@@ -2,6 +2,7 @@
 #pragma once
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace korvane::lenguaje {
 
@@ -31,5 +32,9 @@ struct SinEjecutar {
   int lineaAsignada_;
   int lineaLista_;
 };
+
+// The names of the language and of its functions, then the keywords that the section readers
+// recognise in data lines: names a user's variable or list cannot take.
+std::vector<std::string> palabrasReservadas();
 
 }  // namespace korvane::lenguaje
