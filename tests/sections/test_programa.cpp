@@ -4,6 +4,9 @@
 // portal frame designed by its dimensions lists the rectangles' values worked by hand.
 #include <gtest/gtest.h>
 
+#include <array>
+#include <cmath>
+
 #include <sstream>
 #include <string>
 #include <vector>
@@ -83,6 +86,113 @@ TEST(ProgramaConCatalogos, ConcreteDesignSectionsInTheDataListing) {
   // The beam's values as they stand: A 0.15, It 0.0028125, Iy 0.001125, Iz 0.003125.
   EXPECT_NE(rst.find(" -           2 1.5000E-01 0.0000E+00 0.0000E+00 2.8125E-03 1.1250E-03 3.1250E-03"),
             std::string::npos);
+}
+
+// The plane portal of the examples (columns 1-2 and 4-3 4 m high, beam 2-3 6 m, fixed feet)
+// solved here by the stiffness method of plane frame bars with their axial strain: the sway,
+// beam-level rotations of the wind load 10 kN at node 2. E 2.1e8 kN/m2; A and I in m2, m4.
+std::array<double, 6> porticoAMano(double Ap, double Ip, double Ad, double Id) {
+  const double E = 2.1e8;
+  const double nudos[4][2] = {{0, 0}, {0, 4}, {6, 4}, {6, 0}};
+  const int barras[3][2] = {{0, 1}, {1, 2}, {2, 3}};
+  double K[12][12] = {};
+  for (int b = 0; b < 3; ++b) {
+    const int i = barras[b][0], j = barras[b][1];
+    const double dx = nudos[j][0] - nudos[i][0], dy = nudos[j][1] - nudos[i][1], L = std::hypot(dx, dy);
+    const double c = dx / L, s = dy / L, A = b == 1 ? Ad : Ap, I = b == 1 ? Id : Ip;
+    const double a = E * A / L, k12 = 12 * E * I / (L * L * L), k6 = 6 * E * I / (L * L), k4 = 4 * E * I / L,
+                 k2 = 2 * E * I / L;
+    const double kl[6][6] = {{a, 0, 0, -a, 0, 0},         {0, k12, k6, 0, -k12, k6}, {0, k6, k4, 0, -k6, k2},
+                             {-a, 0, 0, a, 0, 0},         {0, -k12, -k6, 0, k12, -k6}, {0, k6, k2, 0, -k6, k4}};
+    const double T[6][6] = {{c, s, 0, 0, 0, 0}, {-s, c, 0, 0, 0, 0}, {0, 0, 1, 0, 0, 0},
+                            {0, 0, 0, c, s, 0}, {0, 0, 0, -s, c, 0}, {0, 0, 0, 0, 0, 1}};
+    const int g[6] = {3 * i, 3 * i + 1, 3 * i + 2, 3 * j, 3 * j + 1, 3 * j + 2};
+    for (int p = 0; p < 6; ++p)
+      for (int q = 0; q < 6; ++q) {
+        double v = 0;
+        for (int m = 0; m < 6; ++m)
+          for (int n = 0; n < 6; ++n) v += T[m][p] * kl[m][n] * T[n][q];
+        K[g[p]][g[q]] += v;
+      }
+  }
+  // Nodes 2 and 3 free (degrees 3..8): Gaussian elimination of the 6 x 6 system.
+  double M[6][7] = {};
+  for (int p = 0; p < 6; ++p)
+    for (int q = 0; q < 6; ++q) M[p][q] = K[3 + p][3 + q];
+  M[0][6] = 10.0;
+  for (int p = 0; p < 6; ++p)
+    for (int r = p + 1; r < 6; ++r) {
+      const double f = M[r][p] / M[p][p];
+      for (int q = p; q < 7; ++q) M[r][q] -= f * M[p][q];
+    }
+  std::array<double, 6> u{};
+  for (int p = 5; p >= 0; --p) {
+    double v = M[p][6];
+    for (int q = p + 1; q < 6; ++q) v -= M[p][q] * u[q];
+    u[p] = v / M[p][p];
+  }
+  return u;  // DX DY GZ of node 2, then of node 3
+}
+
+// The six values of a node in the table of a listing with that title, for the load state whose
+// heading stands before it ("Estado de cargas  2").
+std::vector<double> filaDeNudo(const std::string& rst, const std::string& estado, const std::string& tabla, int nudo) {
+  // The heading of a state stands on the line before each of its tables.
+  std::size_t t = rst.find(estado);
+  while (t != std::string::npos) {
+    const std::size_t a = rst.find('\n', t) + 1, b = rst.find('\n', a);
+    if (rst.substr(a, b - a).find(tabla) != std::string::npos) break;
+    t = rst.find(estado, t + 1);
+  }
+  const std::string cabeza = "\n      " + std::to_string(nudo) + " ";
+  const std::size_t p = t == std::string::npos ? t : rst.find(cabeza, t);
+  std::vector<double> v;
+  if (p == std::string::npos) return v;
+  std::istringstream f(rst.substr(p + cabeza.size(), rst.find('\n', p + 1) - p - cabeza.size()));
+  for (double x = 0; f >> x;) v.push_back(x);
+  return v;
+}
+std::vector<double> desplazamientosEstado1(const std::string& rst, int nudo) {
+  return filaDeNudo(rst, "Estado de cargas  1", "D E S P L A Z A M I E N T O S", nudo);
+}
+
+// The portal with IPE 220 columns and an IPE 300 beam turned 90 degrees sways as the stiffness
+// method says with their strong-axis inertias (IPE 220: 33.37 cm2, 2772 cm4; IPE 300: 53.81 cm2,
+// 8356 cm4); not turned, it bends about the weak axes (204.9 cm4, 603.8 cm4) and sways many times
+// more, as the help on the local axes warns. Its beam's 20 kN/m over 6 m bear on the feet as
+// 60 kN each.
+TEST(ProgramaConCatalogos, PortalOfIpe220ColumnsSwaysAsTheStiffnessMethodSays) {
+  const std::string ejemplo = std::string(KORVANE_SOURCE_DIR) + "/examples/portico_ipe220.kvz";
+  const std::string girado = listado(ejemplo, "portico.kvz", "40120\n");
+  const std::array<double, 6> fuerte = porticoAMano(33.37e-4, 2772e-8, 53.81e-4, 8356e-8);
+  const std::vector<double> n2 = desplazamientosEstado1(girado, 2), n3 = desplazamientosEstado1(girado, 3);
+  ASSERT_EQ(n2.size(), 6u) << girado;
+  ASSERT_EQ(n3.size(), 6u);
+  EXPECT_NEAR(n2[0], fuerte[0], 2e-4 * fuerte[0]);
+  EXPECT_NEAR(n2[1], fuerte[1], 2e-4 * std::fabs(fuerte[1]));
+  EXPECT_NEAR(n2[5], fuerte[2], 2e-4 * std::fabs(fuerte[2]));
+  EXPECT_NEAR(n3[0], fuerte[3], 2e-4 * fuerte[3]);
+  EXPECT_NEAR(n3[5], fuerte[5], 2e-4 * std::fabs(fuerte[5]));
+  for (int pie : {1, 4}) {
+    const std::vector<double> r = filaDeNudo(girado, "Estado de cargas  2", "R E A C C I O N E S", pie);
+    ASSERT_EQ(r.size(), 6u) << pie;
+    EXPECT_NEAR(r[1], 60.0, 1e-3) << "half the beam's 120 kN on each foot " << pie;
+  }
+
+  std::string texto = bytesDe(ejemplo);
+  for (const char* perfil : {"IPE 220 90", "IPE 300 90"}) {
+    const std::size_t p = texto.find(perfil);
+    ASSERT_NE(p, std::string::npos);
+    texto.replace(p, 10, std::string(perfil, 7) + "   ");
+  }
+  CarpetaTemporal dir;
+  escribeBytes(dir.archivo("debil.kvz"), texto);
+  const std::string debil = listado(dir.archivo("debil.kvz"), "debil.kvz", "40120\n");
+  const std::array<double, 6> a = porticoAMano(33.37e-4, 204.9e-8, 53.81e-4, 603.8e-8);
+  const std::vector<double> d2 = desplazamientosEstado1(debil, 2);
+  ASSERT_EQ(d2.size(), 6u) << debil;
+  EXPECT_NEAR(d2[0], a[0], 2e-4 * a[0]);
+  EXPECT_GT(d2[0], 10 * n2[0]);
 }
 
 }  // namespace
