@@ -13,6 +13,7 @@
 #include "files/files.h"
 #include "frame/frame.h"
 #include "info/info.h"
+#include "platform/rt/texto.h"
 #include "info/resultados.h"
 #include "input/input.h"
 #include "memory/memory.h"
@@ -148,6 +149,9 @@ bool carpetaImagenes(Corrida& c) {
     return OPTIMISO.IMAGENESOPTIMISO == 0;
   }
   if (OPTIMISO.IMAGENESOPTIMISO == 0) return true;
+  // The folder is the installation's or, when that cannot be written, the user's own: the user
+  // is told where the pictures go.
+  AVISO1("SEGUIR", " Imágenes de la optimización con isolíneas en " + textoDeNombre(c.carpeta));
   for (const auto& f : std::filesystem::directory_iterator(c.carpeta, ec)) {
     const std::string n = f.path().filename().string();
     if (f.is_regular_file() && n.rfind("KORVANE_Opt_", 0) == 0 && n.size() > 4 && n.substr(n.size() - 4) == ".png")
