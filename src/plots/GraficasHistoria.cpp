@@ -10,8 +10,10 @@
 #include "frame/frame.h"
 #include "info/info.h"
 #include "memory/memory.h"
+#include "platform/rt/formato.h"
 #include "platform/rt/globals.h"
 #include "platform/rt/texto.h"
+#include "platform/rt/unidades.h"
 #include "plots/plots.h"
 #include "view/view.h"
 
@@ -35,7 +37,7 @@ struct Miembro {
     return cambia;
   }
 };
-Miembro mFOBJ, mVPR, mVGE, mVGU, mRangoVGU, mRET, mREE, mRED, mREEG, mREGU, mDFOB, mBarrasDFOB;
+Miembro mFOBJ, mVPR, mVGE, mVGU, mRangoVGU, mRET, mREE, mRED, mREEG, mREGU, mDFOB, mBarrasDFOB, mSER;
 // Smallest lower bound and largest upper bound of the drawn variables, per variable graph.
 struct Limites {
   float s = 0, e = 0;
@@ -430,6 +432,86 @@ void REP_DFOB(int fila, int panel, int panelBarras, const DimensionesHistoria& d
   DibujaGrafica("EVDFOB", "FUNVAR", curva, columnas, "ORDEN", panelBarras, 1.0f, redibujo, estado);
   KvF_orden("TCFU", 1);
   KvF_orden("TBFU", 0);
+}
+
+int REP_SER(int panel, const DimensionesHistoria& d) {
+  auto sinRestricciones = [] {
+    if (IFERR != 0) {
+      rt::escribeLinea(IFERR, " **ERROR**");
+      rt::escribeLinea(IFERR, "   No hay restricciones de optimizacion");
+    }
+    ErrorIrrecuperable("REP_SER");
+    return 0;
+  };
+  if (d.NREST < 1 || d.NVD < 1) return sinRestricciones();
+  int pRest = 0, pDres = 0, n1 = 0, n2 = 0, n3 = 0, palabras = 0;
+  std::string tipo;
+  if (BUSCA("REST", pRest) != 0 || BUSCA("DRES", pDres) != 0 || TAMANO("DRES", n1, n2, n3, tipo, palabras) != 0) {
+    ErrorIrrecuperable("REP_SER");
+    return 0;
+  }
+  int ival = 0;
+  double rval = 0;
+  std::string texto;
+  if (inf_rests(0, 0, "A_IM", ival, rval, texto) != 0) {
+    ErrorIrrecuperable("REP_SER");
+    return 0;
+  }
+  // The retained constraint of the smallest value (the most violated), the first on a tie.
+  int k = 0, r = 0;
+  double menor = 1.0e30;
+  for (int i = 1; i <= d.NREST; ++i) {
+    int ira = 0;
+    if (inf_rests(i, 0, "IRA ", ira, rval, texto) != 0) break;
+    const double v = dobleMD(pRest + i - 1);
+    if (ira > 0 && ira <= n1 && v < menor) {
+      menor = v;
+      k = i;
+      r = ira;
+    }
+  }
+  inf_rests(0, 0, "C_IM", ival, rval, texto);
+  if (k == 0) return sinRestricciones();
+  // Its derivatives along the design variables, the row r of DRES, through VALFUN.
+  int pValfun = 0, m1 = 0, m2 = 0, m3 = 0;
+  if (BUSCA("VALFUN", pValfun) != 0 || TAMANO("VALFUN", m1, m2, m3, tipo, palabras) != 0) {
+    ErrorIrrecuperable("REP_SER");
+    return 0;
+  }
+  const int n = std::min({d.NVD, n2, m2});
+  std::vector<float> v(static_cast<size_t>(n));
+  for (int j = 1; j <= n; ++j) {
+    v[static_cast<size_t>(j - 1)] = static_cast<float>(dobleMD(pDres + (r - 1) + n1 * (j - 1)));
+    realMD(pValfun + m1 * (j - 1)) = v[static_cast<size_t>(j - 1)];
+  }
+  // Derivatives take either sign: the range holds every bar and the zero they rise from.
+  auto& m = mSER;
+  m.inicio = 0.0f;
+  m.fin = 0.0f;
+  for (float x : v) {
+    m.inicio = std::min(m.inicio, 1.2f * x);
+    m.fin = std::max(m.fin, 1.2f * x);
+  }
+  if (m.inicio == m.fin) {
+    m.inicio = -1.0f;
+    m.fin = 1.0f;
+  }
+  const std::string numero = rt::formatea1("I4", {static_cast<long long>(k)});
+  const std::string es = "Sensibilidades rest." + numero, en = "Const. Sensitivities" + numero;
+  ponRotulos({es, "Variables", "Sensibilidades"}, {en, "Variables", "Sensitivities"});
+  KvF_orden("TCFU", 0);
+  KvF_orden("TBFU", 1);
+  KvF_orden("CBFU", VERDE_M);
+  KvF_orden("CCFU", CIANO_M);
+  KvF_orden("RANX", 0.0f, static_cast<float>(n + 1));
+  KvF_orden("RANY", m.inicio, m.fin);
+  const int redibujo = m.redibujo(0.0f, static_cast<float>(n + 1), m.inicio, m.fin);
+  const std::vector<int> curva{1};
+  int estado = 0;
+  DibujaGrafica("VALFUN", "FUNVAR", curva, rango(1, n), "ORDEN", panel, 1.0f, redibujo, estado);
+  KvF_orden("TCFU", 1);
+  KvF_orden("TBFU", 0);
+  return k;
 }
 
 void ERG_FUNS(int fila, const DimensionesHistoria& d) {

@@ -38,7 +38,7 @@ float corta(float v, float escala) {
 // Title, captions, frame and both scales of a chart of the given area and ranges.
 void ejes(const graficos::Area& a, std::string_view titulo, std::string_view tx, std::string_view ty,
           float anchoTitulo, float altoTitulo, float anchoRotulo, float altoRotulo, const Rgb& colorMarco,
-          float grosorMarco, double x0, double x1, float anchoNumero, float altoNumero) {
+          float grosorMarco, double x0, double x1, float anchoNumero, float altoNumero, bool numerosX = true) {
   graficos::texto(a, (a.izquierda() + a.derecha()) / 2, a.arriba() + 0.02f * a.alto + altoTitulo * a.alto,
                   titulo, altoTitulo, anchoTitulo, 2, 1, 0.0f, kNegro);
   graficos::texto(a, (a.izquierda() + a.derecha()) / 2, 0.02f * a.alto, recortaAmbos(tx), altoRotulo,
@@ -48,7 +48,7 @@ void ejes(const graficos::Area& a, std::string_view titulo, std::string_view tx,
   graficos::marco(a, colorMarco, grosorMarco);
   graficos::escalaY(a, a.uy0, a.uy1, kNegro, kNegro, altoNumero, anchoNumero, -1,
                     0.015f * a.ancho + 1.1f * altoRotulo * a.alto);
-  graficos::escalaX(a, x0, x1, kNegro, kNegro, altoNumero, anchoNumero);
+  if (numerosX) graficos::escalaX(a, x0, x1, kNegro, kNegro, altoNumero, anchoNumero);
 }
 
 }  // namespace
@@ -160,11 +160,24 @@ RangoGrafico RangoBarras(const float* Y, int mValores, int nValores, int nSeries
   return r;
 }
 
-void GraficoBarras(const float* Y, int mValores, int nValores, int mSeries, int nSeries,
-                   std::string_view modo, std::string_view titulo, std::string_view tituloX,
-                   std::string_view tituloY, float topeY) {
-  (void)modo;
-  (void)mSeries;
+namespace {
+
+Rgb sombra(const Rgb& c, float f) { return {std::min(1.0f, c[0] * f), std::min(1.0f, c[1] * f), std::min(1.0f, c[2] * f)}; }
+
+void cuadrilatero(float xa, float ya, float xb, float yb, float xc, float yc, float xd, float yd, const Rgb& c) {
+  gl::Color3f(c[0], c[1], c[2]);
+  gl::Begin(gl::POLYGON);
+  gl::Vertex2f(xa, ya);
+  gl::Vertex2f(xb, yb);
+  gl::Vertex2f(xc, yc);
+  gl::Vertex2f(xd, yd);
+  gl::End();
+}
+
+// The stacked bars; with labels, each bar is named under it instead of the numbers of the x
+// scale, and with depth each bar shows its right side and its top, receding up and to the right.
+void barras(const float* Y, int mValores, int nValores, int nSeries, std::string_view titulo, std::string_view tituloX,
+            std::string_view tituloY, float topeY, const std::vector<std::string>* rotulos, bool profundidad) {
   nSeries = std::max(0, nSeries);
   nValores = std::max(0, nValores);
   const RangoGrafico r = RangoBarras(Y, mValores, nValores, nSeries, topeY);
@@ -184,18 +197,59 @@ void GraficoBarras(const float* Y, int mValores, int nValores, int mSeries, int 
   for (int i = 0; i < nValores; ++i) {
     float base = 0;
     const float x0 = a.px(i + 0.6), x1 = a.px(i + 1.4);
+    const float dx = 0.25f * (x1 - x0), dy = 0.5f * dx;
     for (int k = 0; k < nSeries; ++k) {
       const float v = Y[i + static_cast<size_t>(k) * mValores] / r.escala;
       if (!std::isfinite(v)) continue;
       const Rgb c = graficos::paleta(ColoresCurvas[static_cast<size_t>(2 * (k % 6) + 1)]);
-      graficos::rectangulo(x0, a.py(base), x1, a.py(base + v), c);
+      const float y0 = a.py(base), y1 = a.py(base + v);
+      graficos::rectangulo(x0, y0, x1, y1, c);
+      if (profundidad) {
+        cuadrilatero(x1, y0, x1 + dx, y0 + dy, x1 + dx, y1 + dy, x1, y1, sombra(c, 0.6f));
+        if (k == nSeries - 1) cuadrilatero(x0, y1, x1, y1, x1 + dx, y1 + dy, x0 + dx, y1 + dy, sombra(c, 1.3f));
+      }
       base += v;
     }
   }
   graficos::recorte(a, false);
   ejes(a, t, tituloX, tituloY, 0.03f, 0.06f, 0.025f, 0.075f, graficos::paleta(ColoresCurvas[14]), 1.0f, 1,
-       nValores, 0.02f, 0.055f);
+       nValores, 0.02f, 0.055f, rotulos == nullptr);
+  if (rotulos)
+    for (int i = 0; i < nValores && i < static_cast<int>(rotulos->size()); ++i)
+      graficos::texto(a, a.px(i + 1), a.abajo() - 0.018f * a.alto, (*rotulos)[static_cast<size_t>(i)], 0.04f, 0.016f,
+                      2, 1, 0.0f, kNegro);
   graficos::termina();
+}
+
+}  // namespace
+
+void GraficoBarras(const float* Y, int mValores, int nValores, int mSeries, int nSeries,
+                   std::string_view modo, std::string_view titulo, std::string_view tituloX,
+                   std::string_view tituloY, float topeY) {
+  (void)modo;
+  (void)mSeries;
+  barras(Y, mValores, nValores, nSeries, titulo, tituloX, tituloY, topeY, nullptr, false);
+}
+
+const DatosGraficoDemo& DatosGraficoBarrasDemo() {
+  static const DatosGraficoDemo d = [] {
+    DatosGraficoDemo x;
+    x.series = {{{3, 5, 2, 6, 4, 7, 5, 3, 6, 4},
+                 {2, 1, 3, 2, 4, 1, 2, 3, 1, 2},
+                 {1, 2, 1, 3, 1, 2, 3, 1, 2, 1},
+                 {4, 3, 5, 2, 3, 4, 2, 5, 3, 4}}};
+    for (int i = 0; i < 10; ++i) x.rotulos[static_cast<size_t>(i)] = "Set " + std::to_string(i + 1);
+    return x;
+  }();
+  return d;
+}
+
+void GraficoBarrasDemo() {
+  const DatosGraficoDemo& d = DatosGraficoBarrasDemo();
+  std::vector<float> y;
+  for (const auto& s : d.series) y.insert(y.end(), s.begin(), s.end());
+  const std::vector<std::string> rotulos(d.rotulos.begin(), d.rotulos.end());
+  barras(y.data(), 10, 10, 4, d.titulo, "", "", 0.0f, &rotulos, true);
 }
 
 }  // namespace korvane

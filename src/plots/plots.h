@@ -209,6 +209,10 @@ void REP_RED(int fila, int panel);
 void REP_REEG(int fila, int panel);
 void REP_REGU(int fila, int panel);
 void REP_DFOB(int fila, int panel, int panelBarras, const DimensionesHistoria& d);
+// The constraint-sensitivity graph: the derivatives (DRES) of the retained constraint of the
+// smallest value along the design variables, as bars in the pane, through VALFUN. Its number
+// comes back (0 with none: its lines on the errors file and the report naming REP_SER).
+int REP_SER(int panel, const DimensionesHistoria& d);
 // The y range of an adaptive graph at the current row: at row 1 from the values, later widened
 // to hold them; the ends ordered, an empty range widened by 1 on each side.
 void RangoAdaptativo(int fila, std::span<const float> valores, float& inicio, float& fin);
@@ -235,6 +239,15 @@ RangoGrafico RangoBarras(const float* Y, int mValores, int nValores, int nSeries
 void GraficoBarras(const float* Y, int mValores, int nValores, int mSeries, int nSeries,
                    std::string_view modo, std::string_view titulo, std::string_view tituloX,
                    std::string_view tituloY, float topeY);
+// The demonstration chart: four sets of ten fixed values stacked as three-dimensional bars, the
+// positions labelled "Set 1" .. "Set 10", titled "3D Stacked Bar-chart", into the current window.
+struct DatosGraficoDemo {
+  std::array<std::array<float, 10>, 4> series{};
+  std::array<std::string, 10> rotulos;
+  std::string titulo = "3D Stacked Bar-chart";
+};
+const DatosGraficoDemo& DatosGraficoBarrasDemo();
+void GraficoBarrasDemo();
 
 // The settings of the surface charts, defaults at start-up, changed by the graphics editor.
 struct ConfGraficosKorvane {

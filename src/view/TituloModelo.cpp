@@ -8,8 +8,10 @@
 #include "memory/memory.h"
 #include "optdata/optdata.h"
 #include "platform/kit/kit.h"
+#include "platform/rt/formato.h"
 #include "platform/rt/globals.h"
 #include "platform/rt/texto.h"
+#include "solvers/solvers.h"
 #include "view/vista_interno.h"
 
 namespace korvane {
@@ -216,6 +218,20 @@ void MarcaModelo() {
   kvM_creaFuente(31, CIANO_M, 3, 4, 0.0f, alto / H, 0.5f);
   kvM_Texto2D(x + 1.2f * 0.5f * alto, y, "v", 1);
   v.altoMarca = 1.75f * alto;
+}
+
+std::string LINFODIO() {
+  ParPropietarioMD par(kPrefDiseno1, kPrefDiseno2);
+  std::string cabg;
+  double fobj = 0;
+  int existe = 0;
+  if (EXISTE("CABG", existe) != 0 || !existe || LECMDA1("CABG", cabg) != 0) return "";
+  const bool ingles = Idioma == 2;
+  std::string l = std::string(recorta(cabg)) + (ingles ? "  Iteration:" : "  Iteración:") +
+                  rt::formatea1("I4", {static_cast<long long>(NITOPT)});
+  if (EXISTE("FOBJ", existe) == 0 && existe && LECMDD1("FOBJ", fobj) == 0)
+    l += (ingles ? "  Objective function:" : "  Función objetivo:") + rt::formatea1("E14.6", {fobj});
+  return l;
 }
 
 }  // namespace korvane

@@ -333,6 +333,10 @@ void TextoInfoModel(std::string_view tipo);
 void TituloModelo();
 void MarcaModelo();
 extern std::array<std::string, 10> TextosModelo;
+// The optimisation title line of a model window: the step word CABG of the run, then its
+// iteration (NITOPT) and the objective FOBJ of the store, in Spanish or, with the language
+// setting 2, in English ("" without CABG; the objective left out without FOBJ).
+std::string LINFODIO();
 // The numbers or labels of points ("MNUMPU") and elements ("MNUMEL": lines through MNUMLI,
 // polygons through MNUMPO) of the numbering lists, each kind and mode into its display list:
 // modo1 "TODO" every list of the kind (at least list 1), "ULTI" the last one; modo2 "NUME" or

@@ -1,6 +1,7 @@
 // The graphs of the function windows drawn off screen: curves where the ranges put them,
 // colours, captions, the zero line, the power-of-ten factor, and the warnings of bad input.
 #include <algorithm>
+#include <set>
 
 #include "graficas_prueba.h"
 
@@ -252,6 +253,83 @@ TEST_F(Graficas, BarsTakeTheSmallestSpacingOfTheirPoints) {
     }
     EXPECT_GE(barras, 3);
   }
+}
+
+}  // namespace
+}  // namespace korvane::prueba
+
+namespace korvane::prueba {
+namespace {
+
+// Three user constraints 0.3, -0.2 and -0.5, the last one not handed to the solver: the graph
+// takes constraint 2 (solver row 2) and draws its derivatives 2, -1 and 0.5 along the three
+// variables as bars from zero in pane 4 (x 0 .. 490, y 0 .. 200), over x 0 .. 4 and y 1.2 times
+// the extremes, -1.2 .. 2.4.
+TEST_F(Graficas, TheConstraintSensitivitiesOfTheMostViolatedRetainedConstraintAsBars) {
+  problemaUsuario(3, 3);
+  refresco("IVF ", 1.0, {0.3, -0.2, -0.5});
+  parDiseno();
+  int p = 0;
+  ASSERT_EQ(CREA("I_REST", "E", 3, 4, 1, p), 0);
+  for (int k = 0; k < 3; ++k) enteroMD(p + 9 + k) = k < 2 ? k + 1 : 0;
+  ASSERT_EQ(CREA("IRES", "E", 3, 1, 1, p), 0);
+  for (const char* n : {"LRED", "LREDE", "LREDPL"}) {
+    ASSERT_EQ(CREA(n, "L", 1, 1, 1, p), 0);
+    ASSERT_EQ(ESCMDL1(n, false), 0);
+  }
+  ASSERT_EQ(BUSCA("DRES", p), 0);
+  const double fila2[3] = {2.0, -1.0, 0.5};
+  for (int j = 0; j < 3; ++j) dobleMD(p + 1 + 3 * j) = fila2[j];
+  DimensionesHistoria d;
+  ASSERT_EQ(DimensionaHistoria(d), 0);
+  ASSERT_EQ(gl::WglSelect(1, ventana, 2), 0);
+  PreparaVentanaFunciones();
+  int k = 0;
+  const Retro r = Retro::de([&] { k = REP_SER(4, d); });
+  ASSERT_EQ(EstadoProceso, 0) << errores();
+  EXPECT_EQ(k, 2);
+  ASSERT_EQ(BUSCA("VALFUN", p), 0);
+  for (int j = 0; j < 3; ++j) EXPECT_FLOAT_EQ(realMD(p + j), static_cast<float>(fila2[j]));
+  EXPECT_EQ(AtributosGrafica.titulo.substr(0, 24), "Sensibilidades rest.   2");
+  EXPECT_EQ(AtributosGrafica.ejeY.substr(0, 14), "Sensibilidades");
+  const Proyeccion q{0, 490, 0, 200, 0, 4, -1.2f, 2.4f};
+  // A bar may reach the feedback as more than one polygon.
+  std::set<int> barras;
+  for (const auto& pr : r.primitivas) {
+    if (pr.tipo != gl::FB_POLYGON || !Retro::esColor(pr.v[0], VERDE_M)) continue;
+    float x0 = 1e9f, x1 = -1e9f, y0 = 1e9f, y1 = -1e9f;
+    for (const auto& v : pr.v) {
+      x0 = std::min(x0, v.x), x1 = std::max(x1, v.x), y0 = std::min(y0, v.y), y1 = std::max(y1, v.y);
+    }
+    const int j = static_cast<int>(std::lround((x0 + x1) / 2 > q.x(2.5f) ? 3 : (x0 + x1) / 2 > q.x(1.5f) ? 2 : 1));
+    SCOPED_TRACE(j);
+    EXPECT_NEAR((x0 + x1) / 2, q.x(static_cast<float>(j)), 1.0f);
+    const float v = static_cast<float>(fila2[j - 1]);
+    EXPECT_NEAR(y0, q.y(std::min(0.0f, v)), 1.0f);
+    EXPECT_NEAR(y1, q.y(std::max(0.0f, v)), 1.0f);
+    barras.insert(j);
+  }
+  EXPECT_EQ(barras.size(), 3u);
+  // In English the title names the constraint too.
+  Idioma = 2;
+  REP_SER(4, d);
+  EXPECT_EQ(AtributosGrafica.titulo.substr(0, 24), "Const. Sensitivities   2");
+}
+
+TEST_F(Graficas, WithoutRetainedConstraintsTheSensitivityGraphIsAnError) {
+  problemaUsuario(2, 1);
+  refresco("IVF ", 1.0, {0.3});
+  parDiseno();
+  int p = 0;
+  ASSERT_EQ(CREA("I_REST", "E", 1, 4, 1, p), 0);
+  ASSERT_EQ(CREA("IRES", "E", 1, 1, 1, p), 0);
+  for (const char* n : {"LRED", "LREDE", "LREDPL"}) ASSERT_EQ(CREA(n, "L", 1, 1, 1, p), 0);
+  DimensionesHistoria d;
+  ASSERT_EQ(DimensionaHistoria(d), 0);
+  EXPECT_EQ(REP_SER(4, d), 0);
+  EXPECT_NE(EstadoProceso, 0);
+  EXPECT_TRUE(contiene(errores(), " **ERROR**\n   No hay restricciones de optimizacion\n")) << errores();
+  EstadoProceso = 0;
 }
 
 }  // namespace

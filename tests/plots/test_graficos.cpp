@@ -327,3 +327,61 @@ TEST_F(Graficos, TheNonlinearEvolutionWindowDrawsTheLoadFactorOfEachAcceptedStep
 
 }  // namespace
 }  // namespace korvane::prueba
+
+namespace korvane::prueba {
+namespace {
+
+// The demonstration chart's four sets stacked over ten positions: the totals 10, 11, 11, 13,
+// 12, 14, 12, 12, 12, 11 put the top of the value axis at 1.1 x 14 = 15.4 and its bottom at 0.9
+// times the smallest value 1; in the 1000 x 800 window the plot area spans x 125 .. 975 for the
+// positions 0.5 .. 10.5 and y 160 .. 680 for 0.9 .. 15.4.
+TEST_F(Graficos, TheDemonstrationChartStacksItsFourSetsOverTenLabelledPositions) {
+  const DatosGraficoDemo& d = DatosGraficoBarrasDemo();
+  ASSERT_EQ(d.series.size(), 4u);
+  EXPECT_EQ(d.titulo, "3D Stacked Bar-chart");
+  ASSERT_EQ(gl::WglSelect(1, ventana, 2), 0);
+  const Retro r = Retro::de([] { GraficoBarrasDemo(); });
+  EXPECT_TRUE(r.tieneTexto("3D Stacked Bar-chart"));
+  for (int i = 1; i <= 10; ++i) EXPECT_TRUE(r.tieneTexto("Set " + std::to_string(i))) << i;
+  auto px = [](double x) { return 125.0 + (x - 0.5) / 10.0 * 850.0; };
+  auto py = [](double y) { return 160.0 + (y - 0.9) / 14.5 * 520.0; };
+  const std::array<int, 4> colores = {16, 48, 80, 112};
+  int vistas = 0;
+  for (int k = 0; k < 4; ++k) {
+    const graficos::Rgb c = graficos::paleta(colores[static_cast<size_t>(k)]);
+    for (int i = 1; i <= 10; ++i) {
+      double base = 0;
+      for (int s = 0; s < k; ++s) base += d.series[static_cast<size_t>(s)][static_cast<size_t>(i - 1)];
+      const double v = d.series[static_cast<size_t>(k)][static_cast<size_t>(i - 1)];
+      // The front of the segment: the polygons of its colour 0.8 of a position wide about i.
+      float y0 = 1e9f, y1 = -1e9f;
+      for (const auto& p : r.primitivas) {
+        if (p.tipo != gl::FB_POLYGON) continue;
+        if (std::fabs(p.v[0].r - c[0]) + std::fabs(p.v[0].g - c[1]) + std::fabs(p.v[0].b - c[2]) > 0.01f) continue;
+        float x0 = 1e9f, x1 = -1e9f;
+        for (const auto& q : p.v) x0 = std::min(x0, q.x), x1 = std::max(x1, q.x);
+        if (std::fabs(x0 - px(i - 0.4)) > 1.0 || std::fabs(x1 - px(i + 0.4)) > 1.0) continue;
+        for (const auto& q : p.v) y0 = std::min(y0, q.y), y1 = std::max(y1, q.y);
+      }
+      SCOPED_TRACE(::testing::Message() << "set " << k + 1 << ", position " << i);
+      EXPECT_NEAR(y0, py(base), 1.0);
+      EXPECT_NEAR(y1, py(base + v), 1.0);
+      ++vistas;
+    }
+  }
+  EXPECT_EQ(vistas, 40);
+  // Depth: the right side of the first segment of position 1, a quarter of the bar wide, in a
+  // darker shade of its colour.
+  const graficos::Rgb c = graficos::paleta(16);
+  bool lado = false;
+  for (const auto& p : r.primitivas) {
+    if (p.tipo != gl::FB_POLYGON || std::fabs(p.v[0].r - 0.6f * c[0]) + std::fabs(p.v[0].g - 0.6f * c[1]) > 0.01f) continue;
+    float x0 = 1e9f, x1 = -1e9f;
+    for (const auto& q : p.v) x0 = std::min(x0, q.x), x1 = std::max(x1, q.x);
+    lado = lado || (std::fabs(x0 - px(1.4)) < 1.0 && std::fabs(x1 - (px(1.4) + 0.25 * 68.0)) < 1.0);
+  }
+  EXPECT_TRUE(lado);
+}
+
+}  // namespace
+}  // namespace korvane::prueba
