@@ -5,6 +5,7 @@
 #include <climits>
 #include <cstdlib>
 
+#include "files/files.h"
 #include "memory/almacen.h"
 #include "memory/memory.h"
 #include "platform/rt/texto.h"
@@ -43,14 +44,18 @@ int HUECO(std::string_view tipo, int& cantidad, int& inicio) {
 void PonMemoriaDisponibleMD(std::int64_t bytes) { md::almacen().memoriaDisponible = bytes; }
 
 namespace {
-// The budget named in the environment, or -1.
+constexpr std::int64_t kSinVariable = -1, kVariableNoValida = -2;
+
+// The budget named in the environment; kSinVariable when it is not set, kVariableNoValida when
+// it is set to what is no number of bytes (a word, a negative number, 1e30).
 std::int64_t memoriaDelEntorno() {
   if (const char* v = std::getenv("KORVANE_MEMORIA_ANALISIS")) {
     char* fin = nullptr;
     double d = std::strtod(v, &fin);
     if (fin != v && *fin == '\0' && d >= 0 && d < 9.0e18) return static_cast<std::int64_t>(d);
+    return kVariableNoValida;
   }
-  return -1;
+  return kSinVariable;
 }
 }  // namespace
 
@@ -64,6 +69,15 @@ int OrigenMemoriaDisponibleMD() {
 int MEMDISP(std::int64_t& cantidad, std::string_view tipo, int informe) {
   std::int64_t bytes = md::almacen().memoriaDisponible;
   if (bytes < 0) bytes = memoriaDelEntorno();
+  if (bytes == kVariableNoValida) {
+    // A budget the user asked for and mistyped is refused: the analysis would otherwise plan
+    // with another one without a word.
+    const std::string l[2] = {"** ERROR ** En MEMDISP: presupuesto de memoria del análisis no válido",
+                              "KORVANE_MEMORIA_ANALISIS = " + std::string(std::getenv("KORVANE_MEMORIA_ANALISIS")) +
+                                  " fuera de 0 a 9E18 bytes"};
+    AVISOS("ERROR", l, 79, 2);
+    return 1;
+  }
   if (bytes < 0) {
     // A quarter of the physical memory: under overcommit nothing better can be known.
     const long paginas = sysconf(_SC_PHYS_PAGES), tam = sysconf(_SC_PAGE_SIZE);

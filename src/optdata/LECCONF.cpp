@@ -1,5 +1,8 @@
 // The user configuration file and the option blocks of a file: LECCONF and its block readers.
+#include <cmath>
+#include <cstdio>
 #include <filesystem>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -31,31 +34,49 @@ class Lector {
     fallo_ = true;
   }
 
-  void entero(std::string_view clave, const char* opcion) {
+  // A numeric option takes a number of its range. A number of the other kind (the integer -1
+  // for a real) leaves the option as it was; a value that is no number at all (NaN, Inf, a
+  // word) or one out of range is refused naming the key, the value and the range, since a run
+  // would otherwise go on with the option it did not ask for.
+  void entero(std::string_view clave, const char* opcion, int minimo = std::numeric_limits<int>::min(),
+              int maximo = std::numeric_limits<int>::max(), std::string_view rango = {}) {
     int v = 0;
     if (!leeE(opcion, v)) return falla();
-    if (toma(clave, [&](std::string_view c, int aviso, int& no) {
+    if (!toma(clave, [&](std::string_view c, int aviso, int& no) {
           return VARBLQE(c, v, aviso, no, controlEjecucion.CHEDAT);
-        }) &&
-        !escE(opcion, v))
-      falla();
+        })) {
+      if (const std::string t = noNumero(clave); !t.empty()) rechaza(clave, t, rango.empty() ? "los enteros" : rango);
+      return;
+    }
+    if (v < minimo || v > maximo) return rechaza(clave, std::to_string(v), rango);
+    if (!escE(opcion, v)) falla();
   }
-  void real(std::string_view clave, const char* opcion) {
+  void real(std::string_view clave, const char* opcion, double minimo = -std::numeric_limits<double>::max(),
+            std::string_view rango = "los valores finitos", bool minimoIncluido = true) {
     double v = 0.0;
     if (!leeD(opcion, v)) return falla();
-    if (toma(clave, [&](std::string_view c, int aviso, int& no) {
+    if (!toma(clave, [&](std::string_view c, int aviso, int& no) {
           return VARBLQR(c, v, aviso, no, controlEjecucion.CHEDAT);
-        }) &&
-        !escD(opcion, v))
-      falla();
+        })) {
+      if (const std::string t = noNumero(clave); !t.empty()) rechaza(clave, t, rango);
+      return;
+    }
+    if (!std::isfinite(v) || v < minimo || (!minimoIncluido && v == minimo))
+      return rechaza(clave, textoReal(v), rango);
+    if (!escD(opcion, v)) falla();
   }
-  // The text value of a key cut to the width; false when the key is absent.
+  // The text value of a key, blank-padded to the width; false when the key is absent. A longer
+  // word is refused: cut to the width it would pass for another (DIAPxx for DIAP).
   bool texto(std::string_view clave, std::string& v, std::size_t ancho) {
     std::string t;
     if (!toma(clave, [&](std::string_view c, int aviso, int& no) {
           return VARBLQA(c, t, aviso, no, controlEjecucion.CHEDAT);
         }))
       return false;
+    if (recorta(t).size() > ancho) {
+      rechaza(clave, std::string(recorta(t)), "las palabras de " + std::to_string(ancho) + " caracteres");
+      return false;
+    }
     v = rellena(t, ancho);
     return true;
   }
@@ -66,6 +87,30 @@ class Lector {
   }
 
  private:
+  static std::string textoReal(double x) {
+    if (std::isnan(x)) return "NaN";
+    if (std::isinf(x)) return x > 0 ? "Inf" : "-Inf";
+    char t[32];
+    std::snprintf(t, sizeof t, "%.7G", x);
+    return t;
+  }
+  void rechaza(std::string_view clave, const std::string& valor, std::string_view rango) {
+    AVISO1("IFERR", " ** ERROR **");
+    AVISOT("IFERR", "    " + std::string(clave) + " = " + valor + " fuera de " + std::string(rango));
+    falla();
+  }
+  // The word written after a numeric key when it is no number; empty when the key is absent
+  // or holds a number.
+  std::string noNumero(std::string_view clave) {
+    if (fallo_) return {};
+    const std::string mayus = mayusculas(clave);
+    for (std::string_view c : {clave, std::string_view(mayus)}) {
+      std::string t;
+      int no = 1;
+      if (VARBLQA(c, t, 0, no, 0) == 0 && no == 0) return t;
+    }
+    return {};
+  }
   // Runs the block routine on the key; a key written in mixed case ("INCint") is also taken
   // in capitals. True when a value was taken.
   template <class F>
@@ -88,6 +133,11 @@ class Lector {
   const char* rutina_;
   bool fallo_ = false;
 };
+
+constexpr int kSinFin = std::numeric_limits<int>::max();
+constexpr const char* kNoNegativos = "los enteros >= 0";
+constexpr const char* kPositivos = "los enteros >= 1";
+constexpr const char* kRealesNoNegativos = "los valores finitos >= 0";
 
 // Copies the block; false when it is absent or on a failure (then reported).
 bool abreBloque(Lector& l, std::string_view titulo, std::string_view modo) {
@@ -191,8 +241,8 @@ void LECOPT_SR() {
   Lector l("LECOPT_SR");
   if (!par.ok()) return l.falla();
   if (!abreBloque(l, ".>STRESS RATIO.", "LINEA")) return;
-  l.entero("NITSR0", "NITSR0");
-  l.entero("NITSR1", "NITSR1");
+  l.entero("NITSR0", "NITSR0", 0, kSinFin, kNoNegativos);
+  l.entero("NITSR1", "NITSR1", 0, kSinFin, kNoNegativos);
   l.real("MAXVSR", "MAXVSR");
   l.real("EXPRT", "EXPRT");
   l.real("EXPRE", "EXPRE");
@@ -238,14 +288,14 @@ void LECOPT_PM() {
     }
     if (!escA("ALGO", algo)) return l.falla();
   }
-  l.real("ACC", "ACC");
-  l.entero("MAXFUN", "MAXF");
-  l.entero("MAXIT", "MAXI");
+  l.real("ACC", "ACC", 0.0, kRealesNoNegativos);
+  l.entero("MAXFUN", "MAXF", 1, kSinFin, kPositivos);
+  l.entero("MAXIT", "MAXI", 1, kSinFin, kPositivos);
   l.entero("MODO", "MODE");
-  l.entero("NRITR", "NRIT");
+  l.entero("NRITR", "NRIT", 0, kSinFin, kNoNegativos);
   l.texto("COOS", "COOS");
   l.texto("MCOOS", "MCOOS");
-  l.entero("MAXOS", "MAXOS");
+  l.entero("MAXOS", "MAXOS", -1, kSinFin, "los enteros >= -1");
   cierraBloque(l);
   if (l.fallo()) return;
   int modo = 0;
@@ -265,9 +315,9 @@ void LECOPT_AP() {
   l.texto("APRO", "APRO");
   std::string apro;
   if (!leeA("APRO", apro)) return l.falla();
-  l.real("ERRFUN", "ERFU");
-  l.real("ERRVAR", "ERVA");
-  l.entero("MAXISU", "MAXS");
+  l.real("ERRFUN", "ERFU", 0.0, kRealesNoNegativos);
+  l.real("ERRVAR", "ERVA", 0.0, kRealesNoNegativos);
+  l.entero("MAXISU", "MAXS", 1, kSinFin, kPositivos);
   l.texto("LIMOV", "LIMOV");
   l.real("FACLV", "FACLV");
   l.real("EXPLV", "EXPLV");
@@ -275,10 +325,10 @@ void LECOPT_AP() {
   l.texto("TIPL2", "TLIMS2");
   l.texto("IMPLV", "IMPLV");
   l.texto("IMPVV", "IMPVV");
-  l.real("INCVAR", "INCV");
-  l.real("INCint", "INCI");
-  l.real("INCVAR2", "INCV2");
-  l.real("INCint2", "INCI2");
+  l.real("INCVAR", "INCV", 0.0, kRealesNoNegativos);
+  l.real("INCint", "INCI", 0.0, kRealesNoNegativos);
+  l.real("INCVAR2", "INCV2", 0.0, kRealesNoNegativos);
+  l.real("INCint2", "INCI2", 0.0, kRealesNoNegativos);
   l.real("MIN_INF", "MINI");
   l.real("MIN_SUP", "MINS");
   l.texto("ESCV", "ESCALV");
@@ -304,7 +354,8 @@ void LECOPT_SD() {
   if (!abreBloque(l, ".>SENSIBILIDADES DEL DISE", "TEXTO")) return;
   if (!palabrasDeLista(l, "ODER", {{"TIPDFO", 0}, {"TIPDRE", 1}, {"TIPDANA", 2}, {"COMPDER", 3}}))
     return;
-  l.real("EPSD", "EPSD");
+  // The step of the finite differences divides their quotients.
+  l.real("EPSD", "EPSD", 0.0, "los valores finitos > 0", false);
   l.texto("DDESP", "DDESP");
   l.texto("DREAC", "DREAC");
   cierraBloque(l);
@@ -319,7 +370,7 @@ void LECOPT_SO() {
                        {{"ESOPT", 0}, {"TIPSO", 1}, {"IMPSFO", 2}, {"IMPSVD", 3}, {"IMPSRE", 4}},
                        true))
     return;
-  l.real("EPSO", "EPSO");
+  l.real("EPSO", "EPSO", 0.0, kRealesNoNegativos);
   cierraBloque(l);
 }
 

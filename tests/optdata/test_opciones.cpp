@@ -243,6 +243,42 @@ TEST_F(Opciones, WrongWordsOfTheMethodBlocksAreUnrecoverable) {
   }
 }
 
+// A numeric option that is no number, is not finite or is out of its range, and a word longer
+// than its option: refused naming the key, the value and the range (a run would otherwise go on
+// with an option it did not ask for, or a word cut to another one).
+TEST_F(Opciones, ValuesOutOfTheirRangeAreRefusedNamingThem) {
+  struct Caso {
+    std::string bloque;
+    const char* error;
+  };
+  const Caso casos[] = {
+      {".>STRESS RATIO.\n NITSR0 = -5\n", "    NITSR0 = -5 fuera de los enteros >= 0"},
+      {".>STRESS RATIO.\n NITSR0 = NaN\n", "    NITSR0 = NaN fuera de los enteros >= 0"},
+      {".>STRESS RATIO.\n MAXVSR = 1E999\n", "    MAXVSR = Inf fuera de los valores finitos"},
+      {".>PROGRAMACION MATEMATICA.\n MAXIT = -3\n", "    MAXIT = -3 fuera de los enteros >= 1"},
+      {".>PROGRAMACION MATEMATICA.\n ACC = NaN\n", "    ACC = NaN fuera de los valores finitos >= 0"},
+      {".>PROGRAMACION MATEMATICA.\n ACC = -0.001\n", "    ACC = -0.001 fuera de los valores finitos >= 0"},
+      {".>PROGRAMACION MATEMATICA.\n MAXOS = -2\n", "    MAXOS = -2 fuera de los enteros >= -1"},
+      {".>CONTROL DE LA OPTIMIZACION.\n INCint = -0.1\n", "    INCint = -0.1 fuera de los valores finitos >= 0"},
+      {".>SENSIBILIDADES DEL DISENO.\n EPSD = 0.0\n", "    EPSD = 0 fuera de los valores finitos > 0"},
+      {".>METODO DE OPTIMIZACION.\n METODO = DIAP\xFF\xFE\n",
+       "    METODO = DIAP\xFF\xFE fuera de las palabras de 4 caracteres"},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.error);
+    nuevaCarga();
+    EXPECT_EQ(cargaOpciones(kControl + c.bloque), 1);
+    EXPECT_TRUE(contiene(errores(), c.error)) << errores();
+  }
+  // The edges of the ranges are taken.
+  nuevaCarga();
+  ASSERT_EQ(cargaOpciones(kControl + ".>PROGRAMACION MATEMATICA.\n MAXIT = 1 MAXOS = -1 ACC = 0.0\n"), 0)
+      << errores();
+  EXPECT_EQ(e1("MAXI"), 1);
+  EXPECT_EQ(e1("MAXOS"), -1);
+  EXPECT_EQ(d1("ACC"), 0.0);
+}
+
 TEST_F(Opciones, TheExecutionControlSection) {
   ASSERT_EQ(cargaOpciones(kControl +
                           "*CONTROL DE LA EJECUCION\n.>SALIDA DE RESULTADOS DE DISEÑO.\n"

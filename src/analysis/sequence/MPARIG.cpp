@@ -149,6 +149,7 @@ int MEMOAN(long long libres) {
   }
   d.libres = libres;
   d.memoriaDinamica = PresupuestoMemoriaAnalisis();
+  if (d.memoriaDinamica < 0) return 1;  // a budget of the environment that is no number of bytes
   d.presupuestoFijado = MemoriaDisponibleFijadaMD();
   d.nbloqsPrevio = c.NBLOQS, d.neqbPrevio = c.NEQB;
   d.hayDE = existe("DE01"), d.hayES = existe("ES01"), d.hayTE = existe("TE01");
@@ -270,7 +271,7 @@ int MEMOAN(long long libres) {
 
 double PresupuestoMemoriaAnalisis() {
   std::int64_t bytes = 0;
-  MEMDISP(bytes, "B", 0);
+  if (MEMDISP(bytes, "B", 0) != 0) return -1.0;
   return static_cast<double>(bytes);
 }
 
