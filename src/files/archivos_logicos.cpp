@@ -245,7 +245,11 @@ int VuelcaArchivosLogicos(int unidad) {
     l.push_back(s);
   }
   for (const std::string& s : l)
-    if (rt::escribeLinea(unidad, s) != 0) return falla("VuelcaArchivosLogicos", rt::ultimoError());
+    if (rt::escribeLinea(unidad, s) != 0) {
+      // A failed write was told by the file layer, once for the file.
+      if (rt::escrituraRota(unidad)) return 1;
+      return falla("VuelcaArchivosLogicos", rt::ultimoError());
+    }
   return 0;
 }
 

@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <deque>
+#include <set>
 
 #include "files/files.h"
 #include "platform/kit/kit.h"
@@ -55,6 +56,7 @@ struct EstadoAvisos {
   bool limiteDicho = false;
   bool escribiendoFallo = false;
   bool archivando = false;  // the message files are being written: they report themselves
+  std::set<std::string> archivosFallidos;  // message files whose failed write was told (this command)
   SumideroVentanaAvisos sumidero;
   std::vector<std::string> ventana;
 };
@@ -104,19 +106,24 @@ int archiva(Destino d, const std::vector<std::string>& lineas, bool enConsola = 
   if (r == 0) r = rt::vacia(u);
   e.archivando = false;
   if (r == 0) return 0;
-  // The message file itself cannot be written: say so once, in a box that needs no file.
-  if (!e.escribiendoFallo) {
+  // The message file itself cannot be written: say so once a file, in a box that needs no
+  // file (a full disk would otherwise repeat it for every message that follows).
+  if (!e.escribiendoFallo && e.archivosFallidos.insert(rt::archivoDeUnidad(u)).second) {
     e.escribiendoFallo = true;
     kit::cajaMensaje("Error", "** ERROR ** En AVISOS\n" + rt::ultimoError(), kit::Icono::Error);
     e.escribiendoFallo = false;
   }
   if (EstadoProceso <= 0) EstadoProceso = 1;
+  AnotaFallo(Fallo::Irrecuperable);
   return 1;
 }
 
 // Any other file that cannot be written: the error message, and the operation fails, whatever
 // the writer does with the result (a listing or a report that lost its lines is no success).
 void avisoDeEscritura(int /*unidad*/, const std::string& texto) {
+  // A file that cannot be written stops the run that writes it: its status is that of an
+  // unrecoverable error, whatever the writer does with the result.
+  AnotaFallo(Fallo::Irrecuperable);
   if (estado().archivando) return;
   AVISOT("ERROR", "** ERROR ** " + texto);
   if (EstadoProceso == 0) EstadoProceso = 1;
@@ -271,6 +278,7 @@ void ReiniciaContadoresAvisos() {
   e.contados = 0;
   e.informesFatales = 0;
   e.limiteDicho = false;
+  e.archivosFallidos.clear();
 }
 
 void ReiniciaAvisos() {

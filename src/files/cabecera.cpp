@@ -99,7 +99,9 @@ int CabeceraPagina(int unidad, int& lineas, int modo) {
   lineas = kLineasCabecera;
   for (const std::string& l : cabecera)
     if (rt::escribeLinea(unidad, l) != 0) {
-      AVISOT("ERROR", "** ERROR ** En CabeceraPagina: " + rt::ultimoError());
+      // A failed write was told by the file layer, once for the file: every later page of a
+      // full disk would only repeat it.
+      if (!rt::escrituraRota(unidad)) AVISOT("ERROR", "** ERROR ** En CabeceraPagina: " + rt::ultimoError());
       return 1;
     }
   return 0;
@@ -140,7 +142,7 @@ int TiemposFases(std::string_view fase) {
     }
     for (const std::string& s : l)
       if (rt::escribeLinea(IFEVD, s) != 0) {
-        AVISOT("ERROR", "** ERROR ** En TiemposFases: " + rt::ultimoError());
+        if (!rt::escrituraRota(IFEVD)) AVISOT("ERROR", "** ERROR ** En TiemposFases: " + rt::ultimoError());
         return 1;
       }
     return 0;

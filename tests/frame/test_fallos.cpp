@@ -137,6 +137,14 @@ TEST_P(FallosEscritura, EveryWriteOfALoadAnalysisAndListingMayFail) {
       ASSERT_GE(r.escrituras, n) << "the run met its fault";
       EXPECT_EQ(r.datos, modelo) << "the data file is never written";
       EXPECT_NE(r.cajas.find("Error de escritura en el archivo"), std::string::npos) << r.cajas;
+      // With the system's reason, and once a file: a unit whose write failed fails the later
+      // writes without a word more (a full disk would repeat it for every line).
+      EXPECT_NE(r.cajas.find(rt::motivoSistema(errores[n % 3])), std::string::npos) << r.cajas;
+      std::size_t dichos = 0;
+      for (std::size_t p = r.cajas.find("Error de escritura en el archivo"); p != std::string::npos;
+           p = r.cajas.find("Error de escritura en el archivo", p + 1))
+        ++dichos;
+      EXPECT_LE(dichos, 2u) << r.cajas;
       EXPECT_TRUE(r.estadoCarga != 0 || r.estadoAnalisis != 0 || !r.analizado) << r.cajas;
       EXPECT_EQ(limpio.rst.compare(0, r.rst.size(), r.rst), 0) << r.rst;
       if (::testing::Test::HasFailure()) break;

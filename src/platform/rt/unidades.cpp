@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <limits>
 #include <map>
@@ -42,6 +43,7 @@ struct Unidad {
   // A write failed: the file's end is unknown, so later writes fail too (said once) until the
   // file is written again from its start.
   bool rota = false;
+  std::string motivo;  // the system's reason of the failed write
   // Opened for reuse: a write does not cut the file where it starts; the cut is pending until
   // the unit leaves writing.
   bool conserva = false;
@@ -183,8 +185,13 @@ AvisoEscritura& avisoEscritura() {
 // never from inside its own telling, so that no failure passes in silence whatever the caller
 // does with the result.
 int falloEscritura(Unidad& u, int unidad) {
-  fallo("Error de escritura en el archivo " + u.visible + " (unidad " + num(unidad) + ")");
-  if (std::exchange(u.rota, true)) return 1;
+  if (u.rota) {
+    fallo("Error de escritura en el archivo " + u.visible + " (unidad " + num(unidad) + "): " + u.motivo);
+    return 1;
+  }
+  u.rota = true;
+  u.motivo = motivoSistema(errno);
+  fallo("Error de escritura en el archivo " + u.visible + " (unidad " + num(unidad) + "): " + u.motivo);
   // The file holds what was written before the failure, and nothing of an older content
   // beyond it (a listing written again from its start).
   if (u.regular && u.f) {
@@ -316,7 +323,7 @@ int abreUnidad(int unidad, std::string_view archivo, Forma forma, Estado estado,
     u.f = std::fopen(ruta.c_str(), "rb");
     u.escritura = false;
   }
-  if (!u.f) return fallo("No se puede abrir el archivo " + nombre);
+  if (!u.f) return fallo("No se puede abrir el archivo " + nombre + ": " + motivoSistema(errno));
   if (posicion == Posicion::Final && std::fseek(u.f, 0, SEEK_END) != 0) {
     std::fclose(u.f);
     return fallo("No se puede abrir el archivo " + nombre);
@@ -557,6 +564,30 @@ int renombra(std::string_view origen, std::string_view destino) {
 }
 
 const std::string& ultimoError() { return error(); }
+
+std::string motivoSistema(int e) {
+  switch (e) {
+    case ENOSPC: return "no queda espacio en el disco";
+    case EDQUOT: return "cuota de disco agotada";
+    case EACCES:
+    case EPERM: return "permiso denegado";
+    case EROFS: return "sistema de archivos de solo lectura";
+    case EIO: return "error de entrada/salida del dispositivo";
+    case EFBIG: return "archivo demasiado grande";
+    case ENOENT: return "no existe la carpeta";
+    case ENOTDIR: return "una parte del nombre no es una carpeta";
+    case EISDIR: return "es una carpeta";
+    case EMFILE:
+    case ENFILE: return "demasiados archivos abiertos";
+    case 0: return "causa desconocida";
+    default: return std::strerror(e);
+  }
+}
+
+bool escrituraRota(int unidad) {
+  auto it = tabla().find(unidad);
+  return it != tabla().end() && it->second.rota;
+}
 
 void PonAvisoEscritura(AvisoEscritura aviso) { avisoEscritura() = std::move(aviso); }
 

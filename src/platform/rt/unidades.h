@@ -92,8 +92,16 @@ int renombra(std::string_view origen, std::string_view destino);
 // The text of the last failure of this layer (for example "No se puede abrir el archivo ...").
 const std::string& ultimoError();
 
-// Who is told of every failed write (record, flush or close) with the unit and the failure's
-// text, whatever the caller does with the result; never called from inside its own call.
+// Why the system refused an operation (errno), in the program's words: "no queda espacio en el
+// disco", "permiso denegado", "sistema de archivos de solo lectura", ...
+std::string motivoSistema(int error);
+
+// A write of the unit failed and was told: the later writes fail without being told again.
+bool escrituraRota(int unidad);
+
+// Who is told of the first failed write (record, flush or close) of a unit with the unit and
+// the failure's text (the file and the system's reason), whatever the caller does with the
+// result; never called from inside its own call.
 using AvisoEscritura = std::function<void(int unidad, const std::string& texto)>;
 void PonAvisoEscritura(AvisoEscritura aviso);
 
