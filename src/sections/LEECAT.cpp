@@ -1,4 +1,5 @@
 // The reader of the catalogue files.
+#include <cmath>
 #include <string>
 
 #include "files/files.h"
@@ -171,6 +172,12 @@ void LEECAT(std::string_view archivo, Catalogo& cat, int NEMAX, int NPMAX, int N
         if (valores == np)
           return error({" ** ERROR **", "    Hay mas propiedades que identificadores, en el archivo de perfiles *" +
                                             FILE + "*"}, 870);
+        // A value that is no number (NaN, a word) or not finite would be read as 0 and found
+        // wrong only on the element that uses it, far from the line that holds it.
+        if (il.MarcaNumItem[j].compare(0, 4, "NUME") != 0 || !std::isfinite(il.DoblItem[j]))
+          return error({" ** ERROR **", "    Valor no numérico o no finito en la línea:",
+                        "    " + std::string(recorta(il.LineaDatos)),
+                        "    en archivo de perfiles *" + FILE + "*"}, 880);
         cat.PRPE[i + static_cast<std::size_t>(NEMAX) * valores] = il.DoblItem[j];
         ++valores;
       }

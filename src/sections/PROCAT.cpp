@@ -85,7 +85,7 @@ void BUSMAG(std::string_view prop, std::string& magnitud) {
 
 void CARPRO(std::string_view entrada, std::string_view cat, std::string_view prop,
             std::string_view sistema, std::string_view modo, int& estado, double& valor,
-            const Catalogo& c) {
+            const Catalogo& c, std::string_view tipo) {
   estado = 0;
   const std::string e12 = rellena(entrada, 12);
   int fila = 0;
@@ -99,8 +99,12 @@ void CARPRO(std::string_view entrada, std::string_view cat, std::string_view pro
     if (!mismaPalabra(modo, "SI")) return;
     const std::string gama(recorta(rellena(cat, 8)));
     const std::string ultimo = c.NE > 0 ? std::string(recorta(c.IPER[c.NE - 1])) : std::string();
-    std::vector<std::string> l = {"No existe el perfil     :" + gama + " " + std::string(recorta(e12)),
-                                  "Último perfil de la gama:" + gama + " " + ultimo};
+    // A material of a materials catalogue is named as such: it is no profile.
+    const bool material = tipo == ".BDM";
+    std::vector<std::string> l = {
+        (material ? "No existe el material   :" : "No existe el perfil     :") + gama + " " +
+            std::string(recorta(e12)),
+        (material ? "Último material del archivo:" : "Último perfil de la gama:") + gama + " " + ultimo};
     AVISOS("SEGUIR", l, 80, 2);
     return falloCARPRO();
   }
@@ -181,7 +185,7 @@ void PROCAT(std::string_view cat, std::string_view entrada, std::string_view pro
   Catalogo c;
   estado = CargaCatalogoMD(archivo, modo, c);
   if (estado != 0) return;
-  CARPRO(entrada, cat, prop, sistema, modo, estado, valor, c);
+  CARPRO(entrada, cat, prop, sistema, modo, estado, valor, c, tipo);
 }
 
 void AvisoSinCatalogo(std::string_view nombre) {

@@ -55,10 +55,10 @@ void LEECAT(std::string_view archivo, Catalogo& cat, int NEMAX, int NPMAX, int N
 void PROCAT(std::string_view cat, std::string_view entrada, std::string_view prop,
             std::string_view sistema, std::string_view modo, int& estado, double& valor,
             std::string_view tipo);
-// The look-up of PROCAT on a catalogue already read.
+// The look-up of PROCAT on a catalogue already read; `tipo` ".BDM" names its entries materials.
 void CARPRO(std::string_view entrada, std::string_view cat, std::string_view prop,
             std::string_view sistema, std::string_view modo, int& estado, double& valor,
-            const Catalogo& catalogo);
+            const Catalogo& catalogo, std::string_view tipo = ".PER");
 // The magnitude of a property identifier ("AREA", "MOM_INER", "MOD_RESI", "LONGITUD",
 // "PESO_UL", "TENSION", "Adim", "PESO_ESP", blank for "PERF"/"CALI"); an unknown identifier is
 // reported, EstadoProceso 1 and the magnitude unchanged.

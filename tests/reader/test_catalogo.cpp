@@ -84,6 +84,10 @@ TEST_F(Catalogos, MalformedFilesAreReportedWithTheirErrorNumber) {
       {"SINENT", "PERF A\ncm2\nRELA Iy = A\n", "Faltan identificadores", 920},
       {"CORTA", "PERF A Iy\ncm2 cm4\nX 1\n", "Faltan propiedades", 940},
       {"LARGA", "PERF A Iy\ncm2 cm4\nX 1 2 3\n", "Hay mas propiedades que", 870},
+      // A value that is no number is said on its own line of the catalogue,
+      // not later as a wrong area of the element that takes it.
+      {"NAN", "PERF A Iy\ncm2 cm4\nX 1 2\nY NaN 3\n",
+       "Valor no num\xE9rico o no finito en la l\xEDnea:\n    Y NaN 3\n", 880},
       {"VEINTE", veinte + " &\n" + unidades + "\n", "Demasiadas propiedades", 0},
       {"CIENTO", "PERF A\ncm2\n" + entradas, "Demasiados perfiles", 0},
   };

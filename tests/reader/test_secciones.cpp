@@ -177,7 +177,7 @@ TEST_F(Secciones, MaterialFaultsStopTheLoad) {
       {"0 2.1E8 0 0.3\n", "El número de materiales debe ser > 0"},
       {"1 2.1E8 x 0.3\n", "El dato 2 del material debe ser un número * x *"},
       {"1 NOHAY S235\n", "No existe el archivo del material: NOHAY"},
-      {"1 ACERO S999\n", "No existe el perfil     :ACERO S999"},
+      {"1 ACERO S999\n", "No existe el material   :ACERO S999"},
       {"MODI MATE 2147483647\n5 2.1E8 0 0.3\n", "Disponible: 1000, necesaria: 2147483652"},
   };
   for (const Caso& k : casos) {
