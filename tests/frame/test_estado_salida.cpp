@@ -1,8 +1,13 @@
 // The exit status of a headless run, as a batch script reads it: 0 only when every command
 // succeeded, one code per kind of failure, the largest one when there are several, and the last
 // line of standard error naming it.
+#include <sys/mount.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
 
 #include "frame_prueba.h"
 #include "platform/rt/estado_salida.h"
@@ -117,6 +122,74 @@ TEST_F(EstadoSalida, TheMessageNamesWhatTheDataFileIs) {
     EXPECT_NE(errores().find(std::string("** ERROR ** En Cargar datos\n") + mensaje), std::string::npos)
         << errores();
   }
+}
+
+// A disk that fills during an analysis (a file system of 2 MB mounted for the test, where the
+// system lets it mount one; the file layer's own fault injection covers the rest): each file
+// that cannot be written is said once with the system's reason, the run ends as an
+// unrecoverable error, the console holds a few lines, and the data file is intact.
+TEST_F(EstadoSalida, AFullDiskIsSaidOnceAFileWithItsReason) {
+  const fs::path disco = dir / "disco";
+  fs::create_directories(disco);
+  if (::mount("tmpfs", disco.c_str(), "tmpfs", 0, "size=2m") != 0)
+    GTEST_SKIP() << "no tmpfs may be mounted here: " << std::strerror(errno);
+  struct Desmonta {
+    fs::path p;
+    ~Desmonta() { ::umount2(p.c_str(), MNT_DETACH); }
+  } desmonta{disco};
+  // A chain of 20,000 unit bars loaded at every node: its listing holds some 8 MB.
+  std::string modelo = prueba::lee(dir / "celosia.kvz");
+  auto cambia = [&](const std::string& de, const std::string& a) {
+    const std::size_t p = modelo.find(de);
+    ASSERT_NE(p, std::string::npos) << de;
+    modelo.replace(p, de.size(), a);
+  };
+  cambia("1  0.0  0.0\n2  LX   0.0\n3  LX   HY\n", "1 0.0 0.0 0.0 L 20000 1 1.0 0.0 0.0\n");
+  cambia("1 DX DY\n2 DY\n", "1 DX DY\n2 DY L 19999 1\n");
+  cambia("1 1 2 1 1\n2 2 3 1 1\n3 1 3 1 1\n", "1 1 2 1 1 0 0 L 19999 1 1 1\n");
+  cambia("3 10.0 -20.0\n", "2 1.0 0.0 L 19999 1\n");
+  prueba::escribe(disco / "cadena.kvz", modelo);
+  fs::create_directories(disco / "tmp");
+  prueba::escribe(dir / "entrada.txt", "40120\n");
+  const std::string orden = "cd '" + disco.string() + "' && TMPDIR='" + (disco / "tmp").string() +
+                            "' XDG_CONFIG_HOME='" + conf.string() + "' KORVANE_KIT=headless '" KORVANE_EXE
+                            "' cadena.kvz < ../entrada.txt > ../salida.txt 2> ../errores.txt";
+  const int r = std::system(orden.c_str());
+  ASSERT_TRUE(WIFEXITED(r));
+  EXPECT_EQ(WEXITSTATUS(r), 6) << errores().substr(0, 3000);
+  const std::string e = errores();
+  EXPECT_NE(e.find("no queda espacio en el disco"), std::string::npos) << e.substr(0, 3000);
+  EXPECT_LE(std::count(e.begin(), e.end(), '\n'), 40) << e.substr(0, 3000);
+  for (const char* archivo : {"cadena.rst", "cadena.err", "cadena.avs", "cadena.evd"}) {
+    std::size_t veces = 0;
+    const std::string nombre = (disco / archivo).string();
+    std::string seguidos = e;
+    std::erase(seguidos, '\n');
+    for (std::size_t p = seguidos.find("Error de escritura en el archivo " + nombre); p != std::string::npos;
+         p = seguidos.find("Error de escritura en el archivo " + nombre, p + 1))
+      ++veces;
+    EXPECT_LE(veces, 1u) << archivo << "\n" << e.substr(0, 3000);
+  }
+  EXPECT_EQ(prueba::lee(disco / "cadena.kvz"), modelo);
+  EXPECT_EQ(ultimaLinea(), "Estado de salida 6: error irrecuperable");
+}
+
+// The heap budget of the analysis named in the environment is a number of bytes; anything else
+// fails the analysis naming it, instead of planning with another budget without a word.
+TEST_F(EstadoSalida, ABudgetOfTheEnvironmentThatIsNoNumberOfBytesFailsTheAnalysis) {
+  for (const char* valor : {"abc", "-5", "1e30", "NaN", "100 000"}) {
+    SCOPED_TRACE(valor);
+    ::setenv("KORVANE_MEMORIA_ANALISIS", valor, 1);
+    const int r = ejecutaPrograma("40120\n", "celosia.kvz");
+    ::unsetenv("KORVANE_MEMORIA_ANALISIS");
+    EXPECT_EQ(r, 4) << errores();
+    EXPECT_NE(errores().find(std::string("KORVANE_MEMORIA_ANALISIS = ") + valor + " fuera de 0 a 9E18 bytes\n"),
+              std::string::npos)
+        << errores();
+  }
+  ::setenv("KORVANE_MEMORIA_ANALISIS", "2.0e6", 1);
+  EXPECT_EQ(ejecutaPrograma("40120\n", "celosia.kvz"), 0) << errores();
+  ::unsetenv("KORVANE_MEMORIA_ANALISIS");
 }
 
 TEST(EstadoSalidaApi, TheLargestCodeIsKeptAndEachHasItsName) {
