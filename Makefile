@@ -2,12 +2,12 @@
 PACKAGES := g++ cmake ninja-build libfltk1.3-dev libgl-dev libglu1-mesa-dev libegl-dev libgl1-mesa-dri \
             libfreetype-dev libfontconfig-dev fonts-dejavu-core libpng-dev libjpeg62-turbo-dev \
             zlib1g-dev libgl2ps-dev libgtest-dev libbenchmark-dev xvfb xauth \
-            libopenblas-dev liblapacke-dev libnlopt-dev
+            libopenblas-dev liblapacke-dev libnlopt-dev clang libclang-rt-dev
 JOBS ?= $(shell nproc)
 EXAMPLE ?= examples/celosia.kvz
 EXAMPLES := examples/celosia.kvz examples/portico.kvz examples/placa.kvz
 
-.PHONY: deps run test check bench fuzz clean install
+.PHONY: deps run test check bench fuzz fuzz-build clean install
 
 deps:
 	@missing=""; for p in $(PACKAGES); do \
@@ -50,6 +50,7 @@ test: deps build/release/build.ninja build/asan/build.ninja
 	cmake --build build/asan -j $(JOBS)
 	cd build/asan && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
 	  ctest --output-on-failure -j $(JOBS) --repeat until-pass:2
+	$(MAKE) fuzz-build
 
 check: build/release/build.ninja
 	cmake --build build/release -j $(JOBS)
@@ -63,30 +64,35 @@ bench: deps
 # libFuzzer targets (clang): FUZZTIME seconds each, FUZZJOBS workers, corpora kept under build/fuzz.
 # fuzz_lenguaje: the expression evaluator and the line reader. fuzz_modelo: a whole data file
 # loaded, analysed and listed (or, after a line "!CATALOGO", a catalogue file), its seeds the
-# example models, the test fixtures and the shipped catalogues.
+# example models, the test fixtures and the shipped catalogues. The leak checker skips what the
+# software renderer and the dynamic linker keep for the life of the process (tests/lsan.supp);
+# it scans the threads' storage, where the drawing keeps its buffers from one face to the next.
 FUZZTIME ?= 600
 FUZZJOBS ?= 2
 FUZZ_SEMILLAS := build/fuzz/semillas_modelo
-fuzz:
+FUZZENV := ASAN_OPTIONS=detect_leaks=1 LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp \
+           UBSAN_OPTIONS=print_stacktrace=1 LP_NUM_THREADS=1
+
+# Both targets built from the tree and each run once over its seeds, as CI does.
+fuzz-build:
 	cmake -S . -B build/fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
 	  -DKORVANE_FUZZ=ON -DKORVANE_TESTS=OFF
 	cmake --build build/fuzz -j $(JOBS) --target fuzz_lenguaje fuzz_modelo
-	mkdir -p build/fuzz/corpus build/fuzz/corpus_modelo $(FUZZ_SEMILLAS)
+	rm -rf $(FUZZ_SEMILLAS) && mkdir -p $(FUZZ_SEMILLAS)
 	cp examples/*.kvz $(FUZZ_SEMILLAS)/
 	for f in tests/data/*/*.kvz; do cp $$f $(FUZZ_SEMILLAS)/$$(echo $$f | tr / _); done
 	for f in catalogues/*/*; do printf '!CATALOGO\n' | cat - $$f > $(FUZZ_SEMILLAS)/catalogo_$$(basename $$f); done
-	./build/fuzz/fuzz_lenguaje -max_total_time=$(FUZZTIME) -timeout=10 -fork=$(FUZZJOBS) \
+	$(FUZZENV) ./build/fuzz/fuzz_lenguaje -timeout=10 fuzz/semillas/*
+	$(FUZZENV) ./build/fuzz/fuzz_modelo -timeout=60 -rss_limit_mb=2048 $(FUZZ_SEMILLAS)/celosia.kvz \
+	  $(FUZZ_SEMILLAS)/catalogo_ACERO.BDM
+
+fuzz: fuzz-build
+	mkdir -p build/fuzz/corpus build/fuzz/corpus_modelo
+	$(FUZZENV) ./build/fuzz/fuzz_lenguaje -max_total_time=$(FUZZTIME) -timeout=10 -fork=$(FUZZJOBS) \
 	  -artifact_prefix=build/fuzz/ -dict=fuzz/lenguaje.dict build/fuzz/corpus fuzz/semillas
-	./build/fuzz/fuzz_modelo -max_total_time=$(FUZZTIME) -timeout=20 -rss_limit_mb=2048 \
+	$(FUZZENV) ./build/fuzz/fuzz_modelo -max_total_time=$(FUZZTIME) -timeout=20 -rss_limit_mb=2048 \
 	  -fork=$(FUZZJOBS) -max_len=8192 -artifact_prefix=build/fuzz/modelo- -dict=fuzz/modelo.dict \
 	  build/fuzz/corpus_modelo $(FUZZ_SEMILLAS)
-
-# The program under PREFIX: PREFIX/bin/korvane, and its catalogues, resources with the help and
-# example models under PREFIX/share/korvane.
-PREFIX ?= /usr/local
-install: build/release/build.ninja
-	cmake --build build/release -j $(JOBS) --target korvane
-	cmake --install build/release --prefix $(PREFIX)
 
 clean:
 	rm -rf build
