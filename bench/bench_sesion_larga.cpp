@@ -1,0 +1,64 @@
+// A long session: the example frame analysed 5,000 times in one run of the program (headless,
+// in this process, as a script of 40120 lines would), with the resident memory read before the
+// first and after every thousandth analysis. The analysis gives back what it took: the growth
+// over the session, in per cent of the memory after the first thousand, is the counter to watch.
+#include <benchmark/benchmark.h>
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "memory/memory.h"
+#include "programa_en_proceso.h"
+
+using namespace korvane;
+
+namespace {
+
+// The resident set of this process, in MB.
+double residenteMB() {
+  std::ifstream f("/proc/self/statm");
+  long paginas = 0, residentes = 0;
+  f >> paginas >> residentes;
+  return static_cast<double>(residentes) * static_cast<double>(::sysconf(_SC_PAGESIZE)) / 1.0e6;
+}
+
+void BM_CincoMilAnalisis(benchmark::State& st) {
+  namespace fs = std::filesystem;
+  const fs::path dir = banco::carpetaDelBanco("sesion");
+  const fs::path datos = dir / "portico.kvz";
+  fs::copy_file(fs::path(KORVANE_EXAMPLES) / "portico.kvz", datos, fs::copy_options::overwrite_existing);
+  if (!banco::cargaYAnaliza(datos, kPalabrasMD)) {
+    st.SkipWithError("the example does not load and analyse");
+    return;
+  }
+  const int n = static_cast<int>(st.range(0));
+  double inicial = 0, tras1000 = 0, final = 0, maximo = 0;
+  for (auto _ : st) {
+    inicial = residenteMB();
+    for (int i = 1; i <= n; ++i) {
+      banco::orden(40120);
+      if (EstadoProceso != 0) {
+        st.SkipWithError("an analysis failed");
+        return;
+      }
+      if (i % 1000 == 0) {
+        const double r = residenteMB();
+        if (i == 1000) tras1000 = r;
+        maximo = std::max(maximo, r);
+      }
+    }
+    final = residenteMB();
+  }
+  st.counters["MB_inicial"] = inicial;
+  st.counters["MB_tras_1000"] = tras1000;
+  st.counters["MB_final"] = final;
+  st.counters["crecimiento_pct"] = tras1000 > 0 ? 100.0 * (maximo - tras1000) / tras1000 : 0.0;
+  st.counters["analisis_por_s"] = benchmark::Counter(n, benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_CincoMilAnalisis)->Arg(5000)->Iterations(1)->Unit(benchmark::kSecond);
+
+}  // namespace
