@@ -59,6 +59,7 @@ struct EstadoAvisos {
   std::set<std::string> archivosFallidos;  // message files whose failed write was told (this command)
   SumideroVentanaAvisos sumidero;
   std::vector<std::string> ventana;
+  std::vector<std::string> prefacio;
 };
 
 EstadoAvisos& estado() {
@@ -149,10 +150,27 @@ void aVentana(const std::vector<std::string>& lineas) {
 // warnings are no longer filed (one line says so), so that a runaway loop cannot fill the disk;
 // errors still are, since they tell why the operation failed. Nothing of it ends the program:
 // a data file with many long lines loads, and a script of many commands runs to its end.
+// A line that reports an error, whatever mode its message was given in: "** ERROR **",
+// " **ERROR**", "** ERROR (150)" ...
+bool lineaDeError(std::string_view l) {
+  const std::size_t p = l.find_first_not_of(' ');
+  if (p == std::string_view::npos) return false;
+  l.remove_prefix(p);
+  return l.starts_with("** ERROR") || l.starts_with("**ERROR");
+}
+
 int muestra(const Modo& m, const std::vector<std::string>& lineas) {
   EstadoAvisos& e = estado();
+  // The errors file is where a user looks after a failure: a message that reports an error goes
+  // there too, whatever file its mode names, and reaches standard error once without windows.
+  const bool error = std::any_of(lineas.begin(), lineas.end(), lineaDeError);
+  if (!e.prefacio.empty()) {
+    const std::vector<std::string> p = std::move(e.prefacio);
+    e.prefacio.clear();
+    if (error) muestra(*buscaModo("SEGUIR"), p);
+  }
   if (m.contado) ++e.contados;
-  if (m.contado && e.contados > kMensajesArchivados && m.destino != Destino::Errores) {
+  if (m.contado && e.contados > kMensajesArchivados && m.destino != Destino::Errores && !error) {
     if (e.limiteDicho) return 0;
     e.limiteDicho = true;
     const std::vector<std::string> aviso = {
@@ -166,7 +184,13 @@ int muestra(const Modo& m, const std::vector<std::string>& lineas) {
   // Without windows, what the warnings window would show reaches standard error; a box says it
   // there already.
   const bool consola = m.ventana && kit::sinVentanas();
-  int r = archiva(m.destino, lineas, consola || (caja && kit::sinVentanas()));
+  const bool enConsola = consola || (caja && kit::sinVentanas());
+  int r = archiva(m.destino, lineas, enConsola);
+  // Before the files are open the lines reached standard error already.
+  if (error && r == 0 && rt::unidadConectada(unidadDe(m.destino))) {
+    if (m.destino != Destino::Errores) r = archiva(Destino::Errores, lineas, true);
+    if (kit::sinVentanas() && !enConsola) aConsola(lineas);
+  }
   if (m.ventana) aVentana(lineas);
   if (consola && !caja) aConsola(lineas);
   if (caja) {
@@ -267,6 +291,8 @@ void AvisoConsola(std::string_view linea) {
   if (kit::sinVentanas()) aConsola({std::string(linea)});
 }
 
+void PonPrefacioError(std::vector<std::string> lineas) { estado().prefacio = std::move(lineas); }
+
 void PonSumideroVentanaAvisos(SumideroVentanaAvisos sumidero) { estado().sumidero = std::move(sumidero); }
 
 const std::vector<std::string>& LineasVentanaAvisos() { return estado().ventana; }
@@ -279,6 +305,7 @@ void ReiniciaContadoresAvisos() {
   e.informesFatales = 0;
   e.limiteDicho = false;
   e.archivosFallidos.clear();
+  e.prefacio.clear();
 }
 
 void ReiniciaAvisos() {

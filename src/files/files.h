@@ -60,6 +60,10 @@ void PonSumideroVentanaAvisos(SumideroVentanaAvisos sumidero);
 const std::vector<std::string>& LineasVentanaAvisos();
 // Without windows, one line to standard error (UTF-8) and to no file; with windows, nothing.
 void AvisoConsola(std::string_view linea);
+// What a user needs to know before an error that may follow (the data file ended inside a
+// block): when the next message reports an error, these lines go first, to the same files; any
+// other next message drops them, as does the reset of the counters.
+void PonPrefacioError(std::vector<std::string> lineas);
 // Counted messages so far; the reset of the message counters (at the start of every load and
 // command); the same with the kept lines of the window.
 int MensajesContados();

@@ -26,8 +26,10 @@ LectorBloqueCargas lectorTermicas = nullptr;
 
 double doble(int i) { return esNumero(i) ? itemsLinea.DoblItem[i] : 0.0; }
 
-// A state line: raises the count and stores the title; end 1 at the end of the section.
-void OLCARG(int& encontrado, int maximo, int& cuenta, int& pendiente, int& fin) {
+// A state line: raises the count and stores the title; end 1 at the end of the section; a line
+// that is neither (`ignorada`, with a warning) belongs to no block.
+void OLCARG(int& encontrado, int maximo, int& cuenta, int& pendiente, int& fin, bool& ignorada) {
+  ignorada = false;
   encontrado = 0;
   if (tomaLinea(pendiente) != 0) {
     avisa({rellena(itemsLinea.LineaDatos, kLongLinea), "** ERROR ** En OLCARG"});
@@ -58,7 +60,19 @@ void OLCARG(int& encontrado, int maximo, int& cuenta, int& pendiente, int& fin) 
     fin = 1;
   } else {
     avisaLineaIgnorada("CARGAS");
+    ignorada = true;
   }
+}
+
+// A state that got no load although lines followed it: those lines were meant as its loads (a
+// block title mistyped, say), and an analysis of it would list zeros as if it had succeeded.
+bool estadoSinCargas(int estado, const std::string& primera) {
+  avisa({"** ERROR ** En >CARGAS el estado de carga " + std::to_string(estado) + " no tiene ninguna carga:",
+         "   ninguna de sus líneas se ha reconocido (la primera: " + primera.substr(0, 30) + ").",
+         "   Las cargas de un estado van en bloques que empiezan por CARGAS EN NUDOS,",
+         "   CARGAS EN BARRAS, CARGAS TERMICAS o PESO: corrija el título del bloque."});
+  EstadoProceso = 1;
+  return false;
 }
 
 enum class Bloque { Ninguno, Nudos, Peso, Barras, Termicas };
@@ -148,13 +162,22 @@ void MLCARG() {
   if (CREA_C("VGRA", "D", maximo, 3, 1, p) != 0) return fallo();
 
   int cuenta = 0, pendiente = 0, fin = 0, error = 0;
+  // The state read last: whether a block of loads came in it, and its first line not recognised.
+  bool conCargas = true;
+  std::string ignorada;
   while (fin == 0 && error == 0 && EstadoProceso == 0) {
     int encontrado = 0;
-    OLCARG(encontrado, maximo, cuenta, pendiente, fin);
+    bool otra = false;
+    OLCARG(encontrado, maximo, cuenta, pendiente, fin, otra);
+    if (otra && ignorada.empty()) ignorada = lineaActual();
+    if ((encontrado == 1 || fin == 1) && !conCargas && !ignorada.empty() && EstadoProceso == 0)
+      estadoSinCargas(cuenta - encontrado, ignorada);
     if (encontrado == 0 || EstadoProceso != 0) continue;
     const int estado = cuenta;
     int finEstado = 0;
     bool leidos[5] = {};
+    conCargas = false;
+    ignorada.clear();
     while (finEstado == 0 && EstadoProceso == 0) {
       const Bloque b = OLTICA(pendiente, finEstado);
       // A second block of one kind replaces the first: the user is told, since the loads of
@@ -180,6 +203,7 @@ void MLCARG() {
         else lectorTermicas(estado, kComponentesNudo, pendiente, error);
         if (error != 0) break;
       }
+      if (b != Bloque::Ninguno) conCargas = true;
     }
   }
   c.NECS = cuenta;

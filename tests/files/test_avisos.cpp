@@ -102,6 +102,44 @@ TEST_F(Avisos, SinVentanasLaVentanaDeAvisosVaALaSalidaDeErrores) {
   EXPECT_EQ(contenido(".avs").find("consola"), std::string::npos);
 }
 
+// A message that reports an error reaches the errors file whatever its mode, keeps its place in
+// the file of its mode, and without windows reaches standard error once; other lines do not
+// move.
+TEST_F(Avisos, LasLineasDeErrorVanAlArchivoDeErrores) {
+  ASSERT_TRUE(kit::sinVentanas());
+  struct Caso {
+    const char* modo;
+    const char* primera;
+    bool avs, err;
+  };
+  const Caso casos[] = {
+      {"SEGUIR", "** ERROR ** En Lectura de Cargas", true, true},
+      {"IFAVS", "  ** ERROR ** En MLCARP", true, true},
+      {"SEGUIR_NoA", " **ERROR** Datos no validos", true, true},
+      {"ATENCION_NoA", "** ERROR (150). No existe COOR", true, true},
+      {"ERROR", "** ERROR ** En AVISOS", false, true},
+      {"IFERR", " ** ERROR ** en comprobación flexión simple", false, true},
+      {"SEGUIR", "* ATENCION * Sin ERROR al principio", true, false},
+      {"IFAVS", "Fin de archivo de datos de lectura", true, false},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(std::string(c.modo) + ": " + c.primera);
+    const std::string segunda = std::string("   detalle del modo ") + c.modo + " " + c.primera;
+    const std::string lineas[2] = {c.primera, segunda};
+    ::testing::internal::CaptureStderr();
+    AVISOS(c.modo, lineas, 80, 2);
+    const std::string e = ::testing::internal::GetCapturedStderr();
+    const std::string mensaje = std::string(c.primera) + "\n" + segunda + "\n";
+    EXPECT_EQ(contiene(contenido(".avs"), mensaje), c.avs);
+    EXPECT_EQ(contiene(contenido(".err"), mensaje), c.err);
+    if (c.err) {
+      const std::string utf8 = cp1252AUtf8(segunda) + "\n";
+      EXPECT_EQ(e.find(utf8), e.rfind(utf8)) << e;
+      EXPECT_NE(e.find(utf8), std::string::npos) << e;
+    }
+  }
+}
+
 TEST_F(Avisos, ModoDesconocidoSeRechazaSinPerderElTexto) {
   EXPECT_EQ(AVISOT("AVISO", "Texto de un modo mal escrito"), 1);
   EXPECT_EQ(contenido(".err"),

@@ -191,10 +191,10 @@ TEST_F(Lector, FinDeArchivo) {
   EXPECT_EQ(LeeLineaDatos(), 1);
   EXPECT_EQ(EstadoProceso, 0);
   const std::string archivo = base_ + ".kvz";
-  const std::string unidad = std::to_string(IFENT);
-  EXPECT_EQ(avisos(), "Fin de archivo de datos de lectura. Unidad:" +
-                          std::string(6 - unidad.size(), ' ') + unidad +
-                          "\narchivo: " + archivo.substr(0, 71) + "\nLinea:   ULTIMA LINEA\n");
+  // Where the file ends, by its line (not by the unit's number); the caller decides whether it
+  // is an error, so nothing more is written.
+  EXPECT_EQ(avisos(), "Fin del archivo de datos en su línea 2\narchivo: " + archivo.substr(0, 71) +
+                          "\nLinea:   ULTIMA LINEA\n");
   EXPECT_EQ(recorta(itemsLinea.LineaDatos), "ULTIMA LINEA");
 }
 

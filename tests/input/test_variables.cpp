@@ -165,7 +165,14 @@ TEST_F(Variables, FinDeArchivoDentroDelBloque) {
   datos("*PARAMETROS GENERALES\nX = 1\n");
   LecParamsG("INIP");
   EXPECT_EQ(EstadoProceso, 1);
-  EXPECT_NE(avisos().find("Fin de archivo de datos de lectura"), std::string::npos);
+  // The notice names the line and the block where the file ends; the error that follows says
+  // first what is missing.
+  EXPECT_NE(avisos().find("Fin del archivo de datos en su línea 2 (bloque *PARAMETROS GENERALES)"),
+            std::string::npos)
+      << avisos();
+  EXPECT_NE(avisos().find("** ERROR ** El archivo de datos se acaba dentro del bloque *PARAMETROS GENERALES,"),
+            std::string::npos)
+      << avisos();
 }
 
 TEST_F(Variables, AsignacionesFueraDelBloque) {

@@ -32,7 +32,7 @@ constexpr int kMaxNombre = 8;
 // Ends the block reading with an error.
 void finConError() {
   lenguaje::marcaError();
-  lenguaje::avisaTexto("SEGUIR", "En lectura de Parámetros Generales y Variables (LecParamsG)");
+  lenguaje::avisaTexto("SEGUIR", "** ERROR ** En lectura de Parámetros Generales y Variables (LecParamsG)");
 }
 
 // The notice names every name that is refused: the names of the language, then its keywords.

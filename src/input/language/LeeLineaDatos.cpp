@@ -1,8 +1,11 @@
 // The line reader: records of the input file into logical lines of typed items, with the
 // control statements of the data language executed on the way (comments, IF blocks, GOTO
 // jumps, counted DO loops recorded and replayed).
+#include <filesystem>
+#include <fstream>
 #include <string>
 
+#include "files/files.h"
 #include "input/input.h"
 #include "input/language/interno.h"
 #include "input/language/servicios.h"
@@ -161,14 +164,43 @@ void finPasada() {
   ec.ValorSiguienteBucle = static_cast<int>(siguiente);
 }
 
+// Where the input file ends: its number of lines and its last title line (a line that begins
+// with ">" or "*"), the block that the end of the file leaves open.
+struct FinArchivo {
+  long lineas = 0;
+  std::string titulo;
+};
+
+FinArchivo exploraArchivo(const std::string& archivo) {
+  FinArchivo f;
+  std::ifstream in(std::filesystem::path(archivo), std::ios::binary);
+  std::string registro;
+  while (std::getline(in, registro)) {
+    ++f.lineas;
+    const std::string_view r = recorta(registro);
+    const std::size_t p = r.find_first_not_of(' ');
+    if (p != std::string_view::npos && (r[p] == '>' || r[p] == '*'))
+      f.titulo = utf8ACp1252(recorta(r.substr(p, r.find('!', p) - p)));
+  }
+  return f;
+}
+
 void finDeArchivo() {
   auto& ec = estadoControl;
+  const std::string archivo = lenguaje::archivoEntrada();
+  const FinArchivo f = exploraArchivo(archivo);
+  const std::string bloque = f.titulo.empty() ? "" : " (bloque " + f.titulo.substr(0, 30) + ")";
   lenguaje::avisa("SEGUIR",
-                  {"Fin de archivo de datos de lectura. Unidad:" +
-                       lenguaje::enCampo(lenguaje::unidadEntrada(), 6),
-                   "archivo: " + lenguaje::archivoEntrada().substr(0, 71),
-                   "Linea:   " + itemsLinea.LineaDatos.substr(0, 71)},
+                  {"Fin del archivo de datos en su línea " + std::to_string(f.lineas) + bloque,
+                   "archivo: " + archivo.substr(0, 71), "Linea:   " + itemsLinea.LineaDatos.substr(0, 71)},
                   80);
+  // Most readers take the end of the file inside their block as an error: if one does, the
+  // user reads first what is wrong and what to do.
+  PonPrefacioError({"** ERROR ** El archivo de datos se acaba dentro del bloque " +
+                        (f.titulo.empty() ? std::string("que se leía") : f.titulo.substr(0, 30)) + ",",
+                    "   en su línea " + std::to_string(f.lineas) + ": " + std::string(recorta(itemsLinea.LineaDatos)).substr(0, 50),
+                    "   Un bloque termina en la línea de título del siguiente: complete el bloque",
+                    "   y termine el archivo con una línea de título (por ejemplo >FIN)."});
   bool abierto = false;
   if (ec.BuscandoEtiqueta) {
     errorControl("No se ha encontrado la etiqueta \"-1 CONTINUE\" del salto:", ec.LineaSalto);
