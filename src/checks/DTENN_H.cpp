@@ -94,6 +94,36 @@ int elementoNoValido(const std::string& tipa, const char* rutina) {
   return falla(rutina);
 }
 
+// An end whose section has no tension steel, as a design at the lower bound of a reinforcement
+// may have: the section check has no ultimate moment for it (the concrete takes no tension).
+// Without a moment there is nothing to carry; with one, the end carries none of it, which is no
+// reason to end the run: its two values are the most violated that the combination tells apart
+// (its exponents stop at 200, i.e. at -200/rho), so that the optimiser sees a violated
+// constraint and goes on. The user is told once per element and command.
+constexpr double kSinCapacidad = -20.0;
+
+std::string recortaAmbosTexto(const std::string& t) { return std::string(recortaAmbos(t)); }
+
+void sinTraccion(int e, int extremo, double M, bool sinMomento, double& g, double& gm) {
+  if (sinMomento) {
+    g = gm = 1.0;
+    return;
+  }
+  g = gm = kSinCapacidad;
+  if (!PrimeraVezEnOrden("TENN_H " + std::to_string(e))) return;
+  const std::string unidad(recorta(etiquetasUnidad.momento));
+  const std::vector<std::string> l = {
+      "* ATENCION * Flexión del elemento " + std::to_string(e) + ", extremo " + std::to_string(extremo) +
+          ": sin armadura de tracción",
+      "   (área 0), la sección no resiste su momento de " + recortaAmbosTexto(rt::formatea1("1PE11.4", {M})) +
+          (unidad.empty() ? "" : " " + unidad) + ":",
+      "   la restricción se da por incumplida (" + recortaAmbosTexto(rt::formatea1("F6.1", {kSinCapacidad})) +
+          ").",
+      "   Si el diseño se detiene ahí, suba el límite inferior de esa armadura en",
+      "   *VARIABLES DE DISENO."};
+  AVISOS("SEGUIR", l, 80, static_cast<int>(l.size()));
+}
+
 }  // namespace
 
 double AMIN_H_VHSR(double M, double Ast, double fcd, double h, double rec, double Ac, double fyd) {
@@ -127,12 +157,16 @@ int TENN_H_VHSR(int e, int j, double& valor) {
     return falla("TENN_H_VHSR");
   }
   const double M1 = sinY ? m.MZ(0) : m.MY(0), M2 = sinY ? m.MZ(1) : m.MY(1);
-  const double fcd = m.fck / m.cmh, fyd = m.fyk / m.cma;
+  const double fcd = m.fck / m.cmh, fyd = m.fyk / m.cma, tol = sinY ? tz : ty;
   double g[2], gm[2];
   for (int k = 0; k < 2; ++k) {
     const double Mk = k == 0 ? M1 : M2;
     const bool inferior = k == 0 ? M1 <= 0 : M2 > 0;
     const double Ast = inferior ? m.ai : m.as, Asc = inferior ? m.as : m.ai;
+    if (Ast <= 0.0) {
+      sinTraccion(e, k + 1, Mk, std::fabs(Mk) <= tol, g[k], gm[k]);
+      continue;
+    }
     double Mu = 0;
     if (CMFSSR(m.b, m.h, m.rec, m.fyk, m.cma, m.fck, m.cmh, Ast, Asc, Mu) != 0) return falla("TENN_H_VHSR");
     g[k] = 1 - std::fabs(Mk) / Mu;

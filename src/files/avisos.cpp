@@ -60,6 +60,7 @@ struct EstadoAvisos {
   SumideroVentanaAvisos sumidero;
   std::vector<std::string> ventana;
   std::vector<std::string> prefacio;
+  std::set<std::string, std::less<>> dichos;
 };
 
 EstadoAvisos& estado() {
@@ -291,6 +292,8 @@ void AvisoConsola(std::string_view linea) {
   if (kit::sinVentanas()) aConsola({std::string(linea)});
 }
 
+bool PrimeraVezEnOrden(std::string_view clave) { return estado().dichos.emplace(clave).second; }
+
 void PonPrefacioError(std::vector<std::string> lineas) { estado().prefacio = std::move(lineas); }
 
 void PonSumideroVentanaAvisos(SumideroVentanaAvisos sumidero) { estado().sumidero = std::move(sumidero); }
@@ -306,6 +309,7 @@ void ReiniciaContadoresAvisos() {
   e.limiteDicho = false;
   e.archivosFallidos.clear();
   e.prefacio.clear();
+  e.dichos.clear();
 }
 
 void ReiniciaAvisos() {

@@ -64,6 +64,9 @@ void AvisoConsola(std::string_view linea);
 // block): when the next message reports an error, these lines go first, to the same files; any
 // other next message drops them, as does the reset of the counters.
 void PonPrefacioError(std::vector<std::string> lineas);
+// True the first time the key is given since the last reset of the counters (each load and
+// command): a notice that every element or evaluation could repeat is given once.
+bool PrimeraVezEnOrden(std::string_view clave);
 // Counted messages so far; the reset of the message counters (at the start of every load and
 // command); the same with the kept lines of the window.
 int MensajesContados();

@@ -209,6 +209,35 @@ TEST_F(Miembros, BeamBendingWithItsMinimumReinforcement) {
   EXPECT_EQ(v, -9);
 }
 
+// A design at the lower bound of its reinforcement: the beam e1 has no top steel (AS 0). An end
+// whose moment puts AS in tension carries none of it: both of its values are the floor -20 of
+// the combination (exponents stop at 200 = 10 x 20), and the run goes on with a warning; an end
+// without moment has nothing to carry (both values 1).
+TEST_F(Miembros, AnEndWithoutTensionSteelIsAViolatedConstraint) {
+  struct Caso {
+    double mz1, mz2;
+    int violados;  // ends whose tension steel is AS
+  };
+  const Caso casos[] = {{10000, 0, 1}, {10000, -5000, 2}};
+  EtiquetasUnidades();
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.mz2);
+    esf(1, 6) = c.mz1, esf(1, 12) = c.mz2;
+    double v = -9;
+    ASSERT_EQ(DTENN_H(1, 1, v), 0) << errores();
+    EXPECT_EQ(EstadoProceso, 0);
+    const int n = c.violados;
+    const double esperado = -(200 + std::log(2.0 * n + (4 - 2 * n) * std::exp(-210.0))) / 10;
+    EXPECT_NEAR(v, esperado, 1e-9);
+  }
+  EXPECT_EQ(errores().find("irrecuperable"), std::string::npos) << errores();
+  const std::string avs = contenido(".avs");
+  const std::string aviso = "* ATENCION * Flexión del elemento 1, extremo 1: sin armadura de tracción\n"
+                            "   (área 0), la sección no resiste su momento de 1.0000E+04 kp*m:\n";
+  EXPECT_NE(avs.find(aviso), std::string::npos) << avs;
+  EXPECT_EQ(avs.find(aviso), avs.rfind(aviso)) << "once per element and command";
+}
+
 TEST_F(Miembros, MinimumReinforcementTakesTheMomentBySize) {
   const double fcd = 2.5e6 / 1.5, fyd = 4.1e7 / 1.15, Ac = 0.15, U = fcd * Ac;
   // Little steel: Areq from the moment; a hogging moment is the same as a sagging one.
@@ -387,6 +416,26 @@ TEST_F(Voladizo, TheAutomaticDesignRunThroughTheProgramEvaluatesIt) {
   const std::size_t q = evd.find(fo);
   ASSERT_NE(q, std::string::npos) << evd;
   EXPECT_NEAR(std::stod(evd.substr(q + fo.size(), 16)), 321.435, 1e-4);
+}
+
+
+// The automatic design of the cantilever drives its reinforcement to the lower bound 0: the
+// bending check of that trial design is a violated constraint with a warning, and the run goes
+// on to its end instead of stopping with an unrecoverable error.
+TEST_F(Voladizo, ADesignAtTheBoundWithoutTensionSteelRunsOn) {
+  CarpetaTemporal dir;
+  escribeBytes(dir.archivo("voladizo.kvz"), bytesDe(std::string(KORVANE_TEST_DATA) + "/hormigon/voladizo_diseno.kvz"));
+  ASSERT_EQ(ejecutaKorvane(dir, "voladizo.kvz", "40118\n40124\n"), 0);
+  const std::string err = bytesDe(dir.archivo("voladizo.err"));
+  EXPECT_EQ(err.find("irrecuperable"), std::string::npos) << err;
+  const std::string avs = utf8ACp1252(bytesDe(dir.archivo("voladizo.avs")));
+  const std::string aviso = "* ATENCION * Flexión del elemento 1, extremo 1: sin armadura de tracción\n";
+  EXPECT_NE(avs.find(aviso), std::string::npos) << avs;
+  // Design results written after the first trial design at the bound.
+  const std::string evd = utf8ACp1252(bytesDe(dir.archivo("voladizo.evd")));
+  const std::size_t acotado = evd.find("  Restricción más violada -0.2000");
+  ASSERT_NE(acotado, std::string::npos) << evd;
+  EXPECT_NE(evd.find(" Funcion Objetivo: ", acotado), std::string::npos);
 }
 
 }  // namespace
