@@ -72,7 +72,10 @@ bool opciones(int& maxi, double& acc, int& nivel) {
 // INF as an integer scalar, created when missing.
 int* inf() {
   int p = 0;
-  if (BUSCA("INF", p) != 0 && CREA("INF", "E", 1, 1, 1, p) != 0) return nullptr;
+  // Looked for only when it exists: a failed look-up reports an error of the store.
+  int existe = 0;
+  if (EXISTE("INF", existe) != 0) return nullptr;
+  if (existe ? BUSCA("INF", p) != 0 : CREA("INF", "E", 1, 1, 1, p) != 0) return nullptr;
   return reinterpret_cast<int*>(&enteroMD(p));
 }
 

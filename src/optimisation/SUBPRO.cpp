@@ -47,7 +47,10 @@ int& icon5(bool& ok) {
 // INF created when missing, and set.
 bool ponINF(int valor) {
   int p = 0;
-  if (BUSCA("INF", p) != 0 && CREA("INF", "E", 1, 1, 1, p) != 0) return false;
+  // Looked for only when it exists: a failed look-up reports an error of the store.
+  int existe = 0;
+  if (EXISTE("INF", existe) != 0) return false;
+  if (existe ? BUSCA("INF", p) != 0 : CREA("INF", "E", 1, 1, 1, p) != 0) return false;
   enteroMD(p) = valor;
   return true;
 }
