@@ -8,6 +8,7 @@
 #include "input/control_ejecucion.h"
 #include "optdata/optdata.h"
 #include "optimisation/optimisation.h"
+#include "platform/rt/estado_salida.h"
 #include "platform/rt/globals.h"
 #include "platform/rt/texto.h"
 #include "plots/plots.h"
@@ -33,6 +34,7 @@ void ordenDiseno(std::string_view palabra, std::string_view nombre) {
         "restricciones), y cárguelo de nuevo."};
     AVISOS("ATENCION", l, 80, static_cast<int>(l.size()));
     EstadoProceso = 2;
+    AnotaFallo(Fallo::Orden);
     return;
   }
   EstadoProceso = 0;

@@ -391,9 +391,8 @@ TEST_F(Voladizo, TheAutomaticDesignRunThroughTheProgramEvaluatesIt) {
   t.replace(t.find(fin), fin.size(),
             ".*.>.EOF.\n.>REDUCCION DEL PROBLEMA DE DISENO.\n VMAXRO = 1.0\n IMPRED = SI\n.*.>.EOF.\n>COORDENADAS");
   escribeBytes(dir.archivo("voladizo.kvz"), t);
-  // The bending check of the later evaluations ends in an unrecoverable report (status 6); the
-  // first evaluation is listed before it.
-  ASSERT_EQ(ejecutaKorvane(dir, "voladizo.kvz", "40118\n40124\n"), 6 << 8);
+  // The later trial designs without tension steel are violated constraints: the run ends well.
+  ASSERT_EQ(ejecutaKorvane(dir, "voladizo.kvz", "40118\n40124\n"), 0);
   const std::string evd = utf8ACp1252(bytesDe(dir.archivo("voladizo.evd")));
   const std::size_t a = evd.find("  ira irestd       restd\n");
   ASSERT_NE(a, std::string::npos) << evd;

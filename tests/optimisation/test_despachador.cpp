@@ -173,7 +173,8 @@ TEST(DisenoAutomatico, AnAnalysisModelHasNoDesign) {
   CarpetaTemporal dir;
   std::filesystem::copy_file(std::string(KORVANE_TEST_DATA) + "/../../examples/celosia.kvz",
                              dir.archivo("celosia.kvz"));
-  ASSERT_EQ(ejecutaKorvane(dir, "celosia.kvz", "40118\n40124\n"), 0);
+  // A refused command (exit status 1).
+  ASSERT_EQ(ejecutaKorvane(dir, "celosia.kvz", "40118\n40124\n"), 1 << 8);
   // It says why, in the warnings file and on standard error, naming the model's TIPEJ; nothing
   // is reported as an unrecoverable error.
   const std::string avs = utf8ACp1252(bytesDe(dir.archivo("celosia.avs")));

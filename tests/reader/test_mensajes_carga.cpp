@@ -64,6 +64,7 @@ TEST(CargaFallida, TheErrorsFileSaysFirstWhatIsWrongAndWhatToDo) {
     SCOPED_TRACE(c.que);
     const Carga r = cargaEjemplo(c.de, c.a);
     ASSERT_NE(r.estado, -1) << "the fixture changes";
+    EXPECT_EQ(r.estado, 5 << 8) << "a failed load";
     EXPECT_EQ(r.err.find(c.primera), 0u) << r.err;
     // The warnings file keeps the whole story; standard error shows the report once.
     EXPECT_NE(r.avs.find(c.primera), std::string::npos) << r.avs;
