@@ -169,6 +169,8 @@ void kvF_creaFuente(int cara, int color, int alineacionH, int alineacionV, float
   p.alineacionV = alineacionV;
   p.proporcion = proporcion;
   p.altoPixeles = static_cast<int>((p.vy1 - p.vy0) * altura + 0.5f);
+  // Texts grow with the pane, and never shrink below what can be read.
+  p.altoPixeles = std::max(p.altoPixeles, fuentes::celdaLegible(p.cara, false));
   p.anchoPixeles = static_cast<int>(static_cast<float>(p.altoPixeles) * proporcion);
   p.escapamiento = static_cast<int>(10.0f * angulo);
   p.baseLista = 0;

@@ -85,9 +85,16 @@ void fuenteLista(int clase, int n, float angulo, float proporcion) {
   kvM_creaFuente(t.fuente[n], t.color[n], h, v, angulo, t.tamano[n], proporcion);
 }
 
-void texto(const float p[3], std::string_view t) {
+void texto(const float p[3], std::string_view t, float dx = 0, float dy = 0) {
   const std::string_view s = recortaAmbos(t);
-  if (!s.empty()) kvM_Texto3D(p[0], p[1], p[2], s, static_cast<int>(s.size()));
+  if (!s.empty()) kvM_Texto3DAlLado(p[0], p[1], p[2], dx, dy, s, static_cast<int>(s.size()));
+}
+
+// A line's texts stand off the line on the side its text's up points to (angle in degrees).
+void textoLinea(const float p[3], std::string_view t, float grados) {
+  const double a = grados * M_PI / 180.0;
+  texto(p, t, static_cast<float>(-std::sin(a) * SeparacionTextoLinea),
+        static_cast<float>(std::cos(a) * SeparacionTextoLinea));
 }
 
 void anclaPunto(const ArregloMD& COPC, int i, float p[3]) {
@@ -151,11 +158,11 @@ void MNUMLI(int clase, int n, const Lista& lista, int columna) {
     float p[3];
     if (columna == 1) {
       en(0.6f, p);
-      texto(p, T(ELIN, li, 1));
+      textoLinea(p, T(ELIN, li, 1), grados);
     } else {
       const std::string t1 = T(ELIN, li, 2), t2 = T(ELIN, li, 3);
-      if (t1[0] != '*') en(0.4f, p), texto(p, t1);
-      if (t2[0] != '*') en(0.6f, p), texto(p, t2);
+      if (t1[0] != '*') en(0.4f, p), textoLinea(p, t1, grados);
+      if (t2[0] != '*') en(0.6f, p), textoLinea(p, t2, grados);
     }
   }
 }
@@ -255,7 +262,7 @@ void MNUMPU(std::string_view modo1, std::string_view modo2) {
       }
       float p[3];
       anclaPunto(COPC, i, p);
-      texto(p, T(EPUN, i, columna));
+      texto(p, T(EPUN, i, columna), SeparacionTextoPunto, SeparacionTextoPunto);
     }
   }
   gl::EndList();

@@ -63,11 +63,16 @@ void RangoCol() {
   float ancho = w >= 90 ? std::trunc(w) : 90.0f;
   const int k = std::max(1, (N - 2) / 5 + 1);
   const float b = N > 3 ? 0.75f * H / static_cast<float>(N - 3) : 0.0f;
-  const float anchoCaja = 0.22f * ancho;
   const float f = 14.0f / H;
   kvM_creaFuente(o.FuenteRango, o.ColorRango, 1, 3, 0.0f, f, 0.45f);
-  const float wc = f * 0.45f * H;
-  const float xt = v.x1 - 9 * wc;
+  // The strip holds the boxes and the widest number of the font as drawn (which never shrinks
+  // below what can be read), a character from the boxes and half of one from either edge; it
+  // grows by what the numbers need, the boxes keep their width.
+  const float wc = static_cast<float>(Primitivas.anchoCaracter);
+  const float numeros = vista::anchoTextoActual("-0.00000");
+  const float anchoCaja = 0.22f * ancho;
+  ancho = std::max(ancho, std::ceil(anchoCaja + numeros + 2 * wc));
+  const float xt = v.x1 - numeros - 0.5f * wc;
   const float xr = xt - wc, xl = xr - anchoCaja;
   const float y0 = v.y1 - 0.15f * H;
 

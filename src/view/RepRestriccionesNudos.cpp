@@ -60,11 +60,15 @@ void RepRestriccionesNudos() {
     if (it == filas.end()) continue;
     const int r = it->second;
     const float x = realMD(COPC.p + i - 1), y = COPC.n2 >= 2 ? realMD(COPC.p + i - 1 + COPC.n1) : 0.0f;
-    int j = 0;
+    // Right of the node and below it, where neither the node's number nor its supports are
+    // (their base plates reach about 13 pixels from the node), side by side a text and a gap
+    // apart whatever the zoom.
+    float dx = 1.5f * SeparacionTextoPunto;
+    const float dy = -SeparacionTextoPunto - 0.7f * static_cast<float>(Primitivas.altoCaracter);
     for (int g = 1; g <= 6; ++g) {
       if (enteroMD(IGDR.p + (g - 1) + 6 * (r - 1)) == 0 || ModeloDibujo.VerGDL[g] != 1) continue;
-      kvM_Texto3D(x + static_cast<float>(j) * 0.18f, y, 0.0f, Nombres[g - 1], 2);
-      ++j;
+      kvM_Texto3DAlLado(x, y, 0.0f, dx, dy, Nombres[g - 1], 2);
+      dx += vista::anchoTextoActual(Nombres[g - 1]) + 0.5f * static_cast<float>(Primitivas.anchoCaracter);
     }
   }
 }

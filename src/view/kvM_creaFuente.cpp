@@ -69,6 +69,12 @@ void llamaGlifos(std::string_view texto, int n) {
 
 }  // namespace
 
+namespace vista {
+
+float anchoTextoActual(std::string_view texto) { return fuentes::anchoTexto(fuenteActual(), texto); }
+
+}  // namespace vista
+
 void kvM_creaFuente(int codigo, int color, int codigoH, int codigoV, float angulo, float tamano,
                     float proporcion) {
   auto& p = Primitivas;
@@ -95,6 +101,8 @@ void kvM_creaFuente(int codigo, int color, int codigoH, int codigoV, float angul
   }
   const float altoVista = p.vy1 - p.vy0;
   p.altoCaracter = static_cast<int>(altoVista * tamano + 0.5f);
+  // Texts grow with the pane, and never shrink below what can be read.
+  p.altoCaracter = std::max(p.altoCaracter, fuentes::celdaLegible(k, negrita));
   p.anchoCaracter = static_cast<int>(std::fabs(static_cast<float>(p.altoCaracter)) * proporcion + 0.5f);
   p.angulo = static_cast<int>(angulo * 10.0f);
   p.caraIndice = k;
@@ -174,10 +182,16 @@ void kvM_Texto2D(float x, float y, std::string_view texto, int n) {
 }
 
 void kvM_Texto3D(float x, float y, float z, std::string_view texto, int n) {
+  kvM_Texto3DAlLado(x, y, z, 0, 0, texto, n);
+}
+
+void kvM_Texto3DAlLado(float x, float y, float z, float dx, float dy, std::string_view texto, int n) {
   auto& p = Primitivas;
   n = std::clamp(n, 0, static_cast<int>(texto.size()));
   vista::color(p.colorFuente);
   gl::RasterPos3f(x, y, z);
+  // Marked where the glyphs begin, so that a picture written from the marks matches the screen.
+  if ((dx != 0 || dy != 0) && !p.contorno) gl::MueveRaster(dx, dy);
   marca(texto, n);
   gl::PushAttrib(gl::LIST_BIT);
   gl::PushMatrix();
@@ -190,7 +204,7 @@ void kvM_Texto3D(float x, float y, float z, std::string_view texto, int n) {
   gl::PopAttrib();
 }
 
-void kvM_Valor3D(float x, float y, float z, float valor) {
+void kvM_Valor3D(float x, float y, float z, float valor, float dx, float dy) {
   // The values of a drawing repeat (a load on every node): each is edited once, in a table
   // emptied when it grows large.
   static std::unordered_map<std::uint32_t, std::string> editados;
@@ -205,7 +219,7 @@ void kvM_Valor3D(float x, float y, float z, float valor) {
     it = editados.emplace(clave, std::string(recortaAmbos(t))).first;
   }
   const std::string& v = it->second;
-  kvM_Texto3D(x, y, z, v, static_cast<int>(v.size()));
+  kvM_Texto3DAlLado(x, y, z, dx, dy, v, static_cast<int>(v.size()));
 }
 
 void kvM_TextoGL(float x, float y, float z, float escala, int color, float altura,

@@ -173,7 +173,15 @@ void kvM_creaFuente(int codigo, int color, int codigoH, int codigoV, float angul
                     float proporcion);
 void kvM_Texto2D(float x, float y, std::string_view texto, int n);
 void kvM_Texto3D(float x, float y, float z, std::string_view texto, int n);
-void kvM_Valor3D(float x, float y, float z, float valor);
+// The same text begun (dx, dy) pixels from where the model point lands, beside the symbol drawn
+// there instead of on it.
+void kvM_Texto3DAlLado(float x, float y, float z, float dx, float dy, std::string_view texto, int n);
+void kvM_Valor3D(float x, float y, float z, float valor, float dx = 0, float dy = 0);
+// How far beside its symbol a text begins, in pixels: a point's numbers and labels right of and
+// above the point, clear of its node and support symbols (whose faces reach 12.6 px / sqrt 2
+// from it); a value right of and above the place it names (the tail of a load's arrow, the end
+// of a diagram), clear of the arrow's shaft; an element's number off its line.
+constexpr float SeparacionTextoPunto = 10.0f, SeparacionValor = 4.0f, SeparacionTextoLinea = 4.0f;
 void kvM_CajaTexto(float x, float y, int n, float xs[4], float ys[4]);
 void kvM_Punto(int codigo, int color, float tamano, float x, float y, float z);
 void kvM_Segmento(int estilo, const int colores[2], const float p1[3], const float p2[3],

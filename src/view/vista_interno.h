@@ -47,6 +47,9 @@ inline void rgba(int indice, float alfa, float* c) {
 
 namespace korvane::vista {
 
+// Width in pixels of a text in the current font of the model view (its glyphs' advances).
+float anchoTextoActual(std::string_view texto);
+
 // An array of the store: its start index in its own view and its extents (hay false when it
 // does not exist under the current pair).
 struct ArregloMD {

@@ -1,6 +1,7 @@
 // The pure rules of the plot kit: panes, increments, the layout of the axis numbers, adaptive
 // ranges, the stored constraint values, the attribute keywords and the text boxes.
 #include "graficas_prueba.h"
+#include "platform/fonts/fonts.h"
 
 namespace korvane::prueba {
 namespace {
@@ -165,20 +166,29 @@ using Primitivas_ = ConFunciones;
 
 TEST_F(Primitivas_, FontSizeFollowsTheViewportAndTextBoxesUseTheCellWidth) {
   ASSERT_EQ(gl::WglSelect(1, ventana, 2), 0);
-  kvF_ventana(0, 490, 0, 200);
+  // 500 pixels high and 0.06: 30 pixels, with the ratio 0.5 a width of 15.
+  kvF_ventana(0, 490, 0, 500);
   kvF_proyeccion(0, 200, 0, 200);
   kvF_creaFuente(3, NEGRO, 2, 1, 0.0f, 0.06f, 0.5f);
-  EXPECT_EQ(PrimitivasFunciones.altoPixeles, 12);
-  EXPECT_EQ(PrimitivasFunciones.anchoPixeles, 6);
-  // 200 units over 200 pixels: 5 centred characters span 30 units, 15 left of the anchor.
+  EXPECT_EQ(PrimitivasFunciones.altoPixeles, 30);
+  EXPECT_EQ(PrimitivasFunciones.anchoPixeles, 15);
+  // 200 pixels would give 12: raised to the legible cell of the face (its digits 11 pixels).
+  const int c = fuentes::celdaLegible(3, false);
+  ASSERT_GT(c, 12);
+  kvF_ventana(0, 490, 0, 200);
+  kvF_creaFuente(3, NEGRO, 2, 1, 0.0f, 0.06f, 0.5f);
+  EXPECT_EQ(PrimitivasFunciones.altoPixeles, c);
+  EXPECT_EQ(PrimitivasFunciones.anchoPixeles, c / 2);
+  // 200 units over 200 pixels: 5 centred characters span 5 widths, half of it left of the
+  // anchor.
   kvF_ventana(0, 200, 0, 200);
   kvF_creaFuente(3, NEGRO, 2, 1, 0.0f, 0.06f, 0.5f);
   float xs[4], ys[4];
   kvF_cajaTexto(100, 50, xs, ys, 5);
-  EXPECT_FLOAT_EQ(xs[1] - xs[0], 30);
-  EXPECT_FLOAT_EQ(xs[0], 85);
+  EXPECT_FLOAT_EQ(xs[1] - xs[0], 5.0f * static_cast<float>(c / 2));
+  EXPECT_FLOAT_EQ(xs[0], 100 - 2.5f * static_cast<float>(c / 2));
   EXPECT_FLOAT_EQ(ys[2], 50) << "hanging from its top";
-  EXPECT_FLOAT_EQ(ys[2] - ys[0], 12);
+  EXPECT_FLOAT_EQ(ys[2] - ys[0], static_cast<float>(c));
 }
 
 TEST_F(Primitivas_, GlyphListsAreNamesReservedInTheWindowsContextKeptBySize) {

@@ -60,6 +60,8 @@ struct Capa {
     c.primitivas = static_cast<int>(r.primitivas.size());
     std::vector<std::pair<P3, int>> vistos;
     for (const auto& p : r.primitivas) {
+      // The glyphs of the texts are no part of the geometry: their places are in lugares.
+      if (p.tipo == gl::FB_BITMAP) continue;
       c.figuras.emplace_back();
       for (const auto& v : p.v) {
         c.puntos.push_back({pr.modelo(v), v, p.tipo});
@@ -110,6 +112,11 @@ struct Capa {
     return nullptr;
   }
 };
+
+// Where a value written at a place begins: SeparacionValor pixels right of it and above it.
+inline P3 alLado(P3 p) {
+  return {p.x + SeparacionValor * Proyeccion::Pixel, p.y + SeparacionValor * Proyeccion::Pixel, p.z};
+}
 
 // Extremes of a coordinate over points.
 inline double menor(const std::vector<Capa::Punto>& v, double P3::*c) {

@@ -43,7 +43,7 @@ TEST_F(Cargas, NodalForcesEndAtTheirNodesScaledByTheLargest) {
   // The values at the tails.
   const P3* v = c.lugar("-10");
   ASSERT_NE(v, nullptr);
-  EXPECT_TRUE(cerca(*v, {6, 4.5, 0})) << v->x << " " << v->y;
+  EXPECT_TRUE(cerca(*v, alLado({6, 4.5, 0}))) << v->x << " " << v->y;
   // The colour of the largest force is the top or bottom of the load range.
   const int col = colorDe(-10);
   bool visto = false;
@@ -113,7 +113,7 @@ TEST_F(Cargas, SelfWeightIsOneArrowEndingAtTheBoxCentre) {
   EXPECT_NEAR(menor(c.puntos, &P3::z), 0.0, Tol);
   const P3* v = c.lugar("-1");
   ASSERT_NE(v, nullptr);
-  EXPECT_TRUE(cerca(*v, {3, 2, 0.2}));
+  EXPECT_TRUE(cerca(*v, alLado({3, 2, 0.2})));
 }
 
 // State 8 = 1.5 x state 1 - 1 x state 6. The nodal factor is (1.5 D / 6) / 15 times 1.5: the
@@ -172,7 +172,7 @@ TEST_F(Cargas, UniformLoadHasAStationAMetreJoinedByItsLoadLine) {
   ASSERT_EQ(c.textos.size(), 1u);
   const P3* v = c.lugar("-5");
   ASSERT_NE(v, nullptr);
-  EXPECT_TRUE(cerca(*v, {2, 0, 0.3125})) << v->x << " " << v->z;
+  EXPECT_TRUE(cerca(*v, alLado({2, 0, 0.3125}))) << v->x << " " << v->z;
 }
 
 // State 4, a triangle rising to qy = 4 over bar 1: factor 0.25 / 4, spacing
@@ -273,7 +273,7 @@ TEST_F(Reacciones, VerticalReactionsPointUpIntoTheFeetScaledByTheLargest) {
   EXPECT_EQ(c.puntas.size(), 2u);
   const P3* v = c.lugar("50");
   ASSERT_NE(v, nullptr);
-  EXPECT_TRUE(std::fabs(v->y) < Tol && (std::fabs(v->x) < Tol || std::fabs(v->x - 6) < Tol));
+  EXPECT_TRUE(cerca(*v, alLado({0, 0, v->z})) || cerca(*v, alLado({6, 0, v->z})));
   // The range of the map is the component's: both values equal.
   EXPECT_NEAR(RangoColores.VMaxRango[6], 50.0, 1e-6);
   // Enlarged once: 1.25 times as long.

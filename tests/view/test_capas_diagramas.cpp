@@ -104,8 +104,7 @@ TEST_F(DiagramasBarras, PropertyFilledDiagramIsOneTrapeziumWithOneValue) {
   EXPECT_LE(caras, 2);
   ASSERT_EQ(c.textos.size(), 1u);
   ASSERT_EQ(c.lugares.size(), 1u);
-  EXPECT_NEAR(c.lugares[0].x, 3.0, Tol);
-  EXPECT_NEAR(c.lugares[0].y, 0.0, Tol);
+  EXPECT_TRUE(distancia(c.lugares[0], alLado({3.0, 0.0, c.lugares[0].z})) <= Tol);
 }
 
 // Graded lines carry the colours of the law along the bar; in the solid model the members

@@ -199,10 +199,12 @@ TEST_F(Programa, LoadArrowEndsAtItsNodeAndGoesWhenTheLoadsAreHidden) {
     for (int dy = -1; dy <= 1; ++dy) EXPECT_TRUE(igual(q.en(x, y + dy), fondo)) << x << " " << y + dy;
   }
   EXPECT_EQ(dibujados, tramos);
-  // Nothing of it on the +X side of the node: there both pictures show the beam alone.
+  // Nothing of it on the +X side of the node: there both pictures show the beam alone (its
+  // value begins above its tail, SeparacionValor pixels over the arrow, and may run on above).
   const int y = p.alto - 1 - static_cast<int>(yn);
   for (int x = static_cast<int>(xn) + 12; x < static_cast<int>(xn) + 60; ++x)
-    for (int dy = -4; dy <= 4; ++dy) EXPECT_TRUE(igual(p.en(x, y + dy), q.en(x, y + dy))) << x;
+    for (int dy = 1 - static_cast<int>(SeparacionValor); dy <= 4; ++dy)
+      EXPECT_TRUE(igual(p.en(x, y + dy), q.en(x, y + dy))) << x;
 }
 
 // The axial forces of state 1 as line diagrams (40120 analysis, 40131 axial map, 40299 line

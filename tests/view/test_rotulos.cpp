@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "modelo_prueba.h"
+#include "platform/fonts/fonts.h"
 #include "retroalimentacion.h"
 #include "vista_prueba.h"
 
@@ -43,16 +44,25 @@ class Rotulos : public Dibujo {
     gl::MatrixMode(gl::MODELVIEW);
     gl::LoadIdentity();
   }
-  // The legend's geometry for N levels in this window (as a user of the pane would measure it).
+  // The legend's geometry for N levels in this window (as a user of the pane would measure it):
+  // its texts 14 pixels of 800 asked, raised to the legible cell; the strip at least 90 wide,
+  // its boxes 0.22 of that, widened to hold the boxes and the widest number "-0.00000" of that
+  // font, a character from the boxes and half of one from either edge.
   struct Leyenda {
-    float H, b, xl, xr, xt, y0;
+    float H, b, xl, xr, xt, y0, ancho;
   };
   Leyenda geometria(int N) const {
     Leyenda g;
     g.H = static_cast<float>(alto);
     g.b = 0.75f * g.H / static_cast<float>(N - 3);
-    const float w = 14.0f * 0.45f;
-    g.xt = static_cast<float>(ancho) - 9 * w;
+    fuentes::Fuente f;
+    f.cara = 3;
+    f.alto = std::max(14, fuentes::celdaLegible(3, false));
+    f.ancho = static_cast<int>(static_cast<float>(f.alto) * 0.45f + 0.5f);
+    const float w = static_cast<float>(f.ancho);
+    const float numeros = fuentes::anchoTexto(f, "-0.00000");
+    g.ancho = std::max(90.0f, std::ceil(0.22f * 90.0f + numeros + 2 * w));
+    g.xt = static_cast<float>(ancho) - numeros - 0.5f * w;
     g.xr = g.xt - w;
     g.xl = g.xr - 0.22f * 90.0f;
     g.y0 = g.H - 0.15f * g.H;
@@ -68,12 +78,14 @@ TEST_F(Rotulos, LegendOfSeventyFiveLevelsHasItsBoxesLabelsAndWidth) {
   EstadoInterfaz.TipoMapa = "DESP";
   OpcionesDibujo.VerRango = 1;
   Retro r = Retro::de([] { RangoCol(); });
-  // 1000 pixels wide: 0.055 of it is 55, below 90; the strip it leaves is 90 x 1.005.
-  EXPECT_FLOAT_EQ(VentanaModelo.anchoLeyenda, 90.45f);
+  // 1000 pixels wide: 0.055 of it is 55, below 90 and below what the numbers need; the strip it
+  // leaves is that width x 1.005.
+  const Leyenda g = geometria(75);
+  EXPECT_GT(g.ancho, 90.0f);
+  EXPECT_FLOAT_EQ(VentanaModelo.anchoLeyenda, g.ancho * 1.005f);
   // Labels every 15 boxes from the top and the last threshold at the bottom edge, all in the
   // format the largest needs (two decimals below 100); no scale (the values lie below 1000).
   EXPECT_EQ(r.textos, (std::vector<std::string>{"    0.00", "   15.00", "   30.00", "   45.00", "   60.00", "   72.00"}));
-  const Leyenda g = geometria(75);
   ASSERT_EQ(r.lugares.size(), 6u);
   for (int L = 0; L < 6; ++L) EXPECT_NEAR(r.lugares[L].x, g.xt, 0.6) << L;
   // Each label stands at the top edge of the box it opens, the maximum at the foot of the last
@@ -268,8 +280,9 @@ TEST_F(Numeros, WithoutListsEveryVisiblePointIsNumberedAndTheLastListModeLeavesT
   Retro r = lista(ListaNumerosPuntos);
   EXPECT_EQ(r.textos, (std::vector<std::string>{"1", "2", "3", "4", "5", "6", "7"}));
   ASSERT_EQ(r.lugares.size(), 7u);
-  EXPECT_NEAR(r.lugares[2].x, px(5), 0.6);
-  EXPECT_NEAR(r.lugares[2].y, py(3), 0.6);
+  // Beside the point, right of it and above it, clear of its node and support symbols.
+  EXPECT_NEAR(r.lugares[2].x, px(5) + SeparacionTextoPunto, 0.6);
+  EXPECT_NEAR(r.lugares[2].y, py(3) + SeparacionTextoPunto, 0.6);
   // "ULTI" without lists: nothing, the list keeps what it held.
   MNUMPU("ULTI", "NUME");
   EXPECT_EQ(lista(ListaNumerosPuntos).textos.size(), 7u);
@@ -294,10 +307,11 @@ TEST_F(Numeros, LineAndPolygonNumbersAndLabelsStandWhereTheirElementsAre) {
   Retro r = lista(ListaNumerosLineas);
   ASSERT_EQ(r.textos, (std::vector<std::string>{"1", "2"}));
   // Bar 1 from (0, 0) to (5, 0): 0.6 of the way from its second end, x = 2. Bar 2 is vertical
-  // (5, 3) to (5, 0): 1.2 up from its lower end, written at 90 degrees.
+  // (5, 3) to (5, 0): 1.2 up from its lower end, written at 90 degrees. Each stands off its
+  // line on the side its letters rise to: above the horizontal bar, left of the vertical one.
   EXPECT_NEAR(r.lugares[0].x, px(2), 0.6);
-  EXPECT_NEAR(r.lugares[0].y, py(0), 0.6);
-  EXPECT_NEAR(r.lugares[1].x, px(5), 0.6);
+  EXPECT_NEAR(r.lugares[0].y, py(0) + SeparacionTextoLinea, 0.6);
+  EXPECT_NEAR(r.lugares[1].x, px(5) - SeparacionTextoLinea, 0.6);
   EXPECT_NEAR(r.lugares[1].y, py(1.8f), 0.6);
   r = lista(ListaNumerosPoligonos);
   ASSERT_EQ(r.textos, std::vector<std::string>{"3"});
@@ -411,18 +425,38 @@ TEST_F(Restricciones, LabelsOfTheRestrainedDirectionsStandSideBySide) {
   RepRestriccionesNudos();
   Retro r = lista(ListaRestricciones);
   ASSERT_EQ(r.textos, (std::vector<std::string>{"Dy", "Dx", "Dz", "Gy"}));
-  EXPECT_NEAR(r.lugares[0].x, px(0), 0.6);
-  EXPECT_NEAR(r.lugares[1].x, px(8), 0.6);
-  EXPECT_NEAR(r.lugares[1].y, py(2), 0.6);
-  EXPECT_NEAR(r.lugares[2].x, px(8.18f), 0.6);
-  EXPECT_NEAR(r.lugares[3].x, px(8.36f), 0.6);
+  // Right of the node beyond its supports' base plates (13 pixels) and below it, where its
+  // number is not; a node's labels side by side, each after the one before with a small gap.
+  const float celda = static_cast<float>(Primitivas.altoCaracter);
+  fuentes::Fuente f;
+  f.cara = 3;
+  f.alto = Primitivas.altoCaracter;
+  f.ancho = Primitivas.anchoCaracter;
+  auto alLado = [&](const Retro& q, std::initializer_list<int> k, float x) {
+    for (int i : k) {
+      EXPECT_GE(q.lugares[i].x - x, 13.0f) << i;
+      EXPECT_LE(q.lugares[i].x - x, 16.0f) << i;
+    }
+  };
+  auto seguidas = [&](const Retro& q, size_t de, size_t a) {
+    for (size_t i = de; i < a; ++i) {
+      const float hueco = q.lugares[i + 1].x - q.lugares[i].x - fuentes::anchoTexto(f, q.textos[i]);
+      EXPECT_GE(hueco, 0.0f) << i;
+      EXPECT_LE(hueco, 0.5f * celda) << i;
+      EXPECT_NEAR(q.lugares[i + 1].y, q.lugares[i].y, 0.1) << i;
+    }
+  };
+  alLado(r, {0}, px(0));
+  alLado(r, {1}, px(8));
+  EXPECT_LE(r.lugares[1].y + 0.63f * celda, py(2) - SeparacionTextoPunto + 1);
+  seguidas(r, 1, 3);
   // Without the x translation shown the others move up.
   ModeloDibujo.VerGDL[1] = 0;
   RepRestriccionesNudos();
   r = lista(ListaRestricciones);
   ASSERT_EQ(r.textos, (std::vector<std::string>{"Dy", "Dz", "Gy"}));
-  EXPECT_NEAR(r.lugares[1].x, px(8), 0.6);
-  EXPECT_NEAR(r.lugares[2].x, px(8.18f), 0.6);
+  alLado(r, {1}, px(8));
+  seguidas(r, 1, 2);
   // Switched off: an empty list.
   OpcionesDibujo.EtiquetasRestricciones = 0;
   RepRestriccionesNudos();

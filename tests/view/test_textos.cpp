@@ -1,4 +1,5 @@
 // Fonts and texts: the face of a code, the box of a text and where its glyphs land.
+#include "platform/fonts/fonts.h"
 #include "vista_prueba.h"
 
 namespace korvane::prueba {
@@ -88,7 +89,7 @@ TEST_F(Textos, CompiledTextsKeepTheirFontsAndPlaces) {
     const unsigned lista = gl::GenLists(1);
     ASSERT_NE(lista, 0u);
     gl::NewList(lista, modo);
-    kvM_creaFuente(3, ROJO_M, 1, 5, 0.0f, 0.12f, 0.5f);  // 12 px high
+    kvM_creaFuente(3, ROJO_M, 1, 5, 0.0f, 0.12f, 0.5f);  // 12 px asked, raised to be legible
     kvM_Texto2D(10, 40, "12", 2);
     kvM_creaFuente(3, VERDE_M, 1, 5, 0.0f, 0.5f, 0.5f);  // 50 px high
     kvM_Texto2D(100, 20, "88", 2);
@@ -121,12 +122,15 @@ TEST_F(Textos, CompiledTextsKeepTheirFontsAndPlaces) {
       }
     const char* m = modo == gl::COMPILE ? "compiled" : "compiled and executed";
     EXPECT_EQ(otros, 0) << m;
-    // "12" from its box's lower left corner (10, 40), 12 px cell: digits up to about 9 px.
+    // "12" from its box's lower left corner (10, 40), in the legible cell (18 px of DejaVu Sans
+    // rather than the 12 asked): digits at least 11 px.
+    const int c = fuentes::celdaLegible(3, false);
+    EXPECT_GE(c, 12);
     EXPECT_GE(rojoX0, 10) << m;
-    EXPECT_LE(rojoX1, 10 + 2 * 12) << m;
+    EXPECT_LE(rojoX1, 10 + 2 * c) << m;
     EXPECT_GE(rojoY0, 40) << m;
-    EXPECT_LE(rojoY1, 40 + 12) << m;
-    EXPECT_GE(rojoY1 - rojoY0, 6) << m;
+    EXPECT_LE(rojoY1, 40 + c) << m;
+    EXPECT_GE(rojoY1 - rojoY0 + 1, fuentes::AltoLegible) << m;
     // "88" from (100, 20) in a 50 px cell: digits about 31 px tall.
     EXPECT_GE(verdeX0, 100) << m;
     EXPECT_GE(verdeY0, 20) << m;

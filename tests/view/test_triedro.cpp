@@ -1,4 +1,5 @@
 // The axes glyphs of the model and of an element.
+#include "platform/fonts/fonts.h"
 #include "vista_prueba.h"
 
 namespace korvane::prueba {
@@ -66,16 +67,17 @@ TEST_F(Triedro, ModelAxesTakeSixtyFivePixelsAndTheElementGlyphHalf) {
   EXPECT_EQ(e.textos, 0);
 }
 
-// The corner triad's letters are 12 pixels high whatever the pane's size: the corner viewport
-// takes 18 % of the shorter side (at least 20 px), and the letters are sized in it.
-TEST_F(Triedro, CornerTriadLettersAreTwelvePixelsHigh) {
+// The corner triad's letters are 12 pixels high whatever the pane's size, raised to the legible
+// cell of their face: the corner viewport takes 18 % of the shorter side (at least 20 px), and
+// the letters are sized in it.
+TEST_F(Triedro, CornerTriadLettersKeepOneLegibleSizeWhateverThePane) {
   OpcionesDibujo.TriedroEsquina = 1;
   for (const auto [w, h] : {std::pair{200.0f, 100.0f}, std::pair{1000.0f, 800.0f}}) {
     auto& v = VentanaModelo;
     v.ancho = w, v.alto = h, v.x0 = 0, v.x1 = w, v.y0 = 0, v.y1 = h;
     Primitivas.altoCaracter = 0;
     EjesGlobales();
-    EXPECT_EQ(Primitivas.altoCaracter, 12) << w << " x " << h;
+    EXPECT_EQ(Primitivas.altoCaracter, std::max(12, fuentes::celdaLegible(4, false))) << w << " x " << h;
     EXPECT_FLOAT_EQ(Primitivas.vy1 - Primitivas.vy0, h) << "the pane's viewport given back";
   }
 }

@@ -47,6 +47,15 @@ const std::string& ultimoError();
 // A note the caller should pass on once (a face replaced by DejaVu Sans); empty when none.
 std::string tomaAviso();
 
+// The smallest ink height, in pixels, of the digits and capitals of every text of the drawing
+// windows at the default settings: below it a number cannot be read.
+constexpr int AltoLegible = 11;
+// The smallest character cell height at which the digits of the face, as bitmap glyphs, are at
+// least `pixeles` rows high (the capitals are as high).
+int celdaLegible(int cara, bool negrita, int pixeles = AltoLegible);
+// The rows that the tallest digit of a font's bitmap glyphs takes (0 when it cannot be rendered).
+int altoDigitos(const Fuente& f);
+
 // Width in pixels of a CP1252 text in the bitmap glyphs of the font (sum of the advances).
 float anchoTexto(const Fuente& f, std::string_view texto);
 

@@ -407,6 +407,32 @@ std::string archivoCara(int cara, bool negrita) {
   return archivoDe(cara, negrita);
 }
 
+int altoDigitos(const Fuente& f) {
+  const auto* gs = bitmaps(f);
+  if (!gs) return 0;
+  int alto = 0;
+  for (int c = '0'; c <= '9'; ++c) alto = std::max(alto, (*gs)[c - Primero].filas);
+  return alto;
+}
+
+int celdaLegible(int cara, bool negrita, int pixeles) {
+  static std::map<std::tuple<int, bool, int>, int> hechas;
+  const auto clave = std::make_tuple(cara, negrita, pixeles);
+  if (auto it = hechas.find(clave); it != hechas.end()) return it->second;
+  // A cell is never lower than its digits: the search starts there.
+  int celda = std::max(1, pixeles);
+  Fuente f;
+  f.cara = cara >= 1 && cara <= 4 ? cara : 3;
+  f.negrita = negrita;
+  for (; celda < 4 * pixeles + 8; ++celda) {
+    f.alto = celda;
+    const int h = altoDigitos(f);
+    if (h == 0 || h >= pixeles) break;
+  }
+  hechas.emplace(clave, celda);
+  return celda;
+}
+
 const std::string& ultimoError() { return error(); }
 
 std::string tomaAviso() {

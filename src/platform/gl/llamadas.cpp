@@ -494,7 +494,15 @@ void MarcaRaster() {
 
 void MueveRaster(float dx, float dy) {
   cierra();
-  glBitmap(0, 0, 0, 0, dx, dy, nullptr);
+  // A bitmap of one clear pixel: compiled into a display list, a bitmap of no size loses its move.
+  static const GLubyte nada[4] = {0, 0, 0, 0};
+  glPushClientAttrib(GL_CLIENT_PIXEL_STORE_BIT);
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+  glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
+  glPixelStorei(GL_UNPACK_SKIP_ROWS, 0);
+  glPixelStorei(GL_UNPACK_SKIP_PIXELS, 0);
+  glBitmap(1, 1, 0, 0, dx, dy, nada);
+  glPopClientAttrib();
 }
 
 void GetDoublev(Enum que, double* v) {

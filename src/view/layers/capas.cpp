@@ -219,7 +219,8 @@ void rotula(const Marco* marco, const float local[3], float valor) {
 }
 
 void escribeRotulos() {
-  for (const Rotulo& r : rotulos()) kvM_Valor3D(r.p[0], r.p[1], r.p[2], r.valor);
+  for (const Rotulo& r : rotulos())
+    kvM_Valor3D(r.p[0], r.p[1], r.p[2], r.valor, SeparacionValor, SeparacionValor);
   rotulos().clear();
 }
 
