@@ -422,6 +422,7 @@ void DibujaGrafica(std::string_view tabla, std::string_view disposicion,
     const float proporcion = ancho != 0.0f ? alto / ancho : 0.0f;
     MPARFU(modo);
     auto& g = EstadoGrafica;
+    MargenesLegibles(ancho, alto);
     g.F = ((g.YMAX - g.YMIN + 2 * g.MY) / (g.XMAX - g.XMIN + 2 * g.MX)) / proporcion;
     if ((std::fabs(g.YMAX) > 0 && !(g.F > 3.0752336e-40f)) || !std::isfinite(g.F)) {
       if (IFERR != 0) {

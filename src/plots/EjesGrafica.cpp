@@ -4,6 +4,7 @@
 #include <string>
 
 #include "files/files.h"
+#include "platform/fonts/fonts.h"
 #include "platform/rt/globals.h"
 #include "platform/rt/unidades.h"
 #include "platform/rt/texto.h"
@@ -82,7 +83,59 @@ int digitos(float v) {
   return i;
 }
 
+// Units of the drawing a pixel of the current pane, across and up.
+float unidadX() {
+  const auto& p = PrimitivasFunciones;
+  const float w = p.vx1 - p.vx0;
+  return w > 0 ? (p.derecha - p.izquierda) / w : 0.0f;
+}
+float unidadY() {
+  const auto& p = PrimitivasFunciones;
+  const float h = p.vy1 - p.vy0;
+  return h > 0 ? (p.arriba - p.abajo) / h : 0.0f;
+}
+
+// Every how many grid steps a number is written, so that numbers `largo` apart keep clear of
+// each other where the steps are `paso` apart.
+int cadaCuantos(float largo, float paso) {
+  if (!(paso > 0) || !(largo > 0)) return 1;
+  return std::max(1, static_cast<int>(std::ceil(largo / paso - 1e-3f)));
+}
+
 }  // namespace
+
+int CeldaTextoGrafica(float altura, float altoPanel) {
+  return std::max(static_cast<int>(altoPanel * altura + 0.5f), fuentes::celdaLegible(AtributosGrafica.cara, false));
+}
+
+void MargenesLegibles(float ancho, float alto) {
+  auto& g = EstadoGrafica;
+  if (!(alto > 0) || !(ancho > 0)) return;
+  // A margin m of a span s takes m / (s + 2 m) of the pane: p pixels of n are m = p s / (n - 2 p).
+  auto pixelesDe = [](float m, float span, float n) { return m / (span + 2 * m) * n; };
+  auto margenDe = [](float actual, float pixeles, float span, float n) {
+    return n > 2 * pixeles + 4 ? pixeles * span / (n - 2 * pixeles) : actual;
+  };
+  // The y numbers keep the characters their margin gives at the asked size, up to six (the
+  // drawing's units are as wide as they are high, so a character is 0.03 of the pane's height).
+  const float anchoPedido = 0.03f * alto, anchoDibujado = std::trunc(0.5f * static_cast<float>(CeldaTextoGrafica(0.06f, alto)));
+  const float spanX = g.XMAX - g.XMIN;
+  if (anchoDibujado > anchoPedido && spanX > 0) {
+    const float px = pixelesDe(g.MX, spanX, ancho);
+    // At most six: a number of the axis rarely needs more, the rest take the exponent's form.
+    const float caracteres = std::clamp(std::trunc(px / anchoPedido), 2.0f, 6.0f);
+    if (px < caracteres * anchoDibujado) g.MX = margenDe(g.MX, caracteres * anchoDibujado, spanX, ancho);
+  }
+  // What the texts under the plot (the numbers and the caption) and over it (the title) gain
+  // when they are raised to the legible cell, added to the margin (the same above and below).
+  auto crece = [&](float altura) {
+    return static_cast<float>(CeldaTextoGrafica(altura, alto) - static_cast<int>(alto * altura + 0.5f));
+  };
+  const float extra = std::max(2 * crece(0.06f), crece(0.068f));
+  const float span = g.YMAX - g.YMIN;
+  if (!(extra > 0) || !(span > 0)) return;
+  g.MY = margenDe(g.MY, pixelesDe(g.MY, span, alto) + extra, span, alto);
+}
 
 void LimitesRejilla(float minimo, float maximo, float incremento, int& kmin, int& kmax) {
   kmin = 0;
@@ -159,7 +212,11 @@ void ETEJE(std::string_view eje) {
   const auto& a = AtributosGrafica;
   const auto& g = EstadoGrafica;
   const float H = g.Y1 - g.Y0;
-  const float h = 0.06f * H, w = 0.5f * h;
+  const float h = 0.06f * H;
+  // The characters as drawn, raised to the legible cell: their width in the drawing's units.
+  const auto& p = PrimitivasFunciones;
+  const float celda = static_cast<float>(CeldaTextoGrafica(0.06f, p.vy1 - p.vy0));
+  const float w = std::trunc(0.5f * celda) * unidadX();
   const float inc = x ? g.INCX : g.INCY;
   int NC = w != 0.0f ? static_cast<int>(x ? g.INCX * g.F / w - 0.05f * w : g.MX * g.F / w) : 2;
   if (NC < 3) NC = 2;
@@ -171,7 +228,11 @@ void ETEJE(std::string_view eje) {
     kvF_creaFuente(a.cara, a.colorTexto, 2, 1, 0.0f, 0.06f, 0.5f);
   else
     kvF_creaFuente(a.cara, a.colorTexto, 3, 3, 0.0f, 0.06f, 0.5f);
+  // Numbers closer than they are long (x) or high (y) are written at every few grid lines.
+  const int cada = x ? cadaCuantos((static_cast<float>(f.W) + 1) * w, g.INCX * g.F)
+                     : cadaCuantos(1.1f * celda * unidadY(), g.INCY);
   for (int k = f.kmin; k <= f.kmax; ++k) {
+    if (k % cada != 0) continue;
     const std::string t = TextoNumeroEje(f, k, inc);
     if (t.empty()) continue;
     const float v = static_cast<float>(k) * inc;

@@ -6,6 +6,7 @@
 
 #include "files/files.h"
 #include "frame/frame.h"
+#include "platform/fonts/fonts.h"
 #include "platform/gl/gl.h"
 #include "platform/images/images.h"
 #include "platform/kit/kit.h"
@@ -125,6 +126,43 @@ void texto(const Area& a, float x, float y, std::string_view t, float altoFracci
   kvF_textoColor(x, y, t, static_cast<int>(t.size()), c[0], c[1], c[2]);
 }
 
+float celda(const Area& a, float altoFraccion) {
+  return std::max(std::trunc(altoFraccion * a.alto + 0.5f), static_cast<float>(fuentes::celdaLegible(3, false)));
+}
+
+float anchoCaracter(const Area& a, float altoFraccion, float anchoFraccion) {
+  const float alto = altoFraccion * a.alto;
+  const float proporcion = alto > 0 ? std::min(anchoFraccion * a.ancho / alto, 1.0f) : 0.5f;
+  return std::trunc(celda(a, altoFraccion) * proporcion);
+}
+
+void reservaTextos(Area& a, float altoTitulo, float altoRotulo, float altoNumero, float anchoNumero,
+                   int cifrasY, int cifrasX) {
+  // The margins given hold the texts at the sizes they are asked at; what they may lack is
+  // room for texts raised to the legible cell, which is what is reserved.
+  const float legible = static_cast<float>(fuentes::celdaLegible(3, false));
+  const float cT = legible, cR = legible, cN = legible;
+  auto anchoLegible = [&](float altoFraccion, float anchoFraccion) {
+    const float alto = altoFraccion * a.alto;
+    return std::trunc(legible * (alto > 0 ? std::min(anchoFraccion * a.ancho / alto, 1.0f) : 0.5f));
+  };
+  const float ticX = 0.012f * a.alto, ticY = 0.012f * a.ancho;
+  // Under the area: the ticks, the numbers hanging from them, a gap, the caption on its base
+  // line 2 % up the window (its letters about 0.8 of the cell). Over it: the title hanging from
+  // a gap above the area. At its left: the rotated caption, a gap, the numbers, the ticks.
+  const float abajo = 0.02f * a.alto + 0.8f * cR + 0.25f * cN + cN + 1.5f * ticX;
+  const float arriba = 0.02f * a.alto + cT + 0.1f * cT;
+  const float izquierda =
+      0.015f * a.ancho + 1.1f * cR + static_cast<float>(cifrasY) * anchoLegible(altoNumero, anchoNumero) + 1.5f * ticY;
+  a.fy0 = std::max(a.fy0, abajo / a.alto);
+  a.fy1 = std::min(a.fy1, 1.0f - arriba / a.alto);
+  const float derecha = 0.5f * static_cast<float>(cifrasX) * anchoLegible(altoNumero, anchoNumero) + 2.0f;
+  a.fx0 = std::max(a.fx0, izquierda / a.ancho);
+  a.fx1 = std::min(a.fx1, 1.0f - derecha / a.ancho);
+  if (a.fy1 < a.fy0) a.fy1 = a.fy0;
+  if (a.fx1 < a.fx0) a.fx1 = a.fx0;
+}
+
 void recorte(const Area& a, bool enPlano) {
   if (!enPlano) {
     gl::Disable(gl::SCISSOR_TEST);
@@ -168,17 +206,40 @@ Marcas marcas(double min, double max) {
 
 }  // namespace
 
+namespace {
+
+// Every how many ticks a number is written, so that the numbers (of up to `largo` pixels
+// along the axis) keep a gap between them where the ticks stand `paso` pixels apart.
+long long cadaCuantas(float largo, float paso) {
+  if (!(paso > 0)) return 1;
+  return std::max(1LL, static_cast<long long>(std::ceil(largo / paso - 1e-3)));
+}
+
+}  // namespace
+
+int cifrasEscala(double min, double max, int decimales) {
+  const Marcas m = marcas(min, max);
+  const int d = decimales < 0 ? m.decimales : decimales;
+  size_t largo = 1;
+  for (long long k = m.kmin; k <= m.kmax; ++k) largo = std::max(largo, numero(static_cast<double>(k) * m.inc, d).size());
+  return static_cast<int>(largo);
+}
+
 void escalaX(const Area& a, double min, double max, const Rgb& lineas, const Rgb& numeros,
              float altoFraccion, float anchoFraccion, int decimales) {
   const Marcas m = marcas(min, max);
   const float tic = 0.012f * a.alto;
+  const int d = decimales < 0 ? m.decimales : decimales;
+  const float largo = static_cast<float>(cifrasEscala(min, max, decimales));
+  const float w = anchoCaracter(a, altoFraccion, anchoFraccion);
+  const long long cada = cadaCuantas((largo + 1.0f) * w, std::fabs(a.px(m.inc) - a.px(0)));
   for (long long k = m.kmin; k <= m.kmax; ++k) {
     const double v = static_cast<double>(k) * m.inc;
     const float x = a.px(v);
     if (x < a.izquierda() - 0.5f || x > a.derecha() + 0.5f) continue;
     linea(x, a.abajo(), x, a.abajo() - tic, lineas);
-    texto(a, x, a.abajo() - 1.5f * tic, numero(v, decimales < 0 ? m.decimales : decimales), altoFraccion,
-          anchoFraccion, 2, 1, 0.0f, numeros);
+    if (k % cada != 0) continue;
+    texto(a, x, a.abajo() - 1.5f * tic, numero(v, d), altoFraccion, anchoFraccion, 2, 1, 0.0f, numeros);
   }
 }
 
@@ -193,11 +254,15 @@ void escalaY(const Area& a, double min, double max, const Rgb& lineas, const Rgb
   const float disponible = a.izquierda() - 1.5f * tic - limiteIzquierdo;
   const float necesario = static_cast<float>(largo) * anchoFraccion * a.ancho;
   const float f = necesario > disponible && disponible > 0 ? disponible / necesario : 1.0f;
+  // Never below what can be read: numbers too close for their height are written at every few
+  // ticks.
+  const long long cada = cadaCuantas(1.2f * celda(a, f * altoFraccion), std::fabs(a.py(m.inc) - a.py(0)));
   for (long long k = m.kmin; k <= m.kmax; ++k) {
     const double v = static_cast<double>(k) * m.inc;
     const float y = a.py(v);
     if (y < a.abajo() - 0.5f || y > a.arriba() + 0.5f) continue;
     linea(a.izquierda(), y, a.izquierda() - tic, y, lineas);
+    if (k % cada != 0) continue;
     texto(a, a.izquierda() - 1.5f * tic, y, numero(v, d), f * altoFraccion, f * anchoFraccion, 3, 3, 0.0f, numeros);
   }
 }

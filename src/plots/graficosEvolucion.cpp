@@ -39,7 +39,8 @@ float corta(float v, float escala) {
 void ejes(const graficos::Area& a, std::string_view titulo, std::string_view tx, std::string_view ty,
           float anchoTitulo, float altoTitulo, float anchoRotulo, float altoRotulo, const Rgb& colorMarco,
           float grosorMarco, double x0, double x1, float anchoNumero, float altoNumero, bool numerosX = true) {
-  graficos::texto(a, (a.izquierda() + a.derecha()) / 2, a.arriba() + 0.02f * a.alto + altoTitulo * a.alto,
+  // The title hangs from a gap above the area as high as its cell is drawn.
+  graficos::texto(a, (a.izquierda() + a.derecha()) / 2, a.arriba() + 0.02f * a.alto + graficos::celda(a, altoTitulo),
                   titulo, altoTitulo, anchoTitulo, 2, 1, 0.0f, kNegro);
   graficos::texto(a, (a.izquierda() + a.derecha()) / 2, 0.02f * a.alto, recortaAmbos(tx), altoRotulo,
                   anchoRotulo, 2, 0, 0.0f, kNegro);
@@ -47,7 +48,7 @@ void ejes(const graficos::Area& a, std::string_view titulo, std::string_view tx,
                   anchoRotulo, 2, 1, 90.0f, kNegro);
   graficos::marco(a, colorMarco, grosorMarco);
   graficos::escalaY(a, a.uy0, a.uy1, kNegro, kNegro, altoNumero, anchoNumero, -1,
-                    0.015f * a.ancho + 1.1f * altoRotulo * a.alto);
+                    0.015f * a.ancho + 1.1f * graficos::celda(a, altoRotulo));
   if (numerosX) graficos::escalaX(a, x0, x1, kNegro, kNegro, altoNumero, anchoNumero);
 }
 
@@ -105,6 +106,8 @@ void graficosEvolucion(const float* Y, int mValores, int nValores, int mSeries, 
   a.ux1 = std::max(nValores, 2);
   a.uy0 = r.abajo;
   a.uy1 = r.arriba;
+  graficos::reservaTextos(a, 0.06f, 0.045f, 0.045f, 0.025f, graficos::cifrasEscala(a.uy0, a.uy1),
+                          graficos::cifrasEscala(0, nValores));
   std::string t(recortaAmbos(titulo));
   t += recorta(r.sufijo);
   ejes(a, t.substr(0, 100), tituloX, tituloY, 0.03f, 0.06f, 0.025f, 0.045f, kNegro, 2.0f, 0,
@@ -190,6 +193,8 @@ void barras(const float* Y, int mValores, int nValores, int nSeries, std::string
   a.ux1 = nValores + 0.5;
   a.uy0 = r.abajo;
   a.uy1 = r.arriba;
+  graficos::reservaTextos(a, 0.06f, 0.075f, 0.055f, 0.02f, graficos::cifrasEscala(a.uy0, a.uy1),
+                          graficos::cifrasEscala(1, nValores));
   std::string t(recortaAmbos(titulo));
   if (r.escala != 1.0f) t += " " + r.sufijo;
   // The bars first, clipped to the plot area, then frame, captions and scales over them.

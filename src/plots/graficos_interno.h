@@ -34,6 +34,18 @@ void rectangulo(float x0, float y0, float x1, float y1, const Rgb& c);
 // A text of the given height and width (fractions of the window's height and width).
 void texto(const Area& a, float x, float y, std::string_view t, float altoFraccion,
            float anchoFraccion, int alineacionH, int alineacionV, float angulo, const Rgb& c);
+// The cell height in pixels of a text of that height fraction as drawn (never below the
+// legible cell), and the width of one of its characters.
+float celda(const Area& a, float altoFraccion);
+float anchoCaracter(const Area& a, float altoFraccion, float anchoFraccion);
+// The most characters a number of the scale of min .. max takes (decimals as the increment
+// needs, or fixed).
+int cifrasEscala(double min, double max, int decimales = -1);
+// Widens the area's margins (fractions of the window) to what its texts take as drawn: the
+// title over it, the x numbers and caption under it, the y caption and numbers (of up to
+// cifrasY characters) at its left, half the last x number (of up to cifrasX) at its right.
+void reservaTextos(Area& a, float altoTitulo, float altoRotulo, float altoNumero, float anchoNumero,
+                   int cifrasY, int cifrasX);
 // Clipping to the plot area ("P") or none ("G").
 void recorte(const Area& a, bool enPlano);
 // The scale of the x axis under the plot area and of the y axis at its left: ticks and numbers

@@ -131,6 +131,13 @@ struct FormatoEje {
   int kmin = 0, kmax = -1;
 };
 FormatoEje FormatoNumerosEje(float minimo, float maximo, float incremento, int NC);
+// The cell and character width in pixels of the axes' texts of a relative height in a pane of
+// that many pixels high, as drawn (never below the legible cell).
+int CeldaTextoGrafica(float altura, float altoPanel);
+// Widens the margins MY and MX of the graph in a pane of ancho x alto pixels by what its texts
+// gain when they are raised to the legible cell: the x numbers and caption under the plot, the
+// title over it; the characters of the y numbers that MX holds at the asked size.
+void MargenesLegibles(float ancho, float alto);
 // The text of a number of the axis in W characters ("" when it cannot be written).
 std::string TextoNumeroEje(const FormatoEje& f, int k, float incremento);
 // The first and last k with minimo <= k·incremento <= maximo.

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "frame/frame.h"
+#include "margen_prueba.h"
 #include "memory/memory.h"
 #include "optdata/diseno_prueba.h"
 #include "platform/gl/gl.h"

@@ -11,7 +11,8 @@ namespace {
 using Graficas = ConFunciones;
 
 // The pixel of a drawing point in pane p of the current table, for the ranges of a graph with
-// the given x and y ranges (margins of the reset: half of MarcoX and MarcoY of each span).
+// the given x and y ranges (margins of the reset: half of MarcoX and MarcoY of each span, the
+// vertical one widened for the legible texts of a small pane).
 struct Proyeccion {
   float px0, px1, py0, py1;  // pane in pixels
   float xmin, xmax, ymin, ymax;
@@ -20,7 +21,7 @@ struct Proyeccion {
     return px0 + (v - (xmin - mx)) / (xmax - xmin + 2 * mx) * (px1 - px0);
   }
   float y(float v) const {
-    const float my = 0.175f * (ymax - ymin);
+    const float my = margenGrafica(0.175f, ymax - ymin, py1 - py0);
     return py0 + (v - (ymin - my)) / (ymax - ymin + 2 * my) * (py1 - py0);
   }
 };
@@ -187,7 +188,9 @@ TEST_F(Graficas, NumbersThatDoNotFitShowTheFactorBesideTheAxis) {
   EXPECT_EQ(estado, 0);
   EXPECT_TRUE(r.tieneTexto("*10"));
   EXPECT_TRUE(r.tieneTexto("+6"));
-  for (const char* t : {"     0", "  0.05", "  0.10", "  0.15", "  0.20"}) EXPECT_TRUE(r.tieneTexto(t)) << t;
+  // Legible numbers (18 px) of grid lines some 14 px apart: every other one is written.
+  for (const char* t : {"     0", "  0.10", "  0.20"}) EXPECT_TRUE(r.tieneTexto(t)) << t;
+  for (const char* t : {"  0.05", "  0.15"}) EXPECT_FALSE(r.tieneTexto(t)) << t;
 }
 
 TEST_F(Graficas, BadTablesWarnAndTheOtherGraphsAreStillDrawn) {

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "frame/frame_prueba.h"
+#include "margen_prueba.h"
 #include "rt/carpeta.h"
 #include "memory/memory.h"
 #include "optdata/optdata.h"
@@ -92,10 +93,13 @@ TEST_F(SrPrograma, WeightHistoryAndPaneFive) {
       if (x > xf) xf = x, yf = y;
     }
   // Where the two rows lie by hand: x 1 .. XMAXF 10 with a quarter of the span on each side;
-  // y over the adaptive range 0.8 x 54.67 .. 1.2 x 90 with 0.175 of the span on each side.
+  // y over the adaptive range 0.8 x 54.67 .. 1.2 x 90 with 0.175 of the span on each side (both
+  // widened where the pane is too small for the legible texts).
   ASSERT_GT(puntos, 0);
-  const double y0 = 0.8 * w, y1 = 1.2 * 90.0, my = 0.175 * (y1 - y0);
-  auto px = [&](double x) { return p.x0[4] + (x - (1 - 2.25)) / (9 + 4.5) * (p.x1[4] - p.x0[4]); };
+  const double y0 = 0.8 * w, y1 = 1.2 * 90.0;
+  const double my = korvane::prueba::margenGrafica(0.175f, static_cast<float>(y1 - y0), p.y1[4] - p.y0[4]);
+  const double mx = korvane::prueba::margenGraficaX(0.25f, 9, p.x1[4] - p.x0[4], p.y1[4] - p.y0[4]);
+  auto px = [&](double x) { return p.x0[4] + (x - (1 - mx)) / (9 + 2 * mx) * (p.x1[4] - p.x0[4]); };
   auto py = [&](double y) { return p.y0[4] + (y - (y0 - my)) / (y1 - y0 + 2 * my) * (p.y1[4] - p.y0[4]); };
   EXPECT_NEAR(xi, px(1), 2.0);
   EXPECT_NEAR(yi, py(90.0), 2.0);

@@ -1,0 +1,122 @@
+// The texts of the charts a person can read in small windows: the heights in pixels of the tick
+// numbers, captions and titles of the nonlinear chart and of a function window's graph, and
+// numbers that keep clear of each other.
+#include "graficas_prueba.h"
+#include "platform/fonts/fonts.h"
+
+namespace korvane::prueba {
+namespace {
+
+using LegibilidadGraficas = ConFunciones;
+
+// A picture read by rows from the top; ink is any dark pixel (texts and frames are black).
+struct Lamina {
+  const gl::Imagen& im;
+  bool tinta(int x, int fila) const {
+    const auto* p = im.pixel(x, fila);
+    return p[0] + p[1] + p[2] < 200;
+  }
+  // The lowest row (from the top) within [f0, f1] whose ink runs across a third of [x0, x1]: the
+  // frame's bottom line.
+  int base(int x0, int x1, int f0, int f1) const {
+    int mejor = -1;
+    for (int f = f0; f <= f1; ++f) {
+      int n = 0;
+      for (int x = x0; x <= x1; ++x) n += tinta(x, f);
+      if (n > (x1 - x0) / 3) mejor = f;
+    }
+    return mejor;
+  }
+  // The runs of rows with ink within [x0, x1] from row f0 down to f1: the lines of text (runs of
+  // three rows or fewer are the ticks under the frame).
+  std::vector<std::pair<int, int>> lineas(int x0, int x1, int f0, int f1) const {
+    std::vector<std::pair<int, int>> r;
+    int desde = -1;
+    for (int f = f0; f <= f1 + 1; ++f) {
+      bool hay = false;
+      for (int x = x0; x <= x1 && f <= f1 && !hay; ++x) hay = tinta(x, f);
+      if (hay && desde < 0) desde = f;
+      if (!hay && desde >= 0) {
+        if (f - desde > 3) r.push_back({desde, f - 1});
+        desde = -1;
+      }
+    }
+    return r;
+  }
+  // The runs of columns with ink in rows [f0, f1]: the numbers of a line, apart.
+  std::vector<std::pair<int, int>> palabras(int x0, int x1, int f0, int f1, int hueco) const {
+    std::vector<std::pair<int, int>> r;
+    int desde = -1, ultima = -1;
+    for (int x = x0; x <= x1; ++x) {
+      bool hay = false;
+      for (int f = f0; f <= f1 && !hay; ++f) hay = tinta(x, f);
+      if (!hay) continue;
+      if (desde >= 0 && x - ultima > hueco) r.push_back({desde, ultima}), desde = -1;
+      if (desde < 0) desde = x;
+      ultima = x;
+    }
+    if (desde >= 0) r.push_back({desde, ultima});
+    return r;
+  }
+};
+
+TEST_F(LegibilidadGraficas, TheNonlinearChartOfASmallWindowHasLegibleTicksCaptionAndTitle) {
+  RegistraGraficas();
+  VentanaEvolucionANL("ABRIR");
+  const int v = DatosEvolucionANL().ventana;
+  kit::fijaTamano(v, 240, 200);
+  for (int paso = 1; paso <= 3; ++paso) {
+    DialogoANL.aceptados = paso;
+    DialogoANL.lambda = 0.25 * paso;
+    DialogoANL.dlambda = 0.25;
+    VentanaEvolucionANL("PUNTO");
+  }
+  gl::Imagen im;
+  ASSERT_TRUE(gl::imagenVentana(v, im));
+  const Lamina l{im};
+  const int legible = fuentes::AltoLegible;
+  // Under the frame's bottom line: the numbers of the steps, then the caption "Iteración".
+  const int fondo = l.base(60, 230, 100, 199);
+  ASSERT_GT(fondo, 100);
+  const auto abajo = l.lineas(50, 239, fondo + 2, 199);
+  ASSERT_GE(abajo.size(), 2u);
+  EXPECT_GE(abajo[0].second - abajo[0].first + 1, legible) << "tick numbers";
+  EXPECT_GE(abajo[1].second - abajo[1].first + 1, legible) << "caption";
+  // The numbers along the axis stand apart (1.0 ... 4.0, at least three of them seen whole).
+  const auto numeros = l.palabras(40, 239, abajo[0].first, abajo[0].second, 3);
+  EXPECT_GE(numeros.size(), 3u);
+  // The title over the plot.
+  const auto arriba = l.lineas(60, 230, 0, 30);
+  ASSERT_GE(arriba.size(), 1u);
+  EXPECT_GE(arriba[0].second - arriba[0].first + 1, legible) << "title";
+  VentanaEvolucionANL("CERRAR");
+  DialogoANL = EstadoDialogoANL{};
+  FijaPaso("graficosEvolucion", {});
+}
+
+TEST_F(LegibilidadGraficas, AFunctionWindowsGraphInAPaneOfAHundredPixelsHasLegibleTexts) {
+  // A window of 500 x 400: panes of 245 x 100 pixels.
+  kit::fijaTamano(ventana, 500, 400);
+  problemaUsuario(1, 1);
+  for (double f : {100.0, 130.0, 90.0}) refresco("IVF ", f);
+  const gl::Imagen im = imagen();
+  const Lamina l{im};
+  const auto& p = PanelesGraficas;
+  const int legible = fuentes::AltoLegible;
+  // Pane 5 (the objective's history), rows from the top.
+  const int x0 = static_cast<int>(p.x0[4]), x1 = static_cast<int>(p.x1[4]) - 1;
+  const int f0 = im.alto - static_cast<int>(p.y1[4]), f1 = im.alto - 1 - static_cast<int>(p.y0[4]);
+  const int fondo = l.base(x0, x1, f0, f1);
+  ASSERT_GT(fondo, f0);
+  const auto abajo = l.lineas(x0, x1, fondo + 2, f1);
+  ASSERT_GE(abajo.size(), 2u);
+  EXPECT_GE(abajo[0].second - abajo[0].first + 1, legible) << "tick numbers";
+  EXPECT_GE(abajo[1].second - abajo[1].first + 1, legible) << "caption";
+  EXPECT_GE(l.palabras(x0, x1, abajo[0].first, abajo[0].second, 3).size(), 3u) << "numbers apart";
+  const auto arriba = l.lineas(x0, x1, f0, f0 + 25);
+  ASSERT_GE(arriba.size(), 1u);
+  EXPECT_GE(arriba[0].second - arriba[0].first + 1, legible) << "title";
+}
+
+}  // namespace
+}  // namespace korvane::prueba
