@@ -52,6 +52,8 @@ bool modoArrastre() {
 
 void IniModosRaton() {
   ModosRaton = ModosRatonKorvane{};
+  ModosRaton.teclas = 1;
+  ModosRaton.botones[1] = 1;
   EstadoRaton.pulsado.fill(0);
   EstadoRaton.arrastrando = 0;
 }
@@ -142,11 +144,11 @@ void MueveRatonModelo(int, const RegistroMensaje& registro) {
   const double tp = ExtensionModelo.TamPixel;
   switch (c) {
     case 1:
-      t.azimut += x - px;
-      t.elevacion += y - py;
+      t.azimut += GradosPorPixel * (x - px);
+      t.elevacion += GradosPorPixel * (y - py);
       break;
-    case 11: t.elevacion += y - py; break;
-    case 12: t.azimut += x - px; break;
+    case 11: t.elevacion += GradosPorPixel * (y - py); break;
+    case 12: t.azimut += GradosPorPixel * (x - px); break;
     case 2:
       t.pan[0] += (x - px) * tp;
       t.pan[1] -= (y - py) * tp;

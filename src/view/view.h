@@ -479,7 +479,13 @@ struct EstadoRatonKorvane {
   std::array<int, 5> banderas{};  // bits 1, 2, 4, 8 and 16 of the state word
 };
 extern EstadoRatonKorvane EstadoRaton;
+// At start-up and at every load the cursor keys and a drag with the left button turn the
+// model, as users of 3-D viewers expect; the menus of "Ratón y teclas" choose otherwise.
 void IniModosRaton();
+// Degrees a drag that turns the model turns it by a pixel: a drag of 100 x 50 pixels turns it
+// 25 degrees about the vertical and 12.5 about the horizontal (a degree a pixel spins a model
+// out of sight with a short flick).
+constexpr double GradosPorPixel = 0.25;
 struct RegistroMensaje;
 void EstadoTeclasRaton(int tipo, const RegistroMensaje& registro);
 void TeclaModelo(int tipo, const RegistroMensaje& registro);

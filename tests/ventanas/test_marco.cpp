@@ -1,5 +1,6 @@
 // The frame in windows: the display, the frame at 80 % of the screen, the program on an
 // example model, the close request, and the headless run beside a display.
+#include <algorithm>
 #include <cstdlib>
 #include <regex>
 
@@ -138,7 +139,7 @@ TEST_F(Uso, AModelLoadsByTheChooserAndAgainByTheRecentFiles) {
   usuario::cuando(hayModal, [&] {
     elegido = usuario::modalMostrada();
     EXPECT_TRUE(usuario::escribeEnModal(portico));
-    EXPECT_TRUE(usuario::pulsaEnModal("OK"));
+    EXPECT_TRUE(usuario::pulsaEnModal("Aceptar"));
     usuario::cuando(cargado(portico), [&] {
       recientes = usuario::textoItem(40501) + "|" + usuario::textoItem(40502);
       EXPECT_TRUE(usuario::eligeMenu(40502));
@@ -152,6 +153,35 @@ TEST_F(Uso, AModelLoadsByTheChooserAndAgainByTheRecentFiles) {
   EXPECT_EQ(kv::Configuracion.recientes[0], celosia) << "the recent file loaded again";
   EXPECT_EQ(kv::Configuracion.recientes[1], portico);
   EXPECT_TRUE(fs::exists(dir / "portico.rst"));
+}
+
+// The file chooser speaks the program's language, and a path typed into its name field is
+// taken with Enter (no button pressed).
+TEST_F(Uso, TheFileChooserSpeaksSpanishAndTakesATypedPathWithEnter) {
+  const std::string destino = (dir / "imagen.png").string();
+  std::vector<std::string> textos;
+  usuario::cuando(hayModal, [&] {
+    textos = usuario::textosDeModal();
+    EXPECT_TRUE(usuario::escribeEnModal(destino));
+    EXPECT_TRUE(usuario::enterEnModal());
+  });
+  std::string nombre;
+  EXPECT_TRUE(kit::eligeArchivo("Guardar imagen de la ventana", "Imágenes PNG (*.png)|*.png|", dir.string(),
+                                nombre, true));
+  EXPECT_EQ(nombre, destino);
+  auto tiene = [&](const std::string& t) { return std::find(textos.begin(), textos.end(), t) != textos.end(); };
+  for (const char* t : {"Nombre:", "Cancelar", "Mostrar:"}) EXPECT_TRUE(tiene(t)) << t;
+  for (const char* t : {"Filename:", "Name", "Cancel", "Show:", "Save", "OK"}) EXPECT_FALSE(tiene(t)) << t;
+  // Opening: the same texts, the typed name of an existing file taken with Enter too.
+  usuario::cuando(hayModal, [&] {
+    textos = usuario::textosDeModal();
+    EXPECT_TRUE(usuario::escribeEnModal((dir / "portico.kvz").string()));
+    EXPECT_TRUE(usuario::enterEnModal());
+  });
+  EXPECT_TRUE(kit::eligeArchivo("Cargar datos", "Datos del modelo (*.kvz)|*.kvz|", dir.string(), nombre));
+  EXPECT_EQ(nombre, (dir / "portico.kvz").string());
+  EXPECT_TRUE(tiene("Nombre:"));
+  EXPECT_FALSE(tiene("Cancel"));
 }
 
 TEST_F(Uso, TheHelpOpensOnItsContents) {

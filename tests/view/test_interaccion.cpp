@@ -83,9 +83,10 @@ TEST_F(Interaccion, DragsChangeTheViewByTheirCodes) {
   arrastra(4, 100, 200, 100, 190);
   EXPECT_NEAR(t.zoom[0], 1.02, 1e-12);
   EXPECT_EQ(t.zoom[1], 1.0);
+  // A quarter of a degree a pixel: 30 px right and 20 up turn 7.5 and -5 degrees.
   arrastra(1, 100, 200, 130, 180);
-  EXPECT_DOUBLE_EQ(t.azimut, 30.0);
-  EXPECT_DOUBLE_EQ(t.elevacion, -20.0);
+  EXPECT_DOUBLE_EQ(t.azimut, 7.5);
+  EXPECT_DOUBLE_EQ(t.elevacion, -5.0);
   arrastra(2, 100, 200, 104, 220);
   EXPECT_DOUBLE_EQ(t.pan[0], 1.0);
   EXPECT_DOUBLE_EQ(t.pan[1], -5.0);
@@ -98,6 +99,24 @@ TEST_F(Interaccion, DragsChangeTheViewByTheirCodes) {
   t.pan = {0, 0, -100};
   arrastra(3, 100, 200, 100, 190);
   EXPECT_NEAR(t.pan[2], -100 / 1.05, 1e-9);
+}
+
+// From the start (and after a load) the keys and a drag of the left button turn the model: a
+// drag of 100 x 50 pixels is a moderate turn, 25 and 12.5 degrees; the arrow keys a degree.
+TEST_F(Interaccion, TheLeftDragAndTheKeysTurnTheModelFromTheStart) {
+  IniVistaModelo();
+  EXPECT_EQ(ModosRaton.teclas, 1);
+  EXPECT_EQ(ModosRaton.botones[1], 1);
+  EXPECT_EQ(ModosRaton.botones[2], 0);
+  EXPECT_EQ(ModosRaton.botones[3], 0) << "the right button keeps its pop-up menu";
+  auto& t = TransformacionVista;
+  BotonRatonModelo(4, evento(1, 3000, 3000));
+  MueveRatonModelo(6, evento(1, 4000, 3500));
+  BotonRatonModelo(5, evento(1, 4000, 3500));
+  EXPECT_DOUBLE_EQ(t.azimut, 25.0);
+  EXPECT_DOUBLE_EQ(t.elevacion, 12.5);
+  TeclaModelo(1, evento(kit::TeclaDerecha));
+  EXPECT_DOUBLE_EQ(t.azimut, 26.0);
 }
 
 TEST_F(Interaccion, MoveWithoutAButtonChangesNothing) {

@@ -181,6 +181,37 @@ TEST_F(ProgramaEnPantalla, PointingAtANodeShowsItAndAClickSelectsIt) {
   kv::CierreKorvane();
 }
 
+// From the start a left drag turns the model, 100 x 50 pixels a moderate turn (25 and 12.5
+// degrees); the arrow keys act on the pane under the pointer though nothing was clicked there
+// (no widget has the keyboard's focus).
+TEST_F(ProgramaEnPantalla, TheLeftDragTurnsTheModelAndTheKeysActOnThePaneUnderThePointer) {
+  const kit::Ventana panel = cargaEjemploEnPanel("celosia.kvz");
+  ASSERT_GT(panel, 0);
+  auto atiende = [] {
+    for (kit::Mensaje m : mensajes()) {
+      kv::RegistroMensaje r = kv::RegistroDeMensaje(m);
+      int tipo = m.tipo;
+      kv::LeerMensaje(r, tipo, "ProcesarMensaje");
+    }
+  };
+  const auto& t = kv::TransformacionVista;
+  const double azimut = t.azimut, elevacion = t.elevacion;
+  usuario::raton(panel, "abajo", 1, 200, 200);
+  usuario::raton(panel, "arrastra", 1, 300, 250);
+  usuario::raton(panel, "arriba", 1, 300, 250);
+  atiende();
+  EXPECT_NEAR(t.azimut - azimut, 25.0, 0.5);
+  EXPECT_NEAR(t.elevacion - elevacion, 12.5, 0.5);
+  usuario::sueltaFoco();
+  usuario::raton(panel, "mueve", 0, 150, 150);
+  atiende();
+  const double antes = t.azimut;
+  usuario::teclaAlMarco("derecha");
+  atiende();
+  EXPECT_NEAR(t.azimut - antes, 1.0, 1e-9) << "a degree a key";
+  kv::CierreKorvane();
+}
+
 // The print command of a pane on the display: the printer's dialog shows; the user cancels it
 // (nothing printed, no message), or prints into a PostScript file: one page holding the pane's
 // picture at its size, centred across the printable width.
@@ -212,7 +243,7 @@ TEST_F(Pantalla, PrintingAPaneGoesThroughThePrinterDialog) {
         usuario::pulsaEnModal("Cancelar");
       } else {
         usuario::escribeEnModal(ps.string());
-        usuario::pulsaEnModal("OK");
+        usuario::pulsaEnModal("Aceptar");
       }
     };
     usuario::cuando(hayModal, actua);

@@ -1,12 +1,17 @@
 // Message boxes, the file, folder and colour choosers and the help window of the window
 // backend.
 #include <FL/Fl_Color_Chooser.H>
+#include <FL/Fl_File_Chooser.H>
+#include <FL/fl_ask.H>
 #include <FL/Fl_Help_View.H>
 #include <FL/Fl_Native_File_Chooser.H>
 #include <FL/Fl_Return_Button.H>
 #include <FL/fl_draw.H>
 
+#include <array>
+
 #include "platform/kit/fltk/fltk_interno.h"
+#include "platform/rt/texto.h"
 
 namespace korvane::kit::fltk {
 
@@ -105,8 +110,37 @@ Respuesta cajaFltk(std::string_view titulo, std::string_view texto, Icono icono,
   return e.respuesta;
 }
 
+// The toolkit's own file chooser, with its texts in the program's language (the toolkit takes
+// them in UTF-8 and keeps the pointers). The desktop's chooser is not used: its texts follow
+// the desktop's language, and a path typed into it waits for its location button.
+void textosSelector() {
+  static std::array<std::string, 19> t;
+  if (!t[0].empty()) return;
+  const char* propios[19] = {"Añadir a favoritos", "Todos los archivos (*)", "Filtro propio",
+                             "Elija un archivo que exista", "Favoritos", "Nombre:",
+                             "Sistemas de archivos", "Organizar favoritos", "¿Nueva carpeta?",
+                             "Crear una carpeta nueva", "Vista previa", "Guardar", "Mostrar:",
+                             "Mostrar los archivos ocultos", "Aceptar", "Cancelar", "Sí", "No",
+                             "Cerrar"};
+  for (int i = 0; i < 19; ++i) t[i] = aUtf8(propios[i]);
+  const char** destinos[19] = {
+      &Fl_File_Chooser::add_favorites_label,    &Fl_File_Chooser::all_files_label,
+      &Fl_File_Chooser::custom_filter_label,    &Fl_File_Chooser::existing_file_label,
+      &Fl_File_Chooser::favorites_label,        &Fl_File_Chooser::filename_label,
+      &Fl_File_Chooser::filesystems_label,      &Fl_File_Chooser::manage_favorites_label,
+      &Fl_File_Chooser::new_directory_label,    &Fl_File_Chooser::new_directory_tooltip,
+      &Fl_File_Chooser::preview_label,          &Fl_File_Chooser::save_label,
+      &Fl_File_Chooser::show_label,             &Fl_File_Chooser::hidden_label,
+      &fl_ok,                                   &fl_cancel,
+      &fl_yes,                                  &fl_no,
+      &fl_close};
+  for (int i = 0; i < 19; ++i) *destinos[i] = t[i].c_str();
+  Fl::option(Fl::OPTION_FNFC_USES_GTK, false);
+}
+
 bool archivoFltk(std::string_view titulo, std::string_view filtro, std::string_view carpeta,
                  std::string& nombre, bool guardar) {
+  textosSelector();
   // "Description|*.ext|" pairs become the toolkit's "Description\t*.ext" lines, with every
   // file at the end: any chosen file can be opened (as text, if nothing else).
   std::string f;
@@ -125,16 +159,22 @@ bool archivoFltk(std::string_view titulo, std::string_view filtro, std::string_v
   Fl_Native_File_Chooser c;
   c.title(cap.c_str());
   c.type(guardar ? Fl_Native_File_Chooser::BROWSE_SAVE_FILE : Fl_Native_File_Chooser::BROWSE_FILE);
-  if (guardar) c.options(Fl_Native_File_Chooser::SAVEAS_CONFIRM | Fl_Native_File_Chooser::NEW_FOLDER);
+  // The toolkit asks before replacing a file in English: the program asks itself.
+  if (guardar) c.options(Fl_Native_File_Chooser::NEW_FOLDER);
   c.filter(f.c_str());
   const std::string dir(carpeta);
   if (!dir.empty()) c.directory(dir.c_str());
   if (c.show() != 0 || !c.filename() || !*c.filename()) return false;
+  if (guardar && existeArchivo(c.filename()) &&
+      cajaMensaje("Guardar", "El archivo " + textoDeNombre(c.filename()) + " ya existe.\n¿Desea reemplazarlo?",
+                  Icono::Pregunta, Botones::SiNo, Respuesta::No) != Respuesta::Si)
+    return false;
   nombre = c.filename();
   return true;
 }
 
 bool carpetaFltk(std::string_view titulo, std::string& carpeta) {
+  textosSelector();
   const std::string cap = aUtf8(titulo);
   Fl_Native_File_Chooser c;
   c.title(cap.c_str());

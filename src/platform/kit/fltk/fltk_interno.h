@@ -46,8 +46,14 @@ struct Banda {
 };
 Banda& banda();
 
+// The toolkit's own file chooser (never the desktop's) with its texts in Spanish, for every
+// chooser of the program and of the printer's dialog.
+void textosSelector();
+
 // Turns an event of a pane's client widget into the kit's messages; true when taken.
 bool eventoPanel(Ventana v, Fl_Widget* w, int evento);
+// The pane the pointer is over, which the keys act on (NingunaVentana when none).
+Ventana panelBajoPuntero();
 // Draws the rubber band over a pane's client (toolkit drawing; in a GL pane GL drawing).
 void dibujaBanda(Fl_Widget* w, bool gl);
 

@@ -58,11 +58,30 @@ Mensaje mensajeRaton(Ventana v, Fl_Widget* w, int tipo, int valor) {
   return m;
 }
 
+// The pane the pointer is over (0 when none): the keys act on it, whichever pane was clicked
+// last, as users of 3-D viewers expect.
+struct BajoPuntero {
+  Ventana v = NingunaVentana;
+  Fl_Widget* w = nullptr;
+};
+BajoPuntero& bajoPuntero() {
+  static BajoPuntero b;
+  return b;
+}
+
 }  // namespace
+
+Ventana panelBajoPuntero() {
+  const BajoPuntero& b = bajoPuntero();
+  return b.v != NingunaVentana && existeVentana(b.v) ? b.v : NingunaVentana;
+}
 
 bool eventoPanel(Ventana v, Fl_Widget* w, int evento) {
   Banda& b = banda();
   const bool enBanda = b.activa && b.ventana == v;
+  if (evento == FL_ENTER || evento == FL_MOVE || evento == FL_PUSH || evento == FL_DRAG)
+    bajoPuntero() = {v, w};
+  if (evento == FL_LEAVE && bajoPuntero().w == w) bajoPuntero() = {};
   switch (evento) {
     case FL_PUSH: {
       if (Fl::focus() != w) Fl::focus(w);
@@ -98,7 +117,11 @@ bool eventoPanel(Ventana v, Fl_Widget* w, int evento) {
     case FL_ENTER:
     case FL_LEAVE:
       return true;
-    case FL_KEYBOARD: {
+    case FL_KEYBOARD:
+    case FL_SHORTCUT: {
+      // A key that no widget with the focus took comes as a shortcut to the widget under the
+      // pointer: a pane takes it only when it is that one.
+      if (evento == FL_SHORTCUT && panelBajoPuntero() != v) return false;
       const int k = codigoTecla(Fl::event_key());
       if (k == 0) return false;  // the menus' keys go on to the frame
       if (enBanda) {
@@ -111,7 +134,8 @@ bool eventoPanel(Ventana v, Fl_Widget* w, int evento) {
       Mensaje m;
       m.tipo = MsjTecla;
       m.valor = k;
-      m.ventana = v;
+      // The pane under the pointer takes the key, not the one clicked last.
+      m.ventana = panelBajoPuntero() != NingunaVentana ? panelBajoPuntero() : v;
       m.estado = palabraEstado();
       publica(m);
       return true;

@@ -16,6 +16,7 @@ namespace {
 // The texts of the toolkit's printer dialog in the program's language (the toolkit takes them
 // in UTF-8 and keeps the pointers).
 void textosImpresora() {
+  textosSelector();  // printing into a file chooses it
   static std::array<std::string, 20> t;
   if (!t[0].empty()) return;
   const char* propios[19] = {"Imprimir",      "Impresora:",        "Páginas",

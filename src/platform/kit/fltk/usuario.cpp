@@ -235,8 +235,31 @@ void raton(Ventana v, const std::string& tipo, int b, int px, int py, int modifi
     ponPuntero(c, px, py, modificadores);
     Fl::e_number = FL_MOVE;
     c->handle(FL_MOVE);
+    Fl::belowmouse(c);
   }
 }
+
+void teclaAlMarco(const std::string& cual) {
+  if (!fl().marco) return;
+  static char texto[2];
+  int k;
+  if (cual == "arriba") k = FL_Up;
+  else if (cual == "abajo") k = FL_Down;
+  else if (cual == "derecha") k = FL_Right;
+  else if (cual == "izquierda") k = FL_Left;
+  else if (cual == "escape") k = FL_Escape;
+  else k = static_cast<unsigned char>(cual.empty() ? ' ' : cual[0]);
+  texto[0] = static_cast<char>(k < 256 ? k : 0);
+  texto[1] = 0;
+  Fl::e_keysym = k;
+  Fl::e_text = texto;
+  Fl::e_length = k < 256 ? 1 : 0;
+  Fl::e_state = 0;
+  Fl::e_number = FL_KEYBOARD;
+  Fl::handle(FL_KEYBOARD, fl().marco);
+}
+
+void sueltaFoco() { Fl::focus(nullptr); }
 
 void tecla(Ventana v, const std::string& cual, int modificadores) {
   Hija* h = hija(v);
@@ -363,8 +386,45 @@ bool escribeEnModal(const std::string& texto) {
   Fl_Input* in = m ? primeraEntrada(m) : nullptr;
   if (!in) return false;
   in->value(texto.c_str());
+  // Typing is no Enter, whatever key came last.
+  Fl::e_keysym = 0;
   in->do_callback();
   return true;
+}
+
+bool enterEnModal() {
+  Fl_Window* m = modal();
+  Fl_Input* in = m ? primeraEntrada(m) : nullptr;
+  if (!in) return false;
+  static char retorno[] = "\r";
+  Fl::e_keysym = FL_Enter;
+  Fl::e_text = retorno;
+  Fl::e_length = 1;
+  Fl::e_state = 0;
+  Fl::e_number = FL_KEYBOARD;
+  in->take_focus();
+  // The field may pass the key on once it has acted on it (the chooser closes): what it returns
+  // says nothing of that.
+  in->handle(FL_KEYBOARD);
+  return true;
+}
+
+namespace {
+void textosDe(Fl_Widget* w, std::vector<std::string>& t) {
+  if (w->label() && *w->label()) t.push_back(deUtf8(w->label()));
+  if (w->tooltip() && *w->tooltip()) t.push_back(deUtf8(w->tooltip()));
+  if (auto* c = dynamic_cast<Fl_Menu_*>(w))
+    for (int i = 0; i < c->size(); ++i)
+      if (const char* l = c->text(i)) t.push_back(deUtf8(l));
+  if (auto* g = w->as_group())
+    for (int i = 0; i < g->children(); ++i) textosDe(g->child(i), t);
+}
+}  // namespace
+
+std::vector<std::string> textosDeModal() {
+  std::vector<std::string> t;
+  if (Fl_Window* m = modal()) textosDe(m, t);
+  return t;
 }
 
 bool ayudaMostrada(std::string& titulo) {

@@ -4,6 +4,7 @@
 #pragma once
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "platform/kit/kit.h"
 
@@ -54,6 +55,11 @@ bool enPrimerPlano(Ventana v);
 void raton(Ventana v, const std::string& tipo, int boton, int px, int py, int modificadores = 0);
 // Keys: "arriba", "abajo", "derecha", "izquierda", "escape", or one character.
 void tecla(Ventana v, const std::string& cual, int modificadores = 0);
+// A key pressed as the window system delivers it to the frame: to the widget with the focus,
+// else to the one under the pointer (where raton "mueve" left it).
+void teclaAlMarco(const std::string& cual);
+// No widget keeps the keyboard's focus (as after a click on the frame's empty area).
+void sueltaFoco();
 // A line typed into the command line of an editor and entered; "historia+" / "historia-" walk
 // the history instead.
 void escribeComando(Ventana v, const std::string& linea);
@@ -77,6 +83,10 @@ std::string modalMostrada();
 bool pulsaEnModal(const std::string& boton);
 // Types the text into the first input field of the modal window (a chooser's file name).
 bool escribeEnModal(const std::string& texto);
+// Enter pressed in that field (false when the modal window has none).
+bool enterEnModal();
+// Every text the modal window shows: its widgets' labels, tooltips and menu items.
+std::vector<std::string> textosDeModal();
 // Whether the help window shows, and the title of its page.
 bool ayudaMostrada(std::string& titulo);
 bool cierraModal();
