@@ -239,8 +239,10 @@ void raton(Ventana v, const std::string& tipo, int b, int px, int py, int modifi
   }
 }
 
-void teclaAlMarco(const std::string& cual) {
-  if (!fl().marco) return;
+namespace {
+// The toolkit's event of a key by its name ("arriba", "abajo", "derecha", "izquierda",
+// "escape", or one character).
+void ponTecla(const std::string& cual) {
   static char texto[2];
   int k;
   if (cual == "arriba") k = FL_Up;
@@ -254,6 +256,12 @@ void teclaAlMarco(const std::string& cual) {
   Fl::e_keysym = k;
   Fl::e_text = texto;
   Fl::e_length = k < 256 ? 1 : 0;
+}
+}  // namespace
+
+void teclaAlMarco(const std::string& cual) {
+  if (!fl().marco) return;
+  ponTecla(cual);
   Fl::e_state = 0;
   Fl::e_number = FL_KEYBOARD;
   Fl::handle(FL_KEYBOARD, fl().marco);
@@ -264,19 +272,7 @@ void sueltaFoco() { Fl::focus(nullptr); }
 void tecla(Ventana v, const std::string& cual, int modificadores) {
   Hija* h = hija(v);
   if (!h || !h->cliente()) return;
-  static char texto[2];
-  int k;
-  if (cual == "arriba") k = FL_Up;
-  else if (cual == "abajo") k = FL_Down;
-  else if (cual == "derecha") k = FL_Right;
-  else if (cual == "izquierda") k = FL_Left;
-  else if (cual == "escape") k = FL_Escape;
-  else k = static_cast<unsigned char>(cual.empty() ? ' ' : cual[0]);
-  texto[0] = static_cast<char>(k < 256 ? k : 0);
-  texto[1] = 0;
-  Fl::e_keysym = k;
-  Fl::e_text = texto;
-  Fl::e_length = k < 256 ? 1 : 0;
+  ponTecla(cual);
   ponPuntero(h->cliente(), 1, 1, modificadores);
   Fl::e_number = FL_KEYBOARD;
   h->cliente()->handle(FL_KEYBOARD);
