@@ -4,6 +4,8 @@
 // (and, for the foundation, the closed form of its cost); the listing's layout; the refusals.
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
+
 #include <cmath>
 #include <sstream>
 #include <string>
@@ -39,7 +41,8 @@ Corrida corre(const std::string& modelo) {
   CarpetaTemporal dir;
   escribeBytes(dir.archivo("p.kvz"), modelo);
   Corrida c;
-  c.estado = ejecutaKorvane(dir, "p.kvz", "40118\n40124\n");
+  const int r = ejecutaKorvane(dir, "p.kvz", "40118\n40124\n");
+  c.estado = WIFEXITED(r) ? WEXITSTATUS(r) : -1;
   c.rst = utf8ACp1252(bytesDe(dir.archivo("p.rst")));
   c.evd = utf8ACp1252(bytesDe(dir.archivo("p.evd")));
   c.err = utf8ACp1252(bytesDe(dir.archivo("p.err")));
@@ -219,6 +222,7 @@ TEST(SensibilidadesOptimo, AStructureAskingForThemEndsItsRunWithTheRefusal) {
   const std::string t = cambia(datos("mensula.kvz"), ".>SENSIBILIDADES DEL DISENO.",
                                ".>SENSIBILIDADES DEL OPTIMO.\n ESOPT = SI\n.*.>.EOF.\n.>SENSIBILIDADES DEL DISENO.");
   const Corrida c = corre(t);
+  EXPECT_EQ(c.estado, 6) << "an unrecoverable error";
   EXPECT_NE(c.err.find(" **ERROR**\n Problema TOEF no existe\n"), std::string::npos) << c.err;
   // The design itself was made and listed before.
   EXPECT_NE(c.evd.find("Funcion Objetivo:"), std::string::npos);
