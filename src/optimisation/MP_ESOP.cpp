@@ -141,8 +141,8 @@ bool perturbada(Sensibilidades& s, int p, double h, Optimo& r, const char* rutin
   return true;
 }
 
-// The group switch of a run's values: the rows of the design variables and of the constraints
-// as far as both runs have them.
+// The differences of two runs over the groups asked for, divided by the step: the objective, the
+// design variables and the constraints, as far as both runs have them.
 void diferencias(Sensibilidades& s, int p, const Optimo& a, const Optimo& b, double divisor, bool obj, bool vars,
                  bool rests) {
   if (obj) s.sfop[static_cast<std::size_t>(p - 1)] = (a.fobj - b.fobj) / divisor;
