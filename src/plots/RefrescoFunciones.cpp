@@ -71,6 +71,12 @@ bool esAG() { return mismaPalabra(paramsControl.TIPEJ, "OPT_AG"); }
 // An optimisation with isolines draws its own graphs from its history, not the design's.
 bool esIso() { return paramsControl.TIPEJ.compare(0, 7, "OPT_ISO") == 0; }
 
+// A history that could not be drawn: every function window repaints on its own (exposures,
+// resizes), and each would report the same failure again, with a box whose own loop repaints
+// the others; the windows show their background until a refresh of the run records again.
+bool historiaFallida = false;
+bool repintando = false;
+
 // The repaint of a function window (exposure, resize, window image): the picture of the history
 // as it stands.
 void repintaVentana(bool terminar) {
@@ -84,7 +90,13 @@ void repintaVentana(bool terminar) {
     DibFunsOptimIso("TODO", gl::ventanaActualGL());
   } else {
     PreparaVentanaFunciones();
-    if (hayFOBJ()) DibujaVentanaFunciones(false);
+    if (hayFOBJ() && !historiaFallida && !repintando) {
+      repintando = true;
+      const int antes = EstadoProceso;
+      DibujaVentanaFunciones(false);
+      if (EstadoProceso == 1 && antes != 1) historiaFallida = true;
+      repintando = false;
+    }
   }
   if (terminar) gl::terminaCuadro();
 }
@@ -116,7 +128,7 @@ void DIBFUNSG(bool registrar) {
     ErrorIrrecuperable("DIBFUNSG");
     return;
   }
-  if (e == 0) return;
+  if (e == 0 || historiaFallida) return;
   std::string metodo;
   if (LECMDA1("METO", metodo) != 0) {
     ErrorIrrecuperable("DIBFUNSG");
@@ -137,7 +149,10 @@ void DIBFUNSG(bool registrar) {
     DibujaVentanaFunciones(registrar && !registrado);
     registrado = registrado || registrar;
     gl::terminaCuadro();
-    if (EstadoProceso == 1) break;
+    if (EstadoProceso == 1) {
+      historiaFallida = true;
+      break;
+    }
   }
   IniciarAtributos = 0;
   FuncionesDibujadas = 1;
@@ -160,6 +175,7 @@ void RedibujaFunciones() {
 
 void ActivaVentanasFunciones() {
   CierraVentanasFunciones();
+  historiaFallida = false;
   auto& m = Mp_Ventanas;
   const int n = std::clamp(m.iFCount, 1, static_cast<int>(m.hFuncion.size()));
   for (int k = 1; k <= n; ++k) {

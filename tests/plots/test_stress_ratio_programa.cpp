@@ -107,4 +107,36 @@ TEST_F(SrPrograma, WeightHistoryAndPaneFive) {
   EXPECT_NEAR(yf, py(w), 2.0);
 }
 
+// A history that cannot be drawn (an array of the design's missing) when the windows of a run
+// repaint: eleven windows exposed one after the other give one report and one box, not one
+// each; the next command runs.
+TEST_F(SrPrograma, OneReportFromManyRepaints) {
+  kit::fijaEntrada("40156\n");
+  kv::BucleMensajes();
+  ASSERT_EQ(kv::Mp_Ventanas.funcionesDefinidas, 1);
+  kv::Mp_Ventanas.iFCount = 11;
+  kv::ActivaVentanasFunciones();
+  ASSERT_EQ(kv::Mp_Ventanas.iFCount, 11);
+  {
+    kv::ParPropietarioMD par(kv::kPrefDiseno1, kv::kPrefDiseno2);
+    ASSERT_EQ(kv::BORRA("DRES"), 0);
+  }
+  kit::cajasRegistradas().clear();
+  kv::EstadoProceso = 0;
+  for (int vuelta = 0; vuelta < 2; ++vuelta)
+    for (int k = 0; k < 11; ++k) kv::gl::dibujaVentana(kv::Mp_Ventanas.hFuncion[k], false);
+  int cajas = 0;
+  for (const auto& c : kit::cajasRegistradas()) cajas += c.texto.find("MFUNS") != std::string::npos;
+  EXPECT_EQ(cajas, 1);
+  const std::string err = prueba::lee(dir / "mensula.err");
+  size_t veces = 0;
+  for (size_t p = err.find("irrecuperable: MFUNS"); p != std::string::npos; p = err.find("irrecuperable: MFUNS", p + 1))
+    ++veces;
+  EXPECT_EQ(veces, 1u) << err;
+  // The program goes on: the model is analysed again.
+  kv::EstadoProceso = 0;
+  orden(40120);
+  EXPECT_EQ(kv::EstadoProceso, 0);
+}
+
 }  // namespace
