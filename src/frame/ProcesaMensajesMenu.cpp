@@ -428,6 +428,9 @@ void ProcesaMensajesMenu(RegistroMensaje& registro) {
     orden(registro);
     if (bandera >= 0 && seBorra) BanderasEjecucion[bandera] = 0;
     TerminaOperacionLarga(n);
+    // A design run lists its results: the layout's first text window shows the listing, as
+    // after an analysis.
+    if (bandera >= 0 && Mp_Ventanas.nTextosAbiertos > 0 && IFSAL != 0) MuestraArchivoEnTexto(NombreArchivoGlobal("NFSAL"));
     return;
   }
   Orden orden = it->second;

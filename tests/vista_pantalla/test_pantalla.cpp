@@ -344,5 +344,56 @@ TEST_F(ProgramaEnPantalla, ASecondLoadKeepsThePanesTexts) {
   kv::CierreKorvane();
 }
 
+// A nonlinear analysis in windows, in a layout with text windows: "Texto 1" shows the listing of
+// the run.
+TEST_F(ProgramaEnPantalla, TheFirstTextWindowShowsTheListingOfARun) {
+  const kit::Ventana panel = cargaEjemploEnPanel("euler.kvz");
+  ASSERT_GT(panel, 0);
+  orden(kv::OrdenDisposicion("MVTM"));
+  ASSERT_GT(kv::Mp_Ventanas.nTextosAbiertos, 0);
+  for (int i = 0; i < 20; ++i) kit::encolaRespuesta(kit::Respuesta::Aceptar);
+  // The user lets the run go on without stops when its dialog first waits.
+  usuario::cuando([] { return usuario::dialogoVisible(140); }, [] { usuario::pulsaBotonDialogo(140, 11); });
+  orden(40120);
+  for (int i = 0; i < 20; ++i) {
+    mensajes();
+    kit::pausa(0.01);
+  }
+  const std::string texto = kit::textoDeEditor(kv::Mp_Ventanas.hTexto[0]);
+  EXPECT_NE(texto.find("D E S P L A Z A M I E N T O S"), std::string::npos) << texto.substr(0, 300);
+  kv::CierreKorvane();
+}
+
+// A design run in windows: the first text window of the design's layout shows the run's listing
+// when it ends, without an analysis after it.
+TEST_F(ProgramaEnPantalla, DesignRunListing) {
+  kv::EnlazaSubsistemas();
+  kv::PalabrasAlmacen = 8'000'000;
+  ASSERT_EQ(kv::IniKorvane(), 0);
+  fs::copy_file(fs::path(KORVANE_TEST_DATA) / "checks/celosia_diseno.kvz", dir / "celosia.kvz");
+  kv::ArchivoDatos = (dir / "celosia.kvz").string();
+  kv::EstadoProceso = -5;
+  orden(40145);
+  ASSERT_EQ(kv::EstadoProceso, 0);
+  ASSERT_GT(kv::Mp_Ventanas.nTextosAbiertos, 0) << "the design's layout has text windows";
+  const kit::Ventana texto = kv::Mp_Ventanas.hTexto[0];
+  kit::ponTextoEditor(texto, "");
+  for (int i = 0; i < 20; ++i) kit::encolaRespuesta(kit::Respuesta::Aceptar);
+  orden(40118);
+  for (int i = 0; i < 20; ++i) {
+    mensajes();
+    kit::pausa(0.01);
+  }
+  std::ifstream f(dir / "celosia.rst", std::ios::binary);
+  const std::string rst((std::istreambuf_iterator<char>(f)), {});
+  ASSERT_GT(rst.size(), 1000u);
+  const std::string visto = kit::textoDeEditor(texto);
+  EXPECT_GT(visto.size(), 1000u);
+  // The listing to its end: the run's last words on its final design.
+  EXPECT_NE(visto.find("Resumen de Restricciones de dise"), std::string::npos) << visto.substr(0, 300);
+  EXPECT_NE(visto.find("Dise"), std::string::npos);
+  kv::CierreKorvane();
+}
+
 }  // namespace
 }  // namespace prueba
