@@ -24,6 +24,16 @@ namespace {
 
 using rt::formatea1;
 
+// A value of the report in its fixed field of 3 decimals, unless it does not fit (an overflow)
+// or would lose its figures there (below 0.1, as areas in m2): then in exponent form of the same
+// width, so that the items keep their columns.
+std::string fijo3(double v, int ancho) {
+  const std::string f = formatea1("F" + std::to_string(ancho) + ".3", {v});
+  if (f.find('*') == std::string::npos && (v == 0.0 || std::fabs(v) >= 0.1)) return f;
+  const int decimales = ancho - (v < 0 ? 7 : 6);
+  return formatea1("1PE" + std::to_string(ancho) + "." + std::to_string(decimales), {v});
+}
+
 long long L(int x) { return x; }
 
 struct Maximos {
@@ -93,8 +103,8 @@ void informeFinal(const Reevaluacion& r, int nvp, int nvg) {
   linea("Resultados del diseño óptimo válido");
   linea(std::string(35, '='));
   linea(formatea1("'Generación: ',I4,', individuo: ',I4", {L(g.GENMEJORVAL), L(g.IMEJORVAL)}));
-  linea(formatea1("'Función objetivo= ',F10.3", {r.Fo}));
-  linea(formatea1("'Media de Funciones objetivo= ',F10.3", {g.MEDFVOPT}));
+  linea("Función objetivo= " + fijo3(r.Fo, 10));
+  linea("Media de Funciones objetivo= " + fijo3(g.MEDFVOPT, 10));
   if (estructural()) {
     linea(formatea1("4X,'   PT=',F10.6,'   PE=',F10.6,'   PD =',F10.6", {r.PT, r.PE, r.PD}));
     linea(formatea1("4X,' RMVT(',I4,') =',F10.6,' RMVE(',I4,') =',F10.6,' RMVD(',I4,') =',F10.6",
@@ -104,8 +114,8 @@ void informeFinal(const Reevaluacion& r, int nvp, int nvg) {
   } else {
     linea(formatea1("4X,' RMVU =',F10.6,' SRVU =',F10.6,' PU =',F12.3", {e.U.RMV, e.U.SRV, r.PU}));
   }
-  linea(formatea1("'Fp =  ',F12.3", {r.Fp}));
-  linea(formatea1("'Fv =  ',F12.3", {g.FOMEJORVAL}));
+  linea("Fp =  " + fijo3(r.Fp, 12));
+  linea("Fv =  " + fijo3(g.FOMEJORVAL, 12));
   std::vector<std::string> txvd;
   int nvd = 0;
   {
@@ -117,7 +127,7 @@ void informeFinal(const Reevaluacion& r, int nvp, int nvg) {
   std::vector<double> vdis(static_cast<std::size_t>(std::max(nvd, 1)));
   if (LECMDA("TXVD", txvd, 8) != 0 || LECMDD("VDIS", vdis) != 0) return;
   // The plate girder's weight as its last evaluation left it (not cost-weighted).
-  if (paramsControl.IDPU.compare(0, 4, "VA10") == 0) linea(formatea1("'Peso =',F12.3", {comunVA10.pesoTotal}));
+  if (paramsControl.IDPU.compare(0, 4, "VA10") == 0) linea("Peso =" + fijo3(comunVA10.pesoTotal, 12));
   // The value of each design variable: a parameter's from the best design, a fixed one's own.
   std::vector<double> valor(vdis);
   {
@@ -134,7 +144,7 @@ void informeFinal(const Reevaluacion& r, int nvp, int nvg) {
   }
   auto item = [&](int k) {
     const std::string n = txvd[static_cast<std::size_t>(k - 1)].substr(0, 4);
-    return formatea1("3X,A4,'= ',F8.3", {std::string_view(n), valor[static_cast<std::size_t>(k - 1)]});
+    return formatea1("3X,A4,'= '", {std::string_view(n)}) + fijo3(valor[static_cast<std::size_t>(k - 1)], 8);
   };
   if (nvp > 0) {
     linea("Variables de propiedades");
@@ -160,7 +170,7 @@ void informeFinal(const Reevaluacion& r, int nvp, int nvg) {
       std::vector<std::string> items;
       for (int k = 1; k <= std::min(nvu, nvd); ++k)
         items.push_back("   " + std::string(recorta(txvd[static_cast<std::size_t>(k - 1)])) + "=" +
-                        formatea1("F10.3", {valor[static_cast<std::size_t>(k - 1)]}));
+                        fijo3(valor[static_cast<std::size_t>(k - 1)], 10));
       listaVariables(items);
     }
   }

@@ -65,8 +65,15 @@ bool leeSeccion(int e, Seccion& s) {
   return true;
 }
 
-// The buckling coefficient of plane 1 or 2, asked once per element.
+// The buckling coefficient of plane 1 or 2, asked once per element. A section without either
+// inertia (a truss bar given by its area) has no radius of gyration in any plane: nothing to ask,
+// and the one notice of the missing inertias says why its buckling stresses are 0.
 void pandeo(int e, Seccion& s) {
+  if (s.Iy <= kMinimo && s.Iz <= kMinimo) {
+    s.hayW[0] = s.hayW[1] = false;
+    s.w[0] = s.w[1] = 0.0;
+    return;
+  }
   for (int plano = 0; plano < 2; ++plano) {
     int status = 1;
     double v[1] = {0.0};
@@ -167,7 +174,8 @@ void tensiones(int e, Seccion& s, const double* f, Avisos& av, double* t) {
   if (compresion)
     for (int plano = 0; plano < 2; ++plano) {
       w[plano] = s.w[plano];
-      if (!s.hayW[plano] && !s.avisadoE[plano]) {
+      // A missing inertia is said once for all elements (above).
+      if (!s.hayW[plano] && !s.avisadoE[plano] && !noIy && !noIz) {
         // Once per element and plane: the coefficient is the element's, not the point's.
         s.avisadoE[plano] = true;
         avisos("IFAVS",

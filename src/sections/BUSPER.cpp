@@ -116,7 +116,8 @@ int ACCOND(std::string_view archivo, const Catalogo& c, std::string_view gama,
 
 int ELIPER(std::string_view modo, const Catalogo& c, std::string& idperf,
            const std::vector<int>& LCON, int kin, int kout, double in, double facin,
-           double& out, std::string_view archivo, std::string_view pin, std::string_view cond) {
+           double& out, std::string_view archivo, std::string_view pin, std::string_view cond,
+           std::string_view unidad) {
   const double t = in * facin;
   const char* palabra = palabraModo(modo);
   int f = 0;
@@ -152,9 +153,13 @@ int ELIPER(std::string_view modo, const Catalogo& c, std::string& idperf,
     alErrores({" No hay perfil con etiqueta *" + rellena(idperf, 12) + "* y condicion de diseno *" +
                rellena(cond, 12) + "*"});
   } else {
+    // The value as the problem gives it, in its unit: the catalogue's own unit may be another.
+    const std::string u(recorta(unidad));
     alErrores({" No hay perfil con propiedad *" + rellena(pin, 4) + "* y condicion de diseno *" +
                    rellena(cond, 12) + "*",
-               rt::listaLibre({palabra, " al valor (", t, ")"})});
+               rt::listaLibre({palabra, " al valor (", in, ")"}) + (u.empty() ? "" : " " + u),
+               " Ningún perfil de esa condición lo cumple: elija otra condición de diseño o",
+               " acote la variable de diseño."});
   }
   return 1;
 }
@@ -203,7 +208,7 @@ int BUSPER(std::span<const std::string> GAMAD, std::span<const std::string> COND
     if (PERMEM("BUSC", ind, nemax, npmax, nrmax) != 0) return 1;
     for (int i = 0; i < nemax; ++i) logicoMD(ind.LCON + i) = i < c.NE ? lcon[i] : 0;
     if (ELIPER(modo, c, IDPERF[j], lcon, kin, kout, in[j], facin, out[j], archivo, pin,
-               COND[j]) != 0)
+               COND[j], uniIn) != 0)
       return 1;
     out[j] *= facout;
   }

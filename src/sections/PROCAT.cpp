@@ -101,11 +101,15 @@ void CARPRO(std::string_view entrada, std::string_view cat, std::string_view pro
     const std::string ultimo = c.NE > 0 ? std::string(recorta(c.IPER[c.NE - 1])) : std::string();
     // A material of a materials catalogue is named as such: it is no profile.
     const bool material = tipo == ".BDM";
+    // What is wrong and what to do come first; the routine follows in the line of falloCARPRO.
+    const std::string que = material ? "el material " : "el perfil ";
     std::vector<std::string> l = {
+        "** ERROR ** El catálogo " + gama + " no tiene " + que + std::string(recorta(e12)) + ".",
         (material ? "No existe el material   :" : "No existe el perfil     :") + gama + " " +
             std::string(recorta(e12)),
-        (material ? "Último material del archivo:" : "Último perfil de la gama:") + gama + " " + ultimo};
-    AVISOS("SEGUIR", l, 80, 2);
+        (material ? "Último material del archivo:" : "Último perfil de la gama:") + gama + " " + ultimo,
+        "   Dé un nombre del catálogo, o añada esa entrada a su archivo."};
+    AVISOS("SEGUIR", l, 80, static_cast<int>(l.size()));
     return falloCARPRO();
   }
   std::string p = rellena(prop, 4);

@@ -118,9 +118,11 @@ int SELPRO(std::string_view archivo, const Catalogo& cat, std::string_view pin,
 int ACCOND(std::string_view archivo, const Catalogo& cat, std::string_view gama,
            std::string_view cond, std::vector<int>& LCON);
 // Picks the marked entry by modo (kin 0: the last one labelled idperf); out in the file's units.
+// A failure names the value asked for as the caller gave it, in the caller's unit (unidad).
 int ELIPER(std::string_view modo, const Catalogo& cat, std::string& idperf,
            const std::vector<int>& LCON, int kin, int kout, double in, double facin,
-           double& out, std::string_view archivo, std::string_view pin, std::string_view cond);
+           double& out, std::string_view archivo, std::string_view pin, std::string_view cond,
+           std::string_view unidad = "");
 
 // The fitted law p = a0 + a1 x^n of the section property `nombre` of a profile family `tipo`
 // for a design variable x of kind `clase` ("AREA" the area, "INER" a second moment), in the

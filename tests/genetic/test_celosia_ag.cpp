@@ -40,9 +40,11 @@ TEST_F(CelosiaAG, TheRunFindsTheBestOfTheGridDesigns) {
   const std::string a = avisos();
   EXPECT_NE(a.find(std::string(35, '=') + "\n"), std::string::npos);
   EXPECT_NE(a.find("Resultados del diseño óptimo válido"), std::string::npos);
-  EXPECT_NE(a.find("Función objetivo=      0.061"), std::string::npos) << a;
-  EXPECT_NE(a.find("Variables de propiedades\n" + std::string(24, '=') + "\n   AREA=    0.000   AREA=    0.000   AREA=    0.000"),
-            std::string::npos);
+  // Values below 0.1 would show no figure in F8.3 ("0.000"): exponent form of the same width.
+  EXPECT_NE(a.find("Función objetivo= 6.1230E-02"), std::string::npos) << a;
+  EXPECT_NE(a.find("Variables de propiedades\n" + std::string(24, '=') + "\n   AREA= 3.00E-05   AREA= 1.20E-04   AREA= 6.00E-05"),
+            std::string::npos)
+      << a;
   EXPECT_EQ(resultadosFinales_, 1);
   // The trace file: its header, then one record per evaluation of the generations.
   const auto traza = lineasDe(bytesDe(ArchivoTrazaAG()));

@@ -124,9 +124,13 @@ TEST(ProgramaAG, TheExampleRunsThroughTheDriversEvaluation) {
   const std::size_t r = avs.find(raya + "\nResultados del diseño óptimo válido\n" + raya + "\n");
   ASSERT_NE(r, std::string::npos) << avs;
   const std::string informe = avs.substr(r);
-  EXPECT_NE(informe.find("\nFunción objetivo=      0.061\n"), std::string::npos) << informe;
-  EXPECT_NE(informe.find("\nFv =         0.061\n"), std::string::npos) << informe;
-  EXPECT_NE(informe.find("\nVariables de propiedades\n"), std::string::npos) << informe;
+  // Values below 0.1 (the weight, the areas in m2) in exponent form of their field's width.
+  EXPECT_NE(informe.find("\nFunción objetivo= 6.1230E-02\n"), std::string::npos) << informe;
+  EXPECT_NE(informe.find("\nFv =  6.123000E-02\n"), std::string::npos) << informe;
+  EXPECT_NE(informe.find("\nVariables de propiedades\n" + std::string(24, '=') +
+                         "\n   AREA= 3.00E-05   AREA= 1.20E-04   AREA= 6.00E-05\n"),
+            std::string::npos)
+      << informe;
   EXPECT_NE(texto(dir, "celosia_ag.evd").find(" Valor mínimo Función objetivo            6.1230000000E-002"),
             std::string::npos);
   const std::vector<std::string> traza = lineasDe(bytesDe(dir.archivo("Resultados/datosxyz.grf")));

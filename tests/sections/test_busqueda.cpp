@@ -3,6 +3,7 @@
 // the range and condition of each profile type.
 #include <cmath>
 
+#include "platform/rt/formato.h"
 #include "sections/entorno_secciones.h"
 
 namespace korvane::prueba {
@@ -64,6 +65,25 @@ TEST_F(Busqueda, NoProfileAboveOrBelowFailsWithTheModesWord) {
   EXPECT_EQ(busca("IPE", "IPE", "PACT", "A", 29.0, "cmkp", "A", out, label), 1);
   EXPECT_NE(errores().find(" igual     al valor ("), std::string::npos);
   EXPECT_EQ(busca("IPE", "IPE", "PXXX", "A", 29.0, "cmkp", "A", out, label), 1);
+}
+
+// The value of the message is the one asked for, in the problem's unit with its label, though
+// the catalogue holds cm2: 0.05 m2 (500 cm2, more than any IPE) and 30.3 in2 (195.5 cm2).
+TEST_F(Busqueda, NoProfileNamesTheValueInTheProblemsUnit) {
+  double out = -1.0;
+  std::string label;
+  struct Caso {
+    double in;
+    const char* sistema;
+    const char* unidad;
+  } const casos[] = {{0.05, "mkN", "m2"}, {30.3, "US-B", "in2"}};
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.sistema);
+    EXPECT_EQ(busca("IPE", "IPE", "PSUP", "A", c.in, c.sistema, "A", out, label), 1);
+    const std::string e = errores();
+    EXPECT_NE(e.find(rt::listaLibre({"superior", " al valor (", c.in, ")"}) + " " + c.unidad + "\n"), std::string::npos) << e;
+    EXPECT_NE(e.find(" Ningún perfil de esa condición lo cumple"), std::string::npos) << e;
+  }
 }
 
 TEST_F(Busqueda, EveryFailureOfTheCatalogueOrUnitsIsAFailure) {
