@@ -252,7 +252,7 @@ void ordenReciente(int n) {
   const std::string archivo = Configuracion.recientes[n - PrimeraOrdenReciente];
   if (archivo.empty()) return;
   if (!kit::existeArchivo(archivo)) {
-    frame::Aviso("ATENCION", "* ATENCION * En ProcesaMensajesMenu\nNo existe el archivo\n" +
+    frame::Aviso("ATENCION", "* ATENCION * En Archivos recientes\nNo existe el archivo\n" +
                                  textoDeNombre(archivo) +
                                  "\nSe quita de la lista de archivos recientes.");
     QuitaReciente(archivo);
@@ -329,7 +329,7 @@ void frame::PideInterrupcion(std::string_view por) {
 
 bool EmpiezaOperacionLarga(int orden) {
   if (OperacionEnCurso != 0) {
-    frame::Aviso("ATENCION", "* ATENCION * En ProcesaMensajesMenu\n" + descripcion(orden) +
+    frame::Aviso("ATENCION", "* ATENCION * " + descripcion(orden) +
                                  " no puede empezar mientras sigue " + descripcion(OperacionEnCurso) +
                                  ".\nUse \"Finalizar proceso actual\" para detenerla.");
     AnotaFallo(Fallo::Orden);

@@ -144,6 +144,18 @@ TEST_F(Carga, ChooserCancelMissingFileAndMissingReaderAreReportedCleanly) {
   EXPECT_EQ(kv::Configuracion.recientes[0], "");
 }
 
+// A recent file that is no longer there: the box names the menu entry and the file, not a
+// routine, and the entry leaves the list.
+TEST_F(Carga, AMissingRecentFileIsNamedAndLeavesTheList) {
+  const fs::path perdido = dir / "perdido.kvz";
+  kv::Configuracion.recientes[0] = perdido.string();
+  orden(kv::PrimeraOrdenReciente);
+  EXPECT_EQ(ultimaCaja().find("* ATENCION * En Archivos recientes\nNo existe el archivo\n"), 0u) << ultimaCaja();
+  EXPECT_NE(ultimaCajaSeguida().find(perdido.string()), std::string::npos);
+  EXPECT_EQ(ultimaCaja().find("ProcesaMensajesMenu"), std::string::npos);
+  EXPECT_EQ(kv::Configuracion.recientes[0], "");
+}
+
 TEST_F(Carga, AnalysisNeedsAModelAndItsSolver) {
   orden(40120);
   EXPECT_EQ(kv::EstadoProceso, 2);
