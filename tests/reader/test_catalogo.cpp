@@ -184,6 +184,10 @@ TEST_F(Catalogos, MissingFileEntryAndPropertyGiveTheirStatus) {
   valor("GAMA", "P9", "A", estado);
   EXPECT_EQ(estado, 2);
   EXPECT_EQ(EstadoProceso, 1);
+  // What is wrong and what to do come first, as an error (so in the errors file too).
+  EXPECT_TRUE(hayAviso("** ERROR ** El catálogo GAMA no tiene el perfil P9.\nNo existe el perfil     :GAMA P9"));
+  EXPECT_NE(errores().find("** ERROR ** El catálogo GAMA no tiene el perfil P9.\n"), std::string::npos) << errores();
+  EXPECT_TRUE(hayAviso("   Dé un nombre del catálogo, o añada esa entrada a su archivo."));
   EXPECT_TRUE(hayAviso("No existe el perfil     :GAMA P9"));
   EXPECT_TRUE(hayAviso("Último perfil de la gama:GAMA P2"));
   EstadoProceso = 0;
