@@ -80,6 +80,15 @@ TEST_F(EstadoSalida, EachKindOfFailureHasItsCodeAndItsLastLine) {
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.que);
     EXPECT_EQ(ejecutaPrograma(c.entrada, c.argumentos), c.codigo) << errores();
+    // An interrupted command says so; the commands after an interrupted load say why there is
+    // no model.
+    if (std::string(c.entrada).find("4001") != std::string::npos) {
+      const std::string donde = c.codigo == 3 ? "Analizar" : "Cargar datos";
+      EXPECT_NE(errores().find("* ATENCION * En " + donde + "\nProceso interrumpido por la orden 4001 "
+                               "(Finalizar proceso actual).\n"),
+                std::string::npos)
+          << errores();
+    }
     if (c.linea)
       EXPECT_EQ(ultimaLinea(), c.linea) << errores();
     else
