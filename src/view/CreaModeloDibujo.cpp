@@ -52,6 +52,14 @@ bool mapaDeValores(const std::string& tipo) {
 
 }  // namespace vista
 
+std::string TipoMapaDibujo() {
+  std::string tipo = rellena(EstadoInterfaz.TipoMapa, 4);
+  if (tipo != "DISE") return tipo;
+  ParPropietarioMD par("Korv", "ane ");
+  int existe = 0;
+  return par.ok() && EXISTE("REST", existe) == 0 && existe ? "REST" : "PROP";
+}
+
 std::string TextoValorDibujo(float valor, float limite) {
   const float a = std::fabs(valor);
   int decimales = a < 1.0f ? 6 : a < limite ? 3 : 1;

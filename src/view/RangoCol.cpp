@@ -54,7 +54,7 @@ void RangoCol() {
     }
   } restaura{modos};
 
-  TipoRangoCol(e.TipoMapa);
+  TipoRangoCol(TipoMapaDibujo());
   const auto& r = RangoColores;
   const int N = NivelesEnUso();
   const float H = std::trunc(v.y1 - v.y0);

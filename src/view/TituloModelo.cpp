@@ -191,7 +191,7 @@ void TituloModelo() {
   const float H = std::trunc(v.y1 - v.y0);
   if (H <= 0) return;
   kvM_creaFuente(3, OpcionesDibujo.ColorTitulo, 1, 4, 0.0f, 15.0f / H, 0.45f);
-  TextoInfoModel(EstadoInterfaz.TipoMapa);
+  TextoInfoModel(TipoMapaDibujo());
   const int panel = PanelActual();
   if (panel >= 1 && panel <= 4 && Mp_Ventanas.hModelo[panel - 1] > 0) {
     const std::string n(recorta(entero(panel, 2)));

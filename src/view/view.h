@@ -69,6 +69,10 @@ void ColorValor(float valor, int& color, int& nivel, const float* umbrales, cons
 // The same against the view's range (UmbralesDibujo, ColoresRango, NivelesColor).
 void ColorValorVista(float valor, int& color, int& nivel);
 void RangoUniforme(double vmax, double vmin, double factor, std::string_view modo);
+// The map type as the drawing shows it: TipoMapa, except the design map "DISE", which is the
+// constraint map "REST" when the design model has its constraint vector and else the property
+// map "PROP", for the drawable model, the diagrams, the members and the legend alike.
+std::string TipoMapaDibujo();
 
 // Sets the order of the range for a map type: 2 for "REST" while the loads are hidden, else 1;
 // an unknown type is an error (EstadoProceso 1).

@@ -197,16 +197,19 @@ TEST_F(DiagramasBarras, EveryMapGivesAPlaneAndAComponentAndTheShownElementSaysNo
   ExtensionModelo.componenteDesp = 2;
   struct Caso {
     const char* mapa;
+    const char* funcion;
     const char* componente;
     int uniforme;
   };
-  for (const Caso& k : {Caso{"DESP", "2", 0}, Caso{"REST", "REST", 0}, Caso{"DISE", "DISE", 1}}) {
+  // The design map of a model without the design's constraints is its property map (the
+  // first property, the area).
+  for (const Caso& k : {Caso{"DESP", "DESP", "2", 0}, Caso{"REST", "REST", "REST", 0}, Caso{"DISE", "PROP", "1", 1}}) {
     EstadoInterfaz.TipoMapa = k.mapa;
     std::string funcion, componente = "????";
     char eje = '?';
     int uniforme = -1;
     FactoresDiagramas(1, funcion, componente, eje, uniforme);
-    EXPECT_EQ(funcion, k.mapa);
+    EXPECT_EQ(funcion, k.funcion) << k.mapa;
     EXPECT_EQ(componente, k.componente) << k.mapa;
     EXPECT_EQ(eje, 'y') << k.mapa;
     EXPECT_EQ(uniforme, k.uniforme) << k.mapa;

@@ -1,7 +1,10 @@
 // Result maps of the program run in this process: the range and the legend of a moment map take
 // the span moment that lies between a beam's ends, and the design map is the constraint map or
 // the property map of the design model.
+#include <set>
+
 #include "modelo_prueba.h"
+#include "rt/carpeta.h"
 #include "retroalimentacion.h"
 #include "vista_prueba.h"
 
@@ -61,6 +64,40 @@ TEST_F(EnProceso, TheMomentMapsRangeAndLegendReachTheSpanMoment) {
     visto = visto || (std::abs(c[0] - arriba[0]) <= 12 && std::abs(c[1] - arriba[1]) <= 12 && std::abs(c[2] - arriba[2]) <= 12);
   }
   EXPECT_TRUE(visto) << "colour of the top class " << arriba[0] << " " << arriba[1] << " " << arriba[2];
+}
+
+// "Resultados > Mapas > Diseño" after a design run: the map of the design's constraints, each
+// bar in the colour of its constraint's value, with no complaint of a function the drawing does
+// not know ("DISE no implementadas", "RecuDISE").
+TEST(MapaDiseno, TheDesignMapIsTheConstraintMapOfTheDesign) {
+  CarpetaTemporal dir;
+  escribeBytes(dir.archivo("celosia.kvz"), bytesDe(std::string(KORVANE_TEST_DATA) + "/checks/celosia_diseno.kvz"));
+  ASSERT_EQ(ejecutaKorvane(dir, "celosia.kvz", "40118\n41171\n40505\ndiseno.png\n40124\n"), 0)
+      << bytesDe(dir.archivo("errores.txt"));
+  const std::string todo = bytesDe(dir.archivo("celosia.avs")) + bytesDe(dir.archivo("celosia.err")) +
+                           bytesDe(dir.archivo("errores.txt"));
+  EXPECT_EQ(todo.find("no implementad"), std::string::npos) << todo;
+  EXPECT_EQ(todo.find("RecuDISE"), std::string::npos) << todo;
+  EXPECT_EQ(todo.find("Modo: DISE"), std::string::npos) << todo;
+  const Decodificada p = leePNG(dir.archivo("diseno.png"));
+  ASSERT_EQ(p.ancho, 800);
+  // The bars carry colours of the range (the three stress constraints differ), not the
+  // element colour of the geometry.
+  ColoresIniciales();
+  PaletaModelo();
+  std::set<int> clases;
+  for (int y = 0; y < p.alto; ++y)
+    for (int x = 0; x < 700; ++x) {
+      const auto c = p.en(x, y);
+      for (int k = 2; k <= 73; ++k) {
+        const int i = RangoColores.ColoresRango[k];
+        const auto& t = TablaColores;
+        if (std::abs(c[0] - std::lround(t.R[i] * 255)) <= 2 && std::abs(c[1] - std::lround(t.G[i] * 255)) <= 2 &&
+            std::abs(c[2] - std::lround(t.B[i] * 255)) <= 2)
+          clases.insert(k);
+      }
+    }
+  EXPECT_GE(clases.size(), 2u) << "bars in colours of the range";
 }
 
 }  // namespace

@@ -95,7 +95,7 @@ void CalcFactoresDiagramas() {
   // lies inside the bar (the mid-span moment of a simply supported beam, whose ends are 0)
   // would be drawn at a scale made for the ends, off the screen. The laws' extremes over the
   // drawn bars count too.
-  const std::string mapa = cuatro(EstadoInterfaz.TipoMapa);
+  const std::string mapa = TipoMapaDibujo();
   if (mapa == "ESFU" || mapa == "TENS") {
     const bool esf = mapa == "ESFU";
     const int k = esf ? (std::max(1, ExtensionModelo.componenteEsfu) - 1) % 6 + 1
@@ -139,16 +139,16 @@ void FactoresDiagramas(int elemento, std::string& funcion, std::string& componen
   uniforme = 1;
   auto& d = Diagramas;
   d.EscalaDiagrama = d.EscalaBaseDiagramas;
-  const std::string mapa = cuatro(EstadoInterfaz.TipoMapa);
+  const std::string mapa = TipoMapaDibujo();
   const auto& x = ExtensionModelo;
   const auto& o = OpcionesDibujo;
   funcion = mapa;
   if (mapa == "GEOM") return;
-  if (mapa == "DISE" || mapa == "REST") {
-    // No component of their own: the values lie in the local x-y plane.
+  if (mapa == "REST") {
+    // No component of its own: the values lie in the local x-y plane.
     componente = mapa;
     eje = 'y';
-    uniforme = mapa == "DISE" ? 1 : 0;
+    uniforme = 0;
   } else if (mapa == "PROP" || mapa == "MATE") {
     componente = std::to_string(std::max(1, mapa == "PROP" ? o.IndicePropiedad : o.IndiceMaterial));
     eje = 'y';

@@ -17,7 +17,7 @@ bool esModo(std::string_view modo, const char* palabra) { return mismaPalabra(mo
 void DiagramasModelo(std::string_view modo) {
   const auto& o = OpcionesDibujo;
   const auto& e = EstadoInterfaz;
-  const std::string& mapa = e.TipoMapa;
+  const std::string mapa = TipoMapaDibujo();
   // A layer with nothing to show is compiled empty, so that no diagram of an earlier map is
   // replayed while a style stays switched on.
   auto vacia = [] {
