@@ -124,8 +124,12 @@ void TextoInfoModel(std::string_view tipo) {
 
   int i = 1;
   if (mismaPalabra(Params.TIPAN, "NOLI") && DialogoANL.paso >= 1) {
-    std::string l = "Análisis No Lineal, incremento de carga:" + entero(DialogoANL.aceptados, 4) + "/" +
-                    entero(Params.NINC, 4);
+    // Halved increments near a limit point make more increments than were asked: the count is
+    // then said beside the number asked, never as a fraction above one.
+    const int hechos = DialogoANL.aceptados, previstos = Params.NINC;
+    std::string l = "Análisis No Lineal, incremento de carga:" + entero(hechos, 4) +
+                    (hechos <= previstos ? "/" + entero(previstos, 4)
+                                         : " (" + std::string(recortaAmbos(entero(previstos, 4))) + " previstos)");
     l = std::string(recorta(l)) + ", iteración:" + entero(DialogoANL.paso, 4);
     std::string f(10, ' ');
     eslir(static_cast<float>(DialogoANL.lambda), 1, 10, 6, f);

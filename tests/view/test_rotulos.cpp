@@ -192,6 +192,12 @@ TEST_F(Rotulos, InformationLinesOfMapsNonlinearRunsAndDeformation) {
                              "acumulado:  0.400000");
   EXPECT_EQ(TextosModelo[2], "Esfuerzos axiales (N, tracción +)");
   EXPECT_EQ(TextosModelo[3], "Factor de amplificación de desplazamientos:   50");
+  // Increment 13 of a run of 10 (the increments halved near the critical load): no "13/ 10".
+  DialogoANL.aceptados = 13;
+  TextoInfoModel("ESFU");
+  EXPECT_EQ(TextosModelo[1], "Análisis No Lineal, incremento de carga:  13 (10 previstos), iteración:   2, factor de "
+                             "carga acumulado:  0.400000");
+  DialogoANL.aceptados = 4;
   // A truss alone shows its energy density as its second component.
   ExtensionModelo.componenteEsfu = 2;
   TextoInfoModel("ESFU");
