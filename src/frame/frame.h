@@ -380,6 +380,10 @@ std::string DisposicionDeOrden(int orden);
 constexpr char DisposicionOptimizacion[] = "MVTM";
 // Shows a file in the first text window of the layout (or in a window of its own).
 void MuestraArchivoEnTexto(const std::string& archivo);
+// The place, in kit units of the client area, that the function windows of a run share: that of
+// the layout's last model pane when the layout has more than one (the pane closes: the charts
+// take its place and nothing of the model shows between them); else the lower right quarter.
+void LugarVentanasFunciones(int& x, int& y, int& ancho, int& alto);
 // The model panes and function windows at their sizes, drawn (after the end of a long command
 // when one runs).
 void RedibujaVentanas();

@@ -155,6 +155,22 @@ void MuestraArchivoEnTexto(const std::string& archivo) {
   kit::abreArchivoEnEditor(v, archivo);
 }
 
+void LugarVentanasFunciones(int& x, int& y, int& ancho, int& alto) {
+  x = 5000, y = 3200, ancho = 5000, alto = 4800;
+  auto& m = Mp_Ventanas;
+  const Disposicion* d = buscaDisposicion(m.disposicion);
+  if (!d || m.iMCount < 2) return;
+  const Panel* ultimo = nullptr;
+  int modelos = 0;
+  for (const Panel& p : d->paneles)
+    if (p.tipo == 'M') ultimo = &p, ++modelos;
+  if (modelos != m.iMCount) return;
+  x = ultimo->x, y = ultimo->y, ancho = ultimo->ancho, alto = ultimo->alto;
+  const int i = m.iMCount - 1;
+  kit::cierraVentana(std::exchange(m.hModelo[static_cast<std::size_t>(i)], -1));
+  m.iMCount = i;
+}
+
 void MensajesVentanasPendientes() {
   if (!redibujoPendiente) return;
   redibujoPendiente = false;

@@ -101,17 +101,17 @@ void repintaVentana(bool terminar) {
   if (terminar) gl::terminaCuadro();
 }
 
-// The place of function window k of n: tiles of the strip beside the first model pane, below
-// the text window of the optimisation layout.
-void lugarVentana(int k, int n, int& x, int& y, int& ancho, int& alto) {
+// The place of function window k of n: tiles of the windows' place, the last row's widened so
+// that no gap is left between the charts.
+void lugarVentana(int k, int n, int x0, int y0, int w, int h, int& x, int& y, int& ancho, int& alto) {
   const int columnas = static_cast<int>(std::ceil(std::sqrt(static_cast<double>(n))));
   const int filas = (n + columnas - 1) / columnas;
-  const int x0 = 5000, y0 = 3200, w = 5000, h = 4800;
-  const int c = (k - 1) % columnas, f = (k - 1) / columnas;
-  x = x0 + c * w / columnas;
+  const int f = (k - 1) / columnas, c = (k - 1) % columnas;
+  const int enFila = f == filas - 1 ? n - columnas * (filas - 1) : columnas;
+  x = x0 + c * w / enFila;
+  ancho = x0 + (c + 1) * w / enFila - x;
   y = y0 + f * h / filas;
-  ancho = w / columnas;
-  alto = h / filas;
+  alto = y0 + (f + 1) * h / filas - y;
 }
 
 }  // namespace
@@ -178,9 +178,11 @@ void ActivaVentanasFunciones() {
   historiaFallida = false;
   auto& m = Mp_Ventanas;
   const int n = std::clamp(m.iFCount, 1, static_cast<int>(m.hFuncion.size()));
+  int x0 = 0, y0 = 0, w = 0, h = 0;
+  LugarVentanasFunciones(x0, y0, w, h);
   for (int k = 1; k <= n; ++k) {
     int x = 0, y = 0, ancho = 0, alto = 0;
-    lugarVentana(k, n, x, y, ancho, alto);
+    lugarVentana(k, n, x0, y0, w, h, x, y, ancho, alto);
     const std::string titulo = n == 1 ? std::string("Funciones") : "Funciones " + std::to_string(k);
     const kit::Ventana v = kit::abreVentana(titulo, x, y, ancho, alto);
     m.hFuncion[static_cast<size_t>(k - 1)] = v;

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "frame/frame_prueba.h"
 #include "margen_prueba.h"
@@ -137,6 +138,38 @@ TEST_F(SrPrograma, OneReportFromManyRepaints) {
   kv::EstadoProceso = 0;
   orden(40120);
   EXPECT_EQ(kv::EstadoProceso, 0);
+}
+
+// The function windows of a run take the place of the second model pane of the design's layout:
+// that pane closes, and the eleven charts tile its place without a gap or an overlap.
+TEST_F(SrPrograma, FunctionWindowsTakeTheSecondPanesPlace) {
+  auto& m = kv::Mp_Ventanas;
+  ASSERT_EQ(m.iMCount, 2) << "the design's layout has two model panes";
+  int px = 0, py = 0, pw = 0, ph = 0;
+  kit::lugarDeVentana(m.hModelo[1], px, py, pw, ph);
+  const int segundo = m.hModelo[1];
+  m.iFCount = 11;
+  kv::ActivaVentanasFunciones();
+  EXPECT_EQ(m.iMCount, 1);
+  EXPECT_FALSE(kit::existeVentana(segundo));
+  struct R {
+    int x, y, w, h;
+  };
+  std::vector<R> r;
+  long long area = 0;
+  for (int k = 0; k < 11; ++k) {
+    R a{};
+    kit::lugarDeVentana(m.hFuncion[k], a.x, a.y, a.w, a.h);
+    EXPECT_GE(a.x, px) << k;
+    EXPECT_GE(a.y, py) << k;
+    EXPECT_LE(a.x + a.w, px + pw) << k;
+    EXPECT_LE(a.y + a.h, py + ph) << k;
+    area += static_cast<long long>(a.w) * a.h;
+    for (const R& b : r)
+      EXPECT_FALSE(a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h) << k;
+    r.push_back(a);
+  }
+  EXPECT_EQ(area, static_cast<long long>(pw) * ph) << "no gap between the charts";
 }
 
 }  // namespace
