@@ -118,6 +118,68 @@ void muestraProgreso(int ciclo, int maxs, double fobj) {
                              static_cast<long long>(s), static_cast<long long>(ms)}));
 }
 
+// The moving asymptotes and the two last expansion points are kept in the optimisation
+// variables, whose scale the set-up of every cycle may change (the transformation "OM1T" makes
+// the design of the cycle all ones): across a set-up they are carried in the design's own units,
+// each optimisation variable j through its design variable k = INDV(j), d = VCD0(k) + MTRS(k, j) v.
+// Without that the history of every variable reads "no move" and the asymptotes only widen.
+class HistoriaMMA {
+ public:
+  void guarda() {
+    hay_ = false;
+    diseno::ParDiseno par;
+    std::string apro;
+    if (LECMDA1("APRO", apro) != 0 || !mismaPalabra(apro, "MMA") || !leeTransformacion()) return;
+    for (int a = 0; a < 4; ++a) {
+      if (!optim::leeD(kNombres[a], v_[a]) || static_cast<int>(v_[a].size()) < N_) return;
+      for (int j = 0; j < N_; ++j) v_[a][static_cast<std::size_t>(j)] = c0_[static_cast<std::size_t>(j)] + m_[static_cast<std::size_t>(j)] * v_[a][static_cast<std::size_t>(j)];
+    }
+    hay_ = true;
+  }
+  void restaura() {
+    if (!hay_) return;
+    hay_ = false;
+    diseno::ParDiseno par;
+    const int N = N_;
+    if (!leeTransformacion() || N_ != N) return;
+    for (int a = 0; a < 4; ++a) {
+      std::vector<double>& v = v_[a];
+      for (int j = 0; j < N_; ++j) {
+        const double m = m_[static_cast<std::size_t>(j)];
+        if (m == 0) return;
+        v[static_cast<std::size_t>(j)] = (v[static_cast<std::size_t>(j)] - c0_[static_cast<std::size_t>(j)]) / m;
+      }
+      if (optim::filas(kNombres[a]) < N_ || ESCMDD(kNombres[a], std::span<const double>(v.data(), static_cast<std::size_t>(N_))) != 0) return;
+    }
+  }
+
+ private:
+  static constexpr const char* kNombres[4] = {"LMM", "UMM", "XO1", "XO2"};
+  bool leeTransformacion() {
+    std::vector<int> icon, indv;
+    std::vector<double> mtrs, vcd0;
+    if (!optim::icon(icon) || !optim::existe("MTRS") || !optim::leeE("INDV", indv) || !optim::leeD("MTRS", mtrs) ||
+        !optim::leeD("VCD0", vcd0))
+      return false;
+    N_ = icon[2];
+    const int filas = optim::filas("MTRS");
+    if (static_cast<int>(indv.size()) < N_) return false;
+    m_.assign(static_cast<std::size_t>(N_), 0.0);
+    c0_.assign(static_cast<std::size_t>(N_), 0.0);
+    for (int j = 0; j < N_; ++j) {
+      const int k = indv[static_cast<std::size_t>(j)];
+      const std::size_t e = static_cast<std::size_t>((k - 1) + filas * j);
+      if (k < 1 || k > filas || e >= mtrs.size() || static_cast<std::size_t>(k) > vcd0.size()) return false;
+      m_[static_cast<std::size_t>(j)] = mtrs[e];
+      c0_[static_cast<std::size_t>(j)] = vcd0[static_cast<std::size_t>(k - 1)];
+    }
+    return true;
+  }
+  bool hay_ = false;
+  int N_ = 0;
+  std::vector<double> m_, c0_, v_[4];
+};
+
 }  // namespace
 
 void OPER_SUB() {
@@ -446,8 +508,11 @@ void MP_OPTIM_APRO() {
         break;
       }
     }
+    HistoriaMMA historia;
+    historia.guarda();
     p.M_FUNCS(1);
     if (EstadoProceso != 0) return;
+    historia.restaura();
     IEVPEN = 0;
     if (!leeFobj()) return;
   }

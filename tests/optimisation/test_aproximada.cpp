@@ -193,6 +193,22 @@ TEST_F(Aproximada, ASolverFailureIsRestartedNineTimesThenAsked) {
   EXPECT_TRUE(contiene(cajas[cajas.size() - 2].texto, "** ERROR ** En alg. de optimizacion PMSQL"));
 }
 
+// A solver that may take no iteration leaves the design where it was: its variables have not
+// moved, but that says nothing of the optimum, so the run goes on to its cycle limit instead of
+// ending converged after the first cycle.
+TEST_F(Aproximada, ACycleWhoseSubproblemDidNotMoveIsNotConvergence) {
+  for (int i = 0; i < 3; ++i) dd("VOPT")[i] = 20;
+  opcion("LIMOV", "NO");
+  opcionE("MAXI", 0);
+  opcionE("MAXS", 2);
+  for (int k = 0; k < 3; ++k) kit::encolaRespuesta(kit::Respuesta::No);  // go on, twice; the cycle limit
+  EXPECT_EQ(corre("DIAP", "PMSQ", "SHA "), 1);
+  EXPECT_EQ(NITSUB, 2);
+  EXPECT_EQ(x(), (std::vector<double>{20, 20, 20}));
+  // The test of the variables holds, and is said not to count.
+  EXPECT_EQ(cuenta(evdTexto(), "Subproblema sin solución propia: no se toma como convergencia"), 2);
+}
+
 TEST_F(Aproximada, YesAtASolverFailureEndsTheRun) {
   opcionE("MAXI", 1);
   kit::encolaRespuesta(kit::Respuesta::Si);
