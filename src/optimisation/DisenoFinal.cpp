@@ -3,6 +3,7 @@
 // accuracy of the run said to be infeasible where the user looks (the warnings, and standard
 // error without windows), with the run's exit status.
 #include <algorithm>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,7 @@
 #include "optdata/opciones.h"
 #include "optimisation/interno.h"
 #include "optimisation/optimisation.h"
+#include "platform/kit/kit.h"
 #include "platform/rt/formato.h"
 #include "platform/rt/globals.h"
 #include "platform/rt/texto.h"
@@ -18,7 +20,19 @@
 
 namespace korvane {
 
+namespace {
+
+// What the last check found: the objective and the most violated constraint (0 when none).
+struct Juicio {
+  bool evaluado = false;
+  double fobj = 0, valor = 0;
+  int peor = 0, restricciones = 0;
+} juicio;
+
+}  // namespace
+
 bool CompruebaDisenoFinal() {
+  juicio = Juicio{};
   // A run that never evaluated a design (its steps stood in, or none ran) has none to judge.
   if (!banderasOptimizacion.preparado) return true;
   diseno::ParDiseno par;
@@ -59,7 +73,11 @@ bool CompruebaDisenoFinal() {
   int peor = 0;
   double v = 0;
   for (int k = icpd[1] + 1; k <= nrest; ++k)
-    if (rest[static_cast<std::size_t>(k - 1)] < v) v = rest[static_cast<std::size_t>(k - 1)], peor = k;
+    if (peor == 0 || rest[static_cast<std::size_t>(k - 1)] < v) v = rest[static_cast<std::size_t>(k - 1)], peor = k;
+  juicio.evaluado = LECMDD1("FOBJ", juicio.fobj) == 0;
+  juicio.peor = peor;
+  juicio.valor = v;
+  juicio.restricciones = nrest - icpd[1];
   if (peor == 0 || v >= -acc) return true;
   const std::string linea = rt::formatea1("'Diseño final no factible: restricción ',I0,' = ',E13.6",
                                           {static_cast<long long>(peor), v});
@@ -70,6 +88,34 @@ bool CompruebaDisenoFinal() {
     }
   AVISOT("ATENCION", linea);
   return false;
+}
+
+}  // namespace korvane
+
+namespace korvane {
+
+void ResumenDiseno(long long analisis) {
+  if (!juicio.evaluado) return;
+  std::string meto;
+  {
+    diseno::ParDiseno par;
+    if (!par.ok() || !diseno::leeA("METO", meto)) return;
+  }
+  const bool ciclos = rellena(meto, 4) == "DIAP" || rellena(meto, 4) == "DUAP";
+  std::vector<std::string> l = {" Diseño terminado",
+                                rt::formatea1("' Función objetivo final:  ',G15.6", {juicio.fobj})};
+  if (juicio.restricciones < 1)
+    l.push_back(" Sin restricciones de diseño");
+  else
+    l.push_back(rt::formatea1("' Restricción más violada: ',I0,' = ',E13.6",
+                              {static_cast<long long>(juicio.peor), juicio.valor}));
+  l.push_back(rt::formatea1(ciclos ? "' Subproblemas: ',I0,'   Análisis: ',I0" : "' Iteraciones: ',I0,'   Análisis: ',I0",
+                            {static_cast<long long>(ciclos ? NITSUB : NITOPT), analisis}));
+  for (const std::string& x : l) {
+    if (IFEVD != 0) rt::escribeLinea(IFEVD, x);
+    if (kit::sinVentanas()) std::fprintf(stdout, "%s\n", cp1252AUtf8(x).c_str());
+  }
+  std::fflush(stdout);
 }
 
 }  // namespace korvane

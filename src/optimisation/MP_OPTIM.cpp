@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "analysis/analysis.h"
 #include "files/files.h"
 #include "frame/frame.h"
 #include "memory/memory.h"
@@ -229,6 +230,8 @@ void MPCONTI() {
 }
 
 void MP_OPTIM(std::string_view palabra, int& estado) {
+  optim::derivadasComparadas = false;
+  const long long analisisAlEmpezar = ContadorAnalisis;
   int h = 0, m = 0, s = 0, ms = 0;
   Cronometro("INICIO", h, m, s, ms);
   creaVectores();
@@ -265,7 +268,10 @@ void MP_OPTIM(std::string_view palabra, int& estado) {
       corre(e.MVDISC, "La discretización a perfiles de catálogo (MVDISC)", redondeo ? 1 : 0);
       if (fallo()) return void(estado = EstadoProceso);
     }
-    if ((continua || discretiza) && EstadoProceso == 0) CompruebaDisenoFinal();
+    if ((continua || discretiza) && EstadoProceso == 0) {
+      CompruebaDisenoFinal();
+      if (EstadoProceso == 0) ResumenDiseno(ContadorAnalisis - analisisAlEmpezar);
+    }
     const int despuesDeFallo = EstadoProceso;
     EstadoProceso = 0;
     oauto(0, conjunta, continua, resultados, capacidades, sensibilidades, tipo, discretiza);
@@ -293,6 +299,7 @@ void MP_OPTIM(std::string_view palabra, int& estado) {
   else if (metodo[kProgramacionMatematica]) {
     MPCONTI_PM();
     if (!fallo()) CompruebaDisenoFinal();
+    if (!fallo()) ResumenDiseno(ContadorAnalisis - analisisAlEmpezar);
   }
   else if (metodo[kDiscretizacion]) {
     if (redondeo || iterativa) corre(e.MVDISC, "La discretización a perfiles de catálogo (MVDISC)", redondeo ? 1 : 0);

@@ -166,8 +166,15 @@ void EPRESD(const DatosResultados& d) {
       }
     }
     escribe(u, "");
-    escribe(u, "  Restricción más violada " + e(menor, "E13.6"));
-    BarraEstado(4, "TEXTO", " rmv = " + e(menor, "F15.6"));
+    // A design without constraints has no most violated one (the smallest of none is the largest
+    // number there is).
+    if (d.nrest < 1) {
+      escribe(u, "  Sin restricciones de diseño");
+      BarraEstado(4, "TEXTO", " rmv = sin restricciones");
+    } else {
+      escribe(u, "  Restricción más violada " + e(menor, "E13.6"));
+      BarraEstado(4, "TEXTO", " rmv = " + e(menor, "F15.6"));
+    }
   }
   if (s.derObjetivo) {
     subraya("Derivadas Funcion Objetivo:");
@@ -242,6 +249,9 @@ void MP_RESU(int& estado) {
     // shows the mesh of the first one, so the final results come with their own nodes and
     // elements.
     if (paramsControl.TIPP_OPT.compare(0, 3, "DOF") == 0) OrdenesEscDat.coordenadas = OrdenesEscDat.elementos = 1;
+    // Nor does it show the sections, nodes and materials that any design changed: the listing
+    // of the final results shows the final design's.
+    OrdenesEscDat.propiedades = OrdenesEscDat.coordenadas = OrdenesEscDat.materiales = 1;
     PemoEscDatos();
     PEMOAN(0);
     if (EstadoProceso == 0 && previo == 0) PEMORE();

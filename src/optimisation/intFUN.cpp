@@ -12,6 +12,7 @@
 #include "optimisation/interno.h"
 #include "optimisation/optimisation.h"
 #include "platform/rt/globals.h"
+#include "platform/rt/texto.h"
 #include "solvers/solvers.h"
 
 namespace korvane {
@@ -105,6 +106,19 @@ void intDER() {
   std::vector<std::int32_t> acti(static_cast<std::size_t>(std::max(icon[0], 1)));
   for (std::size_t j = 0; j < acti.size(); ++j) acti[j] = logicoMD(pa + static_cast<int>(j));
   GRAD_OPT(icon[0], icon[2], &dobleMD(pdf), &dobleMD(pdg), acti.data());
+  if (EstadoProceso != 0 || optim::derivadasComparadas) return;
+  // COMPDER = SI: the derivatives of the starting design are checked against those of the other
+  // kind, once a command. The check leaves the other kind in the solver's arrays: the solver goes
+  // on with the user's.
+  std::vector<std::string> oder;
+  if (!diseno::leePalabras("ODER", oder) || oder.size() < 4 || rellena(oder[3], 4).substr(0, 2) != "SI") return;
+  optim::derivadasComparadas = true;
+  std::vector<double> df, dg;
+  if (!optim::leeD("DF", df) || !optim::leeD("DG", dg)) return ErrorIrrecuperable("intDER");
+  MP_COMPDER();
+  if (EstadoProceso != 0) return;
+  diseno::ParDiseno otra;
+  if (ESCMDD("DF", df) != 0 || ESCMDD("DG", dg) != 0) ErrorIrrecuperable("intDER");
 }
 
 }  // namespace korvane

@@ -85,6 +85,7 @@ int TablasRestricciones::elemento(int k) const {
 void NoDisponible(std::string_view que, std::string_view donde) { diseno::NoDisponible(que, donde); }
 
 SubproblemaElastico elastico;
+bool derivadasComparadas = false;
 
 double PrecioElastico(int N, double F, const double* DF, const double* XO) {
   double escala = std::fabs(F), suma = 0;

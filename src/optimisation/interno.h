@@ -64,6 +64,9 @@ struct SubproblemaElastico {
   bool relajado = false;
 };
 extern SubproblemaElastico elastico;
+// Whether the derivative check that COMPDER = SI asks for has run in the current command (it runs
+// once, at the first derivatives of the run's starting design).
+extern bool derivadasComparadas;
 // The price of a unit violation in the elastic subproblems: ten times the size of the objective
 // at the expansion point (its value, or the sum of |df/dx_i x_i| when larger). The multipliers of
 // normalised constraints (1 - r/r_adm) add up to about that size, since scaling the whole design

@@ -452,6 +452,25 @@ class Discretizacion : public Directa {
     PonCarpetaCatalogos("");
     Directa::TearDown();
   }
+  // The design results listed last are the discrete design's: its weight 59.0 lb and the stress
+  // constraints of its areas, 1 - A_cont / A = 1 - 0.53333 / 0.6 = 0.111111 and
+  // 1 - 0.66667 / 0.7 = 0.047619 (the determinate bars' stresses go as 1 / A).
+  void resultadosDiscretos() {
+    const std::string e = evd();
+    const auto f = e.rfind(" Funcion Objetivo: ");
+    ASSERT_NE(f, std::string::npos);
+    EXPECT_NEAR(std::stod(e.substr(f + 19, 16)), 59.0, 1e-6);
+    const auto r = e.rfind(" Restricciones:");
+    ASSERT_NE(r, std::string::npos);
+    ASSERT_GT(r, f);
+    std::istringstream valores(e.substr(e.find('\n', e.find('\n', r) + 1) + 1));
+    int k1 = 0, k2 = 0;
+    double g1 = 0, g2 = 0;
+    ASSERT_TRUE(valores >> k1 >> g1 >> k2 >> g2) << e.substr(r, 300);
+    EXPECT_EQ(k1, 1);
+    EXPECT_NEAR(g1, 1 - 0.533333333 / 0.6, 1e-5);
+    EXPECT_NEAR(g2, 1 - 0.666666667 / 0.7, 1e-5);
+  }
   static std::string mensula(const std::string& tipej) {
     std::string t = cambia(datos("mensula.kvz"), "TIPEJ = OPTIM", "TIPEJ = " + tipej);
     t = cambia(t, " 1  1  RECT  AREA", " 1  1  IPE   AREA");
@@ -469,6 +488,7 @@ TEST_F(Discretizacion, TheOptimumRoundedUp) {
   EXPECT_TRUE(contiene(evd(), " Discretización de Perfiles (RoundUp)"));
   EXPECT_TRUE(contiene(evd(), "P06")) << "the dump of the property sets with their profiles";
   EXPECT_FALSE(existeDiseno("FCONT"));
+  resultadosDiscretos();
 }
 
 TEST_F(Discretizacion, TheIterationsEndAtTheSameDesign) {
@@ -479,6 +499,7 @@ TEST_F(Discretizacion, TheIterationsEndAtTheSameDesign) {
   EXPECT_NEAR(a[1], 0.7, 1e-9);
   EXPECT_TRUE(contiene(evd(), " Obtenida una posible solucion discreta"));
   EXPECT_TRUE(contiene(rst(), " Discretización:    1"));
+  resultadosDiscretos();
   // The run's arrays are gone and the stress-ratio options are back.
   for (const char* n : {"FCONT", "VCONT", "INDPD", "NUMDIS", "DATSC", "SOLDI", "SOLDS", "VINC", "NVDISC"})
     EXPECT_FALSE(existeDiseno(n)) << n;

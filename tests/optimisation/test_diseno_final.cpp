@@ -5,8 +5,12 @@
 
 #include <sys/wait.h>
 
+#include <cmath>
+#include <cstdio>
 #include <filesystem>
+#include <sstream>
 #include <string>
+#include <vector>
 
 #include "optimisation/entorno_optim.h"
 #include "rt/carpeta.h"
@@ -30,7 +34,7 @@ Corrida disena(const std::string& modelo, const std::string& entrada = "40118\n4
   c.rst = utf8ACp1252(bytesDe(dir.archivo("m.rst")));
   c.avs = utf8ACp1252(bytesDe(dir.archivo("m.avs")));
   c.err = utf8ACp1252(bytesDe(dir.archivo("m.err")));
-  c.salida = bytesDe(dir.archivo("salida.txt"));
+  c.salida = utf8ACp1252(bytesDe(dir.archivo("salida.txt")));
   c.errores = utf8ACp1252(bytesDe(dir.archivo("errores.txt")));
   return c;
 }
@@ -73,6 +77,101 @@ TEST(DisenoFinal, AFeasibleFinalDesignSaysNothing) {
   EXPECT_NEAR(ultimoObjetivo(c.evd), 4676.9, 0.001 * 4676.9);
   EXPECT_EQ(c.avs.find("no factible"), std::string::npos) << c.avs;
   EXPECT_EQ(c.errores.find("no factible"), std::string::npos) << c.errores;
+}
+
+// The listing that ends the run shows the final design's sections: the weight of the areas it
+// lists, 0.1 (360 (A1 + ... + A6) + 509.117 (A7 + ... + A10)), is the final objective, and they
+// are no longer the starting 10 in2.
+TEST(DisenoFinal, TheFinalListingShowsTheFinalDesignsSections) {
+  const Corrida c = disena(caso2("DIEX", "PMSQ"));
+  const std::string titulo = "P R O P I E D A D E S   G E O M E T R I C A S";
+  const auto p = c.rst.rfind(titulo);
+  ASSERT_NE(p, std::string::npos);
+  ASSERT_NE(c.rst.find(titulo), p) << "the load's listing and the final one";
+  std::istringstream lineas(c.rst.substr(p));
+  std::string l;
+  std::vector<double> areas;
+  while (std::getline(lineas, l) && areas.size() < 10) {
+    std::istringstream w(l);
+    std::string guion;
+    int k = 0;
+    double a = 0;
+    if (w >> guion >> k >> a && guion == "-" && k == static_cast<int>(areas.size()) + 1) areas.push_back(a);
+  }
+  ASSERT_EQ(areas.size(), 10u) << c.rst.substr(p, 1500);
+  double w = 0;
+  for (int i = 0; i < 10; ++i) w += 0.1 * (i < 6 ? 360.0 : 360.0 * std::sqrt(2.0)) * areas[static_cast<std::size_t>(i)];
+  EXPECT_NEAR(w, ultimoObjetivo(c.evd), 1e-4 * w);
+  EXPECT_NE(areas[0], 10.0);
+}
+
+// COMPDER = SI compares the analytic derivatives of the starting design with forward differences
+// of step 1e-6 on the results file: the weight is linear in the areas and the responses smooth, so
+// they agree within a hundredth of a percent; the solver goes on with its own (analytic) ones and
+// reaches the same design as without the check.
+TEST(DisenoFinal, TheDerivativeCheckIsListed) {
+  std::string t = cambia(caso2("DIEX", "PMSQ"), " EPSD = 1.0E-6", " EPSD = 1.0E-6\n COMPDER = SI");
+  const Corrida c = disena(t);
+  const auto o = c.rst.find("Comparacion Derivadas Funcion Objetivo (%):");
+  const auto r = c.rst.find("Comparacion Derivadas Restricciones (%):");
+  ASSERT_NE(o, std::string::npos) << c.rst.substr(0, 3000);
+  ASSERT_NE(r, std::string::npos);
+  EXPECT_EQ(c.rst.find("Comparacion Derivadas Funcion Objetivo (%):", o + 1), std::string::npos) << "once a run";
+  std::istringstream valores(c.rst.substr(o));
+  std::string l;
+  int n = 0;
+  while (std::getline(valores, l)) {
+    if (l.find("Rest.") != std::string::npos || l.find("Comparacion") != std::string::npos) continue;
+    // The listing ends at the first line that is not of numbers.
+    if (l.find_first_not_of(" 0123456789.-=") != std::string::npos) break;
+    std::istringstream w(l);
+    double e = 0;
+    while (w >> e) {
+      ++n;
+      EXPECT_LT(std::fabs(e), 0.01) << l;
+    }
+  }
+  // Ten objective derivatives and ten for each of the 18 constraints.
+  EXPECT_EQ(n, 10 + 18 * 10);
+  EXPECT_NEAR(ultimoObjetivo(c.evd), 4676.9, 0.001 * 4676.9);
+}
+
+// A design without constraints has no most violated one: the design results say so.
+TEST(DisenoFinal, ADesignWithoutConstraintsSaysSo) {
+  std::string t = datos("celosia10_test.kvz");
+  t = t.substr(0, t.find(">RESTRICCIONES DE TENSION"));
+  const Corrida c = disena(t);
+  EXPECT_NE(c.evd.find("\n  Sin restricciones de diseño\n"), std::string::npos) << c.evd;
+  EXPECT_EQ(c.evd.find("Restricción más violada"), std::string::npos);
+  EXPECT_EQ(c.evd.find("+309"), std::string::npos);
+}
+
+// The ten-bar truss of the second load case by the dual of the moving-asymptote approximation,
+// from all areas 10 in2 (its displacement constraints violated by 97 %): the published optimum
+// 4676.9 lb within a thousandth, feasible, in at most 15 cycles, and the summary of the run on
+// standard output.
+TEST(DisenoFinal, TheTenBarTrussCaseTwoByTheDualOfTheMovingAsymptotes) {
+  const Corrida c = disena(caso2("DUAP", "PMRC", " APRO = MMA\n LIMOV = NO\n"));
+  EXPECT_EQ(c.estado, 0) << c.errores;
+  EXPECT_NE(c.evd.find("Subproblema elástico"), std::string::npos) << "the start violates its constraints";
+  EXPECT_NEAR(ultimoObjetivo(c.evd), 4676.9, 0.001 * 4676.9);
+  EXPECT_EQ(c.avs.find("no factible"), std::string::npos) << c.avs;
+  const auto s = c.salida.find(" Diseño terminado\n");
+  ASSERT_NE(s, std::string::npos) << c.salida;
+  std::istringstream lineas(c.salida.substr(s));
+  std::string l, objetivo, peor, cuentas;
+  std::getline(lineas, l);
+  std::getline(lineas, objetivo);
+  std::getline(lineas, peor);
+  std::getline(lineas, cuentas);
+  ASSERT_EQ(objetivo.rfind(" Función objetivo final:", 0), 0u) << objetivo;
+  EXPECT_NEAR(std::stod(objetivo.substr(objetivo.find(':') + 1)), 4676.9, 0.001 * 4676.9);
+  ASSERT_EQ(peor.rfind(" Restricción más violada: ", 0), 0u) << peor;
+  EXPECT_GE(std::stod(peor.substr(peor.find('=') + 1)), -1e-4);
+  int ciclos = 0, analisis = 0;
+  ASSERT_EQ(std::sscanf(cuentas.c_str(), " Subproblemas: %d   Análisis: %d", &ciclos, &analisis), 2) << cuentas;
+  EXPECT_LE(ciclos, 15);
+  EXPECT_GE(analisis, ciclos);
 }
 
 }  // namespace
