@@ -1,7 +1,7 @@
 // The design a run ends on, evaluated whole and judged: its objective and every design
 // constraint listed with the design results, and a design that violates a constraint beyond the
 // accuracy of the run said to be infeasible where the user looks (the warnings, and standard
-// error without windows), with the run's exit status.
+// error without windows), with the run's exit status (2).
 #include <algorithm>
 #include <cstdio>
 #include <string>
@@ -13,6 +13,7 @@
 #include "optimisation/interno.h"
 #include "optimisation/optimisation.h"
 #include "platform/kit/kit.h"
+#include "platform/rt/estado_salida.h"
 #include "platform/rt/formato.h"
 #include "platform/rt/globals.h"
 #include "platform/rt/texto.h"
@@ -87,6 +88,7 @@ bool CompruebaDisenoFinal() {
       rt::escribeLinea(u, " " + linea);
     }
   AVISOT("ATENCION", linea);
+  AnotaFallo(Fallo::DisenoNoFactible);
   return false;
 }
 

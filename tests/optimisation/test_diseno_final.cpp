@@ -59,7 +59,8 @@ std::string caso2(const std::string& metodo, const std::string& algoritmo, const
 
 // The quadratic programming of the reverse-communication solver stops on its own accuracy with
 // the stress of bar 6 over its limit by a thousandth (ACC is 1e-4): the run says so in the
-// evolution file, the results listing and the warnings, and on standard error.
+// evolution file, the results listing and the warnings, and on standard error, and its exit
+// status is the infeasible design's, 2.
 TEST(DisenoFinal, AnInfeasibleFinalDesignIsSaidToBeSo) {
   const Corrida c = disena(caso2("DIEX", "PMRC"));
   const std::string linea = "Diseño final no factible: restricción 6 = -0.";
@@ -67,6 +68,7 @@ TEST(DisenoFinal, AnInfeasibleFinalDesignIsSaidToBeSo) {
   EXPECT_NE(c.rst.find(" " + linea), std::string::npos);
   EXPECT_NE(c.avs.find(linea), std::string::npos) << c.avs;
   EXPECT_NE(c.errores.find("Diseño final no factible: restricción 6 = -0."), std::string::npos) << c.errores;
+  EXPECT_EQ(c.estado, 2) << c.errores;
 }
 
 // The same problem by the direct method and PMSQL ends feasible, near the published optimum
