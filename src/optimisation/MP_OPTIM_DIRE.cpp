@@ -144,6 +144,9 @@ void MP_OPTIM_DIRE() {
       PMRC();
     }
   };
+  // A solve that had every constraint and still ends with one violated is started again from its
+  // design this many times at most (each start from the top has the whole iteration limit again).
+  int reiniciosCompletos = 2;
   // Start from the top.
   for (;;) {
     int k = 0, menos5 = -5;
@@ -250,14 +253,20 @@ void MP_OPTIM_DIRE() {
           fin = 1;
         }
         if (fin == 2) {
-          // The end of a solve: constraints left out of it may be violated.
+          // The end of a solve: constraints left out of it, or held only to the solver's
+          // accuracy, may be violated.
           std::vector<int> icon, icpd;
           {
             diseno::ParDiseno par;
             if (!optim::icon(icon) || !optim::icpd(icpd)) return falla();
           }
           fin = 1;
-          if (icon[0] < icpd[0]) {
+          // The solver stops on the accuracy of its objective, and may leave a constraint it had
+          // violated beyond ACC as well: a solve that had every constraint is revised too, and
+          // started again from its design a few times (a fresh start refines the multipliers and
+          // the curvature the first one ended with).
+          const bool completo = icon[0] >= icpd[0];
+          if (!completo || reiniciosCompletos-- > 0) {
             int violada = 0, segunda = 0;
             double maxima = 0.0;
             MREVRE(violada, segunda, maxima);

@@ -3,6 +3,8 @@
 // values on the .evd (the reduction's listing of the retained constraints).
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
+
 #include <algorithm>
 #include <cmath>
 #include <sstream>
@@ -28,7 +30,10 @@ Corrida corre(const std::string& entrada, const std::vector<std::pair<std::strin
             ".*.>.EOF.\n.>REDUCCION DEL PROBLEMA DE DISENO.\n VMAXRO = 1.0\n IMPRED = SI\n.*.>.EOF.\n>COORDENADAS");
   for (const auto& [de, a] : cambios) t.replace(t.find(de), de.size(), a);
   escribeBytes(dir.archivo("celosia.kvz"), t);
-  if (ejecutaKorvane(dir, "celosia.kvz", entrada) != 0) return {};
+  // The design by the default options stops with the displacement of node 3 beyond its limit by
+  // more than ACC (1.7e-3): a run that says so ends with the infeasible design's status, 2.
+  const int r = ejecutaKorvane(dir, "celosia.kvz", entrada);
+  if (r != 0 && !(WIFEXITED(r) && WEXITSTATUS(r) == 2)) return {};
   return {utf8ACp1252(bytesDe(dir.archivo("celosia.evd"))), utf8ACp1252(bytesDe(dir.archivo("celosia.avs"))),
           utf8ACp1252(bytesDe(dir.archivo("celosia.rst")))};
 }

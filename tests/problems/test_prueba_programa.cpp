@@ -4,6 +4,8 @@
 // first constraint are the reference design's values worked out by hand.
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
+
 #include <algorithm>
 #include <string>
 
@@ -43,9 +45,15 @@ struct Corrida {
 Corrida corre(const std::string& modelo, const std::string& tipej) {
   CarpetaTemporal dir;
   escribeBytes(dir.archivo("p.kvz"), cambia(modelo, "TIPEJ = OPTIM", "TIPEJ = " + tipej));
-  EXPECT_EQ(ejecutaKorvane(dir, "p.kvz", "40118\n40124\n"), 0);
-  return {utf8ACp1252(bytesDe(dir.archivo("p.evd"))), utf8ACp1252(bytesDe(dir.archivo("p.rst"))),
-          utf8ACp1252(bytesDe(dir.archivo("p.err")))};
+  const int r = ejecutaKorvane(dir, "p.kvz", "40118\n40124\n");
+  Corrida c{utf8ACp1252(bytesDe(dir.archivo("p.evd"))), utf8ACp1252(bytesDe(dir.archivo("p.rst"))),
+            utf8ACp1252(bytesDe(dir.archivo("p.err")))};
+  // An optimisation cut short may end on an infeasible design: it says so, with the exit status 2.
+  if (tipej == "OPTIM" && WIFEXITED(r) && WEXITSTATUS(r) == 2)
+    EXPECT_NE(c.evd.find("Diseño final no factible: restricción "), std::string::npos);
+  else
+    EXPECT_EQ(r, 0);
+  return c;
 }
 
 TEST(PruebaPrograma, TestListsTheReferenceDesignAsIterationZeroOfAnOptimisation) {
