@@ -113,10 +113,9 @@ void ResumenDiseno(long long analisis) {
                               {static_cast<long long>(juicio.peor), juicio.valor}));
   l.push_back(rt::formatea1(ciclos ? "' Subproblemas: ',I0,'   Análisis: ',I0" : "' Iteraciones: ',I0,'   Análisis: ',I0",
                             {static_cast<long long>(ciclos ? NITSUB : NITOPT), analisis}));
-  for (const std::string& x : l) {
-    if (IFEVD != 0) rt::escribeLinea(IFEVD, x);
-    if (kit::sinVentanas()) std::fprintf(stdout, "%s\n", cp1252AUtf8(x).c_str());
-  }
+  // The files have the design results already: the summary is the batch user's.
+  if (!kit::sinVentanas()) return;
+  for (const std::string& x : l) std::fprintf(stdout, "%s\n", cp1252AUtf8(x).c_str());
   std::fflush(stdout);
 }
 

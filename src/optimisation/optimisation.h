@@ -159,8 +159,8 @@ void oauto(int primera, int& conjunta, int& continua, int& resultados, int& capa
 // with the line "Diseño final no factible: restricción k = v" in the evolution file, the results
 // listing and the warnings, when it violates one beyond ACC (or after a failure).
 bool CompruebaDisenoFinal();
-// What the last check found, to the evolution file and, without windows, to standard output: the
-// final objective, the most violated constraint, the iterations (or cycles) and the analyses.
+// What the last check found, without windows to standard output: the final objective, the most
+// violated constraint, the iterations (or cycles) and the analyses.
 void ResumenDiseno(long long analisis);
 // The automatic sequence and its mathematical-programming step.
 void MPCONTI();
