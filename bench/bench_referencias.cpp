@@ -12,6 +12,14 @@
 // areas of 10 in2; the 25-bar transmission tower (two load cases, displacements 0.35 in, group
 // compression limits) from 2 in2, 545.2 lb; the 72-bar space tower (two load cases, top
 // displacements 0.25 in) from 1 in2, 379.6 lb.
+//
+// Where a line is not within 0.1 % or feasible, as last measured: on case I the hybrid sequences
+// (DIAP and DUAP) and the dual of the asymptotes settle on the neighbouring Kuhn-Tucker point near
+// 5076.7 lb (0.3 %), and the direct method with forward differences and PMSQL stops 0.13 % above;
+// on case II PMRCAD ends with bar 6's stress beyond its limit by 1.05e-3 (the run says so, exit
+// status 2); the primal PMSQL subproblems of the hybrid stop 0.3 % above on the 25-bar tower and
+// those of the asymptotes 0.11-0.15 % above on the ten-bar truss; the linear approximation within
+// shrinking move limits ends 0.2-0.9 % above in 14-33 cycles.
 #include <benchmark/benchmark.h>
 #include <nlopt.h>
 
@@ -454,8 +462,8 @@ BENCHMARK(BM_SLSQP)->DenseRange(0, 3)->Unit(benchmark::kMillisecond)->Iterations
 void BM_Tabla(benchmark::State& s) {
   for (auto _ : s) {
     if (tabla().empty()) continue;
-    std::printf("\n%-34s %12s %9s %13s %9s %6s\n", "problema y método", "peso (lb)", "error %", "peor restr.",
-                "análisis", "ciclos");
+    std::printf("\n%-34s %12s %9s %13s %9s %6s\n", "problema y metodo", "peso (lb)", "error %", "peor restr.",
+                "analisis", "ciclos");
     for (const auto& [clave, f] : tabla()) {
       double optimo = 0;
       for (const Problema& p : kProblemas)

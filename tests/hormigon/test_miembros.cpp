@@ -3,6 +3,8 @@
 // against the values worked by hand from the end forces.
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
+
 #include <cmath>
 #include <sstream>
 #include <string>
@@ -378,6 +380,9 @@ TEST_F(Voladizo, TheFirstEvaluationGivesTheCostAndTheChecksOfItsEndForces) {
   EXPECT_EQ(std::vector<int>(ir.begin(), ir.begin() + 3), (std::vector<int>{6, 7, 8}));
 }
 
+// A design run that reached its end: exit status 0, or 2 when its final design is infeasible.
+bool terminaElDiseno(int r) { return WIFEXITED(r) && (WEXITSTATUS(r) == 0 || WEXITSTATUS(r) == 2); }
+
 // The automatic design (40118) run headless through the program on the cantilever: its first
 // evaluation, listed by the constraint reduction on the .evd, holds the values worked by hand.
 TEST_F(Voladizo, TheAutomaticDesignRunThroughTheProgramEvaluatesIt) {
@@ -391,8 +396,9 @@ TEST_F(Voladizo, TheAutomaticDesignRunThroughTheProgramEvaluatesIt) {
   t.replace(t.find(fin), fin.size(),
             ".*.>.EOF.\n.>REDUCCION DEL PROBLEMA DE DISENO.\n VMAXRO = 1.0\n IMPRED = SI\n.*.>.EOF.\n>COORDENADAS");
   escribeBytes(dir.archivo("voladizo.kvz"), t);
-  // The later trial designs without tension steel are violated constraints: the run ends well.
-  ASSERT_EQ(ejecutaKorvane(dir, "voladizo.kvz", "40118\n40124\n"), 0);
+  // The later trial designs without tension steel are violated constraints: the run reaches its
+  // end (its final design may still violate one, which it says with the exit status 2).
+  ASSERT_TRUE(terminaElDiseno(ejecutaKorvane(dir, "voladizo.kvz", "40118\n40124\n")));
   const std::string evd = utf8ACp1252(bytesDe(dir.archivo("voladizo.evd")));
   const std::size_t a = evd.find("  ira irestd       restd\n");
   ASSERT_NE(a, std::string::npos) << evd;
@@ -424,7 +430,7 @@ TEST_F(Voladizo, TheAutomaticDesignRunThroughTheProgramEvaluatesIt) {
 TEST_F(Voladizo, ADesignAtTheBoundWithoutTensionSteelRunsOn) {
   CarpetaTemporal dir;
   escribeBytes(dir.archivo("voladizo.kvz"), bytesDe(std::string(KORVANE_TEST_DATA) + "/hormigon/voladizo_diseno.kvz"));
-  ASSERT_EQ(ejecutaKorvane(dir, "voladizo.kvz", "40118\n40124\n"), 0);
+  ASSERT_TRUE(terminaElDiseno(ejecutaKorvane(dir, "voladizo.kvz", "40118\n40124\n")));
   const std::string err = bytesDe(dir.archivo("voladizo.err"));
   EXPECT_EQ(err.find("irrecuperable"), std::string::npos) << err;
   const std::string avs = utf8ACp1252(bytesDe(dir.archivo("voladizo.avs")));
