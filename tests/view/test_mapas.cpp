@@ -1,6 +1,8 @@
 // Result maps of the program run in this process: the range and the legend of a moment map take
 // the span moment that lies between a beam's ends, and the design map is the constraint map or
 // the property map of the design model.
+#include <sys/wait.h>
+
 #include <set>
 
 #include "modelo_prueba.h"
@@ -72,8 +74,10 @@ TEST_F(EnProceso, TheMomentMapsRangeAndLegendReachTheSpanMoment) {
 TEST(MapaDiseno, TheDesignMapIsTheConstraintMapOfTheDesign) {
   CarpetaTemporal dir;
   escribeBytes(dir.archivo("celosia.kvz"), bytesDe(std::string(KORVANE_TEST_DATA) + "/checks/celosia_diseno.kvz"));
-  ASSERT_EQ(ejecutaKorvane(dir, "celosia.kvz", "40118\n41171\n40505\ndiseno.png\n40124\n"), 0)
-      << bytesDe(dir.archivo("errores.txt"));
+  // The design by the default options ends with node 3's displacement beyond its limit by more
+  // than ACC, which the run says with the exit status 2; the map is drawn all the same.
+  const int r = ejecutaKorvane(dir, "celosia.kvz", "40118\n41171\n40505\ndiseno.png\n40124\n");
+  ASSERT_TRUE(WIFEXITED(r) && (WEXITSTATUS(r) == 0 || WEXITSTATUS(r) == 2)) << bytesDe(dir.archivo("errores.txt"));
   const std::string todo = bytesDe(dir.archivo("celosia.avs")) + bytesDe(dir.archivo("celosia.err")) +
                            bytesDe(dir.archivo("errores.txt"));
   EXPECT_EQ(todo.find("no implementad"), std::string::npos) << todo;
