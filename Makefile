@@ -40,8 +40,7 @@ run: deps build/release/build.ninja
 # The tests run side by side: each draws off screen with the software renderer on one thread of
 # its own, instead of one thread per core in every test (which only makes them wait for each other).
 # Not in the sanitiser build: there the leak checker's stop of the threads at exit crashes while the
-# renderer's single thread is going away. A sanitised test that fails is run once more: a real memory
-# fault or leak fails both times.
+# renderer's single thread is going away.
 TESTENV := LP_NUM_THREADS=1
 
 test: deps build/release/build.ninja build/asan/build.ninja
@@ -49,7 +48,7 @@ test: deps build/release/build.ninja build/asan/build.ninja
 	cd build/release && $(TESTENV) ctest --output-on-failure -j $(JOBS)
 	cmake --build build/asan -j $(JOBS)
 	cd build/asan && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
-	  ctest --output-on-failure -j $(JOBS) --repeat until-pass:2
+	  ctest --output-on-failure -j $(JOBS)
 	$(MAKE) fuzz-build
 
 check: build/release/build.ninja

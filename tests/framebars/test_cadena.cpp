@@ -372,4 +372,30 @@ TEST_F(Cadena, FuerzaAxilAcumuladaEnLaRigidez) {
   }
 }
 
+TEST_F(Cadena, SinEsfuerzosAcumuladosLaRigidezGeometricaAvisaYNoSigue) {
+  // A geometric stiffness asked without the accumulated forces: a warning of three lines and
+  // no element matrices, the run not failed.
+  Portico p;
+  p.m.nudos = {{0, 0, 0}, {4, 0, 0}};
+  p.m.restricciones = {{1, kFijo}};
+  p.m.materiales = {kAcero};
+  p.m.grupos = {{{1, 2}}};
+  p.m.estados = {EstadoCarga{}};
+  coloca(p, {2});
+  Params.TIPAN = "NOLI";
+  Params.GFA = "FEST";
+  Contadores.NBLOX = 10;
+  EstadoProceso = 0;
+  MCN();
+  EXPECT_EQ(mrELEMS(), 0);
+  EXPECT_EQ(EstadoProceso, 0);
+  EXPECT_FALSE(hay("RIL"));
+  EXPECT_NE(contenido(".avs").find(" *** ATENCION en análisis\n"
+                                   "    Falta información de esfuerzos acumulados\n"
+                                   "    para cálculo de matrices de rigidez geométricas\n"),
+            std::string::npos)
+      << contenido(".avs");
+  Params = ParamsAnalisis{};
+}
+
 }  // namespace

@@ -262,7 +262,7 @@ int mrELEMS() {
   if (rigidezGeometrica() && !existe("ESF_A")) {
     avisos("SEGUIR",
            {" *** ATENCION en análisis", "    Falta información de esfuerzos acumulados",
-            "    para cálculo de metrices de rigidez geométricas"},
+            "    para cálculo de matrices de rigidez geométricas"},
            60);
     return 0;
   }
