@@ -173,8 +173,9 @@ void MCI_KVQZ();
 
 // ---- Frame roads ---------------------------------------------------------------------------
 
-// Fills the frame's steps of the load and analysis roads: "NumeraEcuaciones" (numbering
-// alone), "OrdenAnalisis" (the order "ANALISIS") and "PEMOAN" (report 1).
+// Fills the frame's steps of the load and analysis roads: "NumeraEcuaciones" (numbering alone),
+// "OrdenAnalisis" (the order "ANALISIS") and "PEMOAN" (report 1). Defined beside
+// EnlazaSubsistemas, above the analysis, which includes nothing of the frame.
 void RegistraPasosAnalisis();
 
 }  // namespace korvane

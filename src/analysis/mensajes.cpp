@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "files/files.h"
-#include "frame/frame.h"
+#include "programa/programa.h"
 #include "platform/rt/formato.h"
 #include "platform/rt/globals.h"
 #include "platform/rt/unidades.h"

@@ -1,29 +1,11 @@
-// Program-wide state that the frame owns or sets at start-up and at every load.
+// The frame's own state (the store's size, the data file, the current message), and the reset of
+// the program's state that the start-up and every load do.
 #include "frame/frame.h"
 #include "memory/memory.h"
 #include "platform/rt/globals.h"
 
 namespace korvane {
 
-int AvisosAnalisis = 1;
-int AvisosPivote = 1;
-int LimiteMatrizMemoria = 60000;
-int LimiteEstadosSimples = 99;
-int LimiteVariablesDiseno = 1000;
-int LimiteFactoresEscala = 5000;
-std::string ModoPrograma = "ANAL";
-int LeerModeloAnalisis = 0;
-int ModeloDibujable = 0;
-int ListasEnvolventesEnArchivo = 0;
-int EscrituraAG = 1;
-int ImprimiendoGraficos = 0;
-std::array<int, 5> BanderasEjecucion{};
-int OperacionEnCurso = 0;
-int NITFUN = 0;
-int RepiteIteracion = 0;
-int IniciarAtributos = 1;
-int FuncionesDibujadas = 0;
-PrimerasGraficasKorvane PrimerasGraficas;
 int PalabrasAlmacen = kPalabrasMD;
 std::string ArchivoDatos;
 RegistroMensaje Registro;

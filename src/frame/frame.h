@@ -14,47 +14,10 @@
 #include <string_view>
 #include <vector>
 
+#include "programa/programa.h"
+
 namespace korvane {
 
-// ---- Program-wide state -------------------------------------------------------------------
-
-// Solver failures are shown in boxes only while one of them is 1 (the genetic algorithm
-// clears them around its runs).
-extern int AvisosAnalisis;
-extern int AvisosPivote;
-// In-memory copies of the assembled matrix only while NEQ x band is not above this.
-extern int LimiteMatrizMemoria;          // 60000
-extern int LimiteEstadosSimples;         // 99
-extern int LimiteVariablesDiseno;        // 1000
-extern int LimiteFactoresEscala;         // 5000
-// "ANAL" while a plain analysis model is loaded, "DISE" for a design problem.
-extern std::string ModoPrograma;
-// Set to 1 by the load just before the analysis model is read.
-extern int LeerModeloAnalisis;
-// Set when a model has been loaded and read.
-extern int ModeloDibujable;
-// Envelope member lists held on logical files (Korvane.par "SI").
-extern int ListasEnvolventesEnArchivo;
-// Detailed genetic-algorithm output.
-extern int EscrituraAG;
-// 1 while the genetic-algorithm graphs go to the printer.
-extern int ImprimiendoGraficos;
-// Run flags of the commands 40118, 40156, 40039, 40040 and 40041, in this order; the function
-// windows are drawn only while one is set.
-extern std::array<int, 5> BanderasEjecucion;
-// State of the function windows that the start-up and every load reset (the plots and the
-// SQP solver own its meaning): the current history row (0 none), the solver's repeat of an
-// iteration (a recording refresh then rewrites the current row), the reset of the graph
-// attributes at the next drawing, function windows drawn once, and the first-time flags of the
-// history graphs (the y range of the sensitivities fixed, the property, geometry and user
-// variable graphs drawn).
-extern int NITFUN, RepiteIteracion, IniciarAtributos, FuncionesDibujadas;
-struct PrimerasGraficasKorvane {
-  int rangoSensibilidades = 0, propiedades = 0, geometria = 0, usuario = 0;
-};
-extern PrimerasGraficasKorvane PrimerasGraficas;
-// Number of the command whose long operation runs now (0 when none).
-extern int OperacionEnCurso;
 // Size of the work store in words, given to its initialisation at start-up and at every load.
 extern int PalabrasAlmacen;
 // The name of the data file of the model in memory (or of the one being loaded).
@@ -135,8 +98,6 @@ bool PasoBucle();
 // Waits for the next message and hands it on by type; with the mode "ProcesarMensaje"
 // handles the message already in the record.
 void LeerMensaje(RegistroMensaje& registro, int& tipo, std::string_view modo = {});
-// Handles every pending message without waiting, then refreshes the time field.
-void ProcesarMensaje();
 
 // Handlers that later subsystems give for the messages of their windows.
 using ManejadorMensaje = std::function<void(RegistroMensaje& registro, int tipo)>;
@@ -191,9 +152,6 @@ void TerminaOperacionLarga(int orden);
 
 // ---- Status bar, cursor, menus ------------------------------------------------------------
 
-// Modes "TEXTO" (text cut to 80), "NUMERO", "TEXNUM" (text then number), "LIMPIA" (all
-// fields blank). The current window is restored afterwards.
-void BarraEstado(int campo, std::string_view modo, std::string_view texto = {}, int numero = 0);
 // Layout 1 the usual bar, 2 the bar of the isoline run; every field is cleared.
 void FormatoBarraEstado(int formato);
 void CursorOcupado();
@@ -279,23 +237,6 @@ constexpr int DialogoNoLineal = 140;
 constexpr int CampoANLTitulo = 1, CampoANLPaso = 2, CampoANLIncrementos = 3, CampoANLLambda = 4,
               CampoANLDLambda = 5, CampoANLUmbralPaso = 6, CampoANLUmbralIncremento = 7;
 constexpr int BotonANLSeguir = 10, BotonANLSinParadas = 11, BotonANLParar = 12;
-// What the analysis shows (set before each call) and the two stop thresholds the dialog sets:
-// the analysis waits for the user at a step past the step threshold or after an increment past
-// the increment threshold. INT_MAX: no more stops.
-struct EstadoDialogoANL {
-  int paso = 0, aceptados = 0;
-  double lambda = 0.0, dlambda = 0.0;
-  int umbralPasos = 1, umbralIncrementos = 1;
-  bool abierto = false;
-};
-extern EstadoDialogoANL DialogoANL;
-// Modes "ABRIR" (the title, the evolution window), "ESPERAR" (the counts, and the user's
-// choice: "Seguir" EstadoProceso 0 with the thresholds read back, "Seguir sin paradas" -2,
-// "Parar" 3; headless -2 unless a button is queued), "SEGUIR" (the counts; "Parar" pressed
-// meanwhile answers 3), "CERRAR-C". Only while ModoPrograma is "ANAL".
-void dia_AnalisisNoLineal(std::string_view modo, std::string_view titulo);
-// The title of a nonlinear run by TIPAN, GD and the axial-force option.
-std::string TituloAnalisisNoLineal(std::string_view tipan, std::string_view gd, bool axil);
 // The evolution window: "ABRIR" (child window at 7100, 350, 2250 x 2250 kit units, the point
 // (0, 0)), "CERRAR", any other word: the point (lambda, dlambda) of a newly accepted step, the
 // 100th overwritten from then on. Its graph is the step "graficosEvolucion".

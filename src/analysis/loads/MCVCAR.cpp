@@ -8,7 +8,7 @@
 #include "analysis/loads/cargas.h"
 #include "analysis/mensajes.h"
 #include "files/files.h"
-#include "frame/frame.h"
+#include "programa/programa.h"
 #include "info/info.h"
 #include "memory/memory.h"
 #include "platform/rt/globals.h"

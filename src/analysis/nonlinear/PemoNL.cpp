@@ -11,7 +11,7 @@
 #include "analysis/nonlinear/nolineal.h"
 #include "analysis/nonlinear/trayectoria.h"
 #include "files/files.h"
-#include "frame/frame.h"
+#include "programa/programa.h"
 #include "info/info.h"
 #include "info/resultados.h"
 #include "input/modelo2.h"

@@ -9,7 +9,7 @@
 #include "analysis/nonlinear/nolineal.h"
 #include "analysis/solver/bloques.h"
 #include "files/files.h"
-#include "frame/frame.h"
+#include "programa/programa.h"
 #include "info/info.h"
 #include "info/resultados.h"
 #include "input/modelo.h"
@@ -261,25 +261,6 @@ void PemoLineal(int informe) {
   // that this one did not touch, are current.
   HayResultados = Resultados.desplazamientos;
   fin();
-}
-
-void RegistraPasosAnalisis() {
-  // The model reader renumbers the nodes when the data file asks for it.
-  enganchesLECDAT.renumeracion = [] {
-    RENUME();
-    return EstadoProceso != 0 ? 1 : 0;
-  };
-  FijaPaso("NumeraEcuaciones", [](const std::string&) {
-    PasosAnalisis.fill(0);
-    PasosAnalisis[0] = 1;
-    PEMOAN(0);
-    return EstadoProceso == 0 ? 0 : 1;
-  });
-  FijaPaso("OrdenAnalisis", [](const std::string&) { return OrdenAnalisis("ANALISIS"); });
-  FijaPaso("PEMOAN", [](const std::string&) {
-    PEMOAN(1);
-    return EstadoProceso == 0 ? 0 : 1;
-  });
 }
 
 }  // namespace korvane

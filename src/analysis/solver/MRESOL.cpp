@@ -11,7 +11,7 @@
 #include "analysis/mensajes.h"
 #include "analysis/solver/bloques.h"
 #include "files/files.h"
-#include "frame/frame.h"
+#include "programa/programa.h"
 #include "info/info.h"
 #include "memory/memory.h"
 #include "platform/rt/globals.h"

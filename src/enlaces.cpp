@@ -1,5 +1,7 @@
 // Where the subsystems that exist fill the frame's steps: called once at the start of the
-// program, before the start-up steps run. Each subsystem says in its header what it fills.
+// program, before the start-up steps run. Each subsystem says in its header what it fills. It
+// stands above every subsystem, so that a computation that registers a step of the frame's
+// roads (the analysis) need not include the frame.
 #include "analysis/analysis.h"
 #include "checks/checks.h"
 #include "frame/frame.h"
@@ -19,6 +21,25 @@
 #include "view/view.h"
 
 namespace korvane {
+
+void RegistraPasosAnalisis() {
+  // The model reader renumbers the nodes when the data file asks for it.
+  enganchesLECDAT.renumeracion = [] {
+    RENUME();
+    return EstadoProceso != 0 ? 1 : 0;
+  };
+  FijaPaso("NumeraEcuaciones", [](const std::string&) {
+    PasosAnalisis.fill(0);
+    PasosAnalisis[0] = 1;
+    PEMOAN(0);
+    return EstadoProceso == 0 ? 0 : 1;
+  });
+  FijaPaso("OrdenAnalisis", [](const std::string&) { return OrdenAnalisis("ANALISIS"); });
+  FijaPaso("PEMOAN", [](const std::string&) {
+    PEMOAN(1);
+    return EstadoProceso == 0 ? 0 : 1;
+  });
+}
 
 void EnlazaSubsistemas() {
   RegistraPasosLenguaje();  // named lists

@@ -1,0 +1,71 @@
+#!/bin/sh
+# The layers of the program, checked on its sources (the folder src/ given as the argument):
+#  a. the toolkit's, GL's and the image and font libraries' headers only in the platform's
+#     window, GL, font and image folders;
+#  b. no file of the engine includes a header of the windows and drawing library;
+#  c. the analysis includes no header of the frame, and no header outside the frame does either
+#     (so that none comes in through another);
+#  d. the includes between the engine's folders go one way: they form no cycle.
+# The rules to check may follow the folder (a b c d; all when none is given). Each broken rule
+# is said with the lines that break it; the status is 1 then, else 0.
+set -u
+src=${1:?"uso: capas.sh CARPETA_SRC [a] [b] [c] [d]"}
+shift
+reglas=${*:-a b c d}
+pide() { case " $reglas " in *" $1 "*) return 0;; esac; return 1; }
+cd "$src" || exit 2
+fallos=0
+ventanas='^(view|plots|platform/(gl|fonts|images|kit/fltk))/'
+
+fuentes() { find . -name '*.cpp' -o -name '*.h' | sed 's|^\./||' | sort; }
+
+# a.
+if pide a; then
+toolkit='#[[:space:]]*include[[:space:]]*<((FL|GL|EGL|X11|KHR|freetype|fontconfig)/|(ft2build|png|jpeglib|gl2ps)\.h>)'
+a=$(fuentes | grep -vE '^platform/(gl|fonts|images|kit/fltk)/' | xargs grep -HnE "$toolkit")
+if [ -n "$a" ]; then
+  echo "Cabeceras del toolkit fuera de la plataforma de ventanas:"; echo "$a"; fallos=1
+fi
+
+fi
+
+# b.
+if pide b; then
+b=$(fuentes | grep -vE "$ventanas" | xargs grep -HnE '#[[:space:]]*include[[:space:]]*"(view|plots|platform/(gl|fonts|images|kit/fltk))/')
+if [ -n "$b" ]; then
+  echo "El motor incluye cabeceras de la biblioteca de ventanas:"; echo "$b"; fallos=1
+fi
+
+fi
+
+# c.
+if pide c; then
+c=$( (fuentes | grep '^analysis/'; fuentes | grep '\.h$' | grep -vE "^frame/|$ventanas") |
+     sort -u | xargs grep -HnE '#[[:space:]]*include[[:space:]]*"frame/')
+if [ -n "$c" ]; then
+  echo "Cabeceras del marco en el análisis o en otra cabecera:"; echo "$c"; fallos=1
+fi
+
+fi
+
+# d. A folder is a subsystem (src/NAME/), the dialogs of the menus (frame/dialogs, reached
+# through the command table, above what they show), or a folder of the platform; a file of
+# src/ itself (the program's links) stands above them all and is no node. The one pair left
+# out, files and memory, is one layer: the store reports through the message routines, and
+# these save and restore the store's named arrays.
+if pide d; then
+nodo='{ n = split($0, p, "/"); if (n < 2) next;
+        if (p[1] == "frame" && p[2] == "dialogs" && n > 2) print "frame/dialogs";
+        else if (p[1] == "platform") print "platform/" p[2]; else print p[1] }'
+aristas=$(fuentes | grep -vE "$ventanas" | while read -r f; do
+  de=$(echo "$f" | awk "$nodo")
+  [ -n "$de" ] || continue
+  grep -oE '^[[:space:]]*#[[:space:]]*include[[:space:]]*"[^"]+"' "$f" | sed 's/.*"\(.*\)"/\1/' |
+    awk "$nodo" | while read -r a; do [ "$a" != "$de" ] && echo "$de $a"; done
+done | sort -u | grep -vxE 'memory files|files memory')
+if ! echo "$aristas" | tsort > /dev/null 2> /tmp/capas_tsort.$$; then
+  echo "Ciclos de inclusiones entre carpetas del motor:"; cat /tmp/capas_tsort.$$; fallos=1
+fi
+rm -f /tmp/capas_tsort.$$
+fi
+exit $fallos
