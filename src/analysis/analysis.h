@@ -79,6 +79,9 @@ struct EstadoSolver {
   // Columns the factorisation reduces together, as the memory plan allows.
   int anchoPanel = kAnchoPanel;
   double maxLog10 = 14.0;       // limit of log10 of the condition estimate
+  // Zero pivots are reported. Off while a caller takes a failed factorisation for an answer of
+  // its own, which is then no error of the model: the step back of the nonlinear increments.
+  bool informaPivotes = true;
 };
 extern EstadoSolver Solver;
 

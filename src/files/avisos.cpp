@@ -61,6 +61,8 @@ struct EstadoAvisos {
   std::vector<std::string> ventana;
   std::vector<std::string> prefacio;
   std::set<std::string, std::less<>> dichos;
+  int unaVez = 0;                    // AvisosUnaVez alive
+  std::set<std::string> yaMostrados;  // their messages so far
 };
 
 EstadoAvisos& estado() {
@@ -234,7 +236,17 @@ int AVISOS(std::string_view modo, std::span<const std::string> lineas, int ancho
   const Modo* m = buscaModo(modo);
   if (!m) return modoDesconocido(modo, std::move(v));
   if (v.empty()) return 0;
+  if (EstadoAvisos& e = estado(); e.unaVez > 0 && std::none_of(v.begin(), v.end(), lineaDeError)) {
+    std::string clave = m->palabra;
+    for (const std::string& l : v) clave += '\n' + l;
+    if (!e.yaMostrados.insert(std::move(clave)).second) return 0;
+  }
   return muestra(*m, v);
+}
+
+AvisosUnaVez::AvisosUnaVez() { ++estado().unaVez; }
+AvisosUnaVez::~AvisosUnaVez() {
+  if (--estado().unaVez == 0) estado().yaMostrados.clear();
 }
 
 // Callers compose a text of several lines as segments of 80 characters, blank-padded, so the

@@ -67,6 +67,16 @@ void PonPrefacioError(std::vector<std::string> lineas);
 // True the first time the key is given since the last reset of the counters (each load and
 // command): a notice that every element or evaluation could repeat is given once.
 bool PrimeraVezEnOrden(std::string_view clave);
+// While one lives, a message that a computation repeated along a run would give again and again
+// (the laws of every increment of a nonlinear analysis) is shown once: a message given again
+// with the same mode and lines is dropped. Those that report an error are always shown.
+class AvisosUnaVez {
+ public:
+  AvisosUnaVez();
+  ~AvisosUnaVez();
+  AvisosUnaVez(const AvisosUnaVez&) = delete;
+  AvisosUnaVez& operator=(const AvisosUnaVez&) = delete;
+};
 // Counted messages so far; the reset of the message counters (at the start of every load and
 // command); the same with the kept lines of the window.
 int MensajesContados();

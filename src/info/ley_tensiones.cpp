@@ -34,7 +34,8 @@ struct Seccion {
   bool avisadoE[2] = {false, false};
 };
 
-// Warn-once flags of one computation.
+// Warn-once flags of one computation. What they warn of reaches the warnings window, which
+// sends the user to the warnings file for the elements and values (the warnings C, D, E).
 struct Avisos {
   bool a = false, b = false, area = false;
 };
@@ -114,7 +115,7 @@ void tensiones(int e, Seccion& s, const double* f, Avisos& av, double* t) {
   const bool rigida = s.tipo == 2;
   if ((noIy || noIz) && !av.a) {
     av.a = true;
-    avisos("IFAVS",
+    avisos("SEGUIR",
            {"**AVISO** No hay datos suficientes (falta Iy y/o Iz, o son muy pequeños),",
             "          para calcular tensiones normales de flexión y pandeo,",
             "          en algunos elementos: " + e5(e) + ",...", "          Se ponen a cero estas tensiones.",
@@ -123,7 +124,7 @@ void tensiones(int e, Seccion& s, const double* f, Avisos& av, double* t) {
   }
   if (rigida && (nob || noh) && noDe && !av.b) {
     av.b = true;
-    avisos("IFAVS",
+    avisos("SEGUIR",
            {"**AVISO No hay datos suficientes (falta b y/o h y/o De, o son muy pequeños),",
             "        para calcular tensiones normales de flexión.",
             "        en algunos elementos: " + e5(e) + ",...", "        Se ponen a cero estas tensiones.",
@@ -133,7 +134,7 @@ void tensiones(int e, Seccion& s, const double* f, Avisos& av, double* t) {
   // Without an area the axial stress is not defined: 0, never a division by it.
   if (noA && f[0] != 0.0 && !av.area) {
     av.area = true;
-    avisos("IFAVS",
+    avisos("SEGUIR",
            {"**AVISO** No hay datos suficientes (falta A, o es muy pequeña),",
             "          para calcular tensiones normales del axil,",
             "          en algunos elementos: " + e5(e) + ",...", "          Se ponen a cero estas tensiones."},

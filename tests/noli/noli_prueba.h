@@ -112,6 +112,7 @@ class NoLineal : public prueba::ConModelo {
   }
   void TearDown() override {
     FijaPasoResultados("LeyesEsfuerzos", {});
+    FijaPasoResultados("LeyesTensiones", {});
     CierraArchivosLogicos();
     ConModelo::TearDown();
   }

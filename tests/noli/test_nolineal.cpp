@@ -29,6 +29,13 @@ namespace {
 
 using namespace prueba;
 
+// Occurrences of a text.
+std::size_t veces(const std::string& en, const std::string& que) {
+  std::size_t n = 0;
+  for (std::size_t i = en.find(que); i != std::string::npos; i = en.find(que, i + 1)) ++n;
+  return n;
+}
+
 TEST_F(NoLineal, ColumnaBiarticuladaDaLaCargaDeEuler) {
   // Pcr = pi^2 E Iz / L^2 = 6476.88, so the critical load factor under P = 1000 is 6.47688.
   // The bars use the exact stability functions of the axial force, so every subdivision gives
@@ -272,6 +279,16 @@ TEST(NoLinealSinVentanas, ElArcoSeDetieneEnSuPuntoLimiteYLaColumnaEnLaCargaDeEul
           std::string(" Metodo de analisis     : ") + c.metodo + "\n",
           std::string(" Numero de incrementos  :   10\n")})
       EXPECT_NE(evd.find(linea), std::string::npos) << linea << evd;
+    // The increments report no pivot; the column's missing section sizes are said once, in the
+    // warnings file and on standard error (the warnings window of a run without windows).
+    const std::string err = bytesDe(dir.archivo("m.err")), salida = bytesDe(dir.archivo("errores.txt"));
+    EXPECT_EQ(err.find("Pivote"), std::string::npos) << err;
+    EXPECT_EQ(salida.find("Pivote"), std::string::npos) << salida;
+    if (&c.modelo == &columna) {
+      const std::string aviso = "**AVISO No hay datos suficientes (falta b y/o h y/o De";
+      EXPECT_EQ(veces(bytesDe(dir.archivo("m.avs")), aviso), 1u);
+      EXPECT_EQ(veces(salida, aviso), 1u) << salida;
+    }
     // FACM 10 in 10 increments: resolved to TOLC of the first increment, 1e-4.
     const double resolucion = 1e-4 * 10.0 / 10;
     if (std::string(c.metodo) == "INCR") {
@@ -298,6 +315,62 @@ TEST(NoLinealSinVentanas, ElArcoSeDetieneEnSuPuntoLimiteYLaColumnaEnLaCargaDeEul
   }
 }
 #endif
+
+// The tangent that stops being positive definite is what the increments look for: no pivot is
+// reported while they run, whatever the method, and what the results of every increment warn of
+// (the frame bar's section has no b, h or De for its bending stresses) is said once a run, in
+// the warnings file and the warnings window alike. A mechanism is still a fault of the model,
+// its zero pivot and node reported: by the linear analysis after a nonlinear run, and by the
+// first increment of a bisecting method, once. The column pinned at node 1 alone (node 2 free
+// across) turns about node 1: GZ1 = GZ2 = theta, DY2 = L theta. Its equations are GZ of node 1,
+// then DX, DY, GZ of node 2; the null vector's last entry, GZ of node 2 (equation 4), is where
+// the elimination meets the zero pivot.
+TEST_F(NoLineal, LosIncrementosNoInformanPivotesYAvisanUnaVez) {
+  const std::string avisoB = "**AVISO No hay datos suficientes (falta b y/o h y/o De";
+  RegistraPasosLeyes();
+  for (const char* metodo : {"INCR", "INC1", "INC2"}) {
+    SCOPED_TRACE(metodo);
+    nuevaCarga();
+    ReiniciaAvisos();
+    Parametros p;
+    p.metan = metodo;
+    analiza(columna(1, p));
+    ASSERT_EQ(EstadoProceso, 0) << avisos() << errores();
+    ASSERT_GT(FactorCargaCritica, 6.0);
+    ASSERT_LT(FactorCargaCritica, 7.0);
+    const std::string err = errores(), avs = avisos();
+    EXPECT_EQ(err.find("Pivote"), std::string::npos) << err;
+    EXPECT_EQ(err.find("** ERROR"), std::string::npos) << err;
+    EXPECT_EQ(avs.find("Pivote"), std::string::npos) << avs;
+    EXPECT_EQ(veces(avs, avisoB), 1u) << avs;
+    std::string ventana;
+    for (const std::string& l : LineasVentanaAvisos()) ventana += l + "\n";
+    EXPECT_EQ(veces(ventana, avisoB), 1u) << ventana;
+    EXPECT_EQ(ventana.find("Pivote"), std::string::npos) << ventana;
+    // The bisecting methods' last line, with the switches as they were before the run.
+    if (std::string(metodo) != "INCR")
+      EXPECT_EQ(veces(ventana, "Iter: "), 1u) << ventana;
+  }
+  Parametros mecanismo;
+  mecanismo.tipan = "LINE";
+  std::string suelta = columna(1, mecanismo);
+  suelta.replace(suelta.find("\n2 DY\n"), 6, "\n");
+  for (const char* metodo : {"LINE", "INC1"}) {
+    SCOPED_TRACE(metodo);
+    nuevaCarga();
+    ReiniciaAvisos();
+    std::string modelo = suelta;
+    if (std::string(metodo) == "INC1") {
+      modelo.replace(modelo.find("TIPAN = LINE"), 12, "TIPAN = NOLI");
+      modelo.replace(modelo.find("METAN = INCR"), 12, "METAN = INC1");
+    }
+    analiza(modelo);
+    const std::string err = errores();
+    EXPECT_EQ(veces(err, "   Pivote <= 0 ("), 1u) << err;
+    EXPECT_NE(err.find("   Ecuación     4 global."), std::string::npos) << err;
+    EXPECT_NE(err.find("   Corresponde al GDL GZ del nudo      2"), std::string::npos) << err;
+  }
+}
 
 TEST_F(NoLineal, UnModeloNuevoNoTieneFactorDeCargaCritico) {
   analiza(columna(2, {}));

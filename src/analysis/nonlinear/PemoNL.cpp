@@ -274,6 +274,9 @@ void PemoNL(int informe) {
   if (p[1] && (MPARIG(informe) != 0 || EstadoProceso != 0)) return falla();
   if (p[3] && (MCVCAR() != 0 || EstadoProceso != 0)) return falla();
   if (!p[6]) return;
+  // The results of every increment are those of a linear analysis, laws included: what they
+  // warn of is said once for the whole path.
+  const AvisosUnaVez unaVez;
   ecoParametros();
   int r = 0;
   if (mismaPalabra(Params.METAN, "INCR")) {
@@ -430,6 +433,10 @@ int PemoNLIncV() {
   if (!completaOtros(a, s.numero) || !t.inicia(false)) return 0;
   // The state saved before the first increment is the start of the analysis.
   t.guarda();
+  // As in the other method, the solver's failures inside the increments are the path's to
+  // judge, not messages: the switches are off until the increments end.
+  const int avisosA = AvisosAnalisis, avisosP = AvisosPivote;
+  AvisosAnalisis = AvisosPivote = 0;
 
   const double dl0 = Params.FACM / Params.NINC;
   double dl = dl0;
@@ -464,6 +471,7 @@ int PemoNLIncV() {
     ++iteraciones;
     if (mitad) dl /= 2.0;
   }
+  AvisosAnalisis = avisosA, AvisosPivote = avisosP;
   const int r = termina(a, s, t, fin);
   if (r != 0 || fin.interrumpido) return r;
   if (AvisosPivote) {

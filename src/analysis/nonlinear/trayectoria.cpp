@@ -87,6 +87,7 @@ bool Trayectoria::inicia(bool vigente) {
   }
   lambda = 0.0;
   fuerzasVigentes_ = factorVigente_ = vigente;
+  inicioSinFactor_ = !vigente;
   // The element matrices of the undeformed model: the bars' axes at the start, and the loads
   // that act on the supports themselves (nodal loads there, the bars' own weight), which the
   // nodal forces take at factor 1: the reactions of the unloaded elements, REnn at zero forces.
@@ -182,7 +183,16 @@ Resultado Trayectoria::factoriza() {
   estado("Triangulación ...");
   int error = 0;
   ok = 1;
-  MTRIAN(Solver.pivMin, ok, 1, error, o_.informarTodos);
+  {
+    // A tangent that is not positive definite is what the step back looks for, not an error of
+    // the model: its pivots are not reported. The unloaded start is the exception, since a
+    // stiffness that fails there is a mechanism of the model, said once.
+    const bool informa = Solver.informaPivotes;
+    Solver.informaPivotes = informa && inicioSinFactor_;
+    inicioSinFactor_ = false;
+    MTRIAN(Solver.pivMin, ok, 1, error, o_.informarTodos);
+    Solver.informaPivotes = informa;
+  }
   if (error == 3 || EstadoProceso == 10) return Resultado::Interrumpido;
   if (error == 2) {
     EstadoProceso = 0;

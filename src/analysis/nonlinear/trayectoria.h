@@ -104,6 +104,7 @@ class Trayectoria {
   bool fuerzasVigentes_ = false;  // IERI, ESF_A, FINT_A, FUnn and REnn belong to the state
   bool factorVigente_ = false;    // the factor at hand is the state's tangent
   bool reaccionesEscaladas_ = false;  // REnn and FUnn carry the supports' loads at lambda
+  bool inicioSinFactor_ = false;  // the next factorisation is that of the unloaded start
 };
 
 // The axes of every frame bar on the element matrices at hand into EJES_0 (9 per bar): those of

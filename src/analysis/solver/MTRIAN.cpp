@@ -25,6 +25,7 @@ namespace {
 int informesPivote = 0;  // zero-pivot reports since start-up
 
 void informePivote(double pivote, int ecuacionBloque, int bloque, int ecuacionGlobal) {
+  if (!Solver.informaPivotes) return;
   const bool caja = AvisosPivote != 0;
   if (!caja && informesPivote >= 100) return;
   ++informesPivote;
