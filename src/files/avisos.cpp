@@ -231,8 +231,11 @@ int modoDesconocido(std::string_view modo, std::vector<std::string> lineas) {
 
 }  // namespace
 
-int AVISOS(std::string_view modo, std::span<const std::string> lineas, int ancho, int cuenta) {
-  std::vector<std::string> v = corta(lineas, ancho, cuenta);
+namespace {
+
+// The lines as they are shown and filed, in the mode's manner; a message that a live
+// AvisosUnaVez has seen already is dropped.
+int entrega(std::string_view modo, std::vector<std::string> v) {
   const Modo* m = buscaModo(modo);
   if (!m) return modoDesconocido(modo, std::move(v));
   if (v.empty()) return 0;
@@ -244,27 +247,39 @@ int AVISOS(std::string_view modo, std::span<const std::string> lineas, int ancho
   return muestra(*m, v);
 }
 
+}  // namespace
+
+int AVISOS(std::string_view modo, std::span<const std::string> lineas, int ancho, int cuenta) {
+  return entrega(modo, corta(lineas, ancho, cuenta));
+}
+
 AvisosUnaVez::AvisosUnaVez() { ++estado().unaVez; }
 AvisosUnaVez::~AvisosUnaVez() {
   if (--estado().unaVez == 0) estado().yaMostrados.clear();
 }
 
-// Callers compose a text of several lines as segments of 80 characters, blank-padded, so the
-// text is cut every 80 characters, and AVISOS shows 79 columns of each. Where the 80th
-// character of a line is not a blank it would be lost: that line is cut at 79 and the
-// character begins the next line.
+// The lines of one text: those its line ends mark, and those of a caller that composed it as
+// segments of 80 characters padded with blanks. A segment that ends in two blanks or more is
+// padded, and its line ends there; a line that runs on past 80 characters (a long file name, a
+// sentence) is kept whole, neither cut in a word nor cut short at 79 columns.
 int AVISOT(std::string_view modo, std::string_view texto) {
   std::string_view t = recorta(texto.substr(0, std::min<std::size_t>(texto.size(),
                                                                      kLineasAviso * kAnchoAviso)));
   std::vector<std::string> lineas;
-  for (std::size_t p = 0; p < t.size() && lineas.size() < kLineasAviso;) {
-    std::size_t n = std::min<std::size_t>(kAnchoAviso, t.size() - p);
-    if (n == kAnchoAviso && t[p + kAnchoAviso - 1] != ' ') n = kColumnasCaja;
-    lineas.emplace_back(t.substr(p, n));
-    p += n;
+  for (std::size_t p = 0; lineas.size() < kLineasCaja;) {
+    const std::size_t salto = std::min(t.find('\n', p), t.size());
+    std::size_t fin = salto;
+    for (std::size_t b = p + kAnchoAviso; b < salto; b += kAnchoAviso)
+      if (t[b - 1] == ' ' && t[b - 2] == ' ') {
+        fin = b;
+        break;
+      }
+    lineas.emplace_back(recorta(t.substr(p, fin - p)));
+    if (fin >= t.size()) break;
+    p = fin == salto ? fin + 1 : fin;
+    if (p >= t.size()) break;
   }
-  if (lineas.empty()) lineas.emplace_back();
-  return AVISOS(modo, lineas, kAnchoAviso, static_cast<int>(lineas.size()));
+  return entrega(modo, std::move(lineas));
 }
 
 int AVISO1(std::string_view modo, std::string_view texto) {

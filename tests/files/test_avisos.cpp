@@ -214,22 +214,35 @@ TEST_F(Avisos, CorteEnLineasYColumnas) {
   std::string t170;
   for (int i = 0; i < 170; ++i) t170 += static_cast<char>('A' + i % 26);
   AVISOT("IFAVS", t170);
-  // Lines of 80, each shown in 79 columns: a text that runs on is cut at 79 so that no
-  // character is lost between the lines.
-  EXPECT_EQ(contenido(".avs"), t170.substr(0, 79) + "\n" + t170.substr(79, 79) + "\n" +
-                                   t170.substr(158, 12) + "\n");
-  // A text of padded 80-character segments keeps one segment a line.
+  // A line that runs on past 80 characters is written whole: a long file name, or a sentence
+  // whose 80th character is the blank between two words, is not cut.
+  EXPECT_EQ(contenido(".avs"), t170 + "\n");
+  const std::string archivo = "/home/usuario/proyectos/estructuras/nave_industrial_2026/" +
+                              std::string(40, 'n') + "/portico.err";
+  AVISOT("IFAVS", "No se puede abrir el archivo " + archivo);
+  EXPECT_TRUE(contiene(contenido(".avs"), "\nNo se puede abrir el archivo " + archivo + "\n"));
+  const std::string frase = std::string(70, 'a') + " se piden 123456 palabras";
+  ASSERT_EQ(frase[79], ' ');
+  AVISOT("IFAVS", frase);
+  EXPECT_TRUE(contiene(contenido(".avs"), "\n" + frase + "\n"));
+  // A text of padded 80-character segments keeps one segment a line, and so do line ends.
   AVISOT("IFAVS", rellena("Primera linea", 80) + rellena("Segunda linea", 80) + "Tercera");
   EXPECT_TRUE(contiene(contenido(".avs"), "\nPrimera linea\nSegunda linea\nTercera\n"));
+  AVISOT("IFAVS", "Cuarta linea\nQuinta linea\n");
+  EXPECT_TRUE(contiene(contenido(".avs"), "\nTercera\nCuarta linea\nQuinta linea\n"));
 
+  // The text of one message keeps 2000 characters.
   std::string t2100(2100, 'x');
-  AVISOT("IFERR", t2100);  // 25 lines of which 24 show
+  AVISOT("IFERR", t2100);
   std::string err = contenido(".err");
-  EXPECT_EQ(err, [] {
-    std::string s;
-    for (int i = 0; i < 24; ++i) s += std::string(79, 'x') + "\n";
-    return s;
-  }());
+  EXPECT_EQ(err, std::string(2000, 'x') + "\n");
+  // Lines beyond 24 are not shown.
+  std::string treintaLineas;
+  for (int i = 1; i <= 30; ++i) treintaLineas += "l" + std::to_string(i) + "\n";
+  AVISOT("IFERR", treintaLineas);
+  err = contenido(".err");
+  EXPECT_TRUE(contiene(err, "\nl24\n"));
+  EXPECT_FALSE(contiene(err, "l25"));
 
   std::vector<std::string> treinta;
   for (int i = 1; i <= 30; ++i) treinta.push_back("linea " + std::to_string(i) + std::string(100, '-'));

@@ -79,9 +79,9 @@ TEST_F(MensajesMD, EveryRefusalNamesTheRoutineAndTheBadItem) {
   ASSERT_EQ(CREA("LLENO", "E", n, 1, 1, p), 0);
   const std::size_t antes = contenido(".avs").size();
   EXPECT_EQ(CREA("OTRO", "E", 1, 1, 1, p), 1);
-  // Longer than the 79 columns of a message line: it goes on in the next line, cut at a blank.
+  // Longer than the 79 columns of a message line, and written whole.
   EXPECT_EQ(contenido(".avs").substr(antes),
-            "** ERROR ** En CREA. Tabla de contenidos de la memoria dinámica llena al crear\nOTRO\n");
+            "** ERROR ** En CREA. Tabla de contenidos de la memoria dinámica llena al crear OTRO\n");
   EXPECT_EQ(MensajesContados(), 0) << "the store's lines go to the warnings file only";
 }
 
