@@ -44,8 +44,9 @@ int OrdenAnalisis(std::string_view orden);
 // One analysis of the model's type TIPAN with the steps of the last order; success or failure
 // in EstadoProceso. informe 1: failures of the result steps are reported to the user.
 void PEMOAN(int informe);
-// The linear sequence.
-void PemoLineal(int informe);
+// The linear sequence. A sequence run as a step of a longer analysis (the increments of the
+// nonlinear one) leaves the end of the analysis for that one to say.
+void PemoLineal(int informe, bool paso = false);
 
 // ---- Result state -------------------------------------------------------------------------
 

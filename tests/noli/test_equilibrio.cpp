@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "noli/noli_prueba.h"
+#include "platform/kit/kit.h"
 
 namespace korvane {
 namespace {
@@ -54,8 +55,11 @@ TEST_F(NoLineal, FactorCriticoDeLaColumnaConCadaMetodoYNumeroDeIncrementos) {
     p.gd = c.gd;
     p.ninc = c.ninc;
     p.facm = c.facm;
+    kit::textoBarraEstado(6, "");
     analiza(columna(c.barras, p));
     ASSERT_EQ(EstadoProceso, 0) << avisos() << errores();
+    // Said by the run once, at its end (the linear sequences of its increments leave it).
+    EXPECT_EQ(kit::textoDeBarraEstado(6), "Fin del an\xE1lisis");
     const double dl0 = c.facm / c.ninc;
     // The factor is the last one whose tangent is still positive definite: below the closed
     // form by less than the smallest increment tried (TOLC dl0 stepping back, 1e-6 dl0

@@ -33,7 +33,7 @@ bool opcionAxil() {
 void lineal(std::string_view orden) {
   conTipo("LINE", [&] {
     OrdenAnalisis(orden);
-    PemoLineal(0);
+    PemoLineal(0, true);
     return 0;
   });
 }
@@ -109,7 +109,7 @@ void pasosDeResultados(const Trayectoria& t, const Estado& s, std::initializer_l
   conTipo("LINE", [&] {
     PasosAnalisis.fill(0);
     for (int k : pasos) PasosAnalisis[k - 1] = 1;
-    PemoLineal(0);
+    PemoLineal(0, true);
     return 0;
   });
 }
@@ -393,11 +393,11 @@ int PemoNLInc() {
   const int r = termina(a, s, t, fin);
   if (interactivo) dia_AnalisisNoLineal("CERRAR-C", "");
   if (r != 0 || fin.interrumpido) return r;
-  estado("Fin del análisis");
   if (parado) {
     // The results are those of the last accepted increment, which no instability ended.
     AVISO1("IFEVD", " Análisis no lineal detenido por el usuario: factor de carga" +
                         num(t.lambda, "F12.6") + ", incrementos" + ent(aceptados, 5));
+    estado("Fin del análisis");
     return 0;
   }
   const std::initializer_list<std::string> lineas = {
@@ -406,7 +406,9 @@ int PemoNLInc() {
       "Realizadas: " + ent(t.iteraciones, 4) + " iteraciones",
       "Factor de carga crítico: " + num(t.lambda, "F10.6")};
   for (const std::string& l : lineas) AVISO1("IFEVD", " " + l);
+  // The analysis has ended for the user once its result box is answered.
   if (interactivo) avisos("INFORMACION_NoA", lineas, 60);
+  estado("Fin del análisis");
   return 0;
 }
 
@@ -483,6 +485,7 @@ int PemoNLIncV() {
     linea.replace(55, 8, num(t.lambda, "F8.3"));
     AVISO1("SEGUIR", linea);
   }
+  estado("Fin del análisis");
   return 0;
 }
 

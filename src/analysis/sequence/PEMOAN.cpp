@@ -140,7 +140,7 @@ void PEMOAN(int informe) {
   if (PONPREF(p1, p2) != 0) ErrorIrrecuperable("PEMOAN");
 }
 
-void PemoLineal(int informe) {
+void PemoLineal(int informe, bool paso) {
   const auto& p = PasosAnalisis;
   const bool soloNumeracion = p[0] && !p[2];
   estado(soloNumeracion ? "Numeración de ecuaciones ..." : "Análisis ...");
@@ -153,7 +153,7 @@ void PemoLineal(int informe) {
     if (EstadoProceso == 0) EstadoProceso = 1;
   };
   auto fin = [&] {
-    estado(soloNumeracion ? "Fin de numeración de ecuaciones" : "Fin del análisis");
+    if (!paso) estado(soloNumeracion ? "Fin de numeración de ecuaciones" : "Fin del análisis");
     OrdenAnalisis("NADA");
   };
 
