@@ -191,7 +191,7 @@ void registraOrdenes() {
     alterna(o.PunteroNudos);
     o.PunteroElementos = o.PunteroNudos;
     kit::mensajesMovimiento(o.PunteroNudos != 0);
-    if (!o.PunteroNudos) NudoMostrado = ElemMostrado = 0;
+    if (!o.PunteroNudos) OlvidaMostrados();
   });
   // What button 1 drags in a pane: a selection window, a zoom window (each command again
   // leaves it); the shape of the selection window.

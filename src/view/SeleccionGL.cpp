@@ -186,6 +186,12 @@ void SeleccionVentana(int evento, const RegistroMensaje& r) {
   redibuja();
 }
 
+void OlvidaMostrados() {
+  NudoMostrado = ElemMostrado = 0;
+  BarraEstado(4, "TEXTO", "");
+  BarraEstado(5, "TEXTO", "");
+}
+
 void SeleccionPunto(std::string_view modo, const RegistroMensaje& r, int& tipo, int& numero) {
   const auto& o = OpcionesDibujo;
   tipo = numero = 0;
@@ -211,7 +217,7 @@ void SeleccionPunto(std::string_view modo, const RegistroMensaje& r, int& tipo, 
   if (nombres.size() > 10) nombres.resize(10);
   if (nombres.empty()) {
     if (NudoMostrado > 0 || ElemMostrado > 0) {
-      NudoMostrado = ElemMostrado = 0;
+      OlvidaMostrados();
       resalte.nombres.clear();
       redibuja();
     }
@@ -227,8 +233,12 @@ void SeleccionPunto(std::string_view modo, const RegistroMensaje& r, int& tipo, 
   const int antesN = NudoMostrado, antesE = ElemMostrado;
   NudoMostrado = nudo;
   ElemMostrado = elemento;
+  // A field tells of what is under the pointer now: one whose node or element is no longer
+  // there is emptied.
   if (elemento) TextoInfoElemento(elemento, 5);
+  else BarraEstado(5, "TEXTO", "");
   if (nudo) TextoInfoNudo(nudo, 4);
+  else BarraEstado(4, "TEXTO", "");
   int selN = 0, selE = 0;
   if (nudo) EstadoNudo("Seleccion", nudo, selN);
   if (elemento) EstadoElemento("Seleccion", elemento, selE);

@@ -589,6 +589,8 @@ void SeleccionGL(int w, int h, int x, int y, std::string_view modo, int* lista, 
 // and the zoom to a dragged rectangle.
 void SeleccionVentana(int evento, const RegistroMensaje& registro);
 void SeleccionPunto(std::string_view modo, const RegistroMensaje& registro, int& tipo, int& numero);
+// Nothing pointed at any more: no node or element shown, their status-bar fields emptied.
+void OlvidaMostrados();
 void ZoomVentana(int evento, const RegistroMensaje& registro);
 // The zoom of a rectangle (x0, y0)-(x1, y1) of a pane of W x H pixels (y up): the zoom factors
 // times min(W/a, H/b) and the pan that brings its centre to the pane's; nothing when a or b is 0.

@@ -148,6 +148,38 @@ class ProgramaEnPantalla : public Ventanas {
   }
 };
 
+// The pixel of a model point in a pane as the user's pointer gives it (x from the left, y from
+// the top), by the pane's own projection and view transform.
+bool pixelDelPunto(kit::Ventana panel, double X, double Y, double Z, int& px, int& py) {
+  if (!kv::PreparaPanel(panel)) return false;
+  kv::TransformaVista();
+  double M[16], P[16];
+  int vp[4];
+  gl::GetDoublev(gl::MODELVIEW_MATRIX, M);
+  gl::GetDoublev(gl::PROJECTION_MATRIX, P);
+  gl::GetIntegerv(gl::VIEWPORT, vp);
+  const double p[4] = {X, Y, Z, 1};
+  double e[4] = {}, c[4] = {};
+  for (int i = 0; i < 4; ++i)
+    for (int j = 0; j < 4; ++j) e[i] += M[j * 4 + i] * p[j];
+  for (int i = 0; i < 4; ++i)
+    for (int j = 0; j < 4; ++j) c[i] += P[j * 4 + i] * e[j];
+  int W = 0, H = 0;
+  kit::tamanoVentana(panel, W, H);
+  px = static_cast<int>(std::lround(vp[0] + (c[0] / c[3] + 1) / 2 * vp[2]));
+  py = H - 1 - static_cast<int>(std::lround(vp[1] + (c[1] / c[3] + 1) / 2 * vp[3]));
+  return true;
+}
+
+// The window messages queued now handed to the frame, as its checkpoint does.
+void atiendeMensajes(const std::vector<kit::Mensaje>& ms) {
+  for (kit::Mensaje m : ms) {
+    kv::RegistroMensaje r = kv::RegistroDeMensaje(m);
+    int tipo = m.tipo;
+    kv::LeerMensaje(r, tipo, "ProcesarMensaje");
+  }
+}
+
 // The user points at a node of a model in its pane on the display and clicks: the status bar
 // names the node, the click selects it.
 TEST_F(ProgramaEnPantalla, PointingAtANodeShowsItAndAClickSelectsIt) {
@@ -392,6 +424,78 @@ TEST_F(ProgramaEnPantalla, DesignRunListing) {
   // The listing to its end: the run's last words on its final design.
   EXPECT_NE(visto.find("Resumen de Restricciones de dise"), std::string::npos) << visto.substr(0, 300);
   EXPECT_NE(visto.find("Dise"), std::string::npos);
+  kv::CierreKorvane();
+}
+
+
+// The status bar tells what the pointer is on now: an element's information whole in its field
+// (the bar gives it what the short fields leave), and a node's or element's field emptied once
+// the pointer has left it.
+TEST_F(ProgramaEnPantalla, TheStatusBarShowsWhatIsPointedAtWholeAndNothingStale) {
+  const kit::Ventana panel = cargaEjemploEnPanel("portico.kvz");
+  ASSERT_GT(panel, 0);
+  orden(40290);
+  ASSERT_EQ(kv::OpcionesDibujo.PunteroNudos, 1);
+  auto apunta = [&](double X, double Y) {
+    int px = 0, py = 0;
+    ASSERT_TRUE(pixelDelPunto(panel, X, Y, 0, px, py));
+    usuario::raton(panel, "mueve", 0, px, py);
+    for (int i = 0; i < 5; ++i) {
+      atiendeMensajes(mensajes());
+      kit::pausa(0.01);
+    }
+  };
+  apunta(0, 4);  // node 2, the top of the left column
+  EXPECT_EQ(kv::NudoMostrado, 2);
+  EXPECT_EQ(usuario::textoCampo(4).rfind("N:        2", 0), 0u) << usuario::textoCampo(4);
+  apunta(3, 4);  // the middle of the beam, element 2, 3 m from either node
+  EXPECT_EQ(kv::NudoMostrado, 0);
+  EXPECT_EQ(kv::ElemMostrado, 2);
+  EXPECT_EQ(usuario::textoCampo(4), "") << "the node pointed at before";
+  const std::string e = usuario::textoCampo(5);
+  EXPECT_EQ(e.rfind("E:        2, BNRE", 0), 0u) << e;
+  EXPECT_NE(e.find("L =        6.000"), std::string::npos) << e;
+  EXPECT_TRUE(usuario::campoCabe(5)) << e;
+  EXPECT_TRUE(usuario::campoCabe(6)) << usuario::textoCampo(6);
+  apunta(3, 2);  // inside the frame, on nothing
+  EXPECT_EQ(kv::ElemMostrado, 0);
+  EXPECT_EQ(usuario::textoCampo(4), "");
+  EXPECT_EQ(usuario::textoCampo(5), "");
+  apunta(0, 4);
+  orden(40290);  // pointing off: nothing is shown as pointed
+  EXPECT_EQ(usuario::textoCampo(4), "");
+  EXPECT_EQ(usuario::textoCampo(5), "");
+  kv::CierreKorvane();
+}
+
+// A nonlinear analysis in windows: while its stop dialog waits, and while its result box waits,
+// the status bar does not say that the analysis has ended (it says so once the box is closed,
+// before the model is drawn again).
+TEST_F(ProgramaEnPantalla, TheEndOfANonlinearAnalysisIsSaidOnceItsBoxIsClosed) {
+  const kit::Ventana panel = cargaEjemploEnPanel("euler.kvz");
+  ASSERT_GT(panel, 0);
+  std::vector<std::string> enDialogo, enCaja;
+  // At each wait of the stop dialog the user goes on to the next increment, the fourth time
+  // without stops; then answers the result box.
+  std::function<void()> enEspera = [&] {
+    enDialogo.push_back(kit::textoDeBarraEstado(6));
+    if (enDialogo.size() < 4) {
+      usuario::despues(0.05, [&] { usuario::cuando([] { return usuario::dialogoVisible(140); }, enEspera); });
+      usuario::pulsaBotonDialogo(140, 10);
+      return;
+    }
+    usuario::cuando(hayModal, [&] {
+      enCaja.push_back(usuario::modalMostrada() + ": " + kit::textoDeBarraEstado(6));
+      usuario::pulsaEnModal("Aceptar");
+    });
+    usuario::pulsaBotonDialogo(140, 11);
+  };
+  usuario::cuando([] { return usuario::dialogoVisible(140); }, enEspera);
+  orden(40120);
+  ASSERT_EQ(enDialogo.size(), 4u);
+  for (const std::string& t : enDialogo) EXPECT_NE(t, "Fin del an\xE1lisis");
+  ASSERT_EQ(enCaja.size(), 1u);
+  EXPECT_EQ(enCaja[0].find("Fin del an\xE1lisis"), std::string::npos) << enCaja[0];
   kv::CierreKorvane();
 }
 

@@ -187,6 +187,8 @@ EstadoFltk& fl();
 void construyeMenu();
 void construyeHerramientas(Marco* m);
 void construyeBarra();
+// A field's text changed: the fields placed again for their texts.
+void campoBarraCambiado(int campo);
 void aplicaItem(int orden);
 void aplicaBoton(int orden);
 void aplicaCursor();

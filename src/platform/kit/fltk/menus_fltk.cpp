@@ -2,8 +2,11 @@
 // resources and kept in step with the kit's state.
 #include <FL/Fl_XPM_Image.H>
 #include <FL/Fl_PNG_Image.H>
+#include <FL/fl_draw.H>
 
+#include <algorithm>
 #include <cctype>
+#include <cmath>
 
 #include "platform/kit/fltk/fltk_interno.h"
 
@@ -218,6 +221,57 @@ void aplicaBoton(int orden) {
 
 // ---- Status bar ------------------------------------------------------------------------------
 
+namespace {
+
+constexpr int LetraBarra = 12;
+
+// The fields share the bar in the proportions of the format; a field whose text is wider than
+// its share takes what the fields with shorter texts leave over (in proportion to what each
+// lacks), so that a node's or an element's information is read whole while the other fields
+// are short. The last field reaches the bar's right edge.
+void colocaCampos() {
+  auto& f = fl();
+  Fl_Group* g = f.marco->barra;
+  const auto& anchos = estado().anchosBarra;
+  const std::size_t n = std::min(anchos.size(), f.campos.size());
+  if (n == 0) return;
+  int total = 0;
+  for (std::size_t i = 0; i < n; ++i) total += anchos[i];
+  std::vector<double> base(n), falta(n);
+  fl_font(FL_HELVETICA, LetraBarra);
+  double sobra = 0, faltan = 0;
+  int acumulado = 0, x = 0;
+  for (std::size_t i = 0; i < n; ++i) {
+    acumulado += anchos[i];
+    const int x1 = (i + 1 == n) ? g->w() : g->w() * acumulado / std::max(total, 1);
+    base[i] = x1 - x;
+    x = x1;
+    // The text, the box's frame and a space either side.
+    const double necesita = fl_width(f.textosCampos[i].c_str()) + 2 * Fl::box_dx(FL_THIN_DOWN_BOX) + 6;
+    if (necesita > base[i]) {
+      falta[i] = necesita - base[i];
+      faltan += falta[i];
+    } else {
+      sobra += base[i] - necesita;
+      falta[i] = -(base[i] - necesita);
+    }
+  }
+  const double dado = std::min(sobra, faltan);
+  double xa = 0;
+  for (std::size_t i = 0; i < n; ++i) {
+    double w = base[i];
+    if (falta[i] > 0) w += dado * falta[i] / faltan;
+    else if (sobra > 0) w -= dado * (-falta[i]) / sobra;
+    const int x0 = static_cast<int>(std::lround(xa));
+    xa += w;
+    const int x1 = (i + 1 == n) ? g->w() : static_cast<int>(std::lround(xa));
+    f.campos[i]->resize(g->x() + x0, g->y(), x1 - x0, g->h());
+  }
+  g->redraw();
+}
+
+}  // namespace
+
 void construyeBarra() {
   auto& f = fl();
   Fl_Group* g = f.marco->barra;
@@ -225,24 +279,26 @@ void construyeBarra() {
   f.campos.clear();
   const auto& anchos = estado().anchosBarra;
   f.textosCampos.assign(anchos.size(), std::string());
-  int total = 0;
-  for (int a : anchos) total += a;
   g->begin();
-  int x = 0, acumulado = 0;
   for (std::size_t i = 0; i < anchos.size(); ++i) {
-    acumulado += anchos[i];
-    const int x1 = (i + 1 == anchos.size()) ? g->w() : g->w() * acumulado / std::max(total, 1);
-    auto* c = new Fl_Box(g->x() + x, g->y(), x1 - x, g->h());
+    auto* c = new Fl_Box(g->x(), g->y(), 1, g->h());
     c->box(FL_THIN_DOWN_BOX);
     c->align(FL_ALIGN_LEFT | FL_ALIGN_INSIDE | FL_ALIGN_CLIP);
-    c->labelsize(12);
+    c->labelsize(LetraBarra);
     if (i < estado().barra.size()) f.textosCampos[i] = aUtf8(estado().barra[i]);
     c->label(f.textosCampos[i].c_str());
     f.campos.push_back(c);
-    x = x1;
   }
   g->end();
-  g->redraw();
+  colocaCampos();
+}
+
+void campoBarraCambiado(int campo) {
+  auto& f = fl();
+  if (campo < 1 || campo > static_cast<int>(f.campos.size())) return;
+  f.textosCampos[campo - 1] = aUtf8(estado().barra[campo - 1]);
+  f.campos[campo - 1]->label(f.textosCampos[campo - 1].c_str());
+  colocaCampos();
 }
 
 // ---- Cursor ------------------------------------------------------------------------------------

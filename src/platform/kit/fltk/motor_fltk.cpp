@@ -345,13 +345,7 @@ class MotorFltk final : public MotorVentanas {
   }
 
   void barraFormateada() override { construyeBarra(); }
-  void barraCambiada(int campo) override {
-    auto& f = fl();
-    if (campo < 1 || campo > static_cast<int>(f.campos.size())) return;
-    f.textosCampos[campo - 1] = aUtf8(estado().barra[campo - 1]);
-    f.campos[campo - 1]->label(f.textosCampos[campo - 1].c_str());
-    f.campos[campo - 1]->redraw();
-  }
+  void barraCambiada(int campo) override { campoBarraCambiado(campo); }
   void cursorCambiado() override { aplicaCursor(); }
   void menuCargado() override {
     // The tool bar comes with the resources, read after the frame opened.

@@ -166,6 +166,14 @@ std::string textoCampo(int campo) {
   return deUtf8(c[campo - 1]->label());
 }
 
+bool campoCabe(int campo) {
+  auto& c = fl().campos;
+  if (campo < 1 || campo > static_cast<int>(c.size())) return false;
+  int w = 0, h = 0;
+  c[campo - 1]->measure_label(w, h);
+  return w <= c[campo - 1]->w() - Fl::box_dw(c[campo - 1]->box());
+}
+
 bool lugarDelCliente(Ventana v, int& x, int& y, int& ancho, int& alto) {
   Hija* h = hija(v);
   if (!h || !h->cliente()) return false;

@@ -41,6 +41,8 @@ int herramientas();  // buttons of the tool bar
 // The status bar as shown.
 int camposBarra();
 std::string textoCampo(int campo);
+// Whether the field's text is shown whole in its box.
+bool campoCabe(int campo);
 
 // Child windows: the client's place in pixels of the frame, its kind ("lienzo", "gl",
 // "editor"), the title as shown.
