@@ -177,41 +177,59 @@ int AEV_FUNS(int r, const DimensionesHistoria& d) {
 
 }  // namespace
 
-int DimensionaHistoria(DimensionesHistoria& d) {
+namespace {
+
+// The sizes of the history from the design's arrays, without a word: 1 when one is missing.
+int dimensiones(DimensionesHistoria& d) {
   d = DimensionesHistoria{};
   d.TOEF = esTOEF();
   for (const char* n : {"FOBJ", "VDIS", "DMIN", "DMAX"})
-    if (!existe(n)) return falla("MFUNS");
+    if (!existe(n)) return 1;
   d.NVD = filas("VDIS");
   if (d.TOEF) {
     int npd = 0, npg = 0;
     double dd = 0;
     std::string t;
-    if (LECMDE1("NPD", npd) != 0 || inf_pc_a(0, "NPG ", npg, dd, t) != 0) return falla("MFUNS");
+    if (LECMDE1("NPD", npd) != 0 || inf_pc_a(0, "NPG ", npg, dd, t) != 0) return 1;
     d.NCOLG = npg;
   } else {
     d.NCOLG = d.NVD;
   }
   if (!existe("DFOB") || !existe("DF") || LECMDE1("NREST", d.NREST) != 0 || !existe("REST"))
-    return falla("MFUNS");
+    return 1;
   d.NVO = std::max(0, filas("VOPT"));
   d.VMAXRC = 1.0;
-  if (existe("VMAXRC") && LECMDD1("VMAXRC", d.VMAXRC) != 0) return falla("MFUNS");
-  if (!existe("DRES") || !existe("DG")) return falla("MFUNS");
+  if (existe("VMAXRC") && LECMDD1("VMAXRC", d.VMAXRC) != 0) return 1;
+  if (!existe("DRES") || !existe("DG")) return 1;
   int b = d.NVD;
   if (d.TOEF) {
     int nvp = 0;
-    if (LECMDE1("NVP", nvp) != 0) return falla("MFUNS");
+    if (LECMDE1("NVP", nvp) != 0) return 1;
     b = nvp + d.NCOLG;
   }
   d.NCOLF = std::max(std::min(d.NREST + 5, 75), b);
   d.hayEVREST = d.NREST + 5 <= d.NCOLF;
   if (d.TOEF) {
-    if (LECMDE1("NRD", d.NRD) != 0 || LECMDE1("NREG", d.NREG) != 0) return falla("MFUNS");
+    if (LECMDE1("NRD", d.NRD) != 0 || LECMDE1("NREG", d.NREG) != 0) return 1;
   } else if (LECMDE1("NRGU", d.NRGU) != 0) {
-    return falla("MFUNS");
+    return 1;
   }
   return 0;
+}
+
+}  // namespace
+
+int DimensionaHistoria(DimensionesHistoria& d) {
+  return dimensiones(d) != 0 ? falla("MFUNS") : 0;
+}
+
+bool HistoriaDibujable() {
+  ParPropietarioMD par(kPrefDiseno1, kPrefDiseno2);
+  DimensionesHistoria d;
+  if (!par.ok() || dimensiones(d) != 0) return false;
+  for (const Historia& h : historias(d))
+    if (h.hay && !existe(h.nombre)) return false;
+  return true;
 }
 
 void ORG_FUNS(bool redibujo) {

@@ -57,12 +57,6 @@ void PreparaVentanaFunciones() {
 
 namespace {
 
-bool hayFOBJ() {
-  ParPropietarioMD par(kPrefDiseno1, kPrefDiseno2);
-  int e = 0;
-  return par.ok() && EXISTE("FOBJ", e) == 0 && e == 1;
-}
-
 bool hayBanderaEjecucion() {
   return std::any_of(BanderasEjecucion.begin(), BanderasEjecucion.end(), [](int b) { return b != 0; });
 }
@@ -90,7 +84,11 @@ void repintaVentana(bool terminar) {
     DibFunsOptimIso("TODO", gl::ventanaActualGL());
   } else {
     PreparaVentanaFunciones();
-    if (hayFOBJ() && !historiaFallida && !repintando) {
+    // The window system repaints when it likes, also while a run is between its steps (its
+    // checkpoint lets the events through): the window shows the history once a refresh of the
+    // run has made it whole, and its background before; a repaint never makes the history's
+    // arrays nor says that they are missing, which would end the run that is making them.
+    if (HistoriaDibujable() && !historiaFallida && !repintando) {
       repintando = true;
       const int antes = EstadoProceso;
       DibujaVentanaFunciones(false);

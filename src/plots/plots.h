@@ -180,6 +180,10 @@ struct DimensionesHistoria {
   bool TOEF = true;
 };
 int DimensionaHistoria(DimensionesHistoria& d);
+// Whether a history stands whole to be drawn: the design's arrays of its sizes and the history
+// arrays that a run's refresh makes (asked without a word: a repaint between the steps of a run
+// finds them while the run is still making them).
+bool HistoriaDibujable();
 
 // ---- Function windows -------------------------------------------------------------------------
 

@@ -159,5 +159,34 @@ TEST_F(Historia_, AMissingArrayEndsTheRefreshWithItsReport) {
   EXPECT_EQ(EstadoProceso, 0);
 }
 
+
+// The window system repaints a function window when it likes, also between the steps of a run
+// that is still making the design's arrays (its checkpoint lets the exposures through): such a
+// repaint shows the background, says nothing and makes no history; it would otherwise end the
+// run with an unrecoverable error of a history that the run was about to make.
+TEST_F(Historia_, ARepaintBeforeTheRunsFirstRefreshShowsTheBackgroundAndSaysNothing) {
+  problemaUsuario(1, 1);
+  parDiseno();
+  ASSERT_EQ(BORRA("DG"), 0);  // the run has not made it yet
+  ASSERT_EQ(gl::WglSelect(1, ventana, 2), 0);  // the window's context, as the display gives it
+  const auto fondo = rgb(FondoF);
+  for (bool disenoCompleto : {false, true}) {
+    SCOPED_TRACE(disenoCompleto ? "every design array, no refresh yet" : "a design array missing");
+    if (disenoCompleto) creaD("DG", 1, 1);
+    const gl::Imagen im = imagen();
+    EXPECT_EQ(EstadoProceso, 0);
+    EXPECT_EQ(errores(), "");
+    EXPECT_FALSE(existe("EVFOBJ")) << "a repaint makes no history";
+    EXPECT_TRUE(cerca(pixel(im, ancho / 4, alto / 2), fondo));
+  }
+  // Once a refresh of the run has recorded, a repaint draws the history.
+  refresco("IVF ", 1.0);
+  ASSERT_EQ(EstadoProceso, 0);
+  ASSERT_TRUE(existe("EVFOBJ"));
+  imagen();
+  EXPECT_EQ(EstadoProceso, 0);
+  EXPECT_EQ(errores(), "");
+}
+
 }  // namespace
 }  // namespace korvane::prueba

@@ -109,9 +109,10 @@ TEST_F(SrPrograma, WeightHistoryAndPaneFive) {
 }
 
 // A history that cannot be drawn (an array of the design's missing) when the windows of a run
-// repaint: eleven windows exposed one after the other give one report and one box, not one
-// each; the next command runs.
-TEST_F(SrPrograma, OneReportFromManyRepaints) {
+// repaint: a repaint cannot tell it from a run that is still making its arrays, so eleven
+// windows exposed one after the other show their background and report nothing (the run's own
+// refresh reports a missing array); the next command runs.
+TEST_F(SrPrograma, NoReportFromManyRepaints) {
   kit::fijaEntrada("40156\n");
   kv::BucleMensajes();
   ASSERT_EQ(kv::Mp_Ventanas.funcionesDefinidas, 1);
@@ -128,12 +129,13 @@ TEST_F(SrPrograma, OneReportFromManyRepaints) {
     for (int k = 0; k < 11; ++k) kv::gl::dibujaVentana(kv::Mp_Ventanas.hFuncion[k], false);
   int cajas = 0;
   for (const auto& c : kit::cajasRegistradas()) cajas += c.texto.find("MFUNS") != std::string::npos;
-  EXPECT_EQ(cajas, 1);
+  EXPECT_EQ(cajas, 0);
   const std::string err = prueba::lee(dir / "mensula.err");
   size_t veces = 0;
   for (size_t p = err.find("irrecuperable: MFUNS"); p != std::string::npos; p = err.find("irrecuperable: MFUNS", p + 1))
     ++veces;
-  EXPECT_EQ(veces, 1u) << err;
+  EXPECT_EQ(veces, 0u) << err;
+  EXPECT_EQ(kv::EstadoProceso, 0);
   // The program goes on: the model is analysed again.
   kv::EstadoProceso = 0;
   orden(40120);

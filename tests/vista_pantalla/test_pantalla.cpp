@@ -9,6 +9,7 @@
 #include "platform/images/images.h"
 #include "ventanas/ventanas_prueba.h"
 #include "info/seleccion.h"
+#include "plots/plots.h"
 #include "view/view.h"
 
 namespace kv = korvane;
@@ -496,6 +497,71 @@ TEST_F(ProgramaEnPantalla, TheEndOfANonlinearAnalysisIsSaidOnceItsBoxIsClosed) {
   for (const std::string& t : enDialogo) EXPECT_NE(t, "Fin del an\xE1lisis");
   ASSERT_EQ(enCaja.size(), 1u);
   EXPECT_EQ(enCaja[0].find("Fin del an\xE1lisis"), std::string::npos) << enCaja[0];
+  kv::CierreKorvane();
+}
+
+
+// A genetic-algorithm run, then a design run of another model in the same session, as a user
+// does in the windows: the design runs to its end with no unrecoverable error (a repaint of the
+// function windows between its steps used to end it with one, repeated). The design command on
+// the genetic model itself is refused once, and the program goes on.
+TEST_F(ProgramaEnPantalla, DesignAfterGenetic) {
+  kv::EnlazaSubsistemas();
+  kv::PalabrasAlmacen = 8'000'000;
+  ASSERT_EQ(kv::IniKorvane(), 0);
+  for (const char* e : {"celosia_ag.kvz", "celosia10.kvz"})
+    fs::copy_file(fs::path(KORVANE_SOURCE_DIR) / "examples" / e, dir / e);
+  auto carga = [&](const char* e) {
+    kv::ArchivoDatos = (dir / e).string();
+    kv::EstadoProceso = -5;
+    orden(40145);
+    ASSERT_EQ(kv::EstadoProceso, 0) << e;
+    for (int i = 0; i < 20; ++i) {
+      atiendeMensajes(mensajes());
+      kit::pausa(0.01);
+    }
+  };
+  auto lee = [&](const char* n) {
+    std::ifstream f(dir / n, std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(f)), {});
+  };
+  auto cuenta = [](const std::string& t, const std::string& x) {
+    int n = 0;
+    for (auto p = t.find(x); p != std::string::npos; p = t.find(x, p + 1)) ++n;
+    return n;
+  };
+  // The user answers every box (the progress window is no box: it goes by itself).
+  std::vector<std::string> cajas;
+  auto hayCaja = [] { return hayModal() && usuario::modalMostrada() != "Progreso"; };
+  std::function<void()> responde = [&] {
+    std::string t = usuario::modalMostrada();
+    for (const std::string& x : usuario::textosDeModal()) t += " | " + x;
+    cajas.push_back(t);
+    usuario::despues(0.05, [&] { usuario::cuando(hayCaja, responde); });
+    usuario::pulsaEnModal("Aceptar");
+  };
+  usuario::cuando(hayCaja, responde);
+  carga("celosia_ag.kvz");
+  // The automatic design knows no genetic execution type: one error, one box.
+  orden(40118);
+  EXPECT_EQ(cuenta(lee("celosia_ag.err"), "irrecuperable: oauto"), 1) << lee("celosia_ag.err");
+  EXPECT_NE(lee("celosia_ag.err").find("OPT_AG"), std::string::npos);
+  EXPECT_EQ(cajas.size(), 1u);
+  cajas.clear();
+  orden(40121);
+  EXPECT_NE(lee("celosia_ag.avs").find("Resultados del dise\xC3\xB1o \xC3\xB3ptimo v\xC3\xA1lido"), std::string::npos)
+      << "the genetic run to its end";
+  carga("celosia10.kvz");
+  orden(40118);
+  for (int i = 0; i < 50; ++i) {
+    atiendeMensajes(mensajes());
+    kit::pausa(0.01);
+  }
+  const std::string err = lee("celosia10.err");
+  EXPECT_EQ(err.find("irrecuperable"), std::string::npos) << err.substr(0, 2000);
+  for (const std::string& c : cajas) EXPECT_EQ(c.find("Error"), std::string::npos) << c;
+  EXPECT_NE(lee("celosia10.rst").find("Resumen de Restricciones de dise"), std::string::npos)
+      << "the design run to its end";
   kv::CierreKorvane();
 }
 
