@@ -1,6 +1,7 @@
 // What the listings share.
 #include <algorithm>
 #include <cctype>
+#include <unordered_map>
 
 #include "files/files.h"
 #include "info/info.h"
@@ -78,16 +79,27 @@ std::string reglasComoLiterales(std::string_view formato) {
   return r;
 }
 
+// The listings' formats are fixed texts written for millions of lines: each is rewritten once.
+const std::string& formatoDe(std::string_view formato) {
+  constexpr std::size_t kFormatosGuardados = 4096;
+  struct Hash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+  };
+  static std::unordered_map<std::string, std::string, Hash, std::equal_to<>> tabla;
+  if (auto it = tabla.find(formato); it != tabla.end()) return it->second;
+  if (tabla.size() >= kFormatosGuardados) tabla.clear();
+  return tabla.emplace(std::string(formato), reglasComoLiterales(formato)).first->second;
+}
+
 int escribeEn(int unidad, std::string_view formato, std::span<const rt::Valor> valores) {
   if (unidad == 0) return 0;
-  const std::vector<std::string> lineas = rt::formatea(reglasComoLiterales(formato), valores);
-  for (const std::string& l : lineas) rt::escribeLinea(unidad, l);
-  return static_cast<int>(lineas.size());
+  return rt::escribeFormatoLineas(unidad, formatoDe(formato), valores);
 }
 
 void avisoEn(std::string_view modo, std::string_view formato,
              std::initializer_list<rt::Valor> valores) {
-  const std::vector<std::string> lineas = rt::formatea(reglasComoLiterales(formato), valores);
+  const std::vector<std::string> lineas = rt::formatea(formatoDe(formato), valores);
   AVISOS(modo, lineas, kAnchoAviso, static_cast<int>(lineas.size()));
 }
 

@@ -1,11 +1,14 @@
 #include "platform/rt/formato.h"
 
 #include <cctype>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 #include <optional>
+#include <unordered_map>
 
 #include "platform/rt/texto.h"
 #include "platform/rt/unidades.h"
@@ -266,28 +269,64 @@ class Analizador {
 
 // ---------------------------------------------------------------- numbers
 
-// The exact decimal digits of |v| (as many as asked for), with v = 0.d1d2... x 10^q.
+// The decimal digits of |v|, with v = 0.d1d2... x 10^q. Exact ones (`exacto`), or the value
+// correctly rounded to three digits more than the caller keeps: rounding half away from zero
+// looks only at the first digit dropped, and those three digits tell it unless the value lies
+// within a few units of the third of them from a half, where the exact digits are asked for.
 struct Decimal {
   std::string dig;
   int q = 0;
+  bool exacto = true;
+  double valor = 0.0;
+  int cifras = 0;
+  int qDado = 0;  // q as the digits were made (a scale factor moves q afterwards)
 };
 
-// `cifras` is the most significant digits the caller keeps: rounding half away from zero
-// looks only at the first digit dropped, so a margin of exact digits beyond it is enough.
-Decimal decimalDe(double v, int cifras) {
+// The digits of v in the scientific form of `precision` digits after the first one, correctly
+// rounded (the library's own conversion, without the multi-precision division of the printf
+// family).
+Decimal cifrasDe(double v, int precision) {
   Decimal r;
+  char pila[160];
+  std::unique_ptr<char[]> monton;
+  char* buf = pila;
+  std::size_t cap = sizeof pila;
+  if (static_cast<std::size_t>(precision) + 16 > cap) {
+    cap = static_cast<std::size_t>(precision) + 16;
+    monton = std::make_unique<char[]>(cap);
+    buf = monton.get();
+  }
+  const char* fin = std::to_chars(buf, buf + cap, v, std::chars_format::scientific, precision).ptr;
+  const char* e = buf + 2 + precision;  // d.ddd...e+xx (precision > 0)
+  r.dig.reserve(static_cast<std::size_t>(precision) + 1);
+  r.dig.assign(1, buf[0]);
+  r.dig.append(buf + 2, static_cast<std::size_t>(precision));
+  int expo = 0;
+  std::from_chars(e + 2, fin, expo);
+  r.q = (e[1] == '-' ? -expo : expo) + 1;
+  return r;
+}
+
+// `cifras` is the most significant digits the caller keeps: exact digits with a margin of 25
+// beyond them, as the rounding of every field was defined.
+Decimal decimalExacto(double v, int cifras) {
   v = std::fabs(v);
   if (v == 0.0) {
+    Decimal r;
     r.dig.assign(1, '0');
     return r;
   }
-  int precision = (cifras > 17 ? cifras : 17) + 25;
-  std::vector<char> buf(static_cast<std::size_t>(precision) + 16);
-  std::snprintf(buf.data(), buf.size(), "%.*e", precision, v);  // d.ddd...e+xx
-  const char* e = std::strchr(buf.data(), 'e');
-  r.dig.assign(1, buf[0]);
-  r.dig.append(buf.data() + 2, static_cast<std::size_t>(e - (buf.data() + 2)));
-  r.q = std::atoi(e + 1) + 1;
+  return cifrasDe(v, (cifras > 17 ? cifras : 17) + 25);
+}
+
+Decimal decimalDe(double v, int cifras) {
+  v = std::fabs(v);
+  if (v == 0.0 || cifras < 0 || cifras > 40) return decimalExacto(v, cifras);
+  Decimal r = cifrasDe(v, cifras + 2);
+  r.exacto = false;
+  r.valor = v;
+  r.cifras = cifras;
+  r.qDado = r.q;
   return r;
 }
 
@@ -300,6 +339,16 @@ int cifrasEnteras(double v) {
 // The value rounded to n significant digits, halves away from zero. The result has n digits
 // (one digit "1" when n is 0 and the value rounds up; "" when it rounds to zero).
 Decimal redondea(const Decimal& x, int n) {
+  // Three digits "500" after the kept ones may come from a value just below the half, or be
+  // an exact tie: the exact digits decide.
+  if (!x.exacto && n >= 0 &&
+      (n + 2 >= static_cast<int>(x.dig.size()) ||
+       (x.dig[n] == '5' && x.dig[n + 1] == '0' && x.dig[n + 2] == '0')))
+  {
+    Decimal e = decimalExacto(x.valor, x.cifras);
+    e.q += x.q - x.qDado;
+    return redondea(e, n);
+  }
   Decimal r;
   r.q = x.q;
   if (x.dig == "0" || n < 0) {
@@ -460,11 +509,19 @@ std::string editaA(std::string_view s, int w) {
 
 // ---------------------------------------------------------------- execution
 
+// Where the records go as they are made: the caller's list, or a unit's lines.
+struct Sumidero {
+  void (*pon)(void* destino, const std::string& registro);
+  void* destino;
+};
+
 class Ejecucion {
  public:
-  explicit Ejecucion(std::span<const Valor> v) : v_(v) {}
+  Ejecucion(std::span<const Valor> v, Sumidero s, std::string& registro)
+      : v_(v), sumidero_(s), actual_(registro) {
+    actual_.clear();
+  }
 
-  std::vector<std::string> registros;
   std::size_t siguiente = 0;  // next value
   int escala = 0;
 
@@ -489,14 +546,15 @@ class Ejecucion {
   }
 
   void nuevoRegistro() {
-    registros.push_back(actual_);
+    sumidero_.pon(sumidero_.destino, actual_);
     actual_.clear();
     pos_ = 0;
   }
 
  private:
   std::span<const Valor> v_;
-  std::string actual_;
+  Sumidero sumidero_;
+  std::string& actual_;
   std::size_t pos_ = 0;
 
   void pon(const std::string& s) {
@@ -563,27 +621,86 @@ bool tieneDatos(const std::vector<Item>& lista, std::size_t desde = 0) {
   return false;
 }
 
+// A format as it is run: its items parsed once, the place where the items start again when
+// values remain, and the record that a malformed one gives.
+struct Analisis {
+  std::vector<Item> lista;
+  std::size_t vuelta = 0;
+  bool valido = false;
+  bool conDatos = false;
+  std::string error;
+};
+
+Analisis analiza(std::string_view formato) {
+  Analisis r;
+  Analizador a(formato);
+  auto lista = a.analiza();
+  if (!lista) {
+    r.error = "Formato no válido \"" + std::string(formato) + "\": " + a.error();
+    return r;
+  }
+  r.lista = std::move(*lista);
+  // When values remain at the end, a new record starts and the items are used again from
+  // the last group of the outer level (with its repeat count), or from the start.
+  for (std::size_t i = 0; i < r.lista.size(); ++i)
+    if (r.lista[i].tipo == Tipo::Grupo) r.vuelta = i;
+  r.conDatos = tieneDatos(r.lista, r.vuelta);
+  r.valido = true;
+  return r;
+}
+
+struct HashTexto {
+  using is_transparent = void;
+  std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+};
+
+// The listings use a few dozen fixed formats for millions of lines: each is parsed the first
+// time only. Formats composed at run time could make the table grow without end, so it starts
+// again when it is large.
+thread_local int formatosEnCurso = 0;  // a record's writer may report through a format
+
+const Analisis& analisisDe(std::string_view formato) {
+  constexpr std::size_t kFormatosGuardados = 4096;
+  thread_local std::unordered_map<std::string, std::unique_ptr<Analisis>, HashTexto, std::equal_to<>> tabla;
+  if (auto it = tabla.find(formato); it != tabla.end()) return *it->second;
+  if (tabla.size() >= kFormatosGuardados && formatosEnCurso == 0) tabla.clear();
+  auto r = std::make_unique<Analisis>(analiza(formato));
+  return *tabla.emplace(std::string(formato), std::move(r)).first->second;
+}
+
+void corre(std::string_view formato, std::span<const Valor> valores, Sumidero s) {
+  const Analisis& a = analisisDe(formato);
+  if (!a.valido) {
+    s.pon(s.destino, a.error);
+    return;
+  }
+  if (!valores.empty() && !a.conDatos) {
+    s.pon(s.destino, "Formato no válido \"" + std::string(formato) + "\": no tiene campos para los valores");
+    return;
+  }
+  // One record buffer a level keeps its room from line to line.
+  thread_local std::string registros[4];
+  std::string propio;
+  std::string& registro = formatosEnCurso < 4 ? registros[formatosEnCurso] : propio;
+  ++formatosEnCurso;
+  Ejecucion x(valores, s, registro);
+  bool completo = x.corre(a.lista);
+  while (completo && x.quedan()) {
+    x.nuevoRegistro();
+    completo = x.corre(a.lista, a.vuelta);
+  }
+  x.nuevoRegistro();
+  --formatosEnCurso;
+}
+
 }  // namespace
 
 std::vector<std::string> formatea(std::string_view formato, std::span<const Valor> valores) {
-  Analizador a(formato);
-  auto lista = a.analiza();
-  if (!lista) return {"Formato no válido \"" + std::string(formato) + "\": " + a.error()};
-  // When values remain at the end, a new record starts and the items are used again from
-  // the last group of the outer level (with its repeat count), or from the start.
-  std::size_t vuelta = 0;
-  for (std::size_t i = 0; i < lista->size(); ++i)
-    if ((*lista)[i].tipo == Tipo::Grupo) vuelta = i;
-  if (!valores.empty() && !tieneDatos(*lista, vuelta))
-    return {"Formato no válido \"" + std::string(formato) + "\": no tiene campos para los valores"};
-  Ejecucion x(valores);
-  bool completo = x.corre(*lista);
-  while (completo && x.quedan()) {
-    x.nuevoRegistro();
-    completo = x.corre(*lista, vuelta);
-  }
-  x.nuevoRegistro();
-  return std::move(x.registros);
+  std::vector<std::string> registros;
+  corre(formato, valores,
+        {[](void* d, const std::string& r) { static_cast<std::vector<std::string>*>(d)->push_back(r); },
+         &registros});
+  return registros;
 }
 
 std::vector<std::string> formatea(std::string_view formato, std::initializer_list<Valor> valores) {
@@ -597,11 +714,35 @@ std::string formatea1(std::string_view formato, std::initializer_list<Valor> val
   return r;
 }
 
-int escribeFormato(int unidad, std::string_view formato, std::span<const Valor> valores) {
+namespace {
+
+struct DestinoUnidad {
+  int unidad;
   int estado = 0;
-  for (const std::string& s : formatea(formato, valores))
-    if (escribeLinea(unidad, s) != 0) estado = 1;
-  return estado;
+  int registros = 0;
+};
+
+void escribeEnUnidad(std::string_view formato, std::span<const Valor> valores, DestinoUnidad& d) {
+  corre(formato, valores, {[](void* p, const std::string& r) {
+                             auto* d = static_cast<DestinoUnidad*>(p);
+                             ++d->registros;
+                             if (escribeLinea(d->unidad, r) != 0) d->estado = 1;
+                           },
+                           &d});
+}
+
+}  // namespace
+
+int escribeFormato(int unidad, std::string_view formato, std::span<const Valor> valores) {
+  DestinoUnidad d{unidad};
+  escribeEnUnidad(formato, valores, d);
+  return d.estado;
+}
+
+int escribeFormatoLineas(int unidad, std::string_view formato, std::span<const Valor> valores) {
+  DestinoUnidad d{unidad};
+  escribeEnUnidad(formato, valores, d);
+  return d.registros;
 }
 
 int escribeFormato(int unidad, std::string_view formato, std::initializer_list<Valor> valores) {

@@ -24,6 +24,8 @@ std::string formatea1(std::string_view formato, std::initializer_list<Valor> val
 // Writes the records on the unit; result as escribeLinea.
 int escribeFormato(int unidad, std::string_view formato, std::initializer_list<Valor> valores);
 int escribeFormato(int unidad, std::string_view formato, std::span<const Valor> valores);
+// The same, giving how many records the items made (a failed write is reported by the unit).
+int escribeFormatoLineas(int unidad, std::string_view formato, std::span<const Valor> valores);
 
 // List-directed (free-format) output: each value in its own field after one blank.
 std::string listaLibre(std::span<const Valor> valores);

@@ -114,7 +114,14 @@ std::string mayusculas(std::string_view s) {
   return r;
 }
 
+bool esAscii(std::string_view s) {
+  for (char c : s)
+    if (static_cast<unsigned char>(c) >= 0x80) return false;
+  return true;
+}
+
 std::string cp1252AUtf8(std::string_view s) {
+  if (esAscii(s)) return std::string(s);
   std::string out;
   out.reserve(s.size() + s.size() / 8);
   for (char c : s) anadeUtf8(out, unicodeDe(static_cast<unsigned char>(c)));
@@ -122,6 +129,7 @@ std::string cp1252AUtf8(std::string_view s) {
 }
 
 std::string utf8ACp1252(std::string_view s) {
+  if (esAscii(s)) return std::string(s);
   std::string out;
   out.reserve(s.size());
   std::size_t i = 0;

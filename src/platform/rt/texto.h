@@ -19,6 +19,8 @@ bool mismaPalabra(std::string_view a, std::string_view b, std::size_t n);
 // Upper case of the ASCII letters and of the CP1252 accented letters.
 std::string mayusculas(std::string_view s);
 
+// No byte above 0x7F: the same text in CP1252 and in UTF-8.
+bool esAscii(std::string_view s);
 // CP1252 bytes (the program's own text) to UTF-8 (files, window system, standard streams).
 std::string cp1252AUtf8(std::string_view s);
 // A line read from a file: UTF-8 when it is valid UTF-8 and every character has a CP1252

@@ -384,16 +384,18 @@ bool existeArchivo(std::string_view archivo) {
   return fs::exists(rutaDe(archivo), ec);
 }
 
-int escribeLinea(int unidad, std::string_view texto) { return escribeLineaUtf8(unidad, cp1252AUtf8(texto)); }
+int escribeLinea(int unidad, std::string_view texto) {
+  // Most lines of a listing are plain ASCII, the same bytes in both encodings.
+  if (esAscii(texto)) return escribeLineaUtf8(unidad, texto);
+  return escribeLineaUtf8(unidad, cp1252AUtf8(texto));
+}
 
 int escribeLineaUtf8(int unidad, std::string_view utf8) {
   Unidad* u = buscaPara(unidad, Forma::Formateado, Op::Escritura);
   if (!u) return 1;
   if (u->rota || !pasaA(*u, Op::Escritura)) return falloEscritura(*u, unidad);
-  std::string linea(utf8);
-  linea += '\n';
-  if (inyectado(Operacion::Escritura) ||
-      std::fwrite(linea.data(), 1, linea.size(), u->f) != linea.size())
+  if (inyectado(Operacion::Escritura) || std::fwrite(utf8.data(), 1, utf8.size(), u->f) != utf8.size() ||
+      std::fputc('\n', u->f) == EOF)
     return falloEscritura(*u, unidad);
   return 0;
 }

@@ -1,0 +1,595 @@
+// The listings' formatter as it was before it had its own digits and its cache of parsed
+// formats: every field through snprintf and the format text parsed on every call. The
+// present formatter must give the same bytes; the tests and the benchmark compare the two.
+#pragma once
+#include <cctype>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+#include "platform/rt/formato.h"
+
+namespace korvane::rt::anterior {
+
+namespace {
+
+// ---------------------------------------------------------------- the parsed format
+
+enum class Tipo { I, F, E, ES, EN, D, G, A, L, X, T, Literal, Barra, Escala, Grupo };
+
+struct Item {
+  Tipo tipo = Tipo::Literal;
+  int rep = 1;
+  int w = -1;  // width (count of X, column of T, k of P); -1 when not given
+  int d = 0;   // decimals (digits of I with .m in m)
+  int m = -1;  // Iw.m
+  int e = 0;   // exponent digits of Ew.dEe / Gw.dEe, 0 when not given
+  std::string texto;
+  std::vector<Item> hijos;
+};
+
+bool esDatos(Tipo t) {
+  return t == Tipo::I || t == Tipo::F || t == Tipo::E || t == Tipo::ES || t == Tipo::EN ||
+         t == Tipo::D || t == Tipo::G || t == Tipo::A || t == Tipo::L;
+}
+
+class Analizador {
+ public:
+  explicit Analizador(std::string_view f) : f_(f) {}
+
+  // The items of the whole format, or std::nullopt with the failure in error().
+  std::optional<std::vector<Item>> analiza() {
+    std::size_t a = 0, b = f_.size();
+    while (a < b && f_[a] == ' ') ++a;
+    while (b > a && f_[b - 1] == ' ') --b;
+    if (b > a && f_[a] == '(' && f_[b - 1] == ')' && cierreDe(a) == b - 1) {
+      p_ = a + 1;
+      fin_ = b - 1;
+    } else {
+      p_ = a;
+      fin_ = b;
+    }
+    std::vector<Item> lista;
+    if (!lista_(lista, false)) return std::nullopt;
+    return lista;
+  }
+
+  const std::string& error() const { return error_; }
+
+ private:
+  std::string_view f_;
+  std::size_t p_ = 0, fin_ = 0;
+  std::string error_;
+
+  // Position of the parenthesis that closes the one at a (literals skipped).
+  std::size_t cierreDe(std::size_t a) const {
+    int nivel = 0;
+    for (std::size_t i = a; i < f_.size(); ++i) {
+      char c = f_[i];
+      if (c == '\'' || c == '"') {
+        for (++i; i < f_.size(); ++i)
+          if (f_[i] == c) {
+            if (i + 1 < f_.size() && f_[i + 1] == c) ++i;
+            else break;
+          }
+      } else if (c == '(') {
+        ++nivel;
+      } else if (c == ')' && --nivel == 0) {
+        return i;
+      }
+    }
+    return std::string_view::npos;
+  }
+
+  bool falla(const std::string& que) {
+    error_ = que + " en la posición " + std::to_string(p_ + 1);
+    return false;
+  }
+
+  void blancos() {
+    while (p_ < fin_ && f_[p_] == ' ') ++p_;
+  }
+  bool hay() {
+    blancos();
+    return p_ < fin_;
+  }
+  char mira() { return hay() ? static_cast<char>(std::toupper(static_cast<unsigned char>(f_[p_]))) : '\0'; }
+  bool digito() { return hay() && std::isdigit(static_cast<unsigned char>(f_[p_])); }
+
+  int numero() {
+    long long n = 0;
+    while (digito()) {
+      n = n * 10 + (f_[p_++] - '0');
+      if (n > 100000) n = 100000;  // widths and counts beyond this are nonsense
+    }
+    return static_cast<int>(n);
+  }
+
+  bool lista_(std::vector<Item>& lista, bool enGrupo) {
+    while (hay()) {
+      char c = mira();
+      if (c == ',') {
+        ++p_;
+        continue;
+      }
+      if (c == ')') {
+        if (!enGrupo) return falla("paréntesis ')' sin abrir");
+        ++p_;
+        return true;
+      }
+      Item it;
+      if (!item(it)) return false;
+      lista.push_back(std::move(it));
+    }
+    if (enGrupo) return falla("falta el paréntesis ')'");
+    return true;
+  }
+
+  bool item(Item& it) {
+    char c = mira();
+    if (c == '\'' || c == '"') return literal(it);
+    bool negativo = false;
+    if (c == '-' || c == '+') {
+      negativo = (c == '-');
+      ++p_;
+      if (!digito()) return falla("signo sin número");
+    }
+    int n = -1;
+    if (digito()) n = numero();
+    c = mira();
+    if (c == 'P') {
+      if (n < 0) return falla("factor de escala sin número");
+      ++p_;
+      it.tipo = Tipo::Escala;
+      it.w = negativo ? -n : n;
+      return true;
+    }
+    if (negativo) return falla("signo fuera de un factor de escala");
+    if (n == 0) return falla("cuenta de repetición nula");
+    if (c == 'X') {
+      ++p_;
+      it.tipo = Tipo::X;
+      it.w = n < 0 ? 1 : n;
+      return true;
+    }
+    if (n > 0) it.rep = n;
+    if (c == '(') {
+      ++p_;
+      it.tipo = Tipo::Grupo;
+      return lista_(it.hijos, true);
+    }
+    if (c == '/') {
+      ++p_;
+      it.tipo = Tipo::Barra;
+      return true;
+    }
+    return descriptor(it);
+  }
+
+  bool literal(Item& it) {
+    char q = f_[p_++];
+    it.tipo = Tipo::Literal;
+    while (p_ < fin_) {
+      char c = f_[p_++];
+      if (c == q) {
+        if (p_ < fin_ && f_[p_] == q) {
+          it.texto += q;
+          ++p_;
+          continue;
+        }
+        return true;
+      }
+      it.texto += c;
+    }
+    return falla("texto entre comillas sin cerrar");
+  }
+
+  bool ancho(Item& it, bool obligatorio) {
+    if (!digito()) return !obligatorio || falla("falta el ancho del campo");
+    it.w = numero();
+    return true;
+  }
+
+  bool decimales(Item& it) {
+    if (mira() != '.') return falla("faltan los decimales del campo");
+    ++p_;
+    if (!digito()) return falla("faltan los decimales del campo");
+    it.d = numero();
+    return true;
+  }
+
+  bool exponente(Item& it) {
+    std::size_t q = p_;
+    if (mira() == 'E') {
+      ++p_;
+      if (digito()) {
+        it.e = numero();
+        if (it.e == 0) return falla("exponente de ancho nulo");
+        return true;
+      }
+      p_ = q;  // an E descriptor that follows without a comma
+    }
+    return true;
+  }
+
+  bool descriptor(Item& it) {
+    char c = mira();
+    if (c == '\0') return falla("falta un descriptor");
+    ++p_;
+    switch (c) {
+      case 'I':
+        it.tipo = Tipo::I;
+        if (!ancho(it, true)) return false;
+        if (mira() == '.') {
+          ++p_;
+          if (!digito()) return falla("faltan las cifras mínimas del campo");
+          it.m = numero();
+        }
+        return true;
+      case 'F':
+        it.tipo = Tipo::F;
+        return ancho(it, true) && decimales(it);
+      case 'D':
+        it.tipo = Tipo::D;
+        return ancho(it, true) && decimales(it);
+      case 'E':
+        it.tipo = Tipo::E;
+        if (mira() == 'S') {
+          ++p_;
+          it.tipo = Tipo::ES;
+        } else if (mira() == 'N') {
+          ++p_;
+          it.tipo = Tipo::EN;
+        }
+        return ancho(it, true) && decimales(it) && exponente(it);
+      case 'G':
+        it.tipo = Tipo::G;
+        return ancho(it, true) && decimales(it) && exponente(it);
+      case 'A':
+        it.tipo = Tipo::A;
+        return ancho(it, false);
+      case 'L':
+        it.tipo = Tipo::L;
+        return ancho(it, true);
+      case 'T':
+        it.tipo = Tipo::T;
+        if (!ancho(it, true)) return false;
+        if (it.w < 1) return falla("columna nula");
+        return true;
+      default:
+        --p_;
+        return falla(std::string("descriptor desconocido '") + f_[p_] + "'");
+    }
+  }
+};
+
+// ---------------------------------------------------------------- numbers
+
+// The exact decimal digits of |v| (as many as asked for), with v = 0.d1d2... x 10^q.
+struct Decimal {
+  std::string dig;
+  int q = 0;
+};
+
+// `cifras` is the most significant digits the caller keeps: rounding half away from zero
+// looks only at the first digit dropped, so a margin of exact digits beyond it is enough.
+Decimal decimalDe(double v, int cifras) {
+  Decimal r;
+  v = std::fabs(v);
+  if (v == 0.0) {
+    r.dig.assign(1, '0');
+    return r;
+  }
+  int precision = (cifras > 17 ? cifras : 17) + 25;
+  std::vector<char> buf(static_cast<std::size_t>(precision) + 16);
+  std::snprintf(buf.data(), buf.size(), "%.*e", precision, v);  // d.ddd...e+xx
+  const char* e = std::strchr(buf.data(), 'e');
+  r.dig.assign(1, buf[0]);
+  r.dig.append(buf.data() + 2, static_cast<std::size_t>(e - (buf.data() + 2)));
+  r.q = std::atoi(e + 1) + 1;
+  return r;
+}
+
+// Digits before the decimal point of v (at least), for the digits an F field keeps.
+int cifrasEnteras(double v) {
+  double a = std::fabs(v);
+  return a < 1.0 ? 0 : static_cast<int>(std::log10(a)) + 2;
+}
+
+// The value rounded to n significant digits, halves away from zero. The result has n digits
+// (one digit "1" when n is 0 and the value rounds up; "" when it rounds to zero).
+Decimal redondea(const Decimal& x, int n) {
+  Decimal r;
+  r.q = x.q;
+  if (x.dig == "0" || n < 0) {
+    r.dig = std::string(n > 0 ? n : 0, '0');
+    r.q = 0;
+    return r;
+  }
+  auto digitoEn = [&](int i) { return i < static_cast<int>(x.dig.size()) ? x.dig[i] : '0'; };
+  for (int i = 0; i < n; ++i) r.dig += digitoEn(i);
+  if (digitoEn(n) >= '5') {
+    int i = n - 1;
+    while (i >= 0 && r.dig[i] == '9') r.dig[i--] = '0';
+    if (i >= 0) {
+      ++r.dig[i];
+    } else {
+      r.dig.insert(r.dig.begin(), '1');
+      if (n > 0) r.dig.pop_back();
+      ++r.q;
+    }
+  } else if (n == 0) {
+    r.q = 0;
+  }
+  return r;
+}
+
+bool esCero(const Decimal& x) { return x.dig.find_first_not_of('0') == std::string::npos; }
+
+// Digit i of 0.D x 10^q counted from the decimal point: place 10^(q-1-i).
+char digitoDe(const Decimal& x, int i) {
+  return (i >= 0 && i < static_cast<int>(x.dig.size())) ? x.dig[i] : '0';
+}
+
+// A field that does not fit is w asterisks.
+std::string ajusta(std::string s, int w) {
+  if (w < 0) return s;
+  if (static_cast<int>(s.size()) > w) return std::string(w, '*');
+  return std::string(w - s.size(), ' ') + s;
+}
+
+// The optional zero before the decimal point goes when the field is too narrow for it.
+std::string ajustaNumero(const std::string& signo, std::string cuerpo, int w) {
+  if (static_cast<int>(signo.size() + cuerpo.size()) > w && cuerpo.size() > 1 &&
+      cuerpo[0] == '0' && cuerpo[1] == '.')
+    cuerpo.erase(0, 1);
+  return ajusta(signo + cuerpo, w);
+}
+
+std::string editaI(long long v, int w, int m) {
+  std::string s;
+  unsigned long long a = v < 0 ? 0ULL - static_cast<unsigned long long>(v) : static_cast<unsigned long long>(v);
+  if (!(a == 0 && m == 0)) s = std::to_string(a);
+  if (m > 0 && static_cast<int>(s.size()) < m) s.insert(0, m - s.size(), '0');
+  if (v < 0) s = std::string("-").append(s);
+  if (w == 0) return s.empty() ? "0" : s;
+  return ajusta(s, w);
+}
+
+// Fixed form of 0.D x 10^q with d decimals (D already rounded).
+std::string fijo(const Decimal& x, int d) {
+  std::string s;
+  for (int i = 0; i < x.q; ++i) s += digitoDe(x, i);
+  if (s.empty()) s.push_back('0');
+  s += '.';
+  for (int j = 1; j <= d; ++j) s += digitoDe(x, x.q - 1 + j);
+  return s;
+}
+
+std::string editaF(double v, int w, int d, int k) {
+  if (!std::isfinite(v)) return ajusta(std::isnan(v) ? "NaN" : (v < 0 ? "-Inf" : "Inf"), w);
+  Decimal x = decimalDe(v, cifrasEnteras(v) + k + d);
+  if (!esCero(x)) x.q += k;
+  Decimal r = redondea(x, x.q + d);
+  if (r.dig.empty()) r.q = 0;
+  return ajustaNumero(v < 0 ? "-" : "", fijo(r, d), w);
+}
+
+std::string exponenteDe(int expo, int e, char letra) {
+  std::string digs = std::to_string(expo < 0 ? -expo : expo);
+  char signo = expo < 0 ? '-' : '+';
+  if (e == 0) {
+    if (digs.size() <= 2) return std::string(1, letra) + signo + std::string(2 - digs.size(), '0') + digs;
+    if (digs.size() == 3) return std::string(1, signo) + digs;
+    return "";
+  }
+  if (static_cast<int>(digs.size()) > e) return "";
+  return std::string(1, letra) + signo + std::string(e - digs.size(), '0') + digs;
+}
+
+// E and D editing with the scale factor k (0.ddddE+ee when k is 0).
+std::string editaE(double v, int w, int d, int e, int k, char letra) {
+  if (!std::isfinite(v)) return editaF(v, w, 0, 0);
+  if (!(k > -d && k < d + 2)) return std::string(w, '*');
+  Decimal x = decimalDe(v, d + 1);
+  int n = k > 0 ? d + 1 : d + k;
+  Decimal r = redondea(x, n);
+  int expo = esCero(r) ? 0 : r.q - k;
+  std::string cuerpo;
+  if (k > 0) {
+    cuerpo = r.dig.substr(0, k) + "." + r.dig.substr(k);
+  } else {
+    cuerpo = "0." + std::string(-k, '0') + r.dig;
+  }
+  std::string ex = exponenteDe(expo, e, letra);
+  if (ex.empty()) return std::string(w, '*');
+  return ajustaNumero(v < 0 ? "-" : "", cuerpo + ex, w);
+}
+
+// ES: one nonzero digit before the point. EN: an exponent that is a multiple of three.
+std::string editaESEN(double v, int w, int d, int e, bool ingenieria) {
+  if (!std::isfinite(v)) return editaF(v, w, 0, 0);
+  Decimal x = decimalDe(v, d + 3);
+  int antes = 1, expo = 0;
+  Decimal r;
+  if (esCero(x)) {
+    r.dig = std::string(d + 1, '0');
+  } else {
+    int q = x.q;
+    for (int vuelta = 0; vuelta < 2; ++vuelta) {
+      if (ingenieria) {
+        int e3 = static_cast<int>(std::floor((q - 1) / 3.0)) * 3;
+        antes = q - e3;
+        expo = e3;
+      } else {
+        expo = q - 1;
+      }
+      r = redondea(x, antes + d);
+      if (r.q == q) break;
+      q = r.q;  // the rounding carried into a new digit: place the point again
+    }
+  }
+  std::string ex = exponenteDe(expo, e, 'E');
+  if (ex.empty()) return std::string(w, '*');
+  std::string s(v < 0 ? "-" : "");
+  s.append(r.dig, 0, antes).append(".").append(r.dig, antes).append(ex);
+  return ajusta(s, w);
+}
+
+// G: fixed form when the rounded value has 0 to d digits before the point, else E.
+std::string editaG(double v, int w, int d, int e, int k) {
+  if (!std::isfinite(v)) return editaF(v, w, 0, 0);
+  int n = e > 0 ? e + 2 : 4;
+  Decimal x = decimalDe(v, d);
+  if (esCero(x)) {
+    if (d == 0) return editaE(v, w, d, e, k, 'E');
+    return editaF(v, w - n, d - 1, 0) + std::string(n, ' ');
+  }
+  Decimal r = redondea(x, d);
+  if (r.q >= 0 && r.q <= d && d > 0)
+    return editaF(v, w - n, d - r.q, 0) + std::string(n, ' ');
+  return editaE(v, w, d, e, k, 'E');
+}
+
+std::string editaA(std::string_view s, int w) {
+  if (w < 0) return std::string(s);
+  if (static_cast<int>(s.size()) >= w) return std::string(s.substr(0, w));
+  return std::string(w - s.size(), ' ') + std::string(s);
+}
+
+// ---------------------------------------------------------------- execution
+
+class Ejecucion {
+ public:
+  explicit Ejecucion(std::span<const Valor> v) : v_(v) {}
+
+  std::vector<std::string> registros;
+  std::size_t siguiente = 0;  // next value
+  int escala = 0;
+
+  bool quedan() const { return siguiente < v_.size(); }
+
+  // Runs the items; false when a data item found no value left (the output ends there).
+  bool corre(const std::vector<Item>& lista, std::size_t desde = 0) {
+    for (std::size_t i = desde; i < lista.size(); ++i) {
+      const Item& it = lista[i];
+      for (int r = 0; r < it.rep; ++r) {
+        if (it.tipo == Tipo::Grupo) {
+          if (!corre(it.hijos)) return false;
+        } else if (esDatos(it.tipo)) {
+          if (!quedan()) return false;
+          pon(edita(it, v_[siguiente++]));
+        } else {
+          control(it);
+        }
+      }
+    }
+    return true;
+  }
+
+  void nuevoRegistro() {
+    registros.push_back(actual_);
+    actual_.clear();
+    pos_ = 0;
+  }
+
+ private:
+  std::span<const Valor> v_;
+  std::string actual_;
+  std::size_t pos_ = 0;
+
+  void pon(const std::string& s) {
+    if (actual_.size() < pos_ + s.size()) actual_.resize(pos_ + s.size(), ' ');
+    actual_.replace(pos_, s.size(), s);
+    pos_ += s.size();
+  }
+
+  void control(const Item& it) {
+    switch (it.tipo) {
+      case Tipo::Literal: pon(it.texto); break;
+      case Tipo::X: pos_ += static_cast<std::size_t>(it.w); break;
+      case Tipo::T: pos_ = static_cast<std::size_t>(it.w - 1); break;
+      case Tipo::Barra: nuevoRegistro(); break;
+      case Tipo::Escala: escala = it.w; break;
+      default: break;
+    }
+  }
+
+  std::string edita(const Item& it, const Valor& v) {
+    const int w = it.w;
+    const bool entero = std::holds_alternative<long long>(v);
+    const bool real = std::holds_alternative<double>(v);
+    double x = entero ? static_cast<double>(std::get<long long>(v)) : real ? std::get<double>(v) : 0.0;
+    switch (it.tipo) {
+      case Tipo::I:
+        if (!entero) return std::string(w, '*');
+        return editaI(std::get<long long>(v), w, it.m);
+      case Tipo::F:
+        if (!entero && !real) return std::string(w, '*');
+        return editaF(x, w, it.d, escala);
+      case Tipo::E:
+      case Tipo::D:
+        if (!entero && !real) return std::string(w, '*');
+        return editaE(x, w, it.d, it.e, escala, it.tipo == Tipo::D ? 'D' : 'E');
+      case Tipo::ES:
+      case Tipo::EN:
+        if (!entero && !real) return std::string(w, '*');
+        return editaESEN(x, w, it.d, it.e, it.tipo == Tipo::EN);
+      case Tipo::G:
+        if (entero) return editaI(std::get<long long>(v), w, -1);
+        if (std::holds_alternative<bool>(v)) return ajusta(std::get<bool>(v) ? "T" : "F", w);
+        if (std::holds_alternative<std::string_view>(v)) return editaA(std::get<std::string_view>(v), w);
+        return editaG(x, w, it.d, it.e, escala);
+      case Tipo::A:
+        if (!std::holds_alternative<std::string_view>(v)) return std::string(w < 0 ? 1 : w, '*');
+        return editaA(std::get<std::string_view>(v), w);
+      case Tipo::L: {
+        // Logicals of the store are integers: nonzero is true.
+        bool b = std::holds_alternative<bool>(v) ? std::get<bool>(v) : entero && std::get<long long>(v) != 0;
+        if (!std::holds_alternative<bool>(v) && !entero) return std::string(w, '*');
+        return ajusta(b ? "T" : "F", w);
+      }
+      default:
+        return {};
+    }
+  }
+};
+
+bool tieneDatos(const std::vector<Item>& lista, std::size_t desde = 0) {
+  for (std::size_t i = desde; i < lista.size(); ++i)
+    if (esDatos(lista[i].tipo) || (lista[i].tipo == Tipo::Grupo && tieneDatos(lista[i].hijos)))
+      return true;
+  return false;
+}
+
+}  // namespace
+
+inline std::vector<std::string> formatea(std::string_view formato, std::span<const Valor> valores) {
+  Analizador a(formato);
+  auto lista = a.analiza();
+  if (!lista) return {"Formato no válido \"" + std::string(formato) + "\": " + a.error()};
+  // When values remain at the end, a new record starts and the items are used again from
+  // the last group of the outer level (with its repeat count), or from the start.
+  std::size_t vuelta = 0;
+  for (std::size_t i = 0; i < lista->size(); ++i)
+    if ((*lista)[i].tipo == Tipo::Grupo) vuelta = i;
+  if (!valores.empty() && !tieneDatos(*lista, vuelta))
+    return {"Formato no válido \"" + std::string(formato) + "\": no tiene campos para los valores"};
+  Ejecucion x(valores);
+  bool completo = x.corre(*lista);
+  while (completo && x.quedan()) {
+    x.nuevoRegistro();
+    completo = x.corre(*lista, vuelta);
+  }
+  x.nuevoRegistro();
+  return std::move(x.registros);
+}
+
+}  // namespace korvane::rt::anterior
