@@ -85,14 +85,33 @@ int unidadDe(Destino d) {
   return 0;
 }
 
+bool esUnidadDeMensajes(int u) { return u > 0 && (u == IFAVS || u == IFERR || u == IFEVD); }
+
+// A message file itself cannot be written: say so once a file, in a box that needs no file (a
+// full disk would otherwise repeat it for every message that follows), whether the line or
+// the flush at the end of a command met it.
+void falloArchivoDeMensajes(int u, const std::string& texto) {
+  EstadoAvisos& e = estado();
+  if (!e.escribiendoFallo && e.archivosFallidos.insert(rt::archivoDeUnidad(u)).second) {
+    e.escribiendoFallo = true;
+    kit::cajaMensaje("Error", "** ERROR ** En AVISOS\n" + texto, kit::Icono::Error);
+    e.escribiendoFallo = false;
+  }
+  if (EstadoProceso <= 0) EstadoProceso = 1;
+  AnotaFallo(Fallo::Irrecuperable);
+}
+
+// The message's lines in one write (standard error has no buffer of its own).
 void aConsola(const std::vector<std::string>& lineas) {
-  for (const std::string& l : lineas) std::fprintf(stderr, "%s\n", cp1252AUtf8(l).c_str());
-  std::fflush(stderr);
+  std::string texto;
+  for (const std::string& l : lineas) texto.append(cp1252AUtf8(l)).push_back('\n');
+  std::fwrite(texto.data(), 1, texto.size(), stderr);
 }
 
 // The lines go to their file; before the files are open they go to standard error so that
-// nothing is lost (unless they reach it already, `enConsola`). The file is flushed so that a
-// report survives whatever follows it.
+// nothing is lost (unless they reach it already, `enConsola`). The file keeps them in its
+// buffer: the end of every command, a box, a crash report and a file shown in a window flush
+// the message files (VaciaArchivosGlobales), and a write that fails there is reported then.
 int archiva(Destino d, const std::vector<std::string>& lineas, bool enConsola = false) {
   int u = unidadDe(d);
   if (u <= 0 || !rt::unidadConectada(u)) {
@@ -107,28 +126,20 @@ int archiva(Destino d, const std::vector<std::string>& lineas, bool enConsola = 
       r = 1;
       break;
     }
-  if (r == 0) r = rt::vacia(u);
   e.archivando = false;
   if (r == 0) return 0;
-  // The message file itself cannot be written: say so once a file, in a box that needs no
-  // file (a full disk would otherwise repeat it for every message that follows).
-  if (!e.escribiendoFallo && e.archivosFallidos.insert(rt::archivoDeUnidad(u)).second) {
-    e.escribiendoFallo = true;
-    kit::cajaMensaje("Error", "** ERROR ** En AVISOS\n" + rt::ultimoError(), kit::Icono::Error);
-    e.escribiendoFallo = false;
-  }
-  if (EstadoProceso <= 0) EstadoProceso = 1;
-  AnotaFallo(Fallo::Irrecuperable);
+  falloArchivoDeMensajes(u, rt::ultimoError());
   return 1;
 }
 
 // Any other file that cannot be written: the error message, and the operation fails, whatever
 // the writer does with the result (a listing or a report that lost its lines is no success).
-void avisoDeEscritura(int /*unidad*/, const std::string& texto) {
+void avisoDeEscritura(int unidad, const std::string& texto) {
   // A file that cannot be written stops the run that writes it: its status is that of an
   // unrecoverable error, whatever the writer does with the result.
   AnotaFallo(Fallo::Irrecuperable);
   if (estado().archivando) return;
+  if (esUnidadDeMensajes(unidad)) return falloArchivoDeMensajes(unidad, texto);
   AVISOT("ERROR", "** ERROR ** " + texto);
   if (EstadoProceso == 0) EstadoProceso = 1;
 }
@@ -202,6 +213,8 @@ int muestra(const Modo& m, const std::vector<std::string>& lineas) {
       if (i) texto += '\n';
       texto += lineas[i];
     }
+    // The user may open the files while the box waits.
+    VaciaArchivosGlobales();
     kit::cajaMensaje(m.titulo, texto, m.icono);
   }
   return r;
@@ -312,7 +325,10 @@ void ErrorIrrecuperable(std::string_view rutina) {
   nError = -1;
   EstadoProceso = 1;
   AnotaFallo(Fallo::Irrecuperable);
+  // The report and everything before it are on disk before anything else happens.
+  VaciaArchivosGlobales();
   muestra(*buscaModo("ERROR_NoA"), caja);
+  VaciaArchivosGlobales();
 }
 
 void AvisoConsola(std::string_view linea) {

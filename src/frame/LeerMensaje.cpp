@@ -154,6 +154,9 @@ bool PasoBucle() {
     case 0: {
       int tipo = 0;
       LeerMensaje(Registro, tipo);
+      // The messages and listings of the command are on disk when it ends (a write that fails
+      // there is reported as the command's failure).
+      VaciaArchivosGlobales();
       return true;
     }
     case -1:

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "files/files.h"
 #include "frame/frame.h"
 #include "frame/frame_interno.h"
 #include "platform/kit/kit.h"
@@ -144,6 +145,8 @@ std::string DisposicionDeOrden(int orden) {
 }
 
 void MuestraArchivoEnTexto(const std::string& archivo) {
+  // The window reads the file: what the program wrote to it is there first.
+  VaciaArchivosGlobales();
   // The first text window of the layout shows it; without one, a window of its own.
   kit::Ventana v = Mp_Ventanas.nTextosAbiertos > 0 ? Mp_Ventanas.hTexto[0] : kit::NingunaVentana;
   if (v <= 0 || !kit::existeVentana(v)) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -293,14 +295,34 @@ TEST_F(Avisos, NombreLargoDelArchivoDeErroresSeCortaA77) {
   EXPECT_FALSE(contiene(kit::cajasRegistradas().back().texto, largo.substr(0, 78)));
 }
 
-// A messages file that cannot be written (disk full) gives a box that names it and status 1.
+// A messages file that cannot be written (disk full) gives a box that names it and status 1,
+// once: the messages wait in the file's buffer, and the flush at the end of the command meets
+// the failure; a message after it says nothing more.
 TEST_F(Avisos, ArchivoDeAvisosQueNoSePuedeEscribir) {
   int estado = 0;
   ASSERT_EQ(ASIGES("NFAVS", "/dev/full", estado), 0);
-  EXPECT_EQ(AVISOT("SEGUIR", "no cabe"), 1);
+  EXPECT_EQ(AVISOT("SEGUIR", "no cabe"), 0);
+  EXPECT_EQ(VaciaArchivosGlobales(), 1);
   EXPECT_EQ(EstadoProceso, 1);
-  ASSERT_FALSE(kit::cajasRegistradas().empty());
+  ASSERT_EQ(kit::cajasRegistradas().size(), 1u);
+  EXPECT_TRUE(contiene(kit::cajasRegistradas().back().texto, "** ERROR ** En AVISOS"));
   EXPECT_TRUE(contiene(kit::cajasRegistradas().back().texto, "/dev/full"));
+  EXPECT_EQ(AVISOT("SEGUIR", "tampoco"), 1);
+  EXPECT_EQ(kit::cajasRegistradas().size(), 1u);
+}
+
+// The message files are written through their buffers: every line is in the file, in order,
+// once the command's flush is done.
+TEST_F(Avisos, LosAvisosVanPorElBufferYEstanEnElArchivoAlVaciarlo) {
+  int estado = 0;
+  const std::string avs = dir_.archivo("m.avs");
+  ASSERT_EQ(ASIGES("NFAVS", avs, estado), 0);
+  for (int i = 0; i < 50; ++i) ASSERT_EQ(AVISOT("IFAVS", "aviso " + std::to_string(i)), 0);
+  EXPECT_EQ(VaciaArchivosGlobales(), 0);
+  std::string esperado;
+  for (int i = 0; i < 50; ++i) esperado += "aviso " + std::to_string(i) + "\n";
+  std::ifstream f(avs, std::ios::binary);
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(f), {}), esperado);
 }
 
 }  // namespace
