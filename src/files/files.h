@@ -215,6 +215,17 @@ int Cronometro(std::string_view modo, int& horas, int& minutos, int& segundos, i
 // lists every phase on the evolution file.
 int TiemposFases(std::string_view fase);
 void IniTiemposFases();
+// A phase of the CPU-time table, open while the object lives (whatever road leaves the scope).
+class FaseTiempos {
+ public:
+  explicit FaseTiempos(std::string_view fase) : fase_(fase) { TiemposFases(fase_); }
+  ~FaseTiempos() { TiemposFases(fase_); }
+  FaseTiempos(const FaseTiempos&) = delete;
+  FaseTiempos& operator=(const FaseTiempos&) = delete;
+
+ private:
+  std::string_view fase_;
+};
 // Pause of the given seconds.
 void Espera(float segundos);
 

@@ -3,6 +3,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 
 #include "files/files.h"
 #include "frame/frame.h"
@@ -32,6 +33,10 @@ bool pasoImprescindible(std::string_view nombre, std::string_view que, std::stri
 
 // Runs a step; false when the road must stop (the step failed or EstadoProceso is not 0).
 bool paso(std::string_view nombre, const std::string& archivo) {
+  // The reading and the listings are phases of the CPU-time table of the evolution file.
+  std::optional<FaseTiempos> fase;
+  if (nombre == "LECDAT" || nombre == "datos_kv") fase.emplace("LECTURA");
+  else if (nombre == "PemoEscDatos" || nombre == "PEMORE") fase.emplace("LISTADOS");
   int r = frame::EjecutaPaso(nombre, archivo);
   if (r != 0 && EstadoProceso == 0) EstadoProceso = 1;
   return EstadoProceso == 0;

@@ -96,10 +96,13 @@ TEST_F(Marco, HeadlessBesideADisplayWritesWhatItWritesWithout) {
   };
   ASSERT_EQ(corre("a", true), 0);
   ASSERT_EQ(corre("b", false), 0);
-  // The same files, up to the clock of their page headers.
+  // The same files, up to the clock of their page headers and the seconds of the CPU-time
+  // table.
   auto sinHoras = [](const std::string& t) {
     static const std::regex fechaHora(R"(\d\d/\d\d/\d{4}\s+\d\d:\d\d:\d\d)");
-    return std::regex_replace(t, fechaHora, "dd/mm/aaaa hh:mm:ss");
+    static const std::regex segundos(R"(\n( .{8} +)\d+\.\d{3}( +\d+)(?=\n))");
+    return std::regex_replace(std::regex_replace(t, fechaHora, "dd/mm/aaaa hh:mm:ss"), segundos,
+                              "\n$1s.sss$2");
   };
   for (const char* ext : {".rst", ".evd", ".err", ".avs"}) {
     const std::string a = lee(dir / "a" / (std::string("portico") + ext));

@@ -1,5 +1,7 @@
 // Analysis orders, the analysis driver and the linear sequence, and the result state.
+#include <algorithm>
 #include <map>
+#include <optional>
 #include <string>
 
 #include "analysis/analysis.h"
@@ -160,19 +162,25 @@ void PemoLineal(int informe, bool paso) {
   if (p[0]) {
     ProcesarMensaje();
     if (EstadoProceso != 0) return resultadosNoActuales();
+    FaseTiempos fase("NUMERA");
     MCN();
     if (EstadoProceso != 0) return falla();
     MCIA_QZKV();
     if (EstadoProceso != 0) return falla();
   }
-  if (p[1] && (MPARIG(informe) != 0 || EstadoProceso != 0)) return falla();
-  if (p[2] && (mrELEMS() != 0 || EstadoProceso != 0)) return falla();
-  if (p[3] && (MCVCAR() != 0 || EstadoProceso != 0)) return falla();
-  if (p[4]) {
-    mEnsamMRE(ok, informe);
-    if (EstadoProceso != 0 || ok == 0) return falla();
+  // The CPU-time table of the evolution file: where an analysis spends its time.
+  if (p[1] || p[2] || p[3] || p[4]) {
+    FaseTiempos fase("ENSAMBLA");
+    if (p[1] && (MPARIG(informe) != 0 || EstadoProceso != 0)) return falla();
+    if (p[2] && (mrELEMS() != 0 || EstadoProceso != 0)) return falla();
+    if (p[3] && (MCVCAR() != 0 || EstadoProceso != 0)) return falla();
+    if (p[4]) {
+      mEnsamMRE(ok, informe);
+      if (EstadoProceso != 0 || ok == 0) return falla();
+    }
   }
   if (p[5]) {
+    FaseTiempos fase("FACTORIZ");
     int error = 0;
     MTRIAN(Solver.pivMin, ok, 1, error, 1);
     if (error == 3 || EstadoProceso == 10) {
@@ -196,6 +204,7 @@ void PemoLineal(int informe, bool paso) {
   }
   bool solucionFallida = false;
   if (p[6]) {
+    FaseTiempos fase("SOLUCION");
     int okSol = 1;
     MRESOL(okSol, informe);
     if (EstadoProceso == 10) return resultadosNoActuales();
@@ -209,6 +218,8 @@ void PemoLineal(int informe, bool paso) {
       if (EstadoProceso != 0) return;
     }
   }
+  std::optional<FaseTiempos> fase;
+  if (std::any_of(p.begin() + 7, p.end(), [](int paso) { return paso != 0; })) fase.emplace("RESULTAD");
   // The result steps work on this run's displacements only.
   if (!solucionFallida) {
     if (p[7]) {
