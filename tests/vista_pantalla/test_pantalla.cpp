@@ -8,6 +8,7 @@
 #include "platform/gl/gl.h"
 #include "platform/images/images.h"
 #include "ventanas/ventanas_prueba.h"
+#include "info/resultados.h"
 #include "info/seleccion.h"
 #include "plots/plots.h"
 #include "view/view.h"
@@ -395,6 +396,38 @@ TEST_F(ProgramaEnPantalla, TheFirstTextWindowShowsTheListingOfARun) {
   const std::string texto = kit::textoDeEditor(kv::Mp_Ventanas.hTexto[0]);
   EXPECT_NE(texto.find("D E S P L A Z A M I E N T O S"), std::string::npos) << texto.substr(0, 300);
   kv::CierreKorvane();
+}
+
+// The nonlinear run of the Euler column in windows: what it warns of in the warnings file (the
+// frame bar's section without b, h or De for its bending stresses) the warnings window shows
+// too, once for the whole run; the pivots of the increments' failed factorisations, which the
+// step back reads as the loss of stability it looks for, appear in neither.
+TEST_F(ProgramaEnPantalla, TheWarningsWindowShowsWhatANonlinearRunWarnsOfOnce) {
+  const kit::Ventana panel = cargaEjemploEnPanel("euler.kvz");
+  ASSERT_GT(panel, 0);
+  ASSERT_GT(kv::Mp_Ventanas.hAvisos, 0);
+  for (int i = 0; i < 20; ++i) kit::encolaRespuesta(kit::Respuesta::Aceptar);
+  usuario::cuando([] { return usuario::dialogoVisible(140); }, [] { usuario::pulsaBotonDialogo(140, 11); });
+  orden(40120);
+  for (int i = 0; i < 20; ++i) {
+    mensajes();
+    kit::pausa(0.01);
+  }
+  ASSERT_GT(kv::FactorCargaCritica, 6.4);
+  const std::string ventana = kit::textoDeEditor(kv::Mp_Ventanas.hAvisos);
+  const std::string aviso = "**AVISO No hay datos suficientes (falta b y/o h y/o De";
+  auto veces = [](const std::string& en, const std::string& que) {
+    std::size_t n = 0;
+    for (std::size_t i = en.find(que); i != std::string::npos; i = en.find(que, i + 1)) ++n;
+    return n;
+  };
+  EXPECT_EQ(veces(ventana, aviso), 1u) << ventana;
+  EXPECT_EQ(ventana.find("Pivote"), std::string::npos) << ventana;
+  kv::CierreKorvane();
+  std::ifstream f(dir / "euler.avs", std::ios::binary);
+  const std::string avs((std::istreambuf_iterator<char>(f)), {});
+  EXPECT_EQ(veces(avs, aviso), 1u) << avs.substr(0, 2000);
+  EXPECT_EQ(avs.find("Pivote"), std::string::npos);
 }
 
 // A design run in windows: the first text window of the design's layout shows the run's listing
