@@ -450,6 +450,7 @@ class Especial : public ConModelo {
   }
   void TearDown() override {
     FijaGraficosProblema("CIM2", {});
+    FijaGraficosProblema("VA10", {});
     ConModelo::TearDown();
   }
 };
@@ -487,10 +488,15 @@ TEST_F(Especial, UnknownFoundationIsReportedAndNothingIsBuilt) {
   EXPECT_NE(contenido(".err").find(" Tipo de cimentación *CIM7* no válido"), std::string::npos)
       << contenido(".err");
   EXPECT_NE(contenido(".err").find("D_Graficos_Cims"), std::string::npos);
+  // A known problem whose drawing routine is not registered (whatever an earlier test of the
+  // same process registered) is said not to be available, and nothing is drawn.
+  FijaGraficosProblema("VA10", {});
   paramsControl.IDPU = "VA10";
   EstadoProceso = 0;
   mg_PU();
-  EXPECT_EQ(EstadoProceso, 1) << "no drawing routine of the girder yet";
+  EXPECT_EQ(EstadoProceso, 1);
+  EXPECT_NE(contenido(".avs").find("D_Graficos_VA10: no está disponible"), std::string::npos)
+      << contenido(".avs");
   EstadoProceso = 0;
 }
 
