@@ -1,5 +1,7 @@
 // The five global files of a model, the pool of units handed out by UNILOG, and the file-name
 // check.
+#include <climits>
+
 #include <array>
 #include <set>
 
@@ -15,7 +17,10 @@ namespace {
 
 constexpr int kPrimeraUnidadLibre = 31;
 constexpr int kUltimaUnidadLibre = 45;
-constexpr std::size_t kLargoNombre = 100;
+// A name is too long when the system cannot take it: a path of PATH_MAX bytes with its end, a
+// part between slashes of NAME_MAX. (A path beside the model, in a folder of a real user's
+// tree, often runs past a hundred characters.)
+constexpr std::size_t kLargoRuta = PATH_MAX - 1, kLargoParte = NAME_MAX;
 
 struct Global {
   const char* clave;
@@ -173,12 +178,18 @@ int LiberaArchivoGlobal(std::string_view clave) {
 }
 
 int CompruebaNombre(std::string_view nombre) {
-  std::size_t n = recortaAmbos(nombre).size();
-  if (n > kLargoNombre) {
+  const std::string_view n = recortaAmbos(nombre);
+  bool largo = n.size() > kLargoRuta;
+  for (std::size_t p = 0; !largo && p < n.size();) {
+    const std::size_t barra = std::min(n.find('/', p), n.size());
+    largo = barra - p > kLargoParte;
+    p = barra + 1;
+  }
+  if (largo) {
     AVISOT("ATENCION", "* ATENCION * Nombre del archivo (            ) demasiado largo");
     return 1;
   }
-  if (n == 0) {
+  if (n.empty()) {
     AVISOT("ATENCION", "* ATENCION * Nombre del archivo (            ) demasiado corto");
     return 1;
   }

@@ -119,8 +119,9 @@ extern std::string CarpetaPerfiles, CarpetaMateriales, CarpetaResultados, Carpet
 std::string CarpetaInstalacion();
 void IniCarpetas();
 
-// A file name has 1 to 100 characters; otherwise the notice "* ATENCION * Nombre del archivo
-// (            ) demasiado largo" (or "corto") and result 1.
+// A file name is not blank and the system can take it (at most PATH_MAX - 1 bytes, NAME_MAX
+// between slashes); otherwise the notice "* ATENCION * Nombre del archivo (            )
+// demasiado largo" (or "corto") and result 1.
 int CompruebaNombre(std::string_view nombre);
 
 // Units 31 to 45: "PIDE" hands out a unit that is neither handed out nor connected, "LIBE"

@@ -135,14 +135,23 @@ TEST_F(Globales, PoolDeUnidadesNoDaUnaConectada) {
   rt::cierraUnidad(libre);
 }
 
+// The limits of Linux: a path of 4096 bytes with its end, 255 between slashes. A model deep in
+// a user's folders has a path well beyond a hundred characters.
 TEST_F(Globales, LargoDelNombre) {
+  std::string ruta;
+  while (ruta.size() < 4095) ruta += "/" + std::string(std::min<std::size_t>(255, 4094 - ruta.size()), 'c');
+  ASSERT_EQ(ruta.size(), 4095u);
   EXPECT_EQ(CompruebaNombre("modelo.kvz"), 0);
-  EXPECT_EQ(CompruebaNombre(std::string(100, 'a')), 0);
-  EXPECT_EQ(CompruebaNombre(std::string(101, 'a')), 1);
+  EXPECT_EQ(CompruebaNombre("/home/usuario/" + std::string(150, 'p') + "/modelo.kvz"), 0);
+  EXPECT_EQ(CompruebaNombre(std::string(255, 'a')), 0);
+  EXPECT_EQ(CompruebaNombre(ruta), 0);
   EXPECT_EQ(CompruebaNombre("   "), 1);
+  EXPECT_EQ(CompruebaNombre(ruta + "c"), 1);
+  EXPECT_EQ(CompruebaNombre("/home/" + std::string(256, 'a')), 1);
   EXPECT_EQ(contenido(".avs"),
+            "* ATENCION * Nombre del archivo (            ) demasiado corto\n"
             "* ATENCION * Nombre del archivo (            ) demasiado largo\n"
-            "* ATENCION * Nombre del archivo (            ) demasiado corto\n");
+            "* ATENCION * Nombre del archivo (            ) demasiado largo\n");
 }
 
 }  // namespace

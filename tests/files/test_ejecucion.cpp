@@ -2,6 +2,7 @@
 // warning and an unrecoverable error, with a fixed clock.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 
 #include "entorno.h"
@@ -134,5 +135,24 @@ TEST_F(Tiempos, CronometroYFases) {
                                " MRESTS          3.750        2\n"
                                " MPAPRO          1.000        1\n");
 }
+
+#ifdef KORVANE_EXE
+// A design model deep in a user's folders: its path, well beyond a hundred characters, is read
+// for its option blocks like any other, and the model loads and is analysed.
+TEST(Ejecucion, UnModeloEnUnaCarpetaDeRutaLargaSeCargaYSeAnaliza) {
+  CarpetaTemporal dir;
+  const std::string sub = "proyectos/" + std::string(60, 'p') + "/" + std::string(50, 'q');
+  std::filesystem::create_directories(dir.archivo(sub));
+  const std::string modelo = sub + "/celosia.kvz";
+  escribeBytes(dir.archivo(modelo), bytesDe(std::string(KORVANE_TEST_DATA) + "/checks/celosia_diseno.kvz"));
+  ASSERT_GT(dir.archivo(modelo).size(), 130u);
+  const int r = prueba::ejecutaKorvane(dir, dir.archivo(modelo), "40120\n");
+  const std::string salida = bytesDe(dir.archivo("errores.txt"));
+  EXPECT_EQ(r, 0) << salida;
+  EXPECT_EQ(salida.find("demasiado largo"), std::string::npos) << salida;
+  EXPECT_NE(bytesDe(dir.archivo(sub + "/celosia.rst")).find("D E S P L A Z A M I E N T O S"),
+            std::string::npos);
+}
+#endif
 
 }  // namespace
