@@ -316,11 +316,10 @@ int AVISOSF(std::string_view modo, std::span<const std::string> lineas, int anch
 void ErrorIrrecuperable(std::string_view rutina) {
   std::string r(recorta(rutina));
   AVISO1("IFERR", "** ERROR ** irrecuperable: " + r + " nError: " + std::to_string(nError));
-  // The errors file's name is shown in full up to 77 characters, beyond the 79 columns that
-  // AVISOS keeps, so that the user can find it.
-  std::string archivo = textoDeNombre(NombreArchivoGlobal("NFERR"));
+  // The errors file's name is shown whole, however long its folder's path, so that the user
+  // can find it.
   std::vector<std::string> caja = {"** ERROR ** irrecuperable", "   Detectado en: " + r,
-                                   "   Ver archivo: " + archivo.substr(0, std::min<std::size_t>(archivo.size(), 77)),
+                                   "   Ver archivo: " + textoDeNombre(NombreArchivoGlobal("NFERR")),
                                    "Fin del proceso"};
   nError = -1;
   EstadoProceso = 1;

@@ -284,15 +284,15 @@ TEST_F(Avisos, ErrorIrrecuperable) {
   EXPECT_TRUE(LineasVentanaAvisos().empty());
 }
 
-TEST_F(Avisos, NombreLargoDelArchivoDeErroresSeCortaA77) {
+TEST_F(Avisos, NombreLargoDelArchivoDeErroresSeMuestraEntero) {
   std::string largo = dir_.archivo(std::string(90, 'e') + ".err");
   int estado = 0;
   ASSERT_EQ(ASIGES("NFERR", largo, estado), 0);
   ErrorIrrecuperable("LECDAT");
   ASSERT_FALSE(kit::cajasRegistradas().empty());
   EXPECT_TRUE(contiene(kit::cajasRegistradas().back().texto,
-                       "   Ver archivo: " + largo.substr(0, 77) + "\nFin del proceso"));
-  EXPECT_FALSE(contiene(kit::cajasRegistradas().back().texto, largo.substr(0, 78)));
+                       "   Ver archivo: " + largo + "\nFin del proceso"));
+  EXPECT_TRUE(contiene(prueba::bytesDe(largo), "   Ver archivo: " + largo + "\nFin del proceso\n"));
 }
 
 // A messages file that cannot be written (disk full) gives a box that names it and status 1,
