@@ -175,12 +175,10 @@ TEST_F(Lotes, AFailedLoadTellsABatchUserWhyAndWhereItsReportIs) {
   // The report in the files is what it was: the reader's lines, not the line for the user.
   EXPECT_NE(prueba::lee(dir / "nudo.avs").find("   1 1 99 1 1\n"), std::string::npos);
   EXPECT_EQ(prueba::lee(dir / "nudo.avs").find("no se ha completado. Ver el informe"), std::string::npos);
-  // The analysis that follows says why there is no model (a long name carried on to the next
-  // lines).
-  std::string seguidos = e;
-  std::erase(seguidos, '\n');
-  EXPECT_NE(seguidos.find("No hay ning\xC3\xBAn modelo cargado.No se ha completado la carga de datos de" +
-                          (dir / "nudo.kvz").string()),
+  // The analysis that follows says why there is no model, the model's name whole on its line
+  // however long its folder's path.
+  EXPECT_NE(e.find("No hay ning\xC3\xBAn modelo cargado.\nNo se ha completado la carga de datos de\n" +
+                   (dir / "nudo.kvz").string() + "\n"),
             std::string::npos)
       << e;
 
