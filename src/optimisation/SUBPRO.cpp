@@ -210,6 +210,12 @@ int PRIMAL(std::string_view ALGO) {
     return 0;
   }
   int maxi = 0;
+  // PMSQL solves the subproblem finer than ACC; a failure to reach that accuracy is not yet a
+  // failure of the subproblem: it is solved again, from the design reached, to ACC.
+  struct Fino {
+    Fino() { ComunQL.subproblemaFino = true; }
+    ~Fino() { ComunQL.subproblemaFino = true; }
+  } fino;
   for (int r = 1;; ++r) {
     bool ok = true;
     icon5(ok) = -5;
@@ -258,6 +264,11 @@ int PRIMAL(std::string_view ALGO) {
       }
       if (k == 0) return 0;
       if ((k >= 1 && k <= 7) || (k >= 11 && k <= 17)) {
+        if (ComunQL.subproblemaFino) {
+          ComunQL.subproblemaFino = false;
+          --r;
+          break;
+        }
         errores({" ** ERROR **", libre({std::string_view("    Error *"), static_cast<long long>(k),
                                         std::string_view("* en algoritmo PMSQL")})});
         if (r == 10) return finalizar("** ERROR ** En alg. de optimizacion PMSQL", 42) ? 1 : 2;

@@ -162,6 +162,13 @@ void ejecuta(std::string_view clase, std::string_view rutina, bool& yaCorrio) {
       LECMDD1("SCBO", scbo) != 0)
     return ErrorIrrecuperable(rutina);
   c.MODE = modo >= 10 ? modo - 10 : modo;
+  // The subproblem of a cycle is explicit and cheap, and its solution is the next design: solved
+  // only to the accuracy asked of the design, it stops where its quasi-Newton model first
+  // predicts a gain below ACC, often a few iterations from its start, and the cycles then take
+  // that stop for convergence some tenths of a percent above the optimum. It is solved a hundred
+  // times finer, though not below 1e-6 unless ACC itself is. Where rounding keeps it from that
+  // (constraints of very different scales) the subproblem is solved again to ACC (PRIMAL).
+  if (aprox && c.subproblemaFino) c.ACC = PrecisionSubproblemaQL(c.ACC);
   // A bound of 0 (no scaling block in the data) is the default bound.
   c.SCBO = scbo == 0 ? 1000.0 : scbo;
   int vlog = 0, nfun = 0, ngra = 0, nql = 0;

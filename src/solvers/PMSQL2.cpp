@@ -463,13 +463,24 @@ void PMSQL2(ArreglosQL& a) {
         }
 
         // Convergence.
-        bool convergido = false, lagrangiano = false;
+        bool convergido = false, lagrangiano = false, reiniciaHessiano = false;
         if (dbd >= 1.0e-70) {
           if (comp < c.ACC && viol <= raizAcc) {
-            if (gmax > cuartaAcc && dbd > c.ACC) {
+            if (gmax > cuartaAcc) {
               const int antes = *a.NOPT;
               ++*a.NOPT;
               convergido = antes >= 2;
+              if (!convergido && dbd <= c.ACC) {
+                // The step is short only because the curvature estimate is stiff along a
+                // direction in which the Lagrangian still falls: the estimate starts again from
+                // the unit matrix and the subproblem is solved with it.
+                for (int i = 1; i <= N; ++i) {
+                  a.CLF[i - 1] = a.DF[i - 1];
+                  a.CD[i - 1] = 1;
+                  for (int k = 1; k <= N; ++k) dcl(i, k) = i == k ? 1 : 0;
+                }
+                reiniciaHessiano = true;
+              }
             } else {
               convergido = true;
             }
@@ -491,6 +502,10 @@ void PMSQL2(ArreglosQL& a) {
         if (convergido) {
           c.IFAIL = 0;
           paso = Paso::Fin;
+          break;
+        }
+        if (reiniciaHessiano) {
+          paso = Paso::Subproblema;
           break;
         }
         if (lagrangiano) {

@@ -9,6 +9,7 @@
 // 1), as the store's logical view. No routine allocates but the dual's maximiser and its
 // evaluation (their scratch vectors); none writes a message but those named.
 #pragma once
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <functional>
@@ -131,6 +132,8 @@ struct ComunQLDatos {
   int IFAIL = -5;
   int NFUN = 0, NGRA = 0, NQL = 0;
   bool VLOG[6] = {false, false, false, false, false, false};
+  // Whether DIREQL solves the subproblem of a cycle finer than ACC (PrecisionSubproblemaQL).
+  bool subproblemaFino = true;
 };
 extern ComunQLDatos ComunQL;
 
@@ -195,6 +198,10 @@ int LongitudKWAQL(int M, int ME, int N);
 // End code of PMSQL2 for data it cannot work on: a non-finite value handed to it (its line names
 // the value on the errors file), or arrays lost during a direct-mode evaluation.
 inline constexpr int kFalloDatosQL = 5;
+
+// The accuracy to which PMSQL solves the explicit subproblem of a cycle (DIREQL) for the
+// accuracy ACC of the design: a hundredth of it, not below 1e-6 unless ACC is.
+inline double PrecisionSubproblemaQL(double acc) { return std::max(0.01 * acc, std::min(acc, 1e-6)); }
 
 // One call of the solver: a new run, or the continuation of one with IFAIL -1, -2 or 9 in
 // reverse communication. The outcome is ComunQL.IFAIL.

@@ -46,15 +46,53 @@ double ultimoObjetivo(const std::string& evd) {
   return p == std::string::npos ? std::nan("") : std::stod(evd.substr(p + clave.size(), 16));
 }
 
-// The ten-bar truss of the second load case (150 kip down at nodes 2 and 4, 50 kip up at nodes 1
-// and 3) by the method, solver and approximation, from all areas 10 in2.
-std::string caso2(const std::string& metodo, const std::string& algoritmo, const std::string& opciones = "") {
-  std::string t = datos("celosia10_caso2.kvz");
+// The ten-bar truss of the model text by the method, solver and approximation, from all areas
+// 10 in2.
+std::string celosia(std::string t, const std::string& metodo, const std::string& algoritmo,
+                    const std::string& opciones = "") {
   t = cambia(t, " METODO = DIEX", " METODO = " + metodo);
   t = cambia(t, " ALGO = PMSQ", " ALGO = " + algoritmo);
   if (!opciones.empty())
     t = cambia(t, ">COORDENADAS", ".>CONTROL DE LA OPTIMIZACION.\n" + opciones + ".*.>.EOF.\n>COORDENADAS");
   return t;
+}
+
+// The second load case (150 kip down at nodes 2 and 4, 50 kip up at nodes 1 and 3).
+std::string caso2(const std::string& metodo, const std::string& algoritmo, const std::string& opciones = "") {
+  return celosia(datos("celosia10_caso2.kvz"), metodo, algoritmo, opciones);
+}
+
+// The first load case (100 kip down at nodes 2 and 4), the shipped example.
+std::string caso1(const std::string& metodo, const std::string& algoritmo, const std::string& opciones = "") {
+  return celosia(bytesDe(std::string(KORVANE_TEST_DATA) + "/../../examples/celosia10.kvz"), metodo, algoritmo,
+                 opciones);
+}
+
+// The summary of a run on standard output: final objective, worst constraint, and the cycles
+// (or the solver's iterations) and analyses.
+struct Resumen {
+  double objetivo = std::nan(""), peor = std::nan("");
+  int ciclos = -1, analisis = -1;
+};
+Resumen resumen(const std::string& salida) {
+  Resumen r;
+  const auto s = salida.find(" Diseño terminado\n");
+  EXPECT_NE(s, std::string::npos) << salida;
+  if (s == std::string::npos) return r;
+  std::istringstream lineas(salida.substr(s));
+  std::string l, objetivo, peor, cuentas;
+  std::getline(lineas, l);
+  std::getline(lineas, objetivo);
+  std::getline(lineas, peor);
+  std::getline(lineas, cuentas);
+  EXPECT_EQ(objetivo.rfind(" Función objetivo final:", 0), 0u) << objetivo;
+  EXPECT_EQ(peor.rfind(" Restricción más violada: ", 0), 0u) << peor;
+  if (objetivo.find(':') != std::string::npos) r.objetivo = std::stod(objetivo.substr(objetivo.find(':') + 1));
+  if (peor.find('=') != std::string::npos) r.peor = std::stod(peor.substr(peor.find('=') + 1));
+  if (std::sscanf(cuentas.c_str(), " Subproblemas: %d   Análisis: %d", &r.ciclos, &r.analisis) != 2 &&
+      std::sscanf(cuentas.c_str(), " Iteraciones: %d   Análisis: %d", &r.ciclos, &r.analisis) != 2)
+    ADD_FAILURE() << cuentas;
+  return r;
 }
 
 // The quadratic programming of the reverse-communication solver stops on its own accuracy with
@@ -158,22 +196,46 @@ TEST(DisenoFinal, TheTenBarTrussCaseTwoByTheDualOfTheMovingAsymptotes) {
   EXPECT_NE(c.evd.find("Subproblema elástico"), std::string::npos) << "the start violates its constraints";
   EXPECT_NEAR(ultimoObjetivo(c.evd), 4676.9, 0.001 * 4676.9);
   EXPECT_EQ(c.avs.find("no factible"), std::string::npos) << c.avs;
-  const auto s = c.salida.find(" Diseño terminado\n");
-  ASSERT_NE(s, std::string::npos) << c.salida;
-  std::istringstream lineas(c.salida.substr(s));
-  std::string l, objetivo, peor, cuentas;
-  std::getline(lineas, l);
-  std::getline(lineas, objetivo);
-  std::getline(lineas, peor);
-  std::getline(lineas, cuentas);
-  ASSERT_EQ(objetivo.rfind(" Función objetivo final:", 0), 0u) << objetivo;
-  EXPECT_NEAR(std::stod(objetivo.substr(objetivo.find(':') + 1)), 4676.9, 0.001 * 4676.9);
-  ASSERT_EQ(peor.rfind(" Restricción más violada: ", 0), 0u) << peor;
-  EXPECT_GE(std::stod(peor.substr(peor.find('=') + 1)), -1e-4);
-  int ciclos = 0, analisis = 0;
-  ASSERT_EQ(std::sscanf(cuentas.c_str(), " Subproblemas: %d   Análisis: %d", &ciclos, &analisis), 2) << cuentas;
-  EXPECT_LE(ciclos, 15);
-  EXPECT_GE(analisis, ciclos);
+  const Resumen r = resumen(c.salida);
+  EXPECT_NEAR(r.objetivo, 4676.9, 0.001 * 4676.9);
+  EXPECT_GE(r.peor, -1e-4);
+  EXPECT_LE(r.ciclos, 15);
+  EXPECT_GE(r.analisis, r.ciclos);
+}
+
+// The classic trusses from their usual starts by the methods of the design road: the optimum
+// published for the problem within a thousandth, feasible within ACC (1e-4), an approximate method in at
+// most 15 cycles. The direct method with forward differences on case I (5060.8 lb) once stopped
+// 0.13 % above, its quasi-Newton curvature holding back the step while the Lagrangian still fell
+// (bar 6 at 0.32 in2 of the optimum's 0.55); the primal subproblems of the asymptotes and of the
+// hybrid, solved only to ACC, stopped where their first quasi-Newton steps predicted less than
+// ACC, and the cycles settled above the optimum: 0.15 % on case II (4676.9 lb), 0.3 % on the
+// 25-bar tower of the benchmarks (545.2 lb, two load cases, displacements of 0.35 in, from areas
+// of 2 in2).
+TEST(DisenoFinal, TheClassicTrussesReachTheirPublishedOptimaByEachMethod) {
+  struct Caso {
+    const char* nombre;
+    std::string modelo;
+    double optimo;
+    bool aproximado;
+  } casos[] = {
+      {"I DIEX PMSQ DFF", caso1("DIEX", "PMSQ"), 5060.8, false},
+      {"II DIAP PMSQ MMA", caso2("DIAP", "PMSQ", " APRO = MMA\n LIMOV = NO\n"), 4676.9, true},
+      {"25 DIAP PMSQ SHA",
+       celosia(bytesDe(std::string(KORVANE_TEST_DATA) + "/../../bench/datos/torre25.kvz"), "DIAP", "PMSQ",
+               " APRO = SHA\n LIMOV = NO\n"),
+       545.2, true},
+  };
+  for (const Caso& k : casos) {
+    SCOPED_TRACE(k.nombre);
+    const Corrida c = disena(k.modelo);
+    EXPECT_EQ(c.estado, 0) << c.errores;
+    const Resumen r = resumen(c.salida);
+    EXPECT_NEAR(r.objetivo, k.optimo, 0.001 * k.optimo);
+    EXPECT_GE(r.peor, -1e-4);
+    if (k.aproximado) EXPECT_LE(r.ciclos, 15);
+    EXPECT_EQ(c.err.find("ERROR"), std::string::npos) << c.err;
+  }
 }
 
 }  // namespace
