@@ -1,7 +1,12 @@
 // The driver of the model reader, the completeness warnings, the search of section titles and
 // the model state that every load resets.
+#include <sys/stat.h>
+
 #include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
 
 #include "files/files.h"
 #include "frame/frame.h"
@@ -49,43 +54,96 @@ bool lineaDeTitulo(std::string_view linea, std::string_view titulo, bool palabra
 
 }  // namespace
 
+namespace {
+
+// The data file read once for the searches of its section titles: its bytes and where each of
+// its lines starts and ends. A load searches some twenty titles; reading the whole file again
+// for each made a load of a large model read it many times over.
+struct IndiceTitulos {
+  std::string archivo;
+  struct stat estado {};
+  std::string bytes;
+  std::vector<std::size_t> finales;  // the byte after each line's end of line
+  bool valido = false;
+};
+
+IndiceTitulos& indiceTitulos() {
+  static IndiceTitulos i;
+  return i;
+}
+
+void olvidaIndiceTitulos() { indiceTitulos() = IndiceTitulos{}; }
+
+bool mismoArchivo(const struct stat& a, const struct stat& b) {
+  return a.st_dev == b.st_dev && a.st_ino == b.st_ino && a.st_size == b.st_size &&
+         a.st_mtim.tv_sec == b.st_mtim.tv_sec && a.st_mtim.tv_nsec == b.st_mtim.tv_nsec;
+}
+
+// The index of the file, read again when the file is another or has changed; nullptr when it
+// cannot be read.
+const IndiceTitulos* indiceDe(const std::string& archivo) {
+  IndiceTitulos& i = indiceTitulos();
+  struct stat st {};
+  if (::stat(archivo.c_str(), &st) != 0) return nullptr;
+  if (i.valido && i.archivo == archivo && mismoArchivo(i.estado, st)) return &i;
+  olvidaIndiceTitulos();
+  std::ifstream f(std::filesystem::path(archivo), std::ios::binary);
+  if (!f) return nullptr;
+  std::string bytes((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+  if (f.bad()) return nullptr;
+  i.archivo = archivo;
+  i.estado = st;
+  i.bytes = std::move(bytes);
+  for (std::size_t p = 0; p < i.bytes.size();) {
+    const std::size_t q = i.bytes.find('\n', p);
+    p = q == std::string::npos ? i.bytes.size() : q + 1;
+    i.finales.push_back(p);
+  }
+  i.valido = true;
+  return &i;
+}
+
+}  // namespace
+
 int BuscaTituloSeccion(std::string_view titulo, bool palabraCompleta, int& encontrado,
                        bool sinDe) {
   encontrado = 0;
   const std::string archivo = NombreArchivoGlobal("NFENT");
-  std::ifstream f(std::filesystem::path(archivo), std::ios::binary);
-  if (!f || IFENT == 0) {
+  const IndiceTitulos* indice = IFENT == 0 ? nullptr : indiceDe(archivo);
+  if (!indice) {
     lecdat::avisa("SEGUIR", {"** ERROR ** No se puede leer el archivo de datos", "   " + textoDeNombre(archivo),
                              "   buscando " + std::string(titulo)});
     return 1;
   }
-  // Scanned apart from the input unit, so that a title that is absent leaves the reading where
-  // it was; a title found repositions the unit just after its line.
-  std::string registro;
-  long numero = 0, hallado = 0;
-  while (std::getline(f, registro)) {
-    ++numero;
-    if (!registro.empty() && registro.back() == '\r') registro.pop_back();
-    if (numero == 1 && registro.compare(0, 3, "\xEF\xBB\xBF") == 0) registro.erase(0, 3);
-    if (lineaDeTitulo(utf8ACp1252(registro), titulo, palabraCompleta, sinDe)) {
-      hallado = numero;
-      break;
+  // Searched apart from the input unit, so that a title that is absent leaves the reading where
+  // it was; a title found places the unit just after its line.
+  const std::string_view bytes = indice->bytes;
+  // A line can begin with the title only where its first item begins with the title's first
+  // character (blanks, tabs and commas before it); the others are not converted.
+  const char primera = titulo.empty() ? '\0' : titulo.front();
+  const bool filtro = !titulo.empty() && static_cast<unsigned char>(primera) < 0x80;
+  std::size_t inicio = 0;
+  for (std::size_t n = 0; n < indice->finales.size(); ++n) {
+    const std::size_t fin = indice->finales[n];
+    std::string_view registro = bytes.substr(inicio, fin - inicio);
+    const std::size_t siguiente = fin;
+    inicio = fin;
+    if (!registro.empty() && registro.back() == '\n') registro.remove_suffix(1);
+    if (!registro.empty() && registro.back() == '\r') registro.remove_suffix(1);
+    if (n == 0 && registro.substr(0, 3) == "\xEF\xBB\xBF") registro.remove_prefix(3);
+    if (filtro) {
+      std::size_t p = 0;
+      while (p < registro.size() && esSeparador(registro[p])) ++p;
+      if (p >= registro.size() || registro[p] != primera) continue;
     }
-  }
-  if (hallado == 0) return 0;
-  if (rt::rebobina(IFENT) != 0) {
-    lecdat::avisa("SEGUIR", {"** ERROR ** " + rt::ultimoError()});
-    return 1;
-  }
-  std::string descartado;
-  for (long k = 0; k < hallado; ++k) {
-    if (rt::leeLinea(IFENT, descartado) != 0) {
-      lecdat::avisa("SEGUIR", {"** ERROR ** No se puede leer el archivo de datos",
-                               "   " + textoDeNombre(archivo)});
+    if (!lineaDeTitulo(utf8ACp1252(registro), titulo, palabraCompleta, sinDe)) continue;
+    if (rt::posicionaEn(IFENT, static_cast<long long>(siguiente)) != 0) {
+      lecdat::avisa("SEGUIR", {"** ERROR ** " + rt::ultimoError()});
       return 1;
     }
+    encontrado = 1;
+    return 0;
   }
-  encontrado = 1;
   return 0;
 }
 
@@ -124,6 +182,8 @@ void LECDAT() {
   };
   std::string par1, par2;
   if (COGPREF(par1, par2) != 0 || PONPREF(kPrefModelo1, kPrefModelo2) != 0) return falla();
+  // The file is read afresh for this load's searches (and let go at its end).
+  olvidaIndiceTitulos();
 
   EnganchesLECDAT& h = enganchesLECDAT;
   if (LeerModeloAnalisis == 1) {
@@ -173,6 +233,7 @@ void LECDAT() {
   if (encontrado) EscrituraResultados = 1;
 
   LeerModeloAnalisis = 0;
+  olvidaIndiceTitulos();
   if (COMPAD() != 0) return falla();
   if (PONPREF(par1, par2) != 0) return falla();
   BarraEstado(6, "TEXTO", "Fin de la entrada de datos");

@@ -1,5 +1,6 @@
 // Splitting the logical line into typed items, with the assignments and named-list lines it
 // executes on the spot; the save slot of the line; the text helpers of the items.
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -39,6 +40,10 @@ void limpiaItem(ItemsLinea& il, int i) {
   il.Texto80Item[i].assign(80, ' ');
 }
 
+// Items beyond this one are blank already: a line clears only what the lines before it
+// wrote (a data file of a million short lines would otherwise blank thirty items each time).
+int gItemsEscritos = kMaxItems;
+
 struct SlotGuardado {
   std::string LineaDatos;
   ItemsLinea::PorItem<std::string> TipoItem, Texto4Item, Texto8Item, Texto12Item, Texto24Item,
@@ -55,6 +60,7 @@ namespace lenguaje {
 
 void valoresDesdeDoble(int i, double v) {
   auto& il = itemsLinea;
+  gItemsEscritos = std::max(gItemsEscritos, i);
   il.DoblItem[i] = v;
   il.RealItem[i] = std::fabs(v) < 3.4028234663852886E+38 ? static_cast<float>(v) : 0.0f;
   il.EntItem[i] = std::fabs(v) < 2147483647.0 ? static_cast<int>(std::trunc(v)) : 0;
@@ -72,7 +78,8 @@ void InterpretaLinea() {
   std::string& linea = il.LineaDatos;
   if (linea.size() != static_cast<std::size_t>(kLongLinea)) linea = rellena(linea, kLongLinea);
 
-  for (int i = 1; i <= kMaxItems; ++i) limpiaItem(il, i);
+  for (int i = 1; i <= std::min(gItemsEscritos, static_cast<int>(kMaxItems)); ++i) limpiaItem(il, i);
+  gItemsEscritos = 0;
   il.NItems = 0;
   ec.LineaAsignada = 0;
 
@@ -125,9 +132,11 @@ void InterpretaLinea() {
   if (n == 0) {
     il.NItems = 1;
     il.TipoItem[1] = "COMN";
+    gItemsEscritos = 1;
     return;
   }
   il.NItems = n;
+  gItemsEscritos = n;
 
   int indiceAsignada = 0;  // the variable of item 1 of a three-item line
   for (int i = 1; i <= n; ++i) {
@@ -251,6 +260,7 @@ void GuardaRecuperaLinea(std::string_view modo) {
     gSlot.Texto80Item = il.Texto80Item;
   } else if (mismaPalabra(modo, "RECUPERAR")) {
     if (gSlot.LineaDatos.empty()) return;  // nothing was kept yet
+    gItemsEscritos = kMaxItems;
     il.LineaDatos = gSlot.LineaDatos;
     il.TipoItem = gSlot.TipoItem;
     il.EntItem = gSlot.EntItem;

@@ -1,5 +1,7 @@
 // Recognition of a number item: integer, single or double precision real, by the digits,
 // the point and the exponent letter written.
+#include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstdlib>
 #include <string>
@@ -41,12 +43,33 @@ bool CaracterNumero(char c, Lectura& l) {
   return false;
 }
 
+std::string& textoValor() {
+  static std::string t;
+  return t;
+}
+
 }  // namespace
 
 int LeeNumero(int unidad, std::string_view linea, int inicio, int fin, std::string& tipo,
               int& entero, float& real, double& doble) {
   if (inicio < 1 || fin < inicio || static_cast<std::size_t>(fin) > linea.size()) return 1;
   const std::string_view item = linea.substr(inicio - 1, fin - inicio + 1);
+  // A plain integer of up to nine digits (most items of a large model: node and element
+  // numbers) is its own value.
+  {
+    const std::size_t k0 = (item[0] == '+' || item[0] == '-') ? 1 : 0;
+    if (item.size() > k0 && item.size() - k0 <= 9 &&
+        std::all_of(item.begin() + static_cast<std::ptrdiff_t>(k0), item.end(), esDigito)) {
+      int n = 0;
+      for (std::size_t k = k0; k < item.size(); ++k) n = n * 10 + (item[k] - '0');
+      if (item[0] == '-') n = -n;
+      tipo = "ENTE";
+      entero = n;
+      real = static_cast<float>(n);
+      doble = static_cast<double>(n);
+      return 0;
+    }
+  }
   Lectura l;
   bool negativo = false;
   std::size_t k = 0;
@@ -82,8 +105,12 @@ int LeeNumero(int unidad, std::string_view linea, int inicio, int fin, std::stri
   // The value, correctly rounded from its decimal digits.
   auto valorDe = [&]() {
     if (l.digitos.empty()) return 0.0;
-    const std::string t = "0." + l.digitos + "e" + std::to_string(l.exponente);
-    const double v = std::strtod(t.c_str(), nullptr);
+    std::string& t = textoValor();
+    t.assign("0.").append(l.digitos).push_back('e');
+    t.append(std::to_string(l.exponente));
+    double v = 0.0;
+    if (std::from_chars(t.data(), t.data() + t.size(), v).ec == std::errc::result_out_of_range)
+      v = std::strtod(t.c_str(), nullptr);  // beyond the range: the infinity or zero it gives
     return negativo ? -v : v;
   };
 

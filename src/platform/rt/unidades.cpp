@@ -405,24 +405,23 @@ int leeLinea(int unidad, std::string& texto) {
   Unidad* u = buscaPara(unidad, Forma::Formateado, Op::Lectura);
   if (!u) return 1;
   if (!pasaA(*u, Op::Lectura)) return falloLectura(*u, unidad);
-  // A text editor of Windows may begin the file with a byte-order mark: it is no text.
-  const bool alPrincipio = !u->estandar && ftello(u->f) == 0;
   if (inyectado(Operacion::Lectura)) return falloLectura(*u, unidad);
-  char* buf = nullptr;
-  std::size_t cap = 0;
+  // One buffer for every line read (a model of a million lines reads a million of them).
+  static char* buf = nullptr;
+  static std::size_t cap = 0;
   ssize_t n = getline(&buf, &cap, u->f);
-  std::string leida(buf ? buf : "", n > 0 ? static_cast<std::size_t>(n) : 0);
-  std::free(buf);
   if (n < 0) {
     if (std::ferror(u->f)) return falloLectura(*u, unidad);
     u->finAlcanzado = true;
     return -1;
   }
-  std::string_view linea(leida);
-  if (alPrincipio && linea.substr(0, 3) == "\xEF\xBB\xBF") linea.remove_prefix(3);
+  std::string_view linea(buf, static_cast<std::size_t>(n));
+  // A text editor of Windows may begin the file with a byte-order mark: it is no text.
+  if (linea.substr(0, 3) == "\xEF\xBB\xBF" && !u->estandar && ftello(u->f) == n) linea.remove_prefix(3);
   if (!linea.empty() && linea.back() == '\n') linea.remove_suffix(1);
   if (!linea.empty() && linea.back() == '\r') linea.remove_suffix(1);
-  texto = utf8ACp1252(linea);
+  if (esAscii(linea)) texto.assign(linea);
+  else texto = utf8ACp1252(linea);
   return 0;
 }
 
@@ -490,6 +489,19 @@ int rebobina(int unidad) {
   std::clearerr(u->f);
   if (!corta(*u)) return falloEscritura(*u, unidad);
   if (std::fseek(u->f, 0, SEEK_SET) != 0) return falloLectura(*u, unidad);
+  u->rota = false;
+  u->ultima = Op::Ninguna;
+  u->finAlcanzado = false;
+  return 0;
+}
+
+int posicionaEn(int unidad, long long byte) {
+  Unidad* u = busca(unidad);
+  if (!u) return 1;
+  if (u->estandar) return fallo("No se puede colocar la unidad " + num(unidad) + " en el archivo " + u->visible);
+  std::clearerr(u->f);
+  if (!corta(*u)) return falloEscritura(*u, unidad);
+  if (fseeko(u->f, static_cast<off_t>(byte), SEEK_SET) != 0) return falloLectura(*u, unidad);
   u->rota = false;
   u->ultima = Op::Ninguna;
   u->finAlcanzado = false;

@@ -75,6 +75,9 @@ int escribeRegistro(int unidad, std::span<const TrozoEscritura> trozos);
 int leeRegistro(int unidad, std::span<const TrozoLectura> trozos, std::size_t* leidos = nullptr);
 
 int rebobina(int unidad);
+// The unit's next read starts at that byte of its file (a line start found by a search of
+// the file's own).
+int posicionaEn(int unidad, long long byte);
 // A connected regular file is written over from now on, as one opened for reuse, but keeps what
 // it holds for reading: the cut past a record written waits until the unit leaves writing, so a
 // work file written again from its start takes no new pages (and a file system that flushes a

@@ -1,0 +1,100 @@
+// Loading a large model at the speed of the disk: the model reader on the data file of a space
+// grid (one line a node and a bar) against reading the same file's lines and splitting them on
+// blanks, in the same run. The figure is the ratio of the two (the aim: within 3 times).
+#include <benchmark/benchmark.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <string_view>
+
+#include "input/modelo2.h"
+#include "lectura_modelo.h"
+
+using namespace korvane;
+
+namespace {
+
+// nx x ny x nz nodes 1 apart, the bars of every edge and one diagonal of every face, the bottom
+// layer fixed, a lateral load at every top node; 7 x 16 x 424 is the grid of 142,128 equations.
+std::string escribeMalla(int nx, int ny, int nz) {
+  const auto dir = std::filesystem::temp_directory_path() / ("korvane_bench_carga_" + std::to_string(getpid()));
+  std::filesystem::create_directories(dir);
+  const std::string archivo =
+      (dir / ("malla_" + std::to_string(nx) + "_" + std::to_string(ny) + "_" + std::to_string(nz) + ".kvz")).string();
+  if (std::filesystem::exists(archivo)) return archivo;
+  auto id = [&](int i, int j, int k) { return 1 + i + nx * (j + ny * k); };
+  std::ostringstream f;
+  f << "*CONTROL DEL PROBLEMA\n TITU = \"Malla espacial\"\n TIPEJ = AMEF\n PAEF = PEMO\n SISUNI = mkN\n"
+       " TIPEST = EE_NA\n*PARAMETROS DE ANALISIS\n.>TIPO DE ANALISIS.\n TIPAN = LINE\n.*.>.EOF.\n>COORDENADAS\n";
+  for (int k = 0; k < nz; ++k)
+    for (int j = 0; j < ny; ++j)
+      for (int i = 0; i < nx; ++i) f << id(i, j, k) << ' ' << i << ' ' << j << ' ' << k << '\n';
+  f << ">RESTRICCIONES\nTODO GX GY GZ\n";
+  for (int j = 0; j < ny; ++j)
+    for (int i = 0; i < nx; ++i) f << id(i, j, 0) << " DX DY DZ\n";
+  f << ">MATERIALES\n1 2.1E8 8.1E7 0.3 78.5 1.2E-5 2.75E5\n>PROPIEDADES\n1 1.0E-3\n>ELEMENTOS\nGRUPO 1 BNA\n";
+  int e = 0;
+  for (int k = 0; k < nz; ++k)
+    for (int j = 0; j < ny; ++j)
+      for (int i = 0; i < nx; ++i) {
+        const int n = id(i, j, k);
+        const bool x = i + 1 < nx, y = j + 1 < ny, z = k + 1 < nz;
+        const std::pair<bool, int> otros[] = {{x, x ? id(i + 1, j, k) : 0},
+                                              {y, y ? id(i, j + 1, k) : 0},
+                                              {z, z ? id(i, j, k + 1) : 0},
+                                              {x && y, x && y ? id(i + 1, j + 1, k) : 0},
+                                              {x && z, x && z ? id(i + 1, j, k + 1) : 0},
+                                              {y && z, y && z ? id(i, j + 1, k + 1) : 0}};
+        for (const auto& [hay, m] : otros)
+          if (hay) f << ++e << ' ' << n << ' ' << m << " 1 1\n";
+      }
+  f << ">CARGAS\nESTADO 1 \"Lateral\"\nCARGAS EN NUDOS\n";
+  for (int j = 0; j < ny; ++j)
+    for (int i = 0; i < nx; ++i) f << id(i, j, nz - 1) << " 1.0 0 0\n";
+  f << ">ESCRITURA RESULTADOS\n>FIN\n";
+  std::ofstream(archivo, std::ios::binary) << f.str();
+  return archivo;
+}
+
+// The yardstick: every line of the file read and split into its blank-separated items.
+void LineasDelArchivo(benchmark::State& estado) {
+  const std::string archivo = escribeMalla(7, 16, static_cast<int>(estado.range(0)));
+  long long items = 0;
+  for (auto _ : estado) {
+    std::ifstream f(archivo, std::ios::binary);
+    items = 0;
+    for (std::string l; std::getline(f, l);) {
+      std::string_view v(l);
+      while (!v.empty()) {
+        const std::size_t a = v.find_first_not_of(" \t");
+        if (a == std::string_view::npos) break;
+        v.remove_prefix(a);
+        const std::size_t b = std::min(v.find_first_of(" \t"), v.size());
+        benchmark::DoNotOptimize(v.data());
+        ++items;
+        v.remove_prefix(b);
+      }
+    }
+  }
+  estado.counters["items"] = static_cast<double>(items);
+}
+BENCHMARK(LineasDelArchivo)->Arg(60)->Arg(424)->Unit(benchmark::kMillisecond);
+
+// The reader of the program on the same file: every section, the elements included.
+void LecturaDelModelo(benchmark::State& estado) {
+  const std::string archivo = escribeMalla(7, 16, static_cast<int>(estado.range(0)));
+  RegistraLectorModelo2();
+  for (auto _ : estado) {
+    leeModelo(archivo, 40'000'000);
+    CierraArchivosGlobales();
+    if (EstadoProceso != 0) estado.SkipWithError("la lectura ha fallado");
+  }
+  estado.counters["nudos"] = Contadores.NU;
+  estado.counters["elementos"] = Contadores.NE;
+}
+BENCHMARK(LecturaDelModelo)->Arg(60)->Arg(424)->Unit(benchmark::kMillisecond);
+
+}  // namespace
