@@ -15,12 +15,19 @@
 #include "input/modelo2.h"
 #include "optdata/optdata.h"
 #include "optimisation/optimisation.h"
-#include "plots/plots.h"
 #include "problems/problems.h"
 #include "shape/shape.h"
-#include "view/view.h"
 
 namespace korvane {
+
+namespace {
+std::function<void()>& enlaceVentanas() {
+  static std::function<void()> e;
+  return e;
+}
+}  // namespace
+
+void FijaEnlaceVentanas(std::function<void()> enlace) { enlaceVentanas() = std::move(enlace); }
 
 void RegistraPasosAnalisis() {
   // The model reader renumbers the nodes when the data file asks for it.
@@ -56,8 +63,8 @@ void EnlazaSubsistemas() {
   RegistraPasosEstados();   // combined load states and envelopes after the analysis
   RegistraListados();       // the data and result listings
   RegistraEditorComandos(); // the command editor
-  RegistraVista();          // colours, the model window and its commands, the window images
-  RegistraGraficas();       // the plot defaults, the function windows' layout and redraw
+  // The view and the plots last: they fill the window steps the window set left unfilled.
+  if (enlaceVentanas()) enlaceVentanas()();
 }
 
 }  // namespace korvane

@@ -6,8 +6,16 @@
 #include "platform/rt/estado_salida.h"
 #include "platform/rt/globals.h"
 #include "platform/rt/texto.h"
+#ifdef KORVANE_VENTANAS
+#include "view/view.h"
+#endif
 
 int main(int argc, char** argv) {
+#ifdef KORVANE_VENTANAS
+  // The windows and drawing, given before the kit starts; without them the program runs
+  // headless and draws nothing.
+  korvane::RegistraVentanas();
+#endif
   try {
     return korvane::Korvane(argc, argv);
   } catch (const korvane::ProgramStop& fin) {

@@ -6,8 +6,6 @@
 #include "files/files.h"
 #include "frame/frame.h"
 #include "frame/frame_interno.h"
-#include "platform/gl/gl.h"
-#include "platform/images/images.h"
 #include "platform/kit/kit.h"
 #include "platform/rt/estado_salida.h"
 #include "platform/rt/globals.h"
@@ -273,25 +271,33 @@ void ordenReciente(int n) {
 // user; the format is the extension's.
 void ordenImagen() {
   kit::Ventana v = kit::ventanaActual();
-  if (!gl::tieneContexto(v) && Mp_Ventanas.iMCount > 0) v = Mp_Ventanas.hModelo[0];
+  if (!kit::ventanaDeDibujo(v) && Mp_Ventanas.iMCount > 0) v = Mp_Ventanas.hModelo[0];
   std::string archivo;
   if (!kit::eligeArchivo("Guardar imagen de la ventana", FiltroImagenes, Configuracion.carpetaTrabajo,
                          archivo, true))
     return;
-  if (!gl::tieneContexto(v)) {
+  if (!kit::dibuja()) {
+    frame::Aviso("ATENCION", std::string("* ATENCION * En Guardar imagen\n") + kit::SinDibujo);
+    return;
+  }
+  if (!kit::ventanaDeDibujo(v)) {
     frame::Aviso("ATENCION", "* ATENCION * En Guardar imagen\nNo hay ninguna ventana gráfica para " + archivo);
     return;
   }
   if (kit::guardaImagen(v, archivo) != 0)
-    frame::Aviso("ATENCION", "* ATENCION * En Guardar imagen\n" + imagenes::ultimoError());
+    frame::Aviso("ATENCION", "* ATENCION * En Guardar imagen\n" + kit::motivoImagen());
 }
 
 // The current window (or the first model pane) printed through the printer's dialog; a
 // cancelled dialog prints nothing and says nothing.
 void ordenImprimir() {
   kit::Ventana v = kit::ventanaActual();
-  if (!gl::tieneContexto(v) && Mp_Ventanas.iMCount > 0) v = Mp_Ventanas.hModelo[0];
-  if (!gl::tieneContexto(v)) {
+  if (!kit::ventanaDeDibujo(v) && Mp_Ventanas.iMCount > 0) v = Mp_Ventanas.hModelo[0];
+  if (!kit::dibuja()) {
+    frame::Aviso("ATENCION", std::string("* ATENCION * En Imprimir ventana\n") + kit::SinDibujo);
+    return;
+  }
+  if (!kit::ventanaDeDibujo(v)) {
     frame::Aviso("ATENCION", "* ATENCION * En Imprimir ventana\nNo hay ninguna ventana gráfica que imprimir");
     return;
   }

@@ -81,8 +81,11 @@ int IniKorvane();
 // Shut-down: phase times, dumps, configuration written, store cleared, files closed, scratch
 // folder removed.
 void CierreKorvane();
-// The subsystems that exist fill their steps (done by Korvane before the start-up).
+// The subsystems that exist fill their steps (done by Korvane before the start-up); the
+// windows and drawing library, when the program has it, fills its own last.
 void EnlazaSubsistemas();
+// Given by the windows and drawing library before the program starts: what it fills.
+void FijaEnlaceVentanas(std::function<void()> enlace);
 // The whole program; the exit status.
 int Korvane(int argc, const char* const* argv);
 // The run's exit status (estado_salida.h), named on the last line of standard error when it is

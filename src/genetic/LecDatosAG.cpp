@@ -12,13 +12,11 @@
 #include "genetic/genetic.h"
 #include "memory/memory.h"
 #include "optdata/optdata.h"
-#include "platform/gl/gl.h"
 #include "platform/kit/kit.h"
 #include "platform/rt/formato.h"
 #include "platform/rt/globals.h"
 #include "platform/rt/texto.h"
 #include "platform/rt/unidades.h"
-#include "view/view.h"
 
 namespace korvane {
 
@@ -277,11 +275,10 @@ int CompruebaAjustesAG() {
 void RegistraPasosAG() {
   enganchesDiseno.LecDatosAG = LecDatosAG;
   enganchesDiseno.LimVarAG = LimVarAG;
-  enganchesAG.redibujoModelo = [] { RedibujaModelo(); };
   // The image of a run is the model's first pane; without a drawing window (headless) the
   // name is only recorded.
   enganchesAG.guardaImagen = [](const std::string& archivo) {
-    if (Mp_Ventanas.iMCount < 1 || !gl::tieneContexto(Mp_Ventanas.hModelo[0])) return 0;
+    if (Mp_Ventanas.iMCount < 1 || !kit::ventanaDeDibujo(Mp_Ventanas.hModelo[0])) return 0;
     return kit::guardaImagen(Mp_Ventanas.hModelo[0], archivo);
   };
   RegistraOrden(40121, [](RegistroMensaje&) { OrdenAlgoritmosGeneticos(); });

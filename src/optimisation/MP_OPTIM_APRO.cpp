@@ -13,7 +13,6 @@
 #include "optimisation/interno.h"
 #include "optimisation/optimisation.h"
 #include "platform/rt/formato.h"
-#include "plots/plots.h"
 #include "platform/rt/globals.h"
 #include "platform/rt/texto.h"
 #include "platform/rt/unidades.h"

@@ -11,9 +11,7 @@
 #include "platform/rt/estado_salida.h"
 #include "platform/rt/globals.h"
 #include "platform/rt/texto.h"
-#include "plots/plots.h"
 #include "solvers/solvers.h"
-#include "view/view.h"
 
 namespace korvane {
 
@@ -43,7 +41,7 @@ void ordenDiseno(std::string_view palabra, std::string_view nombre) {
   // The history graphs of the run: one function window beside the model.
   DefVentanasFunciones("PMNL");
   if (EstadoProceso != 0) return;
-  ActivaVentanasFunciones();
+  if (graficosAG.activaVentanas) graficosAG.activaVentanas();
   MP_OPTIM(palabra, EstadoProceso);
 }
 
@@ -51,8 +49,6 @@ void ordenDiseno(std::string_view palabra, std::string_view nombre) {
 
 void RegistraOptimizacion() {
   EnganchesMetodos& m = enganchesMetodos;
-  m.RedibujaModelo = [] { RedibujaModelo(); };
-  m.RefrescoFunciones = [] { RefrescoFunciones(); };
   m.MRESB = [] { MRESB(); };
   m.MP_StressRatio = [] { MP_StressRatio(); };
   m.StressRatio = [](int a, int d, int n, double c) { StressRatio(a, d, n, c); };

@@ -11,6 +11,7 @@
 #include "genetic/genetic.h"
 #include "memory/memory.h"
 #include "optdata/optdata.h"
+#include "optimisation/optimisation.h"
 #include "platform/gl/gl.h"
 #include "platform/kit/kit.h"
 #include "platform/rt/globals.h"
@@ -227,6 +228,8 @@ void RegistraGraficas() {
     GraficosFVOpt(modo);
   };
   graficosAG.activaVentanas = ActivaVentanasFunciones;
+  // The optimisation methods refresh the function windows after every cycle.
+  enganchesMetodos.RefrescoFunciones = [] { RefrescoFunciones(); };
   // The evolution window of the nonlinear analysis: the load factor and its increment against
   // the accepted steps.
   FijaPaso("graficosEvolucion", [](const std::string& ventana) {

@@ -1,13 +1,13 @@
 // D_Graficos_VA10: a plate-girder design drawn in three dimensions: flanges, web and the
 // longitudinal stiffener as boxes, a pair of transverse stiffeners at every station, the two
 // supports and the braced points as symbols, the point loads and the uniform load as arrows.
-// The section (not the span) is enlarged by the deformed-shape factor of the model view.
+// The section (not the span) is enlarged by the deformed-shape factor of the model view, which
+// the caller gives in the drawing; the drawing stands on the Y axis.
 #include <cmath>
 #include <string>
 
 #include "files/files.h"
 #include "problems/problemas_interno.h"
-#include "view/view.h"
 
 namespace korvane {
 
@@ -29,9 +29,10 @@ int D_Graficos_VA10(const double* X, int nvdis, DibujoProblema& d) {
   Props_VA10(nvdis, X);
   Peso_VA10();
   const ComunVA10& c = comunVA10;
-  EjeVertical = "EjeY";
+  d.ejeVertical = "EjeY";
+  const double factor = d.factor;
   // A factor not set (or not positive) draws the section at its true size.
-  double f = ExtensionModelo.FactorDeformada;
+  double f = factor;
   if (!(f > 0)) f = 1.0;
   const double H = f * c.h, E = f * c.e, Bi = f * c.bi, Bs = f * c.bs, Ti = f * c.e1i, Ts = f * c.e1s;
   const double Hl = f * c.hl, Bl = f * c.bsl, Bt = f * c.bst;
@@ -54,6 +55,8 @@ int D_Graficos_VA10(const double* X, int nvdis, DibujoProblema& d) {
   }
 
   d = DibujoProblema{};
+  d.factor = factor;
+  d.ejeVertical = "EjeY";
   d.coordenadas = 3;
   auto punto = [&](double x, double y, double z, int tipo = 0, int color = 1) {
     DibujoProblema::Punto q;

@@ -11,7 +11,6 @@
 #include "platform/rt/globals.h"
 #include "platform/rt/texto.h"
 #include "problems/problems.h"
-#include "view/view.h"
 
 namespace korvane {
 
@@ -238,35 +237,17 @@ int EscribeDibujoProblema(const DibujoProblema& d) {
   return 0;
 }
 
-namespace {
-
-// A problem's drawing routine as the model view calls it: the drawing of the design written
-// into the view's arrays, and its counts.
-GraficosProblema dibujo(int (*rutina)(const double*, int, DibujoProblema&)) {
-  return [rutina](const double* vdis, int n, int icpd3, ContadoresGraficos& c) {
-    DibujoProblema d;
-    if (rutina(vdis, std::min(n, icpd3 > 0 ? icpd3 : n), d) != 0) return 1;
-    if (EscribeDibujoProblema(d) != 0) return 1;
-    c.NPUN = static_cast<int>(d.puntos.size());
-    c.NLIN = static_cast<int>(d.lineas.size());
-    c.NPOL = c.NVPO = 0;
-    c.NPE = static_cast<int>(d.solidos.size());
-    c.caras = d.caras;
-    c.esquinas = d.esquinas;
-    c.coordenadas = d.coordenadas;
-    return 0;
-  };
+RutinaDibujoProblema RutinaDibujo(std::string_view problema) {
+  if (problema == "CIM5") return D_Graficos_CIM5;
+  if (problema == "CIM2") return D_Graficos_CIM2;
+  if (problema == "VA10") return D_Graficos_VA10;
+  return nullptr;
 }
-
-}  // namespace
 
 void RegistraProblemas() {
   enganchesDiseno.Datos_Cim5 = Datos_Cim5;
-  FijaGraficosProblema("CIM5", dibujo(D_Graficos_CIM5));
   enganchesDiseno.Datos_Cim2 = Datos_Cim2;
-  FijaGraficosProblema("CIM2", dibujo(D_Graficos_CIM2));
   enganchesDiseno.Datos_VA10 = Datos_VA10;
-  FijaGraficosProblema("VA10", dibujo(D_Graficos_VA10));
 }
 
 }  // namespace korvane

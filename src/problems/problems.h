@@ -137,6 +137,10 @@ struct DibujoProblema {
   std::vector<Solido> solidos;
   int coordenadas = 3;
   int caras = 6, esquinas = 4;
+  // Given by the caller: the model view's deformed-shape factor (not positive: true size).
+  double factor = 0;
+  // Given back: the axis the drawing stands on ("EjeY"), empty when the view's own.
+  std::string ejeVertical;
 };
 
 // The capacities of the model view's drawable arrays.
@@ -147,6 +151,11 @@ inline constexpr int CapacidadDibujoProblema = 1000;
 // capacity: points beyond the drawing carry their number, type 1, colour 1). A drawing larger
 // than an array, or an array missing, is reported naming the count; result 0 done, 1 failed.
 int EscribeDibujoProblema(const DibujoProblema& d);
+
+// The drawing routine of a special problem by its name ("CIM5", "CIM2", "VA10"), null for
+// another: the design's variables, their number, the drawing; 0 done, 1 failed.
+using RutinaDibujoProblema = int (*)(const double* X, int nvdis, DibujoProblema& d);
+RutinaDibujoProblema RutinaDibujo(std::string_view problema);
 
 // ---- CIM5: separate-leg pad-and-chimney foundation -----------------------------------------
 

@@ -21,7 +21,6 @@
 #include "platform/rt/formato.h"
 #include "platform/rt/globals.h"
 #include "shape/shape.h"
-#include "view/view.h"
 
 namespace korvane {
 
@@ -184,43 +183,37 @@ bool cambioConReintentos(Corrida& c, int iter, double& ValRefIso, std::vector<do
   return hecho;
 }
 
-// The map type and the grey scale of the view from before the run, given back at its end.
+// The map type of the view from before the run, given back at its end.
 std::string mapaAntes = "GEOM";
-int grisesAntes = 0;
 
 // How the panes draw the run's maps: the elements filled (a map drawn in lines shows no field),
-// with the legend of the map's range, and without the loads layer, whose range would take the
-// legend's place. The user's own choices come back at the end of the run.
+// and the view's own options of the run (enganchesIsolineas.opcionesVista). The user's own
+// choices come back at the end of the run.
 struct DibujoAntes {
-  int solido = 0, aristas = 0, alambre = 0, puntos = 0, lineas = 1, cargas = 1, rango = 0;
+  int solido = 0, aristas = 0, alambre = 0, puntos = 0, lineas = 1;
 } dibujoAntes;
 
 void dibujoDeLaCorrida() {
   auto& e = EstadoInterfaz;
-  auto& o = OpcionesDibujo;
-  dibujoAntes = {e.modeloSolido, e.solidoConAristas, e.modeloAlambre, e.modeloPuntos, e.modeloLineas, o.VerCargas,
-                 o.VerRango};
+  dibujoAntes = {e.modeloSolido, e.solidoConAristas, e.modeloAlambre, e.modeloPuntos, e.modeloLineas};
   if (!e.modeloSolido && !e.solidoConAristas) {
     e.modeloSolido = 1;
     e.modeloAlambre = e.modeloPuntos = e.modeloLineas = 0;
   }
-  o.VerCargas = 0;
-  o.VerRango = 1;
+  if (enganchesIsolineas.opcionesVista) enganchesIsolineas.opcionesVista(true);
 }
 
 void limpieza() {
   historiaIso.mostrado.clear();
   historiaIso.componenteMostrado = 0;
   EstadoInterfaz.TipoMapa = mapaAntes;
-  OpcionesDibujo.GamaGrises = grisesAntes;
   {
     auto& e = EstadoInterfaz;
     const DibujoAntes& d = dibujoAntes;
     e.modeloSolido = d.solido, e.solidoConAristas = d.aristas, e.modeloAlambre = d.alambre;
     e.modeloPuntos = d.puntos, e.modeloLineas = d.lineas;
-    OpcionesDibujo.VerCargas = d.cargas;
-    OpcionesDibujo.VerRango = d.rango;
   }
+  if (enganchesIsolineas.opcionesVista) enganchesIsolineas.opcionesVista(false);
   LiberaFactoresIsolineas();
   Isolineas.activo = 0;
   OPTIMISO.DIBISO = 0;
@@ -279,7 +272,6 @@ void OptIsolineas() {
     c.nodoRef = encontrada ? static_cast<int>(valor) : 1;
   }
   mapaAntes = EstadoInterfaz.TipoMapa;
-  grisesAntes = OpcionesDibujo.GamaGrises;
   dibujoDeLaCorrida();
   OPTIMISO.DIBISO = 1;
   OPTIMISO.DIBMATERIAL = 1;

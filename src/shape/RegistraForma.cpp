@@ -4,10 +4,8 @@
 #include "frame/frame.h"
 #include "genetic/genetic.h"
 #include "optdata/optdata.h"
-#include "platform/gl/gl.h"
 #include "platform/kit/kit.h"
 #include "platform/rt/globals.h"
-#include "view/view.h"
 #include "optimisation/optimisation.h"
 #include "shape/shape.h"
 
@@ -23,30 +21,15 @@ void RegistraForma() {
     return 0;
   });
   RegistraOrden(OrdenIsolineas, [](RegistroMensaje&) { OrdenOptimizarIsolineas(); });
-  enganchesIsolineas.mapaMaterial = [] { RedibujaModelo(); };
-  // The stress map of the run: the component chosen while the model is prepared, the colour
-  // range fixed from the display minimum to the filtered top; the panes drawn with that
-  // component (their title and legend name it) before it is given back.
-  enganchesIsolineas.mapaTensiones = [](int componente, double vmin, double vtop) {
-    EstadoInterfaz.TipoMapa = "TENS";
-    const int antes = ExtensionModelo.componenteTens;
-    ExtensionModelo.componenteTens = componente;
-    PreprocesoModelo();
-    if (EstadoProceso == 0) {
-      RangoUniforme(vtop, vmin, 0.0, "TENS");
-      DibujoModelo();
-    }
-    ExtensionModelo.componenteTens = antes;
-  };
   // The eleven function windows of the run beside the model, the model drawn again.
   enganchesIsolineas.ventanas = [] {
     DefVentanasFunciones("ISO");
     if (graficosAG.activaVentanas) graficosAG.activaVentanas();
-    RedibujaModelo();
+    if (enganchesMetodos.RedibujaModelo) enganchesMetodos.RedibujaModelo();
   };
   // The main window's image: the model's first pane, on screen or in its off-screen buffer.
   enganchesIsolineas.guardaImagen = [](const std::string& archivo) {
-    if (Mp_Ventanas.iMCount < 1 || !gl::tieneContexto(Mp_Ventanas.hModelo[0])) return 1;
+    if (Mp_Ventanas.iMCount < 1 || !kit::ventanaDeDibujo(Mp_Ventanas.hModelo[0])) return 1;
     return kit::guardaImagen(Mp_Ventanas.hModelo[0], archivo);
   };
 }

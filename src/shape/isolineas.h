@@ -116,6 +116,9 @@ struct EnganchesIsolineas {
   std::function<int(const std::string& archivo)> guardaImagen;
   // The function windows of the run laid out.
   std::function<void()> ventanas;
+  // The view's options of the run's maps set (true: the range's legend, no loads layer, the
+  // user's options kept) or the user's given back (false).
+  std::function<void(bool corrida)> opcionesVista;
 };
 extern EnganchesIsolineas enganchesIsolineas;
 

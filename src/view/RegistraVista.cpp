@@ -310,6 +310,7 @@ void registraOrdenes() {
 }  // namespace
 
 void RegistraVista() {
+  RegistraDibujosMotor();
   FijaPaso("ColoresIniciales", [](const std::string&) {
     ColoresIniciales();
     return 0;

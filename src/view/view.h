@@ -638,7 +638,15 @@ int EleccionDeColor(int color);
 // The check marks of the drawing options in the menus.
 void MarcasMenusDibujo();
 
-// The view's steps, commands and window messages in the frame.
+// The view's steps, commands and window messages in the frame, with the drawings the engine
+// asks of it (RegistraDibujosMotor).
 void RegistraVista();
+// The model redrawn for the optimisation methods, the genetic algorithm and the shape design,
+// the special problems' drawings in the model view, the isolines run's maps and view options.
+void RegistraDibujosMotor();
+// The windows and drawing library given to the program, before it starts: the kit's window
+// backend with its drawing contexts and images, and the view and the plots filled last when the
+// subsystems are linked.
+void RegistraVentanas();
 
 }  // namespace korvane

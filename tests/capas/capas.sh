@@ -2,7 +2,8 @@
 # The layers of the program, checked on its sources (the folder src/ given as the argument):
 #  a. the toolkit's, GL's and the image and font libraries' headers only in the platform's
 #     window, GL, font and image folders;
-#  b. no file of the engine includes a header of the windows and drawing library;
+#  b. no file of the engine includes a header of the windows and drawing library (the program's
+#     entry point, which gives that library to the engine when it is built, is neither);
 #  c. the analysis includes no header of the frame, and no header outside the frame does either
 #     (so that none comes in through another);
 #  d. the includes between the engine's folders go one way: they form no cycle.
@@ -31,7 +32,7 @@ fi
 
 # b.
 if pide b; then
-b=$(fuentes | grep -vE "$ventanas" | xargs grep -HnE '#[[:space:]]*include[[:space:]]*"(view|plots|platform/(gl|fonts|images|kit/fltk))/')
+b=$(fuentes | grep -vE "$ventanas|^main\.cpp$" | xargs grep -HnE '#[[:space:]]*include[[:space:]]*"(view|plots|platform/(gl|fonts|images|kit/fltk))/')
 if [ -n "$b" ]; then
   echo "El motor incluye cabeceras de la biblioteca de ventanas:"; echo "$b"; fallos=1
 fi

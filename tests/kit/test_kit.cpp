@@ -254,6 +254,10 @@ TEST_F(Kit, WindowsByHandle) {
   EXPECT_EQ(kit::tituloDeVentana(b), "Otro");
   // A window that draws nothing with OpenGL has no picture to save; the attempt is recorded.
   EXPECT_EQ(kit::guardaImagen(b, "vista.png"), 1);
+  // This test program is linked without the drawing library: the reason says so.
+  EXPECT_FALSE(kit::dibuja());
+  EXPECT_FALSE(kit::ventanaDeDibujo(b));
+  EXPECT_EQ(kit::motivoImagen(), kit::SinDibujo);
   EXPECT_EQ(kit::guardaImagen(a, "cerrada.png"), 1);
   EXPECT_EQ(kit::imagenesGuardadas(), std::vector<std::string>{"vista.png"});
 

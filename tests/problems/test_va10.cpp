@@ -6,7 +6,6 @@
 #include <tuple>
 
 #include "problems/entorno_problemas.h"
-#include "view/view.h"
 
 namespace korvane::prueba {
 namespace {
@@ -328,13 +327,13 @@ TEST_F(Va10, PrintModesRequestsAndZeroDenominators) {
 
 TEST_F(Va10, TheDrawingOfADesign) {
   ASSERT_EQ(cargaDiseno(base()), 0);
-  ExtensionModelo.FactorDeformada = 0;
   DibujoProblema d;
+  d.factor = 0;
   ASSERT_EQ(D_Graficos_VA10(kD9.data(), 8, d), 0);
   EXPECT_EQ(d.puntos.size(), 241u);
   EXPECT_EQ(d.lineas.size(), 13u);
   EXPECT_EQ(d.solidos.size(), 26u);
-  EXPECT_EQ(EjeVertical, "EjeY");
+  EXPECT_EQ(d.ejeVertical, "EjeY");
   auto P = [&](int i) { return d.puntos[static_cast<std::size_t>(i - 1)]; };
   EXPECT_FLOAT_EQ(P(1).y, -52.0f);
   EXPECT_FLOAT_EQ(P(16).y, 52.0f);
@@ -354,7 +353,7 @@ TEST_F(Va10, TheDrawingOfADesign) {
   EXPECT_FLOAT_EQ(P(d.lineas[0].p1).y, 50.0f + 250.0f);
   EXPECT_EQ(d.lineas[2].tipo, 10);
   // Four times larger: the section grows, the span does not, the state keeps its sizes.
-  ExtensionModelo.FactorDeformada = 4;
+  d.factor = 4;
   ASSERT_EQ(D_Graficos_VA10(kD9.data(), 8, d), 0);
   EXPECT_FLOAT_EQ(P(16).y, 4 * 52.0f);
   EXPECT_FLOAT_EQ(P(17).x, 1000.0f);
@@ -362,7 +361,7 @@ TEST_F(Va10, TheDrawingOfADesign) {
   EXPECT_DOUBLE_EQ(comunVA10.h, 100);
   EXPECT_DOUBLE_EQ(comunVA10.hl, 20);
   EXPECT_DOUBLE_EQ(comunVA10.e1s, 2);
-  ExtensionModelo.FactorDeformada = 0;
+  d.factor = 0;
   // est 0.3 (h = 93.33): stiffeners 2.4 thick, eleven stations at 0, 99.76 … 997.6.
   std::vector<double> x = kD9;
   x[0] = 4.5 * 20.74;

@@ -349,10 +349,18 @@ std::string comandoDeEditor(Ventana v);
 
 // ---- Window images -------------------------------------------------------------------------
 
+// False in a build of the program without its windows and drawing: no window has a picture.
+bool dibuja();
+// The window has a drawing context (a model pane, a function window), so a picture.
+bool ventanaDeDibujo(Ventana v);
+// What a build without drawing says where a picture is asked for.
+inline constexpr const char* SinDibujo =
+    "Esta versión del programa se ha construido sin ventanas ni dibujo: no dibuja nada";
 // Saves the window's image in the format of the file's extension (".bmp", ".pcx", ".jpg",
-// ".jpeg", ".png", ".ps", ".eps"); 0 done, 1 failed (the reason in imagenes::ultimoError()).
+// ".jpeg", ".png", ".ps", ".eps"); 0 done, 1 failed (the reason in motivoImagen()).
 // Headless: the picture of the window's off-screen context; the name is also recorded.
 int guardaImagen(Ventana v, std::string_view archivo);
+const std::string& motivoImagen();
 const std::vector<std::string>& imagenesGuardadas();
 // Prints the window's picture through the printer's dialog of the window backend, on one page:
 // 0 printed, 1 cancelled by the user, 2 not printed (the reason in motivo). Headless there is

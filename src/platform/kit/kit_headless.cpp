@@ -9,7 +9,6 @@
 #include <cstdlib>
 #include <sstream>
 
-#include "platform/gl/gl.h"
 #include "platform/kit/kit.h"
 #include "platform/kit/kit_headless_estado.h"
 #include "platform/kit/kit_motor.h"
@@ -27,20 +26,35 @@ EstadoKit& estado() {
 
 using headless::estado;
 
+namespace {
+EnganchesVentanas& enganches() {
+  static EnganchesVentanas e;
+  return e;
+}
+}  // namespace
+
+void fijaVentanas(const EnganchesVentanas& e) { enganches() = e; }
+const EnganchesVentanas& ventanas() { return enganches(); }
+MotorVentanas* motor() { return enganches().motor ? enganches().motor() : nullptr; }
+bool dibuja() { return enganches().tieneDibujo != nullptr; }
+bool ventanaDeDibujo(Ventana v) { return enganches().tieneDibujo && enganches().tieneDibujo(v); }
+
 Backend iniciaKit() {
   estado().backend = Backend::SinVentanas;
   const char* k = std::getenv("KORVANE_KIT");
   if (k && std::string_view(k) == "headless") return estado().backend;
-  if (motor() || creaMotorVentanas()) estado().backend = Backend::Ventanas;
+  if (motor() || (enganches().creaMotor && enganches().creaMotor()))
+    estado().backend = Backend::Ventanas;
   return estado().backend;
 }
 
 bool sinVentanas() { return estado().backend == Backend::SinVentanas; }
 
 void reiniciaKit() {
-  destruyeMotorVentanas();
+  if (enganches().destruyeMotor) enganches().destruyeMotor();
   estado() = headless::EstadoKit{};
-  gl::LiberaGL();  // the contexts belonged to the windows just forgotten
+  // The contexts belonged to the windows just forgotten.
+  if (enganches().liberaContextos) enganches().liberaContextos();
 }
 
 void pausa(double segundos) {

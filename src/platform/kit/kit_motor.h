@@ -76,11 +76,27 @@ class MotorVentanas {
   virtual bool campoDe(int dialogo, int campo, std::string& texto) = 0;
 };
 
+// What the windows and drawing library gives the kit, which is built without it: the window
+// backend, and the drawing contexts of the windows with their pictures. Left empty (a build
+// without that library) the program runs without windows and draws nothing.
+struct EnganchesVentanas {
+  MotorVentanas* (*motor)() = nullptr;      // the backend while it runs, else null
+  MotorVentanas* (*creaMotor)() = nullptr;  // opens the display and the frame; null when none
+  void (*destruyeMotor)() = nullptr;        // closes every window of the backend and the frame
+  void (*liberaContextos)() = nullptr;      // every drawing context
+  void (*liberaVentana)(Ventana v) = nullptr;
+  bool (*tieneDibujo)(Ventana v) = nullptr;  // the window has a drawing context
+  // The picture in the file (format by its extension): 0 done, 1 failed (motivo).
+  int (*guardaImagen)(Ventana v, const std::string& archivo, std::string& motivo) = nullptr;
+  // The picture (ancho x alto RGB pixels, top row first); false and motivo when it has none.
+  bool (*imagen)(Ventana v, int& ancho, int& alto, std::vector<unsigned char>& rgb,
+                 std::string& motivo) = nullptr;
+};
+// Given once, before the kit starts (main, or a test program's set-up).
+void fijaVentanas(const EnganchesVentanas& e);
+const EnganchesVentanas& ventanas();
+
 // The window backend while it runs, else null.
 MotorVentanas* motor();
-// Opens the display and the frame; null when no display can be opened.
-MotorVentanas* creaMotorVentanas();
-// Closes every window of the backend and the frame.
-void destruyeMotorVentanas();
 
 }  // namespace korvane::kit

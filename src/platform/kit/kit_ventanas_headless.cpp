@@ -4,8 +4,6 @@
 #include <fstream>
 #include <sstream>
 
-#include "platform/gl/gl.h"
-#include "platform/images/images.h"
 #include "platform/kit/kit.h"
 #include "platform/kit/kit_headless_estado.h"
 #include "platform/kit/kit_motor.h"
@@ -71,7 +69,7 @@ void cierraVentana(Ventana v) {
   if (auto* m = motor()) m->ventanaCerrada(v);
   e.ventanas.erase(v);
   std::erase(e.orden, v);
-  gl::liberaVentana(v);
+  if (ventanas().liberaVentana) ventanas().liberaVentana(v);
   if (e.actual == v) e.actual = VentanaPrincipal;
   if (e.editorComandos == v) e.editorComandos = NingunaVentana;
 }
@@ -425,12 +423,26 @@ void pulsaBoton(int boton, bool pulsado) {
 }
 bool botonPulsado(int boton) { return estado().botonesPulsados.contains(boton); }
 
+namespace {
+std::string& motivo() {
+  static std::string m;
+  return m;
+}
+}  // namespace
+
 int guardaImagen(Ventana v, std::string_view archivo) {
+  motivo().clear();
   if (!existeVentana(v) || archivo.empty()) return 1;
   estado().imagenes.emplace_back(archivo);
+  if (!ventanas().guardaImagen) {
+    motivo() = SinDibujo;
+    return 1;
+  }
   // The picture of a drawing window comes from its off-screen context.
-  return imagenes::guardaImagenVentana(v, std::string(archivo));
+  return ventanas().guardaImagen(v, std::string(archivo), motivo());
 }
+
+const std::string& motivoImagen() { return motivo(); }
 
 const std::vector<std::string>& imagenesGuardadas() { return estado().imagenes; }
 
@@ -440,16 +452,22 @@ int imprimeVentana(Ventana v, std::string& motivo) {
     motivo = "Sin ventanas en pantalla no hay impresora; la imagen puede guardarse en un archivo";
     return 2;
   }
-  gl::Imagen im;
   if (!existeVentana(v)) {
     motivo = "La ventana no existe";
     return 2;
   }
-  if (!gl::imagenVentana(v, im)) {
-    motivo = "La ventana no tiene imagen que imprimir (" + gl::ultimoError() + ")";
+  int ancho = 0, alto = 0;
+  std::vector<unsigned char> rgb;
+  std::string error;
+  if (!ventanas().imagen) {
+    motivo = SinDibujo;
     return 2;
   }
-  return m->imprime(im.ancho, im.alto, im.rgb.data(), motivo);
+  if (!ventanas().imagen(v, ancho, alto, rgb, error)) {
+    motivo = "La ventana no tiene imagen que imprimir (" + error + ")";
+    return 2;
+  }
+  return m->imprime(ancho, alto, rgb.data(), motivo);
 }
 
 bool bandaElastica(Ventana v, bool elipse, int x0, int y0, int& x1, int& y1) {

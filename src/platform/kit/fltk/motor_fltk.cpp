@@ -7,6 +7,7 @@
 #include <chrono>
 
 #include "platform/kit/fltk/fltk_interno.h"
+#include "platform/kit/fltk/ventanas.h"
 #include "platform/rt/texto.h"
 
 // FLTK's own release of the current GL context (it also forgets the context it had made
@@ -434,7 +435,7 @@ namespace korvane::kit {
 
 using namespace fltk;
 
-MotorVentanas* motor() { return elMotor().get(); }
+MotorVentanas* motorFltk() { return elMotor().get(); }
 
 MotorVentanas* creaMotorVentanas() {
   // The toolkit ends the process when it cannot open its display: it is opened here first,
