@@ -1,13 +1,15 @@
-# Korvane: make run | make test | make check | make bench | make deps | make install
+# Korvane: make run | make test | make test-motor | make check | make bench | make deps | make install
 PACKAGES := g++ cmake ninja-build libfltk1.3-dev libgl-dev libglu1-mesa-dev libegl-dev libgl1-mesa-dri \
             libfreetype-dev libfontconfig-dev fonts-dejavu-core libpng-dev libjpeg62-turbo-dev \
             zlib1g-dev libgl2ps-dev libgtest-dev libbenchmark-dev xvfb xauth \
             libopenblas-dev liblapacke-dev libnlopt-dev clang libclang-rt-dev
+# What the engine alone (the build without windows: cmake -DKORVANE_VENTANAS=OFF) needs.
+PAQUETES_MOTOR := g++ cmake ninja-build libopenblas-dev libgtest-dev
 JOBS ?= $(shell nproc)
 EXAMPLE ?= examples/celosia.kvz
 EXAMPLES := examples/celosia.kvz examples/portico.kvz examples/placa.kvz
 
-.PHONY: deps run test check bench fuzz fuzz-build clean install
+.PHONY: deps run test test-motor check bench fuzz fuzz-build clean install
 
 deps:
 	@missing=""; for p in $(PACKAGES); do \
@@ -23,6 +25,9 @@ build/release/build.ninja:
 
 build/asan/build.ninja:
 	cmake -S . -B build/asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DKORVANE_SANITIZE=ON
+
+build/motor/build.ninja:
+	cmake -S . -B build/motor -G Ninja -DCMAKE_BUILD_TYPE=Release -DKORVANE_VENTANAS=OFF
 
 # With a display: the program on EXAMPLE. Headless (KORVANE_KIT=headless or no display): every
 # example is loaded and analysed in a copy under build/examples, and its listing named.
@@ -49,7 +54,15 @@ test: deps build/release/build.ninja build/asan/build.ninja
 	cmake --build build/asan -j $(JOBS)
 	cd build/asan && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
 	  ctest --output-on-failure -j $(JOBS)
+	$(MAKE) test-motor
 	$(MAKE) fuzz-build
+
+# The engine and the headless program without the windows and drawing library, with their tests:
+# it builds with PAQUETES_MOTOR alone (the configuration looks for no toolkit, GL or image
+# library, and a test checks that the engine's link line names none).
+test-motor: build/motor/build.ninja
+	cmake --build build/motor -j $(JOBS)
+	cd build/motor && $(TESTENV) ctest --output-on-failure -j $(JOBS)
 
 check: build/release/build.ninja
 	cmake --build build/release -j $(JOBS)

@@ -2,6 +2,7 @@
 #include <sys/wait.h>
 
 #include "frame_prueba.h"
+#include "platform/rt/texto.h"
 
 namespace {
 
@@ -143,3 +144,25 @@ TEST_F(Programa, TheMessageLimitsHoldPerCommand) {
 }
 
 }  // namespace
+
+// The image command before an analysis, on a frame: the full program writes the model pane's
+// picture; a program built without the windows and drawing says so among the warnings and writes
+// none. Either way the command fails alone: the analysis after it lists its results and the run
+// ends well.
+TEST_F(Programa, TheImageCommandWritesThePictureOrSaysTheProgramDrawsNothing) {
+  prueba::escribe(dir / "portico.kvz", prueba::lee(fs::path(KORVANE_SOURCE_DIR) / "examples" / "portico.kvz"));
+  const Ejecucion e = ejecuta("40505\nportico.png\n40120\n", "portico.kvz");
+  EXPECT_EQ(e.estado, 0) << e.errores;
+  EXPECT_NE(prueba::lee(dir / "portico.rst").find("D E S P L A Z A M I E N T O S"), std::string::npos);
+  const std::string avisos = prueba::lee(dir / "portico.avs");
+  const std::string sinDibujo =
+      "* ATENCION * En Guardar imagen\n" + korvane::cp1252AUtf8(korvane::kit::SinDibujo) + "\n";
+  const std::string png = prueba::lee(dir / "portico.png");
+  if (KORVANE_CON_VENTANAS) {
+    EXPECT_EQ(png.substr(0, 8), "\x89PNG\r\n\x1a\n");
+    EXPECT_EQ(avisos.find("En Guardar imagen"), std::string::npos) << avisos;
+  } else {
+    EXPECT_FALSE(fs::exists(dir / "portico.png"));
+    EXPECT_EQ(avisos.substr(0, sinDibujo.size()), sinDibujo) << avisos;
+  }
+}

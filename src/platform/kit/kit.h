@@ -353,9 +353,8 @@ std::string comandoDeEditor(Ventana v);
 bool dibuja();
 // The window has a drawing context (a model pane, a function window), so a picture.
 bool ventanaDeDibujo(Ventana v);
-// What a build without drawing says where a picture is asked for.
-inline constexpr const char* SinDibujo =
-    "Esta versión del programa se ha construido sin ventanas ni dibujo: no dibuja nada";
+// What a build without drawing says where a picture is asked for (one line of the warnings).
+inline constexpr const char* SinDibujo = "Este programa se ha construido sin ventanas ni dibujo: no dibuja nada";
 // Saves the window's image in the format of the file's extension (".bmp", ".pcx", ".jpg",
 // ".jpeg", ".png", ".ps", ".eps"); 0 done, 1 failed (the reason in motivoImagen()).
 // Headless: the picture of the window's off-screen context; the name is also recorded.
