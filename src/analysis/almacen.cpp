@@ -2,7 +2,6 @@
 #include "analysis/almacen.h"
 
 #include "files/files.h"
-#include "info/info.h"
 #include "memory/memory.h"
 
 namespace korvane::analisis {

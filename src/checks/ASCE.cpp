@@ -10,7 +10,6 @@
 #include "platform/rt/globals.h"
 #include "platform/rt/unidades.h"
 #include "info/info.h"
-#include "info/resultados.h"
 #include "memory/memory.h"
 #include "platform/rt/formato.h"
 #include "platform/rt/texto.h"

@@ -9,7 +9,6 @@
 #include "checks/comun.h"
 #include "files/files.h"
 #include "info/info.h"
-#include "info/resultados.h"
 #include "memory/memory.h"
 #include "optdata/optdata.h"
 #include "platform/rt/formato.h"

@@ -8,7 +8,6 @@
 #include "checks/comun.h"
 #include "checks/evaluacion.h"
 #include "checks/macro.h"
-#include "files/files.h"
 #include "info/info.h"
 #include "info/resultados.h"
 #include "memory/memory.h"

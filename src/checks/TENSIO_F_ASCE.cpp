@@ -7,7 +7,6 @@
 
 #include "checks/checks.h"
 #include "checks/comun.h"
-#include "files/files.h"
 #include "platform/rt/formato.h"
 #include "platform/rt/globals.h"
 #include "platform/rt/unidades.h"

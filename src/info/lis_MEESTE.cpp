@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <functional>
 
-#include "files/files.h"
 #include "info/info.h"
 #include "info/resultados.h"
 #include "info/lis_interno.h"

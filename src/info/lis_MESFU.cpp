@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "files/files.h"
 #include "info/info.h"
 #include "info/lis_interno.h"
 #include "info/listados.h"

@@ -3,7 +3,6 @@
 #include <string>
 #include <vector>
 
-#include "files/files.h"
 #include "info/info.h"
 #include "info/res_interno.h"
 #include "info/resultados.h"

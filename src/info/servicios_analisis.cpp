@@ -3,7 +3,6 @@
 #include <string>
 
 #include "analysis/analysis.h"
-#include "files/files.h"
 #include "info/info.h"
 #include "info/services/protocolo.h"
 #include "memory/memory.h"

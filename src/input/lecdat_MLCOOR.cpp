@@ -4,7 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "files/files.h"
 #include "frame/frame.h"
 #include "input/input.h"
 #include "input/lecdat_comun.h"

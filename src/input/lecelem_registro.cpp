@@ -1,5 +1,4 @@
 // The readers of frame-bar groups, bar loads and thermal loads given to the model reader.
-#include "analysis/analysis.h"
 #include "input/modelo2.h"
 
 namespace korvane {

@@ -8,7 +8,6 @@
 
 #include "files/files.h"
 #include "frame/frame.h"
-#include "info/info.h"
 #include "input/control_ejecucion.h"
 #include "input/modelo.h"
 #include "optdata/opciones.h"

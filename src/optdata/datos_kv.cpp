@@ -6,7 +6,6 @@
 #include "files/files.h"
 #include "frame/frame.h"
 #include "info/listados.h"
-#include "input/input.h"
 #include "input/modelo.h"
 #include "memory/memory.h"
 #include "optdata/opciones.h"

@@ -5,7 +5,6 @@
 #include <string>
 
 #include "files/files.h"
-#include "memory/memory.h"
 #include "optimisation/optimisation.h"
 #include "platform/rt/formato.h"
 #include "platform/rt/texto.h"

@@ -11,7 +11,6 @@
 #include "analysis/mensajes.h"
 #include "files/files.h"
 #include "info/info.h"
-#include "memory/memory.h"
 #include "platform/rt/globals.h"
 #include "platform/rt/texto.h"
 #include "platform/rt/unidades.h"

@@ -15,7 +15,6 @@
 #include "info/info.h"
 #include "info/resultados.h"
 #include "input/modelo2.h"
-#include "memory/memory.h"
 #include "platform/rt/globals.h"
 #include "platform/rt/texto.h"
 

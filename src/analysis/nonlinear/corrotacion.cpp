@@ -11,7 +11,6 @@
 #include "analysis/nucleo.h"
 #include "files/files.h"
 #include "info/info.h"
-#include "memory/memory.h"
 
 namespace korvane::analisis {
 

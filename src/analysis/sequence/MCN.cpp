@@ -6,7 +6,6 @@
 #include "analysis/mensajes.h"
 #include "files/files.h"
 #include "info/info.h"
-#include "memory/memory.h"
 #include "platform/rt/globals.h"
 
 namespace korvane {

@@ -12,7 +12,6 @@
 #include "files/files.h"
 #include "programa/programa.h"
 #include "info/info.h"
-#include "memory/memory.h"
 #include "platform/rt/globals.h"
 #include "platform/rt/texto.h"
 

@@ -3,7 +3,6 @@
 // save as text or HTML.
 #include <cstdio>
 
-#include "files/files.h"
 #include "frame/frame.h"
 #include "frame/frame_interno.h"
 #include "optdata/optdata.h"
