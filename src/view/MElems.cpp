@@ -12,6 +12,7 @@
 #include "memory/memory.h"
 #include "platform/rt/globals.h"
 #include "platform/rt/texto.h"
+#include "shape/shape.h"
 #include "view/vista_interno.h"
 
 namespace korvane::vista {

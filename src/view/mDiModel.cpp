@@ -12,6 +12,7 @@
 #include "optdata/optdata.h"
 #include "platform/rt/globals.h"
 #include "platform/rt/texto.h"
+#include "shape/shape.h"
 #include "view/layers/capas.h"
 #include "view/vista_interno.h"
 
