@@ -231,7 +231,12 @@ void PMRCAD(int N, int M, int MEQ, double* X, double F, const double* G, const d
         e.gd = gd;
         double complementario = std::fabs(gd);
         for (int i = 0; i < m; ++i) complementario += std::fabs(lambda[i] * C[i]);
-        if (complementario <= ACC) {
+        // The complementarity weighs a violation by its multiplier: a constraint with a small one
+        // (a thousandth over its limit at a multiplier of 0.05) would pass within ACC. The point
+        // is a solution only when every constraint holds within ACC too.
+        double violacion = 0;
+        for (int i = 0; i < m; ++i) violacion = std::fmax(violacion, i < MEQ ? std::fabs(C[i]) : -C[i]);
+        if (complementario <= ACC && violacion <= ACC) {
           e.estado = 1;
           if (e.phi <= e.phib) {
             paso = Paso::Final;

@@ -95,18 +95,35 @@ Resumen resumen(const std::string& salida) {
   return r;
 }
 
-// The quadratic programming of the reverse-communication solver stops on its own accuracy with
-// the stress of bar 6 over its limit by a thousandth (ACC is 1e-4): the run says so in the
-// evolution file, the results listing and the warnings, and on standard error, and its exit
-// status is the infeasible design's, 2.
+// With every area bounded by 4 in2 no design holds the tip displacement of the second load case
+// (at 4 in2 everywhere it is five times its limit of 2 in): the reverse-communication solver
+// ends on such a design, and the run says so in the evolution file, the results listing and the
+// warnings, and on standard error, and its exit status is the infeasible design's, 2.
 TEST(DisenoFinal, AnInfeasibleFinalDesignIsSaidToBeSo) {
-  const Corrida c = disena(caso2("DIEX", "PMRC"));
-  const std::string linea = "Diseño final no factible: restricción 6 = -0.";
+  const Corrida c = disena(cambia(caso2("DIEX", "PMRC"), " 1 - 10  AREA  0.1  10.0  100.0", " 1 - 10  AREA  0.1  4.0  4.0"));
+  const std::string linea = "Diseño final no factible: restricción ";
   EXPECT_NE(c.evd.find(" " + linea), std::string::npos) << c.evd.substr(c.evd.size() - 2000);
   EXPECT_NE(c.rst.find(" " + linea), std::string::npos);
   EXPECT_NE(c.avs.find(linea), std::string::npos) << c.avs;
-  EXPECT_NE(c.errores.find("Diseño final no factible: restricción 6 = -0."), std::string::npos) << c.errores;
+  const auto e = c.errores.find(linea);
+  ASSERT_NE(e, std::string::npos) << c.errores;
+  const auto igual = c.errores.find(" = ", e);
+  ASSERT_NE(igual, std::string::npos) << c.errores;
+  EXPECT_LT(std::stod(c.errores.substr(igual + 3, 14)), -1.0) << c.errores;
   EXPECT_EQ(c.estado, 2) << c.errores;
+}
+
+// The ten-bar truss of the second load case by the direct method and the reverse-communication
+// solver reaches the published optimum 4676.9 lb feasible within ACC (1e-4). It once stopped with
+// the stress of bar 6 over its limit by a thousandth: its test of the complementarity weighs a
+// violation by its multiplier, and it now asks every constraint to hold within ACC too.
+TEST(DisenoFinal, TheReverseCommunicationSolverEndsFeasible) {
+  const Corrida c = disena(caso2("DIEX", "PMRC"));
+  EXPECT_EQ(c.estado, 0) << c.errores;
+  const Resumen r = resumen(c.salida);
+  EXPECT_NEAR(r.objetivo, 4676.9, 0.001 * 4676.9);
+  EXPECT_GE(r.peor, -1e-4);
+  EXPECT_EQ(c.avs.find("no factible"), std::string::npos) << c.avs;
 }
 
 // The same problem by the direct method and PMSQL ends feasible, near the published optimum

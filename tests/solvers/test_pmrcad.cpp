@@ -178,6 +178,32 @@ TEST_F(PMRCADPrueba, SolvesTheProgrammesWithTheBoundsAsConstraints) {
   }
 }
 
+// min -0.01 x with 1 - x^2 >= 0 from x = 2: the linearised constraint takes x to 1.25, 1.025 and
+// 1.0003 (x' = (1 + x^2) / 2x), where 1 - x^2 = -6.1e-4 and the multiplier is 0.005 (half the
+// slope of the objective over x): the complementarity, 0.01 |d| + 0.005 |c| = 6e-6, is within ACC
+// (1e-4) while the constraint is violated six times beyond it. The run ends only once the
+// constraint holds within ACC too, at the solution x = 1.
+TEST_F(PMRCADPrueba, ASolutionHoldsItsConstraintsWithinTheAccuracy) {
+  Programa p;
+  p.N = 1;
+  p.M = 1;
+  p.x0 = {2};
+  p.xl = {-10};
+  p.xu = {10};
+  p.valores = [](const double* x, double& f, double* g) {
+    f = -0.01 * x[0];
+    g[0] = 1 - x[0] * x[0];
+  };
+  p.gradientes = [](const double* x, double* df, double* dg, int) {
+    df[0] = -0.01;
+    dg[0] = -2 * x[0];
+  };
+  const CorridaRC r = correPMRCAD(p, 1e-4);
+  EXPECT_EQ(r.info, 1);
+  EXPECT_GE(1 - r.x[0] * r.x[0], -1e-4);
+  EXPECT_NEAR(r.x[0], 1, 1e-4);
+}
+
 TEST_F(PMRCADPrueba, AStartAtTheSolutionEndsAtTheFirstCall) {
   Programa p = circulo();
   p.x0 = {-1, -1};
