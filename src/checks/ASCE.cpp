@@ -8,6 +8,7 @@
 #include "files/files.h"
 #include "platform/rt/formato.h"
 #include "platform/rt/globals.h"
+#include "platform/rt/numeros.h"
 #include "platform/rt/unidades.h"
 #include "info/info.h"
 #include "memory/memory.h"
@@ -64,7 +65,7 @@ double EsbeltezEfectivaASCE(int ind1, double lambda, int NTOR, bool menor) {
 }
 
 double TensionAdmisibleASCE(double E, double Fy, double klr) {
-  const double Cc = 3.1415926536 * std::sqrt(2 * E / Fy);
+  const double Cc = kPi10 * std::sqrt(2 * E / Fy);
   if (klr <= Cc) return Fy * (1 - klr * klr / (2 * Cc * Cc));
   return 9.86960440115349 * E / (klr * klr);
 }

@@ -4,6 +4,7 @@
 
 #include "checks/checks.h"
 #include "checks/hormigon.h"
+#include "platform/rt/numeros.h"
 #include "sections/sections.h"
 
 namespace korvane {
@@ -124,8 +125,8 @@ int TORU_PHSC(double D, double Al, double At, double& he, double s, double fyl, 
   D *= u.l, Al *= u.a, At *= u.a, s *= u.l, fyl *= u.s, fck *= u.s, fyt *= u.s;
   double e = 0.0;
   ESPTOR_C(e, D);
-  const double Ae = 3.141592 * D * D / 4 - 3.141592 * (D - e) * (D - e) / 4;
-  const double ue = 6.283184 * (D - e) / 2;
+  const double Ae = kPi6 * D * D / 4 - kPi6 * (D - e) * (D - e) / 4;
+  const double ue = 2 * kPi6 * (D - e) / 2;
   torsion(Ae, ue, e, Al, At, s, fyl, gs, fck, gc, fyt, u, Tu1, Tu2, Tu3);
   he = e / u.l;
   return 0;

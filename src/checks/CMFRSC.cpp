@@ -6,6 +6,7 @@
 
 #include "checks/checks.h"
 #include "checks/hormigon.h"
+#include "platform/rt/numeros.h"
 
 namespace korvane {
 
@@ -14,7 +15,6 @@ using hormigon::registro;
 namespace {
 
 constexpr int kMaxBarras = 16;
-constexpr double kPi = 3.14159265358979323846;
 
 struct Segmento {
   double R, c, s1, s2;  // radius, x - R, heights above the centre of the two levels

@@ -12,6 +12,7 @@
 #include "memory/memory.h"
 #include "optdata/optdata.h"
 #include "platform/rt/formato.h"
+#include "platform/rt/numeros.h"
 #include "platform/rt/texto.h"
 #include "platform/rt/unidades.h"
 
@@ -359,7 +360,6 @@ int EFOBJ_H(double& FOBJ, const std::vector<std::string>& TIPP, int NPD, const s
   double dv = 0, roa = 0;
   std::string t;
   if (inf_pc_a(0, "NE", ne, dv, t) != 0 || INF_E_H(0, "ROA ", n, roa, t) != 0) return falla("EFOBJ_H");
-  constexpr double kPi = 3.14159265359;
   std::vector<std::vector<double>> dims;
   FOBJ = 0;
   for (int e = 1; e <= ne; ++e) {
@@ -396,7 +396,7 @@ int EFOBJ_H(double& FOBJ, const std::vector<std::string>& TIPP, int NPD, const s
       S = 2 * (H + B) * L, As = D[2], p = H + B - 2 * (B / 12);
     } else {
       const double Dd = D[0];
-      V = kPi * Dd * Dd / 4 * L, S = kPi * Dd * L, As = D[1], p = kPi * (Dd - 2 * (Dd / 12));
+      V = kPi11 * Dd * Dd / 4 * L, S = kPi11 * Dd * L, As = D[1], p = kPi11 * (Dd - 2 * (Dd / 12));
     }
     const double AT = f == "VHSR" ? D[4] : f == "VHST" ? D[6] : f == "PHSR" ? D[3] : D[2];
     FOBJ += c[0] * (c[1] * V + c[2] * S + c[3] * roa * As * L + c[4] * roa * AT * p * L);

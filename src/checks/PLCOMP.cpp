@@ -12,6 +12,7 @@
 #include "info/resultados.h"
 #include "memory/memory.h"
 #include "optdata/optdata.h"
+#include "platform/rt/numeros.h"
 #include "platform/rt/texto.h"
 
 namespace korvane {
@@ -52,7 +53,7 @@ bool rigidez(const GeoPer& g, int k, int n, double& phi) {
     if (std::fabs(c) <= 1.0) {
       th = std::acos(c);
     } else if (std::fabs(c) - 1.0 <= 1.0e-10) {
-      th = c > 0 ? 0.0 : M_PI;
+      th = c > 0 ? 0.0 : kPi;
     } else {
       registro({" Se tiene un COS(ALFA)= ", c});
       registro({"   No se puede sacar su ACOS"});

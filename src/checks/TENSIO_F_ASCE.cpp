@@ -9,6 +9,7 @@
 #include "checks/comun.h"
 #include "platform/rt/formato.h"
 #include "platform/rt/globals.h"
+#include "platform/rt/numeros.h"
 #include "platform/rt/unidades.h"
 #include "info/info.h"
 #include "info/resultados.h"
@@ -20,7 +21,7 @@ using comprobacion::falla;
 using comprobacion::registro;
 
 namespace {
-constexpr double kMedioPi = 1.570796326795, kTresMediosPi = 4.7123889803850005;
+constexpr double kMedioPi = kPi11 / 2, kTresMediosPi = 3 * kPi11 / 2;
 constexpr double kRaiz12 = 0.7071067811865476, kPi2 = 9.869604401090658;
 }  // namespace
 

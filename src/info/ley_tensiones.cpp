@@ -16,6 +16,7 @@
 #include "info/resultados.h"
 #include "platform/rt/formato.h"
 #include "platform/rt/globals.h"
+#include "platform/rt/numeros.h"
 
 namespace korvane {
 
@@ -160,7 +161,7 @@ void tensiones(int e, Seccion& s, const double* f, Avisos& av, double* t) {
     const double R = s.De / 2;
     const double m2 = std::fabs(M2) >= kMinimo ? M2 : kMinimo;
     const double t0 = std::atan(std::fabs(M1 / m2));
-    const double pi = 3.14159265358979323846;
+    const double pi = kPi;
     const double th = M2 >= 0 ? (M1 >= 0 ? t0 : 2 * pi - t0) : (M1 >= 0 ? pi - t0 : pi + t0);
     y2 = R * std::cos(th);
     z1 = R * std::sin(th);

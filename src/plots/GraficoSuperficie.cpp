@@ -15,6 +15,7 @@
 #include "frame/frame.h"
 #include "platform/gl/gl.h"
 #include "platform/rt/formato.h"
+#include "platform/rt/numeros.h"
 #include "platform/rt/texto.h"
 #include "plots/graficos_interno.h"
 #include "plots/plots.h"
@@ -327,7 +328,7 @@ void GraficoSuperficie(int N, float* X, float* Y, float* Z, std::string_view tit
     graficos::texto(a, 0.02f * a.ancho, (a.abajo() + a.arriba()) / 2, cy, 0.03f, 0.015f, 2, 1, 90.0f, texto);
   } else {
     Proyeccion3D p;
-    const double ar = c.AngRot * 3.14159265358979323846 / 180.0, ae = c.AngEle * 3.14159265358979323846 / 180.0;
+    const double ar = c.AngRot * kPi / 180.0, ae = c.AngEle * kPi / 180.0;
     p.ca = std::cos(ar);
     p.sa = std::sin(ar);
     p.ce = std::cos(ae);

@@ -11,6 +11,7 @@
 #include "platform/fonts/fonts.h"
 #include "platform/gl/gl.h"
 #include "platform/rt/globals.h"
+#include "platform/rt/numeros.h"
 #include "plots/plots.h"
 #include "view/view.h"
 
@@ -207,7 +208,7 @@ void kvF_textoColor(float x, float y, std::string_view texto, int n, float r, fl
   float u = xs[0] - x, v = ys[0] + (ys[2] - ys[0]) / 3 - y;
   if (p.escapamiento != 0) {
     // A turned text: its box is laid out along the text's own direction about the anchor.
-    const double a = p.escapamiento * 3.14159265358979323846 / 1800.0;
+    const double a = p.escapamiento * kPi / 1800.0;
     const float c = static_cast<float>(std::cos(a)), s = static_cast<float>(std::sin(a));
     const float ur = u * c - v * s, vr = u * s + v * c;
     u = ur;

@@ -12,6 +12,7 @@
 #include "checks/hormigon.h"
 #include "files/files.h"
 #include "platform/rt/globals.h"
+#include "platform/rt/numeros.h"
 #include "platform/rt/texto.h"
 #include "problems/bloque.h"
 #include "problems/problemas_interno.h"
@@ -23,7 +24,7 @@ using namespace problemas;
 namespace {
 
 constexpr double eps = 1e-14;
-constexpr double PI = 3.141592;
+constexpr double PI = kPi6;
 
 double dv(double a, double b) { return divide(a, b); }
 double conSigno(double v) {

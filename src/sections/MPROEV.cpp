@@ -9,6 +9,7 @@
 #include "files/files.h"
 #include "memory/memory.h"
 #include "platform/rt/formato.h"
+#include "platform/rt/numeros.h"
 #include "platform/rt/texto.h"
 #include "platform/rt/unidades.h"
 #include "sections/interno.h"
@@ -18,17 +19,16 @@ namespace korvane {
 
 namespace {
 
-constexpr double kPi = 3.14159265359;
-constexpr double kMedioPi = 1.570796326795;
-constexpr double kCuartoPi = 0.7853981633975;
+constexpr double kMedioPi = kPi11 / 2;
+constexpr double kCuartoPi = kPi11 / 4;
 constexpr double kTol = 1e-8;
 constexpr int NPT = GeoPer::NPT, NPL = GeoPer::NPL;
 
 // Angle of a plate direction in [-pi/2, pi/2].
 double anguloChapa(double dy, double dz) {
   double a = std::fabs(dy) < kTol ? (dz > 0 ? kMedioPi : -kMedioPi) : std::atan(dz / dy);
-  if (a < -kMedioPi) a += kPi;
-  if (a > kMedioPi) a -= kPi;
+  if (a < -kMedioPi) a += kPi11;
+  if (a > kMedioPi) a -= kPi11;
   return a;
 }
 
@@ -61,7 +61,7 @@ void MODRES(const GeoPer& g, double ang, double yG, double zG, double I1, double
   for (int k = 0; k < NPL; ++k) {
     const int a = g.INCI[k][0] - 1, b = g.INCI[k][1] - 1;
     double al = anguloChapa(g.COOR[b][0] - g.COOR[a][0], g.COOR[b][1] - g.COOR[a][1]);
-    if (al < 0) al += kPi;
+    if (al < 0) al += kPi11;
     for (int e : {a, b}) {
       double y = g.COOR[e][0], z = g.COOR[e][1], yl = 0, zl = 0;
       TRACOR(y, z, al, 0, 0, yl, zl, "I");
@@ -139,8 +139,8 @@ int PROPIF(GeoPer& g, PropiedadesPerfil& r, int IMPR) {
   double th = 0.0;
   if (std::fabs(IyzG) > kTol * (std::fabs(IyG) + std::fabs(IzG))) {
     th = 0.5 * std::atan(2 * IyzG / (IzG - IyG));
-    if (th < -kMedioPi) th += kPi;
-    if (th > kMedioPi) th -= kPi;
+    if (th < -kMedioPi) th += kPi11;
+    if (th > kMedioPi) th -= kPi11;
   }
   double I1 = IyG, I2 = IzG;
   if (th != 0.0) {
@@ -171,7 +171,7 @@ int PROPIF(GeoPer& g, PropiedadesPerfil& r, int IMPR) {
     lista("CARACTERISTICAS RESPECTO A LOS EJES (Yc,Zc) DE CALCULO:");
     lista({"YGC=", yGc, "ZGC=", zGc}), lista({"IYC=", Iyc, "IZC=", Izc, "IYCZC=", Iyzc});
     lista({"IYG=", IyG, "IZG=", IzG, "IYGZG=", IyzG});
-    lista({"TETA=", th, "(rad)", th * 180 / kPi, "(grados)"}), lista({"I1=", I1, "I2=", I2});
+    lista({"TETA=", th, "(rad)", th * 180 / kPi11, "(grados)"}), lista({"I1=", I1, "I2=", I2});
     lista("MODULOS RESISTENTES A FLEXION:");
     lista("En el eje principal Y"), lista({"   WYPOS=", P[8]}), lista({"   WYNEG=", P[9]});
     lista("En el eje principal Z"), lista({"   WZPOS=", P[10]}), lista({"   WZNEG=", P[11]});

@@ -8,6 +8,7 @@
 #include "files/files.h"
 #include "memory/memory.h"
 #include "platform/rt/formato.h"
+#include "platform/rt/numeros.h"
 #include "platform/rt/texto.h"
 #include "sections/interno.h"
 #include "sections/sections.h"
@@ -16,7 +17,6 @@ namespace korvane {
 
 namespace {
 
-constexpr double kPi = 3.14159265359;
 
 int dimensiones(const std::string& f) {
   if (f == "VHSR") return 5;
@@ -101,9 +101,9 @@ int EPPROP_H(std::string_view familia, const double* D, double* v) {
          BW * hw * std::pow(yg - hw / 2, 2);
   } else if (f == "PHSC") {
     const double d = D[0];
-    A = kPi * d * d / 4;
-    It = kPi * (std::pow(d, 4) - std::pow(d - d / 3, 4)) / 32;
-    Iy = Iz = kPi * std::pow(d, 4) / 64;
+    A = kPi11 * d * d / 4;
+    It = kPi11 * (std::pow(d, 4) - std::pow(d - d / 3, 4)) / 32;
+    Iy = Iz = kPi11 * std::pow(d, 4) / 64;
   } else {
     return familiaNoValida("EPPROP_H", "epprop_h", f);
   }

@@ -11,6 +11,7 @@
 #include "optdata/opciones.h"
 #include "platform/rt/formato.h"
 #include "platform/rt/globals.h"
+#include "platform/rt/numeros.h"
 #include "shape/shape.h"
 
 namespace korvane {
@@ -20,8 +21,7 @@ namespace {
 constexpr int kDibujables = 500;
 constexpr int kNudos = 90, kNudosContorno = 270, kDibujo = 540, kPoligono = 22;
 constexpr int kSubdivisiones = 6;
-constexpr double kPi = 3.14159265359;
-constexpr double kVuelta = 6.28318530718;
+constexpr double kVuelta = 2 * kPi11;
 
 struct Arreglo {
   int n = 0, m = 0, p = 0;
@@ -167,7 +167,7 @@ bool EDF_REPF(int contorno, int poligono, int superelementos, Dibujable& d) {
         puntoGC(ts, s, sx, sy);
         puntoGC(tk, k, kx, ky);
         const double r = std::hypot(sx - kx, sy - ky);
-        const double t1 = E(arco, num, 5) * kPi / 180.0, t2 = E(arco, num, 6) * kPi / 180.0;
+        const double t1 = E(arco, num, 5) * kPi11 / 180.0, t2 = E(arco, num, 6) * kPi11 / 180.0;
         // A full turn computed from whole degrees may lie an ulp below the constant.
         const bool cerrado = t1 - t2 >= kVuelta - 1e-9;
         const double paso = (t2 - t1) / (cerrado ? 24 : 23);
@@ -293,7 +293,7 @@ void PUNREC(const double U[2], const double W[2], int n, double* puntos, int cap
 }
 
 char PUNARCO(const double c[2], double r, double a1, double a2, int n, double* puntos, int cap) {
-  const double t1 = a1 * kPi / 180.0, t2 = a2 * kPi / 180.0;
+  const double t1 = a1 * kPi11 / 180.0, t2 = a2 * kPi11 / 180.0;
   const bool cerrado = t1 - t2 >= kVuelta - 1e-9;
   const double paso = n > 1 || cerrado ? (t2 - t1) / (cerrado ? n : n - 1) : 0.0;
   double t = t1;

@@ -10,6 +10,7 @@
 #include "optdata/opciones.h"
 #include "platform/rt/formato.h"
 #include "platform/rt/globals.h"
+#include "platform/rt/numeros.h"
 #include "platform/rt/unidades.h"
 #include "shape/malla.h"
 #include "shape/shape.h"
@@ -195,7 +196,7 @@ bool LeeDatosMalla(const std::string& /*modo*/) {
       c.XS[static_cast<std::size_t>(n)] = static_cast<float>(a);
       c.YS[static_cast<std::size_t>(n)] = static_cast<float>(b);
     } else {
-      const float ang = static_cast<float>(b * 3.14159265359 / 180.0);
+      const float ang = static_cast<float>(b * kPi11 / 180.0);
       const float rad = static_cast<float>(a);
       c.XS[static_cast<std::size_t>(n)] = rad * std::cos(ang) + xo[static_cast<std::size_t>(k)];
       c.YS[static_cast<std::size_t>(n)] = rad * std::sin(ang) + yo[static_cast<std::size_t>(k)];

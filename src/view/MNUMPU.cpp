@@ -6,6 +6,7 @@
 
 #include "files/files.h"
 #include "memory/memory.h"
+#include "platform/rt/numeros.h"
 #include "platform/rt/texto.h"
 #include "view/vista_interno.h"
 
@@ -92,7 +93,7 @@ void texto(const float p[3], std::string_view t, float dx = 0, float dy = 0) {
 
 // A line's texts stand off the line on the side its text's up points to (angle in degrees).
 void textoLinea(const float p[3], std::string_view t, float grados) {
-  const double a = grados * M_PI / 180.0;
+  const double a = grados * kPi / 180.0;
   texto(p, t, static_cast<float>(-std::sin(a) * SeparacionTextoLinea),
         static_cast<float>(std::cos(a) * SeparacionTextoLinea));
 }
@@ -143,9 +144,9 @@ void MNUMLI(int clase, int n, const Lista& lista, int columna) {
     anclaPunto(COPC, E(LINS, li, 2), b);
     if (b[0] < a[0]) std::swap(a, b);
     double ang = std::atan2(static_cast<double>(b[1] - a[1]), static_cast<double>(b[0] - a[0]));
-    if (ang < 0) ang += 2 * M_PI;
-    float grados = static_cast<float>(ang * 180.0 / M_PI);
-    if (std::fabs(ang - 1.5 * M_PI) <= 0.0349) grados = 90.0f;
+    if (ang < 0) ang += 2 * kPi;
+    float grados = static_cast<float>(ang * 180.0 / kPi);
+    if (std::fabs(ang - 1.5 * kPi) <= 0.0349) grados = 90.0f;
     if (anguloLista >= 0) grados = anguloLista;
     if (grados != anguloFuente) {
       fuenteLista(clase, n, grados, 0.45f);

@@ -11,6 +11,7 @@
 #include "optdata/optdata.h"
 #include "platform/kit/kit.h"
 #include "platform/rt/globals.h"
+#include "platform/rt/numeros.h"
 #include "platform/rt/texto.h"
 #include "view/vista_interno.h"
 
@@ -442,7 +443,7 @@ void proyectaPanel(EstadoPanel& p) {
     p.b = x.abajo;
     p.n = x.cerca;
   } else {
-    x.fov = f * theta * 180 / 3.14159265359;
+    x.fov = f * theta * 180 / kPi11;
     x.aspecto = w / h;
     x.pcerca = 0.001 * t.D;
     x.plejos = 100 * t.D;

@@ -7,13 +7,14 @@
 
 #include "files/files.h"
 #include "info/info.h"
+#include "platform/rt/numeros.h"
 #include "view/vista_interno.h"
 
 namespace korvane {
 
 namespace {
 
-constexpr double Pi = 3.14159265359;
+constexpr double Pi = kPi11;
 constexpr double Tope = 1.0e-8;
 
 std::string tres(const char* rotulo, const float v[3]) {

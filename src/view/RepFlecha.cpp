@@ -1,13 +1,14 @@
 // Arrows, cylinders and face lists of the model view.
 #include <cmath>
 
+#include "platform/rt/numeros.h"
 #include "view/vista_interno.h"
 
 namespace korvane {
 
 namespace {
 
-constexpr double Pi = 3.14159265359;
+constexpr double Pi = kPi11;
 
 gl::Estilo estiloModo() {
   const auto& e = EstadoInterfaz;

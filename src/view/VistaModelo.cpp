@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "files/files.h"
+#include "platform/rt/numeros.h"
 #include "platform/rt/texto.h"
 #include "view/vista_interno.h"
 
@@ -75,7 +76,7 @@ void KVM_UP(std::string_view modo, double& x, double& y, double& z) {
 
 void CartEsfericas(double r[3], const double v[3]) {
   r[2] = std::sqrt(v[0] * v[0] + v[1] * v[1] + v[2] * v[2]);
-  r[0] = (v[0] == 0.0 && v[1] == 0.0) ? -M_PI / 2 : std::atan2(v[1], v[0]);
+  r[0] = (v[0] == 0.0 && v[1] == 0.0) ? -kPi / 2 : std::atan2(v[1], v[0]);
   r[1] = r[2] == 0.0 ? 0.0 : std::asin(v[2] / r[2]);
 }
 

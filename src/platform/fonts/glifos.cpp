@@ -17,6 +17,7 @@
 
 #include "platform/fonts/fonts.h"
 #include "platform/gl/gl.h"
+#include "platform/rt/numeros.h"
 
 namespace korvane::fuentes {
 
@@ -195,7 +196,7 @@ const std::vector<GlifoBitmap>* bitmaps(const Fuente& f) {
     error() = "FreeType no acepta el tamaño de la fuente";
     return nullptr;
   }
-  const double ang = f.decimas / 10.0 * M_PI / 180.0;
+  const double ang = f.decimas / 10.0 * kPi / 180.0;
   const double sx = factorAncho(*c, alto, f.ancho);
   FT_Matrix m;
   m.xx = static_cast<FT_Fixed>(std::lround(sx * std::cos(ang) * 65536.0));
@@ -484,7 +485,7 @@ int conContornos(const Fuente& f, F&& dibuja) {
   if (!gs) return 1;
   Cara* c = caraDe(f.cara, f.negrita);
   const double sx = factorAncho(*c, std::abs(f.alto), f.ancho);
-  const double ang = f.decimas / 10.0 * M_PI / 180.0;
+  const double ang = f.decimas / 10.0 * kPi / 180.0;
   GLUtesselator* tess = teselador();
   if (!tess) return 1;
   dibuja([&](int i) { listaContorno((*gs)[i], sx, ang, tess); });

@@ -9,6 +9,7 @@
 
 #include "platform/fonts/fonts.h"
 #include "platform/gl/gl.h"
+#include "platform/rt/numeros.h"
 
 namespace korvane::gl {
 
@@ -165,7 +166,7 @@ const std::vector<double>& senosCosenos(int n) {
   if (tablas.size() > 64) tablas.clear();
   std::vector<double> t(2 * static_cast<size_t>(n) + 2);
   for (int i = 0; i <= n; ++i) {
-    const double a = 2.0 * 3.14159265358979323846 * (i == n ? 0 : i) / n;
+    const double a = 2.0 * kPi * (i == n ? 0 : i) / n;
     t[2 * i] = std::sin(a);
     t[2 * i + 1] = std::cos(a);
   }

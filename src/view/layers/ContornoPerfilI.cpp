@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "info/info.h"
+#include "platform/rt/numeros.h"
 #include "view/layers/capas.h"
 
 namespace korvane {
@@ -124,7 +125,7 @@ void ContornoAnillo(double D, double t, float* contorno, int N, int asignadas, i
   float* a = fila(contorno, N, 0);
   float* b = fila(contorno, N, 1);
   for (int i = 0; i < n; ++i) {
-    const double th = i * 6.28318530718 / n;
+    const double th = i * (2 * kPi11) / n;
     pon(a, N, i, R * std::cos(th), R * std::sin(th));
     pon(b, N, i, a[i] * escala, a[N + i] * escala);
   }

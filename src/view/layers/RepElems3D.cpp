@@ -14,6 +14,7 @@
 #include "info/info.h"
 #include "info/resultados.h"
 #include "info/seleccion.h"
+#include "platform/rt/numeros.h"
 #include "view/layers/capas.h"
 
 namespace korvane {
@@ -22,7 +23,7 @@ namespace {
 
 constexpr int NPerfil = 36;  // leading dimension of the outlines of profiles
 constexpr int NTubo = 32;    // of tubes and rectangles
-constexpr double Pi = 3.14159265359;
+constexpr double Pi = kPi11;
 
 std::string recorta(std::string t) {
   while (!t.empty() && (t.back() == ' ' || t.back() == '\0')) t.pop_back();

@@ -7,13 +7,14 @@
 #include "info/info.h"
 #include "info/resultados.h"
 #include "memory/memory.h"
+#include "platform/rt/numeros.h"
 #include "view/layers/capas.h"
 
 namespace korvane::capas {
 
 namespace {
 
-constexpr double Grado = 3.14159265358979323846 / 180.0;
+constexpr double Grado = kPi / 180.0;
 
 // c = a b, 4 x 4 column-major.
 void producto(const double a[16], const double b[16], double c[16]) {

@@ -4,6 +4,7 @@
 
 #include "analysis/elements/plane/plano_interno.h"
 #include "analysis/elements/plane/planos.h"
+#include "platform/rt/numeros.h"
 #include "platform/rt/texto.h"
 
 namespace korvane {
@@ -26,7 +27,7 @@ void valoresTension(double* v, double sz, double energia) {
   // The angle from X to s1, counter-clockwise, in (-90, 90]: the two-argument arc tangent keeps
   // the quadrant that the quotient loses (pure sy lies at 90, not 0). Adding 0 turns a -0 into
   // +0, and -90 (a -0 shear with sy above sx) is the same direction as 90.
-  double angulo = std::atan2(2 * txy + 0.0, (sx - sy) + 0.0) * 0.5 * (180.0 / 3.14159265358979323846);
+  double angulo = std::atan2(2 * txy + 0.0, (sx - sy) + 0.0) * 0.5 * (180.0 / kPi);
   if (angulo <= -90.0) angulo += 180.0;
   v[7] = angulo;
   const double vm = ((s1 - s2) * (s1 - s2) + (s2 - sz) * (s2 - sz) + (sz - s1) * (sz - s1)) / 2;

@@ -7,6 +7,7 @@
 #include <set>
 
 #include "platform/kit/fltk/fltk_interno.h"
+#include "platform/rt/numeros.h"
 
 namespace korvane::kit::fltk {
 
@@ -180,7 +181,7 @@ void dibujaBanda(Fl_Widget* w, bool gl) {
   if (b.elipse) {
     const double cx = x + an / 2.0 + 0.5, cy = y + al / 2.0 + 0.5;
     for (int k = 0; k < 72; ++k) {
-      const double t = k * 3.14159265358979323846 / 36.0;
+      const double t = k * kPi / 36.0;
       glVertex2d(cx + an / 2.0 * std::cos(t), cy + al / 2.0 * std::sin(t));
     }
   } else {
