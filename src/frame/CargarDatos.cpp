@@ -42,6 +42,16 @@ bool paso(std::string_view nombre, const std::string& archivo) {
   return EstadoProceso == 0;
 }
 
+// A redraw that ends a load or an analysis: the picture of a model may fail (a model too large
+// for the drawing's arrays says so) while what the command made stands; the command goes on
+// and does not fail by it. An interruption still stops the road.
+bool pasoDibujo(std::string_view nombre, const std::string& archivo) {
+  frame::EjecutaPaso(nombre, archivo);
+  if (EstadoProceso == 10) return false;
+  EstadoProceso = 0;
+  return true;
+}
+
 // The data file of the last load when that load did not complete (empty after a complete one
 // and before any): the commands that need a model then say why there is none.
 std::string& cargaIncompleta() {
@@ -100,7 +110,7 @@ void cargaModelo(const std::string& archivo) {
   if (!paso("MenusProblema", archivo)) return;
   AnadeReciente(archivo);
   Configuracion.carpetaTrabajo = carpetaDe(archivo);
-  if (!paso("RedibujaModelo", archivo)) return;
+  if (!pasoDibujo("RedibujaModelo", archivo)) return;
   BarraEstado(6, "TEXTO", "Fin de la entrada de datos");
 }
 
@@ -185,8 +195,10 @@ void Analizar() {
     return;
   }
   if (!EmpiezaOperacionLarga(40120)) return;
-  for (const char* nombre : {"OrdenAnalisis", "PEMOAN", "PemoEscDatos", "PEMORE", "RedibujaModelo"})
-    if (!paso(nombre, ArchivoDatos)) break;
+  bool sigue = true;
+  for (const char* nombre : {"OrdenAnalisis", "PEMOAN", "PemoEscDatos", "PEMORE"})
+    if (!(sigue = paso(nombre, ArchivoDatos))) break;
+  if (sigue) pasoDibujo("RedibujaModelo", ArchivoDatos);
   if (EstadoProceso == 1) AnotaFallo(Fallo::Analisis);
   TerminaOperacionLarga(40120);
 }

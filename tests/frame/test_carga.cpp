@@ -1,4 +1,6 @@
 // The load road of 40145 with stub steps, its failures, and the analysis road.
+#include <algorithm>
+
 #include "frame_prueba.h"
 
 namespace {
@@ -181,4 +183,33 @@ TEST_F(Carga, AnalysisNeedsAModelAndItsSolver) {
                                              "PEMORE", "RedibujaModelo"}));
 }
 
+// A picture that fails (a model too large for the drawing's arrays) at the end of a load or of
+// an analysis: the drawer says so, and the load is complete and the analysis a success all
+// the same; the next analysis runs.
+TEST_F(Carga, AFailedRedrawFailsNeitherTheLoadNorTheAnalysis) {
+  grabaTodos();
+  int dibujos = 0;
+  kv::FijaPaso("RedibujaModelo", [&dibujos](const std::string&) {
+    ++dibujos;
+    kv::EstadoProceso = 1;  // "Demasiados elementos (lineas)", said by the drawer
+    return 1;
+  });
+  const fs::path modelo = dir / "grande.kvz";
+  prueba::escribe(modelo, "datos\n");
+  kit::fijaEntrada(modelo.string() + "\n");
+  kv::ReiniciaEstadoSalida();
+  orden(40145);
+  EXPECT_EQ(kv::EstadoProceso, 0) << ultimaCaja();
+  EXPECT_EQ(kv::ModeloDibujable, 1);
+  EXPECT_EQ(kv::Configuracion.recientes[0], modelo.string()) << "a complete load joins the recent files";
+  for (const char* n : {"OrdenAnalisis", "PEMOAN", "PemoEscDatos", "PEMORE"}) graba(n);
+  orden(40120);
+  orden(40120);
+  EXPECT_EQ(kv::EstadoProceso, 0);
+  EXPECT_EQ(dibujos, 3);
+  EXPECT_EQ(kv::EstadoSalida(), 0);
+  EXPECT_EQ(std::count(registro.begin(), registro.end(), "PEMORE:grande.kvz"), 2);
+}
+
 }  // namespace
+
