@@ -33,7 +33,44 @@ int decimales(double v) {
   return 0;
 }
 
+// The legend's strip across: the width of its boxes and of its numbers as drawn, with the font
+// of its texts made current as the legend writes them (the model's part of the pane is what it
+// leaves, so the projection asks for it before the legend is drawn).
+struct Franja {
+  float ancho, anchoCaja, numeros, wc;
+};
+Franja franja(float H) {
+  const auto& o = OpcionesDibujo;
+  const auto& v = VentanaModelo;
+  const float w = (v.x1 - v.x0) * o.AnchoRango;
+  float ancho = w >= 90 ? std::trunc(w) : 90.0f;
+  kvM_creaFuente(o.FuenteRango, o.ColorRango, 1, 3, 0.0f, 14.0f / H, 0.45f);
+  // The strip holds the boxes and the widest number of the font as drawn (which never shrinks
+  // below what can be read), a character from the boxes and half of one from either edge; it
+  // grows by what the numbers need, the boxes keep their width.
+  const float wc = static_cast<float>(Primitivas.anchoCaracter);
+  const float numeros = vista::anchoTextoActual("-0.00000");
+  const float anchoCaja = 0.22f * ancho;
+  ancho = std::max(ancho, std::ceil(anchoCaja + numeros + 2 * wc));
+  return {ancho, anchoCaja, numeros, wc};
+}
+
+// The part of the pane's width that the recorded strip takes over the strip itself.
+constexpr float HolguraFranja = 1.005f;
+
 }  // namespace
+
+float AnchoFranjaRango() {
+  const auto& v = VentanaModelo;
+  const float H = std::trunc(v.y1 - v.y0);
+  // The drawing of a pane decides the legend after its projection: a geometry map drops it,
+  // the loads' layer shows it (their values take its colours).
+  const auto& o = OpcionesDibujo;
+  const bool leyenda = o.VerCargas || (o.VerRango && rellena(EstadoInterfaz.TipoMapa, 4) != "GEOM");
+  if (!leyenda || H <= 0) return 0.0f;
+  vista::PixelesPanel pixeles;
+  return franja(H).ancho * HolguraFranja;
+}
 
 void RangoCol() {
   auto& o = OpcionesDibujo;
@@ -59,19 +96,9 @@ void RangoCol() {
   const int N = NivelesEnUso();
   const float H = std::trunc(v.y1 - v.y0);
   if (H <= 0) return;
-  const float w = (v.x1 - v.x0) * o.AnchoRango;
-  float ancho = w >= 90 ? std::trunc(w) : 90.0f;
   const int k = std::max(1, (N - 2) / 5 + 1);
   const float b = N > 3 ? 0.75f * H / static_cast<float>(N - 3) : 0.0f;
-  const float f = 14.0f / H;
-  kvM_creaFuente(o.FuenteRango, o.ColorRango, 1, 3, 0.0f, f, 0.45f);
-  // The strip holds the boxes and the widest number of the font as drawn (which never shrinks
-  // below what can be read), a character from the boxes and half of one from either edge; it
-  // grows by what the numbers need, the boxes keep their width.
-  const float wc = static_cast<float>(Primitivas.anchoCaracter);
-  const float numeros = vista::anchoTextoActual("-0.00000");
-  const float anchoCaja = 0.22f * ancho;
-  ancho = std::max(ancho, std::ceil(anchoCaja + numeros + 2 * wc));
+  const auto [ancho, anchoCaja, numeros, wc] = franja(H);
   const float xt = v.x1 - numeros - 0.5f * wc;
   const float xr = xt - wc, xl = xr - anchoCaja;
   const float y0 = v.y1 - 0.15f * H;
@@ -131,7 +158,7 @@ void RangoCol() {
     }
     kvM_Texto2D(xt, y0 - static_cast<float>(i - 1) * b, t, 8);
   }
-  v.anchoLeyenda = ancho * 1.005f;
+  v.anchoLeyenda = ancho * HolguraFranja;
 }
 
 }  // namespace korvane

@@ -34,6 +34,7 @@ struct EstadoPanel {
   double l = -1, b = -1, n = -1, fov = 1, aspecto = 1, pcerca = 0.1, plejos = 10;
   double tamPixel = 0;
   double pixelVista = 0;  // eye units of one pixel (at the target's plane in perspective)
+  double franja = 0;      // pixels of the legend's strip, left of which the model is centred
   unsigned fija = 0;
   int generacion = -1;
 };
@@ -77,6 +78,10 @@ void aplicaProyeccion(const EstadoPanel& p) {
   kvM_Viewport(p.vx0, p.vx1, p.vy0, p.vy1);
   gl::MatrixMode(gl::PROJECTION);
   gl::LoadIdentity();
+  // The view's centre at the centre of the model's part, left of the legend: half the strip
+  // to the left, in the normalised units of the viewport (2 across it).
+  const double w = std::max(1.0, static_cast<double>(p.vx1 - p.vx0));
+  if (p.franja > 0) gl::Translated(-p.franja / w, 0.0, 0.0);
   if (p.ortogonal)
     gl::Ortho(p.l, -p.l, p.b, -p.b, p.n, -p.n);
   else
@@ -330,6 +335,7 @@ bool PreparaPanel(int ventana) {
 }
 
 double PixelVista() { return paneles()[std::clamp(panelActual(), 0, 4)].pixelVista; }
+double FranjaVista() { return paneles()[std::clamp(panelActual(), 0, 4)].franja; }
 
 void RedibujaModelo() {
   if (!ModeloDibujable || !Mp_Ventanas.modeloAbierto) return;
@@ -424,20 +430,23 @@ void proyectaPanel(EstadoPanel& p) {
   if (!o.Ortogonal) KVM_ANGULO("COGER", theta);
   p.ortogonal = o.Ortogonal != 0;
   const double f = o.FactorMargen;
+  // The model fits the part of the pane that the legend leaves: the legend's strip is kept out
+  // of every replay, and a model under it would lose its right edge and labels.
+  p.franja = std::min(static_cast<double>(AnchoFranjaRango()), w - 1);
+  const double wm = w - p.franja;
   if (o.Ortogonal) {
-    if (x.Ex / w >= x.Ey / h) {
+    if (x.Ex / wm >= x.Ey / h) {
       x.S = f * x.Ex;
-      x.izquierda = -x.S / 2;
-      x.abajo = (h / w) * x.izquierda;
-      x.TamPixel = x.S / w / t.zoom[0];
-      p.pixelVista = x.S / w;
+      p.pixelVista = x.S / wm;
+      x.TamPixel = p.pixelVista / t.zoom[0];
     } else {
       x.S = f * x.Ey;
-      x.abajo = -x.S / 2;
-      x.izquierda = x.abajo * w / h;
-      x.TamPixel = x.S / h / t.zoom[1];
       p.pixelVista = x.S / h;
+      x.TamPixel = p.pixelVista / t.zoom[1];
     }
+    // The whole model area at that pixel.
+    x.izquierda = -p.pixelVista * w / 2;
+    x.abajo = -p.pixelVista * h / 2;
     x.cerca = -(50 * x.S + t.D);
     p.l = x.izquierda;
     p.b = x.abajo;

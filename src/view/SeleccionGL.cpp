@@ -260,7 +260,8 @@ void ZoomVentana(int evento, const RegistroMensaje& r) {
   int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
   pixeles(r.ventana, r.x, r.y, x0, y0);
   pixeles(r.ventana, ux, uy, x1, y1);
-  ZoomRectangulo(W, H, x0, y0, x1, y1);
+  // The window comes to fill the model's part, left of the legend.
+  ZoomRectangulo(W - static_cast<int>(std::lround(FranjaVista())), H, x0, y0, x1, y1);
   RedibujaVista(1, -1, 1);
 }
 

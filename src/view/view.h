@@ -338,6 +338,9 @@ extern int MallaConstruida;
 // The colour-range legend at the pane's right edge, straight into the pane (not a list); the
 // strip it takes in VentanaModelo.anchoLeyenda (0 when the legend is off).
 void RangoCol();
+// The strip that the legend will take at the right of the current pane (0 when the pane's
+// drawing will not show it), as RangoCol records it: the model is fitted to what it leaves.
+float AnchoFranjaRango();
 // The texts of a map type into TextosModelo (line 0 the title, 1..9 the information lines);
 // TituloModelo sets the window title and draws the lines (VentanaModelo.altoTitulo);
 // MarcaModelo the two-letter mark of the top right corner (VentanaModelo.altoMarca).
@@ -445,6 +448,9 @@ bool PasoDibujoFijado(std::string_view nombre);
 // it has none yet), and the eye units of one of its pixels.
 bool PreparaPanel(int ventana);
 double PixelVista();
+// The pixels that the legend's strip takes at the right of the pane's model area in its last
+// projection (the model is centred in what is left).
+double FranjaVista();
 
 // ---- Camera and named views ----------------------------------------------------------------
 

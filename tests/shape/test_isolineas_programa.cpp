@@ -103,12 +103,13 @@ TEST_F(IsolineasPrograma, AStripInUniformTensionKeepsItsVolumeAndSavesAnImageEac
   EXPECT_EQ(prueba::lee(dir / "tira.kvz"), prueba::lee(std::string(KORVANE_TEST_DATA) + "/isolines/tira.kvz"));
 }
 
-// A model point's pixel in the run's pictures of the strip (0..10 by 0..1): the model framed
-// with a margin of 1.5 across the 798.6 pixels of the pane's model area, the box's centre (5, 0.5)
-// at the centre of the 798 x 598 whole pixels; rows counted from the top.
+// A model point's pixel in the run's pictures of the strip (0..10 by 0..1), which show the
+// range's legend: the model framed with a margin of 1.5 across the part of the pane's model
+// area left of the legend, the box's centre (5, 0.5) at the middle of that part; rows counted
+// from the top.
 std::array<int, 2> pixelTira(double X, double Y, int alto) {
-  const double tam = 1.5 * 10 / 798.6;
-  return {static_cast<int>(798 / 2.0 + (X - 5) / tam), alto - 1 - static_cast<int>(598 / 2.0 + (Y - 0.5) / tam)};
+  const kv::prueba::Encuadre e{10, 1, 5, 0.5, kv::prueba::franjaLeyenda()};
+  return {static_cast<int>(e.px(X)), alto - 1 - static_cast<int>(e.py(Y))};
 }
 
 // The stress picture of the run: the strip filled with the top colour of the run's range (the

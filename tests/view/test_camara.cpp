@@ -24,9 +24,14 @@ class Camara : public Dibujo {
     x.xmin = x0, x.xmax = x1, x.ymin = y0, x.ymax = y1, x.zmin = z0, x.zmax = z1;
     x.xc = (x0 + x1) / 2, x.yc = (y0 + y1) / 2, x.zc = (z0 + z1) / 2;
   }
+  // The projection of the pane, without the colour legend (and the loads that show it) unless
+  // asked for.
+  bool leyenda = false;
   void proyecta() {
     DimVentanaModelo(1);
     ASSERT_EQ(gl::WglSelect(1, ventana, 2), 0);
+    OpcionesDibujo.VerCargas = leyenda;
+    OpcionesDibujo.VerRango = leyenda;
     CamaraPendiente = 1;
     VISTASMODEL();
   }
@@ -69,6 +74,26 @@ TEST_F(Camara, TenMetreLineAlongXIsSeenFromAbove) {
   EXPECT_NEAR(p[1][0] - p[0][0], 199 / 1.5, 0.01);
   EXPECT_NEAR(p[0][1], 49.5, 0.01);
   EXPECT_NEAR(p[1][1], 49.5, 0.01);
+}
+
+// With the colour legend shown the model fits the part of the pane left of its strip: the
+// ten-metre line spans two thirds of that part, centred in it.
+TEST_F(Camara, TheModelFitsThePartOfThePaneLeftOfTheLegend) {
+  leyenda = true;
+  caja(0, 10, 0, 0, 0, 0);
+  proyecta();
+  const double w = VentanaModelo.x1 - VentanaModelo.x0;
+  const double h = VentanaModelo.y1 - VentanaModelo.y0;
+  const double franja = franjaLeyenda(w, h);
+  ASSERT_GT(franja, 80.0);
+  EXPECT_DOUBLE_EQ(ExtensionModelo.S, 15.0);
+  EXPECT_NEAR(ExtensionModelo.TamPixel, 15.0 / (w - franja), 1e-7);
+  const auto p = pixeles({{0, 0, 0}, {10, 0, 0}});
+  ASSERT_EQ(p.size(), 2u);
+  EXPECT_NEAR(p[1][0] - p[0][0], (w - franja) / 1.5, 0.5);
+  EXPECT_NEAR((p[0][0] + p[1][0]) / 2, (199 - franja) / 2, 0.5);
+  EXPECT_LT(p[1][0], 199 - franja) << "clear of the legend";
+  EXPECT_NEAR(p[0][1], 49.5, 0.01);
 }
 
 TEST_F(Camara, VerticalExtentGovernsATallModel) {

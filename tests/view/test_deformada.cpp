@@ -107,11 +107,13 @@ class DeformadaPrograma : public ProgramaSinVentanas {
 
 // The headless pane of 800 x 600: model area 798.6 x 598.6 (margin 0.7). The bar lies along x
 // alone: view "VistaXY", Ex = 2, Ey = 0.2, the horizontal extent governs, visible size 1.5 x 2
-// = 3 m over 798.6 pixels; the box's centre (1, 0) at the viewport's centre (399, 299), y up.
+// = 3 m over the part of the model area left of the legend of the loads; the box's centre
+// (1, 0) at the middle of that part, y up.
 struct PanelVoladizo {
-  static constexpr double u = 798.6 / 3.0;  // pixels a metre
-  static double px(double x) { return 399 + (x - 1) * u; }
-  static double fila(double y) { return 599 - (299 + y * u); }  // picture rows from the top
+  static inline const Encuadre e{2, 0.2, 1, 0, franjaLeyenda()};
+  static inline const double u = e.u();  // pixels a metre
+  static double px(double x) { return e.px(x); }
+  static double fila(double y) { return 599 - e.py(y); }  // picture rows from the top
 };
 
 // The rows of the pixels of a colour in one column of the picture, their mean (-1 when none).

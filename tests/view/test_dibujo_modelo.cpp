@@ -377,13 +377,11 @@ TEST_F(DibujoModelo, PlateUnderThePointerIsPickedAndHidesNoNode) {
 
 // ---- The program's pane: window selection, zoom, the stress map of a plate ------------------
 
-// The truss of celosia.kvz in its pane of 800 x 600: the vertical extent governs (3 / 598.6 >
-// 4 / 798.6), so a model unit is 598.6 / 4.5 pixels and the centre of the box (2, 1.5) lies at
-// the centre of the viewport, (399, 299) with y up.
+// The truss of celosia.kvz in its pane of 800 x 600 with the legend of its loads: the box 4 x 3
+// about (2, 1.5) fills the part of the pane left of the legend, y up.
 struct PaneCelosia {
-  static constexpr double u = 598.6 / 4.5;
-  static double px(double x) { return 399 + (x - 2) * u; }
-  static double py(double y) { return 299 + (y - 1.5) * u; }
+  static double px(double x) { return Encuadre{4, 3, 2, 1.5, franjaLeyenda()}.px(x); }
+  static double py(double y) { return Encuadre{4, 3, 2, 1.5, franjaLeyenda()}.py(y); }
   // Kit units of a pixel (y up) of the pane.
   static int kx(double x) { return static_cast<int>(std::ceil(x * 10000 / 799)); }
   static int ky(double y) { return static_cast<int>(std::ceil((599 - y) * 10000 / 599)); }
@@ -430,10 +428,10 @@ TEST_F(EnProceso, ZoomToARectangleAndADegenerateOne) {
   ZoomRectangulo(800, 600, 300, 200, 400, 200);
   EXPECT_EQ(t.zoom[0], 1.0) << "no height: nothing";
   // 200 x 100 pixels about (200, 150): f = min(800/200, 600/100) = 4; one pixel of the pane is
-  // 4.5 / 598.6 eye units.
+  // what the box 4 x 3 left of the legend of the loads gives.
   ZoomRectangulo(800, 600, 100, 100, 300, 200);
   for (double z : t.zoom) EXPECT_DOUBLE_EQ(z, 4.0);
-  const double u = 4.5 / 598.6;
+  const double u = 1 / Encuadre{4, 3, 2, 1.5, franjaLeyenda()}.u();
   EXPECT_NEAR(t.pan[0], (400 - 200) * u * 4, 1e-5);
   EXPECT_NEAR(t.pan[1], (300 - 150) * u * 4, 1e-5);
 }
@@ -446,13 +444,14 @@ TEST(ProgramaPlaca, StressMapShowsBothPlatesInRangeColoursAndTheRollersOfItsSupp
   const Decodificada p = leePNG(dir.archivo("placa.png"));
   ASSERT_EQ(p.ancho, 800);
   ASSERT_EQ(p.alto, 600);
-  // The plate of 2 x 1: the horizontal extent governs, 798.6 / 3 pixels a unit, the centre of
-  // the box (1, 0.5) at (399, 299) from the bottom; rows of the picture from the top.
-  const double u = 798.6 / 3.0;
+  // The plate of 2 x 1 about (1, 0.5), left of the stress map's legend; rows of the picture
+  // from the top.
+  const Encuadre e{2, 1, 1, 0.5, franjaLeyenda()};
+  const double u = e.u();
   auto fila = [](double y) { return static_cast<int>(std::lround(599 - y)); };
   auto col = [](double x) { return static_cast<int>(std::lround(x)); };
-  auto px = [&](double x) { return 399 + (x - 1) * u; };
-  auto py = [&](double y) { return 299 + (y - 0.5) * u; };
+  auto px = [&](double x) { return e.px(x); };
+  auto py = [&](double y) { return e.py(y); };
   ColoresIniciales();
   IniOpcionesDibujo();
   PaletaModelo();

@@ -57,8 +57,8 @@ class Legibilidad : public ProgramaSinVentanas {
 };
 
 // The portal frame of portico.kvz in the headless pane of 800 x 600: the box 6 x 4 centred at
-// (3, 2); the horizontal extent governs (6 / 798.6 > 4 / 598.6), so a metre is 798.6 / 9 px.
-// Node 2 (0, 4) lies at x = 399 - 3 u and, from the top, at row 599 - (299 + 2 u).
+// (3, 2) fills the part of the pane left of the legend; node 2 (0, 4) lies 3 m left of the
+// box's centre and, from the top, at row 599 - (299 + 2 u).
 TEST_F(Legibilidad, NumbersLoadValuesLegendAndTitleAreElevenPixelsHighBesideTheirSymbols) {
   // The analysis (its legend shown), node and element numbers, the gravity state's loads.
   ASSERT_EQ(ejecuta("40120\n4005\n4003\n40206\n40505\nrotulos.png\n"), 0);
@@ -67,8 +67,9 @@ TEST_F(Legibilidad, NumbersLoadValuesLegendAndTitleAreElevenPixelsHighBesideThei
   ColoresIniciales();
   IniOpcionesDibujo();
   const auto& o = OpcionesDibujo;
-  const double u = 798.6 / 9;
-  const int xn = static_cast<int>(399 - 3 * u), yn = static_cast<int>(599 - (299 + 2 * u));
+  const Encuadre e{6, 4, 3, 2, franjaLeyenda()};
+  const double u = e.u();
+  const int xn = static_cast<int>(e.px(0)), yn = static_cast<int>(599 - e.py(4));
   const int legible = fuentes::AltoLegible;
   // Node 2's number, right of and above the node, clear of its symbols (some 9 px about it).
   const Caja nudo = cajaDe(p, xn, yn - 50, xn + 50, yn, deTabla(o.ColorNumerosPuntos));
@@ -78,7 +79,7 @@ TEST_F(Legibilidad, NumbersLoadValuesLegendAndTitleAreElevenPixelsHighBesideThei
   EXPECT_LE(nudo.y1, yn - 9);
   // Bar 2's number (the beam from node 2 to node 3, at 0.6 of the way from node 3): above the
   // beam's line.
-  const int xb = static_cast<int>(399 + (6 - 0.6 * 6 - 3) * u);
+  const int xb = static_cast<int>(e.px(6 - 0.6 * 6));
   const Caja barra = cajaDe(p, xb - 20, yn - 50, xb + 30, yn + 20, deTabla(o.ColorNumerosElementos));
   ASSERT_GT(barra.n, 0);
   EXPECT_GE(barra.alto(), legible);

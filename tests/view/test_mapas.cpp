@@ -56,13 +56,13 @@ TEST_F(EnProceso, TheMomentMapsRangeAndLegendReachTheSpanMoment) {
     return std::array<int, 3>{static_cast<int>(std::lround(t.R[color] * 255)), static_cast<int>(std::lround(t.G[color] * 255)),
                               static_cast<int>(std::lround(t.B[color] * 255))};
   }();
-  // The frame's box (6 x 4) fills the 798.6 pixels of the model area 1.5 times over: the beam
-  // at y = 4 lies 2 units above the box centre, the middle of the span at its centre.
-  const double tam = 9.0 / 798.6;
-  const int y = p.alto - 1 - static_cast<int>(598 / 2.0 + 2 / tam);
+  // The frame's box (6 x 4) fills the model's part of the pane, left of the legend, 1.5 times
+  // over: the beam at y = 4, the middle of the span at x = 3.
+  const Encuadre e{6, 4, 3, 2, franjaLeyenda()};
+  const int y = p.alto - 1 - static_cast<int>(e.py(4));
   bool visto = false;
   for (int dy = -3; dy <= 3; ++dy) {
-    const auto c = p.en(399, y + dy);
+    const auto c = p.en(static_cast<int>(e.px(3)), y + dy);
     visto = visto || (std::abs(c[0] - arriba[0]) <= 12 && std::abs(c[1] - arriba[1]) <= 12 && std::abs(c[2] - arriba[2]) <= 12);
   }
   EXPECT_TRUE(visto) << "colour of the top class " << arriba[0] << " " << arriba[1] << " " << arriba[2];

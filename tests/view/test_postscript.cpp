@@ -4,6 +4,7 @@
 #include <map>
 
 #include "modelo_prueba.h"
+#include "vista_prueba.h"
 #include "platform/images/images.h"
 #include "view/retroalimentacion.h"
 
@@ -71,7 +72,7 @@ TEST_F(PanelPostScript, DrawnDirectlyThePanePaintsThePictureOfItsLists) {
 }
 
 // The portico in the line model fed back (the pane 800 x 600, the model's 6 m across 1.5 x 6 m
-// of view over 798.6 pixels: 88.73 pixels a metre): its three bars from node to node in the
+// of view over the part of the model area left of the legend): its three bars from node to node in the
 // element colour, two columns of 4 m and a beam of 6 m joining their tops; its four nodes as
 // points; the body of each support in lines, a four-sided quadric of one stack (two rings of 4
 // and 4 sides: 12 segments) at each of the 4 restrained nodes (fixed at 1 and 4, rollers under
@@ -80,7 +81,7 @@ TEST_F(PanelPostScript, DrawnDirectlyThePanePaintsThePictureOfItsLists) {
 TEST_F(PanelPostScript, FeedbackHoldsEveryBarSupportNodeAndText) {
   carga(ejemplo("portico.kvz"));
   const Retro r = retro();
-  const double m = 798.6 / 9.0;  // pixels a metre
+  const double m = Encuadre{6, 4, 3, 2, franjaLeyenda()}.u();  // pixels a metre
   std::vector<Primitiva> barras;
   for (const auto& l : lineas(r, Elemento))
     if (std::hypot(l.v[1].x - l.v[0].x, l.v[1].y - l.v[0].y) > 2 * m) barras.push_back(l);
@@ -143,12 +144,13 @@ TEST_F(PanelPostScript, SolidForceMapFeedsBackEveryMembersFacesAndEdges) {
   int aristas = 0;
   for (const auto& [c, n] : lineasPorColor) aristas = std::max(aristas, n);
   EXPECT_EQ(aristas, 3 * 20 * 32) << "the members' edges";
-  // The faces along each member (the view's centre, (3, 2) m, mid-pane): lit, they vary in
-  // colour, so they are found by place, a face's centre within 0.3 m of the member's axis, in
-  // each of its 20 segments.
-  const double m = 798.6 / 9.0;
-  auto x = [&](double xm) { return 399.0 + (xm - 3) * m; };
-  auto y = [&](double ym) { return 299.0 + (ym - 2) * m; };
+  // The faces along each member (the view's centre, (3, 2) m, mid-part left of the legend):
+  // lit, they vary in colour, so they are found by place, a face's centre within 0.3 m of the
+  // member's axis, in each of its 20 segments.
+  const Encuadre e{6, 4, 3, 2, franjaLeyenda()};
+  const double m = e.u();
+  auto x = [&](double xm) { return e.px(xm); };
+  auto y = [&](double ym) { return e.py(ym); };
   struct Barra {
     double x0, y0, x1, y1;
   };
@@ -168,18 +170,19 @@ TEST_F(PanelPostScript, SolidForceMapFeedsBackEveryMembersFacesAndEdges) {
   }
 }
 
-// Feedback knows no scissor: the model panned 1.07 m to the right (95 pixels) puts its right
-// column under the legend, where the pane cuts it away; the feedback is cut at the same edge:
-// the beam's line ends there, and nothing of the element colour lies beyond it.
+// Feedback knows no scissor: the model panned 160 pixels to the right puts its right column
+// under the legend, where the pane cuts it away; the feedback is cut at the same edge: the
+// beam's line ends there, and nothing of the element colour lies beyond it.
 TEST_F(PanelPostScript, TheModelStopsAtTheLegendsEdgeAsInThePane) {
   carga(ejemplo("portico.kvz"));
-  const double m = 798.6 / 9.0;
-  TransformacionVista.pan[0] += 95 / m;
+  const Encuadre e{6, 4, 3, 2, franjaLeyenda()};
+  const double m = e.u();
+  TransformacionVista.pan[0] += 160 / m;
   const Retro r = retro();
   const auto& v = VentanaModelo;
   const double borde = static_cast<int>(v.x1 - v.anchoLeyenda);
-  ASSERT_LT(borde, 665 + 95) << "the right column under the legend";
-  ASSERT_GT(borde, 133 + 95) << "the left column in the model's part";
+  ASSERT_LT(borde, e.px(6) + 160) << "the right column under the legend";
+  ASSERT_GT(borde, e.px(0) + 160) << "the left column in the model's part";
   double mas = 0, viga = 0;
   for (const auto& l : lineas(r, Elemento))
     for (const auto& p : l.v) {

@@ -90,10 +90,12 @@ TEST_F(Programa, AResultMapDrawsItsBarsAsGradedLinesInPlaceOfTheirLines) {
   ColoresIniciales();
   const auto barra = color(TablaColores.R[Elemento], TablaColores.G[Elemento], TablaColores.B[Elemento]);
   const auto fondo = color(0.85686f, 0.90980f, 1.0f);
-  const double tam = 9.0 / 798.6;  // as in the axes' picture: the box centre (3, 2) mid-pane
+  // The box 6 x 4 about (3, 2) fills the part of the pane left of the legend.
+  const Encuadre e{6, 4, 3, 2, franjaLeyenda()};
+  const double tam = 1 / e.u();
   std::array<std::array<int, 3>, 2> colores{};
   for (int k = 0; k < 2; ++k) {
-    const double xc = 798 / 2.0 + (6.0 * k - 3) / tam;
+    const double xc = (798 - e.franja) / 2.0 + (6.0 * k - 3) / tam;
     std::map<std::array<int, 3>, int> vistos;
     int deBarra = 0;
     for (int y = 250; y < 350; y += 10)
@@ -120,10 +122,12 @@ TEST_F(Programa, SolidModelShowsTheColumnsAsBodiesOfTheirSectionsDepth) {
   const Decodificada p = leePNG(dir / "solido.png");
   ASSERT_EQ(p.ancho, 800);
   const auto fondo = color(0.85686f, 0.90980f, 1.0f);
-  const double tam = 9.0 / 798.6;
+  // The box 6 x 4 about (3, 2) fills the part of the pane left of the legend.
+  const Encuadre e{6, 4, 3, 2, franjaLeyenda()};
+  const double tam = 1 / e.u();
   const int y = p.alto - 1 - static_cast<int>(598 / 2.0);  // mid-height of the columns
   for (double xm : {0.0, 6.0}) {
-    const double xc = 798 / 2.0 + (xm - 3) / tam;
+    const double xc = (798 - e.franja) / 2.0 + (xm - 3) / tam;
     int izquierda = 0, derecha = 0;
     while (izquierda < 40 && !igual(p.en(static_cast<int>(xc) - izquierda - 1, y), fondo, 6)) ++izquierda;
     while (derecha < 40 && !igual(p.en(static_cast<int>(xc) + derecha + 1, y), fondo, 6)) ++derecha;
@@ -134,7 +138,7 @@ TEST_F(Programa, SolidModelShowsTheColumnsAsBodiesOfTheirSectionsDepth) {
   }
   const int yv = p.alto - 1 - static_cast<int>(598 / 2.0 + 2 / tam);  // the beam's axis
   // The beam, as deep: 0.3 m across its axis.
-  const int xv = static_cast<int>(798 / 2.0);
+  const int xv = static_cast<int>((798 - e.franja) / 2.0);
   int arriba = 0, abajo = 0;
   while (arriba < 40 && !igual(p.en(xv, yv - arriba - 1), fondo, 6)) ++arriba;
   while (abajo < 40 && !igual(p.en(xv, yv + abajo + 1), fondo, 6)) ++abajo;
@@ -184,10 +188,12 @@ TEST_F(Programa, LoadArrowEndsAtItsNodeAndGoesWhenTheLoadsAreHidden) {
   const Decodificada q = leePNG(dir / "sincargas.png");
   ASSERT_EQ(p.ancho, 800);
   ASSERT_EQ(q.ancho, 800);
-  // The pane's scale as in the axes' picture: node 2 three units left of and two above the
-  // centre (3, 2) of the box.
-  const double tam = 9.0 / 798.6;
-  const double xn = 798 / 2.0 - 3 / tam, yn = 598 / 2.0 + 2 / tam;  // from the bottom
+  // Node 2 three units left of and two above the centre (3, 2) of the box 6 x 4, which fills
+  // the part of the pane left of the legend that the loads show; with the loads hidden, the
+  // legend goes and the box fills the whole model area.
+  const Encuadre e{6, 4, 3, 2, franjaLeyenda()}, sin{6, 4, 3, 2, 0};
+  const double tam = 1 / e.u();
+  const double xn = e.px(0), yn = e.py(4);  // from the bottom
   const auto fondo = color(0.85686f, 0.90980f, 1.0f);
   int dibujados = 0, tramos = 0;
   // Beyond the node's own symbol (some 6 pixels around it).
@@ -196,15 +202,22 @@ TEST_F(Programa, LoadArrowEndsAtItsNodeAndGoesWhenTheLoadsAreHidden) {
     bool visto = false;
     for (int dy = -1; dy <= 1; ++dy) visto = visto || !igual(p.en(x, y + dy), fondo);
     dibujados += visto;
-    for (int dy = -1; dy <= 1; ++dy) EXPECT_TRUE(igual(q.en(x, y + dy), fondo)) << x << " " << y + dy;
+    const int xq = static_cast<int>(sin.px(0) - s * 0.5 * sin.u()), yq = q.alto - 1 - static_cast<int>(sin.py(4));
+    for (int dy = -1; dy <= 1; ++dy) EXPECT_TRUE(igual(q.en(xq, yq + dy), fondo)) << xq << " " << yq + dy;
   }
   EXPECT_EQ(dibujados, tramos);
-  // Nothing of it on the +X side of the node: there both pictures show the beam alone (its
-  // value begins above its tail, SeparacionValor pixels over the arrow, and may run on above).
+  // Nothing of it on the +X side of the node: there the picture shows the beam alone, in the
+  // element colour or the background (its value begins above its tail, SeparacionValor pixels
+  // over the arrow, and may run on above).
+  ColoresIniciales();
+  IniOpcionesDibujo();
+  const auto& t = TablaColores;
+  const int cc = OpcionesDibujo.ColorCargas;
+  const auto carga = color(t.R[cc], t.G[cc], t.B[cc]);
   const int y = p.alto - 1 - static_cast<int>(yn);
   for (int x = static_cast<int>(xn) + 12; x < static_cast<int>(xn) + 60; ++x)
     for (int dy = 1 - static_cast<int>(SeparacionValor); dy <= 4; ++dy)
-      EXPECT_TRUE(igual(p.en(x, y + dy), q.en(x, y + dy))) << x;
+      EXPECT_FALSE(igual(p.en(x, y + dy), carga, 40)) << x;
 }
 
 // The axial forces of state 1 as line diagrams (40120 analysis, 40131 axial map, 40299 line
@@ -218,11 +231,13 @@ TEST_F(Programa, AxialDiagramsStandWithinFiftyPixelsOfTheirColumns) {
   const Decodificada p = leePNG(dir / "axiles.png");
   ASSERT_EQ(p.ancho, 800);
   ASSERT_EQ(g.ancho, 800);
-  const double tam = 9.0 / 798.6;  // as in the axes' picture: the box centre (3, 2) mid-pane
+  // The box 6 x 4 about (3, 2) fills the part of the pane left of the legend.
+  const Encuadre e{6, 4, 3, 2, franjaLeyenda()};
+  const double tam = 1 / e.u();
   const double pixel = std::max(0.4 * 5 / 5, 50 * tam) / tam;  // D = 2: 50 px rule
   EXPECT_NEAR(pixel, 50, 1e-9);
   for (double xm : {0.0, 6.0}) {
-    const double xc = 798 / 2.0 + (xm - 3) / tam;
+    const double xc = (798 - e.franja) / 2.0 + (xm - 3) / tam;
     int fuera = 0, cerca = 0;
     // Rows along the middle of the column, off its ends and their symbols.
     for (double ym = 1.0; ym <= 3.0; ym += 0.05) {
@@ -248,7 +263,7 @@ TEST_F(Programa, AxialDiagramsStandWithinFiftyPixelsOfTheirColumns) {
   const int y = s.alto - 1 - static_cast<int>(598 / 2.0);
   std::array<std::array<int, 3>, 2> centro{};
   for (int k = 0; k < 2; ++k) {
-    const int xc = static_cast<int>(798 / 2.0 + (6.0 * k - 3) / tam);
+    const int xc = static_cast<int>((798 - e.franja) / 2.0 + (6.0 * k - 3) / tam);
     centro[k] = s.en(xc, y);
     int ancho = 1;
     for (int d = 1; d < 40 && igual(s.en(xc - d, y), centro[k], 6); ++d) ++ancho;

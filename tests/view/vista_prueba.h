@@ -21,6 +21,7 @@
 
 #include "files/entorno.h"
 #include "frame/frame.h"
+#include "platform/fonts/fonts.h"
 #include "platform/gl/gl.h"
 #include "platform/images/images.h"
 #include "platform/kit/kit.h"
@@ -136,6 +137,35 @@ class Dibujo : public ConArchivos {
 
 // The program headless in a folder of the test's own on a copy of one model (usa), run with the
 // lines of a user on its standard input: its exit status, its files in the folder.
+// The strip that the colour legend takes at the right of a pane's model area of w x h pixels:
+// boxes of 22 % of its share (5.5 % of the width, 90 px at least) beside the widest number
+// "-0.00000" of the legend's face (Arial, a 14-pixel cell in a 598-pixel pane, never below the
+// legible cell, characters 0.45 of the cell wide), a character from the boxes and half of one
+// from either edge, and half a percent over.
+inline double franjaLeyenda(double w = 798.6, double h = 598.6) {
+  fuentes::Fuente f;
+  f.cara = 3;
+  f.alto = std::max(static_cast<int>(h * 14.0 / std::trunc(h) + 0.5), fuentes::celdaLegible(3, false));
+  f.ancho = static_cast<int>(f.alto * 0.45 + 0.5);
+  const double parte = std::max(90.0, std::trunc(w * 0.055));
+  const double ancho = std::max(parte, std::ceil(0.22 * parte + fuentes::anchoTexto(f, "-0.00000") + 2 * f.ancho));
+  return ancho * 1.005f;
+}
+
+// Where a pane puts the points of a model whose box spans ex x ey about (cx, cy) in the view:
+// the box 1.5 times over the governing side of the model's part (the model area of w x h
+// pixels less the legend's strip), its centre at the middle of that part of the viewport of
+// vw x vh pixels; pixels from the viewport's bottom left.
+struct Encuadre {
+  double ex, ey, cx, cy, franja = 0, w = 798.6, h = 598.6, vw = 798, vh = 598;
+  double u() const {  // pixels a model unit
+    const double wm = w - franja;
+    return ex / wm >= ey / h ? wm / (1.5 * ex) : h / (1.5 * ey);
+  }
+  double px(double x) const { return (vw - franja) / 2 + (x - cx) * u(); }
+  double py(double y) const { return vh / 2 + (y - cy) * u(); }
+};
+
 class ProgramaSinVentanas : public ::testing::Test {
  protected:
   std::filesystem::path dir;
