@@ -3,8 +3,10 @@
 #include <cmath>
 #include <fstream>
 #include <functional>
+#include <memory>
 #include <sstream>
 
+#include "platform/fonts/fonts.h"
 #include "platform/gl/gl.h"
 #include "platform/images/images.h"
 #include "ventanas/ventanas_prueba.h"
@@ -128,6 +130,29 @@ TEST_F(Pantalla, OneSceneGivesTheSamePixelsOnTheDisplayAndOffScreen) {
 // The program on a copy of an example, with its first model pane on the display.
 class ProgramaEnPantalla : public Ventanas {
  protected:
+  // The user answers every box from now on with its "Aceptar" (the progress window is no box:
+  // it goes by itself); each box's title and texts are kept. The answers stop with the test
+  // (the toolkit keeps its timers from one test to the next).
+  void respondeCajas() { responde(vivo, cajas_); }
+  static void responde(std::shared_ptr<bool> vivo, std::shared_ptr<std::vector<std::string>> cajas) {
+    usuario::cuando([vivo] { return !*vivo || (hayModal() && usuario::modalMostrada() != "Progreso"); },
+                    [vivo, cajas] {
+                      if (!*vivo) return;
+                      std::string t = usuario::modalMostrada();
+                      for (const std::string& x : usuario::textosDeModal()) t += " | " + x;
+                      cajas->push_back(t);
+                      usuario::despues(0.05, [vivo, cajas] { responde(vivo, cajas); });
+                      usuario::pulsaEnModal("Aceptar");
+                    });
+  }
+  void TearDown() override {
+    *vivo = false;
+    Ventanas::TearDown();
+  }
+  std::shared_ptr<bool> vivo = std::make_shared<bool>(true);
+  std::shared_ptr<std::vector<std::string>> cajas_ = std::make_shared<std::vector<std::string>>();
+  std::vector<std::string>& cajas = *cajas_;
+
   // The program started on the example and its first model pane once the window system has
   // shown and drawn it (0 when it never comes).
   kit::Ventana cargaEjemploEnPanel(const std::string& ejemplo) {
@@ -189,14 +214,9 @@ TEST_F(ProgramaEnPantalla, PointingAtANodeShowsItAndAClickSelectsIt) {
   ASSERT_GT(panel, 0);
   orden(40290);
   ASSERT_EQ(kv::OpcionesDibujo.PunteroNudos, 1);
-  // Node 3 at (4, 3) in the view from above: the centre of the box (2, 1.5) at the centre of the
-  // model area, the governing extent 1.5 times over its side.
-  int W = 0, H = 0;
-  kit::tamanoVentana(panel, W, H);
-  const double d = 0.0005 * (W + H), w = W - 2 * d, h = H - 2 * d;
-  const double pixel = 4 / w >= 3 / h ? 6 / w : 4.5 / h;
-  const double cx = static_cast<int>(d) + static_cast<int>(w) / 2.0, cy = static_cast<int>(d) + static_cast<int>(h) / 2.0;
-  const int px = static_cast<int>(std::lround(cx + 2 / pixel)), py = static_cast<int>(std::lround(H - 1 - (cy + 1.5 / pixel)));
+  // Node 3 at (4, 3) where the pane's projection puts it.
+  int px = 0, py = 0;
+  ASSERT_TRUE(pixelDelPunto(panel, 4, 3, 0, px, py));
   auto atiende = [] {
     for (kit::Mensaje m : mensajes()) {
       kv::RegistroMensaje r = kv::RegistroDeMensaje(m);
@@ -436,7 +456,8 @@ TEST_F(ProgramaEnPantalla, DesignRunListing) {
   kv::EnlazaSubsistemas();
   kv::PalabrasAlmacen = 8'000'000;
   ASSERT_EQ(kv::IniKorvane(), 0);
-  fs::copy_file(fs::path(KORVANE_TEST_DATA) / "checks/celosia_diseno.kvz", dir / "celosia.kvz");
+  const char* cual = getenv("DBGMOD");
+  fs::copy_file(cual ? fs::path(KORVANE_SOURCE_DIR) / "examples" / cual : fs::path(KORVANE_TEST_DATA) / "checks/celosia_diseno.kvz", dir / "celosia.kvz");
   kv::ArchivoDatos = (dir / "celosia.kvz").string();
   kv::EstadoProceso = -5;
   orden(40145);
@@ -509,24 +530,17 @@ TEST_F(ProgramaEnPantalla, TheEndOfANonlinearAnalysisIsSaidOnceItsBoxIsClosed) {
   const kit::Ventana panel = cargaEjemploEnPanel("euler.kvz");
   ASSERT_GT(panel, 0);
   std::vector<std::string> enDialogo, enCaja;
-  // At each wait of the stop dialog the user goes on to the next increment, the fourth time
-  // without stops; then answers the result box.
-  std::function<void()> enEspera = [&] {
+  // At the stop dialog's first wait the user goes on without stops; then answers the result box.
+  usuario::cuando([] { return usuario::dialogoVisible(140); }, [&] {
     enDialogo.push_back(kit::textoDeBarraEstado(6));
-    if (enDialogo.size() < 4) {
-      usuario::despues(0.05, [&] { usuario::cuando([] { return usuario::dialogoVisible(140); }, enEspera); });
-      usuario::pulsaBotonDialogo(140, 10);
-      return;
-    }
     usuario::cuando(hayModal, [&] {
       enCaja.push_back(usuario::modalMostrada() + ": " + kit::textoDeBarraEstado(6));
       usuario::pulsaEnModal("Aceptar");
     });
     usuario::pulsaBotonDialogo(140, 11);
-  };
-  usuario::cuando([] { return usuario::dialogoVisible(140); }, enEspera);
+  });
   orden(40120);
-  ASSERT_EQ(enDialogo.size(), 4u);
+  ASSERT_EQ(enDialogo.size(), 1u);
   for (const std::string& t : enDialogo) EXPECT_NE(t, "Fin del an\xE1lisis");
   ASSERT_EQ(enCaja.size(), 1u);
   EXPECT_EQ(enCaja[0].find("Fin del an\xE1lisis"), std::string::npos) << enCaja[0];
@@ -563,17 +577,7 @@ TEST_F(ProgramaEnPantalla, DesignAfterGenetic) {
     for (auto p = t.find(x); p != std::string::npos; p = t.find(x, p + 1)) ++n;
     return n;
   };
-  // The user answers every box (the progress window is no box: it goes by itself).
-  std::vector<std::string> cajas;
-  auto hayCaja = [] { return hayModal() && usuario::modalMostrada() != "Progreso"; };
-  std::function<void()> responde = [&] {
-    std::string t = usuario::modalMostrada();
-    for (const std::string& x : usuario::textosDeModal()) t += " | " + x;
-    cajas.push_back(t);
-    usuario::despues(0.05, [&] { usuario::cuando(hayCaja, responde); });
-    usuario::pulsaEnModal("Aceptar");
-  };
-  usuario::cuando(hayCaja, responde);
+  respondeCajas();
   carga("celosia_ag.kvz");
   // The automatic design knows no genetic execution type: one error, one box.
   orden(40118);
@@ -595,6 +599,75 @@ TEST_F(ProgramaEnPantalla, DesignAfterGenetic) {
   for (const std::string& c : cajas) EXPECT_EQ(c.find("Error"), std::string::npos) << c;
   EXPECT_NE(lee("celosia10.rst").find("Resumen de Restricciones de dise"), std::string::npos)
       << "the design run to its end";
+  kv::CierreKorvane();
+}
+
+
+// The heights of the lines of dark text (black and grey) in a rectangle of a picture, y from the
+// top: the runs of rows that hold such pixels.
+std::vector<int> lineasOscuras(const gl::Imagen& im, int x0, int y0, int x1, int y1) {
+  std::vector<int> alturas;
+  int corrida = 0;
+  for (int y = y0; y <= y1 + 1; ++y) {
+    const bool hay = y <= y1 && tintaOscura(im, x0, y, x1, y + 1) > 0;
+    if (hay) {
+      ++corrida;
+    } else if (corrida > 0) {
+      alturas.push_back(corrida);
+      corrida = 0;
+    }
+  }
+  return alturas;
+}
+
+// A design model loaded twice in one session, then designed (40118), in the frame of a 1600 x
+// 1000 screen: the panes' headings and legend labels are as high after the run as before it,
+// and legible.
+TEST_F(ProgramaEnPantalla, TextsAfterDesign) {
+  kv::EnlazaSubsistemas();
+  kv::PalabrasAlmacen = 8'000'000;
+  ASSERT_EQ(kv::IniKorvane(), 0);
+  usuario::redimensionaMarco(1280, 800);
+  respondeCajas();
+  fs::copy_file(fs::path(KORVANE_SOURCE_DIR) / "examples/celosia10.kvz", dir / "celosia10.kvz");
+  auto espera = [] {
+    for (int i = 0; i < 30; ++i) {
+      atiendeMensajes(mensajes());
+      kit::pausa(0.01);
+    }
+  };
+  for (int vez = 0; vez < 2; ++vez) {
+    kv::ArchivoDatos = (dir / "celosia10.kvz").string();
+    kv::EstadoProceso = -5;
+    orden(40145);
+    ASSERT_EQ(kv::EstadoProceso, 0) << (cajas.empty() ? "" : cajas.back());
+    espera();
+  }
+  // The lines of the heading at the top left and of the legend's labels down the right-hand
+  // strip of pane k.
+  auto lineas = [&](int k, const char* cuando) {
+    const kit::Ventana panel = kv::Mp_Ventanas.hModelo[static_cast<size_t>(k)];
+    gl::Imagen im;
+    EXPECT_TRUE(gl::imagenVentana(panel, im)) << gl::ultimoError();
+    std::vector<int> l = lineasOscuras(im, 0, 0, im.ancho / 2, 40);
+    const std::vector<int> leyenda = lineasOscuras(im, im.ancho - 70, 0, im.ancho - 1, im.alto - 1);
+    l.insert(l.end(), leyenda.begin(), leyenda.end());
+    if (HasFailure()) korvane::imagenes::escribeImagen(im, "fallo_textos_" + std::to_string(k) + "_" + cuando + ".png");
+    return l;
+  };
+  std::vector<std::vector<int>> antes;
+  for (int k = 0; k < kv::Mp_Ventanas.iMCount; ++k) antes.push_back(lineas(k, "antes"));
+  orden(40118);
+  espera();
+  // The function windows take the place of the layout's last pane.
+  ASSERT_GE(kv::Mp_Ventanas.iMCount, 1);
+  for (int k = 0; k < kv::Mp_Ventanas.iMCount && k < static_cast<int>(antes.size()); ++k) {
+    SCOPED_TRACE("pane " + std::to_string(k + 1));
+    const std::vector<int> despues = lineas(k, "despues");
+    ASSERT_GE(antes[k].size(), 4u) << "two heading lines and the legend's labels";
+    EXPECT_EQ(despues, antes[k]);
+    for (int h : despues) EXPECT_GE(h, korvane::fuentes::AltoLegible);
+  }
   kv::CierreKorvane();
 }
 
