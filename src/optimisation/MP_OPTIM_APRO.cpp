@@ -397,7 +397,7 @@ void MP_OPTIM_APRO() {
   int fin = -5;
   bool convergio = false;
   // IFUN keeps its value from cycle to cycle when the variables converge (no objective test).
-  int ivar = 0, ifun = 0, objetivoQuieto = 0;
+  int ivar = 0, ifun = 0;
   const bool escalado = mismaPalabra(rellena(escalv, 4).substr(0, 2), "SI");
   for (;;) {
     muestraProgreso(NITSUB, maxs, fobj);
@@ -471,11 +471,7 @@ void MP_OPTIM_APRO() {
     const bool resuelto = usuario == 0 && !optim::elastico.relajado;
     if (!resuelto && (ivar == 1 || ifun == 1) && IFEVD != 0)
       rt::escribeLinea(IFEVD, libre({std::string_view(" Subproblema sin solución propia: no se toma como convergencia")}));
-    // The objective may stall for one cycle while the design still moves along the constraints
-    // (weight traded between members): its test ends the run when it holds in two solved cycles
-    // in a row. The variables' test ends it at once.
-    objetivoQuieto = resuelto && ivar == 0 && ifun == 1 ? objetivoQuieto + 1 : 0;
-    const bool convergido = resuelto && (ivar == 1 || objetivoQuieto >= 2);
+    const bool convergido = resuelto && (ivar == 1 || ifun == 1);
     if (convergido) {
       p.restricciones();
       if (EstadoProceso != 0) return;

@@ -228,7 +228,8 @@ TEST(DisenoFinal, TheTenBarTrussCaseTwoByTheDualOfTheMovingAsymptotes) {
 // hybrid, solved only to ACC, stopped where their first quasi-Newton steps predicted less than
 // ACC, and the cycles settled above the optimum: 0.15 % on case II (4676.9 lb), 0.3 % on the
 // 25-bar tower of the benchmarks (545.2 lb, two load cases, displacements of 0.35 in, from areas
-// of 2 in2).
+// of 2 in2). The asymptotes on case I end in 15 cycles, the run ending at the first solved cycle
+// whose objective settled (waiting for a second one took a 16th).
 TEST(DisenoFinal, TheClassicTrussesReachTheirPublishedOptimaByEachMethod) {
   struct Caso {
     const char* nombre;
@@ -237,6 +238,7 @@ TEST(DisenoFinal, TheClassicTrussesReachTheirPublishedOptimaByEachMethod) {
     bool aproximado;
   } casos[] = {
       {"I DIEX PMSQ DFF", caso1("DIEX", "PMSQ"), 5060.8, false},
+      {"I DIAP PMSQ MMA", caso1("DIAP", "PMSQ", " APRO = MMA\n LIMOV = NO\n"), 5060.8, true},
       {"II DIAP PMSQ MMA", caso2("DIAP", "PMSQ", " APRO = MMA\n LIMOV = NO\n"), 4676.9, true},
       {"25 DIAP PMSQ SHA",
        celosia(bytesDe(std::string(KORVANE_TEST_DATA) + "/../../bench/datos/torre25.kvz"), "DIAP", "PMSQ",
