@@ -27,6 +27,8 @@ int busca(std::string_view n) {
   return inicio;
 }
 
+const int* filaGrupo(int g) { return E(busca("IGRU")) + kFilasGrupo * (g - 1); }
+
 namespace {
 bool tamano(std::string_view n, int& n1, int& n2, int& n3) {
   std::string tipo;

@@ -34,6 +34,16 @@ int busca(std::string_view nombre);
 int elementos(std::string_view nombre);
 int extension1(std::string_view nombre);
 int extension2(std::string_view nombre);
+// ---- Element groups ------------------------------------------------------------------------
+
+// The element groups' table IGRU (E, 4 x NGE): a column a group, holding its element type
+// (1 space truss bar, 2 space frame bar, 3 plane element), its number of elements, its plane
+// kind (1 plane stress, 2 plane strain) and its nodes per element, in that order.
+inline constexpr int kFilasGrupo = 4;
+inline constexpr int kTipoGrupo = 0, kElementosGrupo = 1, kSubtipoGrupo = 2, kNudosGrupo = 3;
+// The column of group g (from 1), valid until the next call that can move arrays.
+const int* filaGrupo(int g);
+
 // Creates (or clears and reuses) an array; 0 with the unrecoverable-error report naming the
 // routine when the store fails.
 int creaC(std::string_view nombre, std::string_view tipo, int n1, int n2, int n3,

@@ -190,7 +190,7 @@ int mrGruposE(int unidad, int archivo) {
   int ultimo = 0;
   bool rigidasFallidas = false;
   for (int gnum = 1; gnum <= nge; ++gnum) {
-    const int* igru = E(busca("IGRU")) + 4 * (gnum - 1);
+    const int* igru = filaGrupo(gnum);
     Grupo g;
     g.numero = gnum;
     g.cuenta = igru[1];

@@ -239,7 +239,7 @@ int recorreGrupos(const Clase& c, int n, ListasCargadas& listas) {
   }
   int k = 0, ultimo = 0;
   for (int gnum = 1; gnum <= Contadores.NGE && k < n; ++gnum) {
-    const int* igru = E(busca("IGRU")) + 4 * (gnum - 1);
+    const int* igru = filaGrupo(gnum);
     const int tipo = igru[0], cuenta = igru[1];
     if (cuenta < 1 || cuenta > Contadores.NE) {
       errores({kCab, "    La informacion de grupos",
@@ -346,7 +346,7 @@ int MCOPPR(int s, const std::string& vc, ListasCargadas& listas) {
   for (int j = 0; j < 3; ++j) gravedad[j] = D(busca("VGRA"))[(s - 1) + estados * j];
   int ultimo = 0;
   for (int gnum = 1; gnum <= Contadores.NGE; ++gnum) {
-    const int* igru = E(busca("IGRU")) + 4 * (gnum - 1);
+    const int* igru = filaGrupo(gnum);
     const int tipo = igru[0], cuenta = igru[1];
     const int primero = ultimo + 1;
     ultimo += cuenta;

@@ -60,7 +60,7 @@ int MCOCP(int s, const std::string& vc) {
 }  // namespace
 
 int PesoPropioPlano(int s, int g, const std::function<void(int q, double v)>& suma) {
-  const int* igru = E(busca("IGRU")) + 4 * (g - 1);
+  const int* igru = filaGrupo(g);
   const int m = igru[1], subtipo = igru[2], k = igru[3];
   const std::string ie = nombre("IE", g);
   if (ie.empty()) {
@@ -130,8 +130,8 @@ int MCPPRO(int s, const std::string& vc) {
   const int nu = Contadores.NU, ne = Contadores.NE, numax = elementos("NUDI");
   const int npm = extension1("PROM"), npg = extension1("PROE");
   for (int g = 1; g <= Contadores.NGE; ++g) {
-    const int tipo = E(busca("IGRU"))[4 * (g - 1)];
-    const int m = E(busca("IGRU"))[4 * (g - 1) + 1];
+    const int tipo = filaGrupo(g)[kTipoGrupo];
+    const int m = filaGrupo(g)[kElementosGrupo];
     if (m < 1 || m > ne) {
       errores({" ** ERROR ** en datos para analisis", "    La informacion de grupos",
                "    contiene un numero de elementos fuera de rango (" + ent(m) + ")",

@@ -28,7 +28,7 @@ bool recorreBarrasRigidas(F f) {
   bool bien = true;
   int ultimo = 0;
   for (int grupo = 1; grupo <= Contadores.NGE && bien; ++grupo) {
-    const int* igru = E(busca("IGRU")) + 4 * (grupo - 1);
+    const int* igru = filaGrupo(grupo);
     const int tipo = igru[0], cuenta = igru[1];
     const int primero = ultimo + 1;
     ultimo += cuenta;

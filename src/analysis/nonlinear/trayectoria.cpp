@@ -212,7 +212,7 @@ bool Trayectoria::axilesDeLongitudes() {
   const int nu = extension1("COOR"), numax = elementos("NUDI");
   int ultimo = 0;
   for (int grupo = 1; grupo <= c.NGE; ++grupo) {
-    const int* igru = E(busca("IGRU")) + 4 * (grupo - 1);
+    const int* igru = filaGrupo(grupo);
     const int tipo = igru[0], cuenta = igru[1];
     const int primero = ultimo + 1;
     ultimo += cuenta;

@@ -35,7 +35,7 @@ int MCONKH(int unidad, int archivo, int s, std::vector<Fila>& filas, int& sinBar
   const int nv = extension1(es), npt = extension2(es);
   int ultimo = 0;
   for (int g = 1; g <= Contadores.NGE; ++g) {
-    const int* igru = E(busca("IGRU")) + 4 * (g - 1);
+    const int* igru = filaGrupo(g);
     const int tipo = igru[0], cuenta = igru[1];
     const int primero = ultimo + 1;
     ultimo += cuenta;
@@ -150,7 +150,7 @@ void MCONU(int& ok, int informe) {
   // Only truss bars give node force components: a model without them has nothing to list, and
   // needs none of the element forces the bars' rows are made of.
   bool hayBarras = false;
-  for (int g = 1; g <= Contadores.NGE && !hayBarras; ++g) hayBarras = E(busca("IGRU"))[4 * (g - 1)] == 1;
+  for (int g = 1; g <= Contadores.NGE && !hayBarras; ++g) hayBarras = filaGrupo(g)[kTipoGrupo] == 1;
   if (!hayBarras) return;
   if (!enMemoria) {
     int hay = 0;

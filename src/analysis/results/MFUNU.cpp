@@ -76,7 +76,7 @@ int MFUNKH(int unidad, int archivo, int s) {
   }
   int ultimo = 0;
   for (int g = 1; g <= Contadores.NGE; ++g) {
-    const int* igru = E(busca("IGRU")) + 4 * (g - 1);
+    const int* igru = filaGrupo(g);
     const int tipo = igru[0], cuenta = igru[1];
     const int primero = ultimo + 1;
     ultimo += cuenta;
@@ -145,7 +145,7 @@ void fucoppro(int s) {
   std::vector<char> articulada(static_cast<std::size_t>(Contadores.NE) + 1, 0);
   int ultimo = 0;
   for (int grupo = 1; grupo <= Contadores.NGE; ++grupo) {
-    const int tipo = E(busca("IGRU"))[4 * (grupo - 1)], cuenta = E(busca("IGRU"))[4 * (grupo - 1) + 1];
+    const int tipo = filaGrupo(grupo)[kTipoGrupo], cuenta = filaGrupo(grupo)[kElementosGrupo];
     for (int e = ultimo + 1; e <= std::min(ultimo + cuenta, Contadores.NE); ++e)
       articulada[e] = tipo == 1;
     ultimo += std::max(cuenta, 0);

@@ -109,7 +109,7 @@ int MESEKH(const std::string& modo, int unidad, int archivo, int s, const Tamano
   if (BarrasRigidasCargadas(modo, s, listadasR) != 0) return 1;
   int cursor = 1, ultimo = 0;
   for (int g = 1; g <= Contadores.NGE; ++g) {
-    const int* igru = E(busca("IGRU")) + 4 * (g - 1);
+    const int* igru = filaGrupo(g);
     const int tipo = igru[0], cuenta = igru[1];
     if (cuenta < 1 || cuenta > Contadores.NE) {
       errores({cab(modo), "    La informacion de grupos",

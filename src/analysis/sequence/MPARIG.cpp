@@ -35,8 +35,8 @@ int MANCHOBANDA(int& banda) {
   if (!pIgru || !pNecu || !pNudi) return 1;
   const int numax = elementos("NUDI");
   for (int g = 1; g <= nge; ++g) {
-    const int cuenta = E(busca("IGRU"))[4 * (g - 1) + 1];
-    const int nn = E(busca("IGRU"))[4 * (g - 1) + 3];
+    const int cuenta = filaGrupo(g)[kElementosGrupo];
+    const int nn = filaGrupo(g)[kNudosGrupo];
     const std::string ie = nombre("IE", g);
     if (cuenta < 1 || cuenta > ne) {
       errores({" ** ERROR ** en datos para analisis",

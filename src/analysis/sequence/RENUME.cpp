@@ -41,7 +41,7 @@ bool MFOCON(Elementos& el) {
   el.inicio.assign(1, 0);
   int e = 0;
   for (int g = 1; g <= grupos; ++g) {
-    const int n = E(busca("IGRU"))[4 * (g - 1) + 1], k = E(busca("IGRU"))[4 * (g - 1) + 3];
+    const int n = filaGrupo(g)[kElementosGrupo], k = filaGrupo(g)[kNudosGrupo];
     if (n < 1 || n > ne) {
       errores({kCab, "    La informacion de grupos    contiene un numero de elementos fuera de rango (" +
                          ent(n) + ")",

@@ -135,7 +135,7 @@ int ENSAM(int unidad, int archivo, int ribl, int informe) {
       leidos = 0;
       int ultimo = 0;
       for (int g = 1; g <= c.NGE; ++g) {
-        const int* igru = E(busca("IGRU")) + 4 * (g - 1);
+        const int* igru = filaGrupo(g);
         const int n = filasElemento(igru[0], igru[3]), m = n * (n + 1) / 2;
         const int primero = ultimo + 1;
         ultimo += igru[1];
@@ -196,7 +196,7 @@ int ENSAM(int unidad, int archivo, int ribl, int informe) {
       // meets them all; each later one only those that reach its pair of blocks and are not
       // done, in their order.
       const int n = extension1("ML"), m = extension1("RIG");
-      const int elementos = std::min(E(busca("IGRU"))[1], ne);
+      const int elementos = std::min(filaGrupo(1)[kElementosGrupo], ne);
       auto visita = [&](int e) {
         return anade(e, E(busca("ML")) + static_cast<std::size_t>(n) * (e - 1), n,
                      D(busca("RIG")) + static_cast<std::size_t>(m) * (e - 1));

@@ -99,7 +99,7 @@ int MREPTD(int grupo, int primero, int ultimo, int subtipo, int k, int unidad, i
 bool creaTensionesPlanas(int s) {
   int npt = 0;
   for (int g = 0; g < Contadores.NGE; ++g) {
-    const int* igru = E(busca("IGRU")) + 4 * g;
+    const int* igru = filaGrupo(g + 1);
     if (igru[0] == 3) npt = std::max(npt, igru[3] + 5);
   }
   const std::string te = nombre("TE", s);
@@ -114,7 +114,7 @@ bool creaTensionesPlanas(int s) {
 int tensionesGrupoPlano(std::string_view nombreModo, int unidad, int archivo, int grupo,
                         int primero, int ultimo, int s) {
   const std::string cab = " ** ERROR ** En " + std::string(nombreModo) + " en elementos";
-  const int* igru = E(busca("IGRU")) + 4 * (grupo - 1);
+  const int* igru = filaGrupo(grupo);
   const int subtipo = igru[2], k = igru[3], n = 3 * k, nblox = Contadores.NBLOX;
   const std::string ie = nombre("IE", grupo), te = nombre("TE", s), de = nombre("DE", s);
   if (!nudosPlanosValidos(k, grupo)) return 1;
@@ -191,7 +191,7 @@ void MTENU(int& ok, int informe) {
     std::vector<int> filas(ies.size(), 0);
     for (int g = 1; g <= nge; ++g) {
       const std::string ie = nombre("IE", g);
-      const int* col = E(busca("IGRU")) + 4 * (g - 1);
+      const int* col = filaGrupo(g);
       if (datosGrupoCompletos(ie, col[1], col[0] == 3 ? col[3] : 0)) {
         ies[g - 1] = E(busca(ie));
         filas[g - 1] = filasIE(ie);
