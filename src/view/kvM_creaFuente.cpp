@@ -196,8 +196,13 @@ void kvM_Texto3DAlLado(float x, float y, float z, float dx, float dy, std::strin
   gl::PushAttrib(gl::LIST_BIT);
   gl::PushMatrix();
   if (p.contorno) {
-    gl::Translatef(x, y, z);
-    gl::Scalef(0.45454544f, 0.45454544f, 0.45454544f);
+    // Outline glyphs are one cell high in model units: a cell of the font's pixels at the
+    // pane's scale, so that they are as legible as the bitmap glyphs, and moved by the same
+    // pixels beside the point they name (in the model's x-y plane, the screen's in a plane view).
+    const float pixel = ExtensionModelo.TamPixel > 0 ? static_cast<float>(ExtensionModelo.TamPixel) : 1.0f;
+    const float T = static_cast<float>(p.altoCaracter) * pixel;
+    gl::Translatef(x + dx * pixel, y + dy * pixel, z);
+    gl::Scalef(T, T, T);
   }
   llamaGlifos(texto, n);
   gl::PopMatrix();

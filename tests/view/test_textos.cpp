@@ -81,6 +81,32 @@ TEST_F(Textos, SpanishTextLandsInsideItsBoxInBothGlyphKinds) {
   }
 }
 
+// A number beside its point in either kind of glyph: digits at least the legible height, and
+// off the point by the pixels asked, up and to the right (here half a model unit a pixel).
+TEST_F(Textos, ANumberBesideItsPointIsLegibleAndOffItInBothGlyphKinds) {
+  kvM_Ventana2D(0, 0.5f * ancho, 0, 0.5f * alto);
+  ExtensionModelo.TamPixel = 0.5;
+  const float X = 30, Y = 10;  // pixel (60, 20)
+  for (int contorno : {0, 1}) {
+    SCOPED_TRACE(contorno ? "outline" : "bitmap");
+    OpcionesDibujo.FuenteContorno = contorno;
+    limpia(FondoM);
+    kvM_creaFuente(3, NEGRO, 1, 5, 0.0f, 0.05f, 0.5f);  // 5 px asked
+    kvM_Texto3DAlLado(X, Y, 0, 9, 9, "12", 2);
+    const gl::Imagen im = gl::leePixeles();
+    int x0 = ancho, x1 = -1, y0 = alto, y1 = -1;
+    for (int y = 0; y < alto; ++y)
+      for (int x = 0; x < ancho; ++x)
+        if (!cerca(pixel(im, x, y), rgb(FondoM), 60))
+          x0 = std::min(x0, x), x1 = std::max(x1, x), y0 = std::min(y0, y), y1 = std::max(y1, y);
+    ASSERT_GE(x1, 0);
+    EXPECT_GE(y1 - y0 + 1, fuentes::AltoLegible);
+    EXPECT_GE(x0, 60 + 9 - 1);
+    EXPECT_GE(y0, 20 + 9 - 1);
+    EXPECT_LE(y0, 20 + 9 + 2) << "on the line of the point's offset";
+  }
+}
+
 // Texts compiled into a list keep their own fonts, whatever font is chosen before the list is
 // drawn: each one lands in its own box at its own height.
 TEST_F(Textos, CompiledTextsKeepTheirFontsAndPlaces) {
