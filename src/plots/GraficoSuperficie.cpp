@@ -253,6 +253,10 @@ void GraficoSuperficie(int N, float* X, float* Y, float* Z, std::string_view tit
   a.ux1 = xmax;
   a.uy0 = ymin;
   a.uy1 = ymax;
+  // The margins hold the title, the scales' numbers and the captions raised to the legible
+  // cell, as in the other charts.
+  graficos::reservaTextos(a, 0.03f, 0.03f, 0.03f, 0.015f, graficos::cifrasEscala(ymin, ymax),
+                          graficos::cifrasEscala(xmin, xmax));
   const bool tresD = c.G3D == 1;
   // Title and captions.
   std::string interpolacion = "gvpX/Y=" + rt::formatea1("F7.3,1X,F7.3", {c.GvpX, c.GvpY});
@@ -323,9 +327,10 @@ void GraficoSuperficie(int N, float* X, float* Y, float* Z, std::string_view tit
         });
     graficos::marco(a, marco, 1.0f);
     graficos::escalaX(a, xmin, xmax, escala, texto, 0.03f, 0.015f);
-    graficos::escalaY(a, ymin, ymax, escala, texto, 0.03f, 0.015f, -1, 0.02f * a.ancho + 1.1f * 0.03f * a.alto);
-    graficos::texto(a, (a.izquierda() + a.derecha()) / 2, 0.01f * a.alto, cx, 0.03f, 0.015f, 2, 0, 0.0f, texto);
-    graficos::texto(a, 0.02f * a.ancho, (a.abajo() + a.arriba()) / 2, cy, 0.03f, 0.015f, 2, 1, 90.0f, texto);
+    graficos::escalaY(a, ymin, ymax, escala, texto, 0.03f, 0.015f, -1,
+                      0.015f * a.ancho + 1.1f * graficos::celda(a, 0.03f));
+    graficos::texto(a, (a.izquierda() + a.derecha()) / 2, 0.02f * a.alto, cx, 0.03f, 0.015f, 2, 0, 0.0f, texto);
+    graficos::texto(a, 0.015f * a.ancho, (a.abajo() + a.arriba()) / 2, cy, 0.03f, 0.015f, 2, 1, 90.0f, texto);
   } else {
     Proyeccion3D p;
     const double ar = c.AngRot * kPi / 180.0, ae = c.AngEle * kPi / 180.0;

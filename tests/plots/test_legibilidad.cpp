@@ -118,5 +118,65 @@ TEST_F(LegibilidadGraficas, AFunctionWindowsGraphInAPaneOfAHundredPixelsHasLegib
   EXPECT_GE(arriba[0].second - arriba[0].first + 1, legible) << "title";
 }
 
+
+// A surface chart (filled contours) in a window of 300 x 240: the tick numbers and the caption
+// under the frame, the title over it, each legible and on lines of their own; the y numbers
+// clear of the rotated caption at their left.
+TEST_F(LegibilidadGraficas, ASurfaceChartOfASmallWindowHasLegibleTicksCaptionsAndTitle) {
+  const int W = 300, H = 240;
+  kit::fijaTamano(ventana, W, H);
+  IniOpcionesDibujo();
+  PaletaModelo();
+  IniGraficos();
+  ConfGraficos.G3D = 0;
+  std::vector<float> x, y, z;  // z = x + y on a 10 x 10 grid
+  for (int i = 1; i <= 10; ++i)
+    for (int j = 1; j <= 10; ++j) {
+      x.push_back(static_cast<float>(i));
+      y.push_back(static_cast<float>(j));
+      z.push_back(static_cast<float>(i + j));
+    }
+  float zmin = 2, zmax = 20;
+  ASSERT_EQ(gl::WglSelect(1, ventana, 2), 0);
+  GraficoSuperficie(100, x.data(), y.data(), z.data(), "Plano", "Eje X", "Eje Y", "Z", zmin, zmax);
+  gl::Finish();
+  const gl::Imagen im = gl::leePixeles();
+  ASSERT_EQ(im.ancho, W);
+  struct Guarda {
+    const gl::Imagen& im;
+    ~Guarda() {
+      if (::testing::Test::HasFailure()) imagenes::escribeImagen(im, "fallo_superficie.png");
+    }
+  } guarda{im};
+  // The texts and the frame are grey or black, the bands coloured: ink is a dark grey pixel.
+  gl::Imagen arriba = im;
+  for (int f = 0; f < im.alto; ++f)
+    for (int c = 0; c < im.ancho; ++c) {
+      const auto* p = im.pixel(c, f);
+      const int mayor = std::max({p[0], p[1], p[2]}), menor = std::min({p[0], p[1], p[2]});
+      const unsigned char v = mayor - menor < 40 && mayor < 170 ? 0 : 255;
+      auto* q = arriba.pixel(c, f);
+      q[0] = q[1] = q[2] = v;
+    }
+  const Lamina l{arriba};
+  const int legible = fuentes::AltoLegible;
+  // Under the plot (its bands are no ink, its frame's line too thin to be a line of text): the
+  // numbers, then the caption.
+  const auto lineas = l.lineas(W / 4, 3 * W / 4, H / 2, H - 1);
+  ASSERT_GE(lineas.size(), 2u);
+  const std::vector<std::pair<int, int>> bajo(lineas.end() - 2, lineas.end());
+  EXPECT_GE(bajo[0].second - bajo[0].first + 1, legible) << "tick numbers";
+  EXPECT_GE(bajo[1].second - bajo[1].first + 1, legible) << "caption";
+  EXPECT_LT(bajo[1].second, H) << "the caption inside the window";
+  // The title over the frame.
+  const auto sobre = l.lineas(W / 4, 3 * W / 4, 0, H / 4);
+  ASSERT_GE(sobre.size(), 1u);
+  EXPECT_GE(sobre[0].second - sobre[0].first + 1, legible) << "title";
+  // Left of the frame, along its middle: the rotated caption, then the numbers, apart.
+  const auto izquierda = l.palabras(0, W / 3, H / 2 - 20, H / 2 + 20, 2);
+  ASSERT_GE(izquierda.size(), 2u) << "the caption and the numbers apart";
+  EXPECT_GE(izquierda[0].first, 0);
+}
+
 }  // namespace
 }  // namespace korvane::prueba
