@@ -314,14 +314,36 @@ TEST(NoLinealSinVentanas, ElArcoSeDetieneEnSuPuntoLimiteYLaColumnaEnLaCargaDeEul
     }
   }
 }
+
+// The Euler column of the examples without its support across at node 2 turns about node 1: a
+// user's nonlinear run of it, by every method, is a failed analysis (exit status 4) whose errors
+// file names the zero pivot of node 2's rotation once.
+TEST(NoLinealSinVentanas, UnMecanismoEsUnAnalisisFallidoQueNombraSuNudo) {
+  std::string columna = bytesDe(std::string(KORVANE_SOURCE_DIR) + "/examples/euler.kvz");
+  columna.replace(columna.find("\n2 DY\n"), 6, "\n");
+  for (const char* metodo : {"INCR", "INC1", "INC2"}) {
+    SCOPED_TRACE(metodo);
+    CarpetaTemporal dir;
+    std::string modelo = columna;
+    modelo.replace(modelo.find("METAN = INCR"), 12, std::string("METAN = ") + metodo);
+    escribeBytes(dir.archivo("m.kvz"), modelo);
+    const int r = ejecutaKorvane(dir, "m.kvz", "40120\n");
+    const std::string salida = bytesDe(dir.archivo("errores.txt")), err = bytesDe(dir.archivo("m.err"));
+    EXPECT_TRUE(WIFEXITED(r) && WEXITSTATUS(r) == 4) << salida;
+    EXPECT_EQ(veces(err, "   Pivote <= 0 ("), 1u) << err;
+    EXPECT_NE(err.find("   Corresponde al GDL GZ del nudo      2"), std::string::npos) << err;
+    EXPECT_EQ(salida.find("factor de carga cr"), std::string::npos) << salida;
+  }
+}
 #endif
 
 // The tangent that stops being positive definite is what the increments look for: no pivot is
 // reported while they run, whatever the method, and what the results of every increment warn of
 // (the frame bar's section has no b, h or De for its bending stresses) is said once a run, in
 // the warnings file and the warnings window alike. A mechanism is still a fault of the model,
-// its zero pivot and node reported: by the linear analysis after a nonlinear run, and by the
-// first increment of a bisecting method, once. The column pinned at node 1 alone (node 2 free
+// its zero pivot and node reported once, and the analysis fails: the linear one after a
+// nonlinear run, and a nonlinear one by any method (a bisecting method used to halve its way
+// down to a critical factor 0 and end as a success). The column pinned at node 1 alone (node 2 free
 // across) turns about node 1: GZ1 = GZ2 = theta, DY2 = L theta. Its equations are GZ of node 1,
 // then DX, DY, GZ of node 2; the null vector's last entry, GZ of node 2 (equation 4), is where
 // the elimination meets the zero pivot.
@@ -355,16 +377,21 @@ TEST_F(NoLineal, LosIncrementosNoInformanPivotesYAvisanUnaVez) {
   mecanismo.tipan = "LINE";
   std::string suelta = columna(1, mecanismo);
   suelta.replace(suelta.find("\n2 DY\n"), 6, "\n");
-  for (const char* metodo : {"LINE", "INC1"}) {
+  for (const char* metodo : {"LINE", "INCR", "INC1", "INC2"}) {
     SCOPED_TRACE(metodo);
     nuevaCarga();
     ReiniciaAvisos();
     std::string modelo = suelta;
-    if (std::string(metodo) == "INC1") {
+    if (std::string(metodo) != "LINE") {
       modelo.replace(modelo.find("TIPAN = LINE"), 12, "TIPAN = NOLI");
-      modelo.replace(modelo.find("METAN = INCR"), 12, "METAN = INC1");
+      modelo.replace(modelo.find("METAN = INCR"), 12, std::string("METAN = ") + metodo);
     }
     analiza(modelo);
+    // A failed analysis, whatever the method, with no factor found.
+    EXPECT_EQ(EstadoProceso, 1);
+    EXPECT_EQ(HayResultados, 0);
+    EXPECT_FALSE(existe("DE01"));
+    EXPECT_EQ(avisos().find("Iter: "), std::string::npos);
     const std::string err = errores();
     EXPECT_EQ(veces(err, "   Pivote <= 0 ("), 1u) << err;
     EXPECT_NE(err.find("   Ecuación     4 global."), std::string::npos) << err;

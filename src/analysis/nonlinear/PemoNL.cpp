@@ -434,6 +434,12 @@ int PemoNLIncV() {
   if (!completaOtros(a, s.numero) || !t.inicia(false)) return 0;
   // The state saved before the first increment is the start of the analysis.
   t.guarda();
+  // A model that is a mechanism has no path to follow: the analysis fails as a linear one does.
+  if (const Resultado r = t.tangenteInicial(); r != Resultado::Equilibrio) {
+    Fin fin;
+    fin.por(r == Resultado::Interrumpido ? r : Resultado::Fallo);
+    return termina(a, s, t, fin);
+  }
   // As in the other method, the solver's failures inside the increments are the path's to
   // judge, not messages: the switches are off until the increments end.
   const int avisosA = AvisosAnalisis, avisosP = AvisosPivote;

@@ -87,7 +87,6 @@ bool Trayectoria::inicia(bool vigente) {
   }
   lambda = 0.0;
   fuerzasVigentes_ = factorVigente_ = vigente;
-  inicioSinFactor_ = !vigente;
   // The element matrices of the undeformed model: the bars' axes at the start, and the loads
   // that act on the supports themselves (nodal loads there, the bars' own weight), which the
   // nodal forces take at factor 1: the reactions of the unloaded elements, REnn at zero forces.
@@ -185,11 +184,9 @@ Resultado Trayectoria::factoriza() {
   ok = 1;
   {
     // A tangent that is not positive definite is what the step back looks for, not an error of
-    // the model: its pivots are not reported. The unloaded start is the exception, since a
-    // stiffness that fails there is a mechanism of the model, said once.
+    // the model: its pivots are not reported, except those of the unloaded start.
     const bool informa = Solver.informaPivotes;
-    Solver.informaPivotes = informa && inicioSinFactor_;
-    inicioSinFactor_ = false;
+    Solver.informaPivotes = informa && informaPivotes_;
     MTRIAN(Solver.pivMin, ok, 1, error, o_.informarTodos);
     Solver.informaPivotes = informa;
   }
@@ -355,6 +352,16 @@ Resultado Trayectoria::caminoEstable(const Foto& inicio) {
   }
   // The forces, reactions and internal forces of the end state are still those at hand.
   return matrices();
+}
+
+Resultado Trayectoria::tangenteInicial() {
+  if (!fuerzasVigentes_)
+    if (const Resultado r = fuerzas(); r != Resultado::Equilibrio) return r;
+  if (factorVigente_) return Resultado::Equilibrio;
+  informaPivotes_ = true;
+  const Resultado r = factoriza();
+  informaPivotes_ = false;
+  return r;
 }
 
 Resultado Trayectoria::equilibrio(double objetivo) {

@@ -58,6 +58,10 @@ class Trayectoria {
   // forces, COOR_0 the coordinates before the analysis. With `vigente` the element matrices and
   // the factor at hand are those of this state (a linear analysis has just made them).
   bool inicia(bool vigente);
+  // The tangent of the state as it starts, its pivots reported (with the assembly's condition as
+  // the message switches say): a stiffness that fails at the unloaded start is a mechanism of the
+  // model, not a loss of stability. Inestable then.
+  Resultado tangenteInicial();
   // Iterates the state to equilibrium at the load factor `objetivo`. Equilibrio: the state is
   // there and its tangent is positive definite. Inestable: a tangent on the way was not
   // positive definite or the iterations did not converge; the state is left where they stopped
@@ -104,7 +108,7 @@ class Trayectoria {
   bool fuerzasVigentes_ = false;  // IERI, ESF_A, FINT_A, FUnn and REnn belong to the state
   bool factorVigente_ = false;    // the factor at hand is the state's tangent
   bool reaccionesEscaladas_ = false;  // REnn and FUnn carry the supports' loads at lambda
-  bool inicioSinFactor_ = false;  // the next factorisation is that of the unloaded start
+  bool informaPivotes_ = false;   // the factorisation at hand reports its zero pivots
 };
 
 // The axes of every frame bar on the element matrices at hand into EJES_0 (9 per bar): those of
