@@ -6,20 +6,21 @@
 // within ACC (1e-4).
 //
 // Problems (lb, in; E 1e7 psi, 0.1 lb/in3): the ten-bar cantilever truss (stresses 25 ksi,
-// displacements 2 in) under 100 kip at nodes 2 and 4 (case I, 5060.8 lb; the sequences of convex
-// approximations reach the neighbouring local optimum 5076.7 lb with bar 6 at its bound) and under
+// displacements 2 in) under 100 kip at nodes 2 and 4 (case I, 5060.8 lb, with a neighbouring local
+// optimum of 5076.7 lb with bar 6 at its bound) and under
 // 150 kip down at nodes 2 and 4 with 50 kip up at nodes 1 and 3 (case II, 4676.9 lb), both from
 // areas of 10 in2; the 25-bar transmission tower (two load cases, displacements 0.35 in, group
 // compression limits) from 2 in2, 545.2 lb; the 72-bar space tower (two load cases, top
 // displacements 0.25 in) from 1 in2, 379.6 lb.
 //
-// Where a line is not within 0.1 % or feasible, as last measured: on case I the hybrid sequences
-// (DIAP and DUAP) and the dual of the asymptotes settle on the neighbouring Kuhn-Tucker point near
-// 5076.7 lb (0.3 %), and the direct method with forward differences and PMSQL stops 0.13 % above;
-// on case II PMRCAD ends with bar 6's stress beyond its limit by 1.05e-3 (the run says so, exit
-// status 2); the primal PMSQL subproblems of the hybrid stop 0.3 % above on the 25-bar tower and
-// those of the asymptotes 0.11-0.15 % above on the ten-bar truss; the linear approximation within
-// shrinking move limits ends 0.2-0.9 % above in 14-33 cycles.
+// Where a line is not within 0.1 %, as last measured (every line feasible within ACC): on case I
+// the hybrid sequences (DIAP and DUAP with SHA) settle on the neighbouring Kuhn-Tucker point,
+// 5076.7 lb with bar 6 at its bound (0.31 %), and the dual of the asymptotes approaches it too,
+// ending 0.07 % above it (0.38 % above the optimum) when its objective moves by less than ERRFUN
+// (1e-4, 0.3 lb a cycle); the linear approximation needs its move limits, and with them shrinking
+// by 0.9 a cycle from a half it ends 0.5 % above on case I in 38 cycles, where the limits have
+// closed on the design (within 0.03 % on the other three problems, in 35-38 cycles). With
+// analytic derivatives SHA and MMA take at most 15 cycles (5-15) on every problem.
 #include <benchmark/benchmark.h>
 #include <nlopt.h>
 
