@@ -204,6 +204,7 @@ struct ResultadoPlan {
   int anchoPanel = kAnchoPanel;
   long long ocMatrices = 0, ocEnsamblar = 0, ocTriangularizar = 0, ocDesplazamientos = 0,
             ocEsfuerzos = 0, ocNudos = 0, ocFuerzas = 0;
+  long long memEl = 1;  // words of the matrices of one element, the largest over the groups
 };
 // The block plan of the band solver: equations per block, blocks, elements per block.
 ResultadoPlan planMemoria(const DatosPlan& d);
@@ -211,5 +212,25 @@ ResultadoPlan planMemoria(const DatosPlan& d);
 // judges the pivots against, the flags of the bad rows and, for a band reduced by panels, the
 // sliding window, the panel and, with several blocks, the product that couples the next ones.
 long long bytesTrabajoFactor(int banda, int neqb, int nbloqs, int anchoPanel);
+
+// The arrays that an analysis creates in the work store after its plan and keeps to its end, in
+// words by family, so that a model whose results cannot fit is refused before the factorisation
+// rather than after it. Arrays already in the store (an analysis before) are reused, not counted.
+struct DatosAlmacenAnalisis {
+  long long neq = 0, nr = 0, ne = 0, nu = 0, ncas = 0, nhc = 0;
+  bool barras = false, marcos = false, planos = false;
+  int mayorNudosPlano = 0;  // nodes of the largest plane element
+  long long nblox = 0, memEl = 0, wvc = 0;
+  bool hayML = false, hayVC = false, hayDE = false, hayES = false, hayTE = false, hayEN = false,
+       hayFU = false, hayTN = false, hayESF = false, hayTEN = false;
+};
+struct PalabrasAnalisis {
+  long long matrices = 0;   // the element matrices (in memory, or one block of them)
+  long long vectores = 0;   // load vectors and displacements
+  long long elementos = 0;  // forces and stresses of the elements, and their copies
+  long long nudos = 0;      // nodal forces, reactions, force components and nodal stresses
+  long long total() const { return matrices + vectores + elementos + nudos; }
+};
+PalabrasAnalisis palabrasAnalisis(const DatosAlmacenAnalisis& d);
 
 }  // namespace korvane

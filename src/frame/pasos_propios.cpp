@@ -75,7 +75,8 @@ int PasoPropio(std::string_view nombre, const std::string& archivo) {
       if (AbreArchivosGlobales(baseDe(archivo), archivo, estado) != 0) return 1;
     }
   } else if (nombre == "INICMD") {
-    return INICMD(PalabrasAlmacen);
+    const int palabras = PalabrasAlmacenMD(PalabrasAlmacen);
+    return palabras < 0 ? 1 : INICMD(palabras);
   } else if (nombre == "TablaArchivos") {
     return IniArchivosLogicos();
   } else if (nombre == "OpcionesOptimizacion") {

@@ -2,8 +2,11 @@
 #include <sys/mman.h>
 
 #include <cassert>
+#include <cmath>
+#include <cstdlib>
 #include <cstring>
 
+#include "files/files.h"
 #include "memory/almacen.h"
 #include "memory/memory.h"
 
@@ -108,6 +111,26 @@ int INICMD(int palabras) {
 }
 
 int capacidadMD() { return md::almacen().capacidad; }
+
+int PalabrasAlmacenMD(int porDefecto) {
+  const char* v = std::getenv(kVariablePalabrasMD);
+  if (v == nullptr) return porDefecto;
+  char* fin = nullptr;
+  const double d = std::strtod(v, &fin);
+  // NaN and infinities fail the comparisons; a fraction of a word is no size either.
+  if (fin != v && *fin == '\0' && d >= kPalabrasMinimasMD && d <= kPalabrasMaximasMD &&
+      d == std::floor(d))
+    return static_cast<int>(d);
+  // A size the user asked for and mistyped is refused: the model would otherwise be read into
+  // another store without a word.
+  const std::string l[3] = {"** ERROR ** En INICMD: tamaño del almacén de trabajo no válido",
+                            std::string(kVariablePalabrasMD) + " = " + v,
+                            "   (ha de ser un número entero de palabras de " +
+                                std::to_string(kPalabrasMinimasMD) + " a " +
+                                std::to_string(kPalabrasMaximasMD) + ")"};
+  AVISOS("ERROR", l, 79, 3);
+  return -1;
+}
 
 namespace {
 template <typename T>

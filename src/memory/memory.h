@@ -52,6 +52,17 @@ int INICMD(int palabras = kPalabrasMD);
 // The size of the store in words (0 before INICMD).
 int capacidadMD();
 
+// The smallest and largest store that the setting KORVANE_PALABRAS may ask for, in words (the
+// largest keeps every start index of every view within a 32-bit integer).
+inline constexpr int kPalabrasMinimasMD = 100'000;
+inline constexpr int kPalabrasMaximasMD = 2'000'000'000;
+// The size in words of the store for a new model: the whole number of words in the environment
+// variable KORVANE_PALABRAS when it is set, else porDefecto. -1 when the variable holds anything
+// else (a word, a fraction, a value out of range), with the message written.
+int PalabrasAlmacenMD(int porDefecto);
+// The name of that setting, for the messages that tell what would make a model fit.
+inline constexpr const char* kVariablePalabrasMD = "KORVANE_PALABRAS";
+
 // Creates a zero-filled array under the current pair. Fails when the name already exists (as
 // the look-up sees it), the name or type code is invalid, an extent is below 1, there is no
 // room or no room for its table-of-contents entry.

@@ -353,6 +353,37 @@ TEST(PlanMemoria, UnBloqueYVariosBloques) {
   EXPECT_EQ(r.nbloqs, 1);
 }
 
+// The words an analysis keeps in the store, counted by hand from the arrays it makes. A truss
+// of 10 bars, 12 equations, 6 restrained degrees of freedom, one load state: forces ES 2 x 2
+// doubles a bar (80 words), stresses TE 6 x 2 doubles (240), the program's copies ESF 2 and TEN
+// 12 doubles (40 + 240); load vector VC and displacements DE 2 x 12 each (48); FU 12 + 6 and RE 6
+// doubles (48); EN 4 doubles and NN 2 integers at each end of a bar (160 + 40). A frame bar has
+// 12 forces at each end (ES 480 words), 12 copies of forces and 12 of stresses (ESF 240, TEN 240).
+TEST(PlanMemoria, PalabrasQueGuardaElAnalisis) {
+  DatosAlmacenAnalisis d;
+  d.neq = 12, d.nr = 6, d.ne = 10, d.nu = 6, d.ncas = 1, d.nhc = 1, d.barras = true;
+  d.nblox = 10, d.memEl = 126, d.wvc = 24;
+  PalabrasAnalisis p = palabrasAnalisis(d);
+  EXPECT_EQ(p.matrices, 1260);
+  EXPECT_EQ(p.vectores, 48);
+  EXPECT_EQ(p.elementos, 80 + 240 + 40 + 240);
+  EXPECT_EQ(p.nudos, 48 + 200);
+  // One block of 4 element matrices on file; the arrays of an analysis before are reused.
+  d.nblox = 4, d.hayDE = d.hayES = d.hayTEN = d.hayEN = true;
+  p = palabrasAnalisis(d);
+  EXPECT_EQ(p.matrices, 4 * 126);
+  EXPECT_EQ(p.vectores, 24);
+  EXPECT_EQ(p.elementos, 240 + 40);
+  EXPECT_EQ(p.nudos, 48);
+  DatosAlmacenAnalisis m;
+  m.neq = 12, m.nr = 6, m.ne = 10, m.ncas = 1, m.nhc = 1, m.marcos = true;
+  p = palabrasAnalisis(m);
+  EXPECT_EQ(p.elementos, 480 + 240 + 240 + 240);
+  // Every state of the program's copies: three states (one of them combined) and two simple ones.
+  d = {}, d.ne = 10, d.ncas = 2, d.nhc = 3, d.barras = true, d.hayES = d.hayTE = true;
+  EXPECT_EQ(palabrasAnalisis(d).elementos, 3 * (40 + 240));
+}
+
 TEST(PlanMemoria, Fallos) {
   const int tipos[1] = {4}, nudos[1] = {2};
   DatosPlan d;

@@ -119,8 +119,55 @@ void lineaEvd(std::string_view texto, long long valor) {
   rt::escribeLinea(IFEVD, rt::listaLibre({texto, valor}));
 }
 
+// The store's size that would hold `faltan` more words than it holds now, rounded up to a
+// million words with a tenth to spare for what the listings and the drawing take beside.
+long long palabrasQueCaben(long long faltan) {
+  const double w = (static_cast<double>(capacidadMD()) + static_cast<double>(faltan)) * 1.1;
+  return static_cast<long long>(std::ceil(w / 1.0e6)) * 1'000'000;
+}
+
+// The results of the analysis against the free words of the store, before anything is built: a
+// model that cannot hold them is refused here, naming what does not fit and the setting that
+// would make it fit, rather than after its factorisation. 0 fits, 1 refused (message written).
+int cabeEnAlmacen(const DatosPlan& d, const ResultadoPlan& r, long long hueco) {
+  const auto& c = Contadores;
+  DatosAlmacenAnalisis a;
+  a.neq = c.NEQ, a.nr = c.NR, a.ne = c.NE, a.nu = c.NU, a.ncas = c.NECS, a.nhc = NHC();
+  a.barras = c.hayBNAE != 0, a.marcos = c.hayBNRE != 0, a.planos = c.hayEPTP || c.hayEPDP;
+  for (int g = 0; g < d.grupos; ++g)
+    if (d.tipos[g] == 3) a.mayorNudosPlano = std::max(a.mayorNudosPlano, d.nudosPorElemento[g]);
+  a.nblox = r.nblox, a.memEl = r.memEl;
+  a.wvc = static_cast<long long>(d.ncas) * (2LL * d.neq + 5LL * d.t5 + 25LL * d.t6);
+  a.hayML = d.hayML, a.hayVC = existe("VC01"), a.hayDE = d.hayDE, a.hayES = d.hayES,
+  a.hayTE = d.hayTE, a.hayEN = existe("EN01"), a.hayFU = d.hayFU, a.hayTN = existe("TN01");
+  // The program's copies lie under the shared pair, which every pair sees.
+  a.hayESF = existe("ESF"), a.hayTEN = existe("TEN");
+  const PalabrasAnalisis p = palabrasAnalisis(a);
+  if (p.total() <= hueco) return 0;
+  // A larger store lets the plan keep every element matrix in memory: the size named must hold
+  // them too.
+  a.nblox = std::max<long long>(a.nblox, a.ne);
+  const long long quiere = palabrasQueCaben(palabrasAnalisis(a).total() - hueco);
+  std::vector<std::string> l = {"** ERROR ** en analisis",
+                                "   Los resultados del análisis no caben en el almacén de trabajo",
+                                "   Matrices de los elementos          :" + ent(p.matrices, 14) + " palabras",
+                                "   Cargas y desplazamientos           :" + ent(p.vectores, 14) + " palabras",
+                                "   Esfuerzos y tensiones en elementos :" + ent(p.elementos, 14) + " palabras",
+                                "   Fuerzas y tensiones en nudos       :" + ent(p.nudos, 14) + " palabras",
+                                "   Necesarias                         :" + ent(p.total(), 14) + " palabras",
+                                "   Libres en el almacén               :" + ent(hueco, 14) + " palabras",
+                                "   Tamaño del almacén                 :" + ent(capacidadMD(), 14) + " palabras"};
+  if (quiere <= kPalabrasMaximasMD)
+    l.push_back("   Cabría con " + std::string(kVariablePalabrasMD) + "=" + std::to_string(quiere));
+  else
+    l.push_back("   No cabe en el mayor almacén posible (" + std::string(kVariablePalabrasMD) + "=" +
+                std::to_string(kPalabrasMaximasMD) + ")");
+  AVISOS("SEGUIR", l, 80, static_cast<int>(l.size()));
+  return 1;
+}
+
 // The block plan; 0 done, 1 failed (message written).
-int MEMOAN(long long libres) {
+int MEMOAN(long long libres, long long hueco) {
   auto& c = Contadores;
   const int nge = c.NGE, ncas = c.NECS;
   const int pIgru = busca("IGRU");
@@ -207,6 +254,8 @@ int MEMOAN(long long libres) {
                "   NBLOQS fuera de rango (" + ent(r.nbloqs) + ")"});
       return 1;
   }
+
+  if (cabeEnAlmacen(d, r, hueco) != 0) return 1;
 
   // Warnings of modules that fall back to nblox1, the first time each.
   const bool sin[3] = {r.sinMemoria3, r.sinMemoria4, r.sinMemoria5};
@@ -304,7 +353,7 @@ int MPARIG(int /*informe*/) {
   int banda = 0;
   if (MANCHOBANDA(banda) != 0) return 1;
   Contadores.ANCHOBANDA = banda;
-  if (MEMOAN(libres) != 0) return 1;
+  if (MEMOAN(libres, cantidad) != 0) return 1;
   const auto& c = Contadores;
   if (!resumenMostrado &&
       (c.NEQ > 3000 || static_cast<long long>(c.NEQ) * c.ANCHOBANDA > 1000000)) {

@@ -73,6 +73,7 @@ ResultadoPlan planMemoria(const DatosPlan& d) {
   const long long s = static_cast<long long>(n.tensiones) * std::max(1, n.mayorNudosPlano);
   r.ngdlemax = n.gdl;
   r.nrigemax = n.empaquetada;
+  r.memEl = n.memEl;
   const long long e1 = d.grupos == 1 ? n.memEl : 0;
   const long long ngdl = n.gdl;
 
@@ -246,6 +247,35 @@ ResultadoPlan planMemoria(const DatosPlan& d) {
   r.ocNudos = cargas * ncas + (variosBloquesElem ? nblox * n.r4 : 0);
   r.ocFuerzas = (d.hayFU ? 0 : wfu) + (variosBloquesElem ? nblox * (n.r5 + ngdl) : 0);
   return r;
+}
+
+PalabrasAnalisis palabrasAnalisis(const DatosAlmacenAnalisis& d) {
+  PalabrasAnalisis p;
+  const long long ne = std::max(d.ne, 1LL), ncas = d.ncas, nhc = std::max(d.nhc, d.ncas);
+  // The element matrices: all of them when they stay in memory, else the arrays of one block.
+  if (!d.hayML) p.matrices = std::min(d.nblox, ne) * d.memEl;
+  if (!d.hayVC) p.vectores += d.wvc;
+  if (!d.hayDE) p.vectores += 2 * std::max(d.neq, 1LL) * ncas;
+  // Forces of the bars (ES: 2 values at 2 ends of a truss bar, 12 of a frame bar), stresses at
+  // both ends of every bar (TE, 6 x 2) or at the points of a plane element (TE, 10 x points).
+  const long long nvES = d.marcos ? 12 : d.barras ? 2 : 0;
+  if (!d.hayES) p.elementos += 2 * nvES * 2 * ne * ncas;
+  if (!d.hayTE) {
+    const long long puntos = d.planos ? d.mayorNudosPlano + 5 : 0;
+    p.elementos += 2 * std::max(d.barras || d.marcos ? 12LL : 0LL, 10 * puntos) * ne * ncas;
+  }
+  // The program's copies of the forces and stresses of every state (ESF: NE x NMES, TEN:
+  // NE x 2 NMTE doubles).
+  const long long nmes = d.marcos ? 12 : d.planos ? 5 : d.barras ? 2 : 0;
+  const long long nmte = d.marcos ? 6 : d.planos ? 9 : d.barras ? 6 : 0;
+  if (!d.hayESF) p.elementos += 2 * ne * nmes * nhc;
+  if (!d.hayTEN) p.elementos += 2 * ne * 2 * nmte * nhc;
+  // Nodal forces and reactions (FU, RE); the force components of the bars at their nodes (EN:
+  // 4 doubles, NN: 2 integers for each end); the nodal stresses of plane models (TN: 10 x NU).
+  if (!d.hayFU) p.nudos += (2 * (d.neq + d.nr) + 2 * d.nr) * ncas;
+  if (!d.hayEN && (d.barras || d.marcos)) p.nudos += 2 * ne * (8 + 2) * ncas;
+  if (!d.hayTN && d.planos) p.nudos += 20 * std::max(d.nu, 1LL) * ncas;
+  return p;
 }
 
 long long bytesTrabajoFactor(int banda, int neqb, int nbloqs, int anchoPanel) {

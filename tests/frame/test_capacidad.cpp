@@ -1,0 +1,78 @@
+// The size of the work store as a setting, and a model whose results do not fit it refused at
+// the plan, before anything is factorised, with the size that would hold it.
+#include <regex>
+
+#include "frame_prueba.h"
+#include "rt/reticula.h"
+
+namespace {
+
+using prueba::Frame;
+namespace fs = std::filesystem;
+
+class Capacidad : public Frame {
+ protected:
+  void SetUp() override {
+    Frame::SetUp();
+    // 4 x 4 x 60 nodes: 2,832 equations and 4,340 bars, whose analysis keeps about 1.3 million
+    // words of matrices and results in the store.
+    prueba::escribe(dir / "malla.kvz", korvane::prueba::reticula(4, 4, 60));
+  }
+  void TearDown() override {
+    ::unsetenv("KORVANE_PALABRAS");
+    Frame::TearDown();
+  }
+  std::string lee(const char* archivo) const { return prueba::lee(dir / archivo); }
+  int analiza(const char* palabras) {
+    ::setenv("KORVANE_PALABRAS", palabras, 1);
+    return ejecutaPrograma("40120\n", "malla.kvz");
+  }
+};
+
+// Too small a store: the analysis is refused at its plan with the words it needs, the words free
+// and the size that would hold it; nothing is factorised or listed. The size it names analyses
+// the model, with the same results as the default store.
+TEST_F(Capacidad, AModelThatDoesNotFitIsRefusedAtThePlanNamingTheSizeThatWouldFit) {
+  EXPECT_EQ(analiza("800000"), 4) << lee("errores.txt");
+  const std::string avs = lee("malla.avs");
+  EXPECT_NE(avs.find("Los resultados del an\xC3\xA1lisis no caben en el almac\xC3\xA9n de trabajo"), std::string::npos) << avs;
+  EXPECT_NE(avs.find("Tama\xC3\xB1o del almac\xC3\xA9n                 :        800000 palabras"), std::string::npos) << avs;
+  std::smatch m;
+  ASSERT_TRUE(std::regex_search(avs, m, std::regex("Necesarias +: +([0-9]+) palabras\n +Libres en el almac\xC3\xA9n +: +([0-9]+)")))
+      << avs;
+  EXPECT_GT(std::stoll(m[1]), std::stoll(m[2]));
+  ASSERT_TRUE(std::regex_search(avs, m, std::regex("Cabr\xC3\xAD" "a con KORVANE_PALABRAS=([0-9]+)\n"))) << avs;
+  const std::string cabe = m[1];
+  EXPECT_GT(std::stoll(cabe), 800000);
+  // Refused before the factorisation: no pivot, no displacement, no listing of results.
+  EXPECT_EQ(lee("malla.rst").find("D E S P L A Z A M I E N T O S"), std::string::npos);
+  EXPECT_EQ(lee("salida.txt").find("Fin del an\xC3\xA1lisis"), std::string::npos);
+  EXPECT_EQ(lee("errores.txt").find("irrecuperable"), std::string::npos) << lee("errores.txt");
+
+  EXPECT_EQ(analiza(cabe.c_str()), 0) << lee("errores.txt") << lee("malla.avs");
+  const std::string conCabe = lee("malla.rst");
+  EXPECT_NE(conCabe.find("D E S P L A Z A M I E N T O S"), std::string::npos);
+  ::unsetenv("KORVANE_PALABRAS");
+  EXPECT_EQ(ejecutaPrograma("40120\n", "malla.kvz"), 0) << lee("errores.txt");
+  // The same listing but for its time stamps (the header of every page).
+  const auto sinHora = [](std::string s) {
+    return std::regex_replace(s, std::regex("[0-9]{2}/[0-9]{2}/[0-9]{4}  [0-9]{2}:[0-9]{2}:[0-9]{2}"), "");
+  };
+  EXPECT_TRUE(sinHora(conCabe) == sinHora(lee("malla.rst")));
+}
+
+// The setting is a whole number of words within its range; anything else stops the program at
+// start-up naming it, rather than reading the model into another store without a word.
+TEST_F(Capacidad, AStoreSizeThatIsNoWholeNumberOfWordsInRangeIsRefused) {
+  for (const char* valor : {"abc", "-5", "1e30", "NaN", "inf", "99999", "2000000001", "150000.5", "4e7x"}) {
+    SCOPED_TRACE(valor);
+    EXPECT_NE(analiza(valor), 0);
+    EXPECT_NE(lee("errores.txt").find(std::string("KORVANE_PALABRAS = ") + valor +
+                                      "\n   (ha de ser un n\xC3\xBAmero entero de palabras de 100000 a 2000000000)"),
+              std::string::npos)
+        << lee("errores.txt");
+  }
+  EXPECT_EQ(analiza("3e6"), 0) << lee("errores.txt");
+}
+
+}  // namespace
