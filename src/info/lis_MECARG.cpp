@@ -81,12 +81,12 @@ void MECARB(int s) {
   for (int k = 0; k < cargas; ++k) {
     const int tipo = enteroMD(nb.p + 1 + 2 * k);
     const int parametros = tipo == 6 ? 12 : 8;
-    std::vector<rt::Valor> valores = {v(static_cast<int>(enteroMD(nb.p + 2 * k))),
+    const std::string elemento = columnas({{1, enteroMD(nb.p + 2 * k), 5}});
+    std::vector<rt::Valor> valores = {v(elemento),
                                       v(tipo >= 1 && tipo <= 6 ? tipos[tipo - 1] : "    ")};
     for (int j = 0; j < parametros; ++j)
       valores.push_back(j < filas ? dobleMD(fb.p + j + filas * k) : 0.0);
-    escribe(tipo == 6 ? "(1X,I5,2X,A4,6(1PE11.3)/12X,6(1PE11.3))"
-                      : "(1X,I5,2X,A4,6(1PE11.3)/12X,2(1PE11.3))",
+    escribe(tipo == 6 ? "(A,2X,A4,6(1PE11.3)/12X,6(1PE11.3))" : "(A,2X,A4,6(1PE11.3)/12X,2(1PE11.3))",
             valores);
   }
 }
@@ -104,8 +104,7 @@ void METERM(int s) {
   const int filas = std::max(ft.n1, 1);
   const int cargas = std::min(nt.elementos(), ft.elementos() / filas);
   for (int k = 0; k < cargas; ++k)
-    escribe("(2X,I5,2X,1(1PE11.3))",
-            {v(static_cast<int>(enteroMD(nt.p + k))), dobleMD(ft.p + filas * k)});
+    escribe("(A,2X,1(1PE11.3))", {v(columnas({{2, enteroMD(nt.p + k), 5}})), dobleMD(ft.p + filas * k)});
 }
 
 }  // namespace

@@ -73,8 +73,9 @@ void ENNOD(int g, const int* igru, int primero, const Nudos& nudos, int ndim) {
   };
   for (int r = 1; r <= cuenta; ++r) {
     const int e = primero + r - 1;
-    std::vector<rt::Valor> valores = {v(e)};
-    for (int j = nn + 1; j <= nn + 4; ++j) valores.push_back(v(col(r, j)));
+    // The element and its four data, each after a blank.
+    const std::string datos = columnas(
+        {{0, e, 5}, {1, col(r, nn + 1), 5}, {1, col(r, nn + 2), 5}, {1, col(r, nn + 3), 5}, {1, col(r, nn + 4), 5}});
     if (longitudes) {
       int fi = 0, fj = 0;
       const int ni = col(r, 1), nj = col(r, 2);
@@ -84,13 +85,18 @@ void ENNOD(int g, const int* igru, int primero, const Nudos& nudos, int ndim) {
       }
       double l2 = 0.0;
       for (int k = 1; k <= ndim; ++k) l2 += std::pow(nudos.x(fi, k) - nudos.x(fj, k), 2);
-      valores.push_back(std::sqrt(l2));
-      valores.push_back(v(ni));
-      valores.push_back(v(nj));
-      escribe("(I5,1X,I5,1X,I5,1X,I5,1X,I5,1X,E12.4,2(I5))", valores);
+      escribe("(A,1X,E12.4,A)", {v(datos), std::sqrt(l2), v(columnas({{0, ni, 5}, {0, nj, 5}}, true))});
     } else {
-      for (int j = 1; j <= nn; ++j) valores.push_back(v(col(r, j)));
-      escribe("(I5,1X,I5,1X,I5,1X,I5,1X,I5,8(I6))", valores);
+      // Eight nodes a line, the first line after the data.
+      std::string linea = datos;
+      for (int j = 1; j <= nn; ++j) {
+        linea += columnas({{0, col(r, j), 6}}, !linea.empty());
+        if (j % 8 == 0 || j == nn) {
+          escribe("(A)", {v(linea)});
+          linea.clear();
+        }
+      }
+      if (nn < 1) escribe("(A)", {v(linea)});
     }
   }
 }

@@ -108,31 +108,37 @@ void barras(const Estado& s, int g, int tipo, int primero, int ultimo, const Arr
               {v(s.numero), v(titulo64), v(g), v(t), v(t), v(t), v(t)});
     };
   }
+  // The element and its nodes at the head of a line.
+  const auto numeros = [&](int e) {
+    return columnas({{tipo == 1 ? 2 : 1, e, 5}, {0, nudo(e, 1), 5}, {0, nudo(e, 2), 5}});
+  };
   if (s.esfuerzos && tipo == 1) {
     grupo(s, primero, ultimo, 0, [&](int e) {
-      return escribe("(2X,I5,2I5,1(1X,1PE11.3))", {v(e), v(nudo(e, 1)), v(nudo(e, 2)), b.valor(e, 1)});
+      return escribe("(A,1(1X,1PE11.3))", {v(numeros(e)), b.valor(e, 1)});
     }, cabeceras);
   } else if (s.esfuerzos) {
     grupo(s, primero, ultimo, 2, [&](int e) {
-      std::vector<rt::Valor> x = {v(e), v(nudo(e, 1))};
+      // The second node stands under the first.
+      const std::string primera = columnas({{1, e, 5}, {0, nudo(e, 1), 5}});
+      const std::string segunda = columnas({{static_cast<int>(primera.size()) - 5, nudo(e, 2), 5}});
+      std::vector<rt::Valor> x = {v(primera)};
       for (int k = 1; k <= 6; ++k) x.push_back(b.valor(e, k));
-      x.push_back(v(nudo(e, 2)));
+      x.push_back(v(segunda));
       for (int k = 7; k <= 12; ++k) x.push_back(b.valor(e, k));
-      return escribe("(1X,I5,I5,1X,3(1PE11.3),1X,3(1PE11.3)/6X,I5,1X,3(1PE11.3),1X,3(1PE11.3))", x);
+      return escribe("(A,1X,3(1PE11.3),1X,3(1PE11.3)/A,1X,3(1PE11.3),1X,3(1PE11.3))", x);
     }, cabeceras);
   } else if (LeyesTensionesCalculadas) {
     grupo(s, primero, ultimo, tipo == 1 ? 0 : 2, [&](int e) {
-      return escribe(tipo == 1 ? "(2X,I5,2I5,4(1X,1PE11.3))" : "(1X,3I5,4(1X,1PE11.3))",
-                     {v(e), v(nudo(e, 1)), v(nudo(e, 2)), b.valor(e, kSxE), b.valor(e, kPa1E),
-                      b.valor(e, kPa2E), b.valor(e, kTEVM)});
+      return escribe("(A,4(1X,1PE11.3))",
+                     {v(numeros(e)), b.valor(e, kSxE), b.valor(e, kPa1E), b.valor(e, kPa2E),
+                      b.valor(e, kTEVM)});
     }, cabeceras);
   } else {
     // The stresses of bars come from the stress laws along the bars: without them the block of
     // a bar holds zeros that would read as results. The values are not available.
     const std::string nd = "        N/A";
     grupo(s, primero, ultimo, tipo == 1 ? 0 : 2, [&](int e) {
-      return escribe(tipo == 1 ? "(2X,I5,2I5,4(1X,A11))" : "(1X,3I5,4(1X,A11))",
-                     {v(e), v(nudo(e, 1)), v(nudo(e, 2)), v(nd), v(nd), v(nd), v(nd)});
+      return escribe("(A,4(1X,A11))", {v(numeros(e)), v(nd), v(nd), v(nd), v(nd)});
     }, cabeceras);
   }
 }
@@ -277,7 +283,9 @@ void METEN(int& todo, int lineasPagina) {
                 {v(i), v(titulo(i, 16))});
       std::vector<rt::Valor> x = {v(n)};
       for (int k : {1, 2, 3, 4, 5, 8, 9}) x.push_back(dobleMD(tn.p + (k - 1) + tn.n1 * (r - 1)));
-      cuenta.lineas += escribe(std::string("(1X,I4,1X,") + kValoresPunto + ")", x);
+      const std::string nudo = columnas({{1, n, 4}});
+      x.front() = v(nudo);
+      cuenta.lineas += escribe(std::string("(A,1X,") + kValoresPunto + ")", x);
     }
   }
 }

@@ -111,15 +111,13 @@ bool componentesEstado(int i, int lineasPagina, const Seleccion& nudos, int ndim
         resultante[j] += magnitud * c[j];
       }
       const int elemento = fn.n2 >= 2 ? enteroMD(fn.p + fn.n1 + k - 1) : 0;
-      std::vector<rt::Valor> x;
-      if (primeraFila) x.push_back(v(n));
-      if (elemento != 0) x.push_back(v(elemento));
-      else x.push_back(v("CARGA"));
-      x.push_back(magnitud);
+      // The node on its first line, then the element the force comes from (or the load).
+      std::string cabeza = primeraFila ? columnas({{1, n, 4}}) + "     " : std::string(10, ' ');
+      if (elemento != 0) cabeza = primeraFila ? columnas({{1, n, 4}, {5, elemento, 5}}) : columnas({{10, elemento, 5}});
+      else cabeza += "CARGA";
+      std::vector<rt::Valor> x = {v(cabeza), magnitud};
       direccion(x, c);
-      const std::string columna = elemento != 0 ? "I5" : "A5";
-      const std::string resto = ",1X,1PE10.3,3(1X,0PF7.4),3(1X,0PF7.2))";
-      cuenta.lineas += escribe((primeraFila ? "(1X,I4,5X," : "(10X,") + columna + resto, x);
+      cuenta.lineas += escribe("(A,1X,1PE10.3,3(1X,0PF7.4),3(1X,0PF7.2))", x);
       primeraFila = false;
     }
     const double modulo = std::sqrt(resultante[0] * resultante[0] + resultante[1] * resultante[1] +

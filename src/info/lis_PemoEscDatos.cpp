@@ -39,7 +39,8 @@ void informacionControl() {
       {"Número de estados de carga combinados . . . . ", c.NECC},
       {"Número de estados de carga envolventes. . . . ", c.NECE},
   };
-  for (const auto& l : lineas) escribe("(1X,A,I5)", {v(l.texto), v(l.valor)});
+  // Each text ends in a blank, which keeps a count of six digits or more apart from it.
+  for (const auto& l : lineas) escribe("(1X,A,A)", {v(l.texto), v(columnas({{0, l.valor, 5}}))});
   const std::string sistema(recorta(paramsControl.SISUNI));
   escribe("(1X,'Sistema de Unidades . . . . . . . . . . . . . ',2X,A4)", {v(sistema)});
 }
@@ -62,10 +63,9 @@ void MENUME() {
   for (int k = 1; k <= alto; k += 2) {
     const int fila = enteroMD(nudi.p + k - 1);
     if (k + 1 <= alto)
-      escribe("(7X,I5,10X,I5,17X,I5,10X,I5)",
-              {v(k), v(fila), v(k + 1), v(static_cast<int>(enteroMD(nudi.p + k)))});
+      escribe("(A)", {v(columnas({{7, k, 5}, {10, fila, 5}, {17, k + 1, 5}, {10, enteroMD(nudi.p + k), 5}}))});
     else
-      escribe("(7X,I5,10X,I5)", {v(k), v(fila)});
+      escribe("(A)", {v(columnas({{7, k, 5}, {10, fila, 5}}))});
   }
 }
 
@@ -90,10 +90,11 @@ void MECOOR() {
   for (int n = 1; n <= nudi.n1; ++n) {
     const int r = enteroMD(nudi.p + n - 1);
     if (r < 1 || r > coor.n1) continue;
-    std::vector<rt::Valor> valores = {v(n)};
+    const std::string nudo = columnas({{4, n, 5}});
+    std::vector<rt::Valor> valores = {v(nudo)};
     for (int k = 1; k <= std::min(ndim, coor.n2); ++k)
       valores.push_back(dobleMD(coor.p + (r - 1) + coor.n1 * (k - 1)));
-    escribe("(4X,I5,3X,3(1PE13.6,' '))", valores);
+    escribe("(A,3X,3(1PE13.6,' '))", valores);
   }
 }
 
@@ -111,10 +112,11 @@ void MEREST() {
   static const char* const codigos[6] = {"DX", "DY", "DZ", "GX", "GY", "GZ"};
   const int nnr = std::min(Contadores.NNR, std::min(nudr.elementos(), igdr.elementos() / 6));
   for (int k = 1; k <= nnr; ++k) {
-    std::vector<rt::Valor> valores = {v(static_cast<int>(enteroMD(nudr.p + k - 1)))};
+    const std::string nudo = columnas({{4, enteroMD(nudr.p + k - 1), 5}});
+    std::vector<rt::Valor> valores = {v(nudo)};
     for (int j = 0; j < 6; ++j)
       valores.push_back(v(enteroMD(igdr.p + j + 6 * (k - 1)) != 0 ? codigos[j] : "  "));
-    escribe("(4X,I5,8X,6(3X,A2))", valores);
+    escribe("(A,8X,6(3X,A2))", valores);
   }
 }
 

@@ -185,4 +185,18 @@ bool existen(std::initializer_list<Requisito> requisitos) {
   return true;
 }
 
+std::string columnas(std::initializer_list<Columna> lista, bool tras) {
+  std::string linea;
+  for (const Columna& c : lista) {
+    linea.append(static_cast<std::size_t>(std::max(c.blancos, 0)), ' ');
+    const std::string n = std::to_string(c.valor);
+    const bool pegado = c.blancos <= 0 && (tras || !linea.empty());
+    const std::size_t ancho = std::max<std::size_t>(static_cast<std::size_t>(std::max(c.ancho, 0)),
+                                                    n.size() + (pegado ? 1 : 0));
+    linea.append(ancho - n.size(), ' ');
+    linea += n;
+  }
+  return linea;
+}
+
 }  // namespace korvane::listados

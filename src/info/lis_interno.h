@@ -74,6 +74,16 @@ class Seleccion {
   std::vector<int> numeros_;
 };
 
+// Integer columns of a listing line (element and node numbers), each after its blanks and
+// right-justified in its width, for an A item of the line's layout. A number too long for its
+// width takes the width it needs instead of asterisks, and one that would touch the text before
+// it (a number that fills its width, with no blank before) gets a blank: the line keeps its
+// layout wherever the numbers fit. `tras` says that the columns follow other text of the line.
+struct Columna {
+  int blancos = 0, valor = 0, ancho = 5;
+};
+std::string columnas(std::initializer_list<Columna> lista, bool tras = false);
+
 // " * ATENCION * Falta informacion de " with the text in 31 columns, on the errors file.
 void falta(std::string_view que);
 // The arrays exist, in the order given; at the first one missing its text goes to falta and
