@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -56,8 +57,9 @@ using Nucleo = int (*)(double*, int, int, int, const int*, const double*, double
                        bool&, char*, const InformePivote&, const Progreso&, int);
 void factoriza(benchmark::State& st, Nucleo nucleo) {
   const int n = static_cast<int>(st.range(0)), b = static_cast<int>(st.range(1));
-  // The library's threads as asked, whatever the band: what they give is what is measured.
-  PonHilosSolver(st.range(2) > 0 ? static_cast<int>(st.range(2)) : todosLosNucleos());
+  // The library's threads as asked, whatever the band: what they give is what is measured
+  // (-1: the program's default, from the cores the machine's load leaves idle).
+  PonHilosSolver(st.range(2) > 0 ? static_cast<int>(st.range(2)) : st.range(2) == 0 ? todosLosNucleos() : 0);
   analisis::fijaHilosBLAS(HilosSolver());
   const std::vector<double> original = bandaPropia(n, b);
   std::vector<int> loco(static_cast<std::size_t>(n + b - 1));
@@ -119,6 +121,22 @@ BENCHMARK(BM_FactorizaBloque)
     ->ArgsProduct({{20000}, {1000}, {1, 4}})
     ->ArgsProduct({{20000}, {8, 16, 24, 32, 64}, {1}})
     ->Unit(benchmark::kMillisecond);
+// The default number of threads: a band of 801 by one, two, four, eight threads, every core and
+// the program's own choice, with the load average of the machine beside each (the default's
+// choice depends on it).
+void BM_FactorizaHilos(benchmark::State& st) {
+  factoriza(st, paneles);
+  double carga = 0;
+  if (std::FILE* f = std::fopen("/proc/loadavg", "r")) {
+    if (std::fscanf(f, "%lf", &carga) != 1) carga = 0;
+    std::fclose(f);
+  }
+  st.counters["carga"] = carga;
+}
+BENCHMARK(BM_FactorizaHilos)
+    ->ArgsProduct({{20000}, {801}, {1, 2, 4, 8, 0, -1}})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 BENCHMARK(BM_FactorizaColumnas)
     ->Args({50000, 200, 1})
     ->ArgsProduct({{20000}, {8, 16, 24, 32, 64}, {1}})

@@ -112,9 +112,13 @@ void PonPresupuestoMemoriaAnalisis(double bytes);
 // ---- Threads of the band solver ----------------------------------------------------------
 
 // Threads the factorisation's matrix products use: the value given by PonHilosSolver, else the
-// environment variable KORVANE_HILOS (a whole number from 1), else every core of the machine.
-// One thread and many give the same results to rounding (1e-12 relative).
+// environment variable KORVANE_HILOS (a whole number from 1), else HilosPorDefecto of the
+// machine's cores and its load average of the last minute. One thread and many give the same
+// results to rounding (1e-12 relative).
 int HilosSolver();
+// At most kHilosPorDefecto, and no more than the cores the load leaves idle (at least one).
+inline constexpr int kHilosPorDefecto = 4;
+int HilosPorDefecto(unsigned nucleos, double carga);
 // 0 or less returns to the environment or the default.
 void PonHilosSolver(int hilos);
 

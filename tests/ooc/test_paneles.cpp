@@ -163,6 +163,29 @@ TEST(Paneles, HilosSoloParaUnaBandaAnchaYGrande) {
   analisis::fijaHilosBLAS(1);
 }
 
+// The default: at most four threads (every core was several times slower than one thread on a
+// busy machine), and no more than the cores the load of the last minute leaves idle; the
+// environment's KORVANE_HILOS before it, the program's own count before both.
+TEST(Paneles, LosHilosPorDefectoSonLosNucleosOciososHastaCuatro) {
+  const struct {
+    unsigned nucleos;
+    double carga;
+    int hilos;
+  } casos[] = {{15, 0.0, 4}, {15, 10.0, 4}, {15, 12.2, 2}, {15, 13.5, 1}, {15, 40.0, 1},
+               {2, 0.0, 2}, {1, 0.0, 1}, {0, 0.0, 1}, {8, -1.0, 4}};
+  for (const auto& c : casos)
+    EXPECT_EQ(HilosPorDefecto(c.nucleos, c.carga), c.hilos) << c.nucleos << " " << c.carga;
+  const int porDefecto = HilosSolver();
+  EXPECT_GE(porDefecto, 1);
+  EXPECT_LE(porDefecto, kHilosPorDefecto);
+  ::setenv("KORVANE_HILOS", "7", 1);
+  EXPECT_EQ(HilosSolver(), 7);
+  PonHilosSolver(3);
+  EXPECT_EQ(HilosSolver(), 3);
+  PonHilosSolver(0);
+  ::unsetenv("KORVANE_HILOS");
+}
+
 // The blocked factorisation of a matrix written to the scratch file of the assembly: the model
 // counts of n equations (six per node, so that every equation names a node and a DOF), the
 // blocks, the factorisation and the solution of a right-hand side with the factor.

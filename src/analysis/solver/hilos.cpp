@@ -2,6 +2,7 @@
 #include <cblas.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <thread>
 
@@ -12,6 +13,16 @@ namespace korvane {
 
 namespace {
 int hilosFijados = 0;  // set by PonHilosSolver; 0: the setting
+
+// The processes that want a core, averaged over the last minute; 0 when it cannot be read.
+double cargaDelSistema() {
+  double carga = 0.0;
+  if (std::FILE* f = std::fopen("/proc/loadavg", "r")) {
+    if (std::fscanf(f, "%lf", &carga) != 1) carga = 0.0;
+    std::fclose(f);
+  }
+  return carga;
+}
 }  // namespace
 
 int HilosSolver() {
@@ -21,8 +32,17 @@ int HilosSolver() {
     const long n = std::strtol(v, &fin, 10);
     if (fin != v && *fin == '\0' && n >= 1 && n <= 1024) return static_cast<int>(n);
   }
-  const unsigned n = std::thread::hardware_concurrency();
-  return n >= 1 ? static_cast<int>(n) : 1;
+  return HilosPorDefecto(std::thread::hardware_concurrency(), cargaDelSistema());
+}
+
+int HilosPorDefecto(unsigned nucleos, double carga) {
+  // Measured on a band of 801 (bench_banda): two and four threads beat one on a quiet machine and
+  // on a busy one alike; eight win only on an idle machine, and every core is several times slower
+  // than one thread once the others are busy (each product waits for its slowest worker). So at
+  // most four, and no more than the cores that the running processes leave idle.
+  const double libres = static_cast<double>(std::max(nucleos, 1u)) - std::max(carga, 0.0);
+  const int ociosos = libres >= 1.0 ? static_cast<int>(libres) : 1;
+  return std::clamp(ociosos, 1, kHilosPorDefecto);
 }
 
 void PonHilosSolver(int hilos) { hilosFijados = hilos > 0 ? hilos : 0; }
