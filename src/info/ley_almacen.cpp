@@ -1,6 +1,8 @@
 // The law store: the law arrays and their lifetime, the accessors that read a law at a point,
 // its extremes and its governing corner, the copy of the stress laws' end values into the TE
 // arrays, and the analysis steps of the laws.
+#include <unistd.h>
+
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -43,16 +45,22 @@ bool rangoClase(std::string_view clase, int& primero, int& ultimo) {
   return true;
 }
 
+namespace {
+double presupuestoLeyesFijado = -1.0;  // set by PonPresupuestoLeyes; negative: the default
+}  // namespace
+
 bool cabenLeyes(int ne, int nhc) {
   // 6 x 21 force values and 6 x 21 x 4 stress values per element and state, 4 bytes each.
   const double bytes = static_cast<double>(ne) * nhc * (6.0 * kPuntosLey * 5.0) * 4.0;
-  const double presupuesto = PresupuestoMemoriaAnalisis();
+  const double presupuesto = PresupuestoLeyes();
   if (bytes <= presupuesto) return true;
   const std::vector<std::string> l = {
       "* AVISO * No se calculan las leyes de esfuerzos y tensiones:",
-      "   necesitan " + std::to_string(std::llround(bytes)) + " bytes y el presupuesto de",
-      "   memoria del análisis es de " + std::to_string(std::llround(presupuesto)) + " bytes"};
-  AVISOS("SEGUIR", l, 80, 3);
+      "   necesitan " + std::to_string(std::llround(bytes)) + " bytes y la memoria para las",
+      "   leyes es de " + std::to_string(std::llround(presupuesto)) + " bytes (la mayor de un cuarto de la",
+      "   memoria física y el presupuesto del análisis, KORVANE_MEMORIA_ANALISIS).",
+      "   Los resultados no tienen las tensiones en los elementos de barra."};
+  AVISOS("SEGUIR", l, 80, static_cast<int>(l.size()));
   return false;
 }
 
@@ -346,6 +354,15 @@ void mCopiaTensiones(std::string_view clase) {
     }
   }
 }
+
+double PresupuestoLeyes() {
+  if (presupuestoLeyesFijado >= 0.0) return presupuestoLeyesFijado;
+  const long paginas = sysconf(_SC_PHYS_PAGES), tam = sysconf(_SC_PAGE_SIZE);
+  const double cuarto = paginas > 0 && tam > 0 ? static_cast<double>(paginas) * tam / 4.0 : 1.0e9;
+  return std::max(cuarto, PresupuestoMemoriaAnalisis());
+}
+
+void PonPresupuestoLeyes(double bytes) { presupuestoLeyesFijado = bytes < 0.0 ? -1.0 : bytes; }
 
 void LiberaLeyes() {
   Almacen& a = almacen();

@@ -219,6 +219,12 @@ void mCopiaTensiones(std::string_view clase);
 void CopiaTensionesEstado(double* te, int n, int m, int estado);
 // Frees the law arrays (every reset of the analysis results).
 void LiberaLeyes();
+// The heap the laws may take, in bytes: the budget of the analysis or a quarter of the physical
+// memory, whichever is larger (the analysis budget sizes the band blocks, and a small one for
+// blocks on disk must not take the laws and the stresses of the listing with it). The program may
+// set another (a negative value returns to that).
+double PresupuestoLeyes();
+void PonPresupuestoLeyes(double bytes);
 // The force laws and then the stress laws of the kind.
 void CalculoLeyes(std::string_view clase);
 // The force laws from the element end forces, the element loads of the state (on a simply

@@ -1,6 +1,11 @@
 // The size of the work store as a setting, and a model whose results do not fit it refused at
 // the plan, before anything is factorised, with the size that would hold it.
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
 #include <regex>
+#include <sstream>
+#include <vector>
 
 #include "frame_prueba.h"
 #include "rt/reticula.h"
@@ -23,6 +28,17 @@ class Capacidad : public Frame {
     Frame::TearDown();
   }
   std::string lee(const char* archivo) const { return prueba::lee(dir / archivo); }
+  // The words of a text, split at blanks and line ends.
+  static std::vector<std::string> palabras(const std::string& t) {
+    std::vector<std::string> p;
+    std::istringstream in(t);
+    for (std::string w; in >> w;) p.push_back(w);
+    return p;
+  }
+  // A listing without the time stamps of its page headers.
+  static std::string sinHora(const std::string& s) {
+    return std::regex_replace(s, std::regex("[0-9]{2}/[0-9]{2}/[0-9]{4}  [0-9]{2}:[0-9]{2}:[0-9]{2}"), "");
+  }
   int analiza(const char* palabras) {
     ::setenv("KORVANE_PALABRAS", palabras, 1);
     return ejecutaPrograma("40120\n", "malla.kvz");
@@ -54,11 +70,45 @@ TEST_F(Capacidad, AModelThatDoesNotFitIsRefusedAtThePlanNamingTheSizeThatWouldFi
   EXPECT_NE(conCabe.find("D E S P L A Z A M I E N T O S"), std::string::npos);
   ::unsetenv("KORVANE_PALABRAS");
   EXPECT_EQ(ejecutaPrograma("40120\n", "malla.kvz"), 0) << lee("errores.txt");
-  // The same listing but for its time stamps (the header of every page).
-  const auto sinHora = [](std::string s) {
-    return std::regex_replace(s, std::regex("[0-9]{2}/[0-9]{2}/[0-9]{4}  [0-9]{2}:[0-9]{2}:[0-9]{2}"), "");
-  };
+  // The same listing but for its time stamps.
   EXPECT_TRUE(sinHora(conCabe) == sinHora(lee("malla.rst")));
+}
+
+// A heap budget too small for the band blocks in memory factorises the grid block by block on
+// scratch files: the results and their listing are those of the analysis in memory, the stresses
+// of the bars included (the laws they come from have a memory of their own).
+TEST_F(Capacidad, TheAnalysisByBlocksListsWhatTheAnalysisInMemoryLists) {
+  ASSERT_EQ(ejecutaPrograma("40120\n", "malla.kvz"), 0) << lee("errores.txt");
+  const std::string enMemoria = lee("malla.rst");
+  ::setenv("KORVANE_MEMORIA_ANALISIS", "100000", 1);
+  const int r = ejecutaPrograma("40120\n", "malla.kvz");
+  ::unsetenv("KORVANE_MEMORIA_ANALISIS");
+  ASSERT_EQ(r, 0) << lee("errores.txt");
+  EXPECT_EQ(lee("malla.avs").find("No se calculan las leyes"), std::string::npos);
+  const std::string porBloques = lee("malla.rst");
+  std::smatch m;
+  const std::string evd = lee("malla.evd");
+  ASSERT_TRUE(std::regex_search(evd, m, std::regex("mero de bloques de la matriz +: +([0-9]+)")));
+  EXPECT_GT(std::stoi(m[1]), 1) << "by blocks";
+  EXPECT_NE(porBloques.find("T E N S I O N E S   E N   E L E M E N T O S"), std::string::npos);
+  // The same lines, words and numbers; the numbers to the rounding of their last digit (the
+  // blocks sum in another order: forces of 1e-8 where the loads are of 1 differ in their fourth
+  // digit).
+  const std::vector<std::string> a = palabras(sinHora(enMemoria)), b = palabras(sinHora(porBloques));
+  ASSERT_EQ(a.size(), b.size());
+  EXPECT_EQ(std::count(enMemoria.begin(), enMemoria.end(), '\n'), std::count(porBloques.begin(), porBloques.end(), '\n'));
+  int distintas = 0;
+  for (std::size_t i = 0; i < a.size() && distintas < 5; ++i) {
+    char* fa = nullptr;
+    char* fb = nullptr;
+    const double x = std::strtod(a[i].c_str(), &fa), y = std::strtod(b[i].c_str(), &fb);
+    const bool numeros = *fa == '\0' && *fb == '\0' && fa != a[i].c_str() && fb != b[i].c_str();
+    const bool iguales = numeros ? std::fabs(x - y) <= 1e-6 + 2e-3 * std::fabs(x) : a[i] == b[i];
+    if (!iguales) {
+      ++distintas;
+      ADD_FAILURE() << "palabra " << i << ": " << a[i] << " / " << b[i];
+    }
+  }
 }
 
 // The setting is a whole number of words within its range; anything else stops the program at

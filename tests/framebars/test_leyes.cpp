@@ -257,8 +257,9 @@ TEST_F(Leyes, EnvolventesDeLasLeyes) {
 // Laws that do not fit the heap budget are not made: one message, and the analysis goes on.
 TEST_F(Leyes, LeyesQueNoCabenEnElPresupuesto) {
   analiza(mensula({{0, 0, 10}}));
-  PonPresupuestoMemoriaAnalisis(1000);  // 1 element x 1 state x 2520 bytes
+  PonPresupuestoLeyes(1000);  // 1 element x 1 state x 2520 bytes
   CalculoLeyesTensiones("Todos");
+  PonPresupuestoLeyes(-1);
   EXPECT_EQ(EstadoProceso, 0);
   EXPECT_FALSE(HayLeyesEsfuerzos());
   EXPECT_FALSE(HayLeyesTensiones());
