@@ -12,6 +12,7 @@
 #include "genetic/genetic.h"
 #include "memory/memory.h"
 #include "optdata/optdata.h"
+#include "optimisation/optimisation.h"
 #include "platform/kit/kit.h"
 #include "platform/rt/formato.h"
 #include "platform/rt/globals.h"
@@ -273,6 +274,14 @@ int CompruebaAjustesAG() {
 }
 
 void RegistraPasosAG() {
+  // A generation is evaluated by the optimisation's evaluation processor.
+  procesadorAG.ORDPRO = [](std::string_view p, std::string_view o, std::string_view a) { ORDPRO(p, o, a); };
+  procesadorAG.MPEFDA = [] { MPEFDA(); };
+  procesadorAG.M_FUNCS = [](int modo) { M_FUNCS(modo); };
+  procesadorAG.MRESTI = [](std::string_view o) { MRESTI(o); };
+  procesadorAG.MP_RESU = [](int& estado) { MP_RESU(estado); };
+  // The function windows of the optimisation's runs are laid out as the algorithm's are.
+  enganchesMetodos.DefVentanasFunciones = DefVentanasFunciones;
   enganchesDiseno.LecDatosAG = LecDatosAG;
   enganchesDiseno.LimVarAG = LimVarAG;
   // The image of a run is the model's first pane; without a drawing window (headless) the

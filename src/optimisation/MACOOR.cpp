@@ -9,10 +9,10 @@
 #include "memory/memory.h"
 #include "optdata/opciones.h"
 #include "optimisation/optimisation.h"
+#include "optimisation/rectas.h"
 #include "platform/rt/formato.h"
 #include "platform/rt/globals.h"
 #include "platform/rt/unidades.h"
-#include "shape/shape.h"
 
 namespace korvane {
 

@@ -1,9 +1,8 @@
 // What the optimisation drivers give the rest of the program: the methods built so far in the
-// dispatcher's hooks, the redraws of the windows, the von Mises check of the evaluation, the
-// evaluation processor of the genetic algorithm and the commands of the optimisation menu.
+// dispatcher's hooks, the von Mises check of the evaluation and the commands of the optimisation
+// menu.
 #include "checks/checks.h"
 #include "frame/frame.h"
-#include "genetic/genetic.h"
 #include "files/files.h"
 #include "input/control_ejecucion.h"
 #include "optdata/optdata.h"
@@ -39,9 +38,9 @@ void ordenDiseno(std::string_view palabra, std::string_view nombre) {
   // The interactive control of a run is asked for again by each run.
   controlEjecucion.REPFU = 0;
   // The history graphs of the run: one function window beside the model.
-  DefVentanasFunciones("PMNL");
+  if (enganchesMetodos.DefVentanasFunciones) enganchesMetodos.DefVentanasFunciones("PMNL");
   if (EstadoProceso != 0) return;
-  if (graficosAG.activaVentanas) graficosAG.activaVentanas();
+  if (enganchesMetodos.ActivaVentanasFunciones) enganchesMetodos.ActivaVentanasFunciones();
   MP_OPTIM(palabra, EstadoProceso);
 }
 
@@ -64,11 +63,6 @@ void RegistraOptimizacion() {
                     [](int M, int, int, int N, double&, double*, double* DF, double* DG, double*,
                        const std::int32_t* A) { GRAD_OPT(M, N, DF, DG, A); });
   enganchesComprobaciones.dten_eb = [](int e, int j, double& v) { return dten_eb(e, j, v); };
-  procesadorAG.ORDPRO = [](std::string_view p, std::string_view o, std::string_view a) { ORDPRO(p, o, a); };
-  procesadorAG.MPEFDA = [] { MPEFDA(); };
-  procesadorAG.M_FUNCS = [](int modo) { M_FUNCS(modo); };
-  procesadorAG.MRESTI = [](std::string_view o) { MRESTI(o); };
-  procesadorAG.MP_RESU = [](int& estado) { MP_RESU(estado); };
   RegistraOrden(40118, [](RegistroMensaje&) { ordenDiseno("AUTO     ", "Diseño automático"); });
   RegistraOrden(40156, [](RegistroMensaje&) { ordenDiseno("CRIT_OPTI", "Criterio de optimalidad"); });
 }

@@ -366,6 +366,10 @@ void MOSCILA(int init, int defmax, int& codigo);
 // The methods the dispatcher runs, each filled by the file that builds it (RegistraMetodos);
 // an empty one says that it is not available and stops the command.
 struct EnganchesMetodos {
+  // The function windows of a run laid out (of the kind "PMNL", by the genetic algorithm's
+  // windows) and shown beside the model (by the plots).
+  std::function<void(std::string_view tipo)> DefVentanasFunciones;
+  std::function<void()> ActivaVentanasFunciones;
   std::function<void()> MP_StressRatio;
   // (evaluation before the first resize, evaluation after the last, iterations, lower bound)
   std::function<void(int antes, int despues, int iteraciones, double cota)> StressRatio;

@@ -230,6 +230,7 @@ void RegistraGraficas() {
   graficosAG.activaVentanas = ActivaVentanasFunciones;
   // The optimisation methods refresh the function windows after every cycle.
   enganchesMetodos.RefrescoFunciones = [] { RefrescoFunciones(); };
+  enganchesMetodos.ActivaVentanasFunciones = ActivaVentanasFunciones;
   // The evolution window of the nonlinear analysis: the load factor and its increment against
   // the accepted steps.
   FijaPaso("graficosEvolucion", [](const std::string& ventana) {

@@ -23,6 +23,7 @@
 #include <string>
 #include <string_view>
 
+#include "optimisation/rectas.h"  // intERE, which the shape design uses too
 #include "shape/isolineas.h"
 
 namespace korvane {
@@ -94,15 +95,6 @@ void DF_REPF(int contorno, int poligono, int superelementos);
 void PUNREC(const double U[2], const double W[2], int n, double* puntos, int cap);
 // n points of an arc of radius r about c from a1 to a2 degrees; 'c' closed, 'a' open.
 char PUNARCO(const double c[2], double r, double a1, double a2, int n, double* puntos, int cap);
-
-// ---- Intersection of two straight lines -------------------------------------------------------
-
-// The point X where the line through A1, A2 meets the line through B1, B2 (three coordinates
-// each; ndim 2 or 3 coordinates tested), within 1e-9. estado: 0 found, 1 a line of two equal
-// points, 2 parallel or coincident, 3 skew; X = (0, 0, 0) unless 0. modo 1 or more writes the
-// reason to the errors file; 2 also reports the unrecoverable error "intERE".
-void intERE(const double A1[3], const double A2[3], const double B1[3], const double B2[3],
-            int ndim, double X[3], int& estado, int modo);
 
 // ---- Superelement mesh ------------------------------------------------------------------------
 

@@ -5,7 +5,7 @@
 
 #include "files/files.h"
 #include "platform/rt/formato.h"
-#include "shape/shape.h"
+#include "optimisation/rectas.h"
 
 namespace korvane {
 
