@@ -14,9 +14,10 @@
 
 namespace korvane::banco {
 
-// 7 x 16 x 424 nodes: 142,128 equations, half band 360 (the yz diagonals span 7 x 17 nodes).
-inline void colocaMalla(int nx = 7, int ny = 16, int nz = 424) {
-  INICMD(40'000'000);
+// 7 x 16 x 424 nodes: 142,128 equations, half band 360 (the yz diagonals span 7 x 17 nodes). A
+// larger grid needs a larger store.
+inline void colocaMalla(int nx = 7, int ny = 16, int nz = 424, int palabras = 40'000'000) {
+  INICMD(palabras);
   IniEstadoModelo();
   PONPREF("Pemo", "90");
   auto& c = Contadores;

@@ -225,7 +225,7 @@ struct DatosAlmacenAnalisis {
        hayFU = false, hayTN = false, hayESF = false, hayTEN = false;
 };
 struct PalabrasAnalisis {
-  long long matrices = 0;   // the element matrices (in memory, or one block of them)
+  long long matrices = 0;   // the element matrices kept in memory
   long long vectores = 0;   // load vectors and displacements
   long long elementos = 0;  // forces and stresses of the elements, and their copies
   long long nudos = 0;      // nodal forces, reactions, force components and nodal stresses

@@ -368,10 +368,11 @@ TEST(PlanMemoria, PalabrasQueGuardaElAnalisis) {
   EXPECT_EQ(p.vectores, 48);
   EXPECT_EQ(p.elementos, 80 + 240 + 40 + 240);
   EXPECT_EQ(p.nudos, 48 + 200);
-  // One block of 4 element matrices on file; the arrays of an analysis before are reused.
+  // Blocks of 4 element matrices on their file (each step makes and frees its block); the arrays
+  // of an analysis before are reused.
   d.nblox = 4, d.hayDE = d.hayES = d.hayTEN = d.hayEN = true;
   p = palabrasAnalisis(d);
-  EXPECT_EQ(p.matrices, 4 * 126);
+  EXPECT_EQ(p.matrices, 0);
   EXPECT_EQ(p.vectores, 24);
   EXPECT_EQ(p.elementos, 240 + 40);
   EXPECT_EQ(p.nudos, 48);

@@ -252,8 +252,9 @@ ResultadoPlan planMemoria(const DatosPlan& d) {
 PalabrasAnalisis palabrasAnalisis(const DatosAlmacenAnalisis& d) {
   PalabrasAnalisis p;
   const long long ne = std::max(d.ne, 1LL), ncas = d.ncas, nhc = std::max(d.nhc, d.ncas);
-  // The element matrices: all of them when they stay in memory, else the arrays of one block.
-  if (!d.hayML) p.matrices = std::min(d.nblox, ne) * d.memEl;
+  // The element matrices when they stay in memory; a block of them on their file is made and
+  // given back by each step that reads them, and the plan has sized it to the words left.
+  if (!d.hayML && d.nblox >= ne) p.matrices = ne * d.memEl;
   if (!d.hayVC) p.vectores += d.wvc;
   if (!d.hayDE) p.vectores += 2 * std::max(d.neq, 1LL) * ncas;
   // Forces of the bars (ES: 2 values at 2 ends of a truss bar, 12 of a frame bar), stresses at

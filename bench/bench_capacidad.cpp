@@ -1,0 +1,324 @@
+// Large models against their yardsticks, in one run:
+// - a space grid of a million equations (7 x 16 x 2977 nodes, 1,797,795 bars) analysed in the
+//   process, with a work store of KORVANE_PALABRAS words, its displacements against an independent
+//   assembly of the same grid's stiffness solved by LAPACK's band Cholesky (dpbsv), its time and
+//   the process's peak memory;
+// - the whole headless program on the grid of 142,128 equations (load, listings, analysis) against
+//   dpbtrf alone on a band matrix of its size, and against CalculiX on the same grid (axial springs
+//   of the bars' stiffness: the same stiffness matrix; skipped where ccx is not installed).
+#include <benchmark/benchmark.h>
+#include <cblas.h>
+#include <lapacke.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "../tests/rt/reticula.h"
+#include "analysis/analysis.h"
+#include "info/resultados.h"
+#include "files/files.h"
+#include "memory/memory.h"
+#include "modelo_malla.h"
+#include "platform/rt/globals.h"
+
+using namespace korvane;
+namespace fs = std::filesystem;
+
+namespace {
+
+double segundos(std::chrono::steady_clock::time_point desde) {
+  return std::chrono::duration<double>(std::chrono::steady_clock::now() - desde).count();
+}
+
+// The peak resident memory of this process, in megabytes.
+double picoMB() {
+  rusage r{};
+  getrusage(RUSAGE_SELF, &r);
+  return static_cast<double>(r.ru_maxrss) / 1024.0;
+}
+
+// The grid's stiffness assembled here, in LAPACK's lower band storage, with the program's
+// numbering (nodes in order, DX DY DZ of each node above the fixed bottom layer): the bars of
+// every edge and of one diagonal of every face, EA / L c c' between their two nodes.
+struct BandaPropia {
+  int n = 0, kd = 0;
+  std::vector<double> ab, f;
+};
+// Every bar of the grid: its two nodes (0-based) and its direction.
+template <typename F>
+void barrasMalla(int nx, int ny, int nz, F&& barra) {
+  auto id = [&](int i, int j, int k) { return i + nx * (j + ny * k); };
+  for (int k = 0; k < nz; ++k)
+    for (int j = 0; j < ny; ++j)
+      for (int i = 0; i < nx; ++i) {
+        const int n = id(i, j, k);
+        if (i + 1 < nx) barra(n, id(i + 1, j, k), 1, 0, 0);
+        if (j + 1 < ny) barra(n, id(i, j + 1, k), 0, 1, 0);
+        if (k + 1 < nz) barra(n, id(i, j, k + 1), 0, 0, 1);
+        if (i + 1 < nx && j + 1 < ny) barra(n, id(i + 1, j + 1, k), 1, 1, 0);
+        if (i + 1 < nx && k + 1 < nz) barra(n, id(i + 1, j, k + 1), 1, 0, 1);
+        if (j + 1 < ny && k + 1 < nz) barra(n, id(i, j + 1, k + 1), 0, 1, 1);
+      }
+}
+
+// f - K u, with K applied bar by bar (nothing stored), f the grid's loads.
+std::vector<double> residuoMalla(int nx, int ny, int nz, double ea, const std::vector<double>& u) {
+  const int capa = nx * ny;
+  auto ecuacion = [&](int nudo, int d) { return nudo < capa ? -1 : 3 * (nudo - capa) + d; };
+  std::vector<double> r(u.size(), 0.0);
+  for (int j = 0; j < ny; ++j)
+    for (int i = 0; i < nx; ++i) r[ecuacion(i + nx * (j + ny * (nz - 1)), 0)] = 1.0;
+  barrasMalla(nx, ny, nz, [&](int a, int c, double dx, double dy, double dz) {
+    const double l = std::sqrt(dx * dx + dy * dy + dz * dz), k = ea / l;
+    const double e[3] = {dx / l, dy / l, dz / l};
+    double alarga = 0;
+    for (int d = 0; d < 3; ++d) {
+      const int qa = ecuacion(a, d), qc = ecuacion(c, d);
+      alarga += e[d] * ((qc >= 0 ? u[qc] : 0.0) - (qa >= 0 ? u[qa] : 0.0));
+    }
+    for (int d = 0; d < 3; ++d) {
+      const int qa = ecuacion(a, d), qc = ecuacion(c, d);
+      if (qa >= 0) r[qa] += k * alarga * e[d];
+      if (qc >= 0) r[qc] -= k * alarga * e[d];
+    }
+  });
+  return r;
+}
+
+double mayorAbs(const std::vector<double>& v) {
+  double m = 0;
+  for (double x : v) m = std::max(m, std::fabs(x));
+  return m;
+}
+
+BandaPropia ensamblaMalla(int nx, int ny, int nz, double ea) {
+  BandaPropia b;
+  const int capa = nx * ny;
+  auto id = [&](int i, int j, int k) { return i + nx * (j + ny * k); };  // 0-based node
+  auto ecuacion = [&](int nudo, int d) { return nudo < capa ? -1 : 3 * (nudo - capa) + d; };
+  b.n = 3 * capa * (nz - 1);
+  b.kd = 3 * (id(0, 1, 1) - id(0, 0, 0)) + 2;
+  const std::size_t ld = static_cast<std::size_t>(b.kd) + 1;
+  b.ab.assign(ld * b.n, 0.0);
+  b.f.assign(b.n, 0.0);
+  auto suma = [&](int fila, int col, double v) {
+    if (fila < 0 || col < 0) return;
+    if (fila < col) std::swap(fila, col);
+    b.ab[static_cast<std::size_t>(fila - col) + ld * col] += v;
+  };
+  auto barra = [&](int a, int c, double dx, double dy, double dz) {
+    const double l = std::sqrt(dx * dx + dy * dy + dz * dz), k = ea / l;
+    const double u[3] = {dx / l, dy / l, dz / l};
+    for (int p = 0; p < 3; ++p)
+      for (int q = 0; q < 3; ++q) {
+        const double v = k * u[p] * u[q];
+        if (p >= q) {
+          suma(ecuacion(a, p), ecuacion(a, q), v);
+          suma(ecuacion(c, p), ecuacion(c, q), v);
+        }
+        suma(ecuacion(c, p), ecuacion(a, q), -v);
+      }
+  };
+  barrasMalla(nx, ny, nz, barra);
+  for (int j = 0; j < ny; ++j)
+    for (int i = 0; i < nx; ++i) b.f[ecuacion(id(i, j, nz - 1), 0)] = 1.0;
+  return b;
+}
+
+// The analysis of the grid in this process (a store of KORVANE_PALABRAS words, 600,000,000 when
+// it is not set), then the independent band solve; the largest difference of the displacements
+// over the largest displacement.
+void BM_MallaDeUnMillon(benchmark::State& st) {
+  const int nx = static_cast<int>(st.range(0)), ny = static_cast<int>(st.range(1)), nz = static_cast<int>(st.range(2));
+  const int palabras = PalabrasAlmacenMD(600'000'000);
+  const std::string carpeta = (fs::temp_directory_path() / ("korvane_bench_millon_" + std::to_string(getpid()))).string();
+  fs::create_directories(carpeta);
+  for (auto _ : st) {
+    int estado = 0;
+    AbreArchivosGlobales(carpeta + "/malla", "", estado);
+    IniArchivosLogicos();
+    PonHilosSolver(1);
+    const auto t0 = std::chrono::steady_clock::now();
+    banco::colocaMalla(nx, ny, nz, palabras);
+    EstadoProceso = 0;
+    OrdenAnalisis("ANALISIS");
+    PEMOAN(0);
+    const double tiempo = segundos(t0);
+    const double pico = picoMB();
+    if (EstadoProceso != 0) {
+      st.SkipWithError("el análisis falla (véase el .avs de la carpeta del banco)");
+      break;
+    }
+    const auto& c = Contadores;
+    std::vector<double> u(static_cast<std::size_t>(c.NEQ));
+    int p = 0;
+    BUSCA("DE01", p);
+    for (int i = 0; i < c.NEQ; ++i) u[i] = dobleMD(p + i);
+    st.counters["ecuaciones"] = c.NEQ;
+    st.counters["bloques"] = c.NBLOQS;
+    st.counters["palabras_usadas_M"] = (capacidadMD() - [] {
+      int n = 0, q = 0;
+      HUECO("E", n, q);
+      return n;
+    }()) / 1e6;
+    CierraArchivosLogicos();
+    CierraArchivosGlobales();
+    INICMD(1'000'000);  // the store's pages back to the system before the yardstick's band
+    LiberaLeyes();
+
+    const auto t1 = std::chrono::steady_clock::now();
+    BandaPropia b = ensamblaMalla(nx, ny, nz, 2.1e8 * 1e-3);
+    openblas_set_num_threads(1);
+    const int r = LAPACKE_dpbsv(LAPACK_COL_MAJOR, 'L', b.n, b.kd, 1, b.ab.data(), b.kd + 1, b.f.data(), b.n);
+    const double tiempoLapack = segundos(t1);
+    if (r != 0 || b.n != static_cast<int>(u.size())) {
+      st.SkipWithError("dpbsv falla o el número de ecuaciones no es el mismo");
+      break;
+    }
+    // Both solutions' residuals f - K u (K applied bar by bar) over the loads' sum say how well
+    // each satisfies the equations; the difference of the two is bounded by the grid's condition
+    // number times those: a tower 425 times as tall as it is wide (7 x 16 x 2977) has one of
+    // some 1e10, and its two solutions differ in their sixth digit; one of 12 x 12 x 2315 nodes,
+    // as many equations, much less.
+    const double fuerza = 1.0 * nx * ny;
+    st.counters["residuo_programa"] = mayorAbs(residuoMalla(nx, ny, nz, 2.1e8 * 1e-3, u)) / fuerza;
+    st.counters["residuo_dpbsv"] = mayorAbs(residuoMalla(nx, ny, nz, 2.1e8 * 1e-3, b.f)) / fuerza;
+    double dif = 0;
+    for (int i = 0; i < b.n; ++i) dif = std::max(dif, std::fabs(u[i] - b.f[i]));
+    const double mayor = mayorAbs(b.f);
+    st.counters["analisis_s"] = tiempo;
+    st.counters["pico_MB_analisis"] = pico;
+    st.counters["dpbsv_s"] = tiempoLapack;
+    st.counters["pico_MB_total"] = picoMB();
+    st.counters["dif_relativa"] = dif / mayor;
+    std::printf("ecuaciones %d: analisis %.1f s, pico %.0f MB; dpbsv %.1f s, pico total %.0f MB; "
+                "diferencia %.3e de %.6e (relativa %.3e)\n",
+                b.n, tiempo, pico, tiempoLapack, picoMB(), dif, mayor, dif / mayor);
+    // Within 1e-6 relative (1) or not (0): the slender tower's conditioning is beyond it.
+    st.counters["dentro_de_1e-6"] = dif <= 1e-6 * mayor ? 1 : 0;
+  }
+  PonHilosSolver(0);
+  fs::remove_all(carpeta);
+}
+// The grid of 142,128 equations; two of a million: 7 x 16 x 2977 nodes (999,936 equations, half
+// band 360) and 12 x 12 x 2315 (999,648 equations, half band 471).
+BENCHMARK(BM_MallaDeUnMillon)->Args({7, 16, 424})->Args({12, 12, 2315})->Args({7, 16, 2977})->Unit(benchmark::kSecond)->Iterations(1);
+
+// Runs a command; its wall time in seconds and its peak memory in megabytes, or a negative time
+// when it fails.
+struct Corrida {
+  double segundos = -1, picoMB = 0;
+  int estado = -1;
+};
+Corrida corre(const std::string& orden) {
+  Corrida c;
+  const auto t0 = std::chrono::steady_clock::now();
+  const pid_t pid = fork();
+  if (pid == 0) {
+    execl("/bin/sh", "sh", "-c", orden.c_str(), static_cast<char*>(nullptr));
+    _exit(127);
+  }
+  int estado = 0;
+  rusage r{};
+  if (pid < 0 || wait4(pid, &estado, 0, &r) != pid) return c;
+  c.segundos = segundos(t0);
+  c.picoMB = static_cast<double>(r.ru_maxrss) / 1024.0;
+  c.estado = WIFEXITED(estado) ? WEXITSTATUS(estado) : -1;
+  return c;
+}
+
+bool hayOrden(const char* nombre) {
+  return std::system(("command -v " + std::string(nombre) + " > /dev/null 2>&1").c_str()) == 0;
+}
+
+// The same grid for CalculiX: each bar an axial spring of stiffness EA / L between its nodes (a
+// truss element there is expanded into solid elements, 6.5 million equations for this grid: not
+// the same model), the bottom nodes fixed, the same loads, the displacements to its result file.
+void mazoCalculix(const std::string& archivo, int nx, int ny, int nz) {
+  auto id = [&](int i, int j, int k) { return 1 + i + nx * (j + ny * k); };
+  std::ofstream f(archivo);
+  f << "*NODE\n";
+  for (int k = 0; k < nz; ++k)
+    for (int j = 0; j < ny; ++j)
+      for (int i = 0; i < nx; ++i) f << id(i, j, k) << ',' << i << ',' << j << ',' << k << '\n';
+  std::string rectas, diagonales;
+  int e = 0;
+  for (int k = 0; k < nz; ++k)
+    for (int j = 0; j < ny; ++j)
+      for (int i = 0; i < nx; ++i) {
+        const int d[6][3] = {{1, 0, 0}, {0, 1, 0}, {0, 0, 1}, {1, 1, 0}, {1, 0, 1}, {0, 1, 1}};
+        for (const auto& v : d)
+          if (i + v[0] < nx && j + v[1] < ny && k + v[2] < nz)
+            (v[0] + v[1] + v[2] == 1 ? rectas : diagonales) +=
+                std::to_string(++e) + ',' + std::to_string(id(i, j, k)) + ',' +
+                std::to_string(id(i + v[0], j + v[1], k + v[2])) + '\n';
+      }
+  const double ea = 2.1e8 * 1e-3;
+  f << "*ELEMENT,TYPE=SPRINGA,ELSET=E1\n" << rectas << "*ELEMENT,TYPE=SPRINGA,ELSET=E2\n" << diagonales;
+  char linea[200];
+  std::snprintf(linea, sizeof linea, "*SPRING,ELSET=E1\n\n%.10E\n*SPRING,ELSET=E2\n\n%.10E\n", ea, ea / std::sqrt(2.0));
+  f << linea << "*BOUNDARY\n";
+  for (int j = 0; j < ny; ++j)
+    for (int i = 0; i < nx; ++i) f << id(i, j, 0) << ",1,3\n";
+  f << "*STEP\n*STATIC\n*CLOAD\n";
+  for (int j = 0; j < ny; ++j)
+    for (int i = 0; i < nx; ++i) f << id(i, j, nz - 1) << ",1,1.0\n";
+  f << "*NODE FILE\nU\n*END STEP\n";
+}
+
+// dpbtrf alone on a band matrix of the grid's size (142,128 equations, half band 360), one thread.
+double dpbtrfMalla(int n, int b) {
+  std::vector<double> ab(static_cast<std::size_t>(n) * b, 0.0);
+  for (int j = 0; j < n; ++j) {
+    ab[static_cast<std::size_t>(b) * j] = 2.0 * b + 1.0;
+    for (int d = 1; d < b && j + d < n; ++d) ab[d + static_cast<std::size_t>(b) * j] = -1.0;
+  }
+  openblas_set_num_threads(1);
+  const auto t0 = std::chrono::steady_clock::now();
+  if (LAPACKE_dpbtrf(LAPACK_COL_MAJOR, 'L', n, b - 1, ab.data(), b) != 0) return -1;
+  return segundos(t0);
+}
+
+// The whole headless program (load, data listing, analysis, results listing) on the grid of
+// 142,128 equations, one thread, against dpbtrf alone on its band and against CalculiX (one
+// thread) on the same stiffness; the ratios are the counters.
+void BM_ProgramaContraReferencias(benchmark::State& st) {
+  const int nx = 7, ny = 16, nz = 424;
+  const fs::path dir = fs::temp_directory_path() / ("korvane_bench_referencias_malla_" + std::to_string(getpid()));
+  fs::create_directories(dir);
+  { std::ofstream(dir / "malla.kvz") << prueba::reticula(nx, ny, nz); }
+  { std::ofstream(dir / "entrada.txt") << "40120\n"; }
+  const bool conCalculix = hayOrden("ccx");
+  if (conCalculix) mazoCalculix((dir / "muelles.inp").string(), nx, ny, nz);
+  for (auto _ : st) {
+    const Corrida k = corre("cd '" + dir.string() + "' && KORVANE_HILOS=1 KORVANE_KIT=headless XDG_CONFIG_HOME='" +
+                            (dir / "conf").string() + "' '" KORVANE_EXE "' malla.kvz < entrada.txt > salida.txt 2>&1");
+    const double d = dpbtrfMalla(3 * nx * ny * (nz - 1), 360);
+    st.counters["korvane_s"] = k.segundos;
+    st.counters["korvane_MB"] = k.picoMB;
+    st.counters["korvane_estado"] = k.estado;
+    st.counters["dpbtrf_s"] = d;
+    st.counters["korvane_sobre_dpbtrf"] = k.segundos / d;
+    if (conCalculix) {
+      const Corrida c = corre("cd '" + dir.string() + "' && OMP_NUM_THREADS=1 ccx -i muelles > ccx.txt 2>&1");
+      st.counters["ccx_s"] = c.segundos;
+      st.counters["ccx_MB"] = c.picoMB;
+      st.counters["ccx_sobre_korvane"] = c.segundos / k.segundos;
+    }
+  }
+  if (!conCalculix) st.SetLabel("sin CalculiX (ccx no está instalado)");
+  fs::remove_all(dir);
+}
+BENCHMARK(BM_ProgramaContraReferencias)->Unit(benchmark::kSecond)->Iterations(1)->UseRealTime();
+
+}  // namespace
