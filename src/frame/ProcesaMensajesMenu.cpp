@@ -360,6 +360,8 @@ void TerminaOperacionLarga(int orden) {
     interrupcionPedida().clear();
     AnotaFallo(Fallo::Interrupcion);
   }
+  // What the command's cycles owed to a pane nobody saw is drawn once, now.
+  if (OperacionEnCurso == orden && PasoFijado("DibujosDebidos")) frame::EjecutaPaso("DibujosDebidos", {});
   VaciaArchivosGlobales();
   kit::pulsaBoton(orden, false);
   if (OperacionEnCurso == orden) OperacionEnCurso = 0;

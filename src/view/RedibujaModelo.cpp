@@ -337,7 +337,13 @@ bool PreparaPanel(int ventana) {
 double PixelVista() { return paneles()[std::clamp(panelActual(), 0, 4)].pixelVista; }
 double FranjaVista() { return paneles()[std::clamp(panelActual(), 0, 4)].franja; }
 
+bool& RedibujoDebido() {
+  static bool d = false;
+  return d;
+}
+
 void RedibujaModelo() {
+  RedibujoDebido() = false;
   if (!ModeloDibujable || !Mp_Ventanas.modeloAbierto) return;
   const kit::Cursor antes = kit::cursorActual();
   CursorOcupado();

@@ -41,7 +41,14 @@ GraficosProblema dibujoProblema(RutinaDibujoProblema rutina) {
 }  // namespace
 
 void RegistraDibujosMotor() {
-  enganchesMetodos.RedibujaModelo = [] { RedibujaModelo(); };
+  enganchesMetodos.RedibujaModelo = [] {
+    if (kit::sinVentanas() && OperacionEnCurso != 0) {
+      RedibujoDebido() = true;
+      return;
+    }
+    RedibujaModelo();
+  };
+
   enganchesAG.redibujoModelo = [] { RedibujaModelo(); };
   for (const char* p : {"CIM5", "CIM2", "VA10"}) FijaGraficosProblema(p, dibujoProblema(RutinaDibujo(p)));
   enganchesIsolineas.mapaMaterial = [] { RedibujaModelo(); };

@@ -335,6 +335,16 @@ void RegistraVista() {
   // At the end of a load (the data file named) the view of the new model starts afresh:
   // options, modes and selection as at start-up, the view chosen from the model. Asked by the
   // window set (a new layout, a resize) it only draws again.
+  // When a long command ends, what its cycles owed to the pane. A picture that fails (a model
+  // too large for the drawing's arrays) does not fail the command, whose drawer said why.
+  FijaPaso("DibujosDebidos", [](const std::string&) {
+    if (!RedibujoDebido()) return 0;
+    RedibujoDebido() = false;
+    const int estado = EstadoProceso;
+    RedibujaModelo();
+    if (EstadoProceso != 10) EstadoProceso = estado;
+    return 0;
+  });
   FijaPaso("RedibujaModelo", [](const std::string& archivo) {
     if (!archivo.empty()) IniVistaModelo();
     RedibujaModelo();

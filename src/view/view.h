@@ -419,6 +419,10 @@ extern int VistaInicialPendiente, CamaraPendiente, ModeloDibujado;
 extern std::string EjeVertical;  // "EjeX", "EjeY", "EjeZ" or "????"
 
 void RedibujaModelo();
+// Without windows nobody sees the model pane while a design runs: the redraws of its cycles
+// are owed (true), and the pane is drawn once when the command ends (the frame's step
+// "DibujosDebidos").
+bool& RedibujoDebido();
 void PreprocesoModelo();
 void DibujoModelo();
 void VISTASMODEL();

@@ -2,6 +2,7 @@
 // to 3, 400 in) carries -13,333.3 lb and bar 2 (node 2 to 3, 500 in) 16,666.7 lb whatever the
 // areas, so one iteration reaches the fully stressed design A = |N| / 25,000. The command opens
 // the function window, and every cycle of the run records a row of the objective's history.
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <string>
@@ -172,6 +173,33 @@ TEST_F(SrPrograma, FunctionWindowsTakeTheSecondPanesPlace) {
     r.push_back(a);
   }
   EXPECT_EQ(area, static_cast<long long>(pw) * ph) << "no gap between the charts";
+}
+
+}  // namespace
+
+namespace {
+
+// Without windows the model pane is not drawn at every cycle of the run, nobody seeing it: it
+// is drawn once, when the command ends, and that picture is the one a redraw of the final
+// design makes.
+TEST_F(SrPrograma, TheModelPaneIsDrawnOnceWhenTheRunEnds) {
+  int titulos = 0;
+  ASSERT_TRUE(kv::FijaPasoDibujo("TituloModelo", [&titulos](std::string_view, std::string_view) { ++titulos; }));
+  kit::fijaEntrada("40156\n");
+  kv::BucleMensajes();
+  ASSERT_GE(kv::NITFUN, 2) << "the run has cycles";
+  // One full redraw of the one pane draws its title twice (into its fixed list and at once).
+  EXPECT_EQ(titulos, 2);
+  const int v = kv::Mp_Ventanas.hModelo[0];
+  kv::gl::Imagen fin, otra;
+  ASSERT_TRUE(kv::gl::imagenVentana(v, fin)) << kv::gl::ultimoError();
+  kv::RedibujaModelo();
+  ASSERT_TRUE(kv::gl::imagenVentana(v, otra)) << kv::gl::ultimoError();
+  EXPECT_EQ(fin.rgb, otra.rgb);
+  ASSERT_FALSE(fin.rgb.empty());
+  const unsigned char fondo = fin.rgb[0];
+  EXPECT_GT(std::count_if(fin.rgb.begin(), fin.rgb.end(), [fondo](unsigned char c) { return c != fondo; }), 0)
+      << "the pane shows the model";
 }
 
 }  // namespace
