@@ -49,8 +49,6 @@ void escribeRegistro(const std::vector<std::string>& valores) {
 
 std::string ArchivoTrazaAG() { return std::string(recorta(CarpetaResultados)) + "datosxyz.grf"; }
 
-int UnidadTrazaAG() { return unidadTraza; }
-
 // Opens the trace file anew for a run (the former run's content is replaced); a trace file that
 // cannot be written is reported and the run goes on without it.
 void AbreTrazaAG() {

@@ -428,9 +428,8 @@ void ValorCompliance(double& compliance, int estado);
 void CicloAG();
 // The path of the trace file of a run.
 std::string ArchivoTrazaAG();
-// The unit of the trace file while it is open (0 when not); opened anew for a run, flushed at
-// its end, closed at the next run or when the program ends.
-int UnidadTrazaAG();
+// The trace file is opened anew for a run, flushed at its end, closed at the next run or when
+// the program ends.
 void AbreTrazaAG();
 void VaciaTrazaAG();
 void CierraTrazaAG();

@@ -375,11 +375,6 @@ void LiberaLeyes() {
   a.hayEsf = a.hayTen = false;
 }
 
-void CalculoLeyes(std::string_view clase) {
-  CalculoLeyesEsfuerzos(clase);
-  CalculoLeyesTensiones(clase);
-}
-
 void RegistraPasosLeyes() {
   FijaPasoResultados("LeyesEsfuerzos", [](int) {
     if (EstadoProceso != 0) return 1;

@@ -225,8 +225,6 @@ void LiberaLeyes();
 // set another (a negative value returns to that).
 double PresupuestoLeyes();
 void PonPresupuestoLeyes(double bytes);
-// The force laws and then the stress laws of the kind.
-void CalculoLeyes(std::string_view clase);
 // The force laws from the element end forces, the element loads of the state (on a simply
 // supported span) and the self weight of frame bars; combined states by their coefficients,
 // envelopes by their criteria. Failure: EstadoProceso 1 and its message.

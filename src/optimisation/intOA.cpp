@@ -223,11 +223,6 @@ void ReiniciaMapeo() {
   cabeceraInterpolados = false;
 }
 
-void ListaInterpoladosEnLaProximaAplicacion() {
-  listarInterpolados = true;
-  cabeceraInterpolados = false;
-}
-
 void OintOA(int& variables, int& propiedades, int& coordenadas, int& forma, int& materiales) {
   variables = propiedades = coordenadas = forma = materiales = 0;
   diseno::ParDiseno par;

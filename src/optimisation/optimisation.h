@@ -43,8 +43,6 @@ bool InterpolaCatalogo();
 // A new problem: the element lengths are computed again at its first mapping and its
 // interpolated properties listed.
 void ReiniciaMapeo();
-// The interpolated properties are listed at the next mapping (once per iteration of a driver).
-void ListaInterpoladosEnLaProximaAplicacion();
 // The material links of the design into the model's material table PROM: each row's value
 // (SUMM and its terms of powers of VDIS) in the column of its word (E, G, Nu, Rho, Alfa, SigE);
 // a later row of the same material and word wins. EAPROM: 0, or 1 after the unrecoverable error.

@@ -105,8 +105,6 @@ std::string ArchivoListadoMalla() {
   return (barra == std::string::npos ? std::string() : datos.substr(0, barra + 1)) + "fichgen.rst";
 }
 
-int UnidadListadoMalla() { return unidadListado; }
-
 void ListadoMallaNuevo() {
   listadoNuevo = true;
   if (unidadListado != 0) {

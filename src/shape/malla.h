@@ -53,8 +53,6 @@ bool RenumeraMalla();
 // beside the model.
 std::string ArchivoSuperelementos();
 std::string ArchivoListadoMalla();
-// The listing's unit (opened by the reader), 0 when not open.
-int UnidadListadoMalla();
 // The listing is begun anew at the next reading (a new model).
 void ListadoMallaNuevo();
 

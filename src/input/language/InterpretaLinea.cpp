@@ -68,7 +68,6 @@ void valoresDesdeDoble(int i, double v) {
 
 bool esNumero(int i) { return mismaPalabra(itemsLinea.MarcaNumItem[i], "NUME"); }
 
-std::string itemTexto(int i) { return std::string(recorta(itemsLinea.Texto80Item[i])); }
 
 }  // namespace lenguaje
 

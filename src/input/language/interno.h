@@ -10,8 +10,6 @@ namespace korvane::lenguaje {
 void valoresDesdeDoble(int i, double v);
 // Item i is a number ("NUME").
 bool esNumero(int i);
-// The text of item i, up to 80 characters, without trailing blanks.
-std::string itemTexto(int i);
 // A failure of the data: the process state becomes 1, unless it already says something
 // (an earlier failure, or an interruption, which stays an interruption).
 void marcaError();
