@@ -107,9 +107,11 @@ int compruebaValores() {
     if (v.tipo != rt::TipoDato::Real) continue;
     const double* x = static_cast<const double*>(v.dato);
     for (int i = 0; i < v.cuenta; ++i)
-      if (!std::isfinite(x[i]))
-        return realFueraDeRango(std::string(v.nombre) + (v.cuenta > 1 ? "(" + std::to_string(i + 1) + ")" : ""),
-                                x[i], "los valores finitos");
+      if (!std::isfinite(x[i])) {
+        std::string nombre(v.nombre);
+        if (v.cuenta > 1) nombre.append("(").append(std::to_string(i + 1)).append(")");
+        return realFueraDeRango(nombre, x[i], "los valores finitos");
+      }
   }
   constexpr double kSinFin = std::numeric_limits<double>::max();
   struct Rango {

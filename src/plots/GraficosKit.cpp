@@ -136,7 +136,7 @@ float anchoCaracter(const Area& a, float altoFraccion, float anchoFraccion) {
   return std::trunc(celda(a, altoFraccion) * proporcion);
 }
 
-void reservaTextos(Area& a, float altoTitulo, float altoRotulo, float altoNumero, float anchoNumero,
+void reservaTextos(Area& a, float /*altoTitulo*/, float /*altoRotulo*/, float altoNumero, float anchoNumero,
                    int cifrasY, int cifrasX) {
   // The margins given hold the texts at the sizes they are asked at; what they may lack is
   // room for texts raised to the legible cell, which is what is reserved.

@@ -139,7 +139,10 @@ TEST_F(Globales, PoolDeUnidadesNoDaUnaConectada) {
 // a user's folders has a path well beyond a hundred characters.
 TEST_F(Globales, LargoDelNombre) {
   std::string ruta;
-  while (ruta.size() < 4095) ruta += "/" + std::string(std::min<std::size_t>(255, 4094 - ruta.size()), 'c');
+  while (ruta.size() < 4095) {
+    const std::size_t n = std::min<std::size_t>(255, 4094 - ruta.size());
+    ruta.append("/").append(n, 'c');
+  }
   ASSERT_EQ(ruta.size(), 4095u);
   EXPECT_EQ(CompruebaNombre("modelo.kvz"), 0);
   EXPECT_EQ(CompruebaNombre("/home/usuario/" + std::string(150, 'p') + "/modelo.kvz"), 0);

@@ -240,7 +240,7 @@ TEST_F(Avisos, CorteEnLineasYColumnas) {
   EXPECT_EQ(err, std::string(2000, 'x') + "\n");
   // Lines beyond 24 are not shown.
   std::string treintaLineas;
-  for (int i = 1; i <= 30; ++i) treintaLineas += "l" + std::to_string(i) + "\n";
+  for (int i = 1; i <= 30; ++i) treintaLineas.append("l").append(std::to_string(i)).append("\n");
   AVISOT("IFERR", treintaLineas);
   err = contenido(".err");
   EXPECT_TRUE(contiene(err, "\nl24\n"));

@@ -93,8 +93,9 @@ TEST_F(EstadoSalida, EachKindOfFailureHasItsCodeAndItsLastLine) {
       EXPECT_EQ(ultimaLinea(), c.linea) << errores();
     else
       EXPECT_EQ(errores().find("Estado de salida"), std::string::npos) << errores();
-    if (c.codigo == 0)
+    if (c.codigo == 0) {
       EXPECT_NE(prueba::lee(dir / "celosia.rst").find("D E S P L A Z A M I E N T O S"), std::string::npos);
+    }
   }
 }
 

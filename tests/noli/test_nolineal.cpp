@@ -370,8 +370,9 @@ TEST_F(NoLineal, LosIncrementosNoInformanPivotesYAvisanUnaVez) {
     EXPECT_EQ(veces(ventana, avisoB), 1u) << ventana;
     EXPECT_EQ(ventana.find("Pivote"), std::string::npos) << ventana;
     // The bisecting methods' last line, with the switches as they were before the run.
-    if (std::string(metodo) != "INCR")
+    if (std::string(metodo) != "INCR") {
       EXPECT_EQ(veces(ventana, "Iter: "), 1u) << ventana;
+    }
   }
   Parametros mecanismo;
   mecanismo.tipan = "LINE";

@@ -115,7 +115,7 @@ class ConAproximada : public ConDiseno {
       enteroMD(q + i + 3 * N) = i + 1;
     }
     std::vector<std::string> txvd;
-    for (int i = 0; i < N; ++i) txvd.push_back("X" + std::to_string(i + 1));
+    for (int i = 0; i < N; ++i) txvd.push_back(std::string("X").append(std::to_string(i + 1)));
     ASSERT_EQ(CREA("TXVD", "A8", N, 1, 1, q), 0);
     ASSERT_EQ(ESCMDA("TXVD", txvd, 8), 0);
     for (int i = 0; i < N; ++i) {

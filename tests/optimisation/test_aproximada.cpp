@@ -113,7 +113,9 @@ TEST_F(Aproximada, AnInfeasibleStartMovesTowardFeasibilityAndEndsFeasible) {
     opcion("PGPA", 2.0);
     opcionE("MAXS", 60);
     const int fin = corre(c.meto, c.algo, c.apro);
-    if (c.optimo) EXPECT_EQ(fin, 0) << err();
+    if (c.optimo) {
+      EXPECT_EQ(fin, 0) << err();
+    }
     if (g1.size() != 1u) {
       ADD_FAILURE() << "no cycle";
       continue;

@@ -252,7 +252,9 @@ TEST(DisenoFinal, TheClassicTrussesReachTheirPublishedOptimaByEachMethod) {
     const Resumen r = resumen(c.salida);
     EXPECT_NEAR(r.objetivo, k.optimo, 0.001 * k.optimo);
     EXPECT_GE(r.peor, -1e-4);
-    if (k.aproximado) EXPECT_LE(r.ciclos, 15);
+    if (k.aproximado) {
+      EXPECT_LE(r.ciclos, 15);
+    }
     EXPECT_EQ(c.err.find("ERROR"), std::string::npos) << c.err;
   }
 }

@@ -149,7 +149,9 @@ TEST(DisenoFormaPrograma, TheLPlateIsDesignedToALighterShapeThatHoldsItsDisplace
     EXPECT_EQ(err.find("ERROR"), std::string::npos) << err;
     const std::string evd = utf8ACp1252(bytesDe(dir.archivo("m1.evd")));
     // The approximate method says when its cycles settle.
-    if (!c.de.empty()) EXPECT_NE(evd.find("Satisfecho el criterio de convergencia"), std::string::npos);
+    if (!c.de.empty()) {
+      EXPECT_NE(evd.find("Satisfecho el criterio de convergencia"), std::string::npos);
+    }
     const std::vector<Iteracion> it = iteraciones(evd);
     ASSERT_GE(it.size(), 3u);
     EXPECT_NEAR(it.front().objetivo, kPesoInicial, 0.1);

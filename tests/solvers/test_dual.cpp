@@ -285,7 +285,9 @@ struct Hibrido {
     EXPECT_TRUE(dual.evalua(mu.data(), todas(), true, D, gr.data()));
     const int r = MaximizaDual(m, mu.data(), gr.data(), D, tolerancia, evaluaciones, dual);
     resultado = mu;
-    if (r == 1) EXPECT_EQ(D, lg);
+    if (r == 1) {
+      EXPECT_EQ(D, lg);
+    }
     return r;
   }
   std::vector<double> resultado;

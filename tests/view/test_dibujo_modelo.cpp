@@ -447,7 +447,6 @@ TEST(ProgramaPlaca, StressMapShowsBothPlatesInRangeColoursAndTheRollersOfItsSupp
   // The plate of 2 x 1 about (1, 0.5), left of the stress map's legend; rows of the picture
   // from the top.
   const Encuadre e{2, 1, 1, 0.5, franjaLeyenda()};
-  const double u = e.u();
   auto fila = [](double y) { return static_cast<int>(std::lround(599 - y)); };
   auto col = [](double x) { return static_cast<int>(std::lround(x)); };
   auto px = [&](double x) { return e.px(x); };

@@ -72,7 +72,7 @@ TEST_F(Triedro, ModelAxesTakeSixtyFivePixelsAndTheElementGlyphHalf) {
 // the letters are sized in it.
 TEST_F(Triedro, CornerTriadLettersKeepOneLegibleSizeWhateverThePane) {
   OpcionesDibujo.TriedroEsquina = 1;
-  for (const auto [w, h] : {std::pair{200.0f, 100.0f}, std::pair{1000.0f, 800.0f}}) {
+  for (const auto& [w, h] : {std::pair{200.0f, 100.0f}, std::pair{1000.0f, 800.0f}}) {
     auto& v = VentanaModelo;
     v.ancho = w, v.alto = h, v.x0 = 0, v.x1 = w, v.y0 = 0, v.y1 = h;
     Primitivas.altoCaracter = 0;
