@@ -109,5 +109,28 @@ TEST(PruebaPrograma, TestListsAStructuralDesignWithItsAnalysis) {
   EXPECT_NE(prueba.rst.find("\n      2 -9.5224E-01 -3.9396E+00"), std::string::npos);
 }
 
+// The approximate methods on the special problems: the oscillation check of the cycles asks the
+// constraint service, which took the reduction flags of a structural design for granted and ended
+// the run as an unrecoverable error. Each run ends as a design run does, its final design judged.
+TEST(PruebaPrograma, TheApproximateMethodsRunOnTheSpecialProblems) {
+  const std::string metodo =
+      "*PARAMETROS DE ANALISIS\n.>METODO DE OPTIMIZACION.\n METODO = DIAP\n.*.>.EOF.\n"
+      ".>PROGRAMACION MATEMATICA.\n MAXIT = 5\n.*.>.EOF.\n.>OPTIMIZACION APROXIMADA.\n APRO = MMA\n.*.>.EOF.\n";
+  for (const char* archivo : {"problems/cim5.kvz", "problems/cim2.kvz", "problems/va10.kvz"}) {
+    SCOPED_TRACE(archivo);
+    std::string modelo = fixture(archivo);
+    const std::size_t p = modelo.find("*PARAMETROS DE DIS");
+    ASSERT_NE(p, std::string::npos);
+    modelo.insert(p, metodo);
+    CarpetaTemporal dir;
+    escribeBytes(dir.archivo("p.kvz"), modelo);
+    const int r = ejecutaKorvane(dir, "p.kvz", "40118\n40124\n");
+    const std::string err = utf8ACp1252(bytesDe(dir.archivo("p.err")));
+    EXPECT_EQ(err.find("irrecuperable"), std::string::npos) << err;
+    ASSERT_TRUE(WIFEXITED(r));
+    EXPECT_TRUE(WEXITSTATUS(r) == 0 || WEXITSTATUS(r) == 2) << WEXITSTATUS(r) << "\n" << err;
+  }
+}
+
 }  // namespace
 }  // namespace korvane::prueba

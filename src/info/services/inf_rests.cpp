@@ -33,9 +33,12 @@ bool buscaTodo() {
     info::buscaOpcional(nombre, *a);
   for (auto [nombre, a] : {std::pair{"I_REST", &n.I_REST}, {"IRES", &n.IRES}, {"REST", &n.REST}})
     if (!info::buscaRequerido(nombre, *a)) return false;
-  if (LECMDL1("LRED", n.LRED) != 0 || LECMDL1("LREDE", n.LREDE) != 0 ||
-      LECMDL1("LREDPL", n.LREDPL) != 0)
-    return false;
+  // The reduction flags exist where a structural design was read; a special problem has none and
+  // keeps every constraint.
+  for (auto [nombre, l] : {std::pair{"LRED", &n.LRED}, {"LREDE", &n.LREDE}, {"LREDPL", &n.LREDPL}}) {
+    int hay = 0;
+    if (EXISTE(nombre, hay) == 0 && hay && LECMDL1(nombre, *l) != 0) return false;
+  }
   if (n.LRED && !info::buscaRequerido("IRED", n.IRED)) return false;
   if (n.LREDE && !info::buscaRequerido("IREDE", n.IREDE)) return false;
   if (n.LREDPL && !info::buscaRequerido("IREDPL", n.IREDPL)) return false;
