@@ -19,8 +19,9 @@ class Capacidad : public Frame {
  protected:
   void SetUp() override {
     Frame::SetUp();
-    // 4 x 4 x 60 nodes: 2,832 equations and 4,340 bars, whose analysis keeps about 1.3 million
-    // words of matrices and results in the store.
+    // 4 x 4 x 60 nodes: 2,832 equations and 4,340 bars, whose analysis keeps more matrices and
+    // results in the store than a store of 450,000 words leaves free, with or without the
+    // drawing's own arrays (the build without windows makes none).
     prueba::escribe(dir / "malla.kvz", korvane::prueba::reticula(4, 4, 60));
   }
   void TearDown() override {
@@ -49,17 +50,17 @@ class Capacidad : public Frame {
 // and the size that would hold it; nothing is factorised or listed. The size it names analyses
 // the model, with the same results as the default store.
 TEST_F(Capacidad, AModelThatDoesNotFitIsRefusedAtThePlanNamingTheSizeThatWouldFit) {
-  EXPECT_EQ(analiza("600000"), 4) << lee("errores.txt");
+  EXPECT_EQ(analiza("450000"), 4) << lee("errores.txt");
   const std::string avs = lee("malla.avs");
   EXPECT_NE(avs.find("Los resultados del an\xC3\xA1lisis no caben en el almac\xC3\xA9n de trabajo"), std::string::npos) << avs;
-  EXPECT_NE(avs.find("Tama\xC3\xB1o del almac\xC3\xA9n                 :        600000 palabras"), std::string::npos) << avs;
+  EXPECT_NE(avs.find("Tama\xC3\xB1o del almac\xC3\xA9n                 :        450000 palabras"), std::string::npos) << avs;
   std::smatch m;
   ASSERT_TRUE(std::regex_search(avs, m, std::regex("Necesarias +: +([0-9]+) palabras\n +Libres en el almac\xC3\xA9n +: +([0-9]+)")))
       << avs;
   EXPECT_GT(std::stoll(m[1]), std::stoll(m[2]));
   ASSERT_TRUE(std::regex_search(avs, m, std::regex("Cabr\xC3\xAD" "a con KORVANE_PALABRAS=([0-9]+)\n"))) << avs;
   const std::string cabe = m[1];
-  EXPECT_GT(std::stoll(cabe), 600000);
+  EXPECT_GT(std::stoll(cabe), 450000);
   // Refused before the factorisation: no pivot, no displacement, no listing of results.
   EXPECT_EQ(lee("malla.rst").find("D E S P L A Z A M I E N T O S"), std::string::npos);
   EXPECT_EQ(lee("salida.txt").find("Fin del an\xC3\xA1lisis"), std::string::npos);
