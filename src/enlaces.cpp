@@ -59,7 +59,6 @@ void EnlazaSubsistemas() {
   RegistraPasosAnalisis();  // numbering at the load, the analysis
   RegistraComprobaciones(); // the member checks of lattice, NBE-MV and concrete members
   RegistraOptimizacion();   // the dispatcher, its methods and the optimisation commands
-  RegistraServiciosInformacion();  // the node types after a model read
   RegistraPasosEstados();   // combined load states and envelopes after the analysis
   RegistraListados();       // the data and result listings
   RegistraEditorComandos(); // the command editor

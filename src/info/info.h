@@ -12,6 +12,11 @@
 
 namespace korvane {
 
+// Owner pair of the analysis model: the readers make its arrays under it, the analysis and the
+// listings read them there.
+inline constexpr std::string_view kPrefModelo1 = "Pemo";
+inline constexpr std::string_view kPrefModelo2 = "90  ";
+
 // Degrees of freedom and coordinates per node, fixed for every model.
 constexpr int NGDL = 6;
 constexpr int NDIM = 3;
@@ -64,6 +69,39 @@ struct ParamsAnalisis {
   double TOLC = 0.001;         // tolerance of the nonlinear analysis
 };
 extern ParamsAnalisis Params;
+
+// Control parameters of the problem: fixed-width, blank-padded texts. The design input reads
+// them from the data file's control block; the readers, the listings and the services that
+// follow in the load consult them.
+struct ParamsControl {
+  std::string TITU = std::string(80, ' ');  // title of the problem
+  std::string IDPU = "TOEF";      // problem identifier ("TOEF", "CIM2", "CIM5", "VA10")
+  std::string TIPP_OPT = "PROP";  // kind of design problem ("PROP", "DOF...")
+  std::string ID_MOD = "********";  // model identifier (built-in shape models, plate girder)
+  std::string TIPEJ = "AMEF    ";   // execution type ("AMEF" analysis only, "OPTIM", ...)
+  std::string PAEF = "PEMO";      // analysis program whose data layout the model follows
+  std::string SISUNI = "SI  ";    // unit system ("SI", "mkN", "mmkN", "mkp", "cmkp", "mt", "US-B")
+  std::string TIPEST = "EE_NR   ";  // structure type
+};
+extern ParamsControl paramsControl;
+// The program word (8 characters) from which output names and window titles are built.
+extern std::string PalabraPrograma;
+
+// Unit labels, each a 6-character blank-padded text.
+struct EtiquetasUnidad {
+  std::string angulo, temperatura, dilatacion, longitud, fuerza, momento, tension, area, inercia,
+      modulo, pesoEspecifico, momento2;
+  std::array<std::string, 6> esfuerzos;      // element-force components
+  std::array<std::string, 6> fuerzasNodales;  // nodal forces and reactions
+  std::array<std::string, 6> desplazamientos;
+  std::array<std::string, 16> propiedades;    // section properties
+  std::array<std::string, 6> materiales;      // E, G, Nu (blank), Rho, Alfa, SigE
+};
+extern EtiquetasUnidad etiquetasUnidad;
+
+// Flags of the model reader that the listings follow.
+extern int EscrituraDatos;       // the file asks for the data listing (">ESCRITURA DATOS")
+extern int EscrituraResultados;  // the file asks for the result listings (">ESCRITURA RESULTADOS")
 
 // Every counter to 0, the analysis parameters to their defaults, the result state of the
 // analysis reset, the registrations of the services released and the node types deleted,
@@ -134,8 +172,6 @@ int InfNudos(int item, std::string_view palabra, int* enteros, double* dobles,
 void eDefTipoNudo();
 // Deletes the node-type table (the model-state reset).
 void BorraTiposNudos();
-// Fills the model reader's step of the node types (run after every read without error).
-void RegistraServiciosInformacion();
 
 // Design variables by word: "TIPV" (text "VPRO", "VGEO", "VMAT"), "NVD", "IVL", "ESTV",
 // "NVPA" (variables 1..NVD in state 1), "IVA" "IVO", "IVD" (the optimisation variable that

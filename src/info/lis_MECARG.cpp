@@ -8,7 +8,6 @@
 #include "info/lis_interno.h"
 #include "info/listados.h"
 #include "memory/memory.h"
-#include "optdata/optdata.h"
 
 namespace korvane {
 

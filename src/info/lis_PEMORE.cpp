@@ -5,9 +5,7 @@
 #include "info/info.h"
 #include "info/lis_interno.h"
 #include "info/listados.h"
-#include "input/modelo.h"
 #include "memory/memory.h"
-#include "optdata/optdata.h"
 #include "platform/rt/globals.h"
 #include "platform/rt/texto.h"
 

@@ -6,15 +6,13 @@
 #include "info/info.h"
 #include "info/lis_interno.h"
 #include "info/listados.h"
-#include "input/input.h"
-#include "input/modelo.h"
 #include "memory/memory.h"
-#include "optdata/optdata.h"
 #include "platform/rt/texto.h"
 
 namespace korvane {
 
 OrdenesEscDatos OrdenesEscDat;
+EnganchesListados enganchesListados;
 
 using namespace listados;
 
@@ -187,7 +185,7 @@ void PemoEscDatos() {
   OrdenesEscDatos& o = OrdenesEscDat;
   const bool todo = EscrituraDatos != 0;
   if (todo || o.control) {
-    EscParamsG();
+    if (enganchesListados.parametrosGenerales) enganchesListados.parametrosGenerales();
     informacionControl();
   }
   const struct {

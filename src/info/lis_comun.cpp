@@ -6,7 +6,6 @@
 #include "files/files.h"
 #include "info/info.h"
 #include "info/lis_interno.h"
-#include "input/modelo.h"
 #include "memory/memory.h"
 #include "platform/rt/texto.h"
 #include "platform/rt/unidades.h"

@@ -9,11 +9,12 @@
 // the caller's pair back on every return. Missing arrays are reported in the errors file and
 // leave their section out; the other sections still run.
 #pragma once
+#include <functional>
 
 namespace korvane {
 
 // Request flags of the data listing besides its all flag, which is the reader's
-// EscrituraDatos (input/modelo.h). 0 off; all are cleared by every run of PemoEscDatos.
+// EscrituraDatos (info/info.h). 0 off; all are cleared by every run of PemoEscDatos.
 struct OrdenesEscDatos {
   int control = 0, numeracion = 0, coordenadas = 0, restricciones = 0, materiales = 0,
       propiedades = 0, elementos = 0, cargas = 0, combinados = 0, envolventes = 0;
@@ -33,6 +34,13 @@ extern OrdenesEscResultados OrdenesEscRes;
 inline constexpr int kLineasPagina = 60;
 
 // ---- Data listing ----------------------------------------------------------------------------
+
+// What the data listing writes of the data language: its user variables, given by the language
+// when it registers its steps. Left empty, the listing has no such part.
+struct EnganchesListados {
+  std::function<void()> parametrosGenerales;  // EscParamsG
+};
+extern EnganchesListados enganchesListados;
 
 // The sections that the flags ask for, each on a new page, in the order of the model.
 void PemoEscDatos();

@@ -13,6 +13,11 @@ namespace korvane {
 
 ContadoresModelo Contadores;
 ParamsAnalisis Params;
+ParamsControl paramsControl;
+std::string PalabraPrograma = "KORVANE ";
+EtiquetasUnidad etiquetasUnidad;
+int EscrituraDatos = 0;
+int EscrituraResultados = 0;
 
 void IniEstadoModelo() {
   Contadores = ContadoresModelo{};

@@ -175,8 +175,9 @@ int RecuperaLista(std::string_view nombre, std::span<int> buffer, int& n);
 void LeeListaLlaves(int primero, std::string_view informa, int& estado);
 
 // The words of the data language that its readers recognise, from the readers' own tables: the
-// titles of the model's sections, the names and keywords of the language, the restraint words,
-// the envelope criteria and the words of the control block's values. The help names each one.
+// titles of the model's sections, the names and keywords of the language, the restraint words
+// and the envelope criteria. The help names each one, and the words of the control block's values
+// (PalabrasControlProblema of the design input) too.
 std::vector<std::string> PalabrasLenguaje();
 
 }  // namespace korvane

@@ -23,8 +23,6 @@
 
 namespace korvane {
 
-int EscrituraDatos = 0;
-int EscrituraResultados = 0;
 FlagsModelo flagsModelo;
 EnganchesLECDAT enganchesLECDAT;
 

@@ -7,11 +7,11 @@
 #include <vector>
 
 #include "frame/frame.h"
+#include "info/info.h"
 #include "input/input.h"
 #include "input/lecdat_comun.h"
 #include "input/modelo.h"
 #include "memory/memory.h"
-#include "optdata/optdata.h"
 #include "platform/rt/globals.h"
 #include "platform/rt/texto.h"
 #include "sections/sections.h"

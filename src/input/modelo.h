@@ -22,9 +22,7 @@
 
 namespace korvane {
 
-// Owner pair of the analysis model.
-inline constexpr std::string_view kPrefModelo1 = "Pemo";
-inline constexpr std::string_view kPrefModelo2 = "90  ";
+// The owner pair kPrefModelo1/2 is that of info/info.h.
 
 inline constexpr int kMaxMateriales = 1000;
 inline constexpr int kMaxPropiedades = 1000;
@@ -34,9 +32,8 @@ inline constexpr int kNIP = 22;  // values per property set
 // The readers fill the model-size counters Contadores and the analysis parameters Params of
 // info/info.h; the model state is reset by IniEstadoModelo there.
 
-// Flags of the reader.
-extern int EscrituraDatos;       // the file asks for the data listing (">ESCRITURA DATOS")
-extern int EscrituraResultados;  // the file asks for the result listings (">ESCRITURA RESULTADOS")
+// The reader's listing flags EscrituraDatos and EscrituraResultados are declared in
+// info/info.h, beside the listings that follow them.
 
 // Model-presence flags that the drawing reads, cleared by IniFlagsModelo (the flag of the
 // numbered equations is the analysis's EcuacionesNumeradas).
@@ -56,7 +53,7 @@ struct EnganchesLECDAT {
   std::function<int()> renumeracion;  // RENUME
   std::function<int()> conversion;    // MCI_QZKV
   std::function<int()> redibujo;      // RedibujaModelo
-  std::function<void()> tiposNudo;    // eDefTipoNudo
+  std::function<void()> tiposNudo = korvane::eDefTipoNudo;  // the node types of the services
 };
 extern EnganchesLECDAT enganchesLECDAT;
 

@@ -5,14 +5,13 @@
 #include "input/input.h"
 #include "input/language/interno.h"
 #include "input/lecdat_comun.h"
-#include "optdata/optdata.h"
 
 namespace korvane {
 
 std::vector<std::string> PalabrasLenguaje() {
   std::vector<std::string> v(std::begin(lecdat::titulo::kTodos), std::end(lecdat::titulo::kTodos));
   for (const auto& lista : {lenguaje::palabrasReservadas(), lecdat::palabrasRestriccion(),
-                            lecdat::criteriosEnvolvente(), PalabrasControlProblema()})
+                            lecdat::criteriosEnvolvente()})
     v.insert(v.end(), lista.begin(), lista.end());
   return v;
 }

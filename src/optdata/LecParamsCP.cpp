@@ -12,10 +12,6 @@
 
 namespace korvane {
 
-ParamsControl paramsControl;
-std::string PalabraPrograma = "KORVANE ";
-EtiquetasUnidad etiquetasUnidad;
-
 namespace {
 
 constexpr std::array<const char*, 11> kTiposEjecucion = {

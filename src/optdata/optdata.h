@@ -13,36 +13,13 @@
 #include <string>
 #include <string_view>
 
+#include "info/info.h"
 #include "optimisation/optimisation.h"
 
 namespace korvane {
 
-// Control parameters of the problem: fixed-width, blank-padded texts.
-struct ParamsControl {
-  std::string TITU = std::string(80, ' ');  // title of the problem
-  std::string IDPU = "TOEF";      // problem identifier ("TOEF", "CIM2", "CIM5", "VA10")
-  std::string TIPP_OPT = "PROP";  // kind of design problem ("PROP", "DOF...")
-  std::string ID_MOD = "********";  // model identifier (built-in shape models, plate girder)
-  std::string TIPEJ = "AMEF    ";   // execution type ("AMEF" analysis only, "OPTIM", ...)
-  std::string PAEF = "PEMO";      // analysis program whose data layout the model follows
-  std::string SISUNI = "SI  ";    // unit system ("SI", "mkN", "mmkN", "mkp", "cmkp", "mt", "US-B")
-  std::string TIPEST = "EE_NR   ";  // structure type
-};
-extern ParamsControl paramsControl;
-// The program word (8 characters) from which output names and window titles are built.
-extern std::string PalabraPrograma;
-
-// Unit labels, each a 6-character blank-padded text.
-struct EtiquetasUnidad {
-  std::string angulo, temperatura, dilatacion, longitud, fuerza, momento, tension, area, inercia,
-      modulo, pesoEspecifico, momento2;
-  std::array<std::string, 6> esfuerzos;      // element-force components
-  std::array<std::string, 6> fuerzasNodales;  // nodal forces and reactions
-  std::array<std::string, 6> desplazamientos;
-  std::array<std::string, 16> propiedades;    // section properties
-  std::array<std::string, 6> materiales;      // E, G, Nu (blank), Rho, Alfa, SigE
-};
-extern EtiquetasUnidad etiquetasUnidad;
+// The control parameters, the program word and the unit labels are declared with the model's
+// shared records (info/info.h); their readers are here.
 
 // The defaults of the control parameters and of the program word (the built-in configuration
 // sets them at start-up and at every load).

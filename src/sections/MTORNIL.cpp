@@ -9,7 +9,6 @@
 #include "info/info.h"
 #include "info/resultados.h"
 #include "memory/memory.h"
-#include "optdata/optdata.h"
 #include "platform/rt/formato.h"
 #include "platform/rt/globals.h"
 #include "platform/rt/texto.h"

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "input/input.h"
+#include "optdata/optdata.h"
 #include "platform/kit/kit.h"
 
 namespace {
@@ -59,8 +60,10 @@ bool nombrada(const std::string& texto, const std::string& palabra) {
 TEST(AyudaDelLenguaje, NamesEveryWordThatTheReadersRecognise) {
   const std::string texto = textoDePagina(fs::path(korvane::kit::carpetaRecursos()) / "ayuda" / "lenguaje.html");
   ASSERT_FALSE(texto.empty());
-  const std::vector<std::string> palabras = korvane::PalabrasLenguaje();
+  std::vector<std::string> palabras = korvane::PalabrasLenguaje();
   ASSERT_FALSE(palabras.empty());
+  const std::vector<std::string> control = korvane::PalabrasControlProblema();
+  palabras.insert(palabras.end(), control.begin(), control.end());
   for (const std::string& p : palabras) EXPECT_TRUE(nombrada(texto, p)) << p;
   // The matching itself: a word inside a longer one does not count, a title does.
   EXPECT_FALSE(nombrada("TIPOS y MAXIMO", "TIPO"));

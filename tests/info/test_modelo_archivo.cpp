@@ -20,7 +20,6 @@ class ModeloLeido : public ConModelo {
   void SetUp() override {
     ConModelo::SetUp();
     RegistraLectorModelo2();
-    RegistraServiciosInformacion();
     FijaLectorBNRE(MLBNRE);
   }
   void TearDown() override {

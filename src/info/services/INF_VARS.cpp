@@ -5,7 +5,6 @@
 #include "info/info.h"
 #include "info/services/protocolo.h"
 #include "memory/memory.h"
-#include "optdata/optdata.h"
 #include "platform/rt/globals.h"
 #include "platform/rt/texto.h"
 

@@ -1,5 +1,6 @@
-// The steps of the frame's roads that the data language fills.
+// The steps of the frame's roads that the data language fills, and its part of the data listing.
 #include "frame/frame.h"
+#include "info/listados.h"
 #include "input/input.h"
 
 namespace korvane {
@@ -10,6 +11,8 @@ void RegistraPasosLenguaje() {
     IniListas();
     return 0;
   });
+  // The data listing shows the user variables of the file.
+  enganchesListados.parametrosGenerales = EscParamsG;
 }
 
 }  // namespace korvane
