@@ -1,12 +1,16 @@
 // The analytic constraint derivatives of a space truss of 2,000 bars (a simply supported box
 // girder of 125 bays of 1 x 1 x 1 m: four chords, four ring bars and crossed diagonals on its four
 // faces in every bay), two load states, 1,000 area variables (two bars each) and 20 active
-// displacement constraints, measured in analyses: the time of the adjoint (and of the direct)
-// derivatives over the time of one analysis of the same model, and the analyses that forward
-// differences run for the same gradient (one per variable).
+// displacement constraints, or 1,500 (the stresses of the first 740 bars in both states besides),
+// measured in analyses: the time of the adjoint (and of the direct) derivatives over the time of
+// one analysis of the same model, and the analyses that forward differences run for the same
+// gradient (one per variable). With KORVANE_BANCO_DERIVADAS set to a file name, the derivatives of
+// the last case run are written to it (one value a line, 17 digits) to compare two builds.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <ctime>
+#include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -25,11 +29,13 @@ namespace {
 using namespace korvane;
 
 constexpr int kVanos = 125, kBarras = 16 * kVanos, kVariables = kBarras / 2;
+// The bars whose stresses are constrained in the case of 1,500 constraints: 740 in two states.
+constexpr int kBarrasEnTension = 740;
 
 // Node of corner c (0..3: (y, z) = (0, 0), (1, 0), (1, 1), (0, 1)) of section s (0..kVanos).
 int nudo(int s, int c) { return 4 * s + c + 1; }
 
-std::string viga(const char* tipdre, const char* forma) {
+std::string viga(const char* tipdre, const char* forma, bool tensiones) {
   std::string t = std::string(
                       "*CONTROL DEL PROBLEMA\n TITU = \"Viga cajon de 2000 barras\"\n IDPU = TOEF\n TIPP_OPT = PROP\n"
                       " TIPEJ = OPTIM\n PAEF = PEMO\n SISUNI = mkN\n TIPEST = EE_NA\n*PARAMETROS DE ANALISIS\n"
@@ -37,7 +43,8 @@ std::string viga(const char* tipdre, const char* forma) {
                       ".*.>.EOF.\n.>SENSIBILIDADES DEL DISENO.\n TIPDFO = ANA\n TIPDRE = ") +
                   tipdre + "\n TIPDANA = " + forma +
                   "\n EPSD = 1.0E-6\n.*.>.EOF.\n.>REDUCCION DEL PROBLEMA DE DISENO.\n REDENR = NO\n VMAXRO = 1.0\n"
-                  " NMINRO = 1\n NMAXRO = 100\n NMINRP = 1\n.*.>.EOF.\n>COORDENADAS\n";
+                  " NMINRO = 1\n NMAXRO = " + (tensiones ? "5000" : "100") +
+                  "\n NMINRP = 1\n.*.>.EOF.\n>COORDENADAS\n";
   const double y[4] = {0, 1, 1, 0}, z[4] = {0, 0, 1, 1};
   for (int s = 0; s <= kVanos; ++s)
     for (int c = 0; c < 4; ++c)
@@ -78,7 +85,13 @@ std::string viga(const char* tipdre, const char* forma) {
     t.append(" ").append(n).append(" ").append(n).append(" RECT AREA 0.0 1\n 1.0 1 ").append(n).append(" 1.0\n");
   }
   // Ten displacements (five vertical, five sideways along the span) in both states: 20.
-  t += "FIN\n>FUNCION OBJETIVO\nTIPF = PESO\nFIN\n>RESTRICCIONES DE DESPLAZAMIENTO\nESTADOS 1 2\n";
+  t += "FIN\n";
+  if (tensiones)
+    t += ">CARACTERISTICAS DE DISENO\nTENSIONES MAXIMAS\n 1 A " + std::to_string(kVariables) +
+         "  2.75E5  2.75E5  2.75E5\nFIN\n>RESTRICCIONES DE TENSION\nELEMENTOS RESTRINGIDOS\nESTADOS 1 2\n"
+         "TIPO = TENSION ELEMENTOS = 1 A " +
+         std::to_string(kBarrasEnTension) + "\nFIN\n";
+  t += ">FUNCION OBJETIVO\nTIPF = PESO\nFIN\n>RESTRICCIONES DE DESPLAZAMIENTO\nESTADOS 1 2\n";
   for (int j = 1; j <= 5; ++j) {
     const int s = j * kVanos / 6;
     t.append(" ").append(std::to_string(nudo(s, 0))).append("  3  0.05  0.05\n");
@@ -87,9 +100,12 @@ std::string viga(const char* tipdre, const char* forma) {
   return t + "FIN\n";
 }
 
-void carga(const char* tipdre, const char* forma) {
+// The constraints of the two cases.
+int restricciones(bool tensiones) { return 20 + (tensiones ? 2 * kBarrasEnTension : 0); }
+
+void carga(const char* tipdre, const char* forma, bool tensiones) {
   static bool registrado = false;
-  banco::cargaDiseno("sensibilidades", viga(tipdre, forma), [] {
+  banco::cargaDiseno("sensibilidades", viga(tipdre, forma, tensiones), [] {
     if (registrado) return;
     registrado = true;
     RegistraComprobaciones();
@@ -103,58 +119,96 @@ void carga(const char* tipdre, const char* forma) {
   int icon = 0, acti = 0;
   if (BUSCA("ICON", icon) != 0 || BUSCA("ACTI", acti) != 0) std::abort();
   const int m = enteroMD(icon);
-  if (m != 20) std::abort();
+  if (m != restricciones(tensiones)) std::abort();
   for (int i = 0; i < m; ++i) logicoMD(acti + i) = 1;
 }
 
-// Seconds of one analysis of the current design (mapping and linear analysis), the best of three.
-double segundosDeUnAnalisis() {
-  double mejor = 1e30;
-  for (int k = 0; k < 3; ++k) {
+// Seconds of the process's CPU: on a loaded machine a surer measure of one thread's work than
+// the wall clock.
+double segundosCpu() {
+  timespec t{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) + 1e-9 * static_cast<double>(t.tv_nsec);
+}
+
+// Wall and CPU seconds of a piece of work.
+struct Tiempo {
+  double pared = 1e30, cpu = 1e30;
+  template <class F>
+  void mejorDe(F&& f) {
     const auto t0 = std::chrono::steady_clock::now();
-    intOA();
-    OrdenAnalisis("OPT_");
-    PEMOAN(0);
+    const double c0 = segundosCpu();
+    f();
     const std::chrono::duration<double> d = std::chrono::steady_clock::now() - t0;
+    pared = std::min(pared, d.count());
+    cpu = std::min(cpu, segundosCpu() - c0);
+  }
+};
+
+// One analysis of the current design (mapping and linear analysis), the best of three.
+Tiempo unAnalisis() {
+  Tiempo t;
+  for (int k = 0; k < 3; ++k) {
+    t.mejorDe([] {
+      intOA();
+      OrdenAnalisis("OPT_");
+      PEMOAN(0);
+    });
     if (EstadoProceso != 0) std::abort();
-    mejor = std::min(mejor, d.count());
   }
   RegistraDisenoAnalizado();
-  return mejor;
+  return t;
 }
 
-// The derivatives of the design timed (the best of the iterations) over one analysis, with the
-// analyses they ran.
+// The derivatives of the design timed (the best of the iterations) over one analysis, on the
+// wall clock ("analisis") and in CPU ("analisis_cpu"), with the analyses they ran.
 void mide(benchmark::State& s) {
-  const double analisis = segundosDeUnAnalisis();
+  const Tiempo analisis = unAnalisis();
   long long corridos = 0;
-  double segundos = 1e30;
+  Tiempo derivadas;
   for (auto _ : s) {
     const long long antes = ContadorAnalisis;
-    const auto t0 = std::chrono::steady_clock::now();
-    intDER();
-    const std::chrono::duration<double> d = std::chrono::steady_clock::now() - t0;
+    derivadas.mejorDe([] { intDER(); });
     if (EstadoProceso != 0) s.SkipWithError("intDER");
     corridos = ContadorAnalisis - antes;
-    segundos = std::min(segundos, d.count());
   }
-  s.counters["analisis"] = segundos / analisis;
-  s.counters["analisis_ms"] = 1e3 * analisis;
+  s.counters["analisis"] = derivadas.pared / analisis.pared;
+  s.counters["analisis_cpu"] = derivadas.cpu / analisis.cpu;
+  s.counters["analisis_ms"] = 1e3 * analisis.pared;
   s.counters["analisis_corridos"] = static_cast<double>(corridos);
+  if (const char* archivo = std::getenv("KORVANE_BANCO_DERIVADAS")) {
+    PONPREF(kPrefDiseno1, kPrefDiseno2);
+    std::FILE* f = std::fopen(archivo, "w");
+    for (const char* nombre : {"DFOB", "DRES"}) {
+      int n1 = 0, n2 = 0, n3 = 0, palabras = 0;
+      std::string tipo;
+      if (TAMANO(nombre, n1, n2, n3, tipo, palabras) != 0) std::abort();
+      std::vector<double> v(static_cast<std::size_t>(n1) * n2 * n3);
+      if (LECMDD(nombre, v) != 0) std::abort();
+      for (double x : v)
+        if (f) std::fprintf(f, "%.17g\n", x);
+    }
+    if (f) std::fclose(f);
+  }
 }
 
-// Argument: 0 adjoint, 1 direct. The counter "analisis" is the derivatives' time in analyses.
+// Arguments: 0 adjoint, 1 direct; 20 or 1,500 constraints. The counter "analisis" is the
+// derivatives' time in analyses.
 void BM_DerivadasAnaliticas2000Barras(benchmark::State& s) {
-  carga("ANA", s.range(0) == 0 ? "ADJU" : "NORM");
+  const bool tensiones = s.range(1) != 20;
+  carga("ANA", s.range(0) == 0 ? "ADJU" : "NORM", tensiones);
   mide(s);
 }
-BENCHMARK(BM_DerivadasAnaliticas2000Barras)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_DerivadasAnaliticas2000Barras)
+    ->ArgsProduct({{0, 1}, {20, 1500}})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
 
 // The same gradient by forward differences: one analysis per area.
 void BM_DiferenciasAdelante2000Barras(benchmark::State& s) {
-  carga("DFF", "NORM");
+  carga("DFF", "NORM", s.range(0) != 20);
   mide(s);
 }
-BENCHMARK(BM_DiferenciasAdelante2000Barras)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_DiferenciasAdelante2000Barras)->Arg(20)->Arg(1500)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace
