@@ -143,6 +143,10 @@ void MRESOL(int& ok, int informe);
 // Solves the factorised system for the right-hand sides of a unit (records of three integers
 // and NEQ doubles) into another unit, record for record.
 void MSENSI(int entrada, int salida, int cuantos);
+// The same solves in memory, for nv right-hand sides held by equations: the value of vector v
+// (0-based) at equation q is x[(q - 1) ldx + v], ldx >= nv. False after the report of a
+// missing factor (errors file) or the unrecoverable error "MSENSI".
+bool MSENSI(double* x, int nv, std::size_t ldx);
 // Element forces ("ESFU") or stresses ("TENS"); ok 0 on failure.
 void meste(std::string_view modo, int& ok, int informe);
 // Nodal forces FUnn and reactions REnn; ok 0 on failure.

@@ -159,6 +159,13 @@ int barridoAdelante(const double* a, int neqb, int banda, int neq, const int* lo
                     const Progreso& progreso, int inicio = 0);
 int barridoAtras(const double* a, int neqb, int banda, int neq, const int* loco, double* x,
                  const Progreso& progreso, int inicio = 0);
+// The two sweeps on nv right-hand sides at once, held by equations: the value of vector v
+// (0-based) at equation q is x[(q - 1) ldx + v], ldx >= nv. Every vector comes out as its own
+// sweep leaves it (the same operations in the same order; zeros may differ in sign).
+int barridoAdelanteVarios(const double* a, int neqb, int banda, int neq, double* x, int nv,
+                          std::size_t ldx, const Progreso& progreso, int inicio = 0);
+int barridoAtrasVarios(const double* a, int neqb, int banda, int neq, double* x, int nv,
+                       std::size_t ldx, const Progreso& progreso, int inicio = 0);
 
 // ---- Memory plan ----------------------------------------------------------------------------
 

@@ -3,6 +3,7 @@
 
 #include <cfloat>
 #include <cmath>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -323,6 +324,82 @@ TEST(Banda, CelosiaTriangularCompleta) {
     double es[4];
     esfuerzosBarraArticulada(ml[e], stri[e], u.data(), 0.0, 1e-3, 2.1e8, es, 2);
     EXPECT_NEAR(es[2], n[e], 1e-10) << "barra " << e + 1;
+  }
+}
+
+// Many right-hand sides swept together against one factor: every vector must come out as its
+// own sweeps leave it, and as an independent dense elimination of the whole matrix gives it. The
+// matrix has band 6 with holes in its profile; the groups are of 1, of 32 (one whole pass) and
+// of 45 (a pass and a ragged last one), held with and without spare columns, and the vectors
+// are zero down to a first entry that moves from one to the next, or full.
+TEST(Banda, VariosSegundosMiembrosComoUnoAUno) {
+  const int n = 50, banda = 6;
+  Bloque b(n, banda);
+  std::vector<std::vector<double>> K(n + 1, std::vector<double>(n + 1, 0.0));
+  for (int i = 1; i <= n; ++i)
+    for (int j = i + 1; j < i + banda && j <= n; ++j)
+      if ((i * 7 + j * 3) % 5 != 0) K[i][j] = K[j][i] = std::sin(1.0 + i + 0.3 * j);
+  for (int i = 1; i <= n; ++i) {
+    K[i][i] = 12.0 + std::cos(static_cast<double>(i));  // above the sum of its row: positive definite
+    for (int j = i; j < i + banda && j <= n; ++j) b.k(i, j) = K[i][j];
+  }
+  perfilBloque(b.a.data(), n, banda, b.loco.data());
+  double pivMin = 0;
+  bool singular = false;
+  ASSERT_EQ(factorizaBloque(b.a.data(), n, banda, n, b.loco.data(), nullptr, 1e-12, 1, pivMin, singular,
+                            b.malo.data(), {}, {}),
+            kHecho);
+  ASSERT_FALSE(singular);
+  // Gaussian elimination with partial pivoting on the dense matrix.
+  auto denso = [&](std::vector<double> y) {
+    std::vector<std::vector<double>> A = K;
+    for (int c = 1; c <= n; ++c) {
+      int p = c;
+      for (int r = c + 1; r <= n; ++r)
+        if (std::fabs(A[r][c]) > std::fabs(A[p][c])) p = r;
+      std::swap(A[c], A[p]);
+      std::swap(y[c - 1], y[p - 1]);
+      for (int r = c + 1; r <= n; ++r) {
+        const double f = A[r][c] / A[c][c];
+        for (int j = c; j <= n; ++j) A[r][j] -= f * A[c][j];
+        y[r - 1] -= f * y[c - 1];
+      }
+    }
+    for (int c = n; c >= 1; --c) {
+      for (int j = c + 1; j <= n; ++j) y[c - 1] -= A[c][j] * y[j - 1];
+      y[c - 1] /= A[c][c];
+    }
+    return y;
+  };
+  auto vector = [&](int v) {
+    std::vector<double> y(n, 0.0);
+    const int primera = v % 3 == 2 ? 0 : (7 * v) % n;
+    for (int q = primera; q < n; ++q) y[q] = std::cos(0.37 * q + v);
+    return y;
+  };
+  for (const auto& [nv, ld] : {std::pair{1, 1}, {1, 4}, {32, 32}, {45, 45}, {45, 48}}) {
+    SCOPED_TRACE(std::to_string(nv) + " vectores en filas de " + std::to_string(ld));
+    std::vector<double> x(static_cast<std::size_t>(n) * ld, -7.0);
+    for (int v = 0; v < nv; ++v) {
+      const std::vector<double> y = vector(v);
+      for (int q = 0; q < n; ++q) x[static_cast<std::size_t>(q) * ld + v] = y[q];
+    }
+    ASSERT_EQ(barridoAdelanteVarios(b.a.data(), n, banda, n, x.data(), nv, ld, {}), kHecho);
+    ASSERT_EQ(barridoAtrasVarios(b.a.data(), n, banda, n, x.data(), nv, ld, {}), kHecho);
+    for (int v = 0; v < nv; ++v) {
+      std::vector<double> uno = vector(v);
+      barridoAdelante(b.a.data(), n, banda, n, b.loco.data(), uno.data(), {});
+      barridoAtras(b.a.data(), n, banda, n, b.loco.data(), uno.data(), {});
+      const std::vector<double> ref = denso(vector(v));
+      for (int q = 0; q < n; ++q) {
+        const double xv = x[static_cast<std::size_t>(q) * ld + v];
+        ASSERT_EQ(xv, uno[q]) << "vector " << v << " ecuacion " << q + 1;
+        ASSERT_NEAR(xv, ref[q], 1e-12) << "vector " << v << " ecuacion " << q + 1;
+      }
+    }
+    // The spare columns of the rows are not touched.
+    for (int q = 0; q < n; ++q)
+      for (int v = nv; v < ld; ++v) ASSERT_EQ(x[static_cast<std::size_t>(q) * ld + v], -7.0);
   }
 }
 

@@ -262,6 +262,34 @@ TEST_F(EnBloques, IgualAlNucleoDeColumnasEnMemoriaEnCualquierPlan) {
   }
 }
 
+// The solves of the sensitivities, many right-hand sides at once, on a factor in core and in
+// blocks: each block of the factor is read once for all of them, and every vector comes out as
+// the solve of it alone leaves it (45 vectors: a whole pass and a ragged last one).
+TEST_F(EnBloques, VariosSegundosMiembrosComoUnoAUnoEnCualquierPlan) {
+  const int n = 600, b = 64, nv = 45;
+  const Matriz m = aleatoria(n, b, 5, true);
+  auto vector = [&](int v) {
+    std::vector<double> y(n, 0.0);
+    for (int q = (37 * v) % n; q < n; ++q) y[q] = std::cos(0.11 * q + v);
+    return y;
+  };
+  for (int bloques : {1, 2, 3, 17}) {
+    SCOPED_TRACE(std::to_string(bloques) + " bloques");
+    ASSERT_EQ(factoriza(m, bloques, segundoMiembro(n)).error, 0) << avisos();
+    std::vector<double> x(static_cast<std::size_t>(n) * nv);
+    for (int v = 0; v < nv; ++v) {
+      const std::vector<double> y = vector(v);
+      for (int q = 0; q < n; ++q) x[static_cast<std::size_t>(q) * nv + v] = y[q];
+    }
+    ASSERT_TRUE(MSENSI(x.data(), nv, nv)) << avisos();
+    for (int v = 0; v < nv; ++v) {
+      std::vector<double> uno = vector(v);
+      ASSERT_EQ(analisis::resuelveConFactor(uno.data()), kHecho);
+      for (int q = 0; q < n; ++q) ASSERT_EQ(x[static_cast<std::size_t>(q) * nv + v], uno[q]) << v << " " << q;
+    }
+  }
+}
+
 // The lines of the pivot reports: global equation, its block row and block, node and DOF.
 std::vector<std::string> informes(const std::string& a) {
   std::vector<std::string> v;

@@ -81,9 +81,10 @@ struct Factor {
 // file, or nothing (the caller's unrecoverable error).
 enum class Mensajes { Desplazamientos, Ninguno };
 
-// Forward and backward sweeps on x over every block; kHecho, kFallo (message written) or
-// kInterrumpido.
-int resuelve(Factor& f, double* x, Mensajes mensajes) {
+// Forward and backward sweeps over every block on x, or on nv right-hand sides held by equations
+// (x[(q - 1) ldx + v]: each block of the factor is read once for all of them); kHecho, kFallo
+// (message written) or kInterrumpido.
+int resuelve(Factor& f, double* x, Mensajes mensajes, int nv = 1, std::size_t ldx = 1) {
   const auto& c = Contadores;
   const int nbloqs = std::max(1, c.NBLOQS), neqb = c.NEQB, neq = c.NEQ;
   auto falloLectura = [&](const char* primera, int k) {
@@ -101,9 +102,9 @@ int resuelve(Factor& f, double* x, Mensajes mensajes) {
              ent(ultima, 6));
       return sigue();
     };
-    if (barridoAdelante(f.bloque(), neqb, c.ANCHOBANDA, neq, f.perfil(), x, adelante, inicio) !=
-        kHecho)
-      return kInterrumpido;
+    const int r = nv == 1 && ldx == 1 ? barridoAdelante(f.bloque(), neqb, c.ANCHOBANDA, neq, f.perfil(), x, adelante, inicio)
+                          : barridoAdelanteVarios(f.bloque(), neqb, c.ANCHOBANDA, neq, x, nv, ldx, adelante, inicio);
+    if (r != kHecho) return kInterrumpido;
   }
   // Back through the file record by record: the blocks come in reverse order.
   for (int k = nbloqs; k >= 1; --k) {
@@ -115,8 +116,9 @@ int resuelve(Factor& f, double* x, Mensajes mensajes) {
       estado("Desps. bq:" + ent(k, 4) + ", Ec:" + ent(q, 6) + "/" + ent(ultima, 6));
       return sigue();
     };
-    if (barridoAtras(f.bloque(), neqb, c.ANCHOBANDA, neq, f.perfil(), x, atras, inicio) != kHecho)
-      return kInterrumpido;
+    const int r = nv == 1 && ldx == 1 ? barridoAtras(f.bloque(), neqb, c.ANCHOBANDA, neq, f.perfil(), x, atras, inicio)
+                          : barridoAtrasVarios(f.bloque(), neqb, c.ANCHOBANDA, neq, x, nv, ldx, atras, inicio);
+    if (r != kHecho) return kInterrumpido;
   }
   return kHecho;
 }
@@ -192,44 +194,70 @@ int resuelveConFactor(double* x) {
 
 }  // namespace analisis
 
-void MSENSI(int entrada, int salida, int cuantos) {
-  const auto& c = Contadores;
+namespace {
+
+// The factor of the sensitivities opened: false after the report of a missing one (errors file)
+// or the unrecoverable error of a factor that cannot be read.
+bool abreFactorSensibilidades(Factor& f) {
   if (!hayFactor()) {
     errores({" ** ERROR ** En sensibilidades", "    Falta informacion de matriz triangularizada"});
-    return;
+    return false;
   }
-  Factor f;
   if (!f.abre()) {
     ErrorIrrecuperable("MSENSI");
-    return;
+    return false;
   }
-  const std::size_t neq = static_cast<std::size_t>(c.NEQ);
-  std::vector<unsigned char> registro(3 * sizeof(std::int32_t) + neq * sizeof(double));
-  std::vector<double> x(neq);
+  return true;
+}
+
+// Right-hand sides read and solved together, so many that the factor is read once for all of them.
+constexpr int kRegistrosPorTanda = 64;
+
+}  // namespace
+
+void MSENSI(int entrada, int salida, int cuantos) {
+  const auto& c = Contadores;
+  Factor f;
+  if (!abreFactorSensibilidades(f)) return;
+  const std::size_t neq = static_cast<std::size_t>(c.NEQ), cabeza = 3 * sizeof(std::int32_t);
+  const std::size_t bytes = cabeza + neq * sizeof(double);
+  auto falla = [&] {
+    f.cierra();
+    ErrorIrrecuperable("MSENSI");
+  };
+  const std::size_t tanda = static_cast<std::size_t>(std::clamp(cuantos, 0, kRegistrosPorTanda));
+  std::vector<unsigned char> registros(tanda * bytes);
+  std::vector<double> x(neq * tanda);
   rt::rebobina(entrada);
   rt::rebobina(salida);
-  for (int k = 0; k < cuantos; ++k) {
-    std::size_t leidos = 0;
-    if (rt::leeRegistro(entrada, registro.data(), registro.size(), &leidos) != 0 ||
-        leidos < registro.size()) {
-      f.cierra();
-      ErrorIrrecuperable("MSENSI");
-      return;
+  for (int k0 = 0; k0 < cuantos; k0 += kRegistrosPorTanda) {
+    const int nv = std::min(kRegistrosPorTanda, cuantos - k0);
+    for (int v = 0; v < nv; ++v) {
+      unsigned char* r = registros.data() + static_cast<std::size_t>(v) * bytes;
+      std::size_t leidos = 0;
+      if (rt::leeRegistro(entrada, r, bytes, &leidos) != 0 || leidos < bytes) return falla();
+      for (std::size_t q = 0; q < neq; ++q)
+        std::memcpy(&x[q * nv + v], r + cabeza + q * sizeof(double), sizeof(double));
     }
-    std::memcpy(x.data(), registro.data() + 3 * sizeof(std::int32_t), neq * sizeof(double));
-    if (resuelve(f, x.data(), Mensajes::Ninguno) != kHecho) {
-      f.cierra();
-      ErrorIrrecuperable("MSENSI");
-      return;
-    }
-    std::memcpy(registro.data() + 3 * sizeof(std::int32_t), x.data(), neq * sizeof(double));
-    if (rt::escribeRegistro(salida, registro.data(), registro.size()) != 0) {
-      f.cierra();
-      ErrorIrrecuperable("MSENSI");
-      return;
+    if (resuelve(f, x.data(), Mensajes::Ninguno, nv, static_cast<std::size_t>(nv)) != kHecho) return falla();
+    for (int v = 0; v < nv; ++v) {
+      unsigned char* r = registros.data() + static_cast<std::size_t>(v) * bytes;
+      for (std::size_t q = 0; q < neq; ++q)
+        std::memcpy(r + cabeza + q * sizeof(double), &x[q * nv + v], sizeof(double));
+      if (rt::escribeRegistro(salida, r, bytes) != 0) return falla();
     }
   }
   f.cierra();
+}
+
+bool MSENSI(double* x, int nv, std::size_t ldx) {
+  if (nv < 1 || Contadores.NEQ == 0) return true;
+  Factor f;
+  if (!abreFactorSensibilidades(f)) return false;
+  const int r = resuelve(f, x, Mensajes::Ninguno, nv, ldx);
+  f.cierra();
+  if (r != kHecho) ErrorIrrecuperable("MSENSI");
+  return r == kHecho;
 }
 
 }  // namespace korvane

@@ -169,4 +169,71 @@ int barridoAtras(const double* a, int neqb, int banda, int neq, const int* loco,
   return kHecho;
 }
 
+
+namespace {
+
+// Right-hand sides swept together: their values of one equation lie side by side, so that every
+// multiplier of the factor, read once, acts on all of them in one run over contiguous memory
+// (the factor is read once per group instead of once per vector). Each vector goes through the
+// operations of its own sweep in the same order, so the results are those of one sweep at a time.
+constexpr int kVectoresPorPasada = 32;
+
+}  // namespace
+
+int barridoAdelanteVarios(const double* a, int neqb, int banda, int neq, double* x, int nv,
+                          std::size_t ldx, const Progreso& progreso, int inicio) {
+  const int n = std::min(neqb, neq - inicio);
+  for (int v0 = 0; v0 < nv; v0 += kVectoresPorPasada) {
+    const int m = std::min(kVectoresPorPasada, nv - v0);
+    double* const base = x + v0;
+    for (int i = 1; i <= n; ++i) {
+      const int r = inicio + i;
+      double* const xr = base + static_cast<std::size_t>(r - 1) * ldx;
+      // A row that is zero in every vector changes nothing below it (a sparse right-hand side
+      // is zero down to its first entry).
+      bool nulo = true;
+      for (int v = 0; v < m; ++v) nulo = nulo && xr[v] == 0.0;
+      if (!nulo) {
+        const int ultima = std::min(banda, neq - r + 1);
+        for (int j = 2; j <= ultima; ++j) {
+          const double l = en(a, neqb, i, j);
+          if (l == 0.0) continue;
+          double* const y = xr + static_cast<std::size_t>(j - 1) * ldx;
+          for (int v = 0; v < m; ++v) y[v] -= l * xr[v];
+        }
+        const double d = en(a, neqb, i, 1);
+        if (d != 0.0)
+          for (int v = 0; v < m; ++v) xr[v] /= d;
+      }
+      if (!avanza(progreso, r, inicio + n)) return kInterrumpido;
+    }
+  }
+  return kHecho;
+}
+
+int barridoAtrasVarios(const double* a, int neqb, int banda, int neq, double* x, int nv,
+                       std::size_t ldx, const Progreso& progreso, int inicio) {
+  const int n = std::min(neqb, neq - inicio);
+  double s[kVectoresPorPasada];
+  for (int v0 = 0; v0 < nv; v0 += kVectoresPorPasada) {
+    const int m = std::min(kVectoresPorPasada, nv - v0);
+    double* const base = x + v0;
+    for (int i = n; i >= 1; --i) {
+      const int r = inicio + i;
+      double* const xr = base + static_cast<std::size_t>(r - 1) * ldx;
+      const int ultima = std::min(banda, neq - r + 1);
+      for (int v = 0; v < m; ++v) s[v] = 0.0;
+      for (int j = 2; j <= ultima; ++j) {
+        const double l = en(a, neqb, i, j);
+        if (l == 0.0) continue;
+        const double* const y = xr + static_cast<std::size_t>(j - 1) * ldx;
+        for (int v = 0; v < m; ++v) s[v] += l * y[v];
+      }
+      for (int v = 0; v < m; ++v) xr[v] -= s[v];
+      if (!avanza(progreso, r, inicio + n)) return kInterrumpido;
+    }
+  }
+  return kHecho;
+}
+
 }  // namespace korvane
