@@ -3,13 +3,17 @@
 // dg/dx = dg/dx at fixed displacements (MDPGDX) + dg/du . du/dx, with K du/dx = dF/dx - dK/dx u.
 // The direct method solves for du/dx of every variable and load state (pseudo-loads of
 // MDFGDX), the adjoint method for K w = dg/du of every constraint (MDPGDU); both solve on the
-// stiffness matrix the last analysis left factorised. The vectors pass through the scratch files
-// "DGDU", "DFDX", "DUDX" and "KIDG" (records: load state, two numbers, NEQ values).
+// stiffness matrix the last analysis left factorised. A pseudo-load or a dg/du touches only the
+// equations of a few bars, so both are kept in memory as lists of (equation, value); the solves
+// run together, a group of right-hand sides at a time, and each solution is dotted with the
+// sparse vectors of the other side while it is at hand.
 #include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <iterator>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "analysis/analysis.h"
@@ -24,7 +28,6 @@
 #include "optimisation/sensibilidades.h"
 #include "platform/rt/globals.h"
 #include "platform/rt/texto.h"
-#include "platform/rt/unidades.h"
 
 namespace korvane {
 
@@ -56,24 +59,31 @@ namespace {
 
 constexpr double kCompresion = -1.0e-6;
 
-// One scratch file of the sensitivities: its unit and the records of three integers and NEQ values.
-struct Archivo {
-  const char* nombre = "";
-  const char* mensaje = "";
-  int unidad = 0;
-  bool escribe(int a, int b, int c, const std::vector<double>& v) const {
-    const std::int32_t e[3] = {a, b, c};
-    const rt::TrozoEscritura t[2] = {{e, sizeof e}, {v.data(), v.size() * sizeof(double)}};
-    return rt::escribeRegistro(unidad, t) == 0;
+// Sparse vectors over the equations, one after another: vector v holds the 0-based equations
+// ec[inicio[v] .. inicio[v + 1]) in ascending order with their values, none of them zero.
+struct Dispersos {
+  std::vector<std::size_t> inicio{0};
+  std::vector<int> ec;
+  std::vector<double> val;
+  // The terms of the vector being made, in the order they come.
+  std::vector<std::pair<int, double>> terminos;
+  void suma(int q, double v) { terminos.emplace_back(q, v); }
+  // Appends the vector of the terms: those of one equation are added in the order they came, as
+  // into a vector of zeros, so that every value is the one a dense vector would hold.
+  void cierra() {
+    std::stable_sort(terminos.begin(), terminos.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (std::size_t t = 0; t < terminos.size();) {
+      const int q = terminos[t].first;
+      double v = terminos[t].second;
+      for (++t; t < terminos.size() && terminos[t].first == q; ++t) v += terminos[t].second;
+      if (v != 0.0) ec.push_back(q), val.push_back(v);
+    }
+    inicio.push_back(ec.size());
+    terminos.clear();
   }
-  // The next record; false when it cannot be read whole.
-  bool lee(int& a, int& b, int& c, std::vector<double>& v, int& estado) const {
-    std::int32_t e[3] = {};
-    const rt::TrozoLectura t[2] = {{e, sizeof e}, {v.data(), v.size() * sizeof(double)}};
-    std::size_t leidos = 0;
-    estado = rt::leeRegistro(unidad, t, &leidos);
-    a = e[0], b = e[1], c = e[2];
-    return estado == 0 && leidos == sizeof e + v.size() * sizeof(double);
+  // Vector v put into column `columna` of the rows of x (x[q ld + columna] for equation q).
+  void coloca(std::size_t v, double* x, std::size_t ld, std::size_t columna) const {
+    for (std::size_t t = inicio[v]; t < inicio[v + 1]; ++t) x[static_cast<std::size_t>(ec[t]) * ld + columna] = val[t];
   }
 };
 
@@ -143,12 +153,9 @@ bool planoQueGobierna(int e, bool porCoeficiente, Pandeo& d) {
   return pandeo(e, uno ? 1 : 2, d);
 }
 
-// EDPGDU: dg/du of every taking-part constraint, state by state, to "DGDU".
-bool MDPGDU(Contexto& c, const Archivo& dgdu) {
-  std::vector<double> W(static_cast<std::size_t>(c.modelo.neq));
-  rt::rebobina(dgdu.unidad);
+// EDPGDU: dg/du of every taking-part constraint, in their order (a slenderness has none).
+bool MDPGDU(Contexto& c, Dispersos& dgdu) {
   for (const Parte& p : c.partes) {
-    std::fill(W.begin(), W.end(), 0.0);
     if (p.codigo == optim::kCodigoDesplazamiento) {
       const int j = p.fila;
       const int n = c.ird[static_cast<std::size_t>(j - 1)], a = c.ird[static_cast<std::size_t>(j - 1 + c.nrd)];
@@ -157,8 +164,8 @@ bool MDPGDU(Contexto& c, const Archivo& dgdu) {
       const double d = c.modelo.u(n, p.h)[static_cast<std::size_t>(a - 1)];
       if (c.modelo.falloDesplazamientos) return ErrorIrrecuperable("EDPGDU"), false;
       if (t > 0 && t <= c.modelo.neq)
-        W[static_cast<std::size_t>(t - 1)] = d >= 0.0 ? -1.0 / c.dadm[static_cast<std::size_t>(j - 1)]
-                                                      : 1.0 / c.dadm[static_cast<std::size_t>(j - 1 + c.nrd)];
+        dgdu.suma(t - 1, d >= 0.0 ? -1.0 / c.dadm[static_cast<std::size_t>(j - 1)]
+                                  : 1.0 / c.dadm[static_cast<std::size_t>(j - 1 + c.nrd)]);
     } else if (!optim::DeEsbeltez(p.codigo)) {
       if (p.e == 0) {
         diseno::escribe(IFEVD, "¡¡ AVISO  !!");
@@ -179,12 +186,12 @@ bool MDPGDU(Contexto& c, const Archivo& dgdu) {
           const double cd = (x2[static_cast<std::size_t>(d)] - x1[static_cast<std::size_t>(d)]) / b.L;
           const int t2 = c.modelo.eq[static_cast<std::size_t>(b.n2 - 1)][static_cast<std::size_t>(d)];
           const int t1 = c.modelo.eq[static_cast<std::size_t>(b.n1 - 1)][static_cast<std::size_t>(d)];
-          if (t2 > 0) W[static_cast<std::size_t>(t2 - 1)] = cd * s;
-          if (t1 > 0) W[static_cast<std::size_t>(t1 - 1)] = -cd * s;
+          if (t2 > 0) dgdu.suma(t2 - 1, cd * s);
+          if (t1 > 0) dgdu.suma(t1 - 1, -cd * s);
         }
       }
     }
-    if (!dgdu.escribe(p.h, p.k, p.r, W)) return ErrorIrrecuperable("EDPGDU"), false;
+    dgdu.cierra();
   }
   return true;
 }
@@ -211,11 +218,10 @@ bool afecta(const Contexto& c, const sens::Barra& b, int i, double& dA, double& 
   return false;
 }
 
-// EDFGDX: the pseudo-load dF/dx - dK/dx u of every variable and flagged load state, to "DFDX".
-bool MDFGDX(Contexto& c, const Archivo& dfdx) {
+// EDFGDX: the pseudo-load dF/dx - dK/dx u of every variable and flagged load state, variable
+// by variable, the states of each in ascending order.
+bool MDFGDX(Contexto& c, Dispersos& cargas) {
   const sens::Modelo& md = c.modelo;
-  std::vector<double> W(static_cast<std::size_t>(md.neq));
-  rt::rebobina(dfdx.unidad);
   // The self-weight factors of every load state, asked once.
   std::vector<std::array<double, 3>> gravedad(c.estados.size());
   for (std::size_t k = 0; k < c.estados.size(); ++k)
@@ -225,7 +231,6 @@ bool MDFGDX(Contexto& c, const Archivo& dfdx) {
     const int g = c.dis.geo[static_cast<std::size_t>(i - 1)];
     for (std::size_t k = 0; k < c.estados.size(); ++k) {
       const int h = c.estados[k];
-      std::fill(W.begin(), W.end(), 0.0);
       const double* vgra = gravedad[k].data();
       const bool peso = vgra[0] != 0.0 || vgra[1] != 0.0 || vgra[2] != 0.0;
       for (int e : c.dis.barrasDe[static_cast<std::size_t>(i - 1)]) {
@@ -237,7 +242,7 @@ bool MDFGDX(Contexto& c, const Archivo& dfdx) {
           for (int n : nodos)
             for (int d = 0; d < 3; ++d) {
               const int r = md.eq[static_cast<std::size_t>(n - 1)][static_cast<std::size_t>(d)];
-              if (r > 0) W[static_cast<std::size_t>(r - 1)] += vgra[d] * b.rho * (geometrica ? b.A * dL : dA * b.L) * 0.5;
+              if (r > 0) cargas.suma(r - 1, vgra[d] * b.rho * (geometrica ? b.A * dL : dA * b.L) * 0.5);
             }
         double dK[36];
         const double da[3] = {c.dis.dX(b.n1, 1, g), c.dis.dX(b.n1, 2, g), c.dis.dX(b.n1, 3, g)};
@@ -257,10 +262,10 @@ bool MDFGDX(Contexto& c, const Archivo& dfdx) {
             double s = 0.0;
             // A restrained translation has no displacement: its column adds nothing.
             for (int j = 0; j < 6; ++j) s += dK[(3 * a + d) + 6 * j] * ue[j];
-            W[static_cast<std::size_t>(r - 1)] -= s;
+            cargas.suma(r - 1, -s);
           }
       }
-      if (!dfdx.escribe(h, i, i, W)) return ErrorIrrecuperable("EDFGDX"), false;
+      cargas.cierra();
     }
   }
   return true;
@@ -309,6 +314,16 @@ bool dEsbeltez(const Contexto& c, const sens::Barra& b, int e, const Pandeo& pd,
 // governing plane.
 bool MDPGDX(Contexto& c) {
   std::fill(c.dres.begin(), c.dres.end(), 0.0);
+  // A variable gives a bar a derivative when it acts on the bar itself or, for a slenderness or
+  // a buckling coefficient, when it moves a bar of the bar's piece (a coordinate variable): the
+  // variables of each bar and the coordinate variables, in ascending order, are all there is to try.
+  std::vector<std::vector<int>> deBarra(c.modelo.barras.size());
+  std::vector<int> coordenadas;
+  for (int i = 1; i <= c.dis.nvdis; ++i) {
+    for (int e : c.dis.barrasDe[static_cast<std::size_t>(i - 1)]) deBarra[static_cast<std::size_t>(e)].push_back(i);
+    if (c.dis.kind[static_cast<std::size_t>(i - 1)] == 2) coordenadas.push_back(i);
+  }
+  std::vector<int> candidatas;
   for (const Parte& p : c.partes) {
     if (p.codigo == optim::kCodigoDesplazamiento || p.e == 0) continue;
     const sens::Barra& b = c.modelo.barras[static_cast<std::size_t>(p.e - 1)];
@@ -325,7 +340,14 @@ bool MDPGDX(Contexto& c) {
         return ErrorIrrecuperable("EDPGDX"), false;
     }
     const double sigma = N / b.A;
-    for (int i = 1; i <= c.dis.nvdis; ++i) {
+    const std::vector<int>& propias = deBarra[static_cast<std::size_t>(p.e - 1)];
+    candidatas.clear();
+    if (esbeltez || panw)
+      std::set_union(propias.begin(), propias.end(), coordenadas.begin(), coordenadas.end(),
+                     std::back_inserter(candidatas));
+    else
+      candidatas = propias;
+    for (int i : candidatas) {
       double dA = 0, dL = 0, dlam = 0;
       bool pieza = false;
       const bool propia = afecta(c, b, i, dA, dL);
@@ -400,8 +422,80 @@ bool tomanParte(Contexto& c, const std::vector<std::int32_t>& acti) {
   return true;
 }
 
-void EDERAR(Contexto& c, const std::string& forma, const std::vector<std::int32_t>& acti, Archivo* f) {
-  Archivo &dgdu = f[0], &dfdx = f[1], &dudx = f[2], &kidg = f[3];
+// The solutions of nv right-hand sides held by equations in x (x[q nv + v] for equation q) on
+// the factor of the last analysis; false after the report.
+bool resuelve(std::vector<double>& x, std::size_t nv) {
+  ParPropietarioMD modelo("Pemo", "90");
+  if (!modelo.ok()) return ErrorIrrecuperable("EDERAR"), false;
+  if (MSENSI(x.data(), static_cast<int>(nv), nv)) return true;
+  // A missing factor is reported and left to the caller.
+  if (EstadoProceso == 0) ErrorIrrecuperable("EDERAR");
+  return false;
+}
+
+// Right-hand sides solved at a time: a group small enough that its solutions stay in the cache
+// while they are dotted (64 of 1,500 equations take 768 kB), never more than fit in 128 MB, at
+// least one.
+std::size_t porTanda(int neq) {
+  constexpr std::size_t kGrupo = 64;
+  return std::clamp<std::size_t>((std::size_t{1} << 24) / static_cast<std::size_t>(std::max(neq, 1)), 1, kGrupo);
+}
+
+// Adjoint: the solutions w of K w = dg/du of the constraints, a group at a time, and for every
+// variable and load state DRES(r, i) += w . (dF/dx - dK/dx u) over the entries of the
+// pseudo-load. The constraints of load state k are partes[primera[k] .. primera[k + 1]).
+bool adjunta(Contexto& c, const Dispersos& dgdu, const Dispersos& cargas, const std::vector<std::size_t>& primera) {
+  const std::size_t neq = static_cast<std::size_t>(c.modelo.neq), np = c.partes.size(), nhca = c.estados.size();
+  const std::size_t tanda = porTanda(c.modelo.neq);
+  std::vector<double> x, s;
+  for (std::size_t p0 = 0; p0 < np; p0 += tanda) {
+    const std::size_t nb = std::min(tanda, np - p0);
+    x.assign(neq * nb, 0.0);
+    for (std::size_t q = 0; q < nb; ++q) dgdu.coloca(p0 + q, x.data(), nb, q);
+    if (!resuelve(x, nb)) return false;
+    for (int i = 1; i <= c.dis.nvdis; ++i)
+      for (std::size_t k = 0; k < nhca; ++k) {
+        const std::size_t a = std::max(primera[k], p0), b = std::min(primera[k + 1], p0 + nb);
+        if (a >= b) continue;
+        s.assign(b - a, 0.0);
+        const std::size_t v = static_cast<std::size_t>(i - 1) * nhca + k;
+        for (std::size_t t = cargas.inicio[v]; t < cargas.inicio[v + 1]; ++t) {
+          const double w = cargas.val[t];
+          const double* fila = x.data() + static_cast<std::size_t>(cargas.ec[t]) * nb + (a - p0);
+          for (std::size_t q = 0; q < b - a; ++q) s[q] += fila[q] * w;
+        }
+        for (std::size_t q = 0; q < b - a; ++q) c.DRES(c.partes[a + q].r, i) += s[q];
+      }
+  }
+  return true;
+}
+
+// Direct: the solutions v of K v = dF/dx - dK/dx u of every variable and load state, a group at
+// a time, and DRES(r, i) += dg/du . v over the entries of dg/du of every constraint of the state.
+bool directa(Contexto& c, const Dispersos& dgdu, const Dispersos& cargas, const std::vector<std::size_t>& primera) {
+  const std::size_t neq = static_cast<std::size_t>(c.modelo.neq), nhca = c.estados.size();
+  const std::size_t nc = static_cast<std::size_t>(c.dis.nvdis) * nhca, tanda = porTanda(c.modelo.neq);
+  std::vector<double> x;
+  for (std::size_t v0 = 0; v0 < nc; v0 += tanda) {
+    const std::size_t nb = std::min(tanda, nc - v0);
+    x.assign(neq * nb, 0.0);
+    for (std::size_t q = 0; q < nb; ++q) cargas.coloca(v0 + q, x.data(), nb, q);
+    if (!resuelve(x, nb)) return false;
+    for (std::size_t q = 0; q < nb; ++q) {
+      const std::size_t v = v0 + q, k = v % nhca;
+      const int i = static_cast<int>(v / nhca) + 1;
+      for (std::size_t p = primera[k]; p < primera[k + 1]; ++p) {
+        double s = 0.0;
+        for (std::size_t t = dgdu.inicio[p]; t < dgdu.inicio[p + 1]; ++t)
+          s += dgdu.val[t] * x[static_cast<std::size_t>(dgdu.ec[t]) * nb + q];
+        c.DRES(c.partes[p].r, i) += s;
+      }
+    }
+  }
+  return true;
+}
+
+void EDERAR(Contexto& c, const std::string& forma, const std::vector<std::int32_t>& acti) {
   if (c.m < 1 || std::none_of(acti.begin(), acti.begin() + c.m, [](std::int32_t a) { return a != 0; })) {
     diseno::escribe(IFEVD, " * ATENCION * No hay restricciones activas");
     return;
@@ -426,78 +520,22 @@ void EDERAR(Contexto& c, const std::string& forma, const std::vector<std::int32_
     optim::errores({" **ERROR**", " Forma de calculo de derivadas erronea"});
     return ErrorIrrecuperable("EDERAR");
   }
-  if (!MDPGDU(c, dgdu) || !MDFGDX(c, dfdx) || !MDPGDX(c)) return;
+  Dispersos dgdu, cargas;
+  if (!MDPGDU(c, dgdu) || !MDFGDX(c, cargas) || !MDPGDX(c)) return;
   if (rellena(paramsControl.PAEF, 4) != "PEMO") {
     optim::errores({"** ERROR **", "   Programa de analisis *" + paramsControl.PAEF + "* no valido"});
     return ErrorIrrecuperable("EDERAR");
   }
-  {
-    // The adjoint solves take the records written: one per taking-part constraint.
-    ParPropietarioMD modelo("Pemo", "90");
-    if (!modelo.ok()) return ErrorIrrecuperable("EDERAR");
-    if (adjunto) MSENSI(dgdu.unidad, kidg.unidad, static_cast<int>(c.partes.size()));
-    else MSENSI(dfdx.unidad, dudx.unidad, nhca * nvdis);
+  // The taking-part constraints come state by state, in the order of the flagged states.
+  std::vector<std::size_t> primera(static_cast<std::size_t>(nhca) + 1, c.partes.size());
+  for (std::size_t k = 0, p = 0; k < c.estados.size(); ++k) {
+    primera[k] = p;
+    while (p < c.partes.size() && c.partes[p].h == c.estados[k]) ++p;
   }
-  if (EstadoProceso != 0) return;
-  const Archivo& porVariable = adjunto ? dfdx : dudx;
-  const Archivo& porRestriccion = adjunto ? kidg : dgdu;
-  rt::rebobina(porVariable.unidad);
-  const std::size_t neq = static_cast<std::size_t>(c.modelo.neq);
-  auto fallo = [&](const Archivo& a, int estado) {
-    optim::errores({" **ERROR**", std::string(" En archivo *") + a.nombre + "*", " IOSTAT= " + std::to_string(estado)});
-    ErrorIrrecuperable("EDERAR");
-  };
-  // The records of the constraints are read once and kept, with the places of their non-zero
-  // values, when they fit in 128 MB; otherwise they are read again for every variable. A dot
-  // product runs over the non-zero values of the sparser side (pseudo-loads and dg/du touch
-  // the few equations of a bar).
-  const bool guarda = c.partes.size() * neq <= (std::size_t{1} << 24);
-  std::vector<std::vector<double>> Rs(guarda ? c.partes.size() : 1, std::vector<double>(neq));
-  std::vector<std::vector<std::size_t>> nzR(Rs.size());
-  std::vector<double> V(neq);
-  std::vector<std::size_t> nzV;
-  auto noCeros = [](const std::vector<double>& x, std::vector<std::size_t>& nz) {
-    nz.clear();
-    for (std::size_t j = 0; j < x.size(); ++j)
-      if (x[j] != 0.0) nz.push_back(j);
-  };
-  for (int i = 1; i <= nvdis; ++i) {
-    const bool leer = !guarda || i == 1;
-    if (leer) rt::rebobina(porRestriccion.unidad);
-    std::size_t siguiente = 0;
-    for (int h : c.estados) {
-      int a = 0, b = 0, d = 0, estado = 0;
-      if (!porVariable.lee(a, b, d, V, estado)) return fallo(porVariable, estado);
-      if (a != h || b != i || d != i) {
-        optim::errores({" **ERROR**", " Inf. de lectura de DUDX o DFDX:",
-                        " ivdis=" + std::to_string(i) + "  ivdisa=" + std::to_string(i) + "  ihc=" + std::to_string(h),
-                        " distinta de la de escritura:",
-                        " kvdis=" + std::to_string(b) + "  kvo=" + std::to_string(d) + "  khc=" + std::to_string(a)});
-        return ErrorIrrecuperable("EDERAR");
-      }
-      noCeros(V, nzV);
-      for (; siguiente < c.partes.size() && c.partes[siguiente].h == h; ++siguiente) {
-        const Parte& p = c.partes[siguiente];
-        const std::size_t q = guarda ? siguiente : 0;
-        std::vector<double>& R = Rs[q];
-        if (leer) {
-          if (!porRestriccion.lee(a, b, d, R, estado)) return fallo(porRestriccion, estado);
-          if (a != h || b != p.k || d != p.r) {
-            optim::errores({" **ERROR**", " Inf. lect. de DGDU o KIDGDU:",
-                            " iresta=" + std::to_string(p.r) + " irest= " + std::to_string(p.k) + "  ihc=" + std::to_string(h),
-                            " distinta de la de escritura:",
-                            " kresta=" + std::to_string(d) + "  krg=" + std::to_string(b) + "  khc=" + std::to_string(a)});
-            return ErrorIrrecuperable("EDERAR");
-          }
-          noCeros(R, nzR[q]);
-        }
-        double s = 0.0;
-        for (std::size_t j : nzR[q].size() < nzV.size() ? nzR[q] : nzV)
-          if (R[j] != 0.0) s += R[j] * V[j];
-        c.DRES(p.r, i) += s;
-      }
-    }
-  }
+  // The adjoint solves take one right-hand side per taking-part constraint (an active
+  // constraint of another kind has no dg/du).
+  if (adjunto) adjunta(c, dgdu, cargas, primera);
+  else directa(c, dgdu, cargas, primera);
 }
 
 }  // namespace
@@ -595,15 +633,7 @@ void MDERAR(sens::Modelo& modelo, sens::Diseno& dis) {
         return falla();
       }
   }
-  Archivo f[4] = {{"DGDU", "ldgdu"}, {"DFDX", "ldfdx"}, {"DUDX", "ldudx"}, {"KIDG", "lkidgdu"}};
-  int hay = 0;
-  if (EXISTF("DGDU", hay) != 0) return falla();
-  for (Archivo& a : f)
-    if ((hay ? ABRE(a.nombre, "U", a.unidad) : CREAF(a.nombre, "U", a.unidad, 0)) != 0 ||
-        rt::escribeEncima(a.unidad) != 0)
-      return falla();
-  EDERAR(c, rellena(oder[2], 4), acti, f);
-  for (const Archivo& a : f) CIERRA(a.nombre);
+  EDERAR(c, rellena(oder[2], 4), acti);
   if (EstadoProceso != 0) return;
   diseno::ParDiseno tercera;
   if (c.m > 0 && ESCMDD("DRES", c.dres) != 0) falla();
