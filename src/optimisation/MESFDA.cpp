@@ -2,6 +2,7 @@
 // from the design variables to the optimisation variables, MESFDA makes the scale factors and
 // hands the scaled values to F, G and DF.
 #include <cmath>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -27,17 +28,19 @@ bool busca(const char* nombre, int& p) { return BUSCA(nombre, p) == 0; }
 void MTRSDA() {
   diseno::ParDiseno par;
   auto falla = [] { ErrorIrrecuperable("MTRSDA"); };
-  std::vector<int> icpd, icon, indv, idfo, idres, indr;
-  std::vector<double> mtrs, dfob, dres, scre;
+  std::vector<int> icpd, icon, indv, idfo, indr;
+  std::vector<double> dfob, scre;
   if (!par.ok() || !optim::icpd(icpd) || !optim::icon(icon)) return falla();
   const int nvdis = icpd[2], n = icon[2], m = icon[0];
-  int pdf = 0, pdg = 0;
-  if (!busca("DF", pdf) || !busca("DG", pdg) || !optim::leeE("INDV", indv) || !optim::leeD("MTRS", mtrs) ||
+  int pdf = 0, pdg = 0, pmtrs = 0;
+  if (!busca("DF", pdf) || !busca("DG", pdg) || !optim::leeE("INDV", indv) || !busca("MTRS", pmtrs) ||
       !optim::leeD("DFOB", dfob) || !optim::leeE("IDFO", idfo))
     return falla();
   const int filasM = optim::filas("MTRS"), mmax = optim::filas("DG");
+  // The large tables are read where they stand: nothing below moves the arrays of the store.
+  const double* mtrs = &dobleMD(pmtrs);
   derivadaOpt.assign(static_cast<std::size_t>(std::max(n, 0)), 0);
-  auto T = [&](int i, int j) { return mtrs[static_cast<std::size_t>((i - 1) + filasM * (j - 1))]; };
+  auto T = [&](int i, int j) { return mtrs[static_cast<std::size_t>(i - 1) + static_cast<std::size_t>(filasM) * (j - 1)]; };
   for (int j = 1; j <= n; ++j) {
     int& flag = derivadaOpt[static_cast<std::size_t>(j - 1)];
     if (nvdis < 1) {
@@ -60,29 +63,41 @@ void MTRSDA() {
     }
   }
   if (m < 1) return;
-  if (!optim::leeD("DRES", dres) || !optim::leeE("IDRES", idres) || !optim::leeE("INDR", indr) ||
-      !optim::leeD("SCRE", scre))
+  int pdres = 0, pidres = 0;
+  if (!busca("DRES", pdres) || !busca("IDRES", pidres) || !optim::leeE("INDR", indr) || !optim::leeD("SCRE", scre))
     return falla();
   const int filasR = optim::filas("DRES");
   if (filasR < m || mmax < m || static_cast<int>(indr.size()) < m) return falla();
+  const double* dres = &dobleMD(pdres);
+  const std::int32_t* idres = &enteroMD(pidres);
+  double* dg = &dobleMD(pdg);
   // The variables each solver variable takes from (the transformation is mostly diagonal).
   std::vector<std::vector<int>> deVariable(static_cast<std::size_t>(std::max(n, 0)));
   for (int j = 1; j <= n; ++j)
     for (int i = 1; i <= nvdis; ++i)
       if (T(i, j) != 0.0) deVariable[static_cast<std::size_t>(j - 1)].push_back(i);
   // The gradients take the scale of their constraint, as G does.
+  std::vector<double> escala(static_cast<std::size_t>(m));
   for (int r = 1; r <= m; ++r) {
     const int k = indr[static_cast<std::size_t>(r - 1)];
-    const double s = k >= 1 && k <= static_cast<int>(scre.size()) && scre[static_cast<std::size_t>(k - 1)] != 0.0
-                         ? scre[static_cast<std::size_t>(k - 1)]
-                         : 1.0;
-    for (int j = 1; j <= n; ++j) {
-      const int iv = indv[static_cast<std::size_t>(j - 1)];
-      if (iv < 1 || iv > nvdis || idres[static_cast<std::size_t>((r - 1) + filasR * (iv - 1))] != -1) continue;
+    escala[static_cast<std::size_t>(r - 1)] =
+        k >= 1 && k <= static_cast<int>(scre.size()) && scre[static_cast<std::size_t>(k - 1)] != 0.0
+            ? scre[static_cast<std::size_t>(k - 1)]
+            : 1.0;
+  }
+  // Column by column: the derivatives of a variable lie together in DRES, IDRES and DG.
+  const auto columna = [](int ld, int i) { return static_cast<std::size_t>(ld) * static_cast<std::size_t>(i - 1); };
+  for (int j = 1; j <= n; ++j) {
+    const int iv = indv[static_cast<std::size_t>(j - 1)];
+    if (iv < 1 || iv > nvdis) continue;
+    const std::int32_t* hecha = idres + columna(filasR, iv);
+    double* destino = dg + columna(mmax, j);
+    const std::vector<int>& de = deVariable[static_cast<std::size_t>(j - 1)];
+    for (int r = 1; r <= m; ++r) {
+      if (hecha[r - 1] != -1) continue;
       double suma = 0.0;
-      for (int i : deVariable[static_cast<std::size_t>(j - 1)])
-        suma += T(i, j) * dres[static_cast<std::size_t>((r - 1) + filasR * (i - 1))];
-      dobleMD(pdg + (r - 1) + mmax * (j - 1)) = suma / s;
+      for (int i : de) suma += T(i, j) * dres[static_cast<std::size_t>(r - 1) + columna(filasR, i)];
+      destino[r - 1] = suma / escala[static_cast<std::size_t>(r - 1)];
     }
   }
 }
