@@ -165,32 +165,37 @@ TEST(DisenoFinal, TheFinalListingShowsTheFinalDesignsSections) {
 // COMPDER = SI compares the analytic derivatives of the starting design with forward differences
 // of step 1e-6 on the results file: the weight is linear in the areas and the responses smooth, so
 // they agree within a hundredth of a percent; the solver goes on with its own (analytic) ones and
-// reaches the same design as without the check.
+// reaches the same design as without the check. So with the method of fewer solves (the
+// default), the adjoint and the direct method.
 TEST(DisenoFinal, TheDerivativeCheckIsListed) {
-  std::string t = cambia(caso2("DIEX", "PMSQ"), " EPSD = 1.0E-6", " EPSD = 1.0E-6\n COMPDER = SI");
-  const Corrida c = disena(t);
-  const auto o = c.rst.find("Comparacion Derivadas Funcion Objetivo (%):");
-  const auto r = c.rst.find("Comparacion Derivadas Restricciones (%):");
-  ASSERT_NE(o, std::string::npos) << c.rst.substr(0, 3000);
-  ASSERT_NE(r, std::string::npos);
-  EXPECT_EQ(c.rst.find("Comparacion Derivadas Funcion Objetivo (%):", o + 1), std::string::npos) << "once a run";
-  std::istringstream valores(c.rst.substr(o));
-  std::string l;
-  int n = 0;
-  while (std::getline(valores, l)) {
-    if (l.find("Rest.") != std::string::npos || l.find("Comparacion") != std::string::npos) continue;
-    // The listing ends at the first line that is not of numbers.
-    if (l.find_first_not_of(" 0123456789.-=") != std::string::npos) break;
-    std::istringstream w(l);
-    double e = 0;
-    while (w >> e) {
-      ++n;
-      EXPECT_LT(std::fabs(e), 0.01) << l;
+  for (const char* forma : {"", "\n TIPDANA = ADJU", "\n TIPDANA = NORM"}) {
+    SCOPED_TRACE(forma);
+    std::string t = cambia(caso2("DIEX", "PMSQ"), " EPSD = 1.0E-6", std::string(" EPSD = 1.0E-6\n COMPDER = SI") + forma);
+    const Corrida c = disena(t);
+    EXPECT_EQ(c.estado, 0) << c.errores;
+    const auto o = c.rst.find("Comparacion Derivadas Funcion Objetivo (%):");
+    const auto r = c.rst.find("Comparacion Derivadas Restricciones (%):");
+    ASSERT_NE(o, std::string::npos) << c.rst.substr(0, 3000);
+    ASSERT_NE(r, std::string::npos);
+    EXPECT_EQ(c.rst.find("Comparacion Derivadas Funcion Objetivo (%):", o + 1), std::string::npos) << "once a run";
+    std::istringstream valores(c.rst.substr(o));
+    std::string l;
+    int n = 0;
+    while (std::getline(valores, l)) {
+      if (l.find("Rest.") != std::string::npos || l.find("Comparacion") != std::string::npos) continue;
+      // The listing ends at the first line that is not of numbers.
+      if (l.find_first_not_of(" 0123456789.-=") != std::string::npos) break;
+      std::istringstream w(l);
+      double e = 0;
+      while (w >> e) {
+        ++n;
+        EXPECT_LT(std::fabs(e), 0.01) << l;
+      }
     }
+    // Ten objective derivatives and ten for each of the 18 constraints.
+    EXPECT_EQ(n, 10 + 18 * 10);
+    EXPECT_NEAR(ultimoObjetivo(c.evd), 4676.9, 0.001 * 4676.9);
   }
-  // Ten objective derivatives and ten for each of the 18 constraints.
-  EXPECT_EQ(n, 10 + 18 * 10);
-  EXPECT_NEAR(ultimoObjetivo(c.evd), 4676.9, 0.001 * 4676.9);
 }
 
 // A design without constraints has no most violated one: the design results say so.

@@ -53,8 +53,8 @@ class Sensibilidades : public ConOptimizacion {
     ADD_FAILURE() << "constraint " << k << " not handed to the solver";
     return 0;
   }
-  // The model's analytic derivatives (DFOB, then DRES) after checking them against central
-  // differences within 1e-5 relative.
+  // The model's analytic derivatives (DFOB, then DRES) after checking them, by the direct and
+  // by the adjoint method, against central differences within 1e-5 relative.
   std::vector<double> contraDiferencias(const std::string& modelo);
   void cambianConLaAltura();
   // The entry of the constraint vector of kind `codigo` for element row `fila` of its set.
@@ -238,6 +238,58 @@ TEST_F(Sensibilidades, TheTenBarTrussAgreesWithCentralDifferences) {
   EXPECT_GT(std::fabs(dres(1, 2)), 1e-4);
 }
 
+// A plane girder of `vanos` square bays of 100 in (chords, verticals and both diagonals of every
+// bay: indeterminate), pinned at its left bottom node and on rollers at the right one, each bar
+// its own area variable, in two load states (down at the bottom nodes, sideways at the top ones),
+// with the stresses of every bar in both states and the midspan deflection in both constrained.
+std::string Viga(int vanos) {
+  const auto n = [](int v) { return std::to_string(v); };
+  const auto abajo = [](int i) { return i + 1; };
+  const auto arriba = [vanos](int i) { return vanos + 2 + i; };
+  std::string t = datos("mensula.kvz");
+  t = t.substr(0, t.find(">COORDENADAS")) + ">COORDENADAS\n";
+  t = cambia(cambia(t, "TITU = \"Mensula de dos barras\"", "TITU = \"Viga de celosia\""), "NMAXRO = 100", "NMAXRO = 200");
+  for (int i = 0; i <= vanos; ++i) t += " " + n(abajo(i)) + " " + n(100 * i) + ".0 0.0 0.0\n";
+  for (int i = 0; i <= vanos; ++i) t += " " + n(arriba(i)) + " " + n(100 * i) + ".0 100.0 0.0\n";
+  t += ">RESTRICCIONES\n TODO DZ GX GY GZ\n " + n(abajo(0)) + " DX DY\n " + n(abajo(vanos)) + " DY\n";
+  std::vector<std::pair<int, int>> barras;
+  for (int i = 0; i < vanos; ++i) {
+    barras.emplace_back(abajo(i), abajo(i + 1));
+    barras.emplace_back(arriba(i), arriba(i + 1));
+    barras.emplace_back(abajo(i), arriba(i + 1));
+    barras.emplace_back(arriba(i), abajo(i + 1));
+  }
+  for (int i = 0; i <= vanos; ++i) barras.emplace_back(abajo(i), arriba(i));
+  const int nb = static_cast<int>(barras.size());
+  t += ">MATERIALES\n 1  1.0E7  0.0  0.3  0.1  0.0  25000.0\n>PROPIEDADES\n";
+  for (int e = 1; e <= nb; ++e) t += " " + n(e) + " " + (e % 3 == 0 ? "1.5" : "1.0") + "\n";
+  t += ">ELEMENTOS\nGRUPO 1 BNA\n";
+  for (int e = 1; e <= nb; ++e)
+    t += " " + n(e) + " " + n(barras[e - 1].first) + " " + n(barras[e - 1].second) + " 1 " + n(e) + "\n";
+  t += ">CARGAS\nESTADO 1 \"Vertical\"\nCARGAS EN NUDOS\n";
+  for (int i = 1; i < vanos; ++i) t += " " + n(abajo(i)) + "  0.0  -2000.0\n";
+  t += "ESTADO 2 \"Lateral\"\nCARGAS EN NUDOS\n";
+  for (int i = 0; i <= vanos; ++i) t += " " + n(arriba(i)) + "  1000.0  " + n(-100 * i) + ".0\n";
+  t += ">ESCRITURA DATOS\n>ESCRITURA RESULTADOS\n*VARIABLES DE DISENO\n 1 - " + n(nb) +
+       "  AREA  0.1  1.0  100.0  ACTIVA  CONT\nFIN\n>CARACTERISTICAS DE DISENO\nTENSIONES MAXIMAS\n 1 A " + n(nb) +
+       "  25000.0  25000.0  25000.0\nFIN\n>PROPIEDADES DE DISENO\n";
+  for (int e = 1; e <= nb; ++e) t += " " + n(e) + "  " + n(e) + "  RECT  AREA  0.0  1\n 1.0  1  " + n(e) + "  1.0\n";
+  t += "FIN\n>FUNCION OBJETIVO\nTIPF = PESO\nFIN\n>RESTRICCIONES DE TENSION\nELEMENTOS RESTRINGIDOS\nESTADOS 1 2\n"
+       "TIPO = TENSION ELEMENTOS = 1 A " + n(nb) + "\nFIN\n>RESTRICCIONES DE DESPLAZAMIENTO\nESTADOS 1 2\n " +
+       n(abajo(vanos / 2)) + "  2  1.0  1.0\nFIN\n";
+  return t;
+}
+
+// More constraints and more pseudo-loads than the solves take at a time (here 104 of them in
+// two load states, and 51 variables by 2 states): the solutions made in several groups, one of
+// them across the change of load state, still agree with central differences.
+TEST_F(Sensibilidades, AGirderOfMoreSolvesThanAGroupAgreesWithCentralDifferences) {
+  contraDiferencias(Viga(10));
+  EXPECT_EQ(dE("ICON")[0], 2 * 51 + 2);
+  // Indeterminate: the stress of a chord changes with the area of a diagonal.
+  EXPECT_GT(std::fabs(dres(1, 3)), 1e-6);
+}
+
 TEST_F(Sensibilidades, AnAnalyticObjectiveWithDifferencedConstraints) {
   ASSERT_EQ(carga(datos("mensula.kvz")), 0) << errores();
   evalua();
@@ -356,12 +408,16 @@ std::vector<double> Sensibilidades::contraDiferencias(const std::string& modelo)
   if (carga(modelo) != 0) return ADD_FAILURE() << errores(), std::vector<double>{};
   evalua();
   const std::vector<double> numericas = derivadas("DFC ", "DFC ");
-  const std::vector<double> analiticas = derivadas("ANA ", "ANA ", "AUTO");
-  EXPECT_EQ(numericas.size(), analiticas.size());
   double mayor = 0;
   for (double x : numericas) mayor = std::max(mayor, std::fabs(x));
-  for (std::size_t i = 0; i < numericas.size() && i < analiticas.size(); ++i)
-    EXPECT_NEAR(analiticas[i], numericas[i], 1e-5 * std::max(std::fabs(numericas[i]), 1e-3 * mayor)) << i;
+  // The direct and the adjoint method each, and the one of fewer solves.
+  std::vector<double> analiticas;
+  for (const char* forma : {"NORM", "ADJU", "AUTO"}) {
+    analiticas = derivadas("ANA ", "ANA ", forma);
+    EXPECT_EQ(numericas.size(), analiticas.size()) << forma;
+    for (std::size_t i = 0; i < numericas.size() && i < analiticas.size(); ++i)
+      EXPECT_NEAR(analiticas[i], numericas[i], 1e-5 * std::max(std::fabs(numericas[i]), 1e-3 * mayor)) << forma << " " << i;
+  }
   return analiticas;
 }
 
