@@ -24,6 +24,16 @@ EstadoGraficaKorvane EstadoGrafica;
 
 namespace {
 
+int sinDibujo = 0;
+
+}  // namespace
+
+SinDibujoGraficas::SinDibujoGraficas() { ++sinDibujo; }
+SinDibujoGraficas::~SinDibujoGraficas() { --sinDibujo; }
+bool SinDibujoGraficas::activo() { return sinDibujo > 0; }
+
+namespace {
+
 // The curve work arrays: names, and their start indices once looked up.
 constexpr const char* kTrabajo[] = {"COFU", "TPFU", "CPFU", "EPFU", "NPFU",
                                     "IPLI", "IBAR", "CXPC", "CYPC"};
@@ -417,7 +427,9 @@ void DibujaGrafica(std::string_view tabla, std::string_view disposicion,
     const char* modo = autoX && autoY ? "TODO" : autoX ? "X   " : autoY ? "Y   " : "    ";
     const auto& pn = PanelesGraficas;
     const int i = panel - 1;
-    kvF_ventana(pn.x0[i], pn.x1[i], pn.y0[i], pn.y1[i]);
+    // Without drawing the graph still leaves what a drawing leaves: its work arrays made and
+    // freed in the store, its ranges, and the report of a scale it cannot draw.
+    if (sinDibujo == 0) kvF_ventana(pn.x0[i], pn.x1[i], pn.y0[i], pn.y1[i]);
     const float ancho = pn.x1[i] - pn.x0[i], alto = pn.y1[i] - pn.y0[i];
     const float proporcion = ancho != 0.0f ? alto / ancho : 0.0f;
     MPARFU(modo);
@@ -432,7 +444,7 @@ void DibujaGrafica(std::string_view tabla, std::string_view disposicion,
         rt::escribeLinea(IFERR, rt::listaLibre({" fxmax=", g.XMAX, "   fxmin=", g.XMIN}));
       }
       estado = 1;
-    } else {
+    } else if (sinDibujo == 0) {
       g.X0 = (g.XMIN - g.MX) * g.F;
       g.X1 = (g.XMAX + g.MX) * g.F;
       g.Y0 = g.YMIN - g.MY;

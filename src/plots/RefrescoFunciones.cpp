@@ -3,6 +3,7 @@
 // windows opened beside the model, and the plots' steps in the frame.
 #include <algorithm>
 #include <cmath>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -45,6 +46,7 @@ void DisposicionGraficas(int ancho, int alto) {
 }
 
 void PreparaVentanaFunciones() {
+  if (SinDibujoGraficas::activo()) return;
   int ancho = 1, alto = 1;
   kit::tamanoVentana(gl::ventanaActualGL(), ancho, alto);
   DisposicionGraficas(ancho, alto);
@@ -115,7 +117,21 @@ void lugarVentana(int k, int n, int x0, int y0, int w, int h, int& x, int& y, in
 
 }  // namespace
 
+namespace {
+
+// Without windows nobody sees a function window while a run records its history: the windows
+// whose picture is owed, drawn (from the history) when their picture is asked for.
+std::set<int> debidas;
+long cuadros = 0;
+
+}  // namespace
+
+bool FuncionDebida(int ventana) { return debidas.contains(ventana); }
+long CuadrosFunciones() { return cuadros; }
+
 void DibujaVentanaFunciones(bool registrar) {
+  debidas.erase(gl::ventanaActualGL());
+  ++cuadros;
   if (!registrar) PreparaVentanaFunciones();
   MFUNS(registrar);
 }
@@ -136,9 +152,28 @@ void DIBFUNSG(bool registrar) {
   if (IniciarAtributos) IniAtributosGrafica("TODO");
   bool registrado = false;
   const auto& m = Mp_Ventanas;
+  // Without windows the refresh keeps what a drawing keeps (the history's row, the graphs'
+  // ranges, which grow with every row shown) and draws nothing: the picture of a window,
+  // asked for later, is the one the refreshes would have left.
+  const bool diferido = kit::sinVentanas();
   for (int w = 1; w <= std::min(m.iFCount, static_cast<int>(m.hFuncion.size())); ++w) {
     const int h = m.hFuncion[static_cast<size_t>(w - 1)];
     if (h <= 0 || !kit::existeVentana(h)) continue;
+    if (diferido) {
+      debidas.insert(h);
+      if (registrado) continue;
+      SinDibujoGraficas sin;
+      int ancho = 1, alto = 1;
+      kit::tamanoVentana(h, ancho, alto);
+      DisposicionGraficas(ancho, alto);
+      MFUNS(registrar);
+      registrado = true;
+      if (EstadoProceso == 1) {
+        historiaFallida = true;
+        break;
+      }
+      continue;
+    }
     if (gl::WglSelect(1, h, 2) != 0) {
       AVISOT("SEGUIR", "Ventana de funciones sin contexto OpenGL: " + gl::ultimoError());
       continue;

@@ -199,6 +199,18 @@ void DIBFUNSG(bool registrar);
 void DibujaVentanaFunciones(bool registrar);
 // The current function window cleared to its background and its panes laid out.
 void PreparaVentanaFunciones();
+// Whether the window's picture is owed: refreshed without windows and not drawn since.
+bool FuncionDebida(int ventana);
+// The pictures of function windows drawn since the program started.
+long CuadrosFunciones();
+// While one lives, the graphs keep their ranges and lists as drawn and draw nothing.
+struct SinDibujoGraficas {
+  SinDibujoGraficas();
+  ~SinDibujoGraficas();
+  SinDibujoGraficas(const SinDibujoGraficas&) = delete;
+  SinDibujoGraficas& operator=(const SinDibujoGraficas&) = delete;
+  static bool activo();
+};
 // Opens the function windows of the window set (iFCount of them, at least 1) beside the model
 // and gives each its drawing routine; the function-window flag becomes 1.
 void ActivaVentanasFunciones();

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -13,9 +14,11 @@
 #include "rt/carpeta.h"
 #include "memory/memory.h"
 #include "optdata/optdata.h"
+#include "optimisation/optimisation.h"
 #include "platform/gl/gl.h"
 #include "platform/images/images.h"
 #include "platform/kit/kit.h"
+#include "platform/rt/reloj.h"
 #include "plots/plots.h"
 #include "view/view.h"
 
@@ -200,6 +203,109 @@ TEST_F(SrPrograma, TheModelPaneIsDrawnOnceWhenTheRunEnds) {
   const unsigned char fondo = fin.rgb[0];
   EXPECT_GT(std::count_if(fin.rgb.begin(), fin.rgb.end(), [fondo](unsigned char c) { return c != fondo; }), 0)
       << "the pane shows the model";
+}
+
+}  // namespace
+
+namespace {
+
+// What a run of the command leaves: its output files, every history array, and the picture of
+// its function window.
+struct Huella {
+  std::map<std::string, std::string> archivos;
+  std::map<std::string, std::vector<float>> reales;
+  std::map<std::string, std::vector<int>> enteros;
+  std::vector<unsigned char> imagen;
+};
+
+class SrDiferido : public SrPrograma {
+ protected:
+  void SetUp() override {
+    kv::rt::fijaRelojPrueba(kv::rt::FechaHora{2026, 12, 27, 10, 30, 0, 0});
+    SrPrograma::SetUp();
+  }
+  void TearDown() override {
+    SrPrograma::TearDown();
+    kv::rt::fijaRelojPrueba(std::nullopt);
+  }
+  // The stress-ratio run; cadaCiclo: every function window drawn after every refresh, as on
+  // a screen.
+  Huella corre(bool cadaCiclo, long& cuadrosDelCiclo) {
+    const auto propio = kv::enganchesMetodos.RefrescoFunciones;
+    const long antes = kv::CuadrosFunciones();
+    if (cadaCiclo)
+      kv::enganchesMetodos.RefrescoFunciones = [propio] {
+        propio();
+        for (int h : kv::Mp_Ventanas.hFuncion)
+          if (h > 0) kv::gl::dibujaVentana(h, true);
+      };
+    kit::fijaEntrada("40156\n");
+    kv::BucleMensajes();
+    kv::enganchesMetodos.RefrescoFunciones = propio;
+    cuadrosDelCiclo = kv::CuadrosFunciones() - antes;
+    Huella h;
+    kv::CierraArchivosGlobales();
+    for (const char* ext : {".rst", ".evd", ".avs", ".err"}) h.archivos[ext] = prueba::lee(dir / ("mensula" + std::string(ext)));
+    kv::ParPropietarioMD par(kv::kPrefDiseno1, kv::kPrefDiseno2);
+    for (const char* n : {"EVVARS", "EVFOBJ", "EVDFOB", "EVREST", "EVRESGU", "EVRESD", "EVRESEG", "VALFUN",
+                          "EV_RTP", "EV_REP", "LIVARS", "LIFUN", "LITER"}) {
+      int e = 0, p = 0, n1 = 0, n2 = 0, n3 = 0, w = 0;
+      std::string tipo;
+      if (kv::EXISTE(n, e) != 0 || !e || kv::BUSCA(n, p) != 0 || kv::TAMANO(n, n1, n2, n3, tipo, w) != 0) continue;
+      for (int i = 0; i < n1 * n2 * n3; ++i) {
+        if (tipo[0] == 'R') h.reales[n].push_back(kv::realMD(p + i));
+        else h.enteros[n].push_back(kv::enteroMD(p + i));
+      }
+    }
+    kv::gl::Imagen im;
+    EXPECT_TRUE(kv::gl::imagenVentana(kv::Mp_Ventanas.hFuncion[0], im)) << kv::gl::ultimoError();
+    h.imagen = im.rgb;
+    return h;
+  }
+};
+
+// Without windows a refresh of the run records its row of the history and draws no function
+// window: the window's picture is owed and drawn when it is asked for, and it is the picture
+// that drawing the window at every cycle leaves; the history and the files are the same.
+TEST_F(SrDiferido, TheFunctionWindowIsDrawnWhenItsPictureIsAsked) {
+  long cuadros = -1;
+  // The program's first design run lists the default parameters once: the two runs compared
+  // come after it.
+  corre(true, cuadros);
+  TearDown();
+  SetUp();
+  const Huella diferida = corre(false, cuadros);
+  ASSERT_GE(kv::NITFUN, 2) << "the run has cycles";
+  EXPECT_EQ(cuadros, 0) << "no function window drawn while the run went on";
+  const int v = kv::Mp_Ventanas.hFuncion[0];
+  EXPECT_FALSE(kv::FuncionDebida(v)) << "the picture taken drew the window";
+  ASSERT_FALSE(diferida.imagen.empty());
+  ASSERT_FALSE(diferida.reales.at("EVFOBJ").empty());
+
+  // The same run again, its window drawn at every refresh.
+  TearDown();
+  SetUp();
+  const Huella cadaCiclo = corre(true, cuadros);
+  EXPECT_GE(cuadros, kv::NITFUN);
+  for (const auto& [ext, texto] : diferida.archivos) EXPECT_EQ(texto, cadaCiclo.archivos.at(ext)) << ext;
+  EXPECT_EQ(diferida.reales, cadaCiclo.reales);
+  EXPECT_EQ(diferida.enteros, cadaCiclo.enteros);
+  EXPECT_TRUE(diferida.imagen == cadaCiclo.imagen) << "the owed picture is the one of a window drawn at every cycle";
+}
+
+// A redraw of the history (the frame's refresh of a window) draws nothing either: the window
+// is owed until its picture is taken.
+TEST_F(SrDiferido, AFrameRefreshOwesThePicture) {
+  kit::fijaEntrada("40156\n");
+  kv::BucleMensajes();
+  const int v = kv::Mp_Ventanas.hFuncion[0];
+  kv::gl::Imagen im;
+  ASSERT_TRUE(kv::gl::imagenVentana(v, im)) << kv::gl::ultimoError();
+  ASSERT_FALSE(kv::FuncionDebida(v));
+  const long antes = kv::CuadrosFunciones();
+  kv::DIBFUNSG(false);
+  EXPECT_EQ(kv::CuadrosFunciones(), antes);
+  EXPECT_TRUE(kv::FuncionDebida(v));
 }
 
 }  // namespace

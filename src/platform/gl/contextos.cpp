@@ -448,12 +448,15 @@ Imagen leePixeles() {
 bool imagenVentana(int ventana, Imagen& imagen) {
   auto& e = estado();
   auto it = e.ventanas.find(ventana);
-  if (it == e.ventanas.end() || !it->second.anfitrion) {
+  // A window that was never drawn (its picture owed while nobody saw it) gets its context when
+  // its routine draws it now.
+  if (it == e.ventanas.end() || (!it->second.anfitrion && !it->second.dibujo)) {
     error() = "La ventana no tiene contexto OpenGL";
     return false;
   }
   if (it->second.dibujo) {
     if (!dibujaVentana(ventana, false)) return false;
+    it = e.ventanas.find(ventana);
     // The frame was drawn into the back buffer (or the framebuffer object): read it there.
     if (it->second.anfitrion->enPantalla()) glReadBuffer(GL_BACK);
   } else {
