@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -101,6 +102,19 @@ double cady(int e, int j) {
   const Grupo& g = grupoDe(e);
   return g.CA.hay ? D(g.CA, e - g.primero + 1, j) : 0.0;
 }
+
+// A request word of four characters, blank-padded, as one number: the word table is walked for
+// every element of every evaluation of a design, comparing numbers instead of texts.
+struct Clave {
+  std::uint32_t c = 0;
+};
+constexpr std::uint32_t claveDe(std::string_view k) {
+  std::uint32_t c = 0;
+  for (std::size_t i = 0; i < 4; ++i) c = (c << 8) | static_cast<unsigned char>(i < k.size() ? k[i] : ' ');
+  return c;
+}
+// The same answer as info::es for a request word of four characters.
+bool es(Clave w, std::string_view k) { return w.c == claveDe(k); }
 
 bool esVect(const std::string& texto) { return texto.size() >= 4 && texto.compare(0, 4, "VECT") == 0; }
 
@@ -210,25 +224,25 @@ constexpr Columna kRadios[] = {{"ry", 5}, {"rz", 6}, {"rm", 11}, {"rn", 12}};
 constexpr Columna kMateriales[] = {{"E", 1},    {"G", 2},    {"Nu", 3},  {"Rho", 4},
                                    {"Alfa", 5}, {"SigE", 6}, {"SigU", 6}};
 
-const Columna* columnaDe(const std::string& w, const Columna* desde, const Columna* hasta) {
+const Columna* columnaDe(Clave w, const Columna* desde, const Columna* hasta) {
   for (const Columna* c = desde; c != hasta; ++c)
     if (es(w, c->palabra)) return c;
   return nullptr;
 }
 
-bool enLista(const std::string& w, std::initializer_list<const char*> l) {
+bool enLista(Clave w, std::initializer_list<const char*> l) {
   for (const char* k : l)
     if (es(w, k)) return true;
   return false;
 }
 
-int eInf_elems(int item, const std::string& w, bool vect, int* enteros, double* dobles,
+int eInf_elems(int item, const std::string& w, Clave cw, bool vect, int* enteros, double* dobles,
                std::string& texto) {
   const int NE = m.NE, NNE = m.NNE;
   // Words of one element of the model.
   const bool porElemento =
-      (!vect && enLista(w, {"TIPA", "NUDS", "INFD"})) ||
-      enLista(w, {"CADY", "LONG", "AREA", "LIBE", "LIBI", "LIBJ", "KMES", "KGRU", "KMAT", "KPG",
+      (!vect && enLista(cw, {"TIPA", "NUDS", "INFD"})) ||
+      enLista(cw, {"CADY", "LONG", "AREA", "LIBE", "LIBI", "LIBJ", "KMES", "KGRU", "KMAT", "KPG",
                   "IDSL", "TIPE", "NTOR", "EMAT"});
   if (porElemento && (item < 1 || item > NE)) return fueraDeRango(w, "elemento", item, NE);
   // Material, property set and design property of the request (the lowest integer has no
@@ -237,7 +251,7 @@ int eInf_elems(int item, const std::string& w, bool vect, int* enteros, double* 
   int km = opuesto, kpg = opuesto, kpd = opuesto;
   if (item >= 1) {
     if (item > NE) {
-      if (!enLista(w, {"TIPA", "NNE", "NE"})) return fueraDeRango(w, "elemento", item, NE);
+      if (!enLista(cw, {"TIPA", "NNE", "NE"})) return fueraDeRango(w, "elemento", item, NE);
     } else {
       const int nudos = nudosDe(item);
       // A row narrower than its group's elements need (a table laid out for other groups).
@@ -249,7 +263,7 @@ int eInf_elems(int item, const std::string& w, bool vect, int* enteros, double* 
       // Without design properties every property set stands for itself. The design property is
       // searched only for the words that answer with it (a search per element would make a
       // pass over the elements quadratic).
-      const bool diseno = enLista(w, {"KPD", "KDKG", "KGKD", "TIPP", "DTOR", "EPER", "BPER"});
+      const bool diseno = enLista(cw, {"KPD", "KDKG", "KGKD", "TIPP", "DTOR", "EPER", "BPER"});
       if (diseno && m.hayNPD && m.NPD > 0 && m.INPD.hay) {
         kpd = 0;
         for (int k = 1; k <= m.NPD && k <= m.INPD.n1; ++k)
@@ -272,7 +286,7 @@ int eInf_elems(int item, const std::string& w, bool vect, int* enteros, double* 
   };
   auto disenoEnRango = [&](const Arreglo& a) { return kpd >= 1 && kpd <= a.n1 && (!m.hayNPD || kpd <= m.NPD); };
 
-  if (es(w, "TIPA")) {
+  if (es(cw, "TIPA")) {
     info::Grupos g;
     PONPREF("Pemo", "90");
     info::leeGrupos(g);
@@ -296,7 +310,7 @@ int eInf_elems(int item, const std::string& w, bool vect, int* enteros, double* 
     }
     return 0;
   }
-  if (es(w, "CADY")) {
+  if (es(cw, "CADY")) {
     if (!hayCady()) return noDisponible(w, "CADY");
     if (vect) {
       for (int j = 1; j <= 3; ++j)
@@ -310,7 +324,7 @@ int eInf_elems(int item, const std::string& w, bool vect, int* enteros, double* 
     enteros[0] = NNE;
     return 0;
   }
-  if (es(w, "NUDS")) {
+  if (es(cw, "NUDS")) {
     if (vect) {
       for (int e = 1; e <= NE; ++e) {
         const int nudos = nudosDe(e);
@@ -323,20 +337,20 @@ int eInf_elems(int item, const std::string& w, bool vect, int* enteros, double* 
     }
     return 0;
   }
-  if (es(w, "LONG") || es(w, "AREA")) {
+  if (es(cw, "LONG") || es(cw, "AREA")) {
     const int hasta = vect ? NE : item;
     if (hasta > m.LONG.n1) return fueraDeRango(w, "elemento", hasta, m.LONG.n1);
     for (int e = vect ? 1 : item; e <= hasta; ++e) dobles[e - (vect ? 1 : item)] = D(m.LONG, e);
     return 0;
   }
-  if (es(w, "LIBE") || es(w, "LIBI") || es(w, "LIBJ")) {
+  if (es(cw, "LIBE") || es(cw, "LIBI") || es(cw, "LIBJ")) {
     if (!hayLibe()) return noDisponible(w, "LIBE");
-    if (es(w, "LIBE")) {
+    if (es(cw, "LIBE")) {
       enteros[0] = libe(item, 1);
       enteros[1] = libe(item, 2);
       return 0;
     }
-    const int codigo = libe(item, es(w, "LIBI") ? 1 : 2);
+    const int codigo = libe(item, es(cw, "LIBI") ? 1 : 2);
     std::string s;
     int peso = 100000;
     for (int d = 1; d <= 6; ++d, peso /= 10)
@@ -344,21 +358,21 @@ int eInf_elems(int item, const std::string& w, bool vect, int* enteros, double* 
     ponTexto(texto, 0, rellena(s, 8));
     return 0;
   }
-  if (es(w, "NE")) {
+  if (es(cw, "NE")) {
     enteros[0] = NE;
     return 0;
   }
-  if (es(w, "KMES")) {
+  if (es(cw, "KMES")) {
     IE(item, nudosDe(item) + 1) = enteros[0];
     return 0;
   }
-  if (es(w, "KGRU")) {
+  if (es(cw, "KGRU")) {
     double d = 0.0;
     std::string t;
     return inf_pc_a(item, "KGRU", enteros[0], d, t);
   }
-  if (es(w, "KMAT") || es(w, "KPG")) {
-    const int columna = es(w, "KMAT") ? 1 : 2;
+  if (es(cw, "KMAT") || es(cw, "KPG")) {
+    const int columna = es(cw, "KMAT") ? 1 : 2;
     if (!vect) {
       enteros[0] = columna == 1 ? km : kpg;
       return 0;
@@ -370,14 +384,14 @@ int eInf_elems(int item, const std::string& w, bool vect, int* enteros, double* 
     }
     return 0;
   }
-  if (es(w, "KPD") || es(w, "KDKG")) {
+  if (es(cw, "KPD") || es(cw, "KDKG")) {
     enteros[0] = kpd;
     if (m.hayNPD && (kpd < 1 || kpd > m.NPD))
       info::aviso("IFAVS", {"Relación prop.geom/prop.dis. no válida",
                             "  kpg= " + ent(kpg) + "   kpd=" + ent(kpd) + "   npd=" + ent(m.NPD)});
     return 0;
   }
-  if (es(w, "KGKD")) {
+  if (es(cw, "KGKD")) {
     if (!m.INPD.hay) return noDisponible(w, "INPD");
     const int kg = disenoEnRango(m.INPD) ? E(m.INPD, kpd) : 0;
     if (kg < 1 || kg > Contadores.NPG) {
@@ -388,11 +402,11 @@ int eInf_elems(int item, const std::string& w, bool vect, int* enteros, double* 
     enteros[0] = kg;
     return 0;
   }
-  if (es(w, "IDSL")) {
+  if (es(cw, "IDSL")) {
     enteros[0] = IE(item, nudosDe(item) + 3);
     return 0;
   }
-  if (es(w, "INFD")) {
+  if (es(cw, "INFD")) {
     if (vect) {
       for (int e = 1; e <= NE; ++e)
         enteros[e - 1] = anchoDe(e) >= nudosDe(e) + 4 ? IE(e, nudosDe(e) + 4) : 0;
@@ -401,55 +415,55 @@ int eInf_elems(int item, const std::string& w, bool vect, int* enteros, double* 
     }
     return 0;
   }
-  if (es(w, "TIPE")) {
+  if (es(cw, "TIPE")) {
     const int t = IE(item, nudosDe(item) + 4);
     enteros[0] = (t >= 1 && t <= m.I_CARD.n1) ? E(m.I_CARD, t) : 0;
     return 0;
   }
-  if (es(w, "TIPP")) {
+  if (es(cw, "TIPP")) {
     if (!disenoEnRango(m.TIPP)) return fueraDeRango(w, "propiedad de diseño", kpd, m.TIPP.n1);
     ponTexto(texto, 0, std::string(textoMD(m.TIPP.inicio + kpd - 1, 4), 4));
     return 0;
   }
-  if (es(w, "GAMA") || es(w, "PERF")) {
+  if (es(cw, "GAMA") || es(cw, "PERF")) {
     if (int r = propiedad(m.EPRE, "EPRE"); r) return r;
-    ponTexto(texto, 0, T(m.EPRE, 8, kpg, es(w, "GAMA") ? 1 : 2) + "    ");
+    ponTexto(texto, 0, T(m.EPRE, 8, kpg, es(cw, "GAMA") ? 1 : 2) + "    ");
     return 0;
   }
-  if (es(w, "PROE")) {
+  if (es(cw, "PROE")) {
     if (int r = propiedad(m.PROE, "PROE"); r) return r;
     enteros[0] = m.PROE.n2;
     for (int j = 1; j <= m.PROE.n2; ++j) dobles[j - 1] = D(m.PROE, kpg, j);
     return 0;
   }
-  if (const Columna* c = columnaDe(w, std::begin(kSecciones), std::end(kSecciones))) {
+  if (const Columna* c = columnaDe(cw, std::begin(kSecciones), std::end(kSecciones))) {
     if (int r = propiedad(m.PROE, "PROE"); r) return r;
     dobles[0] = D(m.PROE, kpg, c->columna);
     return 0;
   }
-  if (const Columna* c = columnaDe(w, std::begin(kRadios), std::end(kRadios))) {
+  if (const Columna* c = columnaDe(cw, std::begin(kRadios), std::end(kRadios))) {
     if (int r = propiedad(m.PROE, "PROE"); r) return r;
     dobles[0] = std::sqrt(D(m.PROE, kpg, c->columna) / D(m.PROE, kpg, 1));
     return 0;
   }
-  if (es(w, "PROM")) {
+  if (es(cw, "PROM")) {
     if (int r = material(m.PROM, "PROM"); r) return r;
     enteros[0] = m.PROM.n2;
     for (int j = 1; j <= m.PROM.n2; ++j) dobles[j - 1] = D(m.PROM, km, j);
     return 0;
   }
-  if (es(w, "TIPM") || es(w, "CALM")) {
+  if (es(cw, "TIPM") || es(cw, "CALM")) {
     if (int r = material(m.MATS, "MATS"); r) return r;
-    ponTexto(texto, 0, T(m.MATS, 12, km, es(w, "TIPM") ? 1 : 2));
+    ponTexto(texto, 0, T(m.MATS, 12, km, es(cw, "TIPM") ? 1 : 2));
     return 0;
   }
-  if (const Columna* c = columnaDe(w, std::begin(kMateriales), std::end(kMateriales))) {
+  if (const Columna* c = columnaDe(cw, std::begin(kMateriales), std::end(kMateriales))) {
     if (int r = material(m.PROM, "PROM"); r) return r;
     dobles[0] = D(m.PROM, km, c->columna);
     return 0;
   }
-  if (es(w, "SIGT") || es(w, "SIGC") || es(w, "SigP")) {
-    const int limite = es(w, "SIGT") ? 1 : es(w, "SIGC") ? 2 : 3;
+  if (es(cw, "SIGT") || es(cw, "SIGC") || es(cw, "SigP")) {
+    const int limite = es(cw, "SIGT") ? 1 : es(cw, "SIGC") ? 2 : 3;
     if (m.SIGM.hay) {
       if (int r = propiedad(m.SIGM, "SIGM"); r) return r;
       dobles[0] = realMD(m.SIGM.inicio + (kpg - 1) + m.SIGM.n1 * (limite - 1));
@@ -460,7 +474,7 @@ int eInf_elems(int item, const std::string& w, bool vect, int* enteros, double* 
     dobles[0] = D(m.PROM, km, limite == 1 ? 6 : limite == 2 ? 7 : 8);
     return 0;
   }
-  if (es(w, "NTOR")) {
+  if (es(cw, "NTOR")) {
     if (item > m.NTOR.n1 || item > NE) {
       seguir({"Numero de elemento *" + ent(item) + "* superior",
               "al numero de componentes de NTOR *" + ent(NE) + " *"});
@@ -469,8 +483,8 @@ int eInf_elems(int item, const std::string& w, bool vect, int* enteros, double* 
     enteros[0] = E(m.NTOR, item);
     return 0;
   }
-  if (es(w, "DTOR") || es(w, "EPER") || es(w, "BPER")) {
-    const Arreglo& a = es(w, "DTOR") ? m.DTOR : es(w, "EPER") ? m.EPER : m.BPER;
+  if (es(cw, "DTOR") || es(cw, "EPER") || es(cw, "BPER")) {
+    const Arreglo& a = es(cw, "DTOR") ? m.DTOR : es(cw, "EPER") ? m.EPER : m.BPER;
     if (!m.NTOR.hay) return noDisponible(w, "NTOR");
     if (!a.hay) return noDisponible(w, w);
     if (!disenoEnRango(a)) {
@@ -481,7 +495,7 @@ int eInf_elems(int item, const std::string& w, bool vect, int* enteros, double* 
     dobles[0] = D(a, kpd);
     return 0;
   }
-  if (es(w, "EMAT")) {
+  if (es(cw, "EMAT")) {
     // The program's table and the element's row in the array of its own group.
     PONPREF("Pemo", "90");
     info::Grupos g;
@@ -505,6 +519,30 @@ int eInf_elems(int item, const std::string& w, bool vect, int* enteros, double* 
   return noValido(w);
 }
 
+// The element's type from the group table held since the arrays were looked up (the group of
+// the element as the model counts find it), when that table is held and the type is one the
+// counts answer; false sends the request to the counts.
+bool tipoRetenido(int item, int& tipo) {
+  if (registro() == 0 || !m.IGRU.hay || m.IGRU.n2 < 1) return false;
+  auto fila = [](int r, int g) { return enteroMD(m.IGRU.inicio + (r - 1) + 4 * (g - 1)); };
+  const int n = m.IGRU.n2;
+  int k = 1;
+  if (n > 1 && item > 0) {
+    k = n;
+    for (int g = 1, acumulado = 0; g <= n; ++g) {
+      acumulado += fila(2, g);
+      if (item <= acumulado) {
+        k = g;
+        break;
+      }
+    }
+  }
+  const int t = fila(1, k), subtipo = fila(3, k);
+  if (t < 1 || t > 3 || (t == 3 && subtipo != 1 && subtipo != 2)) return false;
+  tipo = t;
+  return true;
+}
+
 int fallaBusqueda() {
   EstadoProceso = 1;
   AVISO1("SEGUIR", "En Información de elementos (Inf_elems)");
@@ -516,48 +554,53 @@ int fallaBusqueda() {
 int Inf_elems(int item, std::string_view palabra, int* enteros, double* dobles,
               std::string& texto) {
   const std::string w = info::palabra4(palabra);
+  const Clave cw{claveDe(w)};
   const bool vect = esVect(texto);
   info::ParLlamador par;
-  if (es(w, "C_IM")) {
+  if (es(cw, "C_IM")) {
     info::libera(registro());
     return 0;
   }
-  // The element type of every call: a change of type looks the arrays up again.
+  const bool movido = info::movido(registro());
+  // The element type of every call: a change of type looks the arrays up again. While the
+  // group table held stands where it was, the type is read there, as the model counts would.
   int tipo = 0;
-  double d = 0.0;
-  std::string t;
-  if (inf_pc_a(item, "T_EL", tipo, d, t) != 0) return fallaBusqueda();
+  if (movido || !tipoRetenido(item, tipo)) {
+    double d = 0.0;
+    std::string t;
+    if (inf_pc_a(item, "T_EL", tipo, d, t) != 0) return fallaBusqueda();
+  }
   bool buscar = false;
   if (tipo != m.tipoPrevio) {
     m.tipoPrevio = tipo;
     buscar = true;
   }
-  if (info::movido(registro())) buscar = true;
-  if (es(w, "A_IM") || registro() == 0) buscar = true;
-  if (!m.NTOR.hay && enLista(w, {"NTOR", "DTOR", "EPER", "BPER"})) buscar = true;
+  if (movido) buscar = true;
+  if (es(cw, "A_IM") || registro() == 0) buscar = true;
+  if (!m.NTOR.hay && enLista(cw, {"NTOR", "DTOR", "EPER", "BPER"})) buscar = true;
   if (buscar && buscaTodo() != 0) return fallaBusqueda();
-  if (es(w, "A_IM")) return 0;
+  if (es(cw, "A_IM")) return 0;
   PONPREF("Korv", "ane ");
-  if (es(w, "NTOR") && !m.NTOR.hay) {
+  if (es(cw, "NTOR") && !m.NTOR.hay) {
     enteros[0] = 0;
     return 0;
   }
-  if ((es(w, "GAMA") || es(w, "PERF")) && !m.EPRE.hay) {
+  if ((es(cw, "GAMA") || es(cw, "PERF")) && !m.EPRE.hay) {
     ponTexto(texto, 0, std::string(16, '*'));
     return 0;
   }
-  if (es(w, "TIPP") && !m.TIPP.hay) {
+  if (es(cw, "TIPP") && !m.TIPP.hay) {
     ponTexto(texto, 0, "****");
     return 0;
   }
-  if (es(w, "TIPE") && !m.I_CARD.hay) {
+  if (es(cw, "TIPE") && !m.I_CARD.hay) {
     if (IFAVS != 0) {
       rt::escribeLinea(IFAVS, "** ERROR **");
       rt::escribeLinea(IFAVS, "   No existe I_CARD. No se puede  obtener el tipo estructural TIPE");
     }
     return fallaBusqueda();
   }
-  if (eInf_elems(item, w, vect, enteros, dobles, texto) != 0) {
+  if (eInf_elems(item, w, cw, vect, enteros, dobles, texto) != 0) {
     EstadoProceso = 1;
     info::aviso("SEGUIR", {"En Información de elementos (eInf_elems)",
                            "Orden: " + w + " kent: " + ent(item)});
