@@ -1,5 +1,8 @@
 // The frame's dialogs and boxes that the other subsystems call.
+#include <fstream>
+
 #include "frame_prueba.h"
+#include "platform/kit/kit_headless_estado.h"
 
 namespace {
 
@@ -76,6 +79,40 @@ TEST_F(Frame, TracePointsGoToTheWarningsWindowBelowLevelTwo) {
   EXPECT_NE(kit::textoDeEditor(kv::Mp_Ventanas.hAvisos).find("Pasa por: EvalOut\n"),
             std::string::npos);
   EXPECT_TRUE(kit::cajasRegistradas().empty());
+}
+
+// Headless nobody looks at a text window: a listing shown there is read only when its text is
+// asked for, and then it is the text the file had when it was shown (a UTF-8 line converted,
+// a line that is not UTF-8 kept as CP1252, no end of line added to a last line without one).
+TEST_F(Frame, AListingShownHeadlessIsReadOnlyWhenItsTextIsAskedFor) {
+  const fs::path archivo = dir / "listado.rst";
+  std::string esperado;
+  {
+    std::ofstream f(archivo, std::ios::binary);
+    for (int i = 1; i <= 20000; ++i) {
+      f << "  NUDO " << i << "  DX = 0.000E+00\n";
+      esperado += "  NUDO " + std::to_string(i) + "  DX = 0.000E+00\n";
+    }
+    f << "Cimentaci\xC3\xB3n\nZapata \xE1rea";
+    esperado += "Cimentaci\xF3n\nZapata \xE1rea";
+  }
+  kv::MuestraArchivoEnTexto(archivo.string());
+  const kit::Ventana v = kit::ventanaActual();
+  ASSERT_TRUE(kit::existeVentana(v));
+  const auto& w = kit::headless::estado().ventanas.at(v);
+  EXPECT_EQ(w.archivoPendiente, archivo.string());
+  EXPECT_TRUE(w.texto.empty()) << "the file was read when shown";
+  // What the program writes to the file afterwards is no part of what was shown.
+  std::ofstream(archivo, std::ios::binary | std::ios::app) << "\nmas tarde\n";
+  EXPECT_EQ(kit::textoDeEditor(v), esperado);
+  EXPECT_TRUE(w.archivoPendiente.empty());
+  EXPECT_EQ(kit::lineasEditor(v), 20002);
+  kit::anadeTextoEditor(v, "\nfin\n");
+  EXPECT_EQ(kit::textoDeEditor(v), esperado + "\nfin\n");
+  // A file shown and replaced by a text before anyone read it is never read.
+  kv::MuestraArchivoEnTexto(archivo.string());
+  kit::ponTextoEditor(kit::ventanaActual(), "otro");
+  EXPECT_EQ(kit::textoDeEditor(kit::ventanaActual()), "otro");
 }
 
 TEST_F(Frame, DrawingModesSavedRestoredAndReset) {

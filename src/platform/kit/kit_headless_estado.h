@@ -1,5 +1,6 @@
 // State of the headless backend, shared by its source files.
 #pragma once
+#include <cstdint>
 #include <deque>
 #include <istream>
 #include <map>
@@ -21,6 +22,10 @@ struct VentanaHeadless {
   bool conComando = false;  // the editor has a command line
   std::string indicador;
   std::string texto;
+  // A file shown in the editor is read when its text is first asked for (nobody looks at a
+  // headless window, and a listing can be large): its name and the bytes it had when shown.
+  std::string archivoPendiente;
+  std::uintmax_t bytesPendientes = 0;
   std::string comando;
 };
 

@@ -32,6 +32,38 @@ headless::VentanaHeadless* buscaOPrincipal(Ventana v) {
   if (v == VentanaPrincipal) return &principal();
   return busca(v);
 }
+
+// The first `bytes` bytes of the file as the editor's text, line by line: a line that is not
+// UTF-8 shows as CP1252. The bytes are those the file had when it was shown, so that what the
+// program appends to it afterwards is not taken for what was shown.
+bool leeTextoArchivo(const std::string& archivo, std::uintmax_t bytes, std::string& texto) {
+  std::ifstream in(archivo, std::ios::binary);
+  if (!in) return false;
+  std::string crudo(static_cast<std::size_t>(bytes), '\0');
+  in.read(crudo.data(), static_cast<std::streamsize>(crudo.size()));
+  crudo.resize(static_cast<std::size_t>(in.gcount()));
+  texto.clear();
+  texto.reserve(crudo.size());
+  for (std::size_t p = 0; p < crudo.size();) {
+    const std::size_t q = crudo.find('\n', p);
+    const std::string_view linea =
+        std::string_view(crudo).substr(p, q == std::string::npos ? std::string::npos : q - p);
+    if (esAscii(linea)) texto += linea;
+    else texto += utf8ACp1252(linea);
+    if (q == std::string::npos) break;
+    texto += '\n';
+    p = q + 1;
+  }
+  return true;
+}
+
+// A file shown and not read yet is read now (once), before its text is read or changed.
+void leePendiente(headless::VentanaHeadless& w) {
+  if (w.archivoPendiente.empty()) return;
+  const std::string archivo = std::move(w.archivoPendiente);
+  w.archivoPendiente.clear();
+  if (!leeTextoArchivo(archivo, w.bytesPendientes, w.texto)) w.texto.clear();
+}
 }  // namespace
 
 // ---- Windows -------------------------------------------------------------------------------
@@ -178,6 +210,7 @@ Ventana abreEditor(std::string_view titulo, std::string_view indicador) {
 void ponTextoEditor(Ventana v, std::string_view texto) {
   auto* w = buscaOPrincipal(v);
   if (!w) return;
+  w->archivoPendiente.clear();
   w->texto = std::string(texto);
   if (auto* m = motor()) m->textoPuesto(v);
 }
@@ -190,6 +223,7 @@ void anadeTextoEditor(Ventana v, std::string_view texto) {
     m->textoAnadido(v, texto);
     return;
   }
+  leePendiente(*w);
   w->texto += texto;
 }
 
@@ -198,6 +232,7 @@ std::string textoDeEditor(Ventana v) {
   if (!w) return {};
   std::string t;
   if (auto* m = motor(); m && m->textoDe(v, t)) return t;
+  leePendiente(*w);
   return w->texto;
 }
 
@@ -212,15 +247,20 @@ int lineasEditor(Ventana v) {
 bool abreArchivoEnEditor(Ventana v, const std::string& archivo) {
   auto* w = buscaOPrincipal(v);
   if (!w) return false;
-  std::ifstream in(archivo, std::ios::binary);
+  std::ifstream in(archivo, std::ios::binary | std::ios::ate);
   if (!in) return false;
-  // Line by line: a file of another code page shows as CP1252 where it is not UTF-8.
-  std::string texto, linea;
-  while (std::getline(in, linea)) {
-    texto += utf8ACp1252(linea);
-    if (!in.eof()) texto += '\n';
+  const auto fin = in.tellg();
+  if (fin < 0) return false;
+  if (motor()) {
+    // A window on the screen shows the text at once.
+    std::string texto;
+    if (!leeTextoArchivo(archivo, static_cast<std::uintmax_t>(fin), texto)) return false;
+    ponTextoEditor(v, texto);
+    return true;
   }
-  ponTextoEditor(v, texto);
+  w->texto.clear();
+  w->archivoPendiente = archivo;
+  w->bytesPendientes = static_cast<std::uintmax_t>(fin);
   return true;
 }
 
