@@ -121,9 +121,29 @@ int COPBLQ(std::string_view archivo, std::string_view arreglo, std::string_view 
   if (EXISTE(nombreArreglo, existe) != 0) return 1;
   if (existe && BORRA(nombreArreglo) != 0) return 1;
 
+  bool hastaElFinal = false;
+  std::vector<std::string> fin;
+  for (std::string& f : bloques::lista(finales)) {
+    if (f == "EOF") hastaElFinal = true;
+    else fin.push_back(std::move(f));
+  }
+  auto esFin = [&](const std::string& l) {
+    for (const std::string& f : fin)
+      if (bloques::coincide(l, f, bloques::Modo::Texto)) return true;
+    return false;
+  };
+  // The file is read up to the end of the block, not beyond.
+  bool dentro = false;
+  auto basta = [&](const std::string& l) {
+    if (!dentro) {
+      dentro = esInicio(l, ini, md);
+      return false;
+    }
+    return esFin(l);
+  };
   std::vector<std::string> lineas;
   std::string fallo;
-  if (bloques::leeArchivo(nombre, lineas, fallo) != 0) return falloArchivo(fallo);
+  if (bloques::leeArchivo(nombre, lineas, fallo, basta) != 0) return falloArchivo(fallo);
   std::size_t desde = 0;
   while (desde < lineas.size() && !esInicio(lineas[desde], ini, md)) ++desde;
   if (desde == lineas.size()) {
@@ -133,18 +153,7 @@ int COPBLQ(std::string_view archivo, std::string_view arreglo, std::string_view 
     }
     return 0;
   }
-  bool hastaElFinal = false;
-  std::vector<std::string> fin;
-  for (std::string& f : bloques::lista(finales)) {
-    if (f == "EOF") hastaElFinal = true;
-    else fin.push_back(std::move(f));
-  }
   std::size_t hasta = desde + 1;
-  auto esFin = [&](const std::string& l) {
-    for (const std::string& f : fin)
-      if (bloques::coincide(l, f, bloques::Modo::Texto)) return true;
-    return false;
-  };
   while (hasta < lineas.size() && !esFin(lineas[hasta])) ++hasta;
   if (hasta == lineas.size() && !hastaElFinal) {
     if (chedat) {

@@ -23,8 +23,15 @@ std::string_view buscable(std::string_view linea) {
 }
 
 bool coincide(std::string_view linea, std::string_view texto, Modo modo) {
-  std::string_view parte = buscable(linea);
   if (texto.empty()) return false;
+  if (modo == Modo::Texto) {
+    // The first place of the text in the line is in its searched part when no comment or
+    // quote comes before its end (a later place would begin later still).
+    const std::size_t p = linea.find(texto);
+    return p != std::string_view::npos &&
+           linea.substr(0, p + texto.size()).find_first_of("!'\"") == std::string_view::npos;
+  }
+  std::string_view parte = buscable(linea);
   switch (modo) {
     case Modo::Texto:
       return parte.find(texto) != std::string_view::npos;
@@ -55,7 +62,8 @@ bool modoDe(std::string_view palabra, Modo& modo) {
 
 // Read as the unit layer reads a data file: UTF-8, or CP1252 where a line is not UTF-8; a CR
 // before the line end and a byte-order mark at the start dropped.
-int leeArchivo(std::string_view archivo, std::vector<std::string>& lineas, std::string& fallo) {
+int leeArchivo(std::string_view archivo, std::vector<std::string>& lineas, std::string& fallo,
+               const std::function<bool(const std::string&)>& basta) {
   lineas.clear();
   std::ifstream f(std::string(archivo), std::ios::binary);
   if (!f) {
@@ -67,6 +75,7 @@ int leeArchivo(std::string_view archivo, std::vector<std::string>& lineas, std::
     if (!l.empty() && l.back() == '\r') l.pop_back();
     if (lineas.empty() && l.compare(0, 3, "\xEF\xBB\xBF") == 0) l.erase(0, 3);
     lineas.push_back(utf8ACp1252(l));
+    if (basta && basta(lineas.back())) break;
   }
   if (f.bad()) {
     fallo = "Error de lectura en el archivo " + textoDeNombre(archivo);

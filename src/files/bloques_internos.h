@@ -1,5 +1,6 @@
 // The small scanner of marked text blocks, shared by the block finder and the block readers.
 #pragma once
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -16,8 +17,10 @@ bool coincide(std::string_view linea, std::string_view texto, Modo modo);
 bool modoDe(std::string_view palabra, Modo& modo);
 
 // The lines of a text file (CP1252, without line ends). Result 0, or 1 when it cannot be read,
-// with the failure's text.
-int leeArchivo(std::string_view archivo, std::vector<std::string>& lineas, std::string& fallo);
+// with the failure's text. With `basta`, the reading stops after the first line for which it
+// is true (a block near the top of a large file is found without reading the rest).
+int leeArchivo(std::string_view archivo, std::vector<std::string>& lineas, std::string& fallo,
+               const std::function<bool(const std::string&)>& basta = {});
 
 // A list written as a separator followed by the texts: ".*.>.EOF." gives "*", ">", "EOF".
 std::vector<std::string> lista(std::string_view texto);

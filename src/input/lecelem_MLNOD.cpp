@@ -28,14 +28,32 @@ using namespace modelo2;
 
 constexpr int kMaxNudosElemento = 8;
 
-std::array<double, 3> coordenadas(int nudo) {
-  const auto& c = Contadores;
+// Where the node numbers and the coordinates lie in the store. A start index holds only until
+// the store may move its arrays, which among the element lines only a line that the reader
+// runs (a named list, an assignment) can make it do: it is looked up again after every line
+// read, not for every end of every bar.
+struct Nudos {
   int pn = 0, pc = 0;
-  BUSCA("NUDI", pn);
-  BUSCA("COOR", pc);
-  const int fila = enteroMD(pn + nudo - 1);
-  return {dobleMD(pc + fila - 1), dobleMD(pc + fila - 1 + c.NU), dobleMD(pc + fila - 1 + 2 * c.NU)};
-}
+  bool ok = false;
+  void busca() {
+    pn = pc = 0;
+    const bool nudi = BUSCA("NUDI", pn) == 0;
+    ok = nudi;
+    BUSCA("COOR", pc);
+  }
+  // As modelo2::nudoDefinido.
+  bool definido(long long nudo) const {
+    const auto& c = Contadores;
+    if (nudo < 1 || nudo > c.NUMAX || !ok) return false;
+    const int fila = enteroMD(pn + static_cast<int>(nudo) - 1);
+    return fila >= 1 && fila <= c.NU;
+  }
+  std::array<double, 3> coordenadas(int nudo) const {
+    const auto& c = Contadores;
+    const int fila = enteroMD(pn + nudo - 1);
+    return {dobleMD(pc + fila - 1), dobleMD(pc + fila - 1 + c.NU), dobleMD(pc + fila - 1 + 2 * c.NU)};
+  }
+};
 
 // Values of items that are no numbers (words, absent items) count 0.
 int entero(int i) { return esNumero(i) ? itemsLinea.EntItem[i] : 0; }
@@ -54,6 +72,7 @@ struct Grupo {
   std::vector<char> definida;
   long long siguiente = 0, mayor = 0;
   int* fallos = nullptr;
+  Nudos nudos;
   std::array<double, 3> vectorRef{};  // reference point minus first node, last truss bar
 
   bool celosia() const { return tipo == 1; }
@@ -109,7 +128,7 @@ struct Generacion {
 // EstadoProceso 1) at the first that is not a defined node.
 bool nudosGenerados(const Grupo& gr, const Fila& f, long long elemento, const std::string& linea) {
   for (int i = 0; i < gr.n; ++i) {
-    if (nudoDefinido(f[i])) continue;
+    if (gr.nudos.definido(f[i])) continue;
     const auto& c = Contadores;
     std::string segunda = f[i] > c.NUMAX
                               ? "superior al nodo más alto definido: " + campo(c.NUMAX, 6)
@@ -179,7 +198,7 @@ void CALNNG(Grupo& gr, long long filaBase, const Fila& base, const Generacion& g
         gr.guarda(r, f);
         gr.mayor = std::max(gr.mayor, numero);
         if (gr.celosia()) {
-          const auto p1 = coordenadas(static_cast<int>(f[0]));
+          const auto p1 = gr.nudos.coordenadas(static_cast<int>(f[0]));
           for (int d = 0; d < 3; ++d) gr.ca[r - 1][d] = p1[d] + gr.vectorRef[d];
         }
       }
@@ -224,6 +243,7 @@ void GNNOD(Grupo& gr, int p, long long filaBase, const Fila& base, bool base_val
   } else {
     pendiente = 1;
   }
+  gr.nudos.busca();  // after the lines read
   if (base_valida) CALNNG(gr, filaBase, base, gen, lineaGeneracion);
   if (EstadoProceso != 0) return;
   long long total = std::max<long long>(gen.cuenta[0], 1);
@@ -247,6 +267,7 @@ void LLNOD(Grupo& gr, int& cuenta, int& pendiente) {
       avisa({rellena(il.LineaDatos, kLongLinea), "En LLNOD"});
       return;
     }
+    gr.nudos.busca();
     const std::string w1 = palabra4(1), w2 = palabra4(2), w3 = palabra4(3);
     if (esPalabra(1)) {
       if (w1 != "MODI" ||
@@ -299,7 +320,7 @@ void LLNOD(Grupo& gr, int& cuenta, int& pendiente) {
         aErrores(" * ATENCION * El numero de nudo debe ser positivo");
         ++fallos;
         nudosValidos = false;
-      } else if (!nudoDefinido(f[i])) {
+      } else if (!gr.nudos.definido(f[i])) {
         avisa({"* ATENCION * El nudo " + campo(f[i], 8) + " del elemento no está definido",
                "   " + lineaActual()});
         ++fallos;
@@ -341,7 +362,7 @@ void LLNOD(Grupo& gr, int& cuenta, int& pendiente) {
     const std::string marca = palabra4(n + 6);
     const bool ca = esPalabra(n + 6) && marca == "CA  ", car = esPalabra(n + 6) && marca == "CAR ";
     if (gr.celosia() && (ca || car)) f[n + 2] = 0;  // on plane elements the point has no use
-    if (gr.celosia() && !ca && !car && f[n + 2] >= 1 && !nudoDefinido(f[n + 2])) {
+    if (gr.celosia() && !ca && !car && f[n + 2] >= 1 && !gr.nudos.definido(f[n + 2])) {
       avisa({"* ATENCION * El nudo auxiliar " + campo(f[n + 2], 8) + " no está definido",
              "   " + lineaActual()});
       ++fallos;
@@ -370,16 +391,16 @@ void LLNOD(Grupo& gr, int& cuenta, int& pendiente) {
     if (valida) {
       gr.guarda(r, f);
       if (gr.celosia()) {
-        const auto p1 = coordenadas(static_cast<int>(f[0]));
+        const auto p1 = gr.nudos.coordenadas(static_cast<int>(f[0]));
         std::array<double, 3> punto;
         if (ca) {
           punto = {doble(n + 7), doble(n + 8), doble(n + 9)};
         } else if (car) {
           punto = {p1[0] + doble(n + 7), p1[1] + doble(n + 8), p1[2] + doble(n + 9)};
         } else if (f[n + 2] >= 1) {
-          punto = coordenadas(static_cast<int>(f[n + 2]));
+          punto = gr.nudos.coordenadas(static_cast<int>(f[n + 2]));
         } else {
-          punto = puntoPorDefecto(p1, coordenadas(static_cast<int>(f[1])));
+          punto = puntoPorDefecto(p1, gr.nudos.coordenadas(static_cast<int>(f[1])));
         }
         gr.ca[r - 1] = punto;
         for (int d = 0; d < 3; ++d) gr.vectorRef[d] = punto[d] - p1[d];

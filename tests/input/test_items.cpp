@@ -2,7 +2,12 @@
 // phrase comparison.
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <cstdint>
+#include <cstring>
+
 #include "entorno.h"
+#include "input/language/interno.h"
 
 using namespace korvane;
 
@@ -69,6 +74,76 @@ TEST_F(Items, Numeros) {
   for (const char* t : {"1.5.2", "12abc", "-", ".", "+", "1E5x", "--3x"}) {
     interpreta(t);
     EXPECT_EQ(itemsLinea.TipoItem[1], "ALFA") << t;
+  }
+}
+
+// The shortcuts of the number reader (a plain integer, a decimal converted from the item's own
+// text) give what the reading by the gathered digits gives, form by form: the kind, the three
+// values to the bit (the sign of a zero included) and the refusal of what is no number.
+TEST_F(Items, LosAtajosDeLosNumerosDanLoMismoQueLaLecturaCompleta) {
+  datos("");
+  const char* formas[] = {
+      "0", "-0", "+0", "7", "-7", "+7", "007", "123456789", "-123456789", "999999999",
+      "1234567890", "2147483647", "2147483648", "-2147483648", "-2147483649", "99999999999",
+      "00000000000012", "0.0", "-0.0", "+0.0", ".0", "-.0", "0.", "1.", "-2.", ".5", "-.5",
+      "+.5", "0.1", "0.2", "0.3", "-0.1", "3.14159", "2.5e-1", "2.5E-1", "1E5", "1e+5", "1E-5",
+      "-1.5E+3", "+1.5e3", "1E", "1E+", "1E-", "1.5E", ".5E2", "5.E2", "1.0E38", "1.0E37",
+      "1.0E-37", "1.0E-38", "1.50000000", "1.5000000", "12345678.9", "1234567.89",
+      "0.000000000000000000001", "123456789012345678901234567890",
+      "0.1234567890123456789012345678901234567890", "1.7976931348623157E308", "1E307",
+      "9.9E307", "1E308", "1E999", "-1E999", "1E-307", "1E-308", "1.0E-320", "1E-400",
+      "1E0000000000000000000005", "1E99999999999", "4D0", "-7.9D0", "1.0D400", "1D-5", "2.5d2",
+      "1D", "1E5x", "1.5.2", "12abc", "-", "+", ".", "--3", "+-3", "1e5.5", "1E5E5", "0x1A",
+      "0X10", "-0x1", "1,5", "1e", "nan", "NaN", "inf", "-inf", "+Inf", "-nan", "1#INF",
+      "0.5f", "1_000", "1 ", "1\xB2"};
+  for (const char* f : formas) {
+    const std::string linea = std::string(f) + " ";
+    const int fin = static_cast<int>(std::strlen(f));
+    std::string t1(4, ' '), t2(4, ' ');
+    int e1 = -11, e2 = -11;
+    float r1 = -11, r2 = -11;
+    double d1 = -11, d2 = -11;
+    const int a = LeeNumero(0, linea, 1, fin, t1, e1, r1, d1);
+    const int b = lenguaje::leeNumeroSinAtajos(0, linea, 1, fin, t2, e2, r2, d2);
+    EXPECT_EQ(a, b) << f;
+    EXPECT_EQ(t1, t2) << f;
+    EXPECT_EQ(e1, e2) << f;
+    EXPECT_EQ(std::bit_cast<std::uint32_t>(r1), std::bit_cast<std::uint32_t>(r2)) << f;
+    EXPECT_EQ(std::bit_cast<std::uint64_t>(d1), std::bit_cast<std::uint64_t>(d2)) << f;
+  }
+  // Values that the conversion must give exactly (the nearest double of the decimal, by hand:
+  // 0.1 + 0.2 is not 0.3 in doubles, 2^-1074 is the smallest one), and refusals.
+  struct Caso {
+    const char* texto;
+    const char* tipo;
+    double doble;
+  };
+  const Caso casos[] = {
+      {"0.30000000000000004", "DOBL", 0.1 + 0.2},
+      {"0.3", "REAL", 0.3},
+      {"-.5E2", "REAL", -50.0},
+      {"4.9406564584124654E-324", "DOBL", 0.0},  // beyond the range of the exponent: 0
+      {"1.7976931348623157E308", "DOBL", 0.0},  // 0.17... x 10^309
+      {"9.99E306", "DOBL", 9.99E306},  // 0.999 x 10^307: the largest exponent taken
+      {"2.2250738585072014E-308", "DOBL", 2.2250738585072014E-308},
+      {"1E999", "DOBL", 0.0},
+  };
+  for (const Caso& c : casos) {
+    std::string t(4, ' ');
+    int e = 0;
+    float r = 0;
+    double d = -1;
+    ASSERT_EQ(LeeNumero(0, c.texto, 1, static_cast<int>(std::strlen(c.texto)), t, e, r, d), 0)
+        << c.texto;
+    EXPECT_EQ(t, c.tipo) << c.texto;
+    EXPECT_EQ(d, c.doble) << c.texto;
+  }
+  for (const char* t : {"nan", "-inf", "0x1A", "1e5.5", "1E5E5", "1,5"}) {
+    std::string tipo(4, ' ');
+    int e = 0;
+    float r = 0;
+    double d = 0;
+    EXPECT_EQ(LeeNumero(0, t, 1, static_cast<int>(std::strlen(t)), tipo, e, r, d), 1) << t;
   }
 }
 

@@ -2,6 +2,7 @@
 // executes on the spot; the save slot of the line; the text helpers of the items.
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <string>
 
 #include "input/input.h"
@@ -19,25 +20,41 @@ constexpr std::string_view kBlancos4 = "    ";
 bool esSeparador(char c) { return c == ' ' || c == ',' || c == '\0' || c == '\t' || c == '!'; }
 bool esComilla(char c) { return c == '"' || c == '\''; }
 
-// The text cut or blank-padded to n characters, written in place (the buffer is reused).
-void corta(std::string& destino, std::string_view texto, std::size_t n) {
-  destino.assign(texto.substr(0, std::min(n, texto.size())));
-  destino.resize(n, ' ');
+// Writes a text of exactly N characters in place (the buffers are reused line after line; a
+// copy of a constant size is a few moves, where one of a variable size is a library call).
+template <std::size_t N>
+void pon(std::string& destino, const char* texto) {
+  if (destino.size() != N) destino.resize(N);
+  std::memcpy(destino.data(), texto, N);
 }
 
-void limpiaItem(ItemsLinea& il, int i) {
-  il.TipoItem[i].assign(kBlancos4);
-  il.ClaseNumItem[i].assign(kBlancos4);
-  il.MarcaNumItem[i].assign(kBlancos4);
+// The item's text cut or blank-padded to each of its widths.
+void ponTextos(ItemsLinea& il, int i, std::string_view texto) {
+  char t[80];
+  const std::size_t n = std::min<std::size_t>(texto.size(), 80);
+  std::memcpy(t, texto.data(), n);
+  std::memset(t + n, ' ', 80 - n);
+  pon<4>(il.Texto4Item[i], t);
+  pon<8>(il.Texto8Item[i], t);
+  pon<12>(il.Texto12Item[i], t);
+  pon<24>(il.Texto24Item[i], t);
+  pon<48>(il.Texto48Item[i], t);
+  pon<80>(il.Texto80Item[i], t);
+}
+
+// An item's kind and numbers blank; its texts are written next.
+void limpiaValores(ItemsLinea& il, int i) {
+  pon<4>(il.TipoItem[i], kBlancos4.data());
+  pon<4>(il.ClaseNumItem[i], kBlancos4.data());
+  pon<4>(il.MarcaNumItem[i], kBlancos4.data());
   il.EntItem[i] = 0;
   il.RealItem[i] = 0;
   il.DoblItem[i] = 0;
-  il.Texto4Item[i].assign(4, ' ');
-  il.Texto8Item[i].assign(8, ' ');
-  il.Texto12Item[i].assign(12, ' ');
-  il.Texto24Item[i].assign(24, ' ');
-  il.Texto48Item[i].assign(48, ' ');
-  il.Texto80Item[i].assign(80, ' ');
+}
+
+void limpiaItem(ItemsLinea& il, int i) {
+  limpiaValores(il, i);
+  ponTextos(il, i, {});
 }
 
 // Items beyond this one are blank already: a line clears only what the lines before it
@@ -77,8 +94,7 @@ void InterpretaLinea() {
   std::string& linea = il.LineaDatos;
   if (linea.size() != static_cast<std::size_t>(kLongLinea)) linea = rellena(linea, kLongLinea);
 
-  for (int i = 1; i <= std::min(gItemsEscritos, static_cast<int>(kMaxItems)); ++i) limpiaItem(il, i);
-  gItemsEscritos = 0;
+  const int escritos = std::min(gItemsEscritos, static_cast<int>(kMaxItems));
   il.NItems = 0;
   ec.LineaAsignada = 0;
 
@@ -88,7 +104,10 @@ void InterpretaLinea() {
   char comilla = '"';
   bool demasiados = false;
   int n = 0;
-  for (int p = 1; p <= kLongLinea; ++p) {
+  // Past the last character that is not blank nothing but blanks follows: the splitting
+  // stops there (an item still open at the end is closed below as it would be by them).
+  const int ultimo = static_cast<int>(recorta(linea).size());
+  for (int p = 1; p <= ultimo; ++p) {
     const char c = linea[p - 1];
     if (c == '!') break;  // the rest of the line is a comment, whatever the state
     if (estado == Estado::Fuera) {
@@ -122,7 +141,13 @@ void InterpretaLinea() {
       estado = Estado::Fuera;
     }
   }
-  if (estado != Estado::Fuera) fin[n] = kLongLinea;  // an item still open runs to the end
+  if (estado == Estado::Palabra) fin[n] = ultimo;  // the blanks after it end a word
+  else if (estado != Estado::Fuera) fin[n] = kLongLinea;  // a quote or a list runs to the end
+  // Items that this line does not have are blank; those it has are written below.
+  for (int i = n + 1; i <= escritos; ++i) limpiaItem(il, i);
+  for (int i = 1; i <= std::min(n, escritos); ++i) limpiaValores(il, i);
+  for (int i = escritos + 1; i <= n; ++i) limpiaValores(il, i);
+  gItemsEscritos = 0;
   if (demasiados)
     lenguaje::avisa("SEGUIR",
                     {" * ATENCION * En Lectura de línea",
@@ -130,7 +155,7 @@ void InterpretaLinea() {
                     60);
   if (n == 0) {
     il.NItems = 1;
-    il.TipoItem[1] = "COMN";
+    pon<4>(il.TipoItem[1], "COMN");
     gItemsEscritos = 1;
     return;
   }
@@ -142,12 +167,7 @@ void InterpretaLinea() {
     const int s = ini[i], e = fin[i];
     const std::string_view texto =
         std::string_view(linea).substr(s - 1, std::min(e - s + 1, 80));
-    corta(il.Texto4Item[i], texto, 4);
-    corta(il.Texto8Item[i], texto, 8);
-    corta(il.Texto12Item[i], texto, 12);
-    corta(il.Texto24Item[i], texto, 24);
-    corta(il.Texto48Item[i], texto, 48);
-    corta(il.Texto80Item[i], texto, 80);
+    ponTextos(il, i, texto);
     const char c0 = texto[0];
 
     if (c0 == '+' || c0 == '-' || c0 == '.' || (c0 >= '0' && c0 <= '9')) {
@@ -210,8 +230,10 @@ void InterpretaLinea() {
     const std::string& t = il.TipoItem[i];
     const bool entero = t == "ENTE";
     const bool real = t == "REAL" || t == "DOBL";
-    il.ClaseNumItem[i] = entero ? "ENTE" : real ? "REAL" : std::string(kBlancos4);
-    il.MarcaNumItem[i] = (entero || real) ? "NUME" : std::string(kBlancos4);
+    if (entero || real) {  // else both stay blank
+      pon<4>(il.ClaseNumItem[i], entero ? "ENTE" : "REAL");
+      pon<4>(il.MarcaNumItem[i], "NUME");
+    }
   }
 
   // An assignment "name = value" (a line of a named list is defined below instead).

@@ -222,7 +222,7 @@ void finDeArchivo() {
 }
 
 // The record's text up to a comment, without trailing blanks, must fit in a record.
-bool registroLargo(const std::string& registro) {
+bool registroLargo(std::string_view registro) {
   std::string_view r = registro;
   const std::size_t c = r.find('!');
   if (c != std::string_view::npos) r = r.substr(0, c);
@@ -247,10 +247,9 @@ void PreparaLinea(std::string_view registro, std::string& linea, int n) {
     return;
   }
   std::string_view texto = r.substr(0, r.find('!'));
+  // Most lines have no "=": their text is taken as it stands, with no copy of its own.
   std::string trabajo;
-  if (texto.find('=') == std::string_view::npos) {
-    trabajo = texto;
-  } else {
+  if (texto.find('=') != std::string_view::npos) {
     for (std::size_t k = 0; k < texto.size(); ++k) {
       const char c = texto[k];
       if (c == '=') {
@@ -265,8 +264,9 @@ void PreparaLinea(std::string_view registro, std::string& linea, int n) {
         trabajo += c;
       }
     }
+    texto = trabajo;
   }
-  const std::string_view t = recorta(trabajo);
+  const std::string_view t = recorta(texto);
   if (t.size() > static_cast<std::size_t>(n)) {
     const std::string nTexto(recortaAmbos(lenguaje::enCampo(n, 3)));
     const std::string resto(t.substr(n));
@@ -278,7 +278,9 @@ void PreparaLinea(std::string_view registro, std::string& linea, int n) {
     linea = std::string(t.substr(0, n));
     return;
   }
-  linea = rellena(t, n);
+  // Written in place: the line's buffer is reused line after line.
+  linea.assign(t);
+  linea.resize(static_cast<std::size_t>(n), ' ');
 }
 
 void RepiteBucle(std::string_view /*variable*/, int& salida) {
@@ -321,15 +323,18 @@ int LeeLineaDatos() {
     }
 
     ec.LineaLista = 0;
-    std::string registro;
-    const int r = lenguaje::leeRegistroEntrada(registro);
+    // One buffer for every record: it is not used once the line is interpreted (which may
+    // read other lines of the file).
+    static std::string leido;
+    const int r = lenguaje::leeRegistroEntrada(leido);
     if (r == -1) {
       finDeArchivo();
       return 1;
     }
     if (r != 0) return 1;
-    const bool largo = registroLargo(registro);
-    registro = rellena(registro, kLongRegistro);
+    const bool largo = registroLargo(leido);
+    // The record is its first kLongRegistro characters (the blanks after them count for none).
+    const std::string_view registro = std::string_view(leido).substr(0, kLongRegistro);
     if (controlEjecucion.ECO == 1) {
       std::string eco(1, ' ');
       eco += recorta(registro);
@@ -337,6 +342,7 @@ int LeeLineaDatos() {
       lenguaje::avisaTexto("SEGUIR", recorta(registro));
     }
     PreparaLinea(registro, il.LineaDatos, kLongLinea);
+    const std::string textoLargo = largo ? std::string(recorta(registro)) : std::string();
 
     actualizaActivas();
     const bool anulado = ec.BucleAnulado == 1;
@@ -347,7 +353,7 @@ int LeeLineaDatos() {
     if (largo && ec.LineasActivas == 1)
       errorControl("Registro de más de " + std::to_string(kLongRegistro) +
                        " caracteres; se pierde lo que sigue",
-                   std::string(recorta(registro)));
+                   textoLargo);
 
     const std::string& t4 = il.Texto4Item[1];
     const std::string& t8 = il.Texto8Item[1];

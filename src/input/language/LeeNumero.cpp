@@ -4,9 +4,11 @@
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 
 #include "input/input.h"
+#include "input/language/interno.h"
 #include "input/language/servicios.h"
 
 namespace korvane {
@@ -48,22 +50,26 @@ std::string& textoValor() {
   return t;
 }
 
-}  // namespace
+// The kind of an item in its four characters, written in place (the strings are reused).
+void ponTipo(std::string& tipo, const char (&t)[5]) {
+  if (tipo.size() != 4) tipo.resize(4);
+  std::memcpy(tipo.data(), t, 4);
+}
 
-int LeeNumero(int unidad, std::string_view linea, int inicio, int fin, std::string& tipo,
-              int& entero, float& real, double& doble) {
+int leeNumero(int unidad, std::string_view linea, int inicio, int fin, std::string& tipo,
+              int& entero, float& real, double& doble, bool atajos) {
   if (inicio < 1 || fin < inicio || static_cast<std::size_t>(fin) > linea.size()) return 1;
   const std::string_view item = linea.substr(inicio - 1, fin - inicio + 1);
   // A plain integer of up to nine digits (most items of a large model: node and element
   // numbers) is its own value.
-  {
+  if (atajos) {
     const std::size_t k0 = (item[0] == '+' || item[0] == '-') ? 1 : 0;
     if (item.size() > k0 && item.size() - k0 <= 9 &&
         std::all_of(item.begin() + static_cast<std::ptrdiff_t>(k0), item.end(), esDigito)) {
       int n = 0;
       for (std::size_t k = k0; k < item.size(); ++k) n = n * 10 + (item[k] - '0');
       if (item[0] == '-') n = -n;
-      tipo = "ENTE";
+      ponTipo(tipo, "ENTE");
       entero = n;
       real = static_cast<float>(n);
       doble = static_cast<double>(n);
@@ -71,6 +77,10 @@ int LeeNumero(int unidad, std::string_view linea, int inicio, int fin, std::stri
     }
   }
   Lectura l;
+  // The item is written as the library's decimal conversion reads it (digits with at most one
+  // point, then E and an exponent with digits): its value is converted from the item's own
+  // text, the same correctly rounded value as from the digits gathered.
+  bool llano = true;
   bool negativo = false;
   std::size_t k = 0;
   if (item[0] == '+') {
@@ -89,6 +99,7 @@ int LeeNumero(int unidad, std::string_view linea, int inicio, int fin, std::stri
         expNegativo = item[k] == '-';
         ++k;
       }
+      if (l.letra == 'D' || k == item.size()) llano = false;
       long e = 0;
       for (; k < item.size(); ++k) {
         if (!esDigito(item[k])) return 1;
@@ -105,6 +116,13 @@ int LeeNumero(int unidad, std::string_view linea, int inicio, int fin, std::stri
   // The value, correctly rounded from its decimal digits.
   auto valorDe = [&]() {
     if (l.digitos.empty()) return 0.0;
+    if (atajos && llano) {
+      const char* a = item.data() + ((item[0] == '+' || item[0] == '-') ? 1 : 0);
+      double v = 0.0;
+      const char* z = item.data() + item.size();
+      const auto r = std::from_chars(a, z, v);
+      if (r.ec == std::errc{} && r.ptr == z) return negativo ? -v : v;
+    }
     std::string& t = textoValor();
     t.assign("0.").append(l.digitos).push_back('e');
     t.append(std::to_string(l.exponente));
@@ -117,7 +135,7 @@ int LeeNumero(int unidad, std::string_view linea, int inicio, int fin, std::stri
   if (!l.punto && l.letra == 0 && l.exponente <= 10) {
     const double v = valorDe();
     if (std::fabs(v) <= 2147483647.0) {
-      tipo = "ENTE";
+      ponTipo(tipo, "ENTE");
       entero = static_cast<int>(std::llround(v));
       real = static_cast<float>(entero);
       doble = static_cast<double>(entero);  // exact: values are kept in double precision
@@ -125,13 +143,12 @@ int LeeNumero(int unidad, std::string_view linea, int inicio, int fin, std::stri
     }
   }
 
-  if (l.letra == 'E') tipo = "REAL";
-  else if (l.letra == 'D') tipo = "DOBL";
-  else tipo = significativas >= 9 ? "DOBL" : "REAL";
-  if (tipo == "REAL" && std::labs(l.exponente) > 37) tipo = "DOBL";
+  bool dobl = l.letra == 'D' || (l.letra == 0 && significativas >= 9);
+  if (!dobl && std::labs(l.exponente) > 37) dobl = true;
+  ponTipo(tipo, dobl ? "DOBL" : "REAL");
 
   if (std::labs(l.exponente) > 307) {
-    tipo = "DOBL";
+    ponTipo(tipo, "DOBL");
     entero = 0;
     real = 0;
     doble = 0;
@@ -146,5 +163,21 @@ int LeeNumero(int unidad, std::string_view linea, int inicio, int fin, std::stri
   entero = std::fabs(v) <= 2147483647.0 ? static_cast<int>(std::trunc(v)) : 0;
   return 0;
 }
+
+}  // namespace
+
+int LeeNumero(int unidad, std::string_view linea, int inicio, int fin, std::string& tipo,
+              int& entero, float& real, double& doble) {
+  return leeNumero(unidad, linea, inicio, fin, tipo, entero, real, doble, true);
+}
+
+namespace lenguaje {
+
+int leeNumeroSinAtajos(int unidad, std::string_view linea, int inicio, int fin, std::string& tipo,
+                       int& entero, float& real, double& doble) {
+  return leeNumero(unidad, linea, inicio, fin, tipo, entero, real, doble, false);
+}
+
+}  // namespace lenguaje
 
 }  // namespace korvane

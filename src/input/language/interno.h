@@ -6,6 +6,10 @@
 
 namespace korvane::lenguaje {
 
+// LeeNumero without its shortcuts (the plain integer, the decimal converted from the item's
+// own text): every value by its gathered digits. What the shortcuts must always agree with.
+int leeNumeroSinAtajos(int unidad, std::string_view linea, int inicio, int fin, std::string& tipo,
+                       int& entero, float& real, double& doble);
 // Sets the double, single and integer values of item i from a double value.
 void valoresDesdeDoble(int i, double v);
 // Item i is a number ("NUME").
