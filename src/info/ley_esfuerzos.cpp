@@ -153,6 +153,38 @@ bool pesoLocal(int e, const double* g, std::array<double, 3>& q) {
   return true;
 }
 
+// The end forces' table ESF (NE, NMES, NHC) read in place, as the element-force service
+// answers it: a truss bar's end forces are N at end I and -N at end J, with the energy measure
+// in its second component; a frame bar's are the first and the last six components.
+struct FuerzasExtremos {
+  bool hay = false;
+  int inicio = 0, n1 = 0, nmes = 0;
+
+  static FuerzasExtremos busca(int ne, int ns) {
+    FuerzasExtremos t;
+    int existe = 0, n3 = 0, palabras = 0;
+    std::string tipo;
+    if (EXISTE("ESF", existe) != 0 || existe != 1 || TAMANO("ESF", t.n1, t.nmes, n3, tipo, palabras) != 0 ||
+        BUSCA("ESF", t.inicio) != 0 || t.n1 < ne || n3 < ns)
+      return t;
+    t.hay = true;
+    return t;
+  }
+  // Component k (1-based) of element e in state s; a component the table does not hold is 0.
+  double f(int e, int s, int k) const {
+    if (k < 1 || k > nmes) return 0.0;
+    return dobleMD(inicio + (e - 1) + n1 * ((k - 1) + nmes * (s - 1)));
+  }
+  void extremos(int e, int s, int tipo, double* vi, double* vj) const {
+    if (tipo == 1) {
+      vi[0] = f(e, s, 1);
+      vj[0] = -f(e, s, 1);
+      return;
+    }
+    for (int k = 0; k < 6; ++k) vi[k] = f(e, s, k + 1), vj[k] = f(e, s, k + 7);
+  }
+};
+
 }  // namespace
 
 void CalculoLeyesEsfuerzos(std::string_view clase) {
@@ -272,33 +304,34 @@ void CalculoLeyesEsfuerzos(std::string_view clase) {
     return suyas;
   };
 
+  // The lengths of every element and the end forces' table, found once: asked element by
+  // element and state by state through the services, they were most of the laws' time.
+  std::vector<double> largos(static_cast<std::size_t>(ne), 0.0);
+  {
+    std::string texto = "VECT";
+    int enteros[1] = {0};
+    if (Inf_elems(1, "LONG", enteros, largos.data(), texto) != 0) return error();
+  }
+  const FuerzasExtremos extremos = FuerzasExtremos::busca(ne, ns);
+  if (simples && !extremos.hay) return error();
+
   for (int c = 1; c <= 6; ++c) SignoComponentes[c - 1] = c <= 4 ? 1.0f : -1.0f;
   std::vector<double> d(12);
   for (int e = 1; e <= ne; ++e) {
     const int tipo = tipos[e - 1];
     if (tipo != 1 && tipo != 2) continue;
-    int enteros[1] = {0};
-    double largo[1] = {0.0};
-    std::string texto;
-    if (Inf_elems(e, "LONG", enteros, largo, texto) != 0) return error();
-    const double L = largo[0];
+    const double L = largos[e - 1];
     const float delta = static_cast<float>(L / (kPuntosLey - 1));
     auto ley = [&](int s, int c, int p) -> float& { return al.esf[indiceEsf(al, e, s, c, p)]; };
     if (simples) {
       bool avisadaCarga = false;
       for (int s = 1; s <= ns; ++s) {
         double vi[6] = {}, vj[6] = {};
-        int n = 0;
-        if (inf_esfs(e, s, "EsfI", n, vi) != 0 || inf_esfs(e, s, "EsfJ", n, vj) != 0) return error();
+        extremos.extremos(e, s, tipo, vi, vj);
         // Truss bars: component 2 is the energy measure "DEDN" in a model without frame bars;
         // else a shear that only the loads make.
-        double dedn = 0.0;
         const bool conDedn = tipo == 1 && !rigidas;
-        if (conDedn) {
-          double v[2] = {0.0, 0.0};
-          if (inf_esfs(e, s, "DEDN", n, v) != 0) return error();
-          dedn = v[0];
-        }
+        const double dedn = conDedn ? extremos.f(e, s, 2) : 0.0;
         std::vector<Carga> lista;
         for (const Carga& dada : cargasDe(s, e)) {
           Carga cg = dada;

@@ -51,20 +51,28 @@ void avisos(std::string_view modo, const std::vector<std::string>& l, int ancho)
   AVISOS(modo, l, ancho, static_cast<int>(l.size()));
 }
 
-// The section of element e; false after a failed query.
-bool leeSeccion(int e, Seccion& s) {
+// The section of element e of kind `tipo` (1 truss, 2 frame; no section for another kind);
+// false after a failed query.
+bool leeSeccion(int e, int tipo, Seccion& s) {
+  s.tipo = tipo;
+  if (s.tipo != 1 && s.tipo != 2) return true;
   int enteros[2] = {0, 0};
   double dobles[24] = {};
   std::string texto;
-  if (Inf_elems(e, "TIPA", enteros, dobles, texto) != 0) return false;
-  s.tipo = enteros[0];
-  if (s.tipo != 1 && s.tipo != 2) return true;
   if (Inf_elems(e, "PROE", enteros, dobles, texto) != 0) return false;
   // Columns of the property set: A Ay Az Ix Iy Iz ... b (13) h (14) De (15) ... Beta (22).
   s.A = dobles[0], s.Ay = dobles[1], s.Az = dobles[2], s.Ix = dobles[3];
   s.Iy = dobles[4], s.Iz = dobles[5], s.b = dobles[12], s.h = dobles[13], s.De = dobles[14];
   s.Beta = dobles[21];
   return true;
+}
+
+bool leeSeccion(int e, Seccion& s) {
+  int enteros[2] = {0, 0};
+  double dobles[1] = {0.0};
+  std::string texto;
+  if (Inf_elems(e, "TIPA", enteros, dobles, texto) != 0) return false;
+  return leeSeccion(e, enteros[0], s);
 }
 
 // The buckling coefficient of plane 1 or 2, asked once per element. A section without either
@@ -253,9 +261,16 @@ void CalculoLeyesTensiones(std::string_view clase) {
   const int ne = Contadores.NE, ns = Contadores.NECS, nc = Contadores.NECC;
   const int nenv = Contadores.NECE, nhc = ns + nc + nenv;
   if (ne < 1 || nhc < 1) return;
+  // The kinds of every element at once; the section is asked of the bars only.
+  std::vector<int> tipos(static_cast<std::size_t>(ne), 0);
+  {
+    std::string texto = "VECT";
+    double d[1] = {0.0};
+    if (Inf_elems(1, "TIPA", tipos.data(), d, texto) != 0) return error();
+  }
   std::vector<Seccion> secciones(static_cast<std::size_t>(ne) + 1);
   for (int e = 1; e <= ne; ++e)
-    if (!leeSeccion(e, secciones[e])) return error();
+    if (!leeSeccion(e, tipos[e - 1], secciones[e])) return error();
   if (std::none_of(secciones.begin() + 1, secciones.end(),
                    [](const Seccion& s) { return s.tipo == 1 || s.tipo == 2; }))
     return;
