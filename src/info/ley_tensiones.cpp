@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "analysis/analysis.h"
@@ -261,16 +262,30 @@ void CalculoLeyesTensiones(std::string_view clase) {
   const int ne = Contadores.NE, ns = Contadores.NECS, nc = Contadores.NECC;
   const int nenv = Contadores.NECE, nhc = ns + nc + nenv;
   if (ne < 1 || nhc < 1) return;
-  // The kinds of every element at once; the section is asked of the bars only.
-  std::vector<int> tipos(static_cast<std::size_t>(ne), 0);
+  // The kinds and property sets of every element at once; the section is asked of the first
+  // bar of each property set, whose values are the set's.
+  std::vector<int> tipos(static_cast<std::size_t>(ne), 0), propiedades(static_cast<std::size_t>(ne), 0);
   {
     std::string texto = "VECT";
     double d[1] = {0.0};
     if (Inf_elems(1, "TIPA", tipos.data(), d, texto) != 0) return error();
+    texto = "VECT";
+    if (Inf_elems(1, "KPG", propiedades.data(), d, texto) != 0) return error();
   }
   std::vector<Seccion> secciones(static_cast<std::size_t>(ne) + 1);
-  for (int e = 1; e <= ne; ++e)
-    if (!leeSeccion(e, tipos[e - 1], secciones[e])) return error();
+  std::unordered_map<int, int> primeraDe;  // property set -> its first bar
+  for (int e = 1; e <= ne; ++e) {
+    const int tipo = tipos[e - 1];
+    if (tipo == 1 || tipo == 2) {
+      const auto [it, nueva] = primeraDe.try_emplace(propiedades[e - 1], e);
+      if (!nueva) {
+        secciones[e] = secciones[it->second];
+        secciones[e].tipo = tipo;
+        continue;
+      }
+    }
+    if (!leeSeccion(e, tipo, secciones[e])) return error();
+  }
   if (std::none_of(secciones.begin() + 1, secciones.end(),
                    [](const Seccion& s) { return s.tipo == 1 || s.tipo == 2; }))
     return;

@@ -231,6 +231,30 @@ TEST_F(Leyes, PandeoEnTraccionYEnCompresion) {
   }
 }
 
+// Each bar's stresses come from its own property set: a chain of three bars clamped at node 1,
+// sets 1, 2, 1 (A 0.02, 0.05, 0.02), pulled by P 10 along X at its tip, carries N = 10 in every
+// bar, so that sigma = N / A is 500, 200 and 500 at every corner and point.
+TEST_F(Leyes, CadaBarraTieneLaSeccionDeSuPropiedad) {
+  Portico p;
+  p.m.nudos = {{0, 0, 0}, {2, 0, 0}, {4, 0, 0}, {6, 0, 0}};
+  p.m.restricciones = {{1, kFijo}};
+  p.m.materiales = {{2.1e8, 8.1e7, 0.3, 0, 0, 0, 0, 0}};
+  p.secciones = {{0.02, 0, 0, 1e-5, kIy, kIz}, {0.05, 0, 0, 1e-5, kIy, kIz}};
+  p.m.grupos = {{{1, 2, 1, 1}, {2, 3, 1, 2}, {3, 4, 1, 1}}};
+  p.m.estados = {EstadoCarga{{{4, {10, 0, 0, 0, 0, 0}}}}};
+  analiza(p);
+  CalculoLeyesTensiones("Todos");
+  ASSERT_EQ(EstadoProceso, 0) << contenido(".avs");
+  const double sigma[3] = {500, 200, 500};
+  for (int e = 1; e <= 3; ++e)
+    for (int punto : {1, 11, kPuntosLey}) {
+      std::array<double, 24> t{};
+      double x = 0;
+      ValorLeyTens(e, 1, punto, kPuntosLey, 4, t.data(), x);
+      for (int k = 0; k < 4; ++k) EXPECT_NEAR(t[0 + 6 * k], sigma[e - 1], 1e-6) << e << " " << punto << " " << k;
+    }
+}
+
 // Envelope laws by the criteria of the envelope states: members with My 3 (P 1.5) and -5
 // (P -2.5) at the clamp, listed (2, 1): "MAXA" keeps -5, "ABMA" gives 5; a blank criterion asks
 // for nothing (0, no notice).

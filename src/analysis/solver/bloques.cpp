@@ -35,6 +35,7 @@ void AsignadorBloques<T>::deallocate(T* p, std::size_t n) {
 }
 
 template struct AsignadorBloques<double>;
+template struct AsignadorBloques<float>;
 
 namespace {
 // A block's storage kept from an earlier step serves a block of n values when it holds them and
