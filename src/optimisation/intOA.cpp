@@ -85,6 +85,11 @@ bool ajuste(const std::string& tipp, const std::string& tipv, double v, Ajuste& 
   return true;
 }
 
+// The laws of the families met since the problem was loaded, by family, kind and unit system:
+// they depend on nothing else (but the tubes of variable wall), and a design asks them at every
+// mapping.
+std::map<std::string, Ajuste> ajustesRetenidos;
+
 void EAPROC(const Enlaces& L, int k, std::map<std::string, Ajuste>& ajustes) {
   const int set = enteroMD(L.inpd + k - 1);
   const std::string& tipp = L.tipp[static_cast<std::size_t>(k - 1)];
@@ -95,7 +100,7 @@ void EAPROC(const Enlaces& L, int k, std::map<std::string, Ajuste>& ajustes) {
     return;
   }
   const bool variable = tipp == "TUBV";
-  const std::string clave = tipp + tipv;
+  const std::string clave = tipp + tipv + paramsControl.SISUNI;
   auto it = ajustes.find(clave);
   Ajuste propio;
   const Ajuste* a = nullptr;
@@ -221,6 +226,7 @@ void ReiniciaMapeo() {
   longitudesCalculadas = false;
   listarInterpolados = true;
   cabeceraInterpolados = false;
+  ajustesRetenidos.clear();
 }
 
 void OintOA(int& variables, int& propiedades, int& coordenadas, int& forma, int& materiales) {
@@ -308,7 +314,7 @@ void MAPROE() {
     ParPropietarioMD modelo("Pemo", "90");
     if (!modelo.ok() || LECMDA("EPRE", epre, 8) != 0) return falla();
   }
-  std::map<std::string, Ajuste> ajustes;
+  std::map<std::string, Ajuste>& ajustes = ajustesRetenidos;
   bool paredDelgada = false;
   bool catalogoUsado = false;
   for (int k = 1; k <= L.npd; ++k) {

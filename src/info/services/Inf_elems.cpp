@@ -114,7 +114,10 @@ constexpr std::uint32_t claveDe(std::string_view k) {
   return c;
 }
 // The same answer as info::es for a request word of four characters.
-bool es(Clave w, std::string_view k) { return w.c == claveDe(k); }
+template <std::size_t N>
+bool es(Clave w, const char (&k)[N]) {
+  return w.c == claveDe(std::string_view(k, N - 1));
+}
 
 bool esVect(const std::string& texto) { return texto.size() >= 4 && texto.compare(0, 4, "VECT") == 0; }
 
@@ -214,6 +217,8 @@ int fueraDeRango(const std::string& w, const char* que, int valor, int maximo) {
 struct Columna {
   const char* palabra;
   int columna;
+  std::uint32_t clave;
+  constexpr Columna(const char* p, int c) : palabra(p), columna(c), clave(claveDe(p)) {}
 };
 constexpr Columna kSecciones[] = {
     {"A", 1},   {"ESPB", 1}, {"Ay", 2},  {"Az", 3},  {"Ix", 4},  {"J", 4},   {"Iy", 5},
@@ -226,14 +231,13 @@ constexpr Columna kMateriales[] = {{"E", 1},    {"G", 2},    {"Nu", 3},  {"Rho",
 
 const Columna* columnaDe(Clave w, const Columna* desde, const Columna* hasta) {
   for (const Columna* c = desde; c != hasta; ++c)
-    if (es(w, c->palabra)) return c;
+    if (w.c == c->clave) return c;
   return nullptr;
 }
 
-bool enLista(Clave w, std::initializer_list<const char*> l) {
-  for (const char* k : l)
-    if (es(w, k)) return true;
-  return false;
+template <std::size_t... N>
+bool enLista(Clave w, const char (&... k)[N]) {
+  return (es(w, k) || ...);
 }
 
 int eInf_elems(int item, const std::string& w, Clave cw, bool vect, int* enteros, double* dobles,
@@ -241,9 +245,9 @@ int eInf_elems(int item, const std::string& w, Clave cw, bool vect, int* enteros
   const int NE = m.NE, NNE = m.NNE;
   // Words of one element of the model.
   const bool porElemento =
-      (!vect && enLista(cw, {"TIPA", "NUDS", "INFD"})) ||
-      enLista(cw, {"CADY", "LONG", "AREA", "LIBE", "LIBI", "LIBJ", "KMES", "KGRU", "KMAT", "KPG",
-                  "IDSL", "TIPE", "NTOR", "EMAT"});
+      (!vect && enLista(cw, "TIPA", "NUDS", "INFD")) ||
+      enLista(cw, "CADY", "LONG", "AREA", "LIBE", "LIBI", "LIBJ", "KMES", "KGRU", "KMAT", "KPG",
+                  "IDSL", "TIPE", "NTOR", "EMAT");
   if (porElemento && (item < 1 || item > NE)) return fueraDeRango(w, "elemento", item, NE);
   // Material, property set and design property of the request (the lowest integer has no
   // opposite: it names no set either).
@@ -251,7 +255,7 @@ int eInf_elems(int item, const std::string& w, Clave cw, bool vect, int* enteros
   int km = opuesto, kpg = opuesto, kpd = opuesto;
   if (item >= 1) {
     if (item > NE) {
-      if (!enLista(cw, {"TIPA", "NNE", "NE"})) return fueraDeRango(w, "elemento", item, NE);
+      if (!enLista(cw, "TIPA", "NNE", "NE")) return fueraDeRango(w, "elemento", item, NE);
     } else {
       const int nudos = nudosDe(item);
       // A row narrower than its group's elements need (a table laid out for other groups).
@@ -263,7 +267,7 @@ int eInf_elems(int item, const std::string& w, Clave cw, bool vect, int* enteros
       // Without design properties every property set stands for itself. The design property is
       // searched only for the words that answer with it (a search per element would make a
       // pass over the elements quadratic).
-      const bool diseno = enLista(cw, {"KPD", "KDKG", "KGKD", "TIPP", "DTOR", "EPER", "BPER"});
+      const bool diseno = enLista(cw, "KPD", "KDKG", "KGKD", "TIPP", "DTOR", "EPER", "BPER");
       if (diseno && m.hayNPD && m.NPD > 0 && m.INPD.hay) {
         kpd = 0;
         for (int k = 1; k <= m.NPD && k <= m.INPD.n1; ++k)
@@ -287,10 +291,11 @@ int eInf_elems(int item, const std::string& w, Clave cw, bool vect, int* enteros
   auto disenoEnRango = [&](const Arreglo& a) { return kpd >= 1 && kpd <= a.n1 && (!m.hayNPD || kpd <= m.NPD); };
 
   if (es(cw, "TIPA")) {
+    // The group table held since the look-up (the service is registered and nothing moved).
     info::Grupos g;
-    PONPREF("Pemo", "90");
-    info::leeGrupos(g);
-    PONPREF("Korv", "ane ");
+    g.hay = m.IGRU.hay;
+    g.n = g.hay ? m.IGRU.n2 : 0;
+    g.inicio = m.IGRU.inicio;
     if (!g.hay) return noDisponible(w, "IGRU");
     const int desde = vect ? 1 : item, hasta = vect ? NE : item;
     int k = g.de(desde), ultimo = 0;
@@ -577,7 +582,7 @@ int Inf_elems(int item, std::string_view palabra, int* enteros, double* dobles,
   }
   if (movido) buscar = true;
   if (es(cw, "A_IM") || registro() == 0) buscar = true;
-  if (!m.NTOR.hay && enLista(cw, {"NTOR", "DTOR", "EPER", "BPER"})) buscar = true;
+  if (!m.NTOR.hay && enLista(cw, "NTOR", "DTOR", "EPER", "BPER")) buscar = true;
   if (buscar && buscaTodo() != 0) return fallaBusqueda();
   if (es(cw, "A_IM")) return 0;
   PONPREF("Korv", "ane ");
