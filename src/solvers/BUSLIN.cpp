@@ -16,7 +16,8 @@ void MERIQL(int MODE, int M, int ME, int MMAX, int N, int MTOT, double ACC, doub
             double* DPHI, std::int32_t* ACTI, const double* PAR, std::int32_t* INDE) {
   auto dg = [&](int j, int i) { return DG[j + static_cast<long>(i) * MMAX]; };
   if (MODE == 2) {
-    const double dbd = PAR[0], delta = PAR[1], tope = PAR[2], k = PAR[3];
+    const double dbd = PAR[kWACurvatura], delta = PAR[kWAPasoDescartado],
+                 tope = PAR[kWATopePenalizacion], k = PAR[kWAIteraciones];
     // The bounds are terms of the merit function as the constraints are, so all MTOT terms
     // count in the factor: with the constraints alone the multiplier terms of the bounds can
     // cancel the descent of the step (a line search that cannot succeed), and with M = 0 the
@@ -123,7 +124,8 @@ void BUSLIN(ArreglosQL& a, ComunQLDatos& c, double MU, double AMIN, int IPRINT) 
   const bool found = c.VLOG[2];
   const int N = a.N, M = a.M, mtot = M + 2 * N;
   for (;;) {
-    PASOQL(*a.ALF0, *a.ALFM, *a.PHI, *a.PROD, MU, AMIN, *a.ILIN, c.MAXF, *a.IFLI, a.WA + 5);
+    PASOQL(*a.ALF0, *a.ALFM, *a.PHI, *a.PROD, MU, AMIN, *a.ILIN, c.MAXF, *a.IFLI,
+           a.WA + kWABusqueda);
     const double alfa = *a.ALF0;
     for (int i = 0; i < N; ++i) a.X[i] = a.XOLD[i] + alfa * a.DEL[i];
     for (int j = 0; j < mtot; ++j) a.VMU[j] = a.VMUO[j] + alfa * (a.U[j] - a.VMUO[j]);

@@ -119,12 +119,12 @@ bool ValoresFinitosQL(const ArreglosQL& a, bool gradientes) {
 int LongitudWAQL(int M, int ME, int N) {
   const long mmax = M > 1 ? M : 1;
   const long dada = N + 2L * ME + (N + 4L) * (M - ME + 2L * N + 2) +
-                    (M - ME + 2L * N + 4) * (N - ME + 2L) + 806;
-  const long subproblema = 40L + LongitudMCSUBQ(M, ME, N + 1);
+                    (M - ME + 2L * N + 4) * (N - ME + 2L) + kLWAConstante;
+  const long subproblema = kWASubproblema + static_cast<long>(LongitudMCSUBQ(M, ME, N + 1));
   return static_cast<int>(std::max(dada, subproblema) + mmax);
 }
 
-int LongitudKWAQL(int M, int ME, int N) { return M - ME + 2 * N + 110; }
+int LongitudKWAQL(int M, int ME, int N) { return M - ME + 2 * N + kLKWAConstante; }
 
 void PMSQL2(ArreglosQL& a) {
   ComunQLDatos& c = ComunQL;
@@ -132,10 +132,10 @@ void PMSQL2(ArreglosQL& a) {
   const int mtot = M + 2 * N;
   auto dcl = [&](int i, int j) -> double& { return a.DCL[(i - 1) + static_cast<long>(j - 1) * NMAX]; };
   auto dg = [&](int j, int i) -> double& { return a.DG[(j - 1) + static_cast<long>(i - 1) * MMAX]; };
-  double* qpW = a.WA + 40;
-  int* qpJW = a.KWA + 10;
-  // The values at the start of a line search, which a failed search gives back: F in WA(8), PHI
-  // in WA(9), G after the subproblem's space at the end of WA.
+  double* qpW = a.WA + kWASubproblema;
+  int* qpJW = a.KWA + kKWASubproblema;
+  // The values at the start of a line search, which a failed search gives back: F and PHI at
+  // their places near the front of WA, G after the subproblem's space at the end of WA.
   double* gInicio = a.WA + (a.LWA - MMAX);
 
   TiemposFases("PMSQL2  ");
@@ -389,7 +389,7 @@ void PMSQL2(ArreglosQL& a) {
         }
         *a.DFDE = dfde;
         for (int j = 0; j < mtot; ++j) a.VMUO[j] = a.VMU[j];
-        a.WA[7] = *a.F;
+        a.WA[kWAFInicio] = *a.F;
         for (int j = 0; j < M; ++j) gInicio[j] = a.G[j];
         double dbd = 0;
         for (int i = 1; i <= N; ++i) {
@@ -515,10 +515,10 @@ void PMSQL2(ArreglosQL& a) {
 
         // Penalty update before the line search.
         if (!c.VLOG[4]) {
-          a.WA[0] = dbd;
-          a.WA[1] = a.DEL[N];
-          a.WA[2] = 1.0e9;
-          a.WA[3] = static_cast<double>(NITOPT);
+          a.WA[kWACurvatura] = dbd;
+          a.WA[kWAPasoDescartado] = a.DEL[N];
+          a.WA[kWATopePenalizacion] = 1.0e9;
+          a.WA[kWAIteraciones] = static_cast<double>(NITOPT);
           merito(2);
         } else {
           double t = 0;
@@ -564,7 +564,7 @@ void PMSQL2(ArreglosQL& a) {
           break;
         }
         if (aBusqueda) {
-          a.WA[8] = *a.PHI;
+          a.WA[kWAPhiInicio] = *a.PHI;
           paso = Paso::Busqueda;
           break;
         }
@@ -592,9 +592,9 @@ void PMSQL2(ArreglosQL& a) {
           // The search failed: the run ends at the point where it started.
           for (int i = 0; i < N; ++i) a.X[i] = a.XOLD[i];
           for (int j = 0; j < mtot; ++j) a.VMU[j] = a.VMUO[j];
-          *a.F = a.WA[7];
+          *a.F = a.WA[kWAFInicio];
           for (int j = 0; j < M; ++j) a.G[j] = gInicio[j];
-          *a.PHI = a.WA[8];
+          *a.PHI = a.WA[kWAPhiInicio];
           paso = Paso::Fin;
         } else {
           c.IFAIL = -1;
@@ -614,9 +614,9 @@ void PMSQL2(ArreglosQL& a) {
         if (!ValoresFinitosQL(a, false)) {
           for (int i = 0; i < N; ++i) a.X[i] = a.XOLD[i];
           for (int j = 0; j < mtot; ++j) a.VMU[j] = a.VMUO[j];
-          *a.F = a.WA[7];
+          *a.F = a.WA[kWAFInicio];
           for (int j = 0; j < M; ++j) a.G[j] = gInicio[j];
-          *a.PHI = a.WA[8];
+          *a.PHI = a.WA[kWAPhiInicio];
           paso = Paso::Fin;
           break;
         }

@@ -189,9 +189,32 @@ struct ArreglosQL {
   bool perdidos = false;
 };
 
+// The work arrays of PMSQL2, as positions from 0 in their views (WA(k) of the solver's text is
+// WA[k - 1]):
+//   WA[0..3]    what the penalty update of the merit function (MERIQL mode 2) is given: the
+//               curvature along the step, the part of the step that the subproblem dropped
+//               (DEL(N+1)), the bound of a penalty and the iteration count;
+//   WA[5..6]    the line search's own state (PASOQL): the merit at the start and the last factor;
+//   WA[7..8]    F and PHI at the start of a line search, which a failed search gives back;
+//   WA[40..]    the real work space of the quadratic subproblem (MCSUBQ, with N + 1 unknowns);
+//   last MMAX   G at the start of a line search.
+//   KWA[10..]   the integer work space of the quadratic subproblem.
+inline constexpr int kWACurvatura = 0;
+inline constexpr int kWAPasoDescartado = 1;
+inline constexpr int kWATopePenalizacion = 2;
+inline constexpr int kWAIteraciones = 3;
+inline constexpr int kWABusqueda = 5;
+inline constexpr int kWAFInicio = 7;
+inline constexpr int kWAPhiInicio = 8;
+inline constexpr int kWASubproblema = 40;
+inline constexpr int kKWASubproblema = 10;
+// The constant terms of the sizes LWA and LKWA.
+inline constexpr int kLWAConstante = 806;
+inline constexpr int kLKWAConstante = 110;
+
 // Sizes of the work arrays (integer arithmetic). LWA covers the subproblem with N + 1 unknowns
-// from WA(41) on and, after it, the values at the start of a line search (MMAX words), which a
-// failed search restores.
+// from WA[kWASubproblema] on and, after it, the values at the start of a line search (MMAX
+// words), which a failed search restores.
 int LongitudWAQL(int M, int ME, int N);
 int LongitudKWAQL(int M, int ME, int N);
 

@@ -3,7 +3,9 @@
 // scale factors and the refusal of bad sizes.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -252,6 +254,38 @@ TEST_F(Controladores, EightHundredVariablesWithoutConstraints) {
   double peor = 0;
   for (int i = 0; i < p.N; ++i) peor = std::max(peor, std::fabs(d("VOPT")[i] - (i + 1.0) / p.N));
   EXPECT_LT(peor, 1e-4);
+}
+
+TEST(EspacioTrabajoQL, SizesAndLayout) {
+  // LWA = N + 2ME + (N+4)(M-ME+2N+2) + (M-ME+2N+4)(N-ME+2) + 806, plus the MMAX words of G at
+  // the end; LKWA = M - ME + 2N + 110. Worked by hand:
+  //   M 0, ME 0, N 2:  2 + 0 + 6*6 + 8*4 + 806 = 876, + 1 = 877;   LKWA 0 + 4 + 110 = 114
+  //   M 3, ME 1, N 2:  2 + 2 + 6*8 + 10*3 + 806 = 888, + 3 = 891;  LKWA 2 + 4 + 110 = 116
+  //   M 5, ME 0, N 10: 10 + 0 + 14*27 + 29*12 + 806 = 1542, + 5 = 1547; LKWA 5 + 20 + 110 = 135
+  const struct {
+    int M, ME, N, lwa, lkwa;
+  } casos[] = {{0, 0, 2, 877, 114}, {3, 1, 2, 891, 116}, {5, 0, 10, 1547, 135}};
+  for (const auto& c : casos) {
+    EXPECT_EQ(LongitudWAQL(c.M, c.ME, c.N), c.lwa) << c.M << " " << c.ME << " " << c.N;
+    EXPECT_EQ(LongitudKWAQL(c.M, c.ME, c.N), c.lkwa) << c.M << " " << c.ME << " " << c.N;
+  }
+  // The places near the front of WA lie apart and before the subproblem's space, and that space
+  // (for N + 1 unknowns) ends before the values of G kept at the end, also past 762 variables
+  // and with equality constraints, where the classic size falls short.
+  const int delante[] = {kWACurvatura, kWAPasoDescartado, kWATopePenalizacion, kWAIteraciones,
+                         kWABusqueda, kWABusqueda + 1, kWAFInicio, kWAPhiInicio};
+  for (std::size_t i = 0; i < std::size(delante); ++i) {
+    EXPECT_LT(delante[i], kWASubproblema);
+    for (std::size_t j = 0; j < i; ++j) EXPECT_NE(delante[i], delante[j]);
+  }
+  const struct {
+    int M, ME, N;
+  } grandes[] = {{0, 0, 2}, {3, 1, 2}, {40, 10, 30}, {0, 0, 800}, {10, 10, 50}};
+  for (const auto& c : grandes) {
+    const int mmax = std::max(1, c.M);
+    EXPECT_LE(kWASubproblema + LongitudMCSUBQ(c.M, c.ME, c.N + 1), LongitudWAQL(c.M, c.ME, c.N) - mmax)
+        << c.M << " " << c.ME << " " << c.N;
+  }
 }
 
 }  // namespace

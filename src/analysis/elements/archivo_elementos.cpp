@@ -189,16 +189,18 @@ CursorBloques cursorDeBarras(int unidad, bool archivo, int elementos, int n, int
 }  // namespace
 
 CursorBloques cursorBarras(int unidad, bool archivo, int elementos) {
-  return cursorDeBarras(unidad, archivo, elementos, 6, 21, 6, 6, 21);
+  const auto& f = kBloqueBarraArticulada;
+  return cursorDeBarras(unidad, archivo, elementos, f.ml, f.rig, f.stri, f.st, f.ril);
 }
 
 CursorBloques cursorBarrasRigidas(int unidad, bool archivo, int elementos) {
-  return cursorDeBarras(unidad, archivo, elementos, 12, 78, 144, 9, 78);
+  const auto& f = kBloqueBarraRigida;
+  return cursorDeBarras(unidad, archivo, elementos, f.ml, f.rig, f.stri, f.st, f.ril);
 }
 
 int filasElemento(int tipo, int nudos) {
-  if (tipo == 1) return 6;
-  if (tipo == 2) return 12;
+  if (tipo == 1) return kBloqueBarraArticulada.ml;
+  if (tipo == 2) return kBloqueBarraRigida.ml;
   return 3 * nudos;
 }
 

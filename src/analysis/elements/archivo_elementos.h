@@ -15,6 +15,22 @@ namespace korvane::analisis {
 // One record of "IERI": nb, elast, n, m, then ML (n x nblox), RIG (m x nblox) and the tails
 // (t1, t2, t3 values per column, nblox columns each).
 //
+// The record length the file is registered with, in the file table's units: an upper bound of
+// kLongitudIERIElemento per element of a block and kLongitudIERICabecera for the record's head.
+inline constexpr int kLongitudIERIElemento = 3872;
+inline constexpr int kLongitudIERICabecera = 8;
+constexpr int longitudRegistroIERI(int nblox) {
+  return kLongitudIERIElemento * nblox + kLongitudIERICabecera;
+}
+// The values per element of a bar group's block arrays, in the order of a record: the rows of ML
+// (the equation numbers of its degrees of freedom), the packed stiffness RIG and the tails STRI,
+// ST and RIL. A plane element's follow from its nodes.
+struct FormaBloqueBarra {
+  int ml, rig, stri, st, ril;
+};
+inline constexpr FormaBloqueBarra kBloqueBarraArticulada{6, 21, 6, 6, 21};
+inline constexpr FormaBloqueBarra kBloqueBarraRigida{12, 78, 144, 9, 78};
+//
 // A record of many elements is tens of megabytes, read again by every step that walks the
 // elements: its arrays keep their storage from one reader to the next (a freed array of a size
 // read again is handed back to the next reader) and are not cleared before a read fills them.

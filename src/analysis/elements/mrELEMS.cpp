@@ -91,7 +91,8 @@ bool datosBarra(int e, int mat, int prop, double longitud, const double* prom, c
 int MRBNAE(const Grupo& g) {
   const int nblox = Contadores.NBLOX, nu = Contadores.NU;
   const char* bloques[5] = {"ML", "RIG", "STRI", "ST", "RIL"};
-  const int filas[5] = {6, 21, 6, 6, 21};
+  constexpr FormaBloqueBarra f = kBloqueBarraArticulada;
+  const int filas[5] = {f.ml, f.rig, f.stri, f.st, f.ril};
   for (int i = 0; i < 5; ++i)
     if (!creaC(bloques[i], i == 0 ? "E" : "D", filas[i], nblox, 1, "MRBNAE")) return 0;
   const bool geometrica = rigidezGeometrica();
@@ -136,7 +137,7 @@ int MRBNAE(const Grupo& g) {
       }
     }
     const double axil = esfA ? -esfA[static_cast<std::size_t>(e - 1) * n1 * n2] : 0.0;
-    int* ml = mlB + 6 * (b - 1);
+    int* ml = mlB + f.ml * (b - 1);
     for (int a = 0; a < 2; ++a)
       for (int j = 0; j < 3; ++j) ml[3 * a + j] = necu[(fila[a] - 1) + nu * j];
     double x1[3], x2[3];
@@ -146,7 +147,7 @@ int MRBNAE(const Grupo& g) {
     }
     double st[6];
     const double d = filaDireccionBarra(x1, x2, st);
-    std::copy(st, st + 6, stB + 6 * (b - 1));
+    std::copy(st, st + f.st, stB + f.st * (b - 1));
     if (d <= 1e-12) {
       std::string l4 = "    Longitud elemento=";
       l4 += num(d, "1PE17.6");
@@ -161,14 +162,14 @@ int MRBNAE(const Grupo& g) {
       // The axial stiffness keeps the length the strain is measured on; the geometric stiffness
       // N / L takes the bar as it lies now, which the coordinates of a large-displacement
       // analysis follow.
-      matricesBarraArticulada(stB + 6 * (b - 1), k, d, axil, striB + 6 * (b - 1),
-                              rilB + 21 * (b - 1), rigB + 21 * (b - 1));
+      matricesBarraArticulada(stB + f.st * (b - 1), k, d, axil, striB + f.stri * (b - 1),
+                              rilB + f.ril * (b - 1), rigB + f.rig * (b - 1));
     } else {
       fallo = true;
     }
     if (g.archivo == 1 && (b == nblox || e == g.ultimo)) {
-      const int s = escribeRegistroIERI(g.unidad, b, e, 6, 21, nblox, mlB, rigB, striB, 6, stB, 6,
-                                        rilB, 21);
+      const int s = escribeRegistroIERI(g.unidad, b, e, f.ml, f.rig, nblox, mlB, rigB, striB,
+                                        f.stri, stB, f.st, rilB, f.ril);
       switch (cierraBloqueIERI(s, "MRBNAE", g.unidad, b, e, g.ultimo, bloques)) {
         case FinBloque::FalloEscritura: return 1;
         case FinBloque::FalloAlmacen: return 0;
@@ -272,7 +273,7 @@ int mrELEMS() {
   barrasMalas = 0;
   int unidad = 0, archivo = 0;
   if (!matricesEnMemoria()) {
-    if (CREAF("IERI", "U", unidad, 3872 * Contadores.NBLOX + 8) != 0) {
+    if (CREAF("IERI", "U", unidad, longitudRegistroIERI(Contadores.NBLOX)) != 0) {
       ErrorIrrecuperable("mrELEMS");
       return 0;
     }

@@ -65,10 +65,11 @@ int mrBNRE2(const DatosBarra& d, int b, double longitud, double n1, double n2) {
       mensajeSolidoRigido(IFERR, d.elemento, f.posicion, f.extremo == 1 ? d.nudoI : d.nudoJ);
     resultado = 1;
   }
-  double* ril = D(busca("RIL")) + 78 * (b - 1);
+  constexpr FormaBloqueBarra f = kBloqueBarraRigida;
+  double* ril = D(busca("RIL")) + f.ril * (b - 1);
   empaqueta12(k, ril);
-  transformaBarraRigida(ril, D(busca("ST")) + 9 * (b - 1), D(busca("STRI")) + 144 * (b - 1),
-                        D(busca("RIG")) + 78 * (b - 1));
+  transformaBarraRigida(ril, D(busca("ST")) + f.st * (b - 1), D(busca("STRI")) + f.stri * (b - 1),
+                        D(busca("RIG")) + f.rig * (b - 1));
   return resultado;
 }
 
@@ -96,7 +97,8 @@ int MRBNRE(int grupo, int primero, int ultimo, int unidad, int archivo) {
   if (!barras::nombraGrupo(grupo, primero, ultimo, true, g, " ** ERROR ** en datos para analisis"))
     return 1;
   const int nblox = Contadores.NBLOX;
-  const int filas[5] = {12, 78, 144, 9, 78};
+  constexpr FormaBloqueBarra f = kBloqueBarraRigida;
+  const int filas[5] = {f.ml, f.rig, f.stri, f.st, f.ril};
   for (int i = 0; i < 5; ++i)
     if (!creaC(kBloques[i], i == 0 ? "E" : "D", filas[i], nblox, 1, "MRBNRE")) return 0;
   const bool geometrica = condicionRigidezGeometrica() && existe("ESF_A");
@@ -114,18 +116,18 @@ int MRBNRE(int grupo, int primero, int ultimo, int unidad, int archivo) {
     }
     DatosBarra d;
     if (!barras::leeBarra(g, e, d)) return 1;
-    barras::ecuacionesBarra(d, E(busca("ML")) + 12 * (b - 1));
+    barras::ecuacionesBarra(d, E(busca("ML")) + f.ml * (b - 1));
     double longitud = 0.0;
-    if (barras::ejesBarra(g, d, D(busca("ST")) + 9 * (b - 1), longitud) != FalloEjes::Ninguno)
+    if (barras::ejesBarra(g, d, D(busca("ST")) + f.st * (b - 1), longitud) != FalloEjes::Ninguno)
       return 1;
     // A nonlinear analysis turns the bar with its nodes but measures its strains on the length
     // it had before the analysis, as its truss bars do: the local stiffness keeps that length.
     if (existe("COOR_0")) longitud = longitudInicial(d);
     if (mrBNRE2(d, b, longitud, axilI, axilJ) != 0) fallo = true;
     if (archivo == 1 && (b == nblox || e == ultimo)) {
-      const int s = escribeRegistroIERI(unidad, b, e, 12, 78, nblox, E(busca("ML")),
-                                        D(busca("RIG")), D(busca("STRI")), 144, D(busca("ST")),
-                                        9, D(busca("RIL")), 78);
+      const int s = escribeRegistroIERI(unidad, b, e, f.ml, f.rig, nblox, E(busca("ML")),
+                                        D(busca("RIG")), D(busca("STRI")), f.stri, D(busca("ST")),
+                                        f.st, D(busca("RIL")), f.ril);
       switch (cierraBloqueIERI(s, "MRBNRE", unidad, b, e, ultimo, kBloques)) {
         case FinBloque::FalloEscritura: return 1;
         case FinBloque::FalloAlmacen: return 0;
