@@ -147,14 +147,26 @@ std::string DisposicionDeOrden(int orden) {
 void MuestraArchivoEnTexto(const std::string& archivo) {
   // The window reads the file: what the program wrote to it is there first.
   VaciaArchivosGlobales();
-  // The first text window of the layout shows it; without one, a window of its own.
+  // The first text window of the layout shows it; without one, a window of its own, the same
+  // one for every file shown while it stays open: a session of thousands of analyses must not
+  // gather a window (and its listing) for each.
+  // (Its number is trusted only while it still is that window: the kit may have started
+  // again and given the number to another.)
+  static kit::Ventana propia = kit::NingunaVentana;
+  static std::string tituloPropia;
+  const auto sigue = [](kit::Ventana w) {
+    return w > 0 && kit::existeVentana(w) && !kit::ventanaDeDibujo(w) && kit::tituloDeVentana(w) == tituloPropia;
+  };
   kit::Ventana v = Mp_Ventanas.nTextosAbiertos > 0 ? Mp_Ventanas.hTexto[0] : kit::NingunaVentana;
-  if (v <= 0 || !kit::existeVentana(v)) {
-    v = kit::abreEditor(textoDeNombre(archivo));
+  const bool delLayout = v > 0 && kit::existeVentana(v);
+  if (!delLayout) v = sigue(propia) ? propia : kit::NingunaVentana;
+  if (v <= 0) {
+    v = propia = kit::abreEditor(textoDeNombre(archivo));
     kit::colocaVentana(v, 5000, 0, 5000, AltoLayout);
   } else {
     kit::tituloVentana(v, textoDeNombre(archivo));
   }
+  if (!delLayout) tituloPropia = kit::tituloDeVentana(v);
   kit::abreArchivoEnEditor(v, archivo);
 }
 

@@ -213,3 +213,31 @@ TEST_F(Carga, AFailedRedrawFailsNeitherTheLoadNorTheAnalysis) {
 
 }  // namespace
 
+
+// The listing shown after every analysis, with no text window in the layout: one window of its
+// own shows each new file in turn (a session of thousands of analyses gathered a window and
+// its listing per analysis); closed by the user, the next file opens one again.
+TEST_F(Carga, FilesShownWithoutATextWindowShareOneWindow) {
+  kv::Mp_Ventanas.nTextosAbiertos = 0;
+  const auto editores = [] {
+    int n = 0;
+    for (kit::Ventana v : kit::ventanasAbiertas()) n += kit::ventanaDeDibujo(v) ? 0 : 1;
+    return n;
+  };
+  const int antes = editores();
+  for (const char* nombre : {"uno.rst", "dos.rst", "tres.rst"}) {
+    prueba::escribe(dir / nombre, std::string("listado ") + nombre + "\n");
+    kv::MuestraArchivoEnTexto((dir / nombre).string());
+  }
+  EXPECT_EQ(editores(), antes + 1);
+  const std::vector<kit::Ventana> abiertas = kit::ventanasAbiertas();
+  ASSERT_FALSE(abiertas.empty());
+  const kit::Ventana propia = abiertas.back();
+  EXPECT_EQ(kit::textoDeEditor(propia), "listado tres.rst\n");
+  EXPECT_NE(kit::tituloDeVentana(propia).find("tres.rst"), std::string::npos);
+
+  kit::cierraVentana(propia);
+  kv::MuestraArchivoEnTexto((dir / "uno.rst").string());
+  EXPECT_EQ(editores(), antes + 1);
+  EXPECT_EQ(kit::textoDeEditor(kit::ventanasAbiertas().back()), "listado uno.rst\n");
+}
