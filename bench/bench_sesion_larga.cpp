@@ -4,9 +4,11 @@
 // over the session, in per cent of the memory after the first thousand, is the counter to watch.
 #include <benchmark/benchmark.h>
 
+#include <malloc.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -26,6 +28,10 @@ double residenteMB() {
   return static_cast<double>(residentes) * static_cast<double>(::sysconf(_SC_PAGESIZE)) / 1.0e6;
 }
 
+// The heap in use by the allocator, in MB: against the resident set it tells memory held by our
+// code or the driver through malloc from pages the allocator keeps or maps of their own.
+double montonMB() { return static_cast<double>(::mallinfo2().uordblks) / 1.0e6; }
+
 void BM_CincoMilAnalisis(benchmark::State& st) {
   namespace fs = std::filesystem;
   const fs::path dir = banco::carpetaDelBanco("sesion");
@@ -35,8 +41,10 @@ void BM_CincoMilAnalisis(benchmark::State& st) {
     st.SkipWithError("the example does not load and analyse");
     return;
   }
-  const int n = static_cast<int>(st.range(0));
-  double inicial = 0, tras1000 = 0, final = 0, maximo = 0;
+  // KORVANE_ANALISIS_SESION shortens the session while looking for what grows.
+  const char* cuantos = std::getenv("KORVANE_ANALISIS_SESION");
+  const int n = cuantos ? std::max(1000, std::atoi(cuantos)) : static_cast<int>(st.range(0));
+  double inicial = 0, tras1000 = 0, final = 0, maximo = 0, monton1000 = 0, montonFinal = 0;
   for (auto _ : st) {
     inicial = residenteMB();
     for (int i = 1; i <= n; ++i) {
@@ -47,15 +55,21 @@ void BM_CincoMilAnalisis(benchmark::State& st) {
       }
       if (i % 1000 == 0) {
         const double r = residenteMB();
-        if (i == 1000) tras1000 = r;
+        if (i == 1000) {
+          tras1000 = r;
+          monton1000 = montonMB();
+        }
         maximo = std::max(maximo, r);
       }
     }
     final = residenteMB();
+    montonFinal = montonMB();
   }
   st.counters["MB_inicial"] = inicial;
   st.counters["MB_tras_1000"] = tras1000;
   st.counters["MB_final"] = final;
+  st.counters["monton_MB_tras_1000"] = monton1000;
+  st.counters["monton_MB_final"] = montonFinal;
   st.counters["crecimiento_pct"] = tras1000 > 0 ? 100.0 * (maximo - tras1000) / tras1000 : 0.0;
   st.counters["analisis_por_s"] = benchmark::Counter(n, benchmark::Counter::kIsRate);
 }

@@ -150,7 +150,10 @@ class AnfitrionEGL final : public Anfitrion {
     r.fbo.bindFramebuffer(GL_FRAMEBUFFER, fbo_);
     return true;
   }
-  void terminaCuadro(bool) override { glFlush(); }
+  // Nobody shows the picture: it is finished before the frame ends, so that the renderer's
+  // threads never fall behind the next frames (on a busy machine the software renderer then
+  // keeps a queue of frames, and their memory, that grows by every frame drawn in a session).
+  void terminaCuadro(bool) override { glFinish(); }
   void redimensiona(int w, int h) override {
     w = std::max(1, w);
     h = std::max(1, h);
