@@ -9,6 +9,7 @@
 #include "platform/rt/formato.h"
 #include "platform/rt/globals.h"
 #include "platform/rt/numeros.h"
+#include "platform/rt/tipos_elemento.h"
 #include "platform/rt/unidades.h"
 #include "info/info.h"
 #include "memory/memory.h"
@@ -172,8 +173,10 @@ int RESTT_ASCE(int NE, int NC, double& REST) {
   double N = 0;
   std::string tipo;
   const int r = AxialBarra(NE, NC, N, tipo);
-  if (r == 0 && tipo == "BNRE") return TENSIO_F_ASCE(NE, NC, REST);
-  if (r == 0 && tipo == "BNAE") return N < 0 ? TENCR_ASCE(NE, NC, REST) : TENSIO_ASCE(NE, NC, REST);
+  const TipoElemento* clase = tipoDeElemento(tipo);
+  const bool espacial = r == 0 && clase != nullptr && clase->barraEspacial();
+  if (espacial && clase->rigida()) return TENSIO_F_ASCE(NE, NC, REST);
+  if (espacial && clase->articulada()) return N < 0 ? TENCR_ASCE(NE, NC, REST) : TENSIO_ASCE(NE, NC, REST);
   if (!tipo.empty()) {
     registro({"**ERROR**"});
     registro({" Tipo de Elemento " + tipo + " no implementado"});

@@ -14,6 +14,7 @@
 #include "platform/rt/formato.h"
 #include "platform/rt/numeros.h"
 #include "platform/rt/texto.h"
+#include "platform/rt/tipos_elemento.h"
 #include "platform/rt/unidades.h"
 
 namespace korvane {
@@ -73,11 +74,17 @@ void tolerancias(double& tz, double& ty) {
   else tz = 1.0, ty = 2000.0;
 }
 
+// Only a frame bar in space has a profile family checked here.
+bool porticoEspacial(const std::string& tipa) {
+  const TipoElemento* t = tipoDeElemento(tipa);
+  return t != nullptr && t->barraEspacial() && t->rigida();
+}
+
 int tipoDe(int e, const char* rutina, std::string& tipa, std::string& tipp) {
   int n = 0;
   double x = 0;
   if (TipoBarraH(e, tipa) != 0) return falla(rutina);
-  if (tipa != "BNRE") return 0;
+  if (!porticoEspacial(tipa)) return 0;
   if (INF_E_H(e, "TIPP", n, x, tipp) != 0) return falla(rutina);
   tipp = rellena(tipp, 4);
   return 0;
@@ -261,8 +268,10 @@ int TENN_H_PHSC(int e, int j, double& valor) { return pilar(e, j, true, valor); 
 int DTENN_H(int e, int j, double& valor) {
   std::string tipa, tipp;
   if (tipoDe(e, "DTENN_H", tipa, tipp) != 0) return 1;
-  if (tipa == "BNAP" || tipa == "BNAE" || tipa == "BNRP") return 0;
-  if (tipa != "BNRE") return elementoNoValido(tipa, "DTENN_H");
+  // The other bars carry no such stress: nothing to check.
+  const TipoElemento* t = tipoDeElemento(tipa);
+  if (t != nullptr && t->barra() && !porticoEspacial(tipa)) return 0;
+  if (!porticoEspacial(tipa)) return elementoNoValido(tipa, "DTENN_H");
   if (tipp == "VHSR") return TENN_H_VHSR(e, j, valor);
   if (tipp == "VHST") return TENN_H_VHST(e, j, valor);
   if (tipp == "PHSR") return TENN_H_PHSR(e, j, valor);
@@ -343,7 +352,7 @@ int torsion(int e, int j, const std::string& tipp, double& valor) {
 int despacho(int e, int j, double& valor, const char* rutina, int (*comprueba)(int, int, const std::string&, double&)) {
   std::string tipa, tipp;
   if (tipoDe(e, rutina, tipa, tipp) != 0) return 1;
-  if (tipa != "BNRE") return elementoNoValido(tipa, rutina);
+  if (!porticoEspacial(tipa)) return elementoNoValido(tipa, rutina);
   if (tipp != "VHSR" && tipp != "VHST" && tipp != "PHSR" && tipp != "PHSC") return familiaNoValida(tipp, rutina);
   return comprueba(e, j, tipp, valor);
 }

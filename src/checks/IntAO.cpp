@@ -15,6 +15,7 @@
 #include "platform/rt/formato.h"
 #include "platform/rt/globals.h"
 #include "platform/rt/texto.h"
+#include "platform/rt/tipos_elemento.h"
 #include "sections/sections.h"
 
 namespace korvane {
@@ -122,9 +123,10 @@ bool AxialGuardado(int e, int j, double& N, std::string& tipo) {
   Respuesta r;
   if (!elemento(e, "TIPA", r)) return false;
   const std::string_view t(r.texto, 4);
-  if (t == "BNAE") N = -memoria.f(e, 1, j);
-  else if (t == "BNRE") N = (memoria.f(e, 7, j) - memoria.f(e, 1, j)) / 2;
-  else return false;
+  const TipoElemento* clase = tipoDeElemento(t);
+  if (clase == nullptr || !clase->barraEspacial()) return false;
+  if (clase->articulada()) N = -memoria.f(e, 1, j);
+  else N = (memoria.f(e, 7, j) - memoria.f(e, 1, j)) / 2;
   tipo = t;
   return true;
 }
@@ -133,14 +135,13 @@ bool EsfuerzosGuardados(int e, int j, double* v) {
   if (!activa() || memoria.esf == 0 || e < 1 || e > memoria.ne || j < 1 || j > memoria.nhc) return false;
   Respuesta r;
   if (!elemento(e, "TIPA", r)) return false;
-  const std::string_view t(r.texto, 4);
-  if (t == "BNAE") {
+  const TipoElemento* clase = tipoDeElemento(std::string_view(r.texto, 4));
+  if (clase == nullptr || !clase->barraEspacial()) return false;
+  if (clase->articulada()) {
     v[0] = memoria.f(e, 1, j);
     v[1] = -v[0];
-  } else if (t == "BNRE") {
-    for (int k = 1; k <= 12; ++k) v[k - 1] = memoria.f(e, k, j);
   } else {
-    return false;
+    for (int k = 1; k <= 12; ++k) v[k - 1] = memoria.f(e, k, j);
   }
   return true;
 }
@@ -187,7 +188,9 @@ bool esfuerzo(int e, int estado, std::string_view palabra, double& v) {
   if (activa() && memoria.esf != 0 && e >= 1 && e <= memoria.ne && estado >= 1 && estado <= memoria.nhc) {
     Respuesta r;
     if (elemento(e, "TIPA", r)) {
-      const std::string_view t(r.texto, 4);
+      const TipoElemento* clase = tipoDeElemento(std::string_view(r.texto, 4));
+      const bool articulada = clase != nullptr && clase->barraEspacial() && clase->articulada();
+      const bool rigida = clase != nullptr && clase->barraEspacial() && clase->rigida();
       const std::uint32_t w = codigo(palabra);
       struct Componente {
         const char* palabra;
@@ -197,11 +200,11 @@ bool esfuerzo(int e, int estado, std::string_view palabra, double& v) {
                                                     {"MY2", 11, 0}, {"MZ1", 6, 0},  {"MZ2", 12, 0}};
       for (const Componente& c : kComponentes) {
         if (codigo(c.palabra) != w) continue;
-        if (t == "BNRE") {
+        if (rigida) {
           v = memoria.f(e, c.marco, estado);
           return true;
         }
-        if (t == "BNAE" && c.armadura != 0) {
+        if (articulada && c.armadura != 0) {
           v = c.armadura > 0 ? memoria.f(e, 1, estado) : -memoria.f(e, 1, estado);
           return true;
         }

@@ -10,6 +10,7 @@
 #include "memory/memory.h"
 #include "platform/rt/globals.h"
 #include "platform/rt/texto.h"
+#include "platform/rt/tipos_elemento.h"
 
 namespace korvane {
 
@@ -33,9 +34,10 @@ bool FOBVPC(const std::vector<std::string>& tcos, const std::vector<float>& cost
     if (!elementoA(e, "TIPA", tipo)) return falla();
     double s = 0, l = 0;
     // Plane bars measure like space bars.
-    if (tipo == "BNAE" || tipo == "BNRE" || tipo == "BNAP" || tipo == "BNRP") {
+    const TipoElemento* clase = tipoDeElemento(tipo);
+    if (clase != nullptr && clase->barra()) {
       if (!elementoD(e, "LONG", l) || !elementoD(e, "A", s)) return falla();
-    } else if (tipo == "EPTP" || tipo == "EPDP") {
+    } else if (clase != nullptr && clase->plano()) {
       if (!elementoD(e, "LONG", s) || !elementoD(e, "ESPB", l)) return falla();
     } else {
       errores({"**ERROR**", "  Tipo de elemento *" + tipo + "* no válido"});

@@ -13,6 +13,7 @@
 #include "optdata/optdata.h"
 #include "platform/rt/globals.h"
 #include "platform/rt/texto.h"
+#include "platform/rt/tipos_elemento.h"
 
 namespace korvane {
 
@@ -212,9 +213,10 @@ bool TENSIO(int codigo, int e, int j, const std::string& ttp, double& valor, int
   // The element services name every bar by its space kind; the structure type tells a plane
   // frame.
   const bool plano = paramsControl.TIPEST.compare(0, 6, "EP_NR_") == 0;
-  if (tipo == "BNAP" || tipo == "BNAE" || lasce) return TENART(e, j, ttp, trp, valor, lasce, pm);
-  if (tipo == "BNRP" || (tipo == "BNRE" && plano)) return TENRIP(e, j, ttp, trp, valor);
-  if (tipo == "BNRE") return TENRIE(e, j, ttp, trp, valor);
+  const TipoElemento* clase = tipoDeElemento(tipo);
+  if ((clase != nullptr && clase->articulada()) || lasce) return TENART(e, j, ttp, trp, valor, lasce, pm);
+  if (clase != nullptr && clase->rigida() && (!clase->espacial || plano)) return TENRIP(e, j, ttp, trp, valor);
+  if (clase != nullptr && clase->rigida()) return TENRIE(e, j, ttp, trp, valor);
   errores({" **ERROR**", " Tipo de Elemento " + tipo + " no implementado"});
   ErrorIrrecuperable("TENSIO");
   return false;

@@ -14,12 +14,14 @@
 #include "optdata/optdata.h"
 #include "platform/rt/globals.h"
 #include "platform/rt/texto.h"
+#include "platform/rt/tipos_elemento.h"
 
 namespace korvane {
 
 double AxialDeEsfuerzos(std::string_view tipo, const double* v) {
   // The force at end 1 along the bar pushes on the bar when it is compressed.
-  if (tipo == "BNRE" || tipo == "BNRP") return (v[6] - v[0]) / 2;
+  const TipoElemento* clase = tipoDeElemento(tipo);
+  if (clase != nullptr && clase->rigida()) return (v[6] - v[0]) / 2;
   return -v[0];
 }
 
@@ -30,7 +32,9 @@ int AxialBarra(int elemento, int estado, double& N, std::string& tipo) {
   std::string t;
   if (Inf_elems(elemento, "TIPA", k, v, t) != 0) return 1;
   tipo = rellena(t.substr(0, std::min<std::size_t>(4, t.size())), 4);
-  const bool armadura = tipo == "BNAE" || tipo == "BNAP", marco = tipo == "BNRE" || tipo == "BNRP";
+  const TipoElemento* clase = tipoDeElemento(tipo);
+  const bool armadura = clase != nullptr && clase->articulada();
+  const bool marco = clase != nullptr && clase->rigida();
   if ((!armadura && !marco) || inf_esfs(elemento, estado, marco ? "ESFE" : "ESF1", n, v) != 0) return 1;
   N = AxialDeEsfuerzos(tipo, v);
   return 0;
@@ -167,8 +171,9 @@ int ESFMEP(const Datos& d, int j, int m, double& N, double& Mz, double& My) {
   int cuenta = 0;
   double suma = 0;
   for (const Elemento& el : d.elementos[m - 1]) {
-    const bool marco = el.tipo == "BNRE";
-    if (!marco && el.tipo != "BNAE") continue;
+    const TipoElemento* clase = tipoDeElemento(el.tipo);
+    if (clase == nullptr || !clase->barraEspacial()) continue;
+    const bool marco = clase->rigida();
     int nv = 0;
     double v[12] = {};
     if (inf_esfs(el.e, j, marco ? "ESFE" : "ESF1", nv, v) != 0) return falla("ESFMEP");

@@ -10,6 +10,7 @@
 #include "files/files.h"
 #include "memory/memory.h"
 #include "platform/rt/texto.h"
+#include "platform/rt/tipos_elemento.h"
 
 namespace korvane {
 
@@ -27,8 +28,9 @@ int PANDGE(std::string_view tipo, double L, double b1, double b2, double A, doub
   const double w1 = CoefPandeoOmega(l1, se, E), w2 = CoefPandeoOmega(l2, se, E);
   const double Wz = Mz > 0 ? WZNEG : WZPOS, Wy = My > 0 ? WYNEG : WYPOS;
   const std::string t = rellena(tipo, 4);
+  const TipoElemento* clase = tipoDeElemento(t);
   sigma = 0.0;
-  if (t != "BNAE" && t != "BNRE") {
+  if (clase == nullptr || !clase->barraEspacial()) {
     registro({" Tipo de elemento ", std::string_view(t), " no va lido"});
     registro({" Tipos posibles: BNAE, BNRE"});
     return falla("PANDGE");
@@ -36,7 +38,7 @@ int PANDGE(std::string_view tipo, double L, double b1, double b2, double A, doub
   if (N >= 0) return 0;
   const double w = std::max(w1, w2), sN = std::fabs(N) / A;
   const bool hayMz = std::fabs(Mz) > kTolMomento, hayMy = std::fabs(My) > kTolMomento;
-  if (t == "BNAE" || (!hayMz && !hayMy)) {
+  if (!clase->flexion || (!hayMz && !hayMy)) {
     sigma = w * sN;
   } else if (hayMy && !hayMz) {
     // Bending about y goes with buckling in plane 2, about z with plane 1.

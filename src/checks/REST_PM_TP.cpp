@@ -10,6 +10,7 @@
 #include "files/files.h"
 #include "platform/rt/formato.h"
 #include "platform/rt/globals.h"
+#include "platform/rt/tipos_elemento.h"
 #include "platform/rt/unidades.h"
 #include "info/info.h"
 #include "info/resultados.h"
@@ -50,7 +51,8 @@ bool lee(int IELE, int J, Barra& b, double& N) {
   int n = 0;
   b.e = IELE, b.j = J;
   if (AxialBarra(IELE, J, N, tipo) != 0) return false;
-  b.articulada = tipo.compare(0, 3, "BNA") == 0;
+  const TipoElemento* clase = tipoDeElemento(tipo);
+  b.articulada = clase != nullptr && clase->articulada();
   return inf_esfs(IELE, J, b.articulada ? "ESF1" : "ESFE", n, b.v) == 0;
 }
 

@@ -7,6 +7,7 @@
 #include "info/resultados.h"
 #include "info/services/protocolo.h"
 #include "memory/memory.h"
+#include "platform/rt/tipos_elemento.h"
 
 namespace korvane {
 
@@ -48,9 +49,11 @@ int eInfEsfs(int elemento, int estado, const std::string& w, int& n, double* v) 
   }
   const std::string t = texto.substr(0, 4);
   const int nmes = m.ESF.n2;
-  const bool articulada = t == "BNAE";
-  const int cuenta = articulada ? 1 : t == "BNRE" ? 12 : nmes;
-  const int mitad = articulada ? 1 : t == "BNRE" ? 6 : (nmes + 1) / 2;
+  const TipoElemento* clase = tipoDeElemento(t);
+  const bool articulada = clase != nullptr && clase->barraEspacial() && clase->articulada();
+  const bool rigida = clase != nullptr && clase->barraEspacial() && clase->rigida();
+  const int cuenta = articulada ? 1 : rigida ? 12 : nmes;
+  const int mitad = articulada ? 1 : rigida ? 6 : (nmes + 1) / 2;
   // Component k of the element in the state; a component the table does not hold is 0.
   auto f = [&](int k) {
     if (k < 1 || k > nmes) return 0.0;

@@ -14,6 +14,7 @@
 #include "memory/memory.h"
 #include "platform/rt/globals.h"
 #include "platform/rt/texto.h"
+#include "platform/rt/tipos_elemento.h"
 
 namespace korvane {
 
@@ -55,17 +56,15 @@ void LGRUPO(int& encontrado, int capacidad, int& contador, int& tipo, int& subti
                "  Se adopta el número correcto (" + campo(g, 4) + ")"});
     }
     const std::string w = palabra4(itTipo);
-    if (w == "BNA ") {
-      tipo = 1, subtipo = 0, nudos = 2, encontrado = 1;
-    } else if (w == "BNR ") {
-      tipo = 2, subtipo = 0, nudos = 2, encontrado = 1;
+    const TipoElemento* clase = tipoDePalabraGrupo(w);
+    if (clase != nullptr && clase->barra()) {
+      tipo = clase->codigo, subtipo = clase->subtipo, nudos = clase->nudos, encontrado = 1;
     } else if (w.compare(0, 2, "EP") == 0) {
+      // A plane group: its word names the subtype, and the line may give the nodes.
       tipo = 3;
       encontrado = 1;
-      if (w.compare(2, 2, "TP") == 0) {
-        subtipo = 1;
-      } else if (w.compare(2, 2, "DP") == 0) {
-        subtipo = 2;
+      if (clase != nullptr) {
+        subtipo = clase->subtipo;
       } else {
         aErrores(" * ATENCION * Subtipo de elemento plano desconocido (" + w + ") para el grupo " +
                  campo(g, 4));
@@ -75,8 +74,8 @@ void LGRUPO(int& encontrado, int capacidad, int& contador, int& tipo, int& subti
       if (encontrado == 1) {
         const int i = itTipo + 1;
         if (!esEntero(i)) {
-          nudos = 4;
-        } else if (il.EntItem[i] >= 4 && il.EntItem[i] <= 8) {
+          nudos = clase->nudos;
+        } else if (il.EntItem[i] >= clase->nudosMin && il.EntItem[i] <= clase->nudosMax) {
           nudos = il.EntItem[i];
         } else {
           aErrores(" * ATENCION * Número de nudos fuera de rango " + campo(il.EntItem[i], 6) +

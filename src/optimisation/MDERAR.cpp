@@ -28,6 +28,7 @@
 #include "optimisation/sensibilidades.h"
 #include "platform/rt/globals.h"
 #include "platform/rt/texto.h"
+#include "platform/rt/tipos_elemento.h"
 
 namespace korvane {
 
@@ -555,7 +556,8 @@ bool SoloBarrasArticuladas() {
   tipos.resize(4 * static_cast<std::size_t>(ne), ' ');
   for (int e = 1; e <= ne; ++e) {
     const std::string tipo = tipos.substr(4 * static_cast<std::size_t>(e - 1), 4);
-    if (tipo != "BNAE" && tipo != "BNAP") {
+    const TipoElemento* clase = tipoDeElemento(tipo);
+    if (clase == nullptr || !clase->articulada()) {
       optim::errores({" **ERROR**", "   Derivadas analiticas no implementadas", "   para elementos del tipo *" + tipo + "*"});
       return ErrorIrrecuperable("MDERAR"), false;
     }

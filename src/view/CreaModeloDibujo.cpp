@@ -12,6 +12,7 @@
 #include "memory/memory.h"
 #include "platform/rt/globals.h"
 #include "platform/rt/texto.h"
+#include "platform/rt/tipos_elemento.h"
 #include "view/vista_interno.h"
 
 namespace korvane {
@@ -113,7 +114,8 @@ void CreaModeloDibujo() {
       std::string t;
       inf_pc_a(1, "T_EL", n, d, t);
       const std::string clase = rellena(t, 4).substr(0, 4);
-      ExtensionModelo.componenteTens = clase == "BNAE" || clase == "BNRE" ? 1 : 9;
+      const TipoElemento* k = tipoDeElemento(clase);
+      ExtensionModelo.componenteTens = k != nullptr && k->barraEspacial() ? 1 : 9;
       tipo = "REST";
     } else {
       tipo = "PROP";

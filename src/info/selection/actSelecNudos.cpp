@@ -10,6 +10,7 @@
 #include "info/seleccion.h"
 #include "memory/memory.h"
 #include "platform/rt/texto.h"
+#include "platform/rt/tipos_elemento.h"
 
 namespace korvane {
 
@@ -393,7 +394,8 @@ void TextoInfoElemento(int elemento, int campo) {
     }
   }
   bool fallo = false;
-  if (tipo == "BNRE") {
+  const TipoElemento* clase = tipoDeElemento(tipo);
+  if (clase != nullptr && clase->barraEspacial() && clase->rigida()) {
     std::string li;
     if (Inf_elems(elemento, "LIBI", e, d, li) == 0) {
       libi = "LibsI.: " + (li + std::string(6, ' ')).substr(0, 6);

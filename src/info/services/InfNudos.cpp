@@ -11,6 +11,7 @@
 #include "memory/memory.h"
 #include "platform/rt/globals.h"
 #include "platform/rt/texto.h"
+#include "platform/rt/tipos_elemento.h"
 
 namespace korvane {
 
@@ -130,8 +131,10 @@ void eDefTipoNudo() {
   double d[1] = {0.0};
   std::string texto = "    ";
   if (Inf_elems(1, "TIPA", primero, d, texto) != 0) return falla();
-  if (texto.compare(0, 4, "EPTP") == 0 || texto.compare(0, 4, "EPDP") == 0) {
-    tabla.tipo.assign(tabla.tipo.size(), texto.compare(0, 4, "EPTP") == 0 ? 3 : 4);
+  // A model of plane elements has one kind of node, of plane stress or of plane strain.
+  const TipoElemento* plano = tipoDeElemento(std::string_view(texto).substr(0, 4));
+  if (plano != nullptr && plano->plano()) {
+    tabla.tipo.assign(tabla.tipo.size(), plano->subtipo == 1 ? 3 : 4);
     return;
   }
   int nne[1] = {0};
@@ -144,10 +147,9 @@ void eDefTipoNudo() {
   if (Inf_elems(1, "TIPA", tipos.data(), d, vect) != 0) return falla();
   // One walk over the elements: each end of a bar adds its kind to the node's type.
   for (int e = 0; e < ne; ++e) {
-    const char* nombre = vect.data() + 4 * e;
-    const bool articulada = std::string_view(nombre, 4) == "BNAE";
-    const bool rigida = std::string_view(nombre, 4) == "BNRE";
-    if (!articulada && !rigida) continue;
+    const TipoElemento* clase = tipoDeElemento(std::string_view(vect.data() + 4 * e, 4));
+    if (clase == nullptr || !clase->barraEspacial()) continue;
+    const bool articulada = clase->articulada();
     for (int extremo = 0; extremo < 2 && extremo < nne[0]; ++extremo) {
       const int n = nudos[e + static_cast<std::size_t>(ne) * extremo];
       if (n < 1 || n > nu) continue;

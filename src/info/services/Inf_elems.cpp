@@ -13,6 +13,7 @@
 #include "memory/memory.h"
 #include "platform/rt/globals.h"
 #include "platform/rt/texto.h"
+#include "platform/rt/tipos_elemento.h"
 #include "platform/rt/unidades.h"
 
 namespace korvane {
@@ -302,8 +303,8 @@ int eInf_elems(int item, const std::string& w, Clave cw, bool vect, int* enteros
     for (int j = 1; j < k; ++j) ultimo += g.fila(2, j);
     for (int e = desde; e <= hasta; ++e) {
       while (k < g.n && e > ultimo + g.fila(2, k)) ultimo += g.fila(2, k++);
-      const char* nombre = info::nombreTipo(g.fila(1, k), g.fila(3, k));
-      if (!nombre) {
+      const TipoElemento* clase = tipoDeGrupo(g.fila(1, k), g.fila(3, k));
+      if (clase == nullptr) {
         int tipo = 0;
         double d = 0.0;
         std::string t;
@@ -311,7 +312,7 @@ int eInf_elems(int item, const std::string& w, Clave cw, bool vect, int* enteros
         return 1;
       }
       enteros[e - desde] = g.fila(1, k);
-      ponTexto(texto, 4 * static_cast<std::size_t>(e - desde), nombre);
+      ponTexto(texto, 4 * static_cast<std::size_t>(e - desde), clase->palabra);
     }
     return 0;
   }

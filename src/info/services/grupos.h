@@ -15,7 +15,5 @@ struct Grupos {
   int de(int elemento) const;
 };
 bool leeGrupos(Grupos& g);
-// "BNAE", "BNRE", "EPTP", "EPDP", or nullptr for a type that is none of them.
-const char* nombreTipo(int tipo, int subtipo);
 
 }  // namespace korvane::info

@@ -7,6 +7,7 @@
 #include "info/services/protocolo.h"
 #include "memory/memory.h"
 #include "platform/rt/texto.h"
+#include "platform/rt/tipos_elemento.h"
 
 namespace korvane {
 
@@ -32,14 +33,6 @@ int Grupos::de(int elemento) const {
 }
 
 int Grupos::fila(int r, int g) const { return enteroMD(inicio + (r - 1) + 4 * (g - 1)); }
-
-const char* nombreTipo(int tipo, int subtipo) {
-  if (tipo == 1) return "BNAE";
-  if (tipo == 2) return "BNRE";
-  if (tipo == 3 && subtipo == 1) return "EPTP";
-  if (tipo == 3 && subtipo == 2) return "EPDP";
-  return nullptr;
-}
 
 }  // namespace info
 
@@ -129,7 +122,7 @@ int worker(int item, const std::string& w, int& entero, std::string& texto) {
     return subtipoNoValido(subtipo, info::es(w, "NTEN") ? " ** ERROR**" : " ** ERROR **");
   if (info::es(w, "T_EL")) {
     entero = tipo;
-    texto.replace(0, 4, info::nombreTipo(tipo, subtipo));
+    texto.replace(0, 4, tipoDeGrupo(tipo, subtipo)->palabra);
   } else if (info::es(w, "NESF")) {
     entero = tipo == 1 ? 2 : tipo == 2 ? 12 : 5;
   } else {  // NTEN

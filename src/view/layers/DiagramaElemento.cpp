@@ -8,6 +8,7 @@
 #include "info/info.h"
 #include "info/resultados.h"
 #include "info/seleccion.h"
+#include "platform/rt/tipos_elemento.h"
 #include "view/layers/capas.h"
 
 namespace korvane {
@@ -25,6 +26,12 @@ std::string cuatro(std::string_view t) {
 bool tipoElemento(int elemento, std::string& tipo) {
   int numero = 0;
   return capas::tipoElemento(elemento, numero, tipo);
+}
+
+// The kind of a bar that carries diagrams, one in space; nullptr for any other element.
+const TipoElemento* barraConDiagrama(const std::string& tipo) {
+  const TipoElemento* t = tipoDeElemento(tipo);
+  return t != nullptr && t->barraEspacial() ? t : nullptr;
 }
 
 int colorDe(double v) {
@@ -136,6 +143,7 @@ void FactoresDiagramas(int elemento, std::string& funcion, std::string& componen
     AVISOT("ATENCION_NoA", "En FactoresDiagramas");
     return;
   }
+  const TipoElemento* barra = barraConDiagrama(tipo);
   uniforme = 1;
   auto& d = Diagramas;
   d.EscalaDiagrama = d.EscalaBaseDiagramas;
@@ -157,22 +165,22 @@ void FactoresDiagramas(int elemento, std::string& funcion, std::string& componen
     eje = 'y';
   } else if (mapa == "ESFU") {
     const int k = (std::max(1, x.componenteEsfu) - 1) % 6;
-    componente = (k == 1 && tipo == "BNAE") ? "DEDN" : ComponentesEsfuerzo[k];
+    componente = (k == 1 && barra != nullptr && barra->articulada()) ? "DEDN" : ComponentesEsfuerzo[k];
     eje = EjesEsfuerzo[k];
     d.EscalaDiagrama = SignoComponentes[static_cast<size_t>(k)] * d.EscalaBaseDiagramas;
     uniforme = 0;
   } else if (mapa == "TENS") {
-    if (tipo != "BNAE" && tipo != "BNRE") {
+    if (barra == nullptr) {
       AVISOT("ATENCION_NoA", " Tipo de elemento: " + tipo + " no válido");
       EstadoProceso = 1;
       AVISOT("ATENCION_NoA", "En FactoresDiagramas");
       return;
     }
     const int s = x.componenteTens;
-    const bool valido = tipo == "BNRE" ? (s >= 1 && s <= 6) : (s == 1 || s == 2 || s == 3 || s == 6);
+    const bool valido = barra->rigida() ? (s >= 1 && s <= 6) : (s == 1 || s == 2 || s == 3 || s == 6);
     if (valido) componente = ComponentesTension[s - 1];
     eje = 'y';
-    uniforme = tipo == "BNAE" ? 1 : 0;
+    uniforme = barra->articulada() ? 1 : 0;
   } else if (mapa == "DESP") {
     componente = std::to_string(x.componenteDesp);
     eje = 'y';
@@ -203,7 +211,10 @@ void DatosLeyes(std::string_view funcion, std::string_view componente, int eleme
     int k = 0;
     for (int i = 0; i < 6; ++i)
       if (c == ComponentesEsfuerzo[i]) k = i + 1;
-    if (c == "DEDN" && tipo == "BNAE") k = 2;
+    if (c == "DEDN") {
+      const TipoElemento* barra = barraConDiagrama(tipo);
+      if (barra != nullptr && barra->articulada()) k = 2;
+    }
     if (k == 0) {
       AVISOT("ATENCION_NoA", "En DatosLeyes. Leyes de esfuerzos tipo: " + c + " no implementadas");
       return;
@@ -314,7 +325,8 @@ void DiagramaElemento(std::string_view modo, int estado, int elemento) {
     ErrorIrrecuperable("DiagramaElemento");
     return;
   }
-  if (tipo != "BNAE" && tipo != "BNRE") return;
+  const TipoElemento* clase = barraConDiagrama(tipo);
+  if (clase == nullptr) return;
   const capas::Nudos* nudos = nudosDiagrama();
   const double def = ExtensionModelo.FactorDeformada;
   double largo = 0;
@@ -412,12 +424,12 @@ void DiagramaElemento(std::string_view modo, int estado, int elemento) {
       } else {
         const int medio = N / 2;
         const float lm[3] = {static_cast<float>(xs[medio]), alto * w[medio], 0};
-        if (tipo != "BNAE") {
+        if (!clase->articulada()) {
           const float l1[3] = {static_cast<float>(0.05 * largo), alto * w[0], 0};
           capas::rotula(&M, l1, w[0]);
         }
         capas::rotula(&M, lm, w[static_cast<size_t>(medio)]);
-        if (tipo != "BNAE") {
+        if (!clase->articulada()) {
           const float lN[3] = {static_cast<float>(xs[ultimo] - 0.1 * largo), alto * w[ultimo], 0};
           capas::rotula(&M, lN, w[ultimo]);
         }

@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "info/info.h"
+#include "platform/rt/tipos_elemento.h"
 #include "view/layers/capas.h"
 
 namespace korvane::capas {
@@ -80,8 +81,8 @@ bool Elementos::lee() {
 }
 
 bool Elementos::barra(int e) const {
-  const std::string_view n = nombre(e);
-  return n == "BNAE" || n == "BNRE";
+  const TipoElemento* t = tipoDeElemento(nombre(e));
+  return t != nullptr && t->barraEspacial();
 }
 
 // A field of the element asked of the service the first time (leer: false when the query

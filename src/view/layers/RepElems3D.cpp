@@ -15,6 +15,7 @@
 #include "info/resultados.h"
 #include "info/seleccion.h"
 #include "platform/rt/numeros.h"
+#include "platform/rt/tipos_elemento.h"
 #include "view/layers/capas.h"
 
 namespace korvane {
@@ -605,8 +606,9 @@ void RepElems3D(int elemento, const float* p1, const float* p2, int tipo, float 
     RepCilindro(p1, p2, atributo, atributo, facetas, pilas, colores);
     return termina(false);
   }
-  if (tipo != 1 || (nombre != "BNAE" && nombre != "BNRE")) return termina(false);
-  const bool celosia = nombre == "BNAE";
+  const TipoElemento* clase = tipoDeElemento(nombre);
+  if (tipo != 1 || clase == nullptr || !clase->barraEspacial()) return termina(false);
+  const bool celosia = clase->articulada();
   const std::string& f = familia;
   if (f == "IPE" || f == "HEA" || f == "HEB" || f == "HEM" || f == "MIPE" || f == "MHE") {
     RepPerfilesE(elemento, p1, p2, pilas, colores, valores, f);
