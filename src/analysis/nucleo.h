@@ -166,6 +166,9 @@ int barridoAdelanteVarios(const double* a, int neqb, int banda, int neq, double*
                           std::size_t ldx, const Progreso& progreso, int inicio = 0);
 int barridoAtrasVarios(const double* a, int neqb, int banda, int neq, double* x, int nv,
                        std::size_t ldx, const Progreso& progreso, int inicio = 0);
+// s := s + l y over m values (s and y apart), on the widest vectors of the processor, each value
+// rounded as one product and one sum.
+void sumaMultiplo(double* s, const double* y, double l, std::size_t m);
 
 // ---- Memory plan ----------------------------------------------------------------------------
 

@@ -460,11 +460,8 @@ bool adjunta(Contexto& c, const Dispersos& dgdu, const Dispersos& cargas, const 
         if (a >= b) continue;
         s.assign(b - a, 0.0);
         const std::size_t v = static_cast<std::size_t>(i - 1) * nhca + k;
-        for (std::size_t t = cargas.inicio[v]; t < cargas.inicio[v + 1]; ++t) {
-          const double w = cargas.val[t];
-          const double* fila = x.data() + static_cast<std::size_t>(cargas.ec[t]) * nb + (a - p0);
-          for (std::size_t q = 0; q < b - a; ++q) s[q] += fila[q] * w;
-        }
+        for (std::size_t t = cargas.inicio[v]; t < cargas.inicio[v + 1]; ++t)
+          sumaMultiplo(s.data(), x.data() + static_cast<std::size_t>(cargas.ec[t]) * nb + (a - p0), cargas.val[t], b - a);
         for (std::size_t q = 0; q < b - a; ++q) c.DRES(c.partes[a + q].r, i) += s[q];
       }
   }

@@ -178,8 +178,23 @@ namespace {
 // operations of its own sweep in the same order, so the results are those of one sweep at a time.
 constexpr int kVectoresPorPasada = 32;
 
+// y := y - l x and s := s + l y over the m vectors of a pass (the rows never overlap).
+inline void restaFila(double* __restrict y, const double* __restrict x, double l, int m) {
+  for (int v = 0; v < m; ++v) y[v] -= l * x[v];
+}
+inline void sumaFila(double* __restrict s, const double* __restrict y, double l, int m) {
+  for (int v = 0; v < m; ++v) s[v] += l * y[v];
+}
+
 }  // namespace
 
+// The sweeps over groups are built for the widest vectors of the processor, chosen when the
+// program starts. Products and sums stay apart (no fused multiply-add, as in every build of the
+// program), so each width rounds as one vector at a time does.
+#define KORVANE_VECTORES_ANCHOS \
+  __attribute__((target_clones("avx512f", "avx2", "default"), optimize("fp-contract=off")))
+
+KORVANE_VECTORES_ANCHOS
 int barridoAdelanteVarios(const double* a, int neqb, int banda, int neq, double* x, int nv,
                           std::size_t ldx, const Progreso& progreso, int inicio) {
   const int n = std::min(neqb, neq - inicio);
@@ -192,14 +207,12 @@ int barridoAdelanteVarios(const double* a, int neqb, int banda, int neq, double*
       // A row that is zero in every vector changes nothing below it (a sparse right-hand side
       // is zero down to its first entry).
       bool nulo = true;
-      for (int v = 0; v < m; ++v) nulo = nulo && xr[v] == 0.0;
+      for (int v = 0; v < m; ++v) nulo &= xr[v] == 0.0;
       if (!nulo) {
         const int ultima = std::min(banda, neq - r + 1);
         for (int j = 2; j <= ultima; ++j) {
           const double l = en(a, neqb, i, j);
-          if (l == 0.0) continue;
-          double* const y = xr + static_cast<std::size_t>(j - 1) * ldx;
-          for (int v = 0; v < m; ++v) y[v] -= l * xr[v];
+          if (l != 0.0) restaFila(xr + static_cast<std::size_t>(j - 1) * ldx, xr, l, m);
         }
         const double d = en(a, neqb, i, 1);
         if (d != 0.0)
@@ -211,10 +224,11 @@ int barridoAdelanteVarios(const double* a, int neqb, int banda, int neq, double*
   return kHecho;
 }
 
+KORVANE_VECTORES_ANCHOS
 int barridoAtrasVarios(const double* a, int neqb, int banda, int neq, double* x, int nv,
                        std::size_t ldx, const Progreso& progreso, int inicio) {
   const int n = std::min(neqb, neq - inicio);
-  double s[kVectoresPorPasada];
+  alignas(64) double s[kVectoresPorPasada];
   for (int v0 = 0; v0 < nv; v0 += kVectoresPorPasada) {
     const int m = std::min(kVectoresPorPasada, nv - v0);
     double* const base = x + v0;
@@ -225,15 +239,18 @@ int barridoAtrasVarios(const double* a, int neqb, int banda, int neq, double* x,
       for (int v = 0; v < m; ++v) s[v] = 0.0;
       for (int j = 2; j <= ultima; ++j) {
         const double l = en(a, neqb, i, j);
-        if (l == 0.0) continue;
-        const double* const y = xr + static_cast<std::size_t>(j - 1) * ldx;
-        for (int v = 0; v < m; ++v) s[v] += l * y[v];
+        if (l != 0.0) sumaFila(s, xr + static_cast<std::size_t>(j - 1) * ldx, l, m);
       }
       for (int v = 0; v < m; ++v) xr[v] -= s[v];
       if (!avanza(progreso, r, inicio + n)) return kInterrumpido;
     }
   }
   return kHecho;
+}
+
+KORVANE_VECTORES_ANCHOS
+void sumaMultiplo(double* s, const double* y, double l, std::size_t m) {
+  for (std::size_t v = 0; v < m; ++v) s[v] += l * y[v];
 }
 
 }  // namespace korvane
