@@ -109,7 +109,9 @@ struct Contexto {
   std::vector<Parte> partes;
   std::vector<int> estados;  // flagged load states, ascending
   int nact = 0, m = 0;
-  std::vector<double> dres;  // M x NVDIS
+  // DRES (M x NVDIS), made whole by MDPGDX: until then empty, and the store's table stays as it is.
+  std::vector<double> dres;
+  std::size_t tamDres = 0;
   int ldres = 1;
   double& DRES(int r, int i) { return dres[static_cast<std::size_t>((r - 1) + ldres * (i - 1))]; }
 };
@@ -314,7 +316,7 @@ bool dEsbeltez(const Contexto& c, const sens::Barra& b, int e, const Pandeo& pd,
 // a compressed "PANW" stress 1 - w |sigma| / sigc with the buckling coefficient w of the
 // governing plane.
 bool MDPGDX(Contexto& c) {
-  std::fill(c.dres.begin(), c.dres.end(), 0.0);
+  c.dres.assign(c.tamDres, 0.0);
   // A variable gives a bar a derivative when it acts on the bar itself or, for a slenderness or
   // a buckling coefficient, when it moves a bar of the bar's piece (a coordinate variable): the
   // variables of each bar and the coordinate variables, in ascending order, are all there is to try.
@@ -604,8 +606,11 @@ void MDERAR(sens::Modelo& modelo, sens::Diseno& dis) {
     return falla();
   c.m = icon[0];
   if (c.m > 0) {
-    if (!optim::leeD("DRES", c.dres)) return falla();
-    c.ldres = std::max(optim::filas("DRES"), 1);
+    int n1 = 0, n2 = 0, n3 = 0, palabras = 0, hay = 0;
+    std::string tipo;
+    if (EXISTE("DRES", hay) != 0 || !hay || TAMANO("DRES", n1, n2, n3, tipo, palabras) != 0) return falla();
+    c.tamDres = static_cast<std::size_t>(n1) * n2 * n3;
+    c.ldres = std::max(n1, 1);
   }
   if (LECMDE1("NRD", c.nrd) != 0) c.nrd = 0;
   if (c.nrd >= 1) {
@@ -635,7 +640,7 @@ void MDERAR(sens::Modelo& modelo, sens::Diseno& dis) {
   EDERAR(c, rellena(oder[2], 4), acti);
   if (EstadoProceso != 0) return;
   diseno::ParDiseno tercera;
-  if (c.m > 0 && ESCMDD("DRES", c.dres) != 0) falla();
+  if (!c.dres.empty() && ESCMDD("DRES", c.dres) != 0) falla();
 }
 
 }  // namespace korvane

@@ -41,6 +41,9 @@ void MTRSDA() {
   const double* mtrs = &dobleMD(pmtrs);
   derivadaOpt.assign(static_cast<std::size_t>(std::max(n, 0)), 0);
   auto T = [&](int i, int j) { return mtrs[static_cast<std::size_t>(i - 1) + static_cast<std::size_t>(filasM) * (j - 1)]; };
+  // The variables each solver variable takes from (the transformation is mostly diagonal),
+  // found in the one pass over the transformation that the objective makes.
+  std::vector<std::vector<int>> deVariable(static_cast<std::size_t>(std::max(n, 0)));
   for (int j = 1; j <= n; ++j) {
     int& flag = derivadaOpt[static_cast<std::size_t>(j - 1)];
     if (nvdis < 1) {
@@ -50,8 +53,10 @@ void MTRSDA() {
     }
     bool listas = true;
     double suma = 0.0;
+    std::vector<int>& de = deVariable[static_cast<std::size_t>(j - 1)];
     for (int i = 1; i <= nvdis; ++i) {
       if (T(i, j) == 0.0) continue;
+      de.push_back(i);
       if (idfo[static_cast<std::size_t>(i - 1)] != -1) listas = false;
       suma += T(i, j) * dfob[static_cast<std::size_t>(i - 1)];
     }
@@ -71,11 +76,6 @@ void MTRSDA() {
   const double* dres = &dobleMD(pdres);
   const std::int32_t* idres = &enteroMD(pidres);
   double* dg = &dobleMD(pdg);
-  // The variables each solver variable takes from (the transformation is mostly diagonal).
-  std::vector<std::vector<int>> deVariable(static_cast<std::size_t>(std::max(n, 0)));
-  for (int j = 1; j <= n; ++j)
-    for (int i = 1; i <= nvdis; ++i)
-      if (T(i, j) != 0.0) deVariable[static_cast<std::size_t>(j - 1)].push_back(i);
   // The gradients take the scale of their constraint, as G does.
   std::vector<double> escala(static_cast<std::size_t>(m));
   for (int r = 1; r <= m; ++r) {
