@@ -175,6 +175,8 @@ void mide(benchmark::State& s) {
   s.counters["analisis"] = derivadas.pared / analisis.pared;
   s.counters["analisis_cpu"] = derivadas.cpu / analisis.cpu;
   s.counters["analisis_ms"] = 1e3 * analisis.pared;
+  s.counters["analisis_cpu_ms"] = 1e3 * analisis.cpu;
+  s.counters["derivadas_cpu_ms"] = 1e3 * derivadas.cpu;
   s.counters["analisis_corridos"] = static_cast<double>(corridos);
   if (const char* archivo = std::getenv("KORVANE_BANCO_DERIVADAS")) {
     PONPREF(kPrefDiseno1, kPrefDiseno2);

@@ -444,6 +444,9 @@ std::size_t porTanda(int neq) {
   return std::clamp<std::size_t>((std::size_t{1} << 24) / static_cast<std::size_t>(std::max(neq, 1)), 1, kGrupo);
 }
 
+// Variables ahead of the one at hand whose entries of DRES are fetched before they are needed.
+constexpr int kAdelanto = 8;
+
 // Adjoint: the solutions w of K w = dg/du of the constraints, a group at a time, and for every
 // variable and load state DRES(r, i) += w . (dF/dx - dK/dx u) over the entries of the
 // pseudo-load. The constraints of load state k are partes[primera[k] .. primera[k + 1]).
@@ -456,7 +459,12 @@ bool adjunta(Contexto& c, const Dispersos& dgdu, const Dispersos& cargas, const 
     x.assign(neq * nb, 0.0);
     for (std::size_t q = 0; q < nb; ++q) dgdu.coloca(p0 + q, x.data(), nb, q);
     if (!resuelve(x, nb)) return false;
-    for (int i = 1; i <= c.dis.nvdis; ++i)
+    for (int i = 1; i <= c.dis.nvdis; ++i) {
+      // The group's entries of a column of DRES lie a column of the table apart from those of
+      // the next variable, too far for the processor to guess: they are asked for a few
+      // variables ahead.
+      if (i + kAdelanto <= c.dis.nvdis)
+        for (std::size_t q = 0; q < nb; q += 8) __builtin_prefetch(&c.DRES(c.partes[p0 + q].r, i + kAdelanto), 1);
       for (std::size_t k = 0; k < nhca; ++k) {
         const std::size_t a = std::max(primera[k], p0), b = std::min(primera[k + 1], p0 + nb);
         if (a >= b) continue;
@@ -466,6 +474,7 @@ bool adjunta(Contexto& c, const Dispersos& dgdu, const Dispersos& cargas, const 
           sumaMultiplo(s.data(), x.data() + static_cast<std::size_t>(cargas.ec[t]) * nb + (a - p0), cargas.val[t], b - a);
         for (std::size_t q = 0; q < b - a; ++q) c.DRES(c.partes[a + q].r, i) += s[q];
       }
+    }
   }
   return true;
 }
