@@ -352,5 +352,39 @@ TEST_F(Dimensionado, CatalogueProfiles) {
   EXPECT_EQ(dD("PROE")[0], 28.48);
 }
 
+// The fitted laws of a family are kept from one mapping to the next: a tube of variable wall
+// still takes the law of the band of the value it maps, and a problem loaded later takes the
+// laws in its own units.
+TEST_F(Dimensionado, KeptLawsFollowTheTubesValueAndTheProblemsUnits) {
+  auto mapea = [this](double x) {
+    parDiseno();
+    int p = 0;
+    ASSERT_EQ(BUSCA("VDIS", p), 0);
+    dobleMD(p) = dobleMD(p + 1) = x;
+    ASSERT_EQ(BUSCA("VOPT", p), 0);
+    dobleMD(p) = 0.0;  // the design variables are taken as they stand
+    intOA();
+    ASSERT_EQ(EstadoProceso, 0) << errores();
+  };
+  // Tubes in cm: Iy = k x^n with k, n of the area's band (up to 4.9001 cm2: 0.3162 and
+  // 3.00179; up to 36.6001: 0.05219 and 2.99176). Iy is column 5 of the two sets' PROE.
+  ASSERT_EQ(cargaDiseno(cadena(3, 1, "", "OPTIM", "TUBV", "cmkp")), 0) << avisos() << errores();
+  for (double x : {4.0, 20.0, 4.0}) {
+    mapea(x);
+    const double iy = x <= 4.9001 ? 0.3162 * std::pow(x, 3.00179) : 0.05219 * std::pow(x, 2.99176);
+    EXPECT_NEAR(dD("PROE")[0 + 2 * 4], iy, 1e-9 * iy) << x;
+  }
+  // Rectangles of area x, b = 1 cm wide: Iy = b (x / b)^3 / 12, in cm and then in m.
+  for (auto [sisuni, b] : {std::pair{"cmkp", 1.0}, std::pair{"mkN", 0.01}}) {
+    TearDown();
+    SetUp();
+    ASSERT_EQ(cargaDiseno(cadena(3, 1, "", "OPTIM", "RECT", sisuni)), 0) << avisos() << errores();
+    mapea(2.0);
+    const double h = 2.0 / b, iy = b * h * h * h / 12.0;
+    EXPECT_NEAR(dD("PROE")[0 + 2 * 4], iy, 1e-9 * iy) << sisuni;
+  }
+}
+
+
 }  // namespace
 }  // namespace korvane::prueba
