@@ -25,7 +25,10 @@ int MOVIMD(std::string_view, std::string_view orden, int palabra, int& flag) {
     return 0;
   }
   int i = ultimo(a, palabra);
-  if (mismaPalabra(orden, "PPMD")) {
+  // The services ask whether their arrays moved at every request: that question first.
+  if (mismaPalabra(orden, "IMMD")) {
+    flag = (i < 0 || a.registro[i].movido) ? 1 : 0;
+  } else if (mismaPalabra(orden, "PPMD")) {
     a.registro.push_back({palabra, false});
     a.nRegistros = static_cast<int>(a.registro.size());
   } else if (mismaPalabra(orden, "EMMD")) {
@@ -35,8 +38,6 @@ int MOVIMD(std::string_view, std::string_view orden, int palabra, int& flag) {
       a.registro.erase(a.registro.begin() + i);
       a.nRegistros = static_cast<int>(a.registro.size());
     }
-  } else if (mismaPalabra(orden, "IMMD")) {
-    flag = (i < 0 || a.registro[i].movido) ? 1 : 0;
   } else {
     flag = 1;
   }

@@ -90,30 +90,33 @@ bool ajuste(const std::string& tipp, const std::string& tipv, double v, Ajuste& 
 // mapping.
 std::map<std::string, Ajuste> ajustesRetenidos;
 
-void EAPROC(const Enlaces& L, int k, std::map<std::string, Ajuste>& ajustes) {
+// True when the fits were asked (which may move the store); a kept law moves nothing.
+bool EAPROC(const Enlaces& L, int k, std::map<std::string, Ajuste>& ajustes) {
   const int set = enteroMD(L.inpd + k - 1);
   const std::string& tipp = L.tipp[static_cast<std::size_t>(k - 1)];
   const std::string& tipv = L.tipv[static_cast<std::size_t>(k - 1)];
   const double v = L.valor(k);
   if (tipp == "ESP " && tipv == "ESP ") {
     L.PROE(set, 1) = v;
-    return;
+    return false;
   }
   const bool variable = tipp == "TUBV";
   const std::string clave = tipp + tipv + paramsControl.SISUNI;
   auto it = ajustes.find(clave);
   Ajuste propio;
   const Ajuste* a = nullptr;
-  if (!variable && it != ajustes.end()) {
+  const bool pedido = variable || it == ajustes.end();
+  if (!pedido) {
     a = &it->second;
   } else {
-    if (!ajuste(tipp, tipv, v, propio)) return;
+    if (!ajuste(tipp, tipv, v, propio)) return true;
     a = variable ? &propio : &ajustes.emplace(clave, propio).first->second;
   }
   for (int c = 0; c < 21; ++c) L.PROE(set, c + 1) = a->a[c] + a->b[c] * std::pow(v, a->e[c]);
   if (std::fabs(L.PROE(set, kColumnasPROE)) == 90.0) {
     for (auto [x, y] : {std::pair{2, 3}, std::pair{5, 6}, std::pair{9, 10}}) std::swap(L.PROE(set, x), L.PROE(set, y));
   }
+  return pedido;
 }
 
 // A catalogue worker's check: one term of one factor, with a coefficient and an exponent.
@@ -317,17 +320,22 @@ void MAPROE() {
   std::map<std::string, Ajuste>& ajustes = ajustesRetenidos;
   bool paredDelgada = false;
   bool catalogoUsado = false;
+  // The look-ups again after whatever may have moved the store (a catalogue search, a law
+  // fitted for the first time, the concrete sections); a law kept or a plain value moves nothing.
+  bool buscar = true;
   for (int k = 1; k <= L.npd; ++k) {
-    // Every look-up again: the catalogue searches may move the store.
-    L.vdis = busca("VDIS");
-    L.invp = busca("INVP");
-    L.inpd = busca("INPD");
-    L.sump = busca("SUMP");
-    L.facp = busca("FACP");
-    L.exvp = busca("EXVP");
-    L.proe = busca("PROE");
-    L.propd = busca("PROPD");
-    if (!L.vdis || !L.invp || !L.inpd || !L.sump || !L.facp || !L.exvp || !L.proe || !L.propd) return falla();
+    if (buscar) {
+      L.vdis = busca("VDIS");
+      L.invp = busca("INVP");
+      L.inpd = busca("INPD");
+      L.sump = busca("SUMP");
+      L.facp = busca("FACP");
+      L.exvp = busca("EXVP");
+      L.proe = busca("PROE");
+      L.propd = busca("PROPD");
+      if (!L.vdis || !L.invp || !L.inpd || !L.sump || !L.facp || !L.exvp || !L.proe || !L.propd) return falla();
+    }
+    buscar = true;
     const std::string& tv = L.tipv[static_cast<std::size_t>(k - 1)];
     if (tv == "AREA" || tv == "INER" || tv == "ESP ") {
       const int estado = enteroMD(L.propd + k - 1);
@@ -340,7 +348,7 @@ void MAPROE() {
         ok = EAPROI(L, k, cat, etiqueta);
         catalogo = true;
       } else {
-        EAPROC(L, k, ajustes);
+        buscar = EAPROC(L, k, ajustes);
       }
       if (catalogo && ok) {
         catalogoUsado = true;
@@ -353,6 +361,7 @@ void MAPROE() {
       MPROE_H();
     } else if (tv == "VL_M") {
       paredDelgada = true;
+      buscar = false;
     } else {
       AVISO1("SEGUIR", "Tipo variable independiente *" + tv + "* no válida");
       return falla();
