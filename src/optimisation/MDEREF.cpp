@@ -589,10 +589,14 @@ void MDEREF() {
   if (nvdis > 0) {
     if (objetivo && ESCMDE("IDFO", std::vector<int>(static_cast<std::size_t>(nvdis), -1)) != 0) return falla();
     if (restricciones && m > 0) {
-      std::vector<int> idres;
-      if (!optim::leeE("IDRES", idres)) return falla();
-      std::fill(idres.begin(), idres.end(), -1);
-      if (ESCMDE("IDRES", idres) != 0) return falla();
+      // Marked where it stands (one mark per constraint and variable: a large table).
+      int n1 = 0, n2 = 0, n3 = 0, palabras = 0, p = 0;
+      std::string tipo;
+      if (!optim::existe("IDRES") || TAMANO("IDRES", n1, n2, n3, tipo, palabras) != 0 || tipo.empty() ||
+          (tipo[0] != 'E' && tipo[0] != 'L') ||
+          BUSCA("IDRES", p) != 0)
+        return falla();
+      std::fill_n(&enteroMD(p), static_cast<std::size_t>(n1) * n2 * n3, -1);
     }
   }
   MTRSDA();
