@@ -252,9 +252,13 @@ TEST_F(Elementos, LineasDeGrupo) {
     int estado;
     std::vector<int> igru;  // empty: no IGRU check
     const char* mensaje;    // in the warnings or errors file
+    const char* linea = "1 1 2 1 1";
   } casos[] = {
       {"GRUPO 3 BNA", 0, {1, 1, 0, 2}, "La numeracion del grupo es incorrecta (   3)"},
-      {"grupo 1 epdp 8", 0, {3, 1, 2, 8}, ""},
+      {"grupo 1 epdp 8", 0, {3, 1, 2, 8}, "", "1 1 2 3 4 5 6 7 8 1 1"},
+      // Plane elements have 4 nodes unless the line gives 4 to 8.
+      {"GRUPO 1 EPTP", 0, {3, 1, 1, 4}, "", "1 1 2 3 4 1 1"},
+      {"GRUPO 1 EPTP 3", 1, {}, "Número de nudos fuera de rango      3 para el grupo    1"},
       {"GRUPO 1 EPTP 9", 1, {}, "Número de nudos fuera de rango      9 para el grupo    1"},
       {"GRUPO BNAE", 1, {}, "Tipo de elementos sin especificar, o inexistente"},
       {"GRUPO 1 EPXX", 1, {}, "Subtipo de elemento plano desconocido"},
@@ -266,9 +270,7 @@ TEST_F(Elementos, LineasDeGrupo) {
     std::vector<Nudo> n;
     for (int i = 1; i <= 8; ++i) n.push_back({i, {std::cos(i * 0.785), std::sin(i * 0.785), 0}});
     nudos(n);
-    const bool plano8 = std::string(k.grupo).find("epdp") != std::string::npos;
-    datos(std::string(">ELEMENTOS\n") + k.grupo + "\n" +
-          (plano8 ? "1 1 2 3 4 5 6 7 8 1 1\n" : "1 1 2 1 1\n") + ">FIN\n");
+    datos(std::string(">ELEMENTOS\n") + k.grupo + "\n" + k.linea + "\n>FIN\n");
     MLELEM();
     EXPECT_EQ(EstadoProceso, k.estado) << avisosArchivo() << errores();
     if (!k.igru.empty()) {
