@@ -1,4 +1,6 @@
 // The title finder of data files and the small scanner of marked text blocks.
+#include <sys/stat.h>
+
 #include <cctype>
 #include <fstream>
 
@@ -149,6 +151,60 @@ Clase claseDe(const Item& item) {
 
 namespace {
 
+// The bytes of a file read whole, kept while the file stays the same: a load searches the data
+// file for several titles, and a large model's file read line by line for each is most of
+// the time of a search.
+struct Contenido {
+  std::string nombre;
+  struct stat estado {};
+  std::string bytes;
+};
+
+const std::string* contenidoDe(const std::string& nombre) {
+  static Contenido c;
+  struct stat st {};
+  if (::stat(nombre.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return nullptr;
+  if (c.nombre == nombre && c.estado.st_dev == st.st_dev && c.estado.st_ino == st.st_ino &&
+      c.estado.st_size == st.st_size && c.estado.st_mtim.tv_sec == st.st_mtim.tv_sec &&
+      c.estado.st_mtim.tv_nsec == st.st_mtim.tv_nsec)
+    return &c.bytes;
+  c = Contenido{};
+  std::ifstream f(nombre, std::ios::binary);
+  if (!f) return nullptr;
+  std::string bytes(static_cast<std::size_t>(st.st_size), '\0');
+  f.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+  if (f.gcount() != static_cast<std::streamsize>(bytes.size())) return nullptr;
+  c.nombre = nombre;
+  c.estado = st;
+  c.bytes = std::move(bytes);
+  return &c.bytes;
+}
+
+// Where a plain ASCII text is in the file in "TEXTO" mode: the byte after the end of the first
+// line that holds it before any comment or quote, npos when none does; false when the file
+// cannot be searched so (the lines are then read one by one). ASCII characters are the same
+// bytes in the file as in the lines the unit layer gives, which only converts the others.
+bool buscaEnContenido(const std::string& nombre, std::string_view texto, std::size_t& despues) {
+  for (char c : texto)
+    if (static_cast<unsigned char>(c) >= 0x80 || c == '\n' || c == '\r') return false;
+  const std::string* contenido = contenidoDe(nombre);
+  if (!contenido) return false;
+  const std::string_view b = *contenido;
+  despues = std::string_view::npos;
+  for (std::size_t desde = 0;;) {
+    const std::size_t p = b.find(texto, desde);
+    if (p == std::string_view::npos) return true;
+    const std::size_t ini = p == 0 ? 0 : b.rfind('\n', p - 1) + 1;  // npos + 1 is 0
+    const std::size_t nl = b.find('\n', p);
+    const std::size_t fin = nl == std::string_view::npos ? b.size() : nl + 1;
+    if (b.substr(ini, p + texto.size() - ini).find_first_of("!'\"") == std::string_view::npos) {
+      despues = fin;
+      return true;
+    }
+    desde = fin;  // a later place on the same line has the comment or quote before it too
+  }
+}
+
 int falloUnidades(int numero, const std::string& detalle) {
   std::string n;
   eslii(numero, 1, 4, n);
@@ -179,14 +235,24 @@ int LOCTEXTO(std::string_view archivo, std::string_view marcador, std::string_vi
     return falloUnidades(1005, rt::ultimoError());
   }
   if (rt::rebobina(unidad) != 0) return falloUnidades(1006, rt::ultimoError());
-  std::string linea;
-  int r;
-  while ((r = rt::leeLinea(unidad, linea)) == 0)
-    if (bloques::coincide(linea, m, md)) {
+  std::size_t despues = 0;
+  if (md == bloques::Modo::Texto && buscaEnContenido(nombre, m, despues)) {
+    if (despues != std::string_view::npos) {
+      if (rt::posicionaEn(unidad, static_cast<long long>(despues)) != 0)
+        return falloUnidades(1006, rt::ultimoError());
       noEncontrado = 0;
       return 0;
     }
-  if (r > 0) return falloUnidades(1006, rt::ultimoError());
+  } else {
+    std::string linea;
+    int r;
+    while ((r = rt::leeLinea(unidad, linea)) == 0)
+      if (bloques::coincide(linea, m, md)) {
+        noEncontrado = 0;
+        return 0;
+      }
+    if (r > 0) return falloUnidades(1006, rt::ultimoError());
+  }
   // Not there: the model simply has no such section; the file is left at its start.
   if (rt::rebobina(unidad) != 0) return falloUnidades(1006, rt::ultimoError());
   if (chedat) {

@@ -2,6 +2,8 @@
 // the model state that every load resets.
 #include <sys/stat.h>
 
+#include <array>
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -62,6 +64,9 @@ struct IndiceTitulos {
   struct stat estado {};
   std::string bytes;
   std::vector<std::size_t> finales;  // the byte after each line's end of line
+  // The lines by the first character of their first item: a title is looked for only among
+  // the lines that begin as it does (the data lines of a large model begin with digits).
+  std::array<std::vector<std::uint32_t>, 256> porPrimera;
   bool valido = false;
 };
 
@@ -77,6 +82,16 @@ bool mismoArchivo(const struct stat& a, const struct stat& b) {
          a.st_mtim.tv_sec == b.st_mtim.tv_sec && a.st_mtim.tv_nsec == b.st_mtim.tv_nsec;
 }
 
+// Line n of the file, from byte a to byte b: without its end of line, and the first without a
+// byte-order mark.
+std::string_view registroDe(std::string_view bytes, std::size_t a, std::size_t b, std::size_t n) {
+  std::string_view registro = bytes.substr(a, b - a);
+  if (!registro.empty() && registro.back() == '\n') registro.remove_suffix(1);
+  if (!registro.empty() && registro.back() == '\r') registro.remove_suffix(1);
+  if (n == 0 && registro.substr(0, 3) == "\xEF\xBB\xBF") registro.remove_prefix(3);
+  return registro;
+}
+
 // The index of the file, read again when the file is another or has changed; nullptr when it
 // cannot be read.
 const IndiceTitulos* indiceDe(const std::string& archivo) {
@@ -87,15 +102,29 @@ const IndiceTitulos* indiceDe(const std::string& archivo) {
   olvidaIndiceTitulos();
   std::ifstream f(std::filesystem::path(archivo), std::ios::binary);
   if (!f) return nullptr;
-  std::string bytes((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
-  if (f.bad()) return nullptr;
+  std::string bytes;
+  if (S_ISREG(st.st_mode)) {  // read at once, its size known
+    bytes.resize(static_cast<std::size_t>(st.st_size));
+    f.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    if (f.bad() || f.gcount() != static_cast<std::streamsize>(bytes.size())) return nullptr;
+  } else {
+    bytes.assign(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>());
+    if (f.bad()) return nullptr;
+  }
   i.archivo = archivo;
   i.estado = st;
   i.bytes = std::move(bytes);
-  for (std::size_t p = 0; p < i.bytes.size();) {
-    const std::size_t q = i.bytes.find('\n', p);
-    p = q == std::string::npos ? i.bytes.size() : q + 1;
-    i.finales.push_back(p);
+  const std::string_view todo = i.bytes;
+  for (std::size_t p = 0; p < todo.size();) {
+    const std::size_t q = todo.find('\n', p);
+    const std::size_t fin = q == std::string::npos ? todo.size() : q + 1;
+    std::string_view r = registroDe(todo, p, fin, i.finales.size());
+    std::size_t k = 0;
+    while (k < r.size() && esSeparador(r[k])) ++k;
+    if (k < r.size())
+      i.porPrimera[static_cast<unsigned char>(r[k])].push_back(static_cast<std::uint32_t>(i.finales.size()));
+    i.finales.push_back(fin);
+    p = fin;
   }
   i.valido = true;
   return &i;
@@ -120,27 +149,25 @@ int BuscaTituloSeccion(std::string_view titulo, bool palabraCompleta, int& encon
   // character (blanks, tabs and commas before it); the others are not converted.
   const char primera = titulo.empty() ? '\0' : titulo.front();
   const bool filtro = !titulo.empty() && static_cast<unsigned char>(primera) < 0x80;
-  std::size_t inicio = 0;
-  for (std::size_t n = 0; n < indice->finales.size(); ++n) {
-    const std::size_t fin = indice->finales[n];
-    std::string_view registro = bytes.substr(inicio, fin - inicio);
-    const std::size_t siguiente = fin;
-    inicio = fin;
-    if (!registro.empty() && registro.back() == '\n') registro.remove_suffix(1);
-    if (!registro.empty() && registro.back() == '\r') registro.remove_suffix(1);
-    if (n == 0 && registro.substr(0, 3) == "\xEF\xBB\xBF") registro.remove_prefix(3);
-    if (filtro) {
-      std::size_t p = 0;
-      while (p < registro.size() && esSeparador(registro[p])) ++p;
-      if (p >= registro.size() || registro[p] != primera) continue;
-    }
-    if (!lineaDeTitulo(utf8ACp1252(registro), titulo, palabraCompleta, sinDe)) continue;
-    if (rt::posicionaEn(IFENT, static_cast<long long>(siguiente)) != 0) {
+  auto prueba = [&](std::size_t n) {
+    const std::size_t inicio = n == 0 ? 0 : indice->finales[n - 1];
+    const std::string_view registro = registroDe(bytes, inicio, indice->finales[n], n);
+    return lineaDeTitulo(utf8ACp1252(registro), titulo, palabraCompleta, sinDe);
+  };
+  auto coloca = [&](std::size_t n) {
+    if (rt::posicionaEn(IFENT, static_cast<long long>(indice->finales[n])) != 0) {
       lecdat::avisa("SEGUIR", {"** ERROR ** " + rt::ultimoError()});
       return 1;
     }
     encontrado = 1;
     return 0;
+  };
+  if (filtro) {
+    for (const std::uint32_t n : indice->porPrimera[static_cast<unsigned char>(primera)])
+      if (prueba(n)) return coloca(n);
+  } else {
+    for (std::size_t n = 0; n < indice->finales.size(); ++n)
+      if (prueba(n)) return coloca(n);
   }
   return 0;
 }

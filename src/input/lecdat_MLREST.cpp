@@ -199,25 +199,42 @@ void LREST(Restricciones& r) {
           else lecdat::avisaTexto("SEGUIR", "No se puede hacer más de una generacion lineal");
         }
     const int ultimo = posL ? posL - 1 : n;
+    // The words of the line are the same for every node it names (TODO names them all).
+    struct Palabra {
+      bool palabra = false;
+      std::string t4;
+      std::array<bool, 6> es{};
+      bool alguna = false;
+    };
+    std::vector<Palabra> palabras;
+    for (int i = 2; i <= ultimo; ++i) {
+      Palabra p;
+      p.palabra = lecdat::esPalabra(i);
+      if (p.palabra) {
+        p.t4 = lecdat::t4(i);
+        for (int k = 0; k < 6; ++k) p.alguna |= (p.es[k] = p.t4 == kPalabrasRestriccion[k]);
+      }
+      palabras.push_back(std::move(p));
+    }
     Codigos codigos{};
     bool reconocida = false;
     for (int nudo : nudos) {
       codigos.fill(0);
       for (int i = 2; i <= ultimo; ++i) {
-        if (!lecdat::esPalabra(i)) {
+        const Palabra& p = palabras[static_cast<std::size_t>(i - 2)];
+        if (!p.palabra) {
           alErrores(" * ATENCION * El tipo del dato número " + lecdat::enCampo(i, 2) + " no es válido");
           alErrores(" En LREST: " + linea());
           continue;
         }
-        bool es = false;
         for (int k = 0; k < 6; ++k)
-          if (lecdat::t4(i) == kPalabrasRestriccion[k]) {
+          if (p.es[k]) {
             codigos[k] = 1;
-            es = reconocida = true;
+            reconocida = true;
           }
         SREST(r, codigos, nudo);
-        if (!es)
-          alErrores(" * ATENCION * El dato " + lecdat::t4(i) + " no corresponde a una restriccion de nudo");
+        if (!p.alguna)
+          alErrores(" * ATENCION * El dato " + p.t4 + " no corresponde a una restriccion de nudo");
       }
     }
     if (posL) {

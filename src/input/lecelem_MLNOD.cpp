@@ -14,6 +14,7 @@
 #include "files/files.h"
 #include "info/info.h"
 #include "input/input.h"
+#include "input/language/servicios.h"
 #include "input/lecelem_interno.h"
 #include "input/modelo2.h"
 #include "memory/memory.h"
@@ -30,12 +31,16 @@ constexpr int kMaxNudosElemento = 8;
 
 // Where the node numbers and the coordinates lie in the store. A start index holds only until
 // the store may move its arrays, which among the element lines only a line that the reader
-// runs (a named list, an assignment) can make it do: it is looked up again after every line
-// read, not for every end of every bar.
+// runs (a named list) can make it do: they are looked up again after a line read when the
+// language has changed the store, not for every end of every bar.
 struct Nudos {
   int pn = 0, pc = 0;
-  bool ok = false;
+  bool ok = false, buscado = false;
+  unsigned long cambios = 0;
   void busca() {
+    if (buscado && cambios == lenguaje::cambiosDelAlmacen()) return;
+    buscado = true;
+    cambios = lenguaje::cambiosDelAlmacen();
     pn = pc = 0;
     const bool nudi = BUSCA("NUDI", pn) == 0;
     ok = nudi;
@@ -268,8 +273,8 @@ void LLNOD(Grupo& gr, int& cuenta, int& pendiente) {
       return;
     }
     gr.nudos.busca();
-    const std::string w1 = palabra4(1), w2 = palabra4(2), w3 = palabra4(3);
     if (esPalabra(1)) {
+      const std::string w1 = palabra4(1), w2 = palabra4(2), w3 = palabra4(3);
       if (w1 != "MODI" ||
           (w2 != "ELEM" && w2 != "CONE" && w2 != "MATE" && w2 != "PROP" &&
            !(w2 == "INFO" && (w3 == "EJES" || w3 == "DISE")))) {

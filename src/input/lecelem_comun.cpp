@@ -1,4 +1,5 @@
 // Helpers of the section managers of elements, loads and combinations.
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -18,7 +19,13 @@ namespace {
 bool hayItem(int i) { return i >= 1 && i <= lecdat::nItems(); }
 }  // namespace
 
-std::string palabra4(int i) { return hayItem(i) ? rellena(lecdat::t4(i), 4) : "    "; }
+std::string palabra4(int i) {
+  std::string r(4, ' ');
+  if (!hayItem(i)) return r;
+  const std::string& t = itemsLinea.Texto4Item[i];
+  for (std::size_t k = 0; k < std::min<std::size_t>(4, t.size()); ++k) r[k] = mayuscula(t[k]);
+  return r;
+}
 bool esPalabra(int i) { return hayItem(i) && lecdat::esPalabra(i); }
 bool esNumero(int i) { return hayItem(i) && lecdat::esNumero(i); }
 bool esEntero(int i) { return hayItem(i) && lecdat::esEntero(i); }

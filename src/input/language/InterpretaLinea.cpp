@@ -42,6 +42,11 @@ void ponTextos(ItemsLinea& il, int i, std::string_view texto) {
   pon<80>(il.Texto80Item[i], t);
 }
 
+// The text is the four-character word (a kind, a keyword): a compare of a constant size.
+bool es4(const std::string& texto, const char (&palabra)[5]) {
+  return texto.size() == 4 && std::memcmp(texto.data(), palabra, 4) == 0;
+}
+
 // An item's kind and numbers blank; its texts are written next.
 void limpiaValores(ItemsLinea& il, int i) {
   pon<4>(il.TipoItem[i], kBlancos4.data());
@@ -190,7 +195,7 @@ void InterpretaLinea() {
       continue;
     }
 
-    if (i == 1 && il.Texto4Item[i] == "LIST") {
+    if (i == 1 && es4(il.Texto4Item[i], "LIST")) {
       il.TipoItem[i] = "LIST";
       ec.LineaLista = 1;
       continue;
@@ -228,8 +233,8 @@ void InterpretaLinea() {
 
   for (int i = 1; i <= n; ++i) {
     const std::string& t = il.TipoItem[i];
-    const bool entero = t == "ENTE";
-    const bool real = t == "REAL" || t == "DOBL";
+    const bool entero = es4(t, "ENTE");
+    const bool real = es4(t, "REAL") || es4(t, "DOBL");
     if (entero || real) {  // else both stay blank
       pon<4>(il.ClaseNumItem[i], entero ? "ENTE" : "REAL");
       pon<4>(il.MarcaNumItem[i], "NUME");
@@ -237,7 +242,7 @@ void InterpretaLinea() {
   }
 
   // An assignment "name = value" (a line of a named list is defined below instead).
-  const bool lineaLista = il.Texto4Item[1] == "LIST" && ec.LineaLista == 1;
+  const bool lineaLista = es4(il.Texto4Item[1], "LIST") && ec.LineaLista == 1;
   if (lenguaje::ejecutaLineas() && ec.AsignacionPermitida == 1 && n == 3 &&
       il.Texto4Item[2][0] == '=' && ec.SinAsignaciones == 0 && !lineaLista) {
     ec.LineaAsignada = 1;

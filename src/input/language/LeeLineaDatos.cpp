@@ -368,12 +368,16 @@ int LeeLineaDatos() {
 
     const bool etiqueta = il.EntItem[1] == -1 && lenguaje::esNumero(1) &&
                           recorta(il.Texto8Item[2]) == "CONTINUE";
-    const bool esIf = prefijo(t4, "IF");
+    // Every statement word begins with I, E or D: a data line (most begin with a digit) is
+    // none of them.
+    const char c0 = t8.empty() ? ' ' : t8[0];
+    const bool sentencia = c0 == 'I' || c0 == 'E' || c0 == 'D';
+    const bool esIf = sentencia && prefijo(t4, "IF");
     const bool ifThen = esIf && il.Texto4Item[5] == "THEN";
     const bool ifGoto = esIf && il.Texto4Item[5] == "GOTO";
-    const bool elseIf = prefijo(t8, "ELSEIF") && il.Texto4Item[5] == "THEN";
-    const bool esElse = il.NItems == 1 && t4 == "ELSE";
-    const bool endIf = prefijo(t8, "ENDIF");
+    const bool elseIf = sentencia && prefijo(t8, "ELSEIF") && il.Texto4Item[5] == "THEN";
+    const bool esElse = sentencia && il.NItems == 1 && t4 == "ELSE";
+    const bool endIf = sentencia && prefijo(t8, "ENDIF");
 
     if (ec.BuscandoEtiqueta) {
       // Skipping to the label: only the IF blocks met on the way are followed, so that a
@@ -415,7 +419,7 @@ int LeeLineaDatos() {
       }
       continue;
     }
-    if (recorta(t8) == "IF") {
+    if (sentencia && recorta(t8) == "IF") {
       if (activa) errorControl("Instrucción IF incompleta (IF a op b THEN / GOTO)", lineaActual());
       continue;
     }
@@ -443,11 +447,11 @@ int LeeLineaDatos() {
     }
     if (etiqueta) continue;  // a label that no jump is looking for
     // The loop needs the word DO itself: a data line may well begin with DOS or DOBLE.
-    if (activa && recorta(t8) == "DO") {
+    if (activa && sentencia && recorta(t8) == "DO") {
       abreBucle();
       continue;
     }
-    if (activa && prefijo(t8, "ENDDO")) {
+    if (activa && sentencia && prefijo(t8, "ENDDO")) {
       cierraBucle();
       continue;
     }

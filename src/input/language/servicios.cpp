@@ -90,8 +90,15 @@ bool existeArrayEnteros(std::string_view nombre) {
   return EXISTE(nombre, existe) == 0 && existe == 1;
 }
 
+namespace {
+unsigned long gCambios = 0;
+}  // namespace
+
+unsigned long cambiosDelAlmacen() { return gCambios; }
+
 int guardaArrayEnteros(std::string_view nombre, std::span<const int> valores) {
   if (valores.empty()) return 1;
+  ++gCambios;
   ParCompartido par;
   int inicio = 0;
   if (CREA(nombre, "E", static_cast<int>(valores.size()), 1, 1, inicio) != 0) return 1;
@@ -110,6 +117,7 @@ int leeArrayEnteros(std::string_view nombre, std::vector<int>& valores) {
 }
 
 void borraArrayEnteros(std::string_view nombre) {
+  ++gCambios;
   ParCompartido par;
   BORRA(nombre);
 }

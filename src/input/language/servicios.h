@@ -36,6 +36,10 @@ bool existeArrayEnteros(std::string_view nombre);  // an array of any type of th
 int guardaArrayEnteros(std::string_view nombre, std::span<const int> valores);
 int leeArrayEnteros(std::string_view nombre, std::vector<int>& valores);
 void borraArrayEnteros(std::string_view nombre);
+// How many times the language has created or deleted an array of the store (the only ways it
+// changes the store): a reader that keeps start indices over the lines it reads looks them up
+// again only when this has changed.
+unsigned long cambiosDelAlmacen();
 
 // A failure of the store or the file layer: the unrecoverable-error report naming the routine.
 void errorIrrecuperable(std::string_view rutina);

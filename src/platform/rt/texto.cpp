@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <cstring>
 
 namespace korvane {
 
@@ -79,6 +80,14 @@ bool esBlanco(char c) { return c == ' ' || c == '\0'; }
 
 std::string_view recorta(std::string_view s) {
   std::size_t n = s.size();
+  // Eight characters at a time over the padding of a fixed-width text: a byte is a blank or
+  // a zero exactly when it has no bit but the blank's.
+  while (n >= 8) {
+    std::uint64_t w;
+    std::memcpy(&w, s.data() + n - 8, 8);
+    if ((w & ~0x2020202020202020ULL) != 0) break;
+    n -= 8;
+  }
   while (n > 0 && esBlanco(s[n - 1])) --n;
   return s.substr(0, n);
 }
@@ -96,27 +105,41 @@ std::string rellena(std::string_view s, std::size_t n) {
   return r;
 }
 
-bool mismaPalabra(std::string_view a, std::string_view b) { return recorta(a) == recorta(b); }
+bool mismaPalabra(std::string_view a, std::string_view b) {
+  // Mostly a word of the same width as the one it is compared with.
+  if (a.size() == b.size() && a == b) return true;
+  return recorta(a) == recorta(b);
+}
 
 bool mismaPalabra(std::string_view a, std::string_view b, std::size_t n) {
   return rellena(a, n) == rellena(b, n);
 }
 
+char mayuscula(char c) {
+  auto b = static_cast<unsigned char>(c);
+  if (b >= 'a' && b <= 'z') return static_cast<char>(b - 32);
+  if (b < 0x80) return c;
+  if (b >= 0xE0 && b <= 0xFE && b != 0xF7) return static_cast<char>(b - 32);
+  if (b == 0x9A || b == 0x9C || b == 0x9E) return static_cast<char>(b - 0x10);  // š œ ž
+  if (b == 0xFF) return static_cast<char>(0x9F);                                // ÿ
+  return c;
+}
+
 std::string mayusculas(std::string_view s) {
   std::string r(s);
-  for (char& c : r) {
-    auto b = static_cast<unsigned char>(c);
-    if (b >= 'a' && b <= 'z') c = static_cast<char>(b - 32);
-    else if (b >= 0xE0 && b <= 0xFE && b != 0xF7) c = static_cast<char>(b - 32);
-    else if (b == 0x9A || b == 0x9C || b == 0x9E) c = static_cast<char>(b - 0x10);  // š œ ž
-    else if (b == 0xFF) c = static_cast<char>(0x9F);                                // ÿ
-  }
+  for (char& c : r) c = mayuscula(c);
   return r;
 }
 
 bool esAscii(std::string_view s) {
-  for (char c : s)
-    if (static_cast<unsigned char>(c) >= 0x80) return false;
+  std::size_t i = 0;
+  for (; i + 8 <= s.size(); i += 8) {
+    std::uint64_t w;
+    std::memcpy(&w, s.data() + i, 8);
+    if (w & 0x8080808080808080ULL) return false;
+  }
+  for (; i < s.size(); ++i)
+    if (static_cast<unsigned char>(s[i]) >= 0x80) return false;
   return true;
 }
 

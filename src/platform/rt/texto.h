@@ -18,6 +18,8 @@ bool mismaPalabra(std::string_view a, std::string_view b);
 bool mismaPalabra(std::string_view a, std::string_view b, std::size_t n);
 // Upper case of the ASCII letters and of the CP1252 accented letters.
 std::string mayusculas(std::string_view s);
+// One CP1252 character in upper case, as mayusculas does it.
+char mayuscula(char c);
 
 // No byte above 0x7F: the same text in CP1252 and in UTF-8.
 bool esAscii(std::string_view s);
