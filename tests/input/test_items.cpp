@@ -187,6 +187,39 @@ TEST_F(Items, TextosEntreComillasListasYPalabras) {
   EXPECT_EQ(il.Texto80Item[1], std::string(80, 'Q'));
 }
 
+// Each line's items at each width hold their own text and blanks only, whatever the lines
+// before them held there (also after the save slot put an earlier line back).
+TEST_F(Items, UnaLineaNoConservaNadaDeLasAnteriores) {
+  const std::string largo = std::string(30, 'L') + "ARGA" + std::string(40, 'Z');
+  auto comprueba = [&](int i, const std::string& texto) {
+    const auto& il = itemsLinea;
+    EXPECT_EQ(il.Texto4Item[i], rellena(texto, 4)) << i << " " << texto;
+    EXPECT_EQ(il.Texto8Item[i], rellena(texto, 8)) << i << " " << texto;
+    EXPECT_EQ(il.Texto12Item[i], rellena(texto, 12)) << i << " " << texto;
+    EXPECT_EQ(il.Texto24Item[i], rellena(texto, 24)) << i << " " << texto;
+    EXPECT_EQ(il.Texto48Item[i], rellena(texto, 48)) << i << " " << texto;
+    EXPECT_EQ(il.Texto80Item[i], rellena(texto, 80)) << i << " " << texto;
+  };
+  interpreta(largo + " 12345678901234567 " + largo.substr(0, 20));
+  comprueba(1, largo);
+  comprueba(2, "12345678901234567");
+  GuardaRecuperaLinea("GUARDAR");
+  interpreta("7 AB");
+  comprueba(1, "7");
+  comprueba(2, "AB");
+  comprueba(3, "");
+  EXPECT_EQ(itemsLinea.TipoItem[3], "    ");
+  GuardaRecuperaLinea("RECUPERAR");
+  comprueba(1, largo);
+  interpreta("1");
+  comprueba(1, "1");
+  comprueba(2, "");
+  comprueba(3, "");
+  interpreta("123456789 ABCDEFGHIJKLMNOPQRSTUVWXY");
+  comprueba(1, "123456789");
+  comprueba(2, "ABCDEFGHIJKLMNOPQRSTUVWXY");
+}
+
 TEST_F(Items, LineasVaciasYComentarios) {
   for (const char* t : {"", "   ! solo un comentario", "! x = 5", ",,,"}) {
     interpreta(t);

@@ -1,6 +1,7 @@
 // Splitting the logical line into typed items, with the assignments and named-list lines it
 // executes on the spot; the save slot of the line; the text helpers of the items.
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstring>
 #include <string>
@@ -28,18 +29,37 @@ void pon(std::string& destino, const char* texto) {
   std::memcpy(destino.data(), texto, N);
 }
 
+// How many leading characters of each item's texts may not be blank: beyond them the texts are
+// blanks already, and a line writes only as far as its item's text or the one before it
+// reached (the 24, 48 and 80 characters of a node number are mostly blanks that stay).
+std::array<std::size_t, kMaxItems + 1> gLargoEscrito = [] {
+  std::array<std::size_t, kMaxItems + 1> a;
+  a.fill(80);
+  return a;
+}();
+
+// The first m characters of a text of N (a multiple of 8), m rounded up to a multiple of 8.
+template <std::size_t N>
+void ponPrincipio(std::string& destino, const char* texto, std::size_t m) {
+  if (destino.size() != N) destino.assign(N, ' ');
+  char* d = destino.data();
+  for (std::size_t k = 0; k < std::min(N, m); k += 8) std::memcpy(d + k, texto + k, 8);
+}
+
 // The item's text cut or blank-padded to each of its widths.
 void ponTextos(ItemsLinea& il, int i, std::string_view texto) {
   char t[80];
   const std::size_t n = std::min<std::size_t>(texto.size(), 80);
+  const std::size_t m = (std::max(n, gLargoEscrito[i]) + 7) / 8 * 8;
+  gLargoEscrito[i] = n;
   std::memcpy(t, texto.data(), n);
-  std::memset(t + n, ' ', 80 - n);
+  std::memset(t + n, ' ', m > 12 ? m - n : 16 - n);
   pon<4>(il.Texto4Item[i], t);
   pon<8>(il.Texto8Item[i], t);
   pon<12>(il.Texto12Item[i], t);
-  pon<24>(il.Texto24Item[i], t);
-  pon<48>(il.Texto48Item[i], t);
-  pon<80>(il.Texto80Item[i], t);
+  ponPrincipio<24>(il.Texto24Item[i], t, m);
+  ponPrincipio<48>(il.Texto48Item[i], t, m);
+  ponPrincipio<80>(il.Texto80Item[i], t, m);
 }
 
 // The text is the four-character word (a kind, a keyword): a compare of a constant size.
@@ -287,6 +307,7 @@ void GuardaRecuperaLinea(std::string_view modo) {
   } else if (mismaPalabra(modo, "RECUPERAR")) {
     if (gSlot.LineaDatos.empty()) return;  // nothing was kept yet
     gItemsEscritos = kMaxItems;
+    gLargoEscrito.fill(80);
     il.LineaDatos = gSlot.LineaDatos;
     il.TipoItem = gSlot.TipoItem;
     il.EntItem = gSlot.EntItem;
