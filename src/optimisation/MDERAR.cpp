@@ -91,6 +91,9 @@ struct Dispersos {
 // A constraint that takes part: its entry, solver position, load state, kind code and element.
 struct Parte {
   int k = 0, r = 0, h = 0, codigo = 0, e = 0, fila = 0;
+  // The axial force of its bar in its state, once asked (dg/du and dg/dx both need it).
+  bool conAxil = false;
+  double N = 0;
 };
 
 bool conDesplazamientos(int codigo) {
@@ -158,7 +161,7 @@ bool planoQueGobierna(int e, bool porCoeficiente, Pandeo& d) {
 
 // EDPGDU: dg/du of every taking-part constraint, in their order (a slenderness has none).
 bool MDPGDU(Contexto& c, Dispersos& dgdu) {
-  for (const Parte& p : c.partes) {
+  for (Parte& p : c.partes) {
     if (p.codigo == optim::kCodigoDesplazamiento) {
       const int j = p.fila;
       const int n = c.ird[static_cast<std::size_t>(j - 1)], a = c.ird[static_cast<std::size_t>(j - 1 + c.nrd)];
@@ -177,6 +180,7 @@ bool MDPGDU(Contexto& c, Dispersos& dgdu) {
         const sens::Barra& b = c.modelo.barras[static_cast<std::size_t>(p.e - 1)];
         double N = 0, w = 1.0;
         if (!axial(p.e, p.h, N)) return ErrorIrrecuperable("EDPGDU"), false;
+        p.N = N, p.conAxil = true;
         Pandeo pd;
         if (N < kCompresion && p.codigo == 22) {
           if (!planoQueGobierna(p.e, true, pd)) return ErrorIrrecuperable("EDPGDU"), false;
@@ -330,8 +334,8 @@ bool MDPGDX(Contexto& c) {
   for (const Parte& p : c.partes) {
     if (p.codigo == optim::kCodigoDesplazamiento || p.e == 0) continue;
     const sens::Barra& b = c.modelo.barras[static_cast<std::size_t>(p.e - 1)];
-    double N = 0;
-    if (!axial(p.e, p.h, N)) return ErrorIrrecuperable("EDPGDX"), false;
+    double N = p.N;
+    if (!p.conAxil && !axial(p.e, p.h, N)) return ErrorIrrecuperable("EDPGDX"), false;
     const bool compresion = N < kCompresion, esbeltez = optim::DeEsbeltez(p.codigo);
     const bool panw = !esbeltez && compresion && p.codigo == 22;
     Pandeo pd;
