@@ -2,8 +2,9 @@
 // one analysis more for each of the 16 area groups: 17 analyses) against a NumPy model of the
 // same truss on one thread (bench/torre72_numpy.py), in the same run: the figure is the ratio
 // of the two (the aim: within 2 times). The program's side is the whole headless design run
-// (40118) divided by its analyses, times 17: whatever the run does around its analyses (the
-// drawing of panes and function windows nobody sees included) counts.
+// (40118) divided by its analyses, times 17, with the windows library linked as the program
+// has it: whatever the run does around its analyses (the drawing of panes and function windows
+// nobody sees included) counts.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
