@@ -52,7 +52,7 @@ void ponTextos(ItemsLinea& il, int i, std::string_view texto) {
   const std::size_t n = std::min<std::size_t>(texto.size(), 80);
   const std::size_t m = (std::max(n, gLargoEscrito[i]) + 7) / 8 * 8;
   gLargoEscrito[i] = n;
-  std::memcpy(t, texto.data(), n);
+  if (n > 0) std::memcpy(t, texto.data(), n);  // an empty item's view may hold no pointer
   std::memset(t + n, ' ', m > 12 ? m - n : 16 - n);
   pon<4>(il.Texto4Item[i], t);
   pon<8>(il.Texto8Item[i], t);
