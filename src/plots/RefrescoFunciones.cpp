@@ -231,6 +231,7 @@ void CierraVentanasFunciones() {
   auto& m = Mp_Ventanas;
   for (int& h : m.hFuncion)
     if (h > 0) {
+      debidas.erase(h);
       gl::fijaDibujo(h, {});
       gl::liberaVentana(h);
       kit::cierraVentana(h);
