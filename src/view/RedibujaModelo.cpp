@@ -222,18 +222,32 @@ void dibujaPanelDirecto(EstadoPanel& p) {
 
 }  // namespace
 
-// One pane: its context made current, every layer compiled into its list, the picture drawn.
-void dibujaPanel(int i, bool terminar) {
-  auto& o = OpcionesDibujo;
+void dibujaPanel(int i, bool terminar);
+
+namespace {
+
+int& dibujosPanel() {
+  static int n = 0;
+  return n;
+}
+
+// Panes being drawn now: an owed pane is not drawn from inside another's drawing.
+int& enDibujo() {
+  static int n = 0;
+  return n;
+}
+
+// The pane's routine, with which its window repaints from its lists: a repaint asked while a
+// long command changes the arrays the drawing reads must not rebuild anything, and the lists
+// are not touched then. A pane whose context did not exist yet at the full redraw (a window
+// not shown yet) is compiled at its first repaint, unless a long command runs; without windows
+// a pane is repainted only for its picture, which is then compiled when it is owed (a failed
+// one, for want of room for the drawing's arrays, fails nothing but the picture: the drawer
+// says why).
+void rutinaPanel(int i) {
   const int h = Mp_Ventanas.hModelo[i - 1];
-  if (h <= 0) return;
-  DimVentanaModelo(i);
-  EstadoPanel& p = paneles()[i];
-  // The window repaints from its lists: a repaint asked while a long command changes the
-  // arrays the drawing reads must not rebuild anything, and the lists are not touched then.
-  // A pane whose context did not exist yet at the full redraw (a window not shown yet) is
-  // compiled at its first repaint, unless a long command runs.
-  if (!gl::tieneDibujo(h)) gl::fijaDibujo(h, [i](bool terminar) {
+  if (h <= 0 || gl::tieneDibujo(h)) return;
+  gl::fijaDibujo(h, [i](bool terminar) {
     EstadoPanel& q = paneles()[i];
     if (gl::EnDibujoDirecto()) {
       DimVentanaModelo(i);
@@ -241,20 +255,40 @@ void dibujaPanel(int i, bool terminar) {
       dibujaPanelDirecto(q);
       return;
     }
-    if (q.pendiente && OperacionEnCurso == 0) {
+    if (q.pendiente && (OperacionEnCurso == 0 || kit::sinVentanas())) {
+      const int estado = EstadoProceso;
       dibujaPanel(i, terminar);
+      if (EstadoProceso != 10) EstadoProceso = estado;
       return;
     }
     DimVentanaModelo(i);
     panelActual() = i;
     RedibujaVista(2, -1, terminar ? 1 : 0);
   });
+}
+
+}  // namespace
+
+// One pane: its context made current, every layer compiled into its list, the picture drawn.
+void dibujaPanel(int i, bool terminar) {
+  auto& o = OpcionesDibujo;
+  const int h = Mp_Ventanas.hModelo[i - 1];
+  if (h <= 0) return;
+  DimVentanaModelo(i);
+  EstadoPanel& p = paneles()[i];
+  rutinaPanel(i);
   if (gl::WglSelect(1, h, o.DobleBuffer ? 2 : 0) != 0) {
     p.pendiente = true;
     kit::redibujaVentana(h);
     return;
   }
   p.pendiente = false;
+  gl::fijaDebido(h, false);
+  ++dibujosPanel();
+  struct Dentro {
+    Dentro() { ++enDibujo(); }
+    ~Dentro() { --enDibujo(); }
+  } dentro;
   panelActual() = i;
   const auto& t = TablaColores;
   gl::ClearColor(t.R[FondoM], t.G[FondoM], t.B[FondoM], 1.0f);
@@ -325,6 +359,12 @@ bool PasoDibujoFijado(std::string_view nombre) { return hayPaso(nombre); }
 
 bool PreparaPanel(int ventana) {
   const int panel = PanelDeVentana(ventana);
+  // Who reads a pane's lists and projection (the selection, the zoom) reads them drawn.
+  if (panel != 0 && gl::debido(ventana) && enDibujo() == 0 && gl::pasadaOrdinaria()) {
+    const int estado = EstadoProceso;
+    dibujaPanel(panel, true);
+    if (EstadoProceso != 10) EstadoProceso = estado;
+  }
   if (panel == 0 || gl::WglSelect(1, ventana, OpcionesDibujo.DobleBuffer ? 2 : 0) != 0) return false;
   DimVentanaModelo(panel);
   panelActual() = panel;
@@ -351,6 +391,49 @@ void RedibujaModelo() {
   if (EstadoProceso == 0) DibujoModelo();
   kit::fijaCursor(antes);
 }
+
+void RedibujaModeloAlVerlo() {
+  if (!kit::sinVentanas()) {
+    RedibujaModelo();
+    return;
+  }
+  RedibujoDebido() = false;
+  if (!ModeloDibujable || !Mp_Ventanas.modeloAbierto) return;
+  PreprocesoModelo();
+  if (EstadoProceso != 0) return;
+  // What the full redraw sets besides the picture: the camera of a new view (a change of the
+  // view made before the picture is taken holds in it), the map's lines, the menus' state.
+  if (CamaraPendiente) {
+    VistaModelo();
+    CamaraVista();
+    CamaraPendiente = 0;
+  }
+  auto& o = OpcionesDibujo;
+  if (!mismaPalabra(EstadoInterfaz.TipoMapa, "GEOM") && !o.DiagramasLineales && !o.DiagramasSolidos &&
+      !o.LineasGraduadas)
+    o.LineasGraduadas = 1;
+  for (int i = 1; i <= Mp_Ventanas.iMCount && i <= 4; ++i) {
+    if (Mp_Ventanas.hModelo[i - 1] <= 0) continue;
+    rutinaPanel(i);
+    paneles()[i].pendiente = true;
+    gl::fijaDebido(Mp_Ventanas.hModelo[i - 1], true);
+  }
+  ModeloDibujado = 1;
+  ActMenusDibujo("Actualizar");
+  marcasMenus();
+}
+
+void DibujaPanelesDebidos() {
+  if (enDibujo() > 0 || !gl::pasadaOrdinaria()) return;
+  for (int i = 1; i <= Mp_Ventanas.iMCount && i <= 4; ++i)
+    if (Mp_Ventanas.hModelo[i - 1] > 0 && gl::debido(Mp_Ventanas.hModelo[i - 1])) {
+      const int estado = EstadoProceso;
+      dibujaPanel(i, true);
+      if (EstadoProceso != 10) EstadoProceso = estado;
+    }
+}
+
+int DibujosPanel() { return dibujosPanel(); }
 
 void PreprocesoModelo() {
   BarraEstado(6, "TEXTO", "Preproceso del modelo ...");

@@ -341,13 +341,13 @@ void RegistraVista() {
     if (!RedibujoDebido()) return 0;
     RedibujoDebido() = false;
     const int estado = EstadoProceso;
-    RedibujaModelo();
+    RedibujaModeloAlVerlo();
     if (EstadoProceso != 10) EstadoProceso = estado;
     return 0;
   });
   FijaPaso("RedibujaModelo", [](const std::string& archivo) {
     if (!archivo.empty()) IniVistaModelo();
-    RedibujaModelo();
+    RedibujaModeloAlVerlo();
     return EstadoProceso == 0 ? 0 : 1;
   });
   FijaPaso("DimVentanaModelo", [](const std::string& ventana) {

@@ -423,6 +423,15 @@ void RedibujaModelo();
 // are owed (true), and the pane is drawn once when the command ends (the frame's step
 // "DibujosDebidos").
 bool& RedibujoDebido();
+// The redraw that ends a load, an analysis or a design command. With windows, RedibujaModelo.
+// Without them nobody sees the panes until a picture of them is asked: the drawable model, its
+// ranges and the view are made now, and each pane is rasterised (its layers compiled into
+// their lists) when its picture is taken (40505, the images of a run) or when
+// DibujaPanelesDebidos is called by whoever reads its lists.
+void RedibujaModeloAlVerlo();
+void DibujaPanelesDebidos();
+// Full redraws of a pane (its layers compiled) since the program started.
+int DibujosPanel();
 void PreprocesoModelo();
 void DibujoModelo();
 void VISTASMODEL();

@@ -182,20 +182,21 @@ TEST_F(SrPrograma, FunctionWindowsTakeTheSecondPanesPlace) {
 
 namespace {
 
-// Without windows the model pane is not drawn at every cycle of the run, nobody seeing it: it
-// is drawn once, when the command ends, and that picture is the one a redraw of the final
-// design makes.
-TEST_F(SrPrograma, TheModelPaneIsDrawnOnceWhenTheRunEnds) {
+// Without windows the model pane is not drawn at every cycle of the run, nobody seeing it, nor
+// when the run ends: it is drawn once, when its picture is asked for, and that picture is the
+// one a redraw of the final design makes.
+TEST_F(SrPrograma, TheModelPaneIsDrawnOnceWhenItsPictureIsTaken) {
   int titulos = 0;
   ASSERT_TRUE(kv::FijaPasoDibujo("TituloModelo", [&titulos](std::string_view, std::string_view) { ++titulos; }));
   kit::fijaEntrada("40156\n");
   kv::BucleMensajes();
   ASSERT_GE(kv::NITFUN, 2) << "the run has cycles";
-  // One full redraw of the one pane draws its title twice (into its fixed list and at once).
-  EXPECT_EQ(titulos, 2);
+  EXPECT_EQ(titulos, 0);
   const int v = kv::Mp_Ventanas.hModelo[0];
   kv::gl::Imagen fin, otra;
   ASSERT_TRUE(kv::gl::imagenVentana(v, fin)) << kv::gl::ultimoError();
+  // One full redraw of the one pane draws its title twice (into its fixed list and at once).
+  EXPECT_EQ(titulos, 2);
   kv::RedibujaModelo();
   ASSERT_TRUE(kv::gl::imagenVentana(v, otra)) << kv::gl::ultimoError();
   EXPECT_EQ(fin.rgb, otra.rgb);

@@ -493,5 +493,51 @@ TEST(ProgramaPlaca, StressMapShowsBothPlatesInRangeColoursAndTheRollersOfItsSupp
   EXPECT_EQ(otros, 0);
 }
 
+// Without windows a load and an analysis prepare the pane's drawing (its drawable model, view
+// and ranges) but compile and draw nothing, nobody seeing it: the picture asked for draws the
+// pane once, a second picture replays it, and it is the picture that a redraw made at once (as
+// every analysis made it) gives.
+TEST_F(EnProceso, AHeadlessAnalysisDrawsThePaneOnlyForItsPicture) {
+  const int antes = DibujosPanel();
+  carga(ejemplo("portico.kvz"));
+  orden(40120);
+  ASSERT_EQ(EstadoProceso, 0);
+  EXPECT_EQ(DibujosPanel(), antes) << "nothing drawn by the load and the analysis";
+  const int v = Mp_Ventanas.hModelo[0];
+  EXPECT_TRUE(kit::ventanaDeDibujo(v)) << "a pane never drawn has a picture all the same";
+  gl::Imagen debida, otra, inmediata;
+  ASSERT_TRUE(gl::imagenVentana(v, debida)) << gl::ultimoError();
+  EXPECT_EQ(DibujosPanel(), antes + 1);
+  ASSERT_TRUE(gl::imagenVentana(v, otra));
+  EXPECT_EQ(DibujosPanel(), antes + 1) << "a second picture replays the lists";
+  EXPECT_EQ(otra.rgb, debida.rgb);
+  RedibujaModelo();
+  ASSERT_TRUE(gl::imagenVentana(v, inmediata));
+  EXPECT_EQ(debida.rgb, inmediata.rgb);
+  ASSERT_FALSE(debida.rgb.empty());
+  const unsigned char fondo = debida.rgb[0];
+  EXPECT_GT(std::count_if(debida.rgb.begin(), debida.rgb.end(), [fondo](unsigned char c) { return c != fondo; }), 1000)
+      << "the pane shows the model";
+}
+
+// The user's script: each analysis followed by the image command writes the picture of the
+// pane, the same after the second analysis of the same model as after the first.
+TEST(ProgramaPortico, TheImageAfterEachAnalysisIsThePanesPicture) {
+  CarpetaTemporal dir;
+  escribeBytes(dir.archivo("portico.kvz"), bytesDe(ejemplo("portico.kvz").string()));
+  ASSERT_EQ(ejecutaKorvane(dir, "portico.kvz", "40120\n40505\nuno.png\n40120\n40505\ndos.png\n"), 0)
+      << bytesDe(dir.archivo("errores.txt"));
+  const Decodificada uno = leePNG(dir.archivo("uno.png")), dos = leePNG(dir.archivo("dos.png"));
+  ASSERT_EQ(uno.ancho, 800);
+  ASSERT_EQ(uno.alto, 600);
+  EXPECT_EQ(uno.rgb, dos.rgb);
+  const std::array<int, 3> fondo = uno.en(0, 0);
+  int modelo = 0;
+  for (int y = 0; y < uno.alto; ++y)
+    for (int x = 0; x < uno.ancho; ++x) modelo += uno.en(x, y) != fondo;
+  EXPECT_GT(modelo, 1000) << "the picture shows the model";
+  EXPECT_EQ(bytesDe(dir.archivo("errores.txt")).find("En Guardar imagen"), std::string::npos);
+}
+
 }  // namespace
 }  // namespace korvane::prueba

@@ -240,6 +240,7 @@ struct EntradaVentana {
   std::unique_ptr<Anfitrion> anfitrion;
   Dibujo dibujo;
   bool iniciado = false;
+  bool debido = false;
 };
 
 struct EstadoContextos {
@@ -404,6 +405,40 @@ void fijaDibujo(int ventana, Dibujo dibujo) {
       kit::fijaDibujo(ventana, [ventana](kit::Ventana, int, int) { dibujaVentana(ventana, false); });
     else
       kit::fijaDibujo(ventana, {});
+  }
+}
+
+void fijaDebido(int ventana, bool debido) {
+  auto& e = estado();
+  auto it = e.ventanas.find(ventana);
+  if (it != e.ventanas.end())
+    it->second.debido = debido;
+  else if (debido)
+    e.ventanas[ventana].debido = true;
+}
+
+bool debido(int ventana) {
+  auto it = estado().ventanas.find(ventana);
+  return it != estado().ventanas.end() && it->second.debido;
+}
+
+bool pasadaOrdinaria() {
+  if (EnDibujoDirecto()) return false;
+  if (!hayContextoActual()) return true;
+  CierraLote();
+  GLint lista = 0, modo = GL_RENDER;
+  glGetIntegerv(GL_LIST_INDEX, &lista);
+  glGetIntegerv(GL_RENDER_MODE, &modo);
+  return lista == 0 && modo == GL_RENDER;
+}
+
+void dibujaDebidos() {
+  std::vector<int> debidas;
+  for (const auto& [v, entrada] : estado().ventanas)
+    if (entrada.debido && entrada.dibujo) debidas.push_back(v);
+  for (int v : debidas) {
+    dibujaVentana(v, false);
+    fijaDebido(v, false);
   }
 }
 

@@ -84,6 +84,15 @@ void fijaDibujo(int ventana, Dibujo dibujo);
 bool tieneDibujo(int ventana);
 // Runs the window's drawing routine with its context current; false without routine or context.
 bool dibujaVentana(int ventana, bool terminar);
+// A window whose picture is owed: nobody has seen it since its contents changed, and its
+// routine draws them at its next run. The direct drawing (PostScript, feedback), which draws
+// the contents again in a pass of its own, runs the owed routines before it starts.
+void fijaDebido(int ventana, bool debido);
+bool debido(int ventana);
+void dibujaDebidos();
+// Nothing being drawn in a pass of its own now (no list being compiled, no feedback or
+// selection pass, no direct drawing): an owed picture may be drawn.
+bool pasadaOrdinaria();
 
 // The pixels of the current context's drawing buffer, rows from the top, 8-bit RGB.
 struct Imagen {

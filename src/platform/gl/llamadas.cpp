@@ -438,6 +438,7 @@ void Finish() {
 
 void DibujoDirecto(bool activo) {
   cierra();
+  if (activo && !directo) dibujaDebidos();
   directo = activo;
 }
 bool EnDibujoDirecto() { return directo; }

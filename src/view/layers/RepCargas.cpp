@@ -127,6 +127,8 @@ void cargaTermica(const Nudos& nudos, const CargasEstado& cargas, int elemento, 
 }  // namespace capas
 
 void FactoresRepCargas(float& factor, std::string_view palabra, char& eje, int& correcto) {
+  // The factors are those of the loads as the panes draw them: an owed pane is drawn first.
+  DibujaPanelesDebidos();
   correcto = 1;
   const auto& e = EscalasCargas;
   struct Entrada {

@@ -14,7 +14,9 @@ void RegistraVentanasKit() {
   e.destruyeMotor = destruyeMotorVentanas;
   e.liberaContextos = gl::LiberaGL;
   e.liberaVentana = gl::liberaVentana;
-  e.tieneDibujo = gl::tieneContexto;
+  // A window whose routine is set has a picture even before its first drawing made it a
+  // context (headless, a pane is drawn only when its picture is asked for).
+  e.tieneDibujo = [](Ventana v) { return gl::tieneContexto(v) || gl::tieneDibujo(v); };
   e.guardaImagen = [](Ventana v, const std::string& archivo, std::string& motivo) {
     const int r = imagenes::guardaImagenVentana(v, archivo);
     if (r != 0) motivo = imagenes::ultimoError();
