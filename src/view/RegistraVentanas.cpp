@@ -2,6 +2,7 @@
 // the plots registered when the subsystems are linked, and the drawings the engine's
 // computations ask for through their hooks.
 #include <algorithm>
+#include <chrono>
 #include <string>
 
 #include "frame/frame.h"
@@ -16,6 +17,18 @@
 namespace korvane {
 
 namespace {
+
+// While a command runs in windows, the pane is drawn at most at the pace a screen shows
+// pictures: a redraw asked less than a thirtieth of a second after the last one ended is owed,
+// and the command's end draws what is owed (the final design).
+bool aRitmoDePantalla() {
+  using Reloj = std::chrono::steady_clock;
+  static Reloj::time_point ultimo{};
+  if (Reloj::now() - ultimo < std::chrono::milliseconds(33)) return false;
+  RedibujaModelo();
+  ultimo = Reloj::now();
+  return true;
+}
 
 // A problem's drawing routine as the model view calls it: the design drawn with the view's
 // deformed-shape factor, written into the view's arrays, and its counts.
@@ -42,11 +55,11 @@ GraficosProblema dibujoProblema(RutinaDibujoProblema rutina) {
 
 void RegistraDibujosMotor() {
   enganchesMetodos.RedibujaModelo = [] {
-    if (kit::sinVentanas() && OperacionEnCurso != 0) {
-      RedibujoDebido() = true;
+    if (OperacionEnCurso == 0) {
+      RedibujaModelo();
       return;
     }
-    RedibujaModelo();
+    if (kit::sinVentanas() || !aRitmoDePantalla()) RedibujoDebido() = true;
   };
 
   enganchesAG.redibujoModelo = [] { RedibujaModelo(); };

@@ -1,5 +1,6 @@
 // One drawing routine, two hosts: a scene drawn in an FLTK GL pane on the display and into an
 // off-screen EGL context in the same process gives the same pixels.
+#include <chrono>
 #include <cmath>
 #include <fstream>
 #include <functional>
@@ -12,6 +13,7 @@
 #include "ventanas/ventanas_prueba.h"
 #include "info/resultados.h"
 #include "info/seleccion.h"
+#include "optimisation/optimisation.h"
 #include "plots/plots.h"
 #include "view/view.h"
 
@@ -667,6 +669,60 @@ TEST_F(ProgramaEnPantalla, TextsAfterDesign) {
     ASSERT_GE(antes[k].size(), 4u) << "two heading lines and the legend's labels";
     EXPECT_EQ(despues, antes[k]);
     for (int h : despues) EXPECT_GE(h, korvane::fuentes::AltoLegible);
+  }
+  kv::CierreKorvane();
+}
+
+// A design run on the display asks for a redraw of the model at every cycle: the pane is drawn
+// at most at the screen's pace, far fewer times than the cycles, and the run ends on the
+// picture of its final design.
+TEST_F(ProgramaEnPantalla, ADesignRunDrawsAtTheScreensPaceAndEndsOnItsFinalDesign) {
+  kv::EnlazaSubsistemas();
+  kv::PalabrasAlmacen = 8'000'000;
+  ASSERT_EQ(kv::IniKorvane(), 0);
+  respondeCajas();
+  fs::copy_file(fs::path(KORVANE_SOURCE_DIR) / "examples/celosia10.kvz", dir / "celosia10.kvz");
+  kv::ArchivoDatos = (dir / "celosia10.kvz").string();
+  kv::EstadoProceso = -5;
+  orden(40145);
+  ASSERT_EQ(kv::EstadoProceso, 0) << (cajas.empty() ? "" : cajas.back());
+  for (int i = 0; i < 30; ++i) {
+    atiendeMensajes(mensajes());
+    kit::pausa(0.01);
+  }
+  int ciclos = 0, dibujosEnCiclos = 0;
+  const auto redibuja = kv::enganchesMetodos.RedibujaModelo;
+  ASSERT_TRUE(redibuja);
+  kv::enganchesMetodos.RedibujaModelo = [&] {
+    ++ciclos;
+    const int antes = kv::DibujosPanel();
+    redibuja();
+    dibujosEnCiclos += kv::DibujosPanel() - antes;
+  };
+  const int antes = kv::DibujosPanel();
+  const auto t0 = std::chrono::steady_clock::now();
+  orden(40118);
+  const double segundos = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+  const int dibujos = kv::DibujosPanel() - antes;
+  kv::enganchesMetodos.RedibujaModelo = redibuja;
+  ASSERT_GE(ciclos, 10) << "the run has many cycles";
+  // At most one picture a thirtieth of a second of the run (and the first), and fewer than the
+  // cycles, which come faster than that.
+  EXPECT_LE(dibujosEnCiclos, 1 + static_cast<int>(segundos * 30))
+      << dibujosEnCiclos << " drawn in " << ciclos << " cycles, " << segundos << " s";
+  EXPECT_LT(dibujosEnCiclos, ciclos) << dibujosEnCiclos << " drawn in " << ciclos << " cycles, " << segundos << " s";
+  EXPECT_GE(dibujos, 1);
+  const int panes = kv::Mp_Ventanas.iMCount;
+  ASSERT_GE(panes, 1);
+  const kit::Ventana panel = kv::Mp_Ventanas.hModelo[0];
+  gl::Imagen fin, otra;
+  ASSERT_TRUE(gl::imagenVentana(panel, fin)) << gl::ultimoError();
+  kv::RedibujaModelo();
+  ASSERT_TRUE(gl::imagenVentana(panel, otra)) << gl::ultimoError();
+  EXPECT_EQ(fin.rgb, otra.rgb) << "the picture at the end is the final design's";
+  if (HasFailure()) {
+    korvane::imagenes::escribeImagen(fin, "fallo_ritmo_fin.png");
+    korvane::imagenes::escribeImagen(otra, "fallo_ritmo_redibujo.png");
   }
   kv::CierreKorvane();
 }
