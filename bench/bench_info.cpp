@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "analysis/analysis.h"
 #include "info/info.h"
 #include "memory/memory.h"
 
@@ -21,6 +22,7 @@ int crea(const char* nombre, const char* tipo, int n1, int n2) {
 void colocaCadena(int ne) {
   INICMD(20 * ne + 200'000);
   IniEstadoModelo();
+  IniEstadoResultados();
   const int nu = ne + 1, g1 = ne / 2, g2 = ne - g1;
   auto& c = Contadores;
   c.NU = c.NUMAX = nu;

@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <string>
 
+#include "analysis/analysis.h"
 #include "files/files.h"
 #include "info/info.h"
 #include "info/listados.h"
@@ -29,6 +30,7 @@ int crea(const char* nombre, const char* tipo, int n1, int n2 = 1) {
 void modelo(int n) {
   INICMD(8 * n + 1'000'000);
   IniEstadoModelo();
+  IniEstadoResultados();
   PONPREF("Pemo", "90");
   auto& c = Contadores;
   c.NU = c.NUMAX = c.NEQ = n;

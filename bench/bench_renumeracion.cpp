@@ -25,6 +25,7 @@ int crea(const char* nombre, const char* tipo, int n1, int n2 = 1) {
 void colocaMalla(int n) {
   INICMD(20'000'000);
   IniEstadoModelo();
+  IniEstadoResultados();
   PONPREF("Pemo", "90");
   const int lado = n + 1, nu = lado * lado, ne = n * n;
   auto& c = Contadores;

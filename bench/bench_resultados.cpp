@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "analysis/analysis.h"
 #include "info/info.h"
 #include "info/resultados.h"
 #include "memory/memory.h"
@@ -33,6 +34,7 @@ void colocaEstados(int nu) {
   const long long palabras = 2LL * 9 * (neq + nr + 12LL * 2 * ne + nr + nr) + 8LL * nu + 400'000;
   INICMD(static_cast<int>(palabras));
   IniEstadoModelo();
+  IniEstadoResultados();
   auto& c = Contadores;
   c.NU = c.NUMAX = nu;
   c.NE = ne;

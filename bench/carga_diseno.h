@@ -8,6 +8,7 @@
 #include <string>
 #include <tuple>
 
+#include "analysis/analysis.h"
 #include "files/files.h"
 #include "frame/frame.h"
 #include "frame/frame_interno.h"
@@ -70,7 +71,10 @@ inline void cargaDiseno(const std::string& nombre, const std::string& texto,
   int estado = 0;
   AbreArchivosGlobales((dir / nombre).string(), archivo, estado);
   RegistraLectorModelo2();
+  // The mapping of the design and the resets of a load, as the program gives them.
+  RegistraMapeoDiseno();
   IniEstadoModelo();
+  IniEstadoResultados();
   IniParamsControl();
   CONFOPT();
   LecParamsCP();

@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "analysis/analysis.h"
 #include "files/files.h"
 #include "frame/frame.h"
 #include "info/info.h"
@@ -25,8 +26,10 @@ inline void leeModelo(const std::string& archivo, int palabras) {
   int e = 0;
   AbreArchivosGlobales(base, archivo, e);
   IniEstadoModelo();
+  IniEstadoResultados();
   IniFlagsModelo();
   ReiniciaNivelCatalogo();
+  RegistraCatalogos();
   IniEstadoControl();
   LecParamsCP();
   LecParamsG("INIP");

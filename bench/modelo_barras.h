@@ -1,6 +1,7 @@
 // The common start of the bar models of the benchmarks: a fresh store and model state, the
 // counts of one group of ne bars on nu nodes in nhc load states, the node rows and the group.
 #pragma once
+#include "analysis/analysis.h"
 #include "files/files.h"
 #include "info/info.h"
 #include "memory/memory.h"
@@ -18,6 +19,7 @@ inline int crea(const char* nombre, const char* tipo, int n1, int n2, int n3 = 1
 inline void colocaBarras(int palabras, int ne, int nu, int tipoGrupo, int npg, int nhc, const char* sistema) {
   INICMD(palabras);
   IniEstadoModelo();
+  IniEstadoResultados();
   paramsControl.SISUNI = sistema;
   auto& c = Contadores;
   c.NU = c.NUMAX = nu, c.NE = ne, c.NGE = 1, c.NPM = 1, c.NPG = npg, c.NIM = 8, c.NIP = 22;

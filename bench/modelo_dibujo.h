@@ -25,6 +25,7 @@ inline void colocaModeloDibujo(int n, bool placas) {
   INICMD(40'000'000);
   IniEstadoModelo();
   IniEstadoResultados();
+  IniEstadoResultados();
   auto& c = Contadores;
   const int nu = placas ? 2 * (n + 1) : n + 1;
   c.NU = c.NUMAX = nu;

@@ -19,6 +19,7 @@ namespace korvane::banco {
 inline void colocaMalla(int nx = 7, int ny = 16, int nz = 424, int palabras = 40'000'000) {
   INICMD(palabras);
   IniEstadoModelo();
+  IniEstadoResultados();
   PONPREF("Pemo", "90");
   auto& c = Contadores;
   const int nu = nx * ny * nz;

@@ -43,6 +43,7 @@ inline int colocaBarras(const std::vector<std::array<int, 2>>& barras) {
 inline void colocaViga(int p) {
   INICMD(40'000'000);
   IniEstadoModelo();
+  IniEstadoResultados();
   PONPREF("Pemo", "90");
   auto& c = Contadores;
   const int nu = 2 * (p + 1);

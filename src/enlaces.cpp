@@ -16,6 +16,7 @@
 #include "optdata/optdata.h"
 #include "optimisation/optimisation.h"
 #include "problems/problems.h"
+#include "sections/sections.h"
 #include "shape/shape.h"
 
 namespace korvane {
@@ -48,9 +49,58 @@ void RegistraPasosAnalisis() {
   });
 }
 
+void RegistraPasosLectura() {
+  RegistraLectorModelo2();
+  FijaPaso("IniEstadoModelo", [](const std::string&) {
+    IniEstadoModelo();
+    IniEstadoResultados();
+    IniFlagsModelo();
+    ReiniciaNivelCatalogo();
+    return 0;
+  });
+  // The general parameters of the file are read right after its control block, so that every
+  // later reader of either road sees the user variables.
+  FijaPaso("LecParamsCP", [](const std::string&) {
+    LecParamsCP();
+    if (EstadoProceso != 0) return 1;
+    IniEstadoControl();
+    LecParamsG("INIP");
+    return EstadoProceso != 0 ? 1 : 0;
+  });
+  FijaPaso("LECDAT", [](const std::string&) {
+    LECDAT();
+    return EstadoProceso != 0 ? 1 : 0;
+  });
+}
+
+void RegistraPasosLeyes() {
+  enganchesLeyes.pandeo = [](int e, std::string_view palabra, int& status, double* valores) {
+    Inf_Pandeo(e, palabra, status, valores);
+  };
+  enganchesLeyes.conversion = MCIR_QZKV;
+  FijaPasoResultados("LeyesEsfuerzos", [](int) {
+    if (EstadoProceso != 0) return 1;
+    CalculoLeyesEsfuerzos("Todos");
+    return EstadoProceso != 0 ? 1 : 0;
+  });
+  FijaPasoResultados("LeyesTensiones", [](int) {
+    if (EstadoProceso != 0) return 1;
+    CalculoLeyesTensiones("Todos");
+    return EstadoProceso != 0 ? 1 : 0;
+  });
+}
+
+void RegistraPasosEstados() {
+  // A step runs only while no earlier step of the analysis has failed.
+  FijaPasoResultados("COMBI", [](int informe) { return EstadoProceso != 0 ? 1 : COMBI(informe); });
+  FijaPasoResultados("ENVOL", [](int informe) { return EstadoProceso != 0 ? 1 : ENVOL(informe); });
+  RegistraPasosLeyes();
+}
+
 void EnlazaSubsistemas() {
   RegistraPasosLenguaje();  // named lists
   RegistraPasosLectura();   // model state, control block, the reader of the analysis model
+  RegistraCatalogos();      // the catalogues that materials and property sets name in that reader
   RegistraLectoresBarras(); // frame-bar groups, bar loads and thermal loads in that reader
   RegistraPasosDiseno();    // the options, the control parameters' defaults, the design road
   RegistraPasosAG();        // the genetic algorithm's settings on that road

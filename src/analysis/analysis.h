@@ -26,6 +26,8 @@
 #include "analysis/loads/cargas.h"
 #include "analysis/nonlinear/nolineal.h"
 #include "analysis/nucleo.h"
+#include "info/resultados.h"
+#include "memory/memory.h"
 
 namespace korvane {
 
@@ -60,8 +62,8 @@ struct FlagsResultados {
   int leyesTensiones = 0;
 };
 extern FlagsResultados Resultados;
-// 1 while the results of an analysis are available for drawing.
-extern int HayResultados;
+// HayResultados, whether the results of an analysis are available, is declared with the
+// results (info/resultados.h).
 // Failed factorisations since start-up.
 extern int ContadorMatrizSingular;
 // Analyses run (calls of PEMOAN) since start-up: what an optimisation costs is counted in them.
@@ -99,15 +101,7 @@ void IniEstadoResultados();
 using PasoResultados = std::function<int(int informe)>;
 void FijaPasoResultados(std::string_view nombre, PasoResultados paso);
 
-// ---- Heap budget of the memory plan --------------------------------------------------------
-
-// Bytes of run-time heap that the band blocks may use. A setting, never a probe (under
-// overcommit a probe says nothing): the value given by PonPresupuestoMemoriaAnalisis, else the
-// environment variable KORVANE_MEMORIA_ANALISIS (bytes), else a quarter of the physical memory.
-// Systems of NEQ x band up to 1,000,000 plan with 10,001,000 bytes unless a value was given.
-double PresupuestoMemoriaAnalisis();
-// A negative value returns to the environment or the default.
-void PonPresupuestoMemoriaAnalisis(double bytes);
+// The heap budget of the memory plan (PresupuestoMemoriaAnalisis) is the store's, memory.h.
 
 // ---- Threads of the band solver ----------------------------------------------------------
 

@@ -4,7 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "analysis/analysis.h"
 #include "frame/frame.h"
 #include "files/files.h"
 #include "info/comb_interno.h"

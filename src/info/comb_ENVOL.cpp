@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "analysis/analysis.h"
 #include "files/files.h"
 #include "frame/frame.h"
 #include "info/comb_interno.h"
@@ -349,13 +348,6 @@ int ENVOL(int flag) {
   }
   evolucion(" * ATENCION * Envolventes de componentes de fuerzas en nudos no implementada");
   return kSinFallo;
-}
-
-void RegistraPasosEstados() {
-  // A step runs only while no earlier step of the analysis has failed.
-  FijaPasoResultados("COMBI", [](int informe) { return EstadoProceso != 0 ? 1 : COMBI(informe); });
-  FijaPasoResultados("ENVOL", [](int informe) { return EstadoProceso != 0 ? 1 : ENVOL(informe); });
-  RegistraPasosLeyes();
 }
 
 }  // namespace korvane

@@ -103,10 +103,28 @@ extern EtiquetasUnidad etiquetasUnidad;
 extern int EscrituraDatos;       // the file asks for the data listing (">ESCRITURA DATOS")
 extern int EscrituraResultados;  // the file asks for the result listings (">ESCRITURA RESULTADOS")
 
-// Every counter to 0, the analysis parameters to their defaults, the result state of the
-// analysis reset, the registrations of the services released and the node types deleted,
-// before a model is loaded.
+// Every counter to 0, the analysis parameters to their defaults, the registrations of the
+// services released and the node types deleted, before a model is loaded (the load's step of
+// the model state resets the analysis's results beside it).
 void IniEstadoModelo();
+
+// ---- Local axes of a bar ----------------------------------------------------------------------
+//
+// The geometry that the reader of the bars, the analysis and the laws along the bars share.
+
+enum class FalloEjes { Ninguno, NudosCoincidentes, PuntoAuxiliar };
+
+// Local axes of a bar from its end coordinates p1, p2 and its reference point p3 (3 values
+// each): x from p1 to p2, y the part of p3 - p2 normal to the bar, z = x cross y. r (3 x 3 by
+// columns) gets x, y, z as its rows, so that u(local) = r u(global). longitud is the node-to-node
+// length, also when the axes fail. A failure leaves r zero.
+FalloEjes ejesBarraRigida(const double* p1, const double* p2, const double* p3, double* r,
+                          double& longitud);
+
+// The reference point of a bar line without an auxiliary node nor a given point: node I moved
+// by d = |dX| + |dY| + |dZ| along +Y, or along X for a bar (nearly) parallel to Y (backwards
+// when Y_I <= Y_J), plus the translation t.
+void puntoReferenciaPorDefecto(const double* pi, const double* pj, const double* t, double* p3);
 
 // ---- Information services ------------------------------------------------------------------
 //

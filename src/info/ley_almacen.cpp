@@ -8,7 +8,6 @@
 #include <limits>
 #include <string>
 
-#include "analysis/analysis.h"
 #include "files/files.h"
 #include "info/info.h"
 #include "info/ley_interno.h"
@@ -23,6 +22,8 @@ const char* const CodigosLeyes[12] = {"N   ", "Vy  ", "Vz  ", "T   ", "My  ", "M
                                       "SxE ", "Pa1E", "Pa2E", "TxyE", "TxzE", "TEVM"};
 std::array<float, 6> SignoComponentes{};
 int LeyesTensionesCalculadas = 0;
+int HayResultados = 0;
+EnganchesLeyes enganchesLeyes;
 
 namespace leyes {
 
@@ -373,19 +374,6 @@ void LiberaLeyes() {
   a.trabajoEsf.clear();
   a.trabajoTen.clear();
   a.hayEsf = a.hayTen = false;
-}
-
-void RegistraPasosLeyes() {
-  FijaPasoResultados("LeyesEsfuerzos", [](int) {
-    if (EstadoProceso != 0) return 1;
-    CalculoLeyesEsfuerzos("Todos");
-    return EstadoProceso != 0 ? 1 : 0;
-  });
-  FijaPasoResultados("LeyesTensiones", [](int) {
-    if (EstadoProceso != 0) return 1;
-    CalculoLeyesTensiones("Todos");
-    return EstadoProceso != 0 ? 1 : 0;
-  });
 }
 
 }  // namespace korvane

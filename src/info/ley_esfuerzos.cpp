@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "analysis/analysis.h"
 #include "files/files.h"
 #include "frame/frame.h"
 #include "info/info.h"

@@ -8,8 +8,6 @@
 #include <unordered_map>
 #include <vector>
 
-#include "analysis/analysis.h"
-#include "checks/checks.h"
 #include "files/files.h"
 #include "frame/frame.h"
 #include "info/info.h"
@@ -88,7 +86,7 @@ void pandeo(int e, Seccion& s) {
   for (int plano = 0; plano < 2; ++plano) {
     int status = 1;
     double v[1] = {0.0};
-    Inf_Pandeo(e, plano == 0 ? "W1  " : "W2  ", status, v);
+    if (enganchesLeyes.pandeo) enganchesLeyes.pandeo(e, plano == 0 ? "W1  " : "W2  ", status, v);
     s.hayW[plano] = status == 0;
     s.w[plano] = status == 0 ? v[0] : 0.0;
   }
@@ -383,7 +381,7 @@ void CalculoLeyesTensiones(std::string_view clase) {
       }
   }
   mCopiaTensiones(clase);
-  MCIR_QZKV();
+  if (enganchesLeyes.conversion) enganchesLeyes.conversion();
   if (EstadoProceso != 0) return;
   LeyesTensionesCalculadas = 1;
 }

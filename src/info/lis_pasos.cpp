@@ -1,10 +1,10 @@
 // Where the listings join the frame: the steps of the load and analysis roads and the commands
 // of the "Escritura" menus.
-#include "analysis/analysis.h"
 #include "files/files.h"
 #include "frame/frame.h"
 #include "info/info.h"
 #include "info/listados.h"
+#include "info/resultados.h"
 #include "platform/kit/kit.h"
 #include "platform/rt/globals.h"
 #include "platform/rt/texto.h"

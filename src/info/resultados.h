@@ -10,10 +10,21 @@
 #pragma once
 #include <array>
 #include <cmath>
+#include <functional>
 #include <string>
 #include <string_view>
 
 namespace korvane {
+
+// 1 while the results of an analysis are available for drawing and for the result listings; the
+// analysis sets it.
+extern int HayResultados;
+
+// Values 4 to 10 of a stress point of a plane element from its sx, sy, txy (v[0..2]): s1, s2,
+// sz (given), R, the principal direction in degrees, von Mises, and the energy measure
+// (s1^2 + s2^2 + sz^2) x energia, where energia is the point's volume over twice its elastic
+// modulus. The analysis derives them for its stresses, the combined states for theirs.
+void valoresTension(double* v, double sz, double energia);
 
 // ---- Envelope criteria --------------------------------------------------------------------
 //
@@ -101,7 +112,8 @@ int MENES();  // element forces (when ES01 exists)
 int MENTE();  // element stresses (when the model has plane elements and TE01 exists)
 int MENFU();  // nodal forces and reactions
 
-// Fills the analysis steps "COMBI" and "ENVOL" (done once at the start of the program).
+// Fills the analysis steps "COMBI" and "ENVOL" (done once at the start of the program) and
+// those of the laws. Defined beside EnlazaSubsistemas, above the analysis that runs the steps.
 void RegistraPasosEstados();
 
 // ---- Result services ----------------------------------------------------------------------
@@ -236,7 +248,18 @@ void CalculoLeyesTensiones(std::string_view clase);
 // The stresses (6 x 4, component c at corner k at (c - 1) + 6 (k - 1)) of an element at a law
 // point of a state, from its force law there.
 void TensionesElemento(int elemento, int estado, int punto, double* tensiones);
-// Fills the analysis steps "LeyesEsfuerzos" and "LeyesTensiones".
+// What the stress laws ask of later subsystems: the buckling coefficient of an element in plane
+// "W1  " or "W2  " (status 0 and the value, as the checks' Inf_Pandeo answers; any other status:
+// none, and its buckling stresses are 0) and the conversion of the results into the program's
+// arrays once the end values are written (the analysis's MCIR_QZKV). Left empty: no coefficient,
+// no conversion.
+struct EnganchesLeyes {
+  std::function<void(int elemento, std::string_view palabra, int& status, double* valores)> pandeo;
+  std::function<void()> conversion;
+};
+extern EnganchesLeyes enganchesLeyes;
+// Fills the analysis steps "LeyesEsfuerzos" and "LeyesTensiones" and the hooks of the laws.
+// Defined beside EnlazaSubsistemas, above the analysis and the checks.
 void RegistraPasosLeyes();
 
 }  // namespace korvane

@@ -1,8 +1,8 @@
-// The model state shared by the readers, the analysis and the services, its reset, and the
+// The model state shared by the readers, the analysis and the services (the counters, the
+// analysis and control parameters, the unit labels, the listing flags), its reset, and the
 // self-weight factors of a load state that the analysis asks.
 #include <string>
 
-#include "analysis/analysis.h"
 #include "info/info.h"
 #include "info/services/protocolo.h"
 #include "memory/memory.h"
@@ -22,7 +22,6 @@ int EscrituraResultados = 0;
 void IniEstadoModelo() {
   Contadores = ContadoresModelo{};
   Params = ParamsAnalisis{};
-  IniEstadoResultados();
   // A new model: the services index their arrays again and the node types are made anew.
   IniPosicionesInf();
   BorraTiposNudos();

@@ -8,7 +8,6 @@
 #include <utility>
 #include <vector>
 
-#include "analysis/analysis.h"
 #include "files/files.h"
 #include "input/input.h"
 #include "input/lecdat_comun.h"

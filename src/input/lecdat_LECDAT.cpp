@@ -17,11 +17,9 @@
 #include "input/modelo.h"
 #include "input/modelo2.h"
 #include "memory/memory.h"
-#include "optdata/optdata.h"
 #include "platform/rt/globals.h"
 #include "platform/rt/texto.h"
 #include "platform/rt/unidades.h"
-#include "sections/sections.h"
 
 namespace korvane {
 
@@ -262,29 +260,6 @@ void LECDAT() {
   if (COMPAD() != 0) return falla();
   if (PONPREF(par1, par2) != 0) return falla();
   BarraEstado(6, "TEXTO", "Fin de la entrada de datos");
-}
-
-void RegistraPasosLectura() {
-  RegistraLectorModelo2();
-  FijaPaso("IniEstadoModelo", [](const std::string&) {
-    IniEstadoModelo();
-    IniFlagsModelo();
-    ReiniciaNivelCatalogo();
-    return 0;
-  });
-  // The general parameters of the file are read right after its control block, so that every
-  // later reader of either road sees the user variables.
-  FijaPaso("LecParamsCP", [](const std::string&) {
-    LecParamsCP();
-    if (EstadoProceso != 0) return 1;
-    IniEstadoControl();
-    LecParamsG("INIP");
-    return EstadoProceso != 0 ? 1 : 0;
-  });
-  FijaPaso("LECDAT", [](const std::string&) {
-    LECDAT();
-    return EstadoProceso != 0 ? 1 : 0;
-  });
 }
 
 }  // namespace korvane

@@ -14,7 +14,6 @@
 #include "memory/memory.h"
 #include "platform/rt/globals.h"
 #include "platform/rt/texto.h"
-#include "sections/sections.h"
 
 namespace korvane {
 
@@ -75,7 +74,7 @@ bool desdeCatalogo(Materiales& M, const std::vector<int>& numeros, const std::st
     const char* nombre = kNombresMaterial[k];
     int estado = 0;
     double valor = 0.0;
-    PROCAT(familia, entrada, nombre, paramsControl.SISUNI, "SI", estado, valor, ".BDM");
+    lecdat::catalogo(familia, entrada, nombre, estado, valor, ".BDM");
     if (estado == 0 || estado == 3) {
       for (int m : numeros) M.prom[m - 1][k] = estado == 0 ? valor : 0.0;
       if (estado == 3)
@@ -220,7 +219,7 @@ void MLMATE() {
   M.prom.assign(M.room, {});
   M.mats.assign(M.room, {std::string(12, ' '), std::string(12, ' ')});
   M.definido.assign(M.room, 0);
-  if (PERFIL("ABRE") != 0) return falla();
+  if (lecdat::abreCatalogo() != 0) return falla();
   lectorMateriales(M);
   int estado = EstadoProceso;
 

@@ -15,7 +15,6 @@
 #include "memory/memory.h"
 #include "platform/rt/globals.h"
 #include "platform/rt/texto.h"
-#include "sections/sections.h"
 
 namespace korvane {
 
@@ -57,7 +56,7 @@ bool desdeCatalogo(Propiedades& P, const std::vector<int>& numeros, const std::s
   for (int k = 0; k < kNIP - 1; ++k) {
     int estado = 0;
     double valor = 0.0;
-    PROCAT(familia, perfil, kNombresPropiedad[k], paramsControl.SISUNI, "SI", estado, valor, ".PER");
+    lecdat::catalogo(familia, perfil, kNombresPropiedad[k], estado, valor, ".PER");
     if (estado == 0 || estado == 3) {
       for (int p : numeros) P.proe[p - 1][k] = estado == 0 ? valor : 0.0;
       if (estado == 3)
@@ -220,7 +219,7 @@ void MLPROP() {
   P.proe.assign(P.room, {});
   P.epre.assign(P.room, {std::string(8, ' '), std::string(8, ' ')});
   P.definido.assign(P.room, 0);
-  if (PERFIL("ABRE") != 0) return falla();
+  if (lecdat::abreCatalogo() != 0) return falla();
   lectorPropiedades(P);
   int estado = EstadoProceso;
 

@@ -101,6 +101,15 @@ void fallaGestor(std::string_view texto) {
   avisaTexto("SEGUIR", texto);
 }
 
+void catalogo(std::string_view cat, std::string_view entrada, std::string_view prop, int& estado,
+              double& valor, std::string_view tipo) {
+  estado = 1;
+  if (enganchesLECDAT.catalogo)
+    enganchesLECDAT.catalogo(cat, entrada, prop, paramsControl.SISUNI, "SI", estado, valor, tipo);
+}
+
+int abreCatalogo() { return enganchesLECDAT.perfil ? enganchesLECDAT.perfil("ABRE") : 0; }
+
 int huecoDobles() {
   int libres = 0, inicio = 0;
   HUECO("D", libres, inicio);

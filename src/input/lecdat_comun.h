@@ -73,6 +73,14 @@ void fallaGestor(std::string_view texto);
 // How many doubles a new array of the store can still hold.
 int huecoDobles();
 
+// The value of a property of a catalogue entry in the unit system of the control block, through
+// the model reader's catalogue hook ("SI": a missing entry is reported): estado 0 found, 1 no
+// such file (also without catalogues), 2 no such entry, 3 no such property.
+void catalogo(std::string_view cat, std::string_view entrada, std::string_view prop, int& estado,
+              double& valor, std::string_view tipo);
+// Opens the in-memory catalogue through the same hooks; 0 (also without catalogues) or 1.
+int abreCatalogo();
+
 // Integer in a right-aligned field of the given width (wider numbers keep their digits).
 std::string enCampo(long long valor, int ancho);
 

@@ -9,7 +9,6 @@
 #include <string_view>
 #include <vector>
 
-#include "analysis/analysis.h"
 #include "files/files.h"
 #include "info/info.h"
 #include "input/input.h"

@@ -54,6 +54,14 @@ struct EnganchesLECDAT {
   std::function<int()> conversion;    // MCI_QZKV
   std::function<int()> redibujo;      // RedibujaModelo
   std::function<void()> tiposNudo = korvane::eDefTipoNudo;  // the node types of the services
+  // The profile and material catalogues, which materials and property sets may name (the
+  // catalogues read their files with the line reader, above it). Left empty, no catalogue file
+  // is found (estado 1) and opening the in-memory catalogue does nothing.
+  std::function<void(std::string_view cat, std::string_view entrada, std::string_view prop,
+                     std::string_view sistema, std::string_view modo, int& estado,
+                     double& valor, std::string_view tipo)>
+      catalogo;                                    // PROCAT
+  std::function<int(std::string_view op)> perfil;  // PERFIL
 };
 extern EnganchesLECDAT enganchesLECDAT;
 
@@ -88,8 +96,10 @@ int BuscaTituloSeccion(std::string_view titulo, bool palabraCompleta, int& encon
                        bool sinDe = false);
 
 // Fills the frame's load steps that belong to the reader and to the control block:
-// "IniEstadoModelo" (the model state, the presence flags, the catalogue level), "LecParamsCP"
-// (the control block, then the general parameters of the file) and "LECDAT". The defaults of
+// "IniEstadoModelo" (the model state, the analysis's results, the presence flags, the catalogue
+// level), "LecParamsCP" (the control block, then the general parameters of the file) and
+// "LECDAT". Defined beside EnlazaSubsistemas, above the analysis, the catalogues and the design
+// input that the first two reset and read. The defaults of
 // the control block and the listing flags are set by the design input's "OpcionesOptimizacion".
 void RegistraPasosLectura();
 

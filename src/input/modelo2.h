@@ -30,6 +30,9 @@ namespace korvane {
 inline constexpr int kMaxEstadosCarga = 99;
 // Load components of a node.
 inline constexpr int kComponentesNudo = 6;
+// Codes of the bar loads, as the data file gives them and the analysis takes them.
+constexpr int kCargaPuntual = 1, kCargaUniforme = 2, kCargaTriangularCreciente = 3,
+              kCargaTriangularDecreciente = 4, kCargaTrapecial = 5, kFuerzasEmpotramiento = 6;
 
 // ---- Element groups (section ">ELEMENTOS")
 void MLELEM();

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <cmath>
 #include <cstdlib>
 
 #include "files/files.h"
@@ -99,6 +100,16 @@ int MEMDISP(std::int64_t& cantidad, std::string_view tipo, int informe) {
   }
   if (informe == 1) md::informa(" * AVISO * Memoria disponible: " + std::to_string(cantidad) + unidad);
   return 0;
+}
+
+double PresupuestoMemoriaAnalisis() {
+  std::int64_t bytes = 0;
+  if (MEMDISP(bytes, "B", 0) != 0) return -1.0;
+  return static_cast<double>(bytes);
+}
+
+void PonPresupuestoMemoriaAnalisis(double bytes) {
+  PonMemoriaDisponibleMD(bytes < 0.0 ? -1 : static_cast<std::int64_t>(std::llround(bytes)));
 }
 
 }  // namespace korvane

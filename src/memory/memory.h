@@ -112,6 +112,14 @@ bool MemoriaDisponibleFijadaMD();
 // Where the budget comes from: 1 given by the program, 2 the environment, 0 the default.
 int OrigenMemoriaDisponibleMD();
 
+// The same budget in bytes, as the analysis's memory plan and the laws along the bars take it:
+// the heap the band blocks may use, the value given by PonPresupuestoMemoriaAnalisis, else the
+// environment variable KORVANE_MEMORIA_ANALISIS (bytes), else a quarter of the physical memory.
+// Systems of NEQ x band up to 1,000,000 plan with 10,001,000 bytes unless a value was given.
+double PresupuestoMemoriaAnalisis();
+// A negative value returns to the environment or the default.
+void PonPresupuestoMemoriaAnalisis(double bytes);
+
 // Name of member `numero` (1 to 99) of a numbered family: the root's text before its first
 // blank and the number in two digits ("DE", 3 -> "DE03"). Fails when the number is out of
 // range or the name would pass 8 characters.

@@ -10,7 +10,6 @@
 #include "memory/memory.h"
 #include "optdata/opciones.h"
 #include "optdata/optdata.h"
-#include "optimisation/optimisation.h"
 #include "platform/rt/globals.h"
 #include "platform/rt/texto.h"
 
@@ -137,7 +136,7 @@ void RegistraPasosDiseno() {
   FijaPaso("OpcionesOptimizacion", [](const std::string& archivo) {
     IniParamsControl();
     // A new problem: the run flags and the set-up record of the drivers start again.
-    ReiniciaEjecucion();
+    if (enganchesDiseno.reiniciaEjecucion) enganchesDiseno.reiniciaEjecucion();
     EscrituraDatos = 0;
     EscrituraResultados = 0;
     if (archivo.empty()) CONFOPT();

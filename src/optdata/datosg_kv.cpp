@@ -12,7 +12,6 @@
 #include "optdata/opciones.h"
 #include "optdata/optdata.h"
 #include "optdata/variables.h"
-#include "optimisation/optimisation.h"
 #include "platform/rt/formato.h"
 #include "platform/rt/globals.h"
 #include "platform/rt/texto.h"
@@ -130,8 +129,7 @@ void datosg_kv() {
   auto irrecuperable = [] { ErrorIrrecuperable("datosg_kv"); };
   // The folding of the fixed variables into the offsets of a "DATO" transformation belongs to
   // the problem loaded now.
-  ReiniciaTransformacion();
-  ReiniciaMapeo();
+  if (enganchesDiseno.reiniciaProblema) enganchesDiseno.reiniciaProblema();
 
   const bool especial = !mismaPalabra(paramsControl.IDPU, "TOEF");
   int existe = 0, nrest = 0;

@@ -10,7 +10,6 @@
 #include "optdata/opciones.h"
 #include "optdata/optdata.h"
 #include "optdata/variables.h"
-#include "optimisation/optimisation.h"
 #include "platform/rt/formato.h"
 #include "platform/rt/globals.h"
 #include "platform/rt/texto.h"

@@ -14,7 +14,6 @@
 #include <string_view>
 
 #include "info/info.h"
-#include "optimisation/optimisation.h"
 
 namespace korvane {
 
@@ -86,6 +85,11 @@ int DecodificaSalidas(SalidasResultados& s);
 
 // ---- Loading of a design problem -------------------------------------------------------------
 
+// The kind of transformation named by TRSVAR, recognised on the keyword's own length (the
+// transformation block is checked with it, the optimisation builds the transformation by it).
+enum class TipoTransformacion { Om1t, Om1d0t, Int01, Nula, Dato, Desconocida };
+TipoTransformacion ClaseTransformacion(std::string_view trsvar);
+
 // The road of a load whose program mode is "DISE": the data file's option blocks and their
 // echo, the problem by its identifier, the genetic-algorithm settings, the store compacted.
 void datos_kv();
@@ -117,19 +121,24 @@ void EMATDI();
 // NREST, ICPD(1..2) and ICON(1..2).
 void MDIAO();
 
-// The steps of a design load, the later ones filled by later parts of the program. A step left
-// empty stops the load saying that it is not available.
+// The steps of a design load, the later ones filled by later parts of the program (the mapping
+// intOA and the resets by the optimisation). A step left empty stops the load saying that it is
+// not available.
 struct EnganchesDiseno {
   std::function<void()> ECARDI = korvane::ECARDI;  // design characteristics
   std::function<void()> MDIOA = korvane::MDIOA;    // design links of properties, coordinates, materials
   std::function<void()> MDIAO = korvane::MDIAO;    // objective, constraint and method blocks
-  std::function<void()> intOA = korvane::intOA;    // the initial design mapped into the model
+  std::function<void()> intOA;    // the initial design mapped into the model
   std::function<void()> LecDatosAG;  // genetic-algorithm settings
   std::function<void()> LimVarAG;    // their encoding of the design variables
   std::function<void()> Datos_Cim2, Datos_Cim5, Datos_VA10;  // special problems
   std::function<void()> EGEODI = korvane::EGEODI;  // coordinate links (called by MDIOA)
   std::function<void()> EMATDI = korvane::EMATDI;  // material links (called by MDIOA)
   std::function<void()> ModeloForma;     // the built-in model of a shape problem ("DOF") checked
+  // The optimisation's state of a fresh program, given again at every load (its run flags and
+  // set-up record), and that of a new design problem (the transformation's folded offsets, the
+  // mapping's first-cycle work). Left empty, nothing is reset.
+  std::function<void()> reiniciaEjecucion, reiniciaProblema;
 };
 extern EnganchesDiseno enganchesDiseno;
 

@@ -1,5 +1,5 @@
-// What the optimisation drivers give the rest of the program: the methods built so far in the
-// dispatcher's hooks, the von Mises check of the evaluation and the commands of the optimisation
+// What the optimisation drivers give the rest of the program: the mapping of a design and the
+// resets of a load in the design input's hooks, the methods built so far in the dispatcher's hooks, the von Mises check of the evaluation and the commands of the optimisation
 // menu.
 #include "checks/checks.h"
 #include "frame/frame.h"
@@ -46,7 +46,18 @@ void ordenDiseno(std::string_view palabra, std::string_view nombre) {
 
 }  // namespace
 
+void RegistraMapeoDiseno() {
+  EnganchesDiseno& d = enganchesDiseno;
+  d.intOA = intOA;
+  d.reiniciaEjecucion = ReiniciaEjecucion;
+  d.reiniciaProblema = [] {
+    ReiniciaTransformacion();
+    ReiniciaMapeo();
+  };
+}
+
 void RegistraOptimizacion() {
+  RegistraMapeoDiseno();
   EnganchesMetodos& m = enganchesMetodos;
   m.MRESB = [] { MRESB(); };
   m.MP_StressRatio = [] { MP_StressRatio(); };

@@ -9,13 +9,13 @@
 #include <string_view>
 #include <vector>
 
+#include "optdata/optdata.h"
 #include "solvers/solvers.h"
 
 namespace korvane {
 
-// The kind of transformation named by TRSVAR, recognised on the keyword's own length.
-enum class TipoTransformacion { Om1t, Om1d0t, Int01, Nula, Dato, Desconocida };
-TipoTransformacion ClaseTransformacion(std::string_view trsvar);
+// The kind of transformation named by TRSVAR (TipoTransformacion, ClaseTransformacion) is the
+// design input's, which checks the block that names it: optdata/optdata.h.
 
 // Builds VCD0 and MTRS from the design variables and the kind, gives the optimisation variables
 // their start values and bounds (XLV <= XUV always), clips design values into their bounds with
@@ -385,8 +385,11 @@ struct EnganchesMetodos {
 };
 extern EnganchesMetodos enganchesMetodos;
 // Fills the methods built so far, the redraws, the von Mises check of the evaluation and the
-// commands of the optimisation menu.
+// commands of the optimisation menu, and what RegistraMapeoDiseno fills.
 void RegistraOptimizacion();
+// Fills the design input's hooks of a design load: the mapping of the initial design into the
+// model (intOA) and the optimisation's resets of a load and of a new problem.
+void RegistraMapeoDiseno();
 
 // Position (from 1) of the first entry equal to the value, 0 when none.
 int IPOSVE(int n, std::span<const int> v, int valor);

@@ -77,6 +77,9 @@ int PERMEM(std::string_view op, IndicesCatalogo& indices, int& NEMAX, int& NPMAX
 int NivelCatalogo();
 // A new model: the level back to 0 (the store has been cleared with it).
 void ReiniciaNivelCatalogo();
+// Gives the model reader the catalogues: PROCAT for the materials and property sets that name
+// a catalogue entry, PERFIL for the in-memory catalogue they open.
+void RegistraCatalogos();
 
 // The in-memory catalogue loaded from a file: read with LEECAT (the notice of a missing file
 // in a box when modo is "SI") and copied into the store arrays. 0 read, 1 no such file, 4 the

@@ -64,6 +64,7 @@ inline void colocaModelo(const Modelo& m, int palabras = 4'000'000) {
   ASSERT_EQ(INICMD(palabras), 0);
   IniEstadoModelo();
   IniEstadoResultados();
+  IniEstadoResultados();
   auto& c = Contadores;
   ASSERT_EQ(PONPREF("Pemo", "90"), 0);
   const int nu = static_cast<int>(m.nudos.size());

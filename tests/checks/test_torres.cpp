@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "analysis/analysis.h"
 #include "checks/checks.h"
 #include "files/entorno.h"
 #include "info/info.h"
@@ -112,6 +113,7 @@ class Torre : public ConArchivos {
     ConArchivos::SetUp();
     ASSERT_EQ(INICMD(400'000), 0);
     IniEstadoModelo();
+    IniEstadoResultados();
     paramsControl.SISUNI = "cmkp";
     auto& c = Contadores;
     c.NU = c.NUMAX = 6, c.NE = 5, c.NGE = 1, c.NPM = 1, c.NPG = 1, c.NIM = 8, c.NIP = 22;

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "analysis/analysis.h"
 #include "files/entorno.h"
 #include "info/info.h"
 #include "memory/memory.h"
@@ -65,6 +66,7 @@ struct ModeloInfo {
 inline void colocaModeloInfo(const ModeloInfo& o = {}) {
   ASSERT_EQ(INICMD(400'000), 0);
   IniEstadoModelo();
+  IniEstadoResultados();
   paramsControl.IDPU = "TOEF";
   if (o.relleno > 0) {
     ASSERT_EQ(PONPREF("Korv", "ane "), 0);

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "analysis/analysis.h"
 #include "files/entorno.h"
 #include "files/files.h"
 #include "info/info.h"
@@ -465,6 +466,7 @@ TEST_F(Servicios, TiposDeNudosDeUnModeloPlanoYDeUnSegundoModelo) {
     EXPECT_EQ(e[0], 4) << n;
   }
   IniEstadoModelo();
+  IniEstadoResultados();
   Contadores.NU = 4;
   ASSERT_EQ(InfNudos(3, "TIPN", e, d, t), 0);
   EXPECT_EQ(e[0], 1);

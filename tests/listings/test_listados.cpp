@@ -10,6 +10,7 @@
 #include <limits>
 #include <regex>
 
+#include "analysis/analysis.h"
 #include "entorno.h"
 
 using namespace korvane;
@@ -30,6 +31,7 @@ class Resultados : public Listados {
     Listados::SetUp();
     ASSERT_EQ(INICMD(2'000'000), 0);
     IniEstadoModelo();
+    IniEstadoResultados();
     ASSERT_EQ(PONPREF("Pemo", "90"), 0);
   }
   // n nodes numbered 1..n; DX free (equation = row), the other five restrained; one state

@@ -211,6 +211,7 @@ TEST_F(Bloques, UnModeloNuevoDevuelveLosBloquesDelAnterior) {
     EXPECT_EQ(Contadores.NBLOQS > 1, presupuesto > 0);
     EXPECT_GT(analisis::bloques().rga.capacity(), 0u);
     IniEstadoModelo();
+    IniEstadoResultados();
     EXPECT_EQ(analisis::bloques().rga.capacity(), 0u);
     EXPECT_EQ(analisis::bloques().rgb.capacity(), 0u);
   }

@@ -200,6 +200,7 @@ class EnBloques : public ConAnalisis {
     desde_ = contenido(".avs").size();
     EXPECT_EQ(INICMD(1'000'000), 0);
     IniEstadoModelo();
+    IniEstadoResultados();
     EXPECT_EQ(PONPREF("Pemo", "90"), 0);
     auto& c = Contadores;
     c.NU = c.NUMAX = m.n / 6;

@@ -26,6 +26,7 @@ class ConDiseno : public ConModelo {
     ::setenv("XDG_CONFIG_HOME", conf_.c_str(), 1);
     Configuracion = ConfiguracionKorvane{};
     enganchesDiseno = EnganchesDiseno{};
+    RegistraMapeoDiseno();
   }
   void TearDown() override {
     Configuracion = ConfiguracionKorvane{};
@@ -37,6 +38,7 @@ class ConDiseno : public ConModelo {
     RegistraLectorModelo2();
     abre(texto);
     IniEstadoModelo();
+    IniEstadoResultados();
     IniFlagsModelo();
     ReiniciaNivelCatalogo();
     IniParamsControl();

@@ -36,6 +36,7 @@ inline void colocaModeloPlano(const ModeloPlano& m) {
   ASSERT_EQ(INICMD(4'000'000), 0);
   IniEstadoModelo();
   IniEstadoResultados();
+  IniEstadoResultados();
   auto& c = Contadores;
   ASSERT_EQ(PONPREF("Pemo", "90"), 0);
   const int nu = static_cast<int>(m.nudos.size());

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "analysis/analysis.h"
 #include "files/files.h"
 #include "frame/frame.h"
 #include "input/input.h"
@@ -41,6 +42,7 @@ class ConModelo : public ConArchivosModelo {
     controlEjecucion = ControlEjecucion{};
     IniListas();
     enganchesLECDAT = EnganchesLECDAT{};
+    RegistraCatalogos();
   }
   // Back to the state before a load, for the next case of a table.
   void nuevaCarga() {
@@ -52,6 +54,7 @@ class ConModelo : public ConArchivosModelo {
   int carga(const std::string& texto) {
     abre(texto);
     IniEstadoModelo();
+    IniEstadoResultados();
     IniFlagsModelo();
     ReiniciaNivelCatalogo();
     IniParamsControl();

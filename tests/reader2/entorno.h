@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "analysis/analysis.h"
 #include "info/info.h"
 #include "input/entorno.h"
 #include "input/lecelem_interno.h"
@@ -26,6 +27,7 @@ class Lector2 : public ConDatos {
     ConDatos::SetUp();
     ASSERT_EQ(INICMD(4'000'000), 0);
     IniEstadoModelo();
+    IniEstadoResultados();
     flagsModelo.SinElementos = 0;
     ASSERT_EQ(PONPREF("Pemo", "90"), 0);
   }
@@ -40,6 +42,7 @@ class Lector2 : public ConDatos {
   void reinicia() {
     ASSERT_EQ(INICMD(4'000'000), 0);
     IniEstadoModelo();
+    IniEstadoResultados();
     flagsModelo.SinElementos = 0;
     EstadoProceso = 0;
     ASSERT_EQ(PONPREF("Pemo", "90"), 0);

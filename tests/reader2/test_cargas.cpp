@@ -1,4 +1,5 @@
 // Load states, their titles, kinds and self weight, and nodal loads with their generation.
+#include "analysis/analysis.h"
 #include "entorno.h"
 
 namespace korvane::prueba {
@@ -237,6 +238,7 @@ TEST_F(Cargas, LaCapacidadVieneDelAlmacenYSuRechazoSeDiceUnaVez) {
 
   ASSERT_EQ(INICMD(60'000), 0);  // about 500 loaded nodes fit in this store
   IniEstadoModelo();
+  IniEstadoResultados();
   EstadoProceso = 0;
   ASSERT_EQ(PONPREF("Pemo", "90"), 0);
   nudos1a(1000);

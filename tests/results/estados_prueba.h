@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "analysis/analysis.h"
 #include "files/entorno.h"
 #include "info/info.h"
 #include "memory/memory.h"
@@ -70,6 +71,7 @@ struct UnNudo {
   void coloca(int ns, int nc, int nenv, int palabras = 400'000) {
     ASSERT_EQ(INICMD(palabras), 0);
     IniEstadoModelo();
+    IniEstadoResultados();
     ASSERT_EQ(PONPREF("Pemo", "90"), 0);
     auto& c = Contadores;
     c.NU = 1;

@@ -94,6 +94,7 @@ inline void colocaSintetico(const ModeloSintetico& m, int palabras = 2'000'000) 
   ASSERT_EQ(INICMD(palabras), 0);
   IniEstadoModelo();
   IniEstadoResultados();
+  IniEstadoResultados();
   auto& c = Contadores;
   ASSERT_EQ(PONPREF("Pemo", "90"), 0);
   const int nu = static_cast<int>(m.nudos.size());

@@ -8,13 +8,14 @@
 #include <functional>
 #include <string>
 
+#include "input/modelo2.h"
+
 namespace korvane {
 
 // ---- Fixed-end forces -------------------------------------------------------------------------
 
-// Load codes of the bar loads.
-constexpr int kCargaPuntual = 1, kCargaUniforme = 2, kCargaTriangularCreciente = 3,
-              kCargaTriangularDecreciente = 4, kCargaTrapecial = 5, kFuerzasEmpotramiento = 6;
+// The load codes of the bar loads (kCargaPuntual ...) are the data's: input/modelo2.h.
+
 
 // Shear parameter phi = 12 E I / (G As L^2) of one bending plane: 0 without a shear area or a
 // shear modulus, as the element's stiffness takes it.

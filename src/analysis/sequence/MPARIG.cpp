@@ -318,16 +318,6 @@ int MEMOAN(long long libres, long long hueco) {
 
 }  // namespace
 
-double PresupuestoMemoriaAnalisis() {
-  std::int64_t bytes = 0;
-  if (MEMDISP(bytes, "B", 0) != 0) return -1.0;
-  return static_cast<double>(bytes);
-}
-
-void PonPresupuestoMemoriaAnalisis(double bytes) {
-  PonMemoriaDisponibleMD(bytes < 0.0 ? -1 : static_cast<std::int64_t>(std::llround(bytes)));
-}
-
 int MPARIG(int /*informe*/) {
   estado("Calculo párámetros matriz rigidez ...");
   int cantidad = 0, inicio = 0;

@@ -25,7 +25,6 @@ using namespace analisis;
 
 std::array<int, 16> PasosAnalisis{};
 FlagsResultados Resultados;
-int HayResultados = 0;
 int ContadorMatrizSingular = 0;
 long long ContadorAnalisis = 0;
 int EcuacionesNumeradas = 0;

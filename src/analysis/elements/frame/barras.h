@@ -11,6 +11,8 @@
 #include <string_view>
 #include <vector>
 
+#include "info/info.h"
+
 namespace korvane {
 
 // Material and section values of one frame bar.
@@ -21,19 +23,8 @@ struct SeccionBarraRigida {
 
 // ---- Local axes -----------------------------------------------------------------------------
 
-enum class FalloEjes { Ninguno, NudosCoincidentes, PuntoAuxiliar };
-
-// Local axes of a bar from its end coordinates p1, p2 and its reference point p3 (3 values
-// each): x from p1 to p2, y the part of p3 - p2 normal to the bar, z = x cross y. r (3 x 3 by
-// columns) gets x, y, z as its rows, so that u(local) = r u(global). longitud is the node-to-node
-// length, also when the axes fail. A failure leaves r zero.
-FalloEjes ejesBarraRigida(const double* p1, const double* p2, const double* p3, double* r,
-                          double& longitud);
-
-// The reference point of a bar line without an auxiliary node nor a given point: node I moved
-// by d = |dX| + |dY| + |dZ| along +Y, or along X for a bar (nearly) parallel to Y (backwards
-// when Y_I <= Y_J), plus the translation t.
-void puntoReferenciaPorDefecto(const double* pi, const double* pj, const double* t, double* p3);
+// The local axes of a bar (ejesBarraRigida) and its default reference point are the model's
+// geometry, shared with the readers and the laws along the bars: info/info.h.
 
 // ---- Local stiffness --------------------------------------------------------------------------
 

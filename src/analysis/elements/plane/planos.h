@@ -13,6 +13,8 @@
 #include <string_view>
 #include <vector>
 
+#include "info/resultados.h"
+
 namespace korvane {
 
 // ---- The isoline optimisation, as the plane elements read it -----------------------------------
@@ -82,10 +84,9 @@ int mrEPTD2(int unidad, int elemento, int r, const int* nudi, int numax, const d
 
 // ---- Element stresses ---------------------------------------------------------------------------
 
-// Values 4 to 10 of a stress point from its sx, sy, txy (v[0..2]): s1, s2, sz (given), R, the
-// principal direction in degrees, von Mises, and the energy measure (s1^2 + s2^2 + sz^2) x
-// energia, where energia is the point's volume over twice its elastic modulus.
-void valoresTension(double* v, double sz, double energia);
+// The derived values of a stress point (valoresTension) are the results' (info/resultados.h):
+// the combined states derive them again from their combined components.
+
 
 // Stresses of one element at its 5 + k points (1 centre, 2..5 integration points, then its nodes)
 // into te (10 x (k+5)): ml its 3k equation numbers, dbst and dbne its stress matrices, de the
