@@ -50,12 +50,13 @@ fi
 fi
 
 # d. A folder is a subsystem (src/NAME/), the dialogs of the menus (frame/dialogs, reached
-# through the command table, above what they show), or a folder of the platform; a file of
-# src/ itself (the program's links) stands above them all and is no node. The one pair left
-# out, files and memory, is one layer: the store reports through the message routines, and
-# these save and restore the store's named arrays.
+# through the command table, above what they show), or a folder of the platform; the files of
+# src/ itself (the program's links) are one node above them all, so that a folder that included
+# one of them would close a loop. The one pair left out, files and memory, is one layer: the
+# store reports through the message routines, and these save and restore the store's named
+# arrays; it is named in the output.
 if pide d; then
-nodo='{ n = split($0, p, "/"); if (n < 2) next;
+nodo='{ n = split($0, p, "/"); if (n < 2) { print "(raiz)"; next }
         if (p[1] == "frame" && p[2] == "dialogs" && n > 2) print "frame/dialogs";
         else if (p[1] == "platform") print "platform/" p[2]; else print p[1] }'
 aristas=$(fuentes | grep -vE "$ventanas" | while read -r f; do
@@ -67,6 +68,7 @@ done | sort -u | grep -vxE 'memory files|files memory')
 if ! echo "$aristas" | tsort > /dev/null 2> /tmp/capas_tsort.$$; then
   echo "Ciclos de inclusiones entre carpetas del motor:"; cat /tmp/capas_tsort.$$; fallos=1
 fi
+echo "Fuera de la regla d: files <-> memory (una capa: el almacén avisa por los mensajes, que guardan y recuperan sus arreglos)."
 rm -f /tmp/capas_tsort.$$
 fi
 exit $fallos

@@ -1,0 +1,33 @@
+#!/bin/sh
+# Rule d of capas.sh on small trees of sources: a loop of includes between two folders fails
+# and names both; the same two folders one way, and the declared pair files <-> memory, pass; a
+# folder that includes a file of src/ itself closes a loop with the program's links.
+set -u
+capas=${1:?"uso: prueba_ciclos.sh CAPAS_SH"}
+dir=$(mktemp -d) || exit 2
+trap 'rm -rf "$dir"' EXIT
+fallos=0
+arbol() {  # arbol NOMBRE "carpeta/archivo:incluido" ...
+  raiz=$dir/$1; shift
+  for par in "$@"; do
+    f=${par%%:*}; i=${par#*:}
+    mkdir -p "$raiz/$(dirname "$f")"
+    [ -n "$i" ] && echo "#include \"$i\"" >> "$raiz/$f" || touch "$raiz/$f"
+  done
+  echo "$raiz"
+}
+espera() {  # espera ESTADO ARBOL [texto que la salida nombra]
+  salida=$(sh "$capas" "$2" d); estado=$?
+  if [ "$estado" != "$1" ]; then echo "$2: estado $estado, se esperaba $1"; echo "$salida"; fallos=1; fi
+  if [ $# -ge 3 ] && ! echo "$salida" | grep -q "$3"; then echo "$2: la salida no nombra $3"; echo "$salida"; fallos=1; fi
+}
+ciclo=$(arbol ciclo "input/a.cpp:info/info.h" "info/info.h:" "info/b.cpp:input/input.h" "input/input.h:")
+espera 1 "$ciclo" "input"
+espera 1 "$ciclo" "info"
+recto=$(arbol recto "input/a.cpp:info/info.h" "info/info.h:" "input/input.h:")
+espera 0 "$recto"
+declarado=$(arbol declarado "memory/a.cpp:files/files.h" "files/files.h:" "files/b.cpp:memory/memory.h" "memory/memory.h:")
+espera 0 "$declarado" "files <-> memory"
+raiz=$(arbol raiz "enlaces.cpp:info/info.h" "info/info.h:" "enlaces.h:" "info/c.cpp:enlaces.h")
+espera 1 "$raiz" "raiz"
+exit $fallos
