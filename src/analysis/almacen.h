@@ -5,19 +5,12 @@
 #include <string_view>
 #include <utility>
 
+#include "memory/asignador.h"
+
 namespace korvane::analisis {
 
-// ---- Large work arrays ---------------------------------------------------------------------
-
-// Base of the allocators of the band blocks and the element records: an array grown without a
-// value is left as it lies, for what fills it next (the assembly on fresh pages, a read of the
-// whole array) gives its values, and no pass writes zeros first.
-struct ConstruccionSinValor {
-  template <class U>
-  void construct(U* p) { ::new (static_cast<void*>(p)) U; }
-  template <class U, class... A>
-  void construct(U* p, A&&... a) { ::new (static_cast<void*>(p)) U(std::forward<A>(a)...); }
-};
+// The allocators of large work arrays (ConstruccionSinValor, AsignadorBloques) are the store's:
+// memory/asignador.h.
 
 // ---- Store ---------------------------------------------------------------------------------
 

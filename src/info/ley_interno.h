@@ -5,14 +5,14 @@
 #include <string_view>
 #include <vector>
 
-#include "analysis/solver/bloques.h"
+#include "memory/asignador.h"
 #include "info/resultados.h"
 
 namespace korvane::leyes {
 
 // The law arrays of a large model are hundreds of megabytes, filled once per analysis: on huge
 // pages, as the band blocks, their first filling costs a few hundred page faults, not 300,000.
-using VectorLeyes = std::vector<float, analisis::AsignadorBloques<float>>;
+using VectorLeyes = std::vector<float, AsignadorBloques<float>>;
 
 struct Almacen {
   VectorLeyes esf, ten;  // LeyesEsf, LeyesTen

@@ -12,32 +12,6 @@
 namespace korvane::analisis {
 
 namespace {
-// From this size on a block is mapped on its own, on huge pages when the system allows them.
-constexpr std::size_t kBytesGrande = std::size_t{4} << 20;
-}  // namespace
-
-template <class T>
-T* AsignadorBloques<T>::allocate(std::size_t n) {
-  const std::size_t bytes = n * sizeof(T);
-  if (bytes < kBytesGrande) return static_cast<T*>(::operator new(bytes));
-  void* p = ::mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
-  if (p == MAP_FAILED) throw std::bad_alloc();
-  // Only advice: without huge pages the block works the same.
-  ::madvise(p, bytes, MADV_HUGEPAGE);
-  return static_cast<T*>(p);
-}
-
-template <class T>
-void AsignadorBloques<T>::deallocate(T* p, std::size_t n) {
-  const std::size_t bytes = n * sizeof(T);
-  if (bytes < kBytesGrande) ::operator delete(p);
-  else ::munmap(p, bytes);
-}
-
-template struct AsignadorBloques<double>;
-template struct AsignadorBloques<float>;
-
-namespace {
 // A block's storage kept from an earlier step serves a block of n values when it holds them and
 // is not much larger: a plan of smaller blocks must not keep the heap of an earlier larger one.
 bool sirve(const VectorBloque& v, std::size_t n) {

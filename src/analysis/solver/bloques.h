@@ -15,19 +15,6 @@ namespace korvane::analisis {
 // keeps the factor until the next factorisation (the solution and the sensitivity solves read
 // it); with several the factor is the file "RITB". factorValido says that a whole factor of
 // nbloqs blocks of neqb x band is at hand.
-// The band blocks are hundreds of megabytes: they take huge pages where the system gives them
-// on request, so that filling one costs a few hundred page faults instead of a hundred thousand.
-template <class T>
-struct AsignadorBloques : ConstruccionSinValor {
-  using value_type = T;
-  AsignadorBloques() = default;
-  template <class U>
-  AsignadorBloques(const AsignadorBloques<U>&) {}
-  T* allocate(std::size_t n);
-  void deallocate(T* p, std::size_t n);
-  template <class U>
-  bool operator==(const AsignadorBloques<U>&) const { return true; }
-};
 using VectorBloque = std::vector<double, AsignadorBloques<double>>;
 
 // The block v made n values long, all zero: a block on its own fresh mapping is zero already
