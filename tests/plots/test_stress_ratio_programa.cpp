@@ -310,3 +310,23 @@ TEST_F(SrDiferido, AFrameRefreshOwesThePicture) {
 }
 
 }  // namespace
+
+namespace {
+
+// The stress-ratio design run by the program itself, headless, as a user runs it: its function
+// window owed and never drawn, the run ends well and its evolution file holds the starting
+// design's weight, 0.1 (400 + 500) = 90 lb, and the fully stressed design's,
+// 0.1 (13,333.33 x 400 + 16,666.67 x 500) / 25,000 = 54.6667 lb.
+class SrEjecutable : public Frame {};
+
+TEST_F(SrEjecutable, TheHeadlessRunEndsWithTheFullyStressedWeight) {
+  prueba::escribe(dir / "mensula.kvz", prueba::lee(std::string(KORVANE_TEST_DATA) + "/optimisation/mensula.kvz"));
+  ASSERT_EQ(ejecutaPrograma("40156\n40124\n", "mensula.kvz"), 0) << prueba::lee(dir / "errores.txt");
+  const std::string evd = prueba::lee(dir / "mensula.evd");
+  const std::size_t inicio = evd.find(" Funcion Objetivo:  0.90000000E+02");
+  EXPECT_NE(inicio, std::string::npos) << evd;
+  EXPECT_NE(evd.find(" Funcion Objetivo:  0.54666667E+02", inicio), std::string::npos) << evd;
+  EXPECT_TRUE(prueba::lee(dir / "mensula.err").empty()) << prueba::lee(dir / "mensula.err");
+}
+
+}  // namespace
