@@ -124,7 +124,9 @@ void InterpretaLinea() {
   ec.LineaAsignada = 0;
 
   // Splitting: positions of the items (1-based, inclusive).
-  std::array<int, kMaxItems + 1> ini{}, fin{};
+  // Written for every item found before they are read (no clearing: it is in the loop of every
+  // line).
+  std::array<int, kMaxItems + 1> ini, fin;
   enum class Estado { Fuera, Palabra, Comillas, Lista } estado = Estado::Fuera;
   char comilla = '"';
   bool demasiados = false;
