@@ -706,11 +706,12 @@ TEST_F(ProgramaEnPantalla, ADesignRunDrawsAtTheScreensPaceAndEndsOnItsFinalDesig
   const int dibujos = kv::DibujosPanel() - antes;
   kv::enganchesMetodos.RedibujaModelo = redibuja;
   ASSERT_GE(ciclos, 10) << "the run has many cycles";
-  // At most one picture a thirtieth of a second of the run (and the first), and fewer than the
-  // cycles, which come faster than that.
+  // At most one picture a thirtieth of a second of the run (and the first): fewer than the
+  // cycles whenever they come faster than that (a sanitised build's cycles do not).
   EXPECT_LE(dibujosEnCiclos, 1 + static_cast<int>(segundos * 30))
       << dibujosEnCiclos << " drawn in " << ciclos << " cycles, " << segundos << " s";
-  EXPECT_LT(dibujosEnCiclos, ciclos) << dibujosEnCiclos << " drawn in " << ciclos << " cycles, " << segundos << " s";
+  if (segundos * 30 < ciclos / 2.0)
+    EXPECT_LT(dibujosEnCiclos, ciclos) << dibujosEnCiclos << " drawn in " << ciclos << " cycles, " << segundos << " s";
   EXPECT_GE(dibujos, 1);
   const int panes = kv::Mp_Ventanas.iMCount;
   ASSERT_GE(panes, 1);
@@ -724,6 +725,16 @@ TEST_F(ProgramaEnPantalla, ADesignRunDrawsAtTheScreensPaceAndEndsOnItsFinalDesig
     korvane::imagenes::escribeImagen(fin, "fallo_ritmo_fin.png");
     korvane::imagenes::escribeImagen(otra, "fallo_ritmo_redibujo.png");
   }
+  // Two hundred cycles of a command asking in a row, faster than any screen: one picture at
+  // most for all of them, and the one owed drawn when the command ends.
+  ASSERT_TRUE(kv::EmpiezaOperacionLarga(40118));
+  const int alEmpezar = kv::DibujosPanel();
+  for (int i = 0; i < 200; ++i) kv::enganchesMetodos.RedibujaModelo();
+  const int enLaOrden = kv::DibujosPanel() - alEmpezar;
+  EXPECT_LE(enLaOrden, 1);
+  kv::TerminaOperacionLarga(40118);
+  EXPECT_EQ(kv::DibujosPanel() - alEmpezar, enLaOrden + 1) << "the last state drawn at the end";
+  EXPECT_FALSE(kv::RedibujoDebido());
   kv::CierreKorvane();
 }
 
