@@ -5,17 +5,12 @@
 #include <string_view>
 #include <vector>
 
-#include "memory/asignador.h"
 #include "info/resultados.h"
 
 namespace korvane::leyes {
 
-// The law arrays of a large model are hundreds of megabytes, filled once per analysis: on huge
-// pages, as the band blocks, their first filling costs a few hundred page faults, not 300,000.
-using VectorLeyes = std::vector<float, AsignadorBloques<float>>;
-
 struct Almacen {
-  VectorLeyes esf, ten;  // LeyesEsf, LeyesTen
+  std::vector<float> esf, ten;  // LeyesEsf, LeyesTen
   // Sizes of the last allocation of each kind: NE, NHC.
   int neEsf = 0, nhcEsf = 0, neTen = 0, nhcTen = 0;
   bool hayEsf = false, hayTen = false;

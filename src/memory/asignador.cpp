@@ -26,6 +26,5 @@ void AsignadorBloques<T>::deallocate(T* p, std::size_t n) {
 }
 
 template struct AsignadorBloques<double>;
-template struct AsignadorBloques<float>;
 
 }  // namespace korvane

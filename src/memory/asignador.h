@@ -1,5 +1,5 @@
-// Allocators of the large work arrays on the heap (the band blocks, the element records, the
-// laws along the bars): arrays grown without a value, and large ones mapped on huge pages.
+// Allocators of the large work arrays on the heap (the band blocks, the element records): arrays
+// grown without a value, and large ones mapped on huge pages.
 #pragma once
 #include <cstddef>
 #include <new>
