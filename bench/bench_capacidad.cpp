@@ -5,7 +5,12 @@
 //   the process's peak memory;
 // - the whole headless program on the grid of 142,128 equations (load, listings, analysis) against
 //   dpbtrf alone on a band matrix of its size, and against CalculiX on the same grid (axial springs
-//   of the bars' stiffness: the same stiffness matrix; skipped where ccx is not installed).
+//   of the bars' stiffness: the same nodes, stiffness matrix and loads; asked for what it can give
+//   of what the program lists: the displacements, the reactions and each spring's energy, as it
+//   gives no force of a spring; with SPOOLES, the fastest of its solvers here: PARDISO and PaStiX
+//   are not linked into it and its iterative Cholesky took 3.5 times as long on this grid;
+//   skipped where ccx is not installed); and the program in core against the same run by blocks
+//   on disk (a budget of 128 MB), by their processor times, with the lines where their listings differ.
 #include <benchmark/benchmark.h>
 #include <cblas.h>
 #include <lapacke.h>
@@ -217,7 +222,7 @@ BENCHMARK(BM_MallaDeUnMillon)->Args({7, 16, 424})->Args({12, 12, 2315})->Args({7
 // Runs a command; its wall time in seconds and its peak memory in megabytes, or a negative time
 // when it fails.
 struct Corrida {
-  double segundos = -1, picoMB = 0;
+  double segundos = -1, cpu = -1, picoMB = 0;
   int estado = -1;
 };
 Corrida corre(const std::string& orden) {
@@ -232,6 +237,8 @@ Corrida corre(const std::string& orden) {
   rusage r{};
   if (pid < 0 || wait4(pid, &estado, 0, &r) != pid) return c;
   c.segundos = segundos(t0);
+  auto s = [](const timeval& t) { return static_cast<double>(t.tv_sec) + 1e-6 * static_cast<double>(t.tv_usec); };
+  c.cpu = s(r.ru_utime) + s(r.ru_stime);
   c.picoMB = static_cast<double>(r.ru_maxrss) / 1024.0;
   c.estado = WIFEXITED(estado) ? WEXITSTATUS(estado) : -1;
   return c;
@@ -270,10 +277,26 @@ void mazoCalculix(const std::string& archivo, int nx, int ny, int nz) {
   f << linea << "*BOUNDARY\n";
   for (int j = 0; j < ny; ++j)
     for (int i = 0; i < nx; ++i) f << id(i, j, 0) << ",1,3\n";
-  f << "*STEP\n*STATIC\n*CLOAD\n";
+  f << "*STEP\n*STATIC,SOLVER=SPOOLES\n*CLOAD\n";
   for (int j = 0; j < ny; ++j)
     for (int i = 0; i < nx; ++i) f << id(i, j, nz - 1) << ",1,1.0\n";
-  f << "*NODE FILE\nU\n*END STEP\n";
+  f << "*NODE FILE\nU,RF\n*EL PRINT,ELSET=E1\nELSE\n*EL PRINT,ELSET=E2\nELSE\n*END STEP\n";
+}
+
+// Lines of listing b that differ from those of a, but for the lines that carry the clock (the
+// factorisation by blocks sums in another order: its numbers may differ in the last digit, never
+// in the lines or the sections listed); -1 when the two have not as many lines.
+long long lineasDistintas(const fs::path& a, const fs::path& b) {
+  std::ifstream fa(a), fb(b);
+  std::string la, lb;
+  auto conHora = [](const std::string& l) { return l.find("Korvane ") == 0 || l.find("Hora:") != std::string::npos; };
+  long long distintas = 0;
+  while (true) {
+    const bool ha = static_cast<bool>(std::getline(fa, la)), hb = static_cast<bool>(std::getline(fb, lb));
+    if (ha != hb) return -1;
+    if (!ha) return distintas;
+    if (la != lb && !(conHora(la) && conHora(lb))) ++distintas;
+  }
 }
 
 // dpbtrf alone on a band matrix of the grid's size (142,128 equations, half band 360), one thread.
@@ -300,11 +323,18 @@ void BM_ProgramaContraReferencias(benchmark::State& st) {
   { std::ofstream(dir / "entrada.txt") << "40120\n"; }
   const bool conCalculix = hayOrden("ccx");
   if (conCalculix) mazoCalculix((dir / "muelles.inp").string(), nx, ny, nz);
+  fs::create_directories(dir / "bloques");
+  fs::copy_file(dir / "malla.kvz", dir / "bloques" / "malla.kvz");
+  fs::copy_file(dir / "entrada.txt", dir / "bloques" / "entrada.txt");
+  auto korvane = [&](const fs::path& d, const std::string& entorno) {
+    return corre("cd '" + d.string() + "' && " + entorno + "KORVANE_HILOS=1 KORVANE_KIT=headless XDG_CONFIG_HOME='" +
+                 (d / "conf").string() + "' '" KORVANE_EXE "' malla.kvz < entrada.txt > salida.txt 2>&1");
+  };
   for (auto _ : st) {
-    const Corrida k = corre("cd '" + dir.string() + "' && KORVANE_HILOS=1 KORVANE_KIT=headless XDG_CONFIG_HOME='" +
-                            (dir / "conf").string() + "' '" KORVANE_EXE "' malla.kvz < entrada.txt > salida.txt 2>&1");
+    const Corrida k = korvane(dir, "");
     const double d = dpbtrfMalla(3 * nx * ny * (nz - 1), 360);
     st.counters["korvane_s"] = k.segundos;
+    st.counters["korvane_cpu_s"] = k.cpu;
     st.counters["korvane_MB"] = k.picoMB;
     st.counters["korvane_estado"] = k.estado;
     st.counters["dpbtrf_s"] = d;
@@ -312,9 +342,18 @@ void BM_ProgramaContraReferencias(benchmark::State& st) {
     if (conCalculix) {
       const Corrida c = corre("cd '" + dir.string() + "' && OMP_NUM_THREADS=1 ccx -i muelles > ccx.txt 2>&1");
       st.counters["ccx_s"] = c.segundos;
+      st.counters["ccx_cpu_s"] = c.cpu;
       st.counters["ccx_MB"] = c.picoMB;
       st.counters["ccx_sobre_korvane"] = c.segundos / k.segundos;
     }
+    // In core against by blocks: the same listing, and no more processor time in core.
+    const Corrida b = korvane(dir / "bloques", "KORVANE_MEMORIA_ANALISIS=128000000 ");
+    st.counters["bloques_cpu_s"] = b.cpu;
+    st.counters["bloques_MB"] = b.picoMB;
+    st.counters["bloques_estado"] = b.estado;
+    st.counters["en_memoria_sobre_bloques_cpu"] = k.cpu / b.cpu;
+    st.counters["bloques_lineas_distintas"] =
+        static_cast<double>(lineasDistintas(dir / "malla.rst", dir / "bloques" / "malla.rst"));
   }
   if (!conCalculix) st.SetLabel("sin CalculiX (ccx no está instalado)");
   fs::remove_all(dir);
