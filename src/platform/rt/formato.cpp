@@ -445,15 +445,70 @@ std::string editaE(double v, int w, int d, int e, int k, char letra) {
   int n = k > 0 ? d + 1 : d + k;
   Decimal r = redondea(x, n);
   int expo = esCero(r) ? 0 : r.q - k;
-  std::string cuerpo;
-  if (k > 0) {
-    cuerpo = r.dig.substr(0, k) + "." + r.dig.substr(k);
-  } else {
-    cuerpo = "0." + std::string(-k, '0') + r.dig;
+  // The field is assembled in one buffer (the listings edit millions of these): the exponent,
+  // the mantissa, the sign and the blanks in front, with the rules of exponenteDe and
+  // ajustaNumero.
+  char ex[40];
+  int nex = 0;
+  {
+    char digs[12];
+    int nd = 0;
+    for (unsigned a = static_cast<unsigned>(expo < 0 ? -expo : expo); nd == 0 || a != 0; a /= 10)
+      digs[nd++] = static_cast<char>('0' + a % 10);
+    const char signo = expo < 0 ? '-' : '+';
+    int ceros = 0;
+    if (e == 0) {
+      if (nd > 3) return std::string(w, '*');
+      if (nd <= 2) ex[nex++] = letra, ceros = 2 - nd;
+    } else {
+      if (nd > e) return std::string(w, '*');
+      ex[nex++] = letra;
+      ceros = e - nd;
+    }
+    ex[nex++] = signo;
+    if (nex + ceros + nd > static_cast<int>(sizeof ex)) return std::string(w, '*');
+    while (ceros-- > 0) ex[nex++] = '0';
+    while (nd > 0) ex[nex++] = digs[--nd];
   }
-  std::string ex = exponenteDe(expo, e, letra);
-  if (ex.empty()) return std::string(w, '*');
-  return ajustaNumero(v < 0 ? "-" : "", cuerpo + ex, w);
+  // Sign, mantissa (d1..dk . d(k+1)..dn, or 0. with -k zeros and the digits) and exponent.
+  char pila[96];
+  std::string monton;
+  const std::size_t cabe = 4 + r.dig.size() + static_cast<std::size_t>(k < 0 ? -k : 0) + nex;
+  char* b = pila;
+  if (cabe > sizeof pila) {
+    monton.resize(cabe);
+    b = monton.data();
+  }
+  std::size_t n0 = 0;
+  if (v < 0) b[n0++] = '-';
+  const std::size_t signo = n0;
+  if (k > 0) {
+    std::memcpy(b + n0, r.dig.data(), static_cast<std::size_t>(k));
+    n0 += static_cast<std::size_t>(k);
+    b[n0++] = '.';
+    std::memcpy(b + n0, r.dig.data() + k, r.dig.size() - static_cast<std::size_t>(k));
+    n0 += r.dig.size() - static_cast<std::size_t>(k);
+  } else {
+    b[n0++] = '0';
+    b[n0++] = '.';
+    std::memset(b + n0, '0', static_cast<std::size_t>(-k));
+    n0 += static_cast<std::size_t>(-k);
+    std::memcpy(b + n0, r.dig.data(), r.dig.size());
+    n0 += r.dig.size();
+  }
+  std::memcpy(b + n0, ex, static_cast<std::size_t>(nex));
+  n0 += static_cast<std::size_t>(nex);
+  // The optional zero before the point goes when the field is too narrow for it.
+  const char* texto = b;
+  if (static_cast<int>(n0) > w && n0 - signo > 1 && b[signo] == '0' && b[signo + 1] == '.') {
+    std::memmove(b + signo, b + signo + 1, n0 - signo - 1);
+    --n0;
+  }
+  if (w < 0) return std::string(texto, n0);
+  if (static_cast<int>(n0) > w) return std::string(w, '*');
+  std::string t(static_cast<std::size_t>(w) - n0, ' ');
+  t.append(texto, n0);
+  return t;
 }
 
 // ES: one nonzero digit before the point. EN: an exponent that is a multiple of three.
