@@ -241,10 +241,6 @@ void LECDAT() {
       fallo = true;
   }
   flagsModelo.VistaInicial = 1;
-  if (h.redibujo) {
-    EstadoProceso = 0;
-    if (h.redibujo() != 0 || EstadoProceso != 0) fallo = true;
-  }
   AvisosCompletitud();
   if (fallo) return falla();
 

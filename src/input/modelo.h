@@ -52,7 +52,6 @@ struct EnganchesLECDAT {
   std::function<void()> elementos, cargas, combinaciones, envolventes;
   std::function<int()> renumeracion;  // RENUME
   std::function<int()> conversion;    // MCI_QZKV
-  std::function<int()> redibujo;      // RedibujaModelo
   std::function<void()> tiposNudo = korvane::eDefTipoNudo;  // the node types of the services
   // The profile and material catalogues, which materials and property sets may name (the
   // catalogues read their files with the line reader, above it). Left empty, no catalogue file

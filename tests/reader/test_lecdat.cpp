@@ -17,10 +17,6 @@ class Driver : public ConModelo {
     h.envolventes = [this] { orden_.push_back("envolventes"); };
     h.renumeracion = [this] { orden_.push_back("renumeracion"); return 0; };
     h.conversion = [this] { orden_.push_back("conversion"); return 0; };
-    h.redibujo = [this] {
-      orden_.push_back(flagsModelo.VistaInicial ? "redibujo inicial" : "redibujo");
-      return 0;
-    };
     h.tiposNudo = [this] { orden_.push_back("tiposNudo"); };
   }
 };
@@ -29,7 +25,9 @@ TEST_F(Driver, AFileWithoutModelSectionsLoadsWithTheCompletenessWarnings) {
   anota();
   ASSERT_EQ(carga(kControl + "*FIN\n"), 0);
   EXPECT_EQ(orden_, (std::vector<std::string>{"elementos", "cargas", "combinaciones", "envolventes",
-                                              "conversion", "redibujo inicial", "tiposNudo"}));
+                                              "conversion", "tiposNudo"}));
+  // The next redraw builds the model's first view.
+  EXPECT_EQ(flagsModelo.VistaInicial, 1);
   const std::string a = avisos();
   const char* avisosEnOrden[] = {
       "No se ha encontrado la instrucción >COORDENADAS",
@@ -102,7 +100,7 @@ TEST_F(Driver, TitlesCountOnlyAsTheFirstItemOfALine) {
   EXPECT_EQ(EscrituraDatos, 0);
 }
 
-TEST_F(Driver, AFailedConversionOrRedrawIsNoNormalEnd) {
+TEST_F(Driver, AFailedConversionIsNoNormalEnd) {
   const std::string nudos = kControl + ">COORDENADAS\n1 0 0 0\n>FIN\n";
   // A model without elements that the conversion cannot convert is incomplete, not failed.
   enganchesLECDAT.conversion = [] {
@@ -119,12 +117,6 @@ TEST_F(Driver, AFailedConversionOrRedrawIsNoNormalEnd) {
   EXPECT_TRUE(hayAviso("No se han definido Estados de Carga Simples"));
   EXPECT_TRUE(hayAviso("** ERROR ** En la lectura de datos de análisis"));
   EXPECT_EQ(LeerModeloAnalisis, 1);
-  // A failed redraw likewise.
-  limpiaMensajes();
-  ASSERT_EQ(INICMD(4'000'000), 0);
-  enganchesLECDAT.conversion = {};
-  enganchesLECDAT.redibujo = [] { return 1; };
-  EXPECT_EQ(carga(nudos), 1);
 }
 
 TEST_F(Driver, AManagerFailureStopsTheRead) {
@@ -144,7 +136,7 @@ TEST_F(Driver, WithoutTheReadFlagOnlyTheStepsAfterTheManagersRun) {
   LeerModeloAnalisis = 0;
   LECDAT();
   EXPECT_EQ(EstadoProceso, 0);
-  EXPECT_EQ(orden_, (std::vector<std::string>{"renumeracion", "conversion", "redibujo inicial", "tiposNudo"}));
+  EXPECT_EQ(orden_, (std::vector<std::string>{"renumeracion", "conversion", "tiposNudo"}));
   EXPECT_FALSE(existe("COOR"));
 }
 

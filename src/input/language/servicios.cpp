@@ -28,7 +28,6 @@ int leeRegistroEntrada(std::string& registro) {
   return r;
 }
 
-int unidadEntrada() { return IFENT; }
 std::string archivoEntrada() { return NombreArchivoGlobal("NFENT"); }
 
 int localizaTitulo(std::string_view titulo, int& encontrado) {

@@ -28,8 +28,6 @@ constexpr float ProfundidadContorno = 0.1f;
 
 // The face name of an index (the program's own name, "Arial" ...); "" outside 1..4.
 std::string nombreCara(int cara);
-// The font file that serves a face (after fontconfig and the fallback); "" when none.
-std::string archivoCara(int cara, bool negrita);
 
 // Builds the 224 glyphs of characters 32..255 into the lists base .. base + 223 of the current
 // context. 0 done; 1 failed (the lists keep what they had; the reason in ultimoError()). While a

@@ -403,11 +403,6 @@ std::string nombreCara(int cara) {
   }
 }
 
-std::string archivoCara(int cara, bool negrita) {
-  if (!familia(cara)) return "";
-  return archivoDe(cara, negrita);
-}
-
 int altoDigitos(const Fuente& f) {
   const auto* gs = bitmaps(f);
   if (!gs) return 0;

@@ -245,7 +245,6 @@ struct EntradaVentana {
 
 struct EstadoContextos {
   std::map<int, EntradaVentana> ventanas;
-  FabricaAnfitriones fabrica;
   std::function<void()> inicio;
   std::set<int> gruposPreparados;
   int actual = 0;
@@ -283,7 +282,6 @@ std::unique_ptr<Anfitrion> creaAnfitrionFueraPantalla(int ancho, int alto) {
   return std::make_unique<AnfitrionEGL>(c, std::max(1, ancho), std::max(1, alto));
 }
 
-void fijaFabricaAnfitriones(FabricaAnfitriones fabrica) { estado().fabrica = std::move(fabrica); }
 void fijaInicioContexto(std::function<void()> inicio) { estado().inicio = std::move(inicio); }
 
 Anfitrion* anfitrionDe(int ventana) {
@@ -292,10 +290,9 @@ Anfitrion* anfitrionDe(int ventana) {
   if (it != e.ventanas.end() && it->second.anfitrion) return it->second.anfitrion.get();
   int w = 1, h = 1;
   kit::tamanoVentana(ventana, w, h);
-  std::unique_ptr<Anfitrion> a =
-      e.fabrica ? e.fabrica(ventana, std::max(1, w), std::max(1, h)) : nullptr;
+  std::unique_ptr<Anfitrion> a;
   // With windows, a window that draws with OpenGL is the backend's pane.
-  if (!a && !kit::sinVentanas() && e.ventanas.count(ventana) && e.ventanas[ventana].dibujo)
+  if (!kit::sinVentanas() && e.ventanas.count(ventana) && e.ventanas[ventana].dibujo)
     a = std::make_unique<AnfitrionPantalla>(ventana);
   if (!a) a = creaAnfitrionFueraPantalla(w, h);
   if (!a) return nullptr;

@@ -5,8 +5,8 @@
 // Off screen (headless, tests, window images) a window's context is an EGL context on the
 // surfaceless platform (else the default display), compatibility profile, drawing into a
 // framebuffer object of the window's size; every off-screen context shares its display lists
-// with the first one. The window backend gives on-screen hosts through fijaFabricaAnfitriones;
-// its contexts share lists among themselves. Everything goes through glvnd's libGL.
+// with the first one. With windows, a window that draws is the backend's pane, whose
+// contexts share lists among themselves. Everything goes through glvnd's libGL.
 //
 // The layer lists of the model window have fixed numbers (2302 to 2312): every new share group
 // takes them first, so that glGenLists never hands them out.
@@ -43,10 +43,6 @@ class Anfitrion {
 // An off-screen host of the given size (0 px counts as 1); null when no EGL context can be had
 // (the reason in ultimoError()).
 std::unique_ptr<Anfitrion> creaAnfitrionFueraPantalla(int ancho, int alto);
-// The window backend's hosts for its windows; without a factory (headless) every window gets
-// an off-screen host.
-using FabricaAnfitriones = std::function<std::unique_ptr<Anfitrion>(int ventana, int ancho, int alto)>;
-void fijaFabricaAnfitriones(FabricaAnfitriones fabrica);
 // The host of a window, made at its first selection (null when none could be made).
 Anfitrion* anfitrionDe(int ventana);
 bool tieneContexto(int ventana);
@@ -146,7 +142,6 @@ void Begin(Enum modo);
 void End();
 void Vertex3f(float x, float y, float z);
 void Vertex2f(float x, float y);
-void Vertex3d(double x, double y, double z);
 void Color3f(float r, float g, float b);
 void Color4f(float r, float g, float b, float a);
 void Normal3f(float x, float y, float z);
@@ -159,11 +154,8 @@ void Enable(Enum cap);
 void Disable(Enum cap);
 bool IsEnabled(Enum cap);
 void PolygonMode(Enum cara, Enum modo);
-void CullFace(Enum cara);
-void FrontFace(Enum sentido);
 void BlendFunc(Enum src, Enum dst);
 void ShadeModel(Enum modo);
-void PolygonOffset(float factor, float unidades);
 
 void MatrixMode(Enum modo);
 void LoadIdentity();
@@ -185,7 +177,6 @@ void ClipPlane(Enum plano, const double ecuacion[4]);
 
 void ClearColor(float r, float g, float b, float a);
 void Clear(unsigned int mascara);
-void DrawBuffer(Enum buffer);
 void Flush();
 void Finish();
 
@@ -206,16 +197,11 @@ void DibujoDirecto(bool activo);
 bool EnDibujoDirecto();
 void PushAttrib(unsigned int mascara);
 void PopAttrib();
-// A pass-through token (feedback mode only; compiled into lists like any call).
-void PassThrough(float marca);
-// glBitmap of no size: moves nothing, but in feedback mode it marks the raster position.
-void MarcaRaster();
 // Moves the current raster position by (dx, dy) pixels (a position outside the window stays
 // valid, so that a text may begin there and run into it).
 void MueveRaster(float dx, float dy);
 
 void GetDoublev(Enum que, double* v);
-void GetFloatv(Enum que, float* v);
 void GetIntegerv(Enum que, int* v);
 Enum GetError();
 

@@ -274,10 +274,6 @@ void Vertex2f(float x, float y) {
   cierra();
   glVertex2f(x, y);
 }
-void Vertex3d(double x, double y, double z) {
-  cierra();
-  glVertex3d(x, y, z);
-}
 void Color3f(float r, float g, float b) {
   cierra();
   glColor3f(r, g, b);
@@ -326,14 +322,6 @@ void PolygonMode(Enum cara, Enum modo) {
   cierra();
   glPolygonMode(cara, modo);
 }
-void CullFace(Enum cara) {
-  cierra();
-  glCullFace(cara);
-}
-void FrontFace(Enum sentido) {
-  cierra();
-  glFrontFace(sentido);
-}
 void BlendFunc(Enum src, Enum dst) {
   cierra();
   glBlendFunc(src, dst);
@@ -341,10 +329,6 @@ void BlendFunc(Enum src, Enum dst) {
 void ShadeModel(Enum modo) {
   cierra();
   glShadeModel(modo);
-}
-void PolygonOffset(float factor, float unidades) {
-  cierra();
-  glPolygonOffset(factor, unidades);
 }
 
 void MatrixMode(Enum modo) {
@@ -420,13 +404,6 @@ void Clear(unsigned int mascara) {
   cierra();
   glClear(mascara);
 }
-void DrawBuffer(Enum buffer) {
-  cierra();
-  // An off-screen framebuffer object has no front or back buffer: it keeps its one target.
-  GLint fbo = 0;
-  glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &fbo);
-  if (fbo == 0) glDrawBuffer(buffer);
-}
 void Flush() {
   cierra();
   glFlush();
@@ -485,14 +462,6 @@ void PopAttrib() {
   cierra();
   glPopAttrib();
 }
-void PassThrough(float marca) {
-  cierra();
-  glPassThrough(marca);
-}
-void MarcaRaster() {
-  cierra();
-  glBitmap(0, 0, 0, 0, 0, 0, nullptr);
-}
 
 void MueveRaster(float dx, float dy) {
   cierra();
@@ -510,10 +479,6 @@ void MueveRaster(float dx, float dy) {
 void GetDoublev(Enum que, double* v) {
   cierra();
   glGetDoublev(que, v);
-}
-void GetFloatv(Enum que, float* v) {
-  cierra();
-  glGetFloatv(que, v);
 }
 void GetIntegerv(Enum que, int* v) {
   cierra();

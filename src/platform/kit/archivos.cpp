@@ -50,12 +50,6 @@ bool borraArchivo(const std::string& nombre) {
   return fs::remove(ruta(nombre), ec) && !ec;
 }
 
-std::string nombreUsuario() {
-  if (const char* u = std::getenv("USER"); u && *u) return utf8ACp1252(u);
-  if (const passwd* p = getpwuid(getuid()); p && p->pw_name) return utf8ACp1252(p->pw_name);
-  return {};
-}
-
 namespace {
 
 std::string carpetaPersonal() {

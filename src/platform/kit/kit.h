@@ -77,7 +77,6 @@ constexpr int TituloVentana = 20;
 using DibujoVentana = std::function<void(Ventana v, int ancho, int alto)>;
 // An empty callback makes the pane plain again.
 void fijaDibujo(Ventana v, DibujoVentana dibujo);
-DibujoVentana dibujoDeVentana(Ventana v);
 // Asks for the pane to be drawn at the next turn of the event loop (headless: nothing).
 void redibujaVentana(Ventana v);
 // Makes the pane's on-screen GL context current, for drawing outside the callback (display
@@ -376,7 +375,6 @@ bool creaCarpeta(const std::string& carpeta);
 bool borraCarpeta(const std::string& carpeta);
 bool copiaArchivo(const std::string& origen, const std::string& destino);
 bool borraArchivo(const std::string& nombre);
-std::string nombreUsuario();
 // The user's configuration folder of the program: $XDG_CONFIG_HOME/korvane, else
 // ~/.config/korvane (not created here).
 std::string carpetaConfiguracion();

@@ -174,11 +174,6 @@ void fijaDibujo(Ventana v, DibujoVentana dibujo) {
   if (auto* m = motor()) m->dibujoCambiado(v);
 }
 
-DibujoVentana dibujoDeVentana(Ventana v) {
-  auto* w = busca(v);
-  return w ? w->dibujo : DibujoVentana{};
-}
-
 void redibujaVentana(Ventana v) {
   if (auto* m = motor(); m && existeVentana(v)) m->redibuja(v);
 }

@@ -59,6 +59,5 @@ void InstalaSenalesParada() {
 
 int SenalParada() { return senalRecibida; }
 
-void OlvidaSenalParada() { senalRecibida = 0; }
 
 }  // namespace korvane

@@ -36,7 +36,5 @@ void ReiniciaEstadoSalida();
 void InstalaSenalesParada();
 // The number of the stop signal received, 0 while none.
 int SenalParada();
-// Forgets a received signal (the test harness).
-void OlvidaSenalParada();
 
 }  // namespace korvane
