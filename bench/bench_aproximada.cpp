@@ -50,27 +50,16 @@ void BM_AproximadaCelosia10(benchmark::State& s) {
   long long analisis = 0;
   double peso = 0.0;
   int ciclos = 0, fin = 0;
-  static bool registrado = false;
   for (auto _ : s) {
-    s.PauseTiming();
-    banco::cargaDiseno("aproximada", celosia10(dual ? "DUAP" : "DIAP", dual ? "PMRC" : "PMSQ", limites, analiticas), [] {
-      if (registrado) return;
-      registrado = true;
-      RegistraComprobaciones();
-      RegistraOptimizacion();
-    });
-    s.ResumeTiming();
-    const long long antes = ContadorAnalisis;
     int estado = 0;
-    MP_OPTIM("AUTO     ", estado);
-    analisis = ContadorAnalisis - antes;
+    analisis = banco::disenoAutomatico(
+        s, "aproximada", celosia10(dual ? "DUAP" : "DIAP", dual ? "PMRC" : "PMSQ", limites, analiticas),
+        estado, peso);
     ciclos = NITSUB;
-    PONPREF(kPrefDiseno1, kPrefDiseno2);
     int icon = 0;
     // The run's end code (ICON word 5: 0 converged, 1 stopped by the user or a limit), -1 when it
     // ended in the unrecoverable error.
     fin = estado != 0 || EstadoProceso != 0 ? -1 : (BUSCA("ICON", icon) == 0 ? enteroMD(icon + 4) : -2);
-    LECMDD1("FOBJ", peso);
     EstadoProceso = 0;
   }
   s.counters["ciclos"] = ciclos;

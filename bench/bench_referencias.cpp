@@ -119,24 +119,11 @@ std::map<std::string, Fila>& tabla() {
 void BM_Diseno(benchmark::State& s) {
   const Problema& p = kProblemas[s.range(0)];
   const Metodo& m = kMetodos[s.range(1)];
-  static bool registrado = false;
   Fila f;
   for (auto _ : s) {
-    s.PauseTiming();
-    banco::cargaDiseno("referencias", modelo(p, m), [] {
-      if (registrado) return;
-      registrado = true;
-      RegistraComprobaciones();
-      RegistraOptimizacion();
-    });
-    s.ResumeTiming();
-    const long long antes = ContadorAnalisis;
     int estado = 0;
-    MP_OPTIM("AUTO     ", estado);
-    f.analisis = ContadorAnalisis - antes;
+    f.analisis = banco::disenoAutomatico(s, "referencias", modelo(p, m), estado, f.peso);
     f.ciclos = std::string(m.meto) == "DIEX" ? 0 : NITSUB;
-    PONPREF(kPrefDiseno1, kPrefDiseno2);
-    LECMDD1("FOBJ", f.peso);
     // The run ends evaluating every constraint of its final design.
     int n1 = 0, n2 = 0, n3 = 0, palabras = 0, q = 0;
     std::string tipo;

@@ -1,6 +1,8 @@
 // Design problems of the benchmarks: the plane truss girder as design data, and the load of a
 // design data text as the load command does it.
 #pragma once
+#include <benchmark/benchmark.h>
+
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -9,6 +11,7 @@
 #include <tuple>
 
 #include "analysis/analysis.h"
+#include "checks/checks.h"
 #include "files/files.h"
 #include "frame/frame.h"
 #include "frame/frame_interno.h"
@@ -83,6 +86,30 @@ inline void cargaDiseno(const std::string& nombre, const std::string& texto,
   if (antes) antes();
   datos_kv();
   if (EstadoProceso != 0) std::abort();
+}
+
+// One automatic design run of the problem in `texto`, timed without its load: the load (with
+// the member checks and the optimisation registered once in the process) under paused timing,
+// then MP_OPTIM; the analyses the run took, with its status in `estado` and its objective in
+// `peso` (read under the design pair).
+inline long long disenoAutomatico(benchmark::State& s, const std::string& nombre,
+                                  const std::string& texto, int& estado, double& peso) {
+  static bool registrado = false;
+  s.PauseTiming();
+  cargaDiseno(nombre, texto, [] {
+    if (registrado) return;
+    registrado = true;
+    RegistraComprobaciones();
+    RegistraOptimizacion();
+  });
+  s.ResumeTiming();
+  const long long antes = ContadorAnalisis;
+  estado = 0;
+  MP_OPTIM("AUTO     ", estado);
+  const long long analisis = ContadorAnalisis - antes;
+  PONPREF(kPrefDiseno1, kPrefDiseno2);
+  LECMDD1("FOBJ", peso);
+  return analisis;
 }
 
 // The result vectors of the design, under the design pair, as a run of the drivers sets them up

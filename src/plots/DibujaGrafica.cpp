@@ -74,15 +74,7 @@ int colorAutomatico(int k) {
 void avisoCarga() { AVISOT("ATENCION", "* ATENCION * Problemas cargando datos"); }
 
 // Decimals of a point label by the size of its value.
-int decimalesEtiqueta(float y) {
-  const float a = std::fabs(y);
-  if (a < 1) return 5;
-  if (a < 10) return 4;
-  if (a < 100) return 3;
-  if (a < 1000) return 2;
-  if (a < 10000) return 1;
-  return 0;
-}
+int decimalesEtiqueta(float y) { return rt::decimalesPorMagnitud(std::fabs(y), {1, 10, 100, 1000, 10000}); }
 
 struct Tabla {
   int n1 = 0, n2 = 0, inicio = 0;

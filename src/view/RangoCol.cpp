@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "files/files.h"
+#include "platform/rt/formato.h"
 #include "platform/rt/texto.h"
 #include "view/vista_interno.h"
 
@@ -23,14 +24,9 @@ constexpr Escala Escalas[] = {
     {1e21, 1e18, "*1.0E+18"},
 };
 
+// A threshold of a thousandth itself takes five decimals.
 int decimales(double v) {
-  const double a = std::fabs(v);
-  if (a <= 0.001) return 5;
-  if (a < 1) return 4;
-  if (a < 10) return 3;
-  if (a < 100) return 2;
-  if (a < 1000) return 1;
-  return 0;
+  return rt::decimalesPorMagnitud(std::fabs(v), {std::nextafter(0.001, 1.0), 1, 10, 100, 1000});
 }
 
 // The legend's strip across: the width of its boxes and of its numbers as drawn, with the font

@@ -31,4 +31,15 @@ int escribeFormatoLineas(int unidad, std::string_view formato, std::span<const V
 std::string listaLibre(std::span<const Valor> valores);
 std::string listaLibre(std::initializer_list<Valor> valores);
 
+// The decimals of a number written beside a drawing by its size: as many as the cuts, one
+// fewer for every cut (ascending) that the magnitude a reaches, none past the last one.
+inline int decimalesPorMagnitud(double a, std::initializer_list<double> cortes) {
+  int d = static_cast<int>(cortes.size());
+  for (double c : cortes) {
+    if (a < c) return d;
+    --d;
+  }
+  return 0;
+}
+
 }  // namespace korvane::rt
