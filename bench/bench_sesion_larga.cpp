@@ -14,6 +14,7 @@
 #include <string>
 
 #include "memory/memory.h"
+#include "platform/gl/gl.h"
 #include "programa_en_proceso.h"
 
 using namespace korvane;
@@ -28,10 +29,16 @@ double residenteMB() {
   return static_cast<double>(residentes) * static_cast<double>(::sysconf(_SC_PAGESIZE)) / 1.0e6;
 }
 
-// The heap in use by the allocator, in MB: against the resident set it tells memory held by our
-// code or the driver through malloc from pages the allocator keeps or maps of their own.
-double montonMB() { return static_cast<double>(::mallinfo2().uordblks) / 1.0e6; }
+// The heap in use by the allocator (its arenas' chunks and the large blocks it maps), in MB:
+// against the resident set it tells memory held through malloc from pages mapped otherwise.
+double montonMB() {
+  const struct mallinfo2 m = ::mallinfo2();
+  return static_cast<double>(m.uordblks + m.hblkhd) / 1.0e6;
+}
 
+// Arg 0: the analyses alone (headless nobody sees the pane, which is not drawn); arg 1: each
+// followed by a picture of the pane, as a script of 40120 and 40505 lines takes, so that the
+// drawing's memory is measured too.
 void BM_CincoMilAnalisis(benchmark::State& st) {
   namespace fs = std::filesystem;
   const fs::path dir = banco::carpetaDelBanco("sesion");
@@ -44,11 +51,19 @@ void BM_CincoMilAnalisis(benchmark::State& st) {
   // KORVANE_ANALISIS_SESION shortens the session while looking for what grows.
   const char* cuantos = std::getenv("KORVANE_ANALISIS_SESION");
   const int n = cuantos ? std::max(1000, std::atoi(cuantos)) : static_cast<int>(st.range(0));
+  const bool conImagen = st.range(1) != 0;
   double inicial = 0, tras1000 = 0, final = 0, maximo = 0, monton1000 = 0, montonFinal = 0;
   for (auto _ : st) {
     inicial = residenteMB();
     for (int i = 1; i <= n; ++i) {
       banco::orden(40120);
+      if (conImagen) {
+        gl::Imagen im;
+        if (!gl::imagenVentana(Mp_Ventanas.hModelo[0], im)) {
+          st.SkipWithError("no picture of the pane");
+          return;
+        }
+      }
       if (EstadoProceso != 0) {
         st.SkipWithError("an analysis failed");
         return;
@@ -73,6 +88,6 @@ void BM_CincoMilAnalisis(benchmark::State& st) {
   st.counters["crecimiento_pct"] = tras1000 > 0 ? 100.0 * (maximo - tras1000) / tras1000 : 0.0;
   st.counters["analisis_por_s"] = benchmark::Counter(n, benchmark::Counter::kIsRate);
 }
-BENCHMARK(BM_CincoMilAnalisis)->Arg(5000)->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK(BM_CincoMilAnalisis)->Args({5000, 0})->Args({5000, 1})->Iterations(1)->Unit(benchmark::kSecond);
 
 }  // namespace

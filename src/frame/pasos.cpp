@@ -91,7 +91,7 @@ int EjecutaPaso(std::string_view nombre, const std::string& archivo) {
   // The record of the steps run keeps the recent ones: a session of thousands of commands must
   // not grow by it.
   auto& e = ejecutados();
-  if (e.size() >= 100000) e.erase(e.begin(), e.begin() + 50000);
+  if (e.size() >= 4096) e.erase(e.begin(), e.begin() + 2048);
   e.emplace_back(nombre);
   if (int r = PasoPropio(nombre, archivo); r != 0) return r;
   auto it = pasos().find(nombre);
