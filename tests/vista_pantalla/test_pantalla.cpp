@@ -710,8 +710,9 @@ TEST_F(ProgramaEnPantalla, ADesignRunDrawsAtTheScreensPaceAndEndsOnItsFinalDesig
   // cycles whenever they come faster than that (a sanitised build's cycles do not).
   EXPECT_LE(dibujosEnCiclos, 1 + static_cast<int>(segundos * 30))
       << dibujosEnCiclos << " drawn in " << ciclos << " cycles, " << segundos << " s";
-  if (segundos * 30 < ciclos / 2.0)
+  if (segundos * 30 < ciclos / 2.0) {
     EXPECT_LT(dibujosEnCiclos, ciclos) << dibujosEnCiclos << " drawn in " << ciclos << " cycles, " << segundos << " s";
+  }
   EXPECT_GE(dibujos, 1);
   const int panes = kv::Mp_Ventanas.iMCount;
   ASSERT_GE(panes, 1);
