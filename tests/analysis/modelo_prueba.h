@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -15,6 +17,8 @@
 #include "frame/frame.h"
 #include "info/info.h"
 #include "memory/memory.h"
+#include "memory/modelo_almacen.h"
+#include "platform/rt/unidades.h"
 
 namespace korvane::prueba {
 
@@ -46,10 +50,22 @@ constexpr std::array<int, 6> kFijo{1, 1, 1, 1, 1, 1};
 // Restraints of a truss node: the three translations as given, rotations always restrained.
 inline std::array<int, 6> traslaciones(int dx, int dy, int dz) { return {dx, dy, dz, 1, 1, 1}; }
 
-inline int crea(const char* nombre, const char* tipo, int n1, int n2 = 1, int n3 = 1) {
-  int inicio = 0;
-  EXPECT_EQ(CREA(nombre, tipo, n1, n2, n3, inicio), 0) << nombre;
-  return inicio;
+// The steel of the truss tests (kN, m): E, G (no bar uses it), Nu, Rho, Alfa, SigE.
+constexpr std::array<double, 8> kAceroCelosia{2.1e8, 0, 0.3, 78.5, 1.2e-5, 2.75e5, 0, 0};
+
+// Triangle truss: nodes (0,0), (4,0), (4,3); node 1 pinned, node 2 on a roller in Y, node 3
+// held in Z; bars 1-2, 2-3 and 1-3 of area 1e-3 in one group; one state, the load (10, -20) at
+// node 3.
+inline Modelo celosiaTriangular() {
+  Modelo m;
+  m.nudos = {{0, 0, 0}, {4, 0, 0}, {4, 3, 0}};
+  m.restricciones = {{1, traslaciones(1, 1, 1)}, {2, traslaciones(0, 1, 1)},
+                     {3, traslaciones(0, 0, 1)}};
+  m.materiales = {kAceroCelosia};
+  m.areas = {1e-3};
+  m.grupos = {{{1, 2}, {2, 3}, {1, 3}}};
+  m.estados = {EstadoCarga{{{3, {10, -20, 0, 0, 0, 0}}}}};
+  return m;
 }
 
 // Row of a node number, 1-based.
@@ -59,25 +75,31 @@ inline int fila(const std::vector<int>& numeros, int nudo) {
   return 0;
 }
 
+// A record of the sensitivity solves' files for the three equations of the triangle truss:
+// three integers, then a value an equation. The status of the unit's write or read.
+inline int escribeRegistroSensibilidad(int unidad, const std::array<std::int32_t, 3>& cabecera,
+                                       const std::array<double, 3>& valores) {
+  unsigned char r[12 + 24];
+  std::memcpy(r, cabecera.data(), 12);
+  std::memcpy(r + 12, valores.data(), 24);
+  return rt::escribeRegistro(unidad, r, sizeof r);
+}
+inline int leeRegistroSensibilidad(int unidad, std::array<std::int32_t, 3>& cabecera,
+                                   std::array<double, 3>& valores) {
+  unsigned char r[12 + 24];
+  const int e = rt::leeRegistro(unidad, r, sizeof r);
+  std::memcpy(cabecera.data(), r, 12);
+  std::memcpy(valores.data(), r + 12, 24);
+  return e;
+}
+
 // Places the model in a freshly initialised store under the analysis pair, as a load leaves it.
 inline void colocaModelo(const Modelo& m, int palabras = 4'000'000) {
-  ASSERT_EQ(INICMD(palabras), 0);
-  IniEstadoModelo();
-  IniEstadoResultados();
-  IniEstadoResultados();
+  almacenNuevo(palabras);
+  if (::testing::Test::HasFatalFailure()) return;
   auto& c = Contadores;
-  ASSERT_EQ(PONPREF("Pemo", "90"), 0);
-  const int nu = static_cast<int>(m.nudos.size());
-  std::vector<int> numeros = m.numeros;
-  if (numeros.empty())
-    for (int i = 1; i <= nu; ++i) numeros.push_back(i);
-  c.NU = nu;
-  c.NUMAX = numeros.back();
-  int p = crea("COOR", "D", nu, 3);
-  for (int i = 0; i < nu; ++i)
-    for (int k = 0; k < 3; ++k) dobleMD(p + i + nu * k) = m.nudos[i][k];
-  p = crea("NUDI", "E", c.NUMAX);
-  for (int i = 0; i < nu; ++i) enteroMD(p + numeros[i] - 1) = i + 1;
+  const std::vector<int> numeros = colocaNudos(m.nudos, m.numeros);
+  int p = 0;
   if (!m.sinRestricciones) {
     c.NNR = static_cast<int>(m.restricciones.size());
     p = crea("NUDR", "E", c.NNR);

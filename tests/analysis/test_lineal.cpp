@@ -31,15 +31,8 @@ constexpr double kEA = 2.1e8 * 1e-3;
 // Triangle truss: nodes (0,0), (4,0), (4,3); node 1 pinned, node 2 on a roller in Y; load
 // (10, -20) at node 3.
 Modelo celosia(int grupos = 1) {
-  Modelo m;
-  m.nudos = {{0, 0, 0}, {4, 0, 0}, {4, 3, 0}};
-  m.restricciones = {{1, traslaciones(1, 1, 1)}, {2, traslaciones(0, 1, 1)},
-                     {3, traslaciones(0, 0, 1)}};
-  m.materiales = {kAcero};
-  m.areas = {1e-3};
-  if (grupos == 1) m.grupos = {{{1, 2}, {2, 3}, {1, 3}}};
-  else m.grupos = {{{1, 2}}, {{2, 3}, {1, 3}}};
-  m.estados = {EstadoCarga{{{3, {10, -20, 0, 0, 0, 0}}}}};
+  Modelo m = celosiaTriangular();
+  if (grupos != 1) m.grupos = {{{1, 2}}, {{2, 3}, {1, 3}}};
   return m;
 }
 
@@ -433,21 +426,13 @@ TEST_F(Analisis, FactorQuedaParaLasSensibilidades) {
   ASSERT_EQ(CREAF("SEN1", "U", entrada, 0), 0);
   ASSERT_EQ(CREAF("SEN2", "U", salida, 0), 0);
   // A record of three integers and the NEQ values of the right-hand side.
-  unsigned char r[12 + 24];
-  const std::int32_t cab[3] = {7, 8, 9};
-  const double b[3] = {0, 10, -20};
-  std::memcpy(r, cab, 12);
-  std::memcpy(r + 12, b, 24);
-  ASSERT_EQ(rt::escribeRegistro(entrada, r, sizeof r), 0);
+  ASSERT_EQ(escribeRegistroSensibilidad(entrada, {7, 8, 9}, {0, 10, -20}), 0);
   MSENSI(entrada, salida, 1);
   EXPECT_EQ(EstadoProceso, 0) << contenido(".err");
   rt::rebobina(salida);
-  unsigned char s[12 + 24];
-  ASSERT_EQ(rt::leeRegistro(salida, s, sizeof s), 0);
-  std::int32_t cabS[3];
-  double x[3];
-  std::memcpy(cabS, s, 12);
-  std::memcpy(x, s + 12, 24);
+  std::array<std::int32_t, 3> cabS;
+  std::array<double, 3> x;
+  ASSERT_EQ(leeRegistroSensibilidad(salida, cabS, x), 0);
   EXPECT_EQ(cabS[0], 7);
   EXPECT_EQ(cabS[2], 9);
   for (int i = 0; i < 3; ++i) EXPECT_NEAR(x[i], d("DE01", i + 1), 1e-15);

@@ -15,19 +15,8 @@ using namespace korvane::prueba;
 
 namespace {
 
-constexpr std::array<double, 8> kAcero{2.1e8, 0, 0.3, 78.5, 1.2e-5, 2.75e5, 0, 0};
-
-Modelo celosia() {
-  Modelo m;
-  m.nudos = {{0, 0, 0}, {4, 0, 0}, {4, 3, 0}};
-  m.restricciones = {{1, traslaciones(1, 1, 1)}, {2, traslaciones(0, 1, 1)},
-                     {3, traslaciones(0, 0, 1)}};
-  m.materiales = {kAcero};
-  m.areas = {1e-3};
-  m.grupos = {{{1, 2}, {2, 3}, {1, 3}}};
-  m.estados = {EstadoCarga{{{3, {10, -20, 0, 0, 0, 0}}}}};
-  return m;
-}
+// The triangle truss of the listings: one state, (10, -20) at node 3.
+Modelo celosia() { return celosiaTriangular(); }
 
 std::string leeArchivo(const std::string& ruta) {
   std::ifstream f(ruta, std::ios::binary);

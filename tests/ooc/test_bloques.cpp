@@ -86,17 +86,7 @@ double desplazamientoViga(int columna, double p) {
 
 // Triangle truss: nodes (0,0), (4,0), (4,3); node 1 pinned, node 2 on a roller in Y; load
 // (10, -20) at node 3: u2x = 0, u3 = (1/1500, -11/28000).
-Modelo celosia() {
-  Modelo m;
-  m.nudos = {{0, 0, 0}, {4, 0, 0}, {4, 3, 0}};
-  m.restricciones = {{1, traslaciones(1, 1, 1)}, {2, traslaciones(0, 1, 1)},
-                     {3, traslaciones(0, 0, 1)}};
-  m.materiales = {kAcero};
-  m.areas = {kA};
-  m.grupos = {{{1, 2}, {2, 3}, {1, 3}}};
-  m.estados = {EstadoCarga{{{3, {10, -20, 0, 0, 0, 0}}}}};
-  return m;
-}
+Modelo celosia() { return celosiaTriangular(); }
 
 class Bloques : public ConAnalisis {
  protected:
@@ -333,20 +323,14 @@ TEST_F(Bloques, SensibilidadesConElFactorEnBloques) {
   int entrada = 0, salida = 0;
   ASSERT_EQ(CREAF("SEN1", "U", entrada, 0), 0);
   ASSERT_EQ(CREAF("SEN2", "U", salida, 0), 0);
-  unsigned char r[12 + 24];
-  const std::int32_t cab[3] = {4, 5, 6};
-  const double b[3] = {0, 10, -20};
-  std::memcpy(r, cab, 12);
-  std::memcpy(r + 12, b, 24);
-  for (int k = 0; k < 2; ++k) ASSERT_EQ(rt::escribeRegistro(entrada, r, sizeof r), 0);
+  for (int k = 0; k < 2; ++k) ASSERT_EQ(escribeRegistroSensibilidad(entrada, {4, 5, 6}, {0, 10, -20}), 0);
   MSENSI(entrada, salida, 2);
   EXPECT_EQ(EstadoProceso, 0) << contenido(".err");
   rt::rebobina(salida);
   for (int k = 0; k < 2; ++k) {
-    unsigned char s[12 + 24];
-    ASSERT_EQ(rt::leeRegistro(salida, s, sizeof s), 0);
-    double x[3];
-    std::memcpy(x, s + 12, 24);
+    std::array<std::int32_t, 3> cab;
+    std::array<double, 3> x;
+    ASSERT_EQ(leeRegistroSensibilidad(salida, cab, x), 0);
     EXPECT_NEAR(x[1], 1.0 / 1500.0, 1e-15);
     EXPECT_NEAR(x[2], -11.0 / 28000.0, 1e-15);
   }

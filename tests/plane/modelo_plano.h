@@ -33,22 +33,14 @@ struct ModeloPlano {
 };
 
 inline void colocaModeloPlano(const ModeloPlano& m) {
-  ASSERT_EQ(INICMD(4'000'000), 0);
-  IniEstadoModelo();
-  IniEstadoResultados();
-  IniEstadoResultados();
+  almacenNuevo(4'000'000);
+  if (::testing::Test::HasFatalFailure()) return;
   auto& c = Contadores;
-  ASSERT_EQ(PONPREF("Pemo", "90"), 0);
-  const int nu = static_cast<int>(m.nudos.size());
-  c.NU = c.NUMAX = nu;
-  int p = crea("COOR", "D", nu, 3);
-  for (int i = 0; i < nu; ++i)
-    for (int k = 0; k < 2; ++k) dobleMD(p + i + nu * k) = m.nudos[i][k];
-  p = crea("NUDI", "E", nu);
-  for (int i = 0; i < nu; ++i) enteroMD(p + i) = i + 1;
+  colocaNudos(m.nudos, {});
+  const int nu = c.NU;
   // Every node holds Z and the rotations; the supports hold their translations too.
   c.NNR = nu;
-  p = crea("NUDR", "E", nu);
+  int p = crea("NUDR", "E", nu);
   const int q = crea("IGDR", "E", 6, nu);
   for (int i = 0; i < nu; ++i) {
     enteroMD(p + i) = i + 1;

@@ -21,7 +21,6 @@
 
 namespace korvane::prueba {
 
-constexpr std::array<double, 8> kAcero{2.1e8, 0, 0.3, 78.5, 1.2e-5, 2.75e5, 0, 0};
 constexpr double kEA = 2.1e8 * 1e-3;
 
 struct Carga3 {
@@ -31,13 +30,8 @@ struct Carga3 {
 // Three simple states loading node 3; combined state 4 = 1.5 S1 + 0 S2 - 1 S3; envelope 5 of
 // states (4, 1) with the criteria "MAXI MINI" (the other columns blank).
 inline Modelo celosia(const std::vector<Carga3>& cargas) {
-  Modelo m;
-  m.nudos = {{0, 0, 0}, {4, 0, 0}, {4, 3, 0}};
-  m.restricciones = {{1, traslaciones(1, 1, 1)}, {2, traslaciones(0, 1, 1)},
-                     {3, traslaciones(0, 0, 1)}};
-  m.materiales = {kAcero};
-  m.areas = {1e-3};
-  m.grupos = {{{1, 2}, {2, 3}, {1, 3}}};
+  Modelo m = celosiaTriangular();
+  m.estados.clear();
   for (const Carga3& c : cargas) m.estados.push_back(EstadoCarga{{{3, {c.px, c.py, 0, 0, 0, 0}}}});
   return m;
 }

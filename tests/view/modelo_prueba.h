@@ -22,6 +22,7 @@
 #include "info/seleccion.h"
 #include "input/modelo.h"
 #include "memory/memory.h"
+#include "memory/modelo_almacen.h"
 #include "optdata/optdata.h"
 #include "platform/kit/kit.h"
 #include "platform/rt/globals.h"
@@ -91,32 +92,19 @@ inline int creaArreglo(const char* nombre, const char* tipo, int n1, int n2 = 1,
 // The model in a fresh store under the analysis pair, its element section read, every node
 // and element in the drawn set, the view's options and attributes as after a load.
 inline void colocaSintetico(const ModeloSintetico& m, int palabras = 2'000'000) {
-  ASSERT_EQ(INICMD(palabras), 0);
-  IniEstadoModelo();
-  IniEstadoResultados();
-  IniEstadoResultados();
+  almacenNuevo(palabras);
+  if (::testing::Test::HasFatalFailure()) return;
   auto& c = Contadores;
-  ASSERT_EQ(PONPREF("Pemo", "90"), 0);
-  const int nu = static_cast<int>(m.nudos.size());
-  std::vector<int> numeros = m.numeros;
-  if (numeros.empty())
-    for (int i = 1; i <= nu; ++i) numeros.push_back(i);
-  c.NU = nu;
-  c.NUMAX = numeros.back();
-  int p = creaArreglo("COOR", "D", nu, 3);
-  for (int i = 0; i < nu; ++i)
-    for (int k = 0; k < 3; ++k) dobleMD(p + i + nu * k) = m.nudos[i][k];
-  p = creaArreglo("NUDI", "E", c.NUMAX);
-  for (int i = 0; i < nu; ++i) enteroMD(p + numeros[i] - 1) = i + 1;
+  const std::vector<int> numeros = colocaNudos(m.nudos, m.numeros);
   {
     // The converted copy of the coordinates that the node service reads.
     ParPropietarioMD par("####", "####");
-    const int q = creaArreglo("COOR", "D", nu, 3);
+    const int nu = c.NU, q = creaArreglo("COOR", "D", nu, 3);
     for (int i = 0; i < nu; ++i)
       for (int k = 0; k < 3; ++k) dobleMD(q + i + nu * k) = m.nudos[i][k];
   }
   c.NGE = static_cast<int>(m.grupos.size());
-  p = creaArreglo("IGRU", "E", 4, std::max(1, c.NGE));
+  int p = creaArreglo("IGRU", "E", 4, std::max(1, c.NGE));
   int ne = 0;
   for (int g = 0; g < c.NGE; ++g) {
     const auto& G = m.grupos[g];
