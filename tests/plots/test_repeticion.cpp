@@ -18,33 +18,22 @@ TEST_F(Repeticion, ALaterTrialOfALineSearchRewritesTheRowOfItsIteration) {
   // Rosenbrock from (-1.2, 1): some line searches need a second trial.
   const Programa p = rosenbrock();
   TrabajoQL t(p);
-  ponOpciones(1e-6, 10, 100, 2, 1000);
-  p.valores(t.a.X, *t.a.F, t.a.G);
-  p.gradientes(t.a.X, t.a.DF, t.a.DG, 1);
-  ComunQL.IFAIL = -5;
   std::vector<double> esperadas;  // per iteration: the objective of its last trial
   int repetidas = 0;
-  for (int llamadas = 0; llamadas < 2000; ++llamadas) {
-    PMSQL2(t.a);
-    const int c = ComunQL.IFAIL;
-    if (c == -1) {
-      EXPECT_EQ(RepiteIteracion, EvalRepetidaQL);
-      p.valores(t.a.X, *t.a.F, t.a.G);
-      if (RepiteIteracion) {
-        ++repetidas;
-        ASSERT_FALSE(esperadas.empty());
-        esperadas.back() = *t.a.F;
-      } else {
-        esperadas.push_back(*t.a.F);
-      }
-      refresco("IVF ", *t.a.F, {t.a.G[0]}, {t.a.X[0], t.a.X[1]});
-    } else if (c == -2) {
-      EXPECT_EQ(RepiteIteracion, 0) << "cleared at the next call";
-      p.gradientes(t.a.X, t.a.DF, t.a.DG, 1);
-    } else if (c != 9) {
-      break;
+  TrasPeticiones tras;
+  tras.valores = [&] {
+    EXPECT_EQ(RepiteIteracion, EvalRepetidaQL);
+    if (RepiteIteracion) {
+      ++repetidas;
+      ASSERT_FALSE(esperadas.empty());
+      esperadas.back() = *t.a.F;
+    } else {
+      esperadas.push_back(*t.a.F);
     }
-  }
+    refresco("IVF ", *t.a.F, {t.a.G[0]}, {t.a.X[0], t.a.X[1]});
+  };
+  tras.gradientes = [] { EXPECT_EQ(RepiteIteracion, 0) << "cleared at the next call"; };
+  corridaInversa(p, t, tras);
   ASSERT_EQ(EstadoProceso, 0);
   ASSERT_EQ(ComunQL.IFAIL, 0);
   EXPECT_EQ(RepiteIteracion, 0) << "the run's last call clears it";

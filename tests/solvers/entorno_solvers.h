@@ -228,6 +228,37 @@ inline void ponOpciones(double acc, int maxf, int maxi, int modo, double scbo) {
   ComunQL.IMRO = 0;
 }
 
+// What a test looks at during a reverse-communication run, each after the evaluation PMSQL2
+// asked for (or at the end of an iteration).
+struct TrasPeticiones {
+  std::function<void()> valores, gradientes, iteracion;
+};
+
+// PMSQL2 in reverse communication (MODE 2) from the programme's start point, the requests
+// answered with the programme's plain gradients, for at most `llamadasMax` calls.
+inline void corridaInversa(const Programa& p, TrabajoQL& t, const TrasPeticiones& tras,
+                           int llamadasMax = 2000) {
+  ponOpciones(1e-6, 10, 100, 2, 1000);
+  p.valores(t.a.X, *t.a.F, t.a.G);
+  p.gradientes(t.a.X, t.a.DF, t.a.DG, t.a.MMAX);
+  ComunQL.IFAIL = -5;
+  for (int llamadas = 0; llamadas < llamadasMax; ++llamadas) {
+    PMSQL2(t.a);
+    const int c = ComunQL.IFAIL;
+    if (c == -1) {
+      p.valores(t.a.X, *t.a.F, t.a.G);
+      if (tras.valores) tras.valores();
+    } else if (c == -2) {
+      p.gradientes(t.a.X, t.a.DF, t.a.DG, t.a.MMAX);
+      if (tras.gradientes) tras.gradientes();
+    } else if (c == 9) {
+      if (tras.iteracion) tras.iteracion();
+    } else {
+      break;
+    }
+  }
+}
+
 // A run of PMSQL2 on the programme: in reverse communication (MODE 2) the loop of the drivers,
 // in direct mode (MODE 3) through the registered evaluations.
 inline Corrida resuelve(const Programa& p, bool inverso, double acc = 1e-6, int maxf = 10,

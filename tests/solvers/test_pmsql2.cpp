@@ -128,35 +128,27 @@ TEST_F(PMSQL2Prueba, ReverseCommunicationMarksRepeatedEvaluations) {
   // Rosenbrock from (-1.2, 1): some line searches need a second trial.
   const Programa p = rosenbrock();
   TrabajoQL t(p);
-  ponOpciones(1e-6, 10, 100, 2, 1000);
-  p.valores(t.a.X, *t.a.F, t.a.G);
-  p.gradientes(t.a.X, t.a.DF, t.a.DG, 1);
-  ComunQL.IFAIL = -5;
   int repetidas = 0, primeras = 0, iteraciones = 0;
   bool trasPrimera = false;
-  for (int llamadas = 0; llamadas < 2000; ++llamadas) {
-    PMSQL2(t.a);
-    const int c = ComunQL.IFAIL;
-    if (c == -1) {
-      if (EvalRepetidaQL) {
-        ++repetidas;
-        EXPECT_TRUE(trasPrimera);
-      } else {
-        ++primeras;
-      }
-      trasPrimera = true;
-      p.valores(t.a.X, *t.a.F, t.a.G);
-    } else if (c == -2) {
-      trasPrimera = false;
-      EXPECT_EQ(EvalRepetidaQL, 0);
-      p.gradientes(t.a.X, t.a.DF, t.a.DG, 1);
-    } else if (c == 9) {
-      ++iteraciones;
-      EXPECT_EQ(NITOPT, iteraciones);
+  TrasPeticiones tras;
+  tras.valores = [&] {
+    if (EvalRepetidaQL) {
+      ++repetidas;
+      EXPECT_TRUE(trasPrimera);
     } else {
-      break;
+      ++primeras;
     }
-  }
+    trasPrimera = true;
+  };
+  tras.gradientes = [&] {
+    trasPrimera = false;
+    EXPECT_EQ(EvalRepetidaQL, 0);
+  };
+  tras.iteracion = [&] {
+    ++iteraciones;
+    EXPECT_EQ(NITOPT, iteraciones);
+  };
+  corridaInversa(p, t, tras);
   EXPECT_EQ(ComunQL.IFAIL, 0);
   EXPECT_GT(repetidas, 0);
   EXPECT_EQ(primeras, iteraciones);

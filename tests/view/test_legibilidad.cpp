@@ -3,6 +3,7 @@
 // placed beside its symbol.
 #include <algorithm>
 
+#include "corridas.h"
 #include "modelo_prueba.h"
 #include "platform/fonts/fonts.h"
 #include "vista_prueba.h"
@@ -29,18 +30,7 @@ Caja cajaDe(const Decodificada& p, int x0, int y0, int x1, int y1, std::array<in
 
 // The runs of rows holding a colour within a rectangle: the heights of the lines of text there.
 std::vector<int> filasDe(const Decodificada& p, int x0, int y0, int x1, int y1, std::array<int, 3> c) {
-  std::vector<int> alturas;
-  int corrida = 0;
-  for (int y = y0; y <= y1 + 1; ++y) {
-    const bool hay = y <= y1 && cajaDe(p, x0, y, x1, y, c, 60).n > 0;
-    if (hay) {
-      ++corrida;
-    } else if (corrida > 0) {
-      alturas.push_back(corrida);
-      corrida = 0;
-    }
-  }
-  return alturas;
+  return alturasDeCorridas(y0, y1, [&](int y) { return cajaDe(p, x0, y, x1, y, c, 60).n > 0; });
 }
 
 std::array<int, 3> deTabla(int c) {

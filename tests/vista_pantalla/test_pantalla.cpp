@@ -11,6 +11,7 @@
 #include "platform/gl/gl.h"
 #include "platform/images/images.h"
 #include "ventanas/ventanas_prueba.h"
+#include "view/corridas.h"
 #include "info/resultados.h"
 #include "info/seleccion.h"
 #include "optimisation/optimisation.h"
@@ -608,18 +609,7 @@ TEST_F(ProgramaEnPantalla, DesignAfterGenetic) {
 // The heights of the lines of dark text (black and grey) in a rectangle of a picture, y from the
 // top: the runs of rows that hold such pixels.
 std::vector<int> lineasOscuras(const gl::Imagen& im, int x0, int y0, int x1, int y1) {
-  std::vector<int> alturas;
-  int corrida = 0;
-  for (int y = y0; y <= y1 + 1; ++y) {
-    const bool hay = y <= y1 && tintaOscura(im, x0, y, x1, y + 1) > 0;
-    if (hay) {
-      ++corrida;
-    } else if (corrida > 0) {
-      alturas.push_back(corrida);
-      corrida = 0;
-    }
-  }
-  return alturas;
+  return kv::prueba::alturasDeCorridas(y0, y1, [&](int y) { return tintaOscura(im, x0, y, x1, y + 1) > 0; });
 }
 
 // A design model loaded twice in one session, then designed (40118), in the frame of a 1600 x
