@@ -2,6 +2,7 @@
 #include "analysis/almacen.h"
 
 #include "files/files.h"
+#include "info/info.h"
 #include "memory/memory.h"
 
 namespace korvane::analisis {
@@ -28,6 +29,19 @@ int busca(std::string_view n) {
 }
 
 const int* filaGrupo(int g) { return E(busca("IGRU")) + kFilasGrupo * (g - 1); }
+
+std::vector<TramoGrupo> tramosGrupos() {
+  std::vector<TramoGrupo> t;
+  int ultimo = 0;
+  for (int g = 1; g <= Contadores.NGE; ++g) {
+    const int* igru = filaGrupo(g);
+    TramoGrupo r{g, igru[kTipoGrupo], igru[kElementosGrupo], igru[kSubtipoGrupo], igru[kNudosGrupo], ultimo + 1, 0};
+    ultimo += r.cuenta;
+    r.ultimo = ultimo;
+    t.push_back(r);
+  }
+  return t;
+}
 
 namespace {
 bool tamano(std::string_view n, int& n1, int& n2, int& n3) {

@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "memory/asignador.h"
 
@@ -36,6 +37,16 @@ inline constexpr int kFilasGrupo = 4;
 inline constexpr int kTipoGrupo = 0, kElementosGrupo = 1, kSubtipoGrupo = 2, kNudosGrupo = 3;
 // The column of group g (from 1), valid until the next call that can move arrays.
 const int* filaGrupo(int g);
+
+// A group and its run in the element order (the elements are numbered through the groups in
+// order, from 1): its number, its IGRU column and its first and last element.
+struct TramoGrupo {
+  int g = 0;
+  int tipo = 0, cuenta = 0, subtipo = 0, nudos = 0;
+  int primero = 0, ultimo = 0;
+};
+// Every group's run, in order; a copy, so it stays valid whatever moves the store's arrays.
+std::vector<TramoGrupo> tramosGrupos();
 
 // Creates (or clears and reuses) an array; 0 with the unrecoverable-error report naming the
 // routine when the store fails.

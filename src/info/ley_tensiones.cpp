@@ -115,39 +115,36 @@ double flexion(int e, bool falta, double M, double fibra, const Plano& p) {
   return 0.0;
 }
 
+// A warning of data missing for some stresses (which are then 0), said once a run: the caller
+// asks first, so that the text is built only when it is said.
+void avisoUnaVez(bool& dicho, const std::vector<std::string>& lineas) {
+  dicho = true;
+  avisos("SEGUIR", lineas, 80);
+}
+
 // The stresses of element e with section s under the forces f (N, Vy, Vz, T, My, Mz).
 void tensiones(int e, Seccion& s, const double* f, Avisos& av, double* t) {
   std::fill(t, t + 24, 0.0);
   const bool noA = s.A <= kMinimo, noIy = s.Iy <= kMinimo, noIz = s.Iz <= kMinimo;
   const bool nob = s.b <= kMinimo, noh = s.h <= kMinimo, noDe = s.De <= kMinimo;
   const bool rigida = s.tipo == 2;
-  if ((noIy || noIz) && !av.a) {
-    av.a = true;
-    avisos("SEGUIR",
-           {"**AVISO** No hay datos suficientes (falta Iy y/o Iz, o son muy pequeños),",
-            "          para calcular tensiones normales de flexión y pandeo,",
-            "          en algunos elementos: " + e5(e) + ",...", "          Se ponen a cero estas tensiones.",
-            "          Ver archivo de avisos para más información."},
-           80);
-  }
-  if (rigida && (nob || noh) && noDe && !av.b) {
-    av.b = true;
-    avisos("SEGUIR",
-           {"**AVISO No hay datos suficientes (falta b y/o h y/o De, o son muy pequeños),",
-            "        para calcular tensiones normales de flexión.",
-            "        en algunos elementos: " + e5(e) + ",...", "        Se ponen a cero estas tensiones.",
-            "        Ver archivo de avisos para más información"},
-           80);
-  }
+  if ((noIy || noIz) && !av.a)
+    avisoUnaVez(av.a, {"**AVISO** No hay datos suficientes (falta Iy y/o Iz, o son muy pequeños),",
+                       "          para calcular tensiones normales de flexión y pandeo,",
+                       "          en algunos elementos: " + e5(e) + ",...",
+                       "          Se ponen a cero estas tensiones.",
+                       "          Ver archivo de avisos para más información."});
+  if (rigida && (nob || noh) && noDe && !av.b)
+    avisoUnaVez(av.b, {"**AVISO No hay datos suficientes (falta b y/o h y/o De, o son muy pequeños),",
+                       "        para calcular tensiones normales de flexión.",
+                       "        en algunos elementos: " + e5(e) + ",...", "        Se ponen a cero estas tensiones.",
+                       "        Ver archivo de avisos para más información"});
   // Without an area the axial stress is not defined: 0, never a division by it.
-  if (noA && f[0] != 0.0 && !av.area) {
-    av.area = true;
-    avisos("SEGUIR",
-           {"**AVISO** No hay datos suficientes (falta A, o es muy pequeña),",
-            "          para calcular tensiones normales del axil,",
-            "          en algunos elementos: " + e5(e) + ",...", "          Se ponen a cero estas tensiones."},
-           80);
-  }
+  if (noA && f[0] != 0.0 && !av.area)
+    avisoUnaVez(av.area, {"**AVISO** No hay datos suficientes (falta A, o es muy pequeña),",
+                          "          para calcular tensiones normales del axil,",
+                          "          en algunos elementos: " + e5(e) + ",...",
+                          "          Se ponen a cero estas tensiones."});
   const bool conservados = std::fabs(s.Beta) - 90.0 <= 0.001;
   const bool girada = std::fabs(std::fabs(s.Beta) - 90.0) <= 0.001;
   const double N = f[0];

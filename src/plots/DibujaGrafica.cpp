@@ -13,6 +13,7 @@
 #include "platform/gl/gl.h"
 #include "platform/rt/formato.h"
 #include "platform/rt/globals.h"
+#include "platform/rt/rectangulo.h"
 #include "platform/rt/unidades.h"
 #include "platform/rt/texto.h"
 #include "plots/plots.h"
@@ -366,24 +367,13 @@ float IncrementoPedido(float pedido, float automatico, float tramo) {
 void MPARFU(std::string_view modo) {
   auto& a = AtributosGrafica;
   auto& g = EstadoGrafica;
-  float xmin = 0, xmax = 0, ymin = 0, ymax = 0;
+  rt::Rectangulo<float> r;
   if (existe("COFU")) {
     buscaTrabajo();
-    bool primero = true;
     for (int k = 1; k <= T.NF; ++k)
-      for (int j = 1; j <= T.NP; ++j) {
-        const float x = cofu(j, 1, k), y = cofu(j, 2, k);
-        if (primero) {
-          xmin = xmax = x;
-          ymin = ymax = y;
-          primero = false;
-        }
-        xmin = std::min(xmin, x);
-        xmax = std::max(xmax, x);
-        ymin = std::min(ymin, y);
-        ymax = std::max(ymax, y);
-      }
+      for (int j = 1; j <= T.NP; ++j) r.incluye(cofu(j, 1, k), cofu(j, 2, k));
   }
+  float xmin = r.xmin, xmax = r.xmax, ymin = r.ymin, ymax = r.ymax;
   if (xmin == xmax) xmin = 0;
   if (ymin == ymax) ymin = 0;
   const bool todo = mismaPalabra(modo, "TODO");

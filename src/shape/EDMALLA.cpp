@@ -10,6 +10,7 @@
 #include "files/files.h"
 #include "platform/rt/formato.h"
 #include "platform/rt/globals.h"
+#include "platform/rt/rectangulo.h"
 #include "shape/malla.h"
 
 namespace korvane::malla {
@@ -167,24 +168,13 @@ bool cuadraticos(ComunMalla& c, const Rejilla& g, const Superelemento& s, int co
 
 // The merge tolerance: a millionth of the extent of the supernodes, compared in double precision.
 double tolerancia(const ComunMalla& c) {
-  double xmin = 0, xmax = 0, ymin = 0, ymax = 0;
-  bool primero = true;
+  rt::Rectangulo<double> r;
   for (int s = 1; s <= c.NSUP; ++s)
     for (int k = 1; k <= 8; ++k) {
       const int n = c.se[static_cast<std::size_t>(s)].nodos[static_cast<std::size_t>(k)];
-      if (n == 0) continue;
-      const double x = c.XS[static_cast<std::size_t>(n)], y = c.YS[static_cast<std::size_t>(n)];
-      if (primero) {
-        xmin = xmax = x;
-        ymin = ymax = y;
-        primero = false;
-      }
-      xmin = std::min(xmin, x);
-      xmax = std::max(xmax, x);
-      ymin = std::min(ymin, y);
-      ymax = std::max(ymax, y);
+      if (n != 0) r.incluye(c.XS[static_cast<std::size_t>(n)], c.YS[static_cast<std::size_t>(n)]);
     }
-  const double extension = std::max(xmax - xmin, ymax - ymin);
+  const double extension = std::max(r.xmax - r.xmin, r.ymax - r.ymin);
   return 1e-6 * (extension > 0 ? extension : 1.0);
 }
 

@@ -33,12 +33,8 @@ int MCONKH(int unidad, int archivo, int s, std::vector<Fila>& filas, int& sinBar
   const int nblox = Contadores.NBLOX;
   const std::string es = nombre("ES", s);
   const int nv = extension1(es), npt = extension2(es);
-  int ultimo = 0;
-  for (int g = 1; g <= Contadores.NGE; ++g) {
-    const int* igru = filaGrupo(g);
-    const int tipo = igru[0], cuenta = igru[1];
-    const int primero = ultimo + 1;
-    ultimo += cuenta;
+  for (const TramoGrupo& t : tramosGrupos()) {
+    const int g = t.g, tipo = t.tipo, cuenta = t.cuenta, primero = t.primero, ultimo = t.ultimo;
     const std::string ie = nombre("IE", g);
     if (ie.empty() || !existe(ie)) {
       errores({kCab, "    Falta informacion de los elementos del grupo " + ent(g)});

@@ -74,12 +74,8 @@ int MFUNKH(int unidad, int archivo, int s) {
     errores({kCab, "    Falta informacion de matrices de los elementos"});
     return 1;
   }
-  int ultimo = 0;
-  for (int g = 1; g <= Contadores.NGE; ++g) {
-    const int* igru = filaGrupo(g);
-    const int tipo = igru[0], cuenta = igru[1];
-    const int primero = ultimo + 1;
-    ultimo += cuenta;
+  for (const TramoGrupo& t : tramosGrupos()) {
+    const int g = t.g, tipo = t.tipo, primero = t.primero, ultimo = t.ultimo;
     if (tipo == 1 || tipo == 2) {
       const std::string es = nombre("ES", s);
       if (!existe(es) || elementos(es) < 2 * std::max(ultimo, 1)) {
@@ -90,7 +86,7 @@ int MFUNKH(int unidad, int archivo, int s) {
                      : BNREF(unidad, archivo, primero, ultimo, s)) != 0)
         return 1;
     } else if (tipo == 3) {
-      if (EPTDF(unidad, archivo, primero, ultimo, igru[3], s) != 0) return 1;
+      if (EPTDF(unidad, archivo, primero, ultimo, t.nudos, s) != 0) return 1;
     } else {
       errores({kCab, "    La informacion de grupos",
                "    contiene un identificador desconocido (" + ent(tipo) + ")",

@@ -50,20 +50,21 @@ struct Unidad {
   bool cortePendiente = false;
 };
 
+// A standard stream as a unit: read only (standard input) or written only (standard output).
+Unidad unidadEstandar(std::FILE* f, const char* archivo, bool lectura) {
+  Unidad u;
+  u.f = f;
+  u.archivo = u.visible = archivo;
+  u.estandar = true;
+  u.lectura = lectura;
+  u.escritura = !lectura;
+  return u;
+}
+
 std::map<int, Unidad> creaTabla() {
   std::map<int, Unidad> t;
-  Unidad entrada;
-  entrada.f = stdin;
-  entrada.archivo = entrada.visible = "/dev/stdin";
-  entrada.estandar = true;
-  entrada.escritura = false;
-  t[5] = entrada;
-  Unidad salida;
-  salida.f = stdout;
-  salida.archivo = salida.visible = "/dev/stdout";
-  salida.estandar = true;
-  salida.lectura = false;
-  t[6] = salida;
+  t[5] = unidadEstandar(stdin, "/dev/stdin", true);
+  t[6] = unidadEstandar(stdout, "/dev/stdout", false);
   return t;
 }
 
