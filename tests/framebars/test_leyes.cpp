@@ -49,6 +49,19 @@ Portico mensula(const std::vector<std::array<double, 6>>& puntas) {
   return p;
 }
 
+// A chain of three bars clamped at node 1, sets 1, 2, 1 (A 0.02, 0.05, 0.02), pulled by P 10
+// along X at its tip.
+Portico cadena() {
+  Portico p;
+  p.m.nudos = {{0, 0, 0}, {2, 0, 0}, {4, 0, 0}, {6, 0, 0}};
+  p.m.restricciones = {{1, kFijo}};
+  p.m.materiales = {{2.1e8, 8.1e7, 0.3, 0, 0, 0, 0, 0}};
+  p.secciones = {{0.02, 0, 0, 1e-5, kIy, kIz}, {0.05, 0, 0, 1e-5, kIy, kIz}};
+  p.m.grupos = {{{1, 2, 1, 1}, {2, 3, 1, 2}, {3, 4, 1, 1}}};
+  p.m.estados = {EstadoCarga{{{4, {10, 0, 0, 0, 0, 0}}}}};
+  return p;
+}
+
 class Leyes : public ConAnalisis {
  protected:
   void SetUp() override {
@@ -235,14 +248,7 @@ TEST_F(Leyes, PandeoEnTraccionYEnCompresion) {
 // sets 1, 2, 1 (A 0.02, 0.05, 0.02), pulled by P 10 along X at its tip, carries N = 10 in every
 // bar, so that sigma = N / A is 500, 200 and 500 at every corner and point.
 TEST_F(Leyes, CadaBarraTieneLaSeccionDeSuPropiedad) {
-  Portico p;
-  p.m.nudos = {{0, 0, 0}, {2, 0, 0}, {4, 0, 0}, {6, 0, 0}};
-  p.m.restricciones = {{1, kFijo}};
-  p.m.materiales = {{2.1e8, 8.1e7, 0.3, 0, 0, 0, 0, 0}};
-  p.secciones = {{0.02, 0, 0, 1e-5, kIy, kIz}, {0.05, 0, 0, 1e-5, kIy, kIz}};
-  p.m.grupos = {{{1, 2, 1, 1}, {2, 3, 1, 2}, {3, 4, 1, 1}}};
-  p.m.estados = {EstadoCarga{{{4, {10, 0, 0, 0, 0, 0}}}}};
-  analiza(p);
+  analiza(cadena());
   CalculoLeyesTensiones("Todos");
   ASSERT_EQ(EstadoProceso, 0) << contenido(".avs");
   const double sigma[3] = {500, 200, 500};
@@ -253,6 +259,48 @@ TEST_F(Leyes, CadaBarraTieneLaSeccionDeSuPropiedad) {
       ValorLeyTens(e, 1, punto, kPuntosLey, 4, t.data(), x);
       for (int k = 0; k < 4; ++k) EXPECT_NEAR(t[0 + 6 * k], sigma[e - 1], 1e-6) << e << " " << punto << " " << k;
     }
+}
+
+// The end values of one load state copied into the caller's (n, 2, m) array, the governing corner
+// of each end (of the largest and smallest corner value the larger in magnitude, the smaller on a
+// tie). The cantilever of 2 (b 0.1, h 0.2) with P 10 along Z at its tip has My = 20 at the clamp:
+// corners -30,000, -30,000, 30,000, 30,000 (a tie: -30,000), and nothing at the tip; with P 10
+// along X as well sigma0 = 10 / 0.02 = 500 is added, corners -29,500 .. 30,500 (30,500), and 500
+// at the tip; in tension both buckling values equal the normal stress. Only the first n
+// components and the first m elements are written.
+TEST_F(Leyes, CopiaDeLasTensionesDeExtremoDeUnEstado) {
+  analiza(mensula({{0, 0, 10}, {10, 0, 10}}));
+  seccion(0.1, 0.2, 0, 0);
+  CalculoLeyesTensiones("Todos");
+  ASSERT_EQ(EstadoProceso, 0) << contenido(".avs");
+  const struct {
+    int estado;
+    double extremoI, extremoJ;
+  } casos[] = {{1, -30000, 0}, {2, 30500, 500}};
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.estado);
+    std::array<double, 7> te;
+    te.fill(-7);
+    CopiaTensionesEstado(te.data(), 3, 1, c.estado);
+    for (int k = 0; k < 3; ++k) {
+      EXPECT_NEAR(te[k], c.extremoI, 1e-2) << k;
+      EXPECT_NEAR(te[3 + k], c.extremoJ, 1e-2) << k;
+    }
+    EXPECT_EQ(te[6], -7) << "nothing beyond n x 2 x m";
+  }
+}
+
+// The same copy over several elements: the chain of three bars of 500, 200 and 500 (above) with
+// n 2 and m 2 fills element 1's two ends, then element 2's, and leaves the third bar out.
+TEST_F(Leyes, CopiaDeLasTensionesPorElementos) {
+  analiza(cadena());
+  CalculoLeyesTensiones("Todos");
+  ASSERT_EQ(EstadoProceso, 0) << contenido(".avs");
+  std::array<double, 9> te;
+  te.fill(-7);
+  CopiaTensionesEstado(te.data(), 2, 2, 1);
+  const std::array<double, 9> esperado = {500, 500, 500, 500, 200, 200, 200, 200, -7};
+  for (int i = 0; i < 9; ++i) EXPECT_NEAR(te[i], esperado[i], 1e-6) << i;
 }
 
 // Envelope laws by the criteria of the envelope states: members with My 3 (P 1.5) and -5

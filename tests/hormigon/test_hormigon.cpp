@@ -101,6 +101,36 @@ TEST_F(Hormigon, DesignDimensionsWriteTheRowOfTheirPropertySet) {
   EXPECT_EQ(EstadoProceso, 1);
 }
 
+// The dimensions of a design property straight from the design variables, D(j) = FACP(k, j) *
+// VDIS(INVP(k, j)) ** EXVP(k, j), of the first m dimensions of its family. With VDIS 0.5, 0.6, 4
+// and row 2 of tables of leading dimension 2 (row 1 would give 100 x 0.5 = 50 everywhere):
+// 0.5 x 4^0.5 = 1, 2 x 0.5 = 1, 0.6^2 = 0.36, 1.5 x 4 = 6, 0.5^0 = 1, 0.25 x 0.6 = 0.15, 4^1.5 = 8.
+TEST_F(Hormigon, DimensionsFromTheDesignVariablesByFamily) {
+  const double VDIS[3] = {0.5, 0.6, 4.0};
+  const int INVP[14] = {1, 3, 1, 1, 1, 2, 1, 3, 1, 1, 1, 2, 1, 3};
+  const float FACP[14] = {100, 0.5f, 100, 2, 100, 1, 100, 1.5f, 100, 1, 100, 0.25f, 100, 1};
+  const float EXVP[14] = {1, 0.5f, 1, 1, 1, 2, 1, 1, 1, 0, 1, 1, 1, 1.5f};
+  const double todas[7] = {1, 1, 0.36, 6, 1, 0.15, 8};
+  const struct {
+    const char* familia;
+    int m;
+  } casos[] = {{"VHSR", 5}, {"VHST", 7}, {"PHSR", 4}, {"PHSC", 3}};
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.familia);
+    double D[7] = {-1, -1, -1, -1, -1, -1, -1};
+    ASSERT_EQ(DATSEC_H(2, D, c.familia, VDIS, INVP, FACP, EXVP, 2), 0);
+    for (int j = 0; j < 7; ++j) EXPECT_NEAR(D[j], j < c.m ? todas[j] : -1.0, 1e-6) << j;
+  }
+  double D[7] = {-1};
+  EXPECT_EQ(DATSEC_H(2, D, "VHSX", VDIS, INVP, FACP, EXVP, 2), 1);
+  EXPECT_EQ(D[0], -1);
+  EXPECT_NE(errores().find(" ** ERROR ** Se ha intentado acceder a la\n   subrutina datsec_h con un tipo de "
+                           "perfil\n   (VHSX) no implementado incorrecto"),
+            std::string::npos)
+      << errores();
+  EXPECT_EQ(EstadoProceso, 1);
+}
+
 // ---- Simple bending ---------------------------------------------------------------------
 
 TEST_F(Hormigon, SimpleBendingOfARectangle) {

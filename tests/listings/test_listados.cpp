@@ -269,6 +269,46 @@ TEST_F(Resultados, ElementosPlanosSinMediasEnNudos) {
   EXPECT_EQ(lineasElemento, (std::vector<int>{13, 9}));
 }
 
+// The averaged stresses at the nodes: one line per node with a row (1X, I4, 1X, five 1PE11.3,
+// the angle in 0PF6.1, the von Mises value in 1PE11.3), values 1 to 5, 8 and 9 of its row; a
+// gap in the numbering leaves no line; a state without them stops the listing with its warning.
+// A page holds 60 - (5 header lines + 9) = 46 nodes.
+constexpr char kLineaTensionNudo[] =
+    R"(^ +\d+( +-?\d\.\d{3}E[+-]\d\d){5} +-?\d+\.\d +-?\d\.\d{3}E[+-]\d\d$)";
+
+TEST_F(Resultados, TensionesEnNudos) {
+  nudos(3, 2);
+  int p = 0;
+  ASSERT_EQ(BUSCA("NUDI", p), 0);
+  enteroMD(p + 1) = 0;  // node 2 has no row
+  const int tn = crea("TN01", "D", 10, 3);
+  const double fila3[10] = {1.5, -2.25, 1000, 0.001, -7, 99, 99, 45.5, 12345.678, 99};
+  for (int i = 0; i < 10; ++i) dobleMD(tn + i + 20) = fila3[i];
+  int todo = 1;
+  METEN(todo, 60);
+  const std::string rst = contenido(".rst");
+  EXPECT_NE(rst.find(" Estado de cargas  1: Estado 1"), std::string::npos) << rst;
+  EXPECT_NE(rst.find("T E N S I O N E S   E N   N O D O S (Tracción +)"), std::string::npos);
+  EXPECT_NE(rst.find("\n    3   1.500E+00 -2.250E+00  1.000E+03  1.000E-03 -7.000E+00  45.5  1.235E+04\n"),
+            std::string::npos)
+      << rst;
+  const std::regex linea(kLineaTensionNudo);
+  std::vector<std::string> nudosListados;
+  for (const std::string& l : lineas())
+    if (std::regex_match(l, linea)) nudosListados.push_back(l.substr(0, 5));
+  EXPECT_EQ(nudosListados, (std::vector<std::string>{"    1", "    3"}));
+  EXPECT_NE(errores().find(" * ATENCION * Falta informacion de tensiones en nudos\n   para el estado    2"),
+            std::string::npos)
+      << errores();
+  TearDown();
+  SetUp();
+  nudos(100);
+  crea("TN01", "D", 10, 100);
+  METEN(todo, 60);
+  EXPECT_EQ(porPagina(kLineaTensionNudo),
+            (std::vector<int>{46, 46, 8}));
+}
+
 // Envelope members ten to a line; exactly ten leave a line of 18 blanks; the criteria follow.
 TEST_F(Resultados, MiembrosDeEnvolventes) {
   auto& c = Contadores;

@@ -16,6 +16,18 @@ class Procesador : public ConOptimizacion {
   }
 };
 
+// The position of a value among the first count entries of a list, counted from 1: the first of
+// repeated entries, 0 when it is absent, beyond the count or the count is below 1; a count past
+// the list's end looks at the list only.
+TEST(Posicion, FirstEntryEqualToTheValueAmongTheFirstCount) {
+  const std::vector<int> v = {4, 7, 4, 9};
+  const struct {
+    int n, valor, posicion;
+  } casos[] = {{4, 4, 1}, {4, 7, 2}, {4, 9, 4}, {3, 9, 0},
+               {4, 5, 0}, {0, 4, 0}, {-1, 4, 0}, {10, 9, 4}};
+  for (const auto& c : casos) EXPECT_EQ(IPOSVE(c.n, v, c.valor), c.posicion) << c.n << " " << c.valor;
+}
+
 TEST_F(Procesador, OrdersAreQueuedFromTheFirstFreeSlot) {
   ordenes({"FOBJ", "FOBJ"});
   EXPECT_TRUE(contiene(errores(), "    Orden *FOBJ* a insertar ya existe"));

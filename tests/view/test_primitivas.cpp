@@ -235,6 +235,21 @@ TEST_F(Primitivas_, FixedLayerListsAreNeverHandedOut) {
   }
 }
 
+// A window cleared with a colour of the table: what it held is gone and every probe (the four
+// corners and the centre) takes that colour, whichever colour is asked.
+TEST_F(Primitivas_, WindowClearedWithATableColour) {
+  for (int color : {ROJO_B, AZUL_M}) {
+    limpia(VERDE_M);
+    LimpiaVentanaGL(ventana, color);
+    const gl::Imagen im = gl::leePixeles();
+    ASSERT_EQ(im.ancho, ancho);
+    ASSERT_EQ(im.alto, alto);
+    const std::pair<int, int> sondas[] = {{0, 0}, {ancho - 1, 0}, {0, alto - 1}, {ancho - 1, alto - 1}, {ancho / 2, alto / 2}};
+    for (auto [x, y] : sondas)
+      EXPECT_TRUE(cerca(pixel(im, x, y), rgb(color))) << color << " at " << x << ", " << y;
+  }
+}
+
 TEST_F(Primitivas_, ZeroPixelWindowDrawsIntoOnePixel) {
   kit::fijaTamano(ventana, 0, 0);
   ASSERT_EQ(gl::WglSelect(1, ventana, 2), 0);

@@ -166,5 +166,55 @@ TEST_F(Textos, CompiledTextsKeepTheirFontsAndPlaces) {
   }
 }
 
+// The kit's three-dimensional text sets the model-view matrix aside (a translation made before
+// it does not move the text) and gives it back; it is drawn in its colour in a cell of height x
+// scale model units (a pixel each here) on the baseline y: "Izquierda" starts at x (the capital's
+// side bearing, under a fifth of the cell, aside), "Derecha" ends there, "Centro" and any other
+// word are centred on it. "HH" is about 1.5 cells wide and its capitals about 0.73 of a cell high.
+TEST_F(Textos, ThreeDimensionalTextAlignsOnItsPointAndKeepsTheMatrix) {
+  const struct {
+    const char* alineacion;
+    float escala, altura;
+  } casos[] = {{"Izquierda", 1, 30}, {"Derecha", 2, 15}, {"Centro", 1, 30}, {"Otra", 0.5f, 60}};
+  constexpr float X = 100, Y = 40, Celda = 30;
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.alineacion);
+    limpia(FondoM);
+    gl::MatrixMode(gl::MODELVIEW);
+    gl::LoadIdentity();
+    gl::Translatef(37, 11, 0);
+    double antes[16], despues[16];
+    gl::GetDoublev(gl::MODELVIEW_MATRIX, antes);
+    kvM_TextoGL(X, Y, 0, c.escala, ROJO_M, c.altura, "HH", c.alineacion);
+    gl::GetDoublev(gl::MODELVIEW_MATRIX, despues);
+    for (int i = 0; i < 16; ++i) EXPECT_EQ(antes[i], despues[i]) << i;
+    const gl::Imagen im = gl::leePixeles();
+    int x0 = ancho, x1 = -1, y0 = alto, y1 = -1, rojos = 0, tinta = 0;
+    for (int y = 0; y < alto; ++y)
+      for (int x = 0; x < ancho; ++x) {
+        const auto p = pixel(im, x, y);
+        if (cerca(p, rgb(FondoM), 8)) continue;
+        ++tinta;
+        rojos += cerca(p, rgb(ROJO_M), 8);
+        x0 = std::min(x0, x), x1 = std::max(x1, x), y0 = std::min(y0, y), y1 = std::max(y1, y);
+      }
+    ASSERT_GT(tinta, 0);
+    EXPECT_GE(rojos, 0.9 * tinta);
+    const std::string a = c.alineacion;
+    if (a == "Izquierda") {
+      EXPECT_GE(x0, X - 1);
+      EXPECT_LE(x0, X + Celda / 5);
+    } else if (a == "Derecha") {
+      EXPECT_LE(x1, X + 1);
+      EXPECT_GE(x1, X - Celda / 5);
+    } else {
+      EXPECT_NEAR((x0 + x1 + 1) / 2.0, X, 2.0);
+    }
+    EXPECT_NEAR(x1 - x0 + 1, 1.3 * Celda, 0.3 * Celda);
+    EXPECT_NEAR(y0, Y, 1.5);
+    EXPECT_NEAR(y1 - y0 + 1, 0.73 * Celda, 0.1 * Celda);
+  }
+}
+
 }  // namespace
 }  // namespace korvane::prueba
