@@ -568,6 +568,57 @@ TEST_F(Secciones, EachFamilyDrawsItsOutline) {
   EXPECT_EQ(anillo(4, 0.02f), puntos({{0.05, 0.1}, {-0.05, 0.1}, {-0.05, -0.1}, {0.05, -0.1}}));
 }
 
+// The builders that ask the element service for their own dimensions, times the profile factor.
+// The tube (De 0.2, et 0.01) by 1.5: 12 points every 30 degrees on R = 0.15, (0.15 cos, 0.15
+// sin), and on R - t = 0.135 (0.9 of them). The rectangle's set given a wall e 0.02, by 2: b 0.4,
+// h 0.8, e 0.04, so its corners are cut to (0.2, 0.36) and (0.16, 0.4), and the inner contour is
+// the outer with y by (b - e) / b = 0.9 and z by (h - e) / h = 0.95. The allocated polylines are
+// cleared first; an element the service does not know gives no outline.
+TEST_F(Secciones, OutlineBuildersAskTheElementForTheirDimensions) {
+  constexpr int N = 32;
+  float c[2 * 2 * N];
+  std::fill(std::begin(c), std::end(c), 9.0f);
+  int puntos = -1, pol = -1, n[2] = {-1, -1};
+  ContornoCircular(2, 1.5, c, N, puntos, "TUBV", 2, pol, n);
+  ASSERT_EQ(pol, 2);
+  EXPECT_EQ(puntos, 12);
+  ASSERT_EQ(n[0], 12);
+  ASSERT_EQ(n[1], 12);
+  for (int i = 0; i < 12; ++i) {
+    const double th = i * M_PI / 6;
+    EXPECT_NEAR(c[i], 0.15 * std::cos(th), Tol) << i;
+    EXPECT_NEAR(c[N + i], 0.15 * std::sin(th), Tol) << i;
+    EXPECT_NEAR(c[2 * N + i], 0.135 * std::cos(th), Tol) << i;
+    EXPECT_NEAR(c[3 * N + i], 0.135 * std::sin(th), Tol) << i;
+  }
+  for (int i = 12; i < N; ++i) EXPECT_EQ(c[i], 0.0f) << i;
+
+  const int nPG = forma("PROE").n1;
+  dobleMD(inicio("PROE") + 18 * nPG) = 0.02;  // e of set 1
+  std::fill(std::begin(c), std::end(c), 9.0f);
+  ContornoRectHueco(1, 2.0, c, N, puntos, "SHR", 2, pol, n);
+  ASSERT_EQ(pol, 2);
+  EXPECT_EQ(puntos, 8);
+  ASSERT_EQ(n[0], 8);
+  ASSERT_EQ(n[1], 8);
+  const double exterior[8][2] = {{0.2, 0.36},   {0.16, 0.4},   {-0.16, 0.4}, {-0.2, 0.36},
+                                 {-0.2, -0.36}, {-0.16, -0.4}, {0.16, -0.4}, {0.2, -0.36}};
+  for (int i = 0; i < 8; ++i) {
+    EXPECT_NEAR(c[i], exterior[i][0], Tol) << i;
+    EXPECT_NEAR(c[N + i], exterior[i][1], Tol) << i;
+    EXPECT_NEAR(c[2 * N + i], 0.9 * exterior[i][0], Tol) << i;
+    EXPECT_NEAR(c[3 * N + i], 0.95 * exterior[i][1], Tol) << i;
+  }
+  for (int i = 8; i < N; ++i) EXPECT_EQ(c[2 * N + i], 0.0f) << i;
+
+  for (auto* constructor : {&ContornoCircular, &ContornoRectHueco}) {
+    pol = puntos = -1;
+    constructor(99, 1.0, c, N, puntos, "TUBV", 2, pol, n);
+    EXPECT_EQ(pol, 0);
+    EXPECT_EQ(puntos, 0);
+  }
+}
+
 // A plane element handed over as a member draws nothing and is no failure.
 TEST_F(ConCapas, APlaneElementPassedAsAMemberDrawsNothing) {
   carga(ejemplo("placa.kvz"));

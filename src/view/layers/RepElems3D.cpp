@@ -438,12 +438,13 @@ void RepPerfilesTubulares(int elemento, const float* p1, const float* p2, int, c
   Contorno s;
   s.N = NTubo;
   double b = 0, h = 0;
+  int puntos = 0;
   if (circular) {
     b = h = d.De() * F;
-    ContornoAnillo(d.De() * F, d.et() * F, s.c, s.N, 2, s.polilineas, s.puntos);
+    ContornoCircular(elemento, F, s.c, s.N, puntos, familia, 2, s.polilineas, s.puntos);
   } else {
     b = d.b() * F, h = d.h() * F;
-    ContornoCajon(b, h, d.e() * F, s.c, s.N, 2, s.polilineas, s.puntos);
+    ContornoRectHueco(elemento, F, s.c, s.N, puntos, familia, 2, s.polilineas, s.puntos);
   }
   // The edges of the faces of a ring would draw every facet line: none for round tubes.
   int& bordes = OpcionesDibujo.BordesSolidos;
