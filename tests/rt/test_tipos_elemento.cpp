@@ -73,5 +73,34 @@ TEST(TiposElemento, LookUpsThatFindNothing) {
     EXPECT_EQ(tipoDePalabraGrupo(w), nullptr) << '"' << std::string(w) << '"';
 }
 
+// What a group's type code and plane subtype mean in the element groups' table: 1 truss bars, 2
+// frame bars, 3 plane elements, any other code none; subtype 1 plane stress, 2 plane strain.
+TEST(TiposElemento, GroupCodesAndPlaneSubtypes) {
+  const struct {
+    int codigo;
+    bool conocido, articulado, rigido, barras, plano;
+  } codigos[] = {{1, true, true, false, true, false},   {2, true, false, true, true, false},
+                 {3, true, false, false, false, true},  {0, false, false, false, false, false},
+                 {4, false, false, false, false, false}, {-1, false, false, false, false, false}};
+  for (const auto& c : codigos) {
+    SCOPED_TRACE(c.codigo);
+    EXPECT_EQ(grupoConocido(c.codigo), c.conocido);
+    EXPECT_EQ(grupoArticulado(c.codigo), c.articulado);
+    EXPECT_EQ(grupoRigido(c.codigo), c.rigido);
+    EXPECT_EQ(grupoDeBarras(c.codigo), c.barras);
+    EXPECT_EQ(grupoPlano(c.codigo), c.plano);
+  }
+  const struct {
+    int subtipo;
+    bool conocido, tension, deformacion;
+  } subtipos[] = {{1, true, true, false}, {2, true, false, true}, {0, false, false, false}, {3, false, false, false}};
+  for (const auto& c : subtipos) {
+    SCOPED_TRACE(c.subtipo);
+    EXPECT_EQ(subtipoPlanoConocido(c.subtipo), c.conocido);
+    EXPECT_EQ(tensionPlana(c.subtipo), c.tension);
+    EXPECT_EQ(deformacionPlana(c.subtipo), c.deformacion);
+  }
+}
+
 }  // namespace
 }  // namespace korvane

@@ -13,6 +13,7 @@
 #include "info/info.h"
 #include "memory/memory.h"
 #include "platform/rt/globals.h"
+#include "platform/rt/tipos_elemento.h"
 
 namespace korvane {
 
@@ -108,7 +109,7 @@ void MCIR_QZKV() {
     const int* igru = existe("IGRU") ? E(busca("IGRU")) : nullptr;
     for (int g = 0; igru && g < Contadores.NGE; ++g) {
       const int tipo = igru[4 * g], cuenta = std::max(igru[4 * g + 1], 0);
-      for (int e = ultimo; e < ultimo + cuenta && e < ne; ++e) barra[e] = tipo == 1 || tipo == 2;
+      for (int e = ultimo; e < ultimo + cuenta && e < ne; ++e) barra[e] = grupoDeBarras(tipo);
       ultimo += cuenta;
     }
   }

@@ -13,6 +13,7 @@
 #include "memory/memory.h"
 #include "platform/rt/globals.h"
 #include "platform/rt/unidades.h"
+#include "platform/rt/tipos_elemento.h"
 
 namespace korvane::analisis {
 
@@ -199,8 +200,8 @@ CursorBloques cursorBarrasRigidas(int unidad, bool archivo, int elementos) {
 }
 
 int filasElemento(int tipo, int nudos) {
-  if (tipo == 1) return kBloqueBarraArticulada.ml;
-  if (tipo == 2) return kBloqueBarraRigida.ml;
+  if (grupoArticulado(tipo)) return kBloqueBarraArticulada.ml;
+  if (grupoRigido(tipo)) return kBloqueBarraRigida.ml;
   return 3 * nudos;
 }
 

@@ -14,6 +14,7 @@
 #include "platform/rt/globals.h"
 #include "platform/rt/texto.h"
 #include "platform/rt/unidades.h"
+#include "platform/rt/tipos_elemento.h"
 
 namespace korvane {
 
@@ -217,13 +218,13 @@ int mrGruposE(int unidad, int archivo) {
                "    para el grupo" + ent(gnum)});
       return 1;
     }
-    if (tipo == 1) {
+    if (grupoArticulado(tipo)) {
       if (MRBNAE(g) != 0 || EstadoProceso != 0) return 1;
-    } else if (tipo == 3) {
+    } else if (grupoPlano(tipo)) {
       if (MREPTD(gnum, g.primero, g.ultimo, igru[2], igru[3], unidad, archivo) != 0 ||
           EstadoProceso != 0)
         return 1;
-    } else if (tipo == 2) {
+    } else if (grupoRigido(tipo)) {
       // A failing frame group is remembered; the remaining groups are still computed.
       if (MRBNRE(gnum, g.primero, g.ultimo, unidad, archivo) != 0) rigidasFallidas = true;
       if (EstadoProceso != 0) return 1;

@@ -15,6 +15,7 @@
 #include "memory/memory.h"
 #include "platform/rt/globals.h"
 #include "platform/rt/texto.h"
+#include "platform/rt/tipos_elemento.h"
 
 namespace korvane {
 
@@ -250,13 +251,13 @@ int recorreGrupos(const Clase& c, int n, ListasCargadas& listas) {
     const int primero = ultimo + 1;
     ultimo += cuenta;
     if (c.elemento(k + 1) > ultimo) continue;
-    if (tipo != 1 && tipo != 2) continue;  // loads on other elements stay unconsumed
+    if (!grupoDeBarras(tipo)) continue;  // loads on other elements stay unconsumed
     GrupoBarras g;
-    if (!barras::nombraGrupo(gnum, primero, ultimo, tipo == 2, g, kCab)) return 1;
-    const Lista& l = tipo == 1 ? articuladas : rigidas;
+    if (!barras::nombraGrupo(gnum, primero, ultimo, grupoRigido(tipo), g, kCab)) return 1;
+    const Lista& l = grupoArticulado(tipo) ? articuladas : rigidas;
     const char* rutina = c.termica ? "MCOTEG" : "MCOCBG";
     if (!abreLista(l, listas, rutina)) return 0;
-    const int r = tipo == 1 ? cargasArticuladas(g, c, k, n, l) : cargasRigidas(g, c, k, n, l);
+    const int r = grupoArticulado(tipo) ? cargasArticuladas(g, c, k, n, l) : cargasRigidas(g, c, k, n, l);
     if (!cierraListaVacia(l, rutina)) return 0;
     if (r != 0 || EstadoProceso != 0) return 1;
   }
@@ -350,7 +351,7 @@ int MCOPPR(int s, const std::string& vc, ListasCargadas& listas) {
     const int tipo = igru[0], cuenta = igru[1];
     const int primero = ultimo + 1;
     ultimo += cuenta;
-    if (tipo != 2) continue;
+    if (!grupoRigido(tipo)) continue;
     GrupoBarras g;
     if (!barras::nombraGrupo(gnum, primero, ultimo, true, g, kCab)) return 1;
     if (!abreLista(rigidas, listas, kRutina)) return 0;

@@ -13,6 +13,7 @@
 #include "memory/memory.h"
 #include "platform/rt/globals.h"
 #include "platform/rt/texto.h"
+#include "platform/rt/tipos_elemento.h"
 
 namespace korvane {
 
@@ -95,7 +96,7 @@ int PesoPropioPlano(int s, int g, const std::function<void(int q, double v)>& su
     const int mat = tabla[(r - 1) + filas * k], prop = tabla[(r - 1) + filas * (k + 1)];
     // Elements whose data the element matrices reject carry no weight here either.
     if (!valido || mat < 1 || mat > npm || prop < 1 || prop > npg) continue;
-    const double espesor = subtipo == 2 ? 1.0 : D(busca("PROE"))[prop - 1];
+    const double espesor = deformacionPlana(subtipo) ? 1.0 : D(busca("PROE"))[prop - 1];
     const double peso = espesor * D(busca("PROM"))[(mat - 1) + npm * 3];
     double w[8];
     integralesFormaPlano(xy, k, w);
@@ -138,14 +139,14 @@ int MCPPRO(int s, const std::string& vc) {
                "    Para el grupo " + ent(g), "    Para el estado de cargas" + ent(s)});
       return 1;
     }
-    if (tipo < 1 || tipo > 3) {
+    if (!grupoConocido(tipo)) {
       errores({" ** ERROR ** datos para analisis", "    La informacion de grupos",
                "    contiene un identificador desconocido (" + ent(tipo) + ")",
                "    Para el grupo " + ent(g), "    Para el estado de cargas" + ent(s)});
       return 1;
     }
-    if (tipo == 2) continue;
-    if (tipo == 3) {
+    if (grupoRigido(tipo)) continue;
+    if (grupoPlano(tipo)) {
       auto carga = [&](int q, double v) {
         if (q > 0) D(busca(vc))[q - 1] += v;
       };

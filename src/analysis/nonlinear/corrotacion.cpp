@@ -11,6 +11,7 @@
 #include "analysis/nucleo.h"
 #include "files/files.h"
 #include "info/info.h"
+#include "platform/rt/tipos_elemento.h"
 
 namespace korvane::analisis {
 
@@ -32,7 +33,7 @@ bool recorreBarrasRigidas(F f) {
     const int tipo = igru[0], cuenta = igru[1];
     const int primero = ultimo + 1;
     ultimo += cuenta;
-    if (tipo != 2) {
+    if (!grupoRigido(tipo)) {
       if (archivo) saltaRegistros(unidad, cuenta);
       continue;
     }

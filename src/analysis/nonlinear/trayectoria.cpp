@@ -14,6 +14,7 @@
 #include "memory/memory.h"
 #include "platform/rt/globals.h"
 #include "platform/rt/texto.h"
+#include "platform/rt/tipos_elemento.h"
 
 namespace korvane::analisis {
 
@@ -213,7 +214,7 @@ bool Trayectoria::axilesDeLongitudes() {
     const int tipo = igru[0], cuenta = igru[1];
     const int primero = ultimo + 1;
     ultimo += cuenta;
-    if (tipo != 1 && tipo != 2) continue;
+    if (!grupoDeBarras(tipo)) continue;
     const std::string ie = nombre("IE", grupo);
     const int filas = extension1(ie);
     for (int e = primero; e <= ultimo; ++e) {
@@ -246,7 +247,7 @@ bool Trayectoria::axilesDeLongitudes() {
       const double ea = area * modulo;
       double* es = D(busca("ESF_A")) + static_cast<std::size_t>(e - 1) * nv * puntos;
       const double axil = ea * (l - l0) / l0;
-      if (tipo == 1) {
+      if (grupoArticulado(tipo)) {
         esfuerzosAxilBarraArticulada(axil, area, modulo, es, nv);
       } else {
         es[0] = -axil;

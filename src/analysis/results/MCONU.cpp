@@ -13,6 +13,7 @@
 #include "memory/memory.h"
 #include "platform/rt/globals.h"
 #include "platform/rt/unidades.h"
+#include "platform/rt/tipos_elemento.h"
 
 namespace korvane {
 
@@ -40,12 +41,12 @@ int MCONKH(int unidad, int archivo, int s, std::vector<Fila>& filas, int& sinBar
       errores({kCab, "    Falta informacion de los elementos del grupo " + ent(g)});
       return 1;
     }
-    if (tipo == 2 || tipo == 3) {
+    if (grupoRigido(tipo) || grupoPlano(tipo)) {
       // Frame bars and plane elements give no entries; their records are passed over.
       if (archivo) saltaRegistros(unidad, cuenta);
       continue;
     }
-    if (tipo != 1) {
+    if (!grupoArticulado(tipo)) {
       errores({kCab, "    La informacion de grupos",
                "    contiene un identificador desconocido (" + ent(tipo) + ")",
                "    para el grupo " + ent(g)});
@@ -146,7 +147,7 @@ void MCONU(int& ok, int informe) {
   // Only truss bars give node force components: a model without them has nothing to list, and
   // needs none of the element forces the bars' rows are made of.
   bool hayBarras = false;
-  for (int g = 1; g <= Contadores.NGE && !hayBarras; ++g) hayBarras = filaGrupo(g)[kTipoGrupo] == 1;
+  for (int g = 1; g <= Contadores.NGE && !hayBarras; ++g) hayBarras = grupoArticulado(filaGrupo(g)[kTipoGrupo]);
   if (!hayBarras) return;
   if (!enMemoria) {
     int hay = 0;

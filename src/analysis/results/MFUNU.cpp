@@ -14,6 +14,7 @@
 #include "memory/memory.h"
 #include "platform/rt/globals.h"
 #include "platform/rt/unidades.h"
+#include "platform/rt/tipos_elemento.h"
 
 namespace korvane {
 
@@ -76,16 +77,16 @@ int MFUNKH(int unidad, int archivo, int s) {
   }
   for (const TramoGrupo& t : tramosGrupos()) {
     const int g = t.g, tipo = t.tipo, primero = t.primero, ultimo = t.ultimo;
-    if (tipo == 1 || tipo == 2) {
+    if (grupoDeBarras(tipo)) {
       const std::string es = nombre("ES", s);
       if (!existe(es) || elementos(es) < 2 * std::max(ultimo, 1)) {
         errores({kCab, "    Falta informacion de esfuerzos en elementos", "    Para el estado" + ent(s)});
         return 1;
       }
-      if ((tipo == 1 ? BNAEF(unidad, archivo, primero, ultimo, s)
+      if ((grupoArticulado(tipo) ? BNAEF(unidad, archivo, primero, ultimo, s)
                      : BNREF(unidad, archivo, primero, ultimo, s)) != 0)
         return 1;
-    } else if (tipo == 3) {
+    } else if (grupoPlano(tipo)) {
       if (EPTDF(unidad, archivo, primero, ultimo, t.nudos, s) != 0) return 1;
     } else {
       errores({kCab, "    La informacion de grupos",
@@ -143,9 +144,9 @@ void fucoppro(int s) {
   for (int grupo = 1; grupo <= Contadores.NGE; ++grupo) {
     const int tipo = filaGrupo(grupo)[kTipoGrupo], cuenta = filaGrupo(grupo)[kElementosGrupo];
     for (int e = ultimo + 1; e <= std::min(ultimo + cuenta, Contadores.NE); ++e)
-      articulada[e] = tipo == 1;
+      articulada[e] = grupoArticulado(tipo);
     ultimo += std::max(cuenta, 0);
-    if (tipo == 3 && PesoPropioPlano(s, grupo, reaccion) != 0) {
+    if (grupoPlano(tipo) && PesoPropioPlano(s, grupo, reaccion) != 0) {
       AVISO1("ATENCION_NoA", "En fucoppro");
       return;
     }

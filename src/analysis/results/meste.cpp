@@ -13,6 +13,7 @@
 #include "platform/rt/globals.h"
 #include "platform/rt/texto.h"
 #include "platform/rt/unidades.h"
+#include "platform/rt/tipos_elemento.h"
 
 namespace korvane {
 
@@ -119,29 +120,29 @@ int MESEKH(const std::string& modo, int unidad, int archivo, int s, const Tamano
     }
     const int primero = ultimo + 1;
     ultimo += cuenta;
-    if (tipo == 1 && modo == "Tensiones") {
+    if (grupoArticulado(tipo) && modo == "Tensiones") {
       // The forces step has stored their forces; their records are passed over.
       if (archivo) saltaRegistros(unidad, cuenta);
-    } else if (tipo == 1) {
+    } else if (grupoArticulado(tipo)) {
       if (!archivo && !existe("STRI")) {
         errores({cab(modo), "    Falta informacion de matrices de los elementos"});
         return 1;
       }
       if (bnaee(modo, unidad, archivo, g, primero, ultimo, s, t, cursor, listadas) != 0) return 1;
       if (EstadoProceso != 0) return 1;
-    } else if (tipo == 3 && modo == "Tensiones") {
+    } else if (grupoPlano(tipo) && modo == "Tensiones") {
       if (tensionesGrupoPlano(modo, unidad, archivo, g, primero, ultimo, s) != 0) return 1;
       if (EstadoProceso != 0) return 1;
-    } else if (tipo == 2 && modo == "Tensiones") {
+    } else if (grupoRigido(tipo) && modo == "Tensiones") {
       if (archivo) saltaRegistros(unidad, cuenta);
-    } else if (tipo == 2) {
+    } else if (grupoRigido(tipo)) {
       if (!archivo && !existe("STRI")) {
         errores({cab(modo), "    Falta informacion de matrices de los elementos"});
         return 1;
       }
       if (bnree(modo, unidad, archivo, primero, ultimo, s, t.nvES, t.nptES, cursorR, listadasR) != 0)
         return 1;
-    } else if (tipo == 3) {
+    } else if (grupoPlano(tipo)) {
       // Plane elements have stresses (the stresses step), not end forces: nothing to report.
       // Their records are passed over so that the next group reads its own.
       if (archivo) saltaRegistros(unidad, cuenta);

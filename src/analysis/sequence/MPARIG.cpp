@@ -15,6 +15,7 @@
 #include "platform/rt/globals.h"
 #include "platform/rt/texto.h"
 #include "platform/rt/unidades.h"
+#include "platform/rt/tipos_elemento.h"
 
 namespace korvane {
 
@@ -135,7 +136,7 @@ int cabeEnAlmacen(const DatosPlan& d, const ResultadoPlan& r, long long hueco) {
   a.neq = c.NEQ, a.nr = c.NR, a.ne = c.NE, a.nu = c.NU, a.ncas = c.NECS, a.nhc = NHC();
   a.barras = c.hayBNAE != 0, a.marcos = c.hayBNRE != 0, a.planos = c.hayEPTP || c.hayEPDP;
   for (int g = 0; g < d.grupos; ++g)
-    if (d.tipos[g] == 3) a.mayorNudosPlano = std::max(a.mayorNudosPlano, d.nudosPorElemento[g]);
+    if (grupoPlano(d.tipos[g])) a.mayorNudosPlano = std::max(a.mayorNudosPlano, d.nudosPorElemento[g]);
   a.nblox = r.nblox, a.memEl = r.memEl;
   a.wvc = static_cast<long long>(d.ncas) * (2LL * d.neq + 5LL * d.t5 + 25LL * d.t6);
   a.hayML = d.hayML, a.hayVC = existe("VC01"), a.hayDE = d.hayDE, a.hayES = d.hayES,

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "analysis/nucleo.h"
+#include "platform/rt/tipos_elemento.h"
 
 namespace korvane {
 
@@ -45,11 +46,11 @@ ResultadoPlan planMemoria(const DatosPlan& d) {
     const int tipo = d.tipos[g];
     long long memEl, r3, r4, r5;
     int gdl, emp, ten;
-    if (tipo == 1) {
+    if (grupoArticulado(tipo)) {
       memEl = 126, r3 = 24, r4 = 12, r5 = 12, gdl = 6, emp = 21, ten = 4;
-    } else if (tipo == 2) {
+    } else if (grupoRigido(tipo)) {
       memEl = 630, r3 = 288, r4 = 0, r5 = 18, gdl = 12, emp = 78, ten = 12;
-    } else if (tipo == 3) {
+    } else if (grupoPlano(tipo)) {
       const long long nn = d.nudosPorElemento[g];
       const long long nd = 3 * nn, tri = nd * (nd + 1) / 2;
       memEl = 36 * nn * (nn + 1) + 2 * (nd + 72 * nn + 18 + 2 * tri);

@@ -110,23 +110,24 @@ int worker(int item, const std::string& w, int& entero, std::string& texto) {
     entero = nudos + 4;
     return 0;
   }
-  if (tipo < 1 || tipo > 3) {
+  const TipoElemento* clase = tipoDeCodigo(tipo);
+  if (!clase) {
     if (info::es(w, "NNE")) return tipoNoValido(item, w, tipo, " **ERROR**", "   ");
     return tipoNoValido(item, w, tipo, " ** ERROR **", "    ");
   }
   if (info::es(w, "NNE")) {
-    entero = tipo == 3 ? nudos : 2;
+    entero = clase->plano() ? nudos : 2;
     return 0;
   }
-  if (tipo == 3 && subtipo != 1 && subtipo != 2)
+  if (clase->plano() && !subtipoPlanoConocido(subtipo))
     return subtipoNoValido(subtipo, info::es(w, "NTEN") ? " ** ERROR**" : " ** ERROR **");
   if (info::es(w, "T_EL")) {
     entero = tipo;
     texto.replace(0, 4, tipoDeGrupo(tipo, subtipo)->palabra);
   } else if (info::es(w, "NESF")) {
-    entero = tipo == 1 ? 2 : tipo == 2 ? 12 : 5;
+    entero = clase->articulada() ? 2 : clase->rigida() ? 12 : 5;
   } else {  // NTEN
-    entero = tipo == 3 ? 9 : 6;
+    entero = clase->plano() ? 9 : 6;
   }
   return 0;
 }

@@ -64,4 +64,35 @@ constexpr const TipoElemento* tipoDePalabraGrupo(std::string_view palabra) {
   return nullptr;
 }
 
+// What a group's type code says of its elements, the plane subtype aside (the plane kinds share
+// one code and one family): the first kind of the code; nullptr for a code no kind has.
+constexpr const TipoElemento* tipoDeCodigo(int codigo) {
+  for (const TipoElemento& t : kTiposElemento)
+    if (t.codigo > 0 && t.codigo == codigo) return &t;
+  return nullptr;
+}
+
+// Whether the kind of a code answers yes to one of its questions; false for a code no kind has.
+constexpr bool codigoEs(int codigo, bool (TipoElemento::*pregunta)() const) {
+  const TipoElemento* t = tipoDeCodigo(codigo);
+  return t && (t->*pregunta)();
+}
+
+// A group type code read through the table: a known code, truss bars, frame bars, bars of
+// either kind, plane elements.
+constexpr bool grupoConocido(int codigo) { return tipoDeCodigo(codigo) != nullptr; }
+constexpr bool grupoArticulado(int codigo) { return codigoEs(codigo, &TipoElemento::articulada); }
+constexpr bool grupoRigido(int codigo) { return codigoEs(codigo, &TipoElemento::rigida); }
+constexpr bool grupoDeBarras(int codigo) { return codigoEs(codigo, &TipoElemento::barra); }
+constexpr bool grupoPlano(int codigo) { return codigoEs(codigo, &TipoElemento::plano); }
+
+// A plane subtype read through the table: one of the plane kinds', plane stress, plane strain.
+constexpr bool subtipoPlanoConocido(int subtipo) {
+  for (const TipoElemento& t : kTiposElemento)
+    if (t.plano() && t.codigo > 0 && t.subtipo == subtipo) return true;
+  return false;
+}
+constexpr bool tensionPlana(int subtipo) { return subtipo == tipoDeElemento("EPTP")->subtipo; }
+constexpr bool deformacionPlana(int subtipo) { return subtipo == tipoDeElemento("EPDP")->subtipo; }
+
 }  // namespace korvane

@@ -5,6 +5,7 @@
 #include "analysis/elements/plane/plano_interno.h"
 #include "analysis/elements/plane/planos.h"
 #include "platform/rt/texto.h"
+#include "platform/rt/tipos_elemento.h"
 
 namespace korvane {
 
@@ -37,7 +38,7 @@ int EPTDTE(int unidad, std::string_view nombre, int subtipo, int k, int primero,
            int npg, const double* lon, const BloquesPlano& bloques, const double* de, double* te,
            int npt) {
   const std::string cabecera = " ** ERROR ** En " + rellena(nombre, 9) + " en elementos";
-  if (subtipo != 1 && subtipo != 2) {
+  if (!subtipoPlanoConocido(subtipo)) {
     escribe(unidad, {cabecera, "    Tipo de elemento plano incorrecto (" + ent(subtipo) + ")",
                      "    para los elementos" + ent(primero) + " a " + ent(ultimo)});
     return 1;
@@ -55,7 +56,7 @@ int EPTDTE(int unidad, std::string_view nombre, int subtipo, int k, int primero,
     // Area and thickness of the element; a property outside the model keeps the previous ones.
     area = lon[e - 1];
     const int p = en(ie, filas, r, k + 2);
-    if (subtipo == 2)
+    if (deformacionPlana(subtipo))
       espesor = 1.0;  // plane strain is a slice of unit thickness, as in its stiffness
     else if (p >= 1 && p <= npg)
       espesor = en(proe, npg, p, 1);
@@ -78,7 +79,7 @@ int EPTDTE(int unidad, std::string_view nombre, int subtipo, int k, int primero,
     }
     tensionesPlano(bloques.ml + static_cast<std::ptrdiff_t>(nc) * pos, k,
                    bloques.dbst + porDbst * pos, bloques.dbne + porDbne * pos, de,
-                   subtipo == 2 ? nu : 0.0, area / 4 * espesor / (2 * modulo),
+                   deformacionPlana(subtipo) ? nu : 0.0, area / 4 * espesor / (2 * modulo),
                    te + static_cast<std::ptrdiff_t>(10) * npt * (e - 1));
     ++pos;
   }

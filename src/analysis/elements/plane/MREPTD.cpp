@@ -14,6 +14,7 @@
 #include "info/info.h"
 #include "memory/memory.h"
 #include "platform/rt/globals.h"
+#include "platform/rt/tipos_elemento.h"
 
 namespace korvane {
 
@@ -100,7 +101,7 @@ bool creaTensionesPlanas(int s) {
   int npt = 0;
   for (int g = 0; g < Contadores.NGE; ++g) {
     const int* igru = filaGrupo(g + 1);
-    if (igru[0] == 3) npt = std::max(npt, igru[3] + 5);
+    if (grupoPlano(igru[0])) npt = std::max(npt, igru[3] + 5);
   }
   const std::string te = nombre("TE", s);
   if (npt == 0) return true;
@@ -192,7 +193,7 @@ void MTENU(int& ok, int informe) {
     for (int g = 1; g <= nge; ++g) {
       const std::string ie = nombre("IE", g);
       const int* col = filaGrupo(g);
-      if (datosGrupoCompletos(ie, col[1], col[0] == 3 ? col[3] : 0)) {
+      if (datosGrupoCompletos(ie, col[1], grupoPlano(col[0]) ? col[3] : 0)) {
         ies[g - 1] = E(busca(ie));
         filas[g - 1] = filasIE(ie);
       }

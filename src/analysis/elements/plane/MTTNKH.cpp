@@ -4,6 +4,7 @@
 #include "analysis/elements/plane/plano_interno.h"
 #include "analysis/elements/plane/planos.h"
 #include "platform/rt/texto.h"
+#include "platform/rt/tipos_elemento.h"
 
 namespace korvane {
 
@@ -52,7 +53,7 @@ void EPTDEN(int subtipo, const double* te, int npt, int primero, int ultimo, con
     // the element before.
     area = lon[e - 1];
     const int p = en(ie, filas, r, k + 2), m = en(ie, filas, r, k + 1);
-    if (subtipo == 2)
+    if (deformacionPlana(subtipo))
       espesor = 1.0;
     else if (p >= 1 && p <= npg)
       espesor = en(proe, npg, p, 1);
@@ -104,7 +105,7 @@ int MTTNKH(int unidad, const int* igru, int nge, const int* nudi, int numax, con
                        "    (Para el grupo " + ent(g) + ")"});
       return 1;
     }
-    if (col[0] == 3) {
+    if (grupoPlano(col[0])) {
       sinPlanos = 0;
       const int k = col[3];
       // A group whose nodes do not fit the stress points has no nodal values to give.
@@ -117,7 +118,7 @@ int MTTNKH(int unidad, const int* igru, int nge, const int* nudi, int numax, con
       }
       EPTDEN(col[2], te, npt, primero, total, nudi, numax, ie, grupos.filas[g - 1], k, prom,
              npm, proe, npg, lon, tn, nu, sumas);
-    } else if (col[0] != 1 && col[0] != 2) {
+    } else if (!grupoDeBarras(col[0])) {
       escribe(unidad, {kCabecera, "    La informacion de grupos",
                        "    contiene un identificador desconocido (" + ent(col[0]) + ")",
                        "    Para el grupo " + ent(g)});

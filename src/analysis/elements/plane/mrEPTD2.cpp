@@ -7,6 +7,7 @@
 #include "analysis/elements/plane/plano_interno.h"
 #include "analysis/elements/plane/planos.h"
 #include "platform/rt/formato.h"
+#include "platform/rt/tipos_elemento.h"
 
 namespace korvane {
 
@@ -115,18 +116,18 @@ int ELASEPTD(int unidad, int elemento, int subtipo, double e, double nu, double*
     return 1;
   }
   // Plane strain needs Nu below 0.5: at 0.5 the factor 1 - 2Nu vanishes.
-  if (nu <= 0 || nu > 0.5 || (subtipo == 2 && nu >= 0.5)) {
+  if (nu <= 0 || nu > 0.5 || (deformacionPlana(subtipo) && nu >= 0.5)) {
     escribe(unidad, {kCabecera, "    Módulo de Poisson no válido (" + es15(nu) + ")",
                      paraElemento(elemento)});
     return 1;
   }
   for (int i = 0; i < 9; ++i) d[i] = 0.0;
-  if (subtipo == 1) {
+  if (tensionPlana(subtipo)) {
     const double c = e / (1 - nu * nu);
     d[0] = d[4] = c;
     d[1] = d[3] = nu * c;
     d[8] = (1 - nu) * c / 2;
-  } else if (subtipo == 2) {
+  } else if (deformacionPlana(subtipo)) {
     const double c = e * (1 - nu) / ((1 + nu) * (1 - 2 * nu));
     d[0] = d[4] = c;
     d[1] = d[3] = nu * c / (1 - nu);
@@ -192,7 +193,7 @@ int mrEPTD2(int unidad, int elemento, int r, const int* nudi, int numax, const d
     return 1;
   }
   double t = 1.0;
-  if (subtipo != 2) {
+  if (!deformacionPlana(subtipo)) {
     t = en(proe, npg, p, 1);
     if (t <= 0) {
       escribe(unidad, {kCabecera, "    Hay un espesor no positivo (" + es15(t) + ")",
