@@ -13,81 +13,12 @@
 
 #include "memory/memory.h"
 #include "solvers/solvers.h"
+#include "../tests/solvers/programas_ql.h"
 
 namespace {
 
 using namespace korvane;
-
-struct Programa {
-  int N = 0, M = 0, ME = 0;
-  std::vector<double> x0, xl, xu;
-  double fOptima = 0;
-  std::function<void(const double* x, double& f, double* g)> valores;
-  std::function<void(const double* x, double* df, double* dg)> gradientes;  // dg row j: j*N
-};
-
-Programa rosenbrock() {
-  Programa p;
-  p.N = 2;
-  p.M = 1;
-  p.x0 = {-1.2, 1};
-  p.xl = {-10, -10};
-  p.xu = {10, 10};
-  p.fOptima = 0.04;
-  p.valores = [](const double* x, double& f, double* g) {
-    f = 100 * std::pow(x[1] - x[0] * x[0], 2) + std::pow(1 - x[0], 2);
-    g[0] = 0.8 - x[0];
-  };
-  p.gradientes = [](const double* x, double* df, double* dg) {
-    df[0] = -400 * x[0] * (x[1] - x[0] * x[0]) - 2 * (1 - x[0]);
-    df[1] = 200 * (x[1] - x[0] * x[0]);
-    dg[0] = -1;
-    dg[1] = 0;
-  };
-  return p;
-}
-
-Programa circulo() {
-  Programa p;
-  p.N = 2;
-  p.M = 1;
-  p.x0 = {0.5, 0.5};
-  p.xl = {-10, -10};
-  p.xu = {10, 10};
-  p.fOptima = -2;
-  p.valores = [](const double* x, double& f, double* g) {
-    f = x[0] + x[1];
-    g[0] = 2 - x[0] * x[0] - x[1] * x[1];
-  };
-  p.gradientes = [](const double* x, double* df, double* dg) {
-    df[0] = df[1] = 1;
-    dg[0] = -2 * x[0];
-    dg[1] = -2 * x[1];
-  };
-  return p;
-}
-
-Programa tresVariables() {
-  Programa p;
-  p.N = 3;
-  p.M = 1;
-  p.ME = 1;
-  p.x0 = {0.5, 0.5, 1};
-  p.xl = {-10, -10, 0};
-  p.xu = {1.2, 10, 10};
-  p.fOptima = 0.68;
-  p.valores = [](const double* x, double& f, double* g) {
-    f = std::pow(x[0] - 2, 2) + std::pow(x[1] - 1, 2) + x[2] * x[2];
-    g[0] = x[0] + x[1] + x[2] - 2;
-  };
-  p.gradientes = [](const double* x, double* df, double* dg) {
-    df[0] = 2 * (x[0] - 2);
-    df[1] = 2 * (x[1] - 1);
-    df[2] = 2 * x[2];
-    dg[0] = dg[1] = dg[2] = 1;
-  };
-  return p;
-}
+using prueba::Programa;
 
 Programa grande(int n) {
   Programa p;
@@ -106,7 +37,7 @@ Programa grande(int n) {
     }
     g[0] = s - n / 4.0;
   };
-  p.gradientes = [n](const double* x, double* df, double* dg) {
+  p.gradientes = [n](const double* x, double* df, double* dg, int) {
     for (int i = 0; i < n; ++i) {
       df[i] = 2 * (x[i] - (i + 1.0) / n);
       dg[i] = 1;
@@ -140,28 +71,10 @@ struct Resultado {
 
 // PMSQL2 by reverse communication, as the drivers run it.
 Resultado correPMSQL2(const Programa& p, double acc) {
-  const int N = p.N, M = p.M, mmax = std::max(1, M), nmax = N + 1;
-  std::vector<double> x = p.x0, f(1), g(mmax), df(nmax), dg(mmax * nmax), u(M + 2 * N + 2), xl = p.xl,
-                      xu = p.xu, dcl(nmax * nmax), cd(nmax), vmu(M + 2 * N), del(nmax), dla(N), clf(nmax),
-                      bdel(N), eta(N), xold(N), dlao(N), v(nmax), wop(nmax), vmuo(M + 2 * N),
-                      dphi(M + 3 * N), pen(M + 2 * N), scg(mmax), wa(LongitudWAQL(M, p.ME, N)), esc(7);
-  std::vector<int> kwa(LongitudKWAQL(M, p.ME, N)), ent(3);
-  std::vector<std::int32_t> acti(mmax + 5, 1), inde(mmax);
-  ArreglosQL a;
-  a.M = M;
-  a.ME = p.ME;
-  a.MMAX = mmax;
-  a.N = N;
-  a.NMAX = nmax;
-  a.X = x.data(); a.F = f.data(); a.G = g.data(); a.DF = df.data(); a.DG = dg.data(); a.U = u.data();
-  a.XL = xl.data(); a.XU = xu.data(); a.DCL = dcl.data(); a.CD = cd.data(); a.VMU = vmu.data();
-  a.DEL = del.data(); a.DLA = dla.data(); a.CLF = clf.data(); a.BDEL = bdel.data(); a.ETA = eta.data();
-  a.XOLD = xold.data(); a.DLAO = dlao.data(); a.V = v.data(); a.WOP = wop.data(); a.VMUO = vmuo.data();
-  a.DPHI = dphi.data(); a.PEN = pen.data(); a.SCG = scg.data(); a.WA = wa.data();
-  a.LWA = static_cast<int>(wa.size()); a.KWA = kwa.data(); a.LKWA = static_cast<int>(kwa.size());
-  a.ILIN = &ent[0]; a.IFLI = &ent[1]; a.NOPT = &ent[2];
-  a.PHI = &esc[0]; a.DFDE = &esc[1]; a.DBD = &esc[2]; a.ALFM = &esc[3]; a.ALF0 = &esc[4]; a.SCF = &esc[5];
-  a.PROD = &esc[6]; a.ACTI = acti.data(); a.LACTIV = mmax + 5; a.INDE = inde.data();
+  const int N = p.N, M = p.M, mmax = std::max(1, M);
+  prueba::TrabajoQL t(p);
+  ArreglosQL& a = t.a;
+  a.IFSAL = a.IFEVD = a.IFERR = 0;  // no report
   ComunQL.ACC = acc;
   ComunQL.MAXF = 10;
   ComunQL.MAXI = 500;
@@ -178,10 +91,10 @@ Resultado correPMSQL2(const Programa& p, double acc) {
       r.evaluaciones = r.evaluacionesTotal;
   };
   auto gradientes = [&]() {
-    p.gradientes(a.X, a.DF, dgr.data());
+    p.gradientes(a.X, a.DF, dgr.data(), mmax);
     for (int j = 0; j < M; ++j)
       if (a.ACTI[j])
-        for (int i = 0; i < N; ++i) a.DG[j + i * mmax] = dgr[j * N + i];
+        for (int i = 0; i < N; ++i) a.DG[j + i * mmax] = dgr[j + i * mmax];
   };
   const auto t0 = std::chrono::steady_clock::now();
   evalua();
@@ -216,7 +129,7 @@ double objetivoNlopt(unsigned n, const double* x, double* grad, void* datos) {
       violacion(*d->p, d->g.data()) <= 1e-6)
     d->r->evaluaciones = d->r->evaluacionesTotal;
   if (grad) {
-    d->p->gradientes(x, grad, d->dg.data());
+    d->p->gradientes(x, grad, d->dg.data(), std::max(1, d->p->M));
     (void)n;
   }
   return f;
@@ -229,7 +142,7 @@ double restriccionNlopt(unsigned n, const double* x, double* grad, void* datos) 
   double f = 0;
   d->p->valores(x, f, g.data());
   if (grad) {
-    d->p->gradientes(x, df.data(), dg.data());
+    d->p->gradientes(x, df.data(), dg.data(), std::max(1, d->p->M));
     const double signo = d->p->ME > 0 ? 1 : -1;
     for (unsigned i = 0; i < n; ++i) grad[i] = signo * dg[i];
   }
@@ -284,9 +197,9 @@ void Evaluaciones(benchmark::State& state, Programa (*programa)()) {
   state.counters["PMSQL2_eval_total"] = q.evaluacionesTotal;
   state.counters["SLSQP_eval_total"] = s.evaluacionesTotal;
 }
-BENCHMARK_CAPTURE(Evaluaciones, rosenbrock, rosenbrock)->Iterations(1);
-BENCHMARK_CAPTURE(Evaluaciones, circulo, circulo)->Iterations(1);
-BENCHMARK_CAPTURE(Evaluaciones, tres_variables, tresVariables)->Iterations(1);
+BENCHMARK_CAPTURE(Evaluaciones, rosenbrock, [] { return prueba::rosenbrock(); })->Iterations(1);
+BENCHMARK_CAPTURE(Evaluaciones, circulo, [] { return prueba::circulo(); })->Iterations(1);
+BENCHMARK_CAPTURE(Evaluaciones, tres_variables, [] { return prueba::tresVariables(); })->Iterations(1);
 
 void Grande(benchmark::State& state) {
   preparaAlmacen();
@@ -322,14 +235,14 @@ Resultado correPMRCAD(const Programa& p, double acc) {
   double f = 0;
   auto evalua = [&]() {
     p.valores(x.data(), f, gp.data());
-    p.gradientes(x.data(), g.data(), dgp.data());
+    p.gradientes(x.data(), g.data(), dgp.data(), mmax);
     ++r.evaluacionesTotal;
     if (r.evaluaciones == 0 && std::fabs(f - p.fOptima) <= 1e-6 * std::max(1.0, std::fabs(p.fOptima)) &&
         violacion(p, gp.data()) <= 1e-6)
       r.evaluaciones = r.evaluacionesTotal;
     for (int j = 0; j < p.M; ++j) {
       c[j] = gp[j];
-      for (int i = 0; i < n; ++i) cn[i + static_cast<std::size_t>(j) * ia] = dgp[j * n + i];
+      for (int i = 0; i < n; ++i) cn[i + static_cast<std::size_t>(j) * ia] = dgp[j + static_cast<std::size_t>(i) * mmax];
     }
     for (int i = 0; i < n; ++i) {
       c[p.M + i] = x[i] - p.xl[i];
@@ -362,9 +275,9 @@ void EvaluacionesPMRCAD(benchmark::State& state, Programa (*programa)()) {
   state.counters["SLSQP_eval_1e-6"] = s.evaluaciones;
   state.counters["PMRCAD_eval_total"] = q.evaluacionesTotal;
 }
-BENCHMARK_CAPTURE(EvaluacionesPMRCAD, rosenbrock, rosenbrock)->Iterations(1);
-BENCHMARK_CAPTURE(EvaluacionesPMRCAD, circulo, circulo)->Iterations(1);
-BENCHMARK_CAPTURE(EvaluacionesPMRCAD, tres_variables, tresVariables)->Iterations(1);
+BENCHMARK_CAPTURE(EvaluacionesPMRCAD, rosenbrock, [] { return prueba::rosenbrock(); })->Iterations(1);
+BENCHMARK_CAPTURE(EvaluacionesPMRCAD, circulo, [] { return prueba::circulo(); })->Iterations(1);
+BENCHMARK_CAPTURE(EvaluacionesPMRCAD, tres_variables, [] { return prueba::tresVariables(); })->Iterations(1);
 
 void GrandePMRCAD(benchmark::State& state) {
   const int n = static_cast<int>(state.range(0));
