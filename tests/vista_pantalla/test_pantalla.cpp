@@ -156,6 +156,18 @@ class ProgramaEnPantalla : public Ventanas {
   std::shared_ptr<std::vector<std::string>> cajas_ = std::make_shared<std::vector<std::string>>();
   std::vector<std::string>& cajas = *cajas_;
 
+  // The analysis (40120) as a user runs it: every question accepted, the run told to go on
+  // without stops when its dialog first waits, the window system's messages handled a while.
+  void analizaSinParadas() {
+    for (int i = 0; i < 20; ++i) kit::encolaRespuesta(kit::Respuesta::Aceptar);
+    usuario::cuando([] { return usuario::dialogoVisible(140); }, [] { usuario::pulsaBotonDialogo(140, 11); });
+    orden(40120);
+    for (int i = 0; i < 20; ++i) {
+      mensajes();
+      kit::pausa(0.01);
+    }
+  }
+
   // The program started on the example and its first model pane once the window system has
   // shown and drawn it (0 when it never comes).
   kit::Ventana cargaEjemploEnPanel(const std::string& ejemplo) {
@@ -408,14 +420,7 @@ TEST_F(ProgramaEnPantalla, TheFirstTextWindowShowsTheListingOfARun) {
   ASSERT_GT(panel, 0);
   orden(kv::OrdenDisposicion("MVTM"));
   ASSERT_GT(kv::Mp_Ventanas.nTextosAbiertos, 0);
-  for (int i = 0; i < 20; ++i) kit::encolaRespuesta(kit::Respuesta::Aceptar);
-  // The user lets the run go on without stops when its dialog first waits.
-  usuario::cuando([] { return usuario::dialogoVisible(140); }, [] { usuario::pulsaBotonDialogo(140, 11); });
-  orden(40120);
-  for (int i = 0; i < 20; ++i) {
-    mensajes();
-    kit::pausa(0.01);
-  }
+  analizaSinParadas();
   const std::string texto = kit::textoDeEditor(kv::Mp_Ventanas.hTexto[0]);
   EXPECT_NE(texto.find("D E S P L A Z A M I E N T O S"), std::string::npos) << texto.substr(0, 300);
   kv::CierreKorvane();
@@ -429,13 +434,7 @@ TEST_F(ProgramaEnPantalla, TheWarningsWindowShowsWhatANonlinearRunWarnsOfOnce) {
   const kit::Ventana panel = cargaEjemploEnPanel("euler.kvz");
   ASSERT_GT(panel, 0);
   ASSERT_GT(kv::Mp_Ventanas.hAvisos, 0);
-  for (int i = 0; i < 20; ++i) kit::encolaRespuesta(kit::Respuesta::Aceptar);
-  usuario::cuando([] { return usuario::dialogoVisible(140); }, [] { usuario::pulsaBotonDialogo(140, 11); });
-  orden(40120);
-  for (int i = 0; i < 20; ++i) {
-    mensajes();
-    kit::pausa(0.01);
-  }
+  analizaSinParadas();
   ASSERT_GT(kv::FactorCargaCritica, 6.4);
   const std::string ventana = kit::textoDeEditor(kv::Mp_Ventanas.hAvisos);
   const std::string aviso = "**AVISO No hay datos suficientes (falta b y/o h y/o De";
