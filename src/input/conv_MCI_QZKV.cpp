@@ -1,6 +1,7 @@
 // Conversion of the analysis model into the program-side arrays: coordinates by node number,
 // one element table for the whole model, the bar values and the end releases.
 #include <algorithm>
+#include <cstdint>
 #include <string>
 
 #include "files/files.h"
@@ -100,18 +101,19 @@ int ECID_MKG(int ne, int nie, int nge, bool conCADY, bool conLIBE) {
       }
       BUSCA(nCA, ca);
     }
-    for (int k = 1; k <= n; ++k) {
-      const int e = o + k;
-      for (int col = 1; col <= m + 4; ++col)
-        enteroMD(infe + (e - 1) + ne * (col - 1)) = enteroMD(ie + (k - 1) + fie.n1 * (col - 1));
-      if (t == 2 && conLIBE)
-        for (int col = 1; col <= 2; ++col)
-          enteroMD(libe + (e - 1) + ne * (col - 1)) =
-              hayLN ? enteroMD(ln + (k - 1) + fln.n1 * (col - 1)) : 0;
-      if ((t == 1 || t == 2) && conCADY)
-        for (int col = 1; col <= 3; ++col)
-          dobleMD(cady + (e - 1) + ne * (col - 1)) = dobleMD(ca + (k - 1) + fca.n1 * (col - 1));
-    }
+    // Column by column: the group's rows are consecutive words of each column of both tables
+    // (nothing here moves the store's arrays).
+    for (int col = 1; col <= m + 4; ++col)
+      std::copy_n(&enteroMD(ie + fie.n1 * (col - 1)), n, &enteroMD(infe + o + ne * (col - 1)));
+    if (t == 2 && conLIBE)
+      for (int col = 1; col <= 2; ++col) {
+        std::int32_t* destino = &enteroMD(libe + o + ne * (col - 1));
+        if (hayLN) std::copy_n(&enteroMD(ln + fln.n1 * (col - 1)), n, destino);
+        else std::fill_n(destino, n, 0);
+      }
+    if ((t == 1 || t == 2) && conCADY)
+      for (int col = 1; col <= 3; ++col)
+        std::copy_n(&dobleMD(ca + fca.n1 * (col - 1)), n, &dobleMD(cady + o + ne * (col - 1)));
     o += n;
   }
   return 0;

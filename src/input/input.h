@@ -22,8 +22,38 @@ inline constexpr int kMaxValoresLista = 5000;
 inline constexpr int kMaxListaItem = 100000;
 inline constexpr int kMaxLineasBucle = 100;
 
+// Where the items' texts lie: each is a part of the line as it was split (kept here, since a
+// reader may write the line again before it has read the items). Item 0 and the items that
+// the line does not have are empty.
+struct TextosItems {
+  std::array<char, kLongLinea> linea{};
+  std::array<unsigned char, kMaxItems + 1> inicio{}, largo{};
+  // The item's text, at most 80 characters: no blanks added.
+  std::string_view operator()(int i) const {
+    if (i < 0 || i > kMaxItems) return {};
+    return {linea.data() + inicio[i], largo[i]};
+  }
+};
+
+// An item's text cut or blank-padded to N characters, made when it is asked for: most items
+// of a large model are numbers whose texts nobody reads.
+template <std::size_t N>
+class TextoAncho {
+ public:
+  explicit TextoAncho(const TextosItems* t) : t_(t) {}
+  std::string operator[](int i) const {
+    const std::string_view v = (*t_)(i);
+    std::string r(N, ' ');
+    v.substr(0, N).copy(r.data(), N);
+    return r;
+  }
+
+ private:
+  const TextosItems* t_;
+};
+
 // The current logical line and its items. Index 0 of every per-item array is unused.
-struct ItemsLinea {
+struct DatosItemsLinea {
   template <class T>
   using PorItem = std::array<T, kMaxItems + 1>;
 
@@ -36,14 +66,30 @@ struct ItemsLinea {
   // Single precision value; for a quoted text L + (p + 0.5)/100, L characters from position p.
   PorItem<float> RealItem{};
   PorItem<double> DoblItem{};
-  PorItem<std::string> Texto4Item, Texto8Item, Texto12Item, Texto24Item, Texto48Item,
-      Texto80Item;
+  TextosItems Textos;
 
   // The shared list buffer that the section readers expand list items into.
   std::vector<int> ListaItem = std::vector<int>(kMaxListaItem, 0);
   int NListaItem = 0;
 
-  ItemsLinea();
+  DatosItemsLinea();
+};
+
+struct ItemsLinea : DatosItemsLinea {
+  // The item's text at its fixed widths (blank-padded, or cut).
+  TextoAncho<4> Texto4Item{&Textos};
+  TextoAncho<8> Texto8Item{&Textos};
+  TextoAncho<12> Texto12Item{&Textos};
+  TextoAncho<24> Texto24Item{&Textos};
+  TextoAncho<48> Texto48Item{&Textos};
+  TextoAncho<80> Texto80Item{&Textos};
+
+  ItemsLinea() = default;
+  ItemsLinea(const ItemsLinea& o) : DatosItemsLinea(o) {}
+  ItemsLinea& operator=(const ItemsLinea& o) {
+    DatosItemsLinea::operator=(o);
+    return *this;
+  }
 };
 extern ItemsLinea itemsLinea;
 

@@ -34,29 +34,31 @@ constexpr int kMaxNudosElemento = 8;
 // runs (a named list) can make it do: they are looked up again after a line read when the
 // language has changed the store, not for every end of every bar.
 struct Nudos {
-  int pn = 0, pc = 0;
+  // The rows by node number and the coordinates' columns, where they lie while they hold.
+  const std::int32_t* nudi = nullptr;
+  const double* coor = nullptr;
   bool ok = false, buscado = false;
   unsigned long cambios = 0;
   void busca() {
     if (buscado && cambios == lenguaje::cambiosDelAlmacen()) return;
     buscado = true;
     cambios = lenguaje::cambiosDelAlmacen();
-    pn = pc = 0;
-    const bool nudi = BUSCA("NUDI", pn) == 0;
-    ok = nudi;
-    BUSCA("COOR", pc);
+    int pn = 0, pc = 0;
+    ok = BUSCA("NUDI", pn) == 0;
+    nudi = ok ? &enteroMD(pn) : nullptr;
+    coor = BUSCA("COOR", pc) == 0 ? &dobleMD(pc) : nullptr;
   }
   // As modelo2::nudoDefinido.
   bool definido(long long nudo) const {
     const auto& c = Contadores;
     if (nudo < 1 || nudo > c.NUMAX || !ok) return false;
-    const int fila = enteroMD(pn + static_cast<int>(nudo) - 1);
+    const int fila = nudi[nudo - 1];
     return fila >= 1 && fila <= c.NU;
   }
   std::array<double, 3> coordenadas(int nudo) const {
     const auto& c = Contadores;
-    const int fila = enteroMD(pn + nudo - 1);
-    return {dobleMD(pc + fila - 1), dobleMD(pc + fila - 1 + c.NU), dobleMD(pc + fila - 1 + 2 * c.NU)};
+    const int fila = nudi[nudo - 1];
+    return {coor[fila - 1], coor[fila - 1 + c.NU], coor[fila - 1 + 2 * c.NU]};
   }
 };
 
@@ -67,12 +69,12 @@ double doble(int i) { return esNumero(i) ? itemsLinea.DoblItem[i] : 0.0; }
 // One element row: the nodes, then material, property set, auxiliary node, design number;
 // worked in long long so that offsets and increments cannot wrap, kept as the store's integers.
 using Fila = std::array<long long, kMaxNudosElemento + 4>;
-using FilaGuardada = std::array<std::int32_t, kMaxNudosElemento + 4>;
 
 struct Grupo {
   int tipo = 0, numero = 0, primero = 0, n = 0;
   long long capacidad = 0;  // rows the store could hold
-  std::vector<FilaGuardada> filas;
+  // Row r's n + 4 values at filas[(r - 1) * ancho()]: a group of bars keeps 6 words a row.
+  std::vector<std::int32_t> filas;
   std::vector<std::array<double, 3>> ca;
   std::vector<char> definida;
   long long siguiente = 0, mayor = 0;
@@ -81,14 +83,16 @@ struct Grupo {
   std::array<double, 3> vectorRef{};  // reference point minus first node, last truss bar
 
   bool celosia() const { return tipo == 1; }
+  std::size_t ancho() const { return static_cast<std::size_t>(n) + 4; }
   void guarda(long long r, const Fila& f) {
     asegura(r);
-    for (std::size_t k = 0; k < f.size(); ++k) filas[r - 1][k] = static_cast<std::int32_t>(f[k]);
+    std::int32_t* fila = &filas[static_cast<std::size_t>(r - 1) * ancho()];
+    for (std::size_t k = 0; k < ancho(); ++k) fila[k] = static_cast<std::int32_t>(f[k]);
     definida[r - 1] = 1;
   }
   void asegura(long long r) {
-    if (r > static_cast<long long>(filas.size())) {
-      filas.resize(r, FilaGuardada{});
+    if (r > static_cast<long long>(definida.size())) {
+      filas.resize(static_cast<std::size_t>(r) * ancho(), 0);
       definida.resize(r, 0);
       if (celosia()) ca.resize(r, {0, 0, 0});
     }
@@ -510,12 +514,17 @@ void MLNOD(int tipo, int grupo, int primero, int& cuenta, int nudos, int& fallos
   const int m = nudos + 4;
   int p = 0;
   if (CREA_C(nIE, "E", cuenta, m, 1, p) != 0) return error();
-  for (int r = 0; r < cuenta; ++r)
-    for (int k = 0; k < m; ++k) enteroMD(p + r + cuenta * k) = gr.filas[r][k];
+  // Column by column into the store's words (nothing moves them meanwhile).
+  for (int k = 0; k < m; ++k) {
+    std::int32_t* columna = &enteroMD(p + cuenta * k);
+    for (int r = 0; r < cuenta; ++r) columna[r] = gr.filas[static_cast<std::size_t>(r) * m + k];
+  }
   if (tipo == 1) {
     if (CREA_C(nCA, "D", cuenta, 3, 1, p) != 0) return error();
-    for (int r = 0; r < cuenta; ++r)
-      for (int k = 0; k < 3; ++k) dobleMD(p + r + cuenta * k) = gr.ca[r][k];
+    for (int k = 0; k < 3; ++k) {
+      double* columna = &dobleMD(p + cuenta * k);
+      for (int r = 0; r < cuenta; ++r) columna[r] = gr.ca[r][k];
+    }
   }
 }
 

@@ -2,6 +2,7 @@
 // LONG, with the orientation check of plane elements.
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <string>
 
 #include "files/files.h"
@@ -32,10 +33,22 @@ struct Malla {
 
 // Bars of one group: rows of IE (n rows), elements primero..ultimo.
 void ELONG(const Malla& m, int ie, int n, int primero, int ultimo, int lon) {
+  if (ultimo < primero) return;
+  // The store's words where they lie: nothing here moves them.
+  const std::int32_t* ni = &enteroMD(ie);
+  const std::int32_t* nj = &enteroMD(ie + n);
+  const std::int32_t* nudi = &enteroMD(m.nudi);
+  const double* x = &dobleMD(m.coor);
+  double* longitud = &dobleMD(lon);
+  auto fila = [&](int nudo) {
+    if (nudo < 1 || nudo > m.numax) return 0;
+    const int f = nudi[nudo - 1];
+    return f >= 1 && f <= m.nu ? f : 0;
+  };
   for (int e = primero; e <= ultimo; ++e) {
     const int r = e - primero + 1;
-    const int i = enteroMD(ie + r - 1), j = enteroMD(ie + r - 1 + n);
-    const int fi = m.fila(i), fj = m.fila(j);
+    const int i = ni[r - 1], j = nj[r - 1];
+    const int fi = fila(i), fj = fila(j);
     if (fi == 0 || fj == 0) {
       avisa({"Existe un elemento conectado a un nudo no definido",
              "   kEl =" + campo(e, 6) + ", nudoI =" + campo(i, 6) + ", nudoJ =" + campo(j, 6)});
@@ -45,10 +58,10 @@ void ELONG(const Malla& m, int ie, int n, int primero, int ultimo, int lon) {
     }
     double s = 0;
     for (int k = 0; k < m.ndim; ++k) {
-      const double d = m.x(fi, k) - m.x(fj, k);
+      const double d = x[fi - 1 + m.nu * k] - x[fj - 1 + m.nu * k];
       s += d * d;
     }
-    dobleMD(lon + e - 1) = std::sqrt(s);
+    longitud[e - 1] = std::sqrt(s);
   }
 }
 

@@ -22,7 +22,7 @@ bool hayItem(int i) { return i >= 1 && i <= lecdat::nItems(); }
 std::string palabra4(int i) {
   std::string r(4, ' ');
   if (!hayItem(i)) return r;
-  const std::string& t = itemsLinea.Texto4Item[i];
+  const std::string_view t = itemsLinea.Textos(i);
   for (std::size_t k = 0; k < std::min<std::size_t>(4, t.size()); ++k) r[k] = mayuscula(t[k]);
   return r;
 }

@@ -288,6 +288,7 @@ TEST_F(Items, GuardarYRecuperarLaLinea) {
   const ItemsLinea antes = itemsLinea;
   GuardaRecuperaLinea("GUARDAR");
   interpreta("otra linea 7 8 9");
+  EXPECT_EQ(antes.Texto4Item[1], "A   ");  // a copy keeps its own line's texts
   GuardaRecuperaLinea("RECUPERAR");
   const auto& il = itemsLinea;
   EXPECT_EQ(il.LineaDatos, antes.LineaDatos);
@@ -295,8 +296,13 @@ TEST_F(Items, GuardarYRecuperarLaLinea) {
   EXPECT_EQ(il.EntItem, antes.EntItem);
   EXPECT_EQ(il.RealItem, antes.RealItem);
   EXPECT_EQ(il.DoblItem, antes.DoblItem);
-  EXPECT_EQ(il.Texto4Item, antes.Texto4Item);
-  EXPECT_EQ(il.Texto80Item, antes.Texto80Item);
+  for (int i = 0; i <= kMaxItems; ++i) {
+    EXPECT_EQ(il.Texto4Item[i], antes.Texto4Item[i]) << i;
+    EXPECT_EQ(il.Texto8Item[i], antes.Texto8Item[i]) << i;
+    EXPECT_EQ(il.Texto12Item[i], antes.Texto12Item[i]) << i;
+    EXPECT_EQ(il.Texto80Item[i], antes.Texto80Item[i]) << i;
+  }
+  EXPECT_EQ(il.Texto8Item[4], "\"texto  ");
   EXPECT_EQ(il.NItems, 5);  // the count is the caller's: the new line had 5 items too
   GuardaRecuperaLinea("OTRO");  // any other mode does nothing
   EXPECT_EQ(il.LineaDatos, antes.LineaDatos);

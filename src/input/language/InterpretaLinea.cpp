@@ -19,6 +19,12 @@ namespace {
 constexpr std::string_view kBlancos4 = "    ";
 
 bool esSeparador(char c) { return c == ' ' || c == ',' || c == '\0' || c == '\t' || c == '!'; }
+// The characters that end a word: the separators.
+constexpr std::array<bool, 256> kCorta = [] {
+  std::array<bool, 256> t{};
+  for (const char c : {' ', ',', '\0', '\t', '!'}) t[static_cast<unsigned char>(c)] = true;
+  return t;
+}();
 bool esComilla(char c) { return c == '"' || c == '\''; }
 
 // Writes a text of exactly N characters in place (the buffers are reused line after line; a
@@ -29,42 +35,16 @@ void pon(std::string& destino, const char* texto) {
   std::memcpy(destino.data(), texto, N);
 }
 
-// How many leading characters of each item's texts may not be blank: beyond them the texts are
-// blanks already, and a line writes only as far as its item's text or the one before it
-// reached (the 24, 48 and 80 characters of a node number are mostly blanks that stay).
-std::array<std::size_t, kMaxItems + 1> gLargoEscrito = [] {
-  std::array<std::size_t, kMaxItems + 1> a;
-  a.fill(80);
-  return a;
-}();
-
-// The first m characters of a text of N (a multiple of 8), m rounded up to a multiple of 8.
-template <std::size_t N>
-void ponPrincipio(std::string& destino, const char* texto, std::size_t m) {
-  if (destino.size() != N) destino.assign(N, ' ');
-  char* d = destino.data();
-  for (std::size_t k = 0; k < std::min(N, m); k += 8) std::memcpy(d + k, texto + k, 8);
-}
-
-// The item's text cut or blank-padded to each of its widths.
-void ponTextos(ItemsLinea& il, int i, std::string_view texto) {
-  char t[80];
-  const std::size_t n = std::min<std::size_t>(texto.size(), 80);
-  const std::size_t m = (std::max(n, gLargoEscrito[i]) + 7) / 8 * 8;
-  gLargoEscrito[i] = n;
-  if (n > 0) std::memcpy(t, texto.data(), n);  // an empty item's view may hold no pointer
-  std::memset(t + n, ' ', m > 12 ? m - n : 16 - n);
-  pon<4>(il.Texto4Item[i], t);
-  pon<8>(il.Texto8Item[i], t);
-  pon<12>(il.Texto12Item[i], t);
-  ponPrincipio<24>(il.Texto24Item[i], t, m);
-  ponPrincipio<48>(il.Texto48Item[i], t, m);
-  ponPrincipio<80>(il.Texto80Item[i], t, m);
-}
-
 // The text is the four-character word (a kind, a keyword): a compare of a constant size.
 bool es4(const std::string& texto, const char (&palabra)[5]) {
   return texto.size() == 4 && std::memcmp(texto.data(), palabra, 4) == 0;
+}
+
+// The item's text at four characters (cut or blank-padded) is the word.
+bool textoEs4(std::string_view texto, const char (&palabra)[5]) {
+  for (std::size_t k = 0; k < 4; ++k)
+    if ((k < texto.size() ? texto[k] : ' ') != palabra[k]) return false;
+  return true;
 }
 
 // An item's kind and numbers blank; its texts are written next.
@@ -77,19 +57,14 @@ void limpiaValores(ItemsLinea& il, int i) {
   il.DoblItem[i] = 0;
 }
 
-void limpiaItem(ItemsLinea& il, int i) {
-  limpiaValores(il, i);
-  ponTextos(il, i, {});
-}
-
 // Items beyond this one are blank already: a line clears only what the lines before it
 // wrote (a data file of a million short lines would otherwise blank thirty items each time).
 int gItemsEscritos = kMaxItems;
 
 struct SlotGuardado {
   std::string LineaDatos;
-  ItemsLinea::PorItem<std::string> TipoItem, Texto4Item, Texto8Item, Texto12Item, Texto24Item,
-      Texto48Item, Texto80Item;
+  ItemsLinea::PorItem<std::string> TipoItem;
+  TextosItems Textos;
   ItemsLinea::PorItem<int> EntItem{};
   ItemsLinea::PorItem<float> RealItem{};
   ItemsLinea::PorItem<double> DoblItem{};
@@ -134,46 +109,47 @@ void InterpretaLinea() {
   // Past the last character that is not blank nothing but blanks follows: the splitting
   // stops there (an item still open at the end is closed below as it would be by them).
   const int ultimo = static_cast<int>(recorta(linea).size());
-  for (int p = 1; p <= ultimo; ++p) {
+  // The characters inside an item are passed over in one tight loop each: only the one that
+  // ends it (or a comment mark) goes through the states.
+  int p = 1;
+  while (p <= ultimo) {
     const char c = linea[p - 1];
     if (c == '!') break;  // the rest of the line is a comment, whatever the state
-    if (estado == Estado::Fuera) {
-      if (esSeparador(c)) continue;
-      if (n == kMaxItems) {
-        demasiados = true;
-        break;
-      }
-      ++n;
-      ini[n] = p;
-      if (esComilla(c)) {
-        estado = Estado::Comillas;
-        comilla = c;
-      } else if (c == '{') {
-        estado = Estado::Lista;
-      } else {
-        estado = Estado::Palabra;
-      }
-    } else if (estado == Estado::Palabra) {
-      if (esSeparador(c)) {
-        fin[n] = p - 1;
-        estado = Estado::Fuera;
-      }
-    } else if (estado == Estado::Comillas) {
-      if (c == comilla) {
-        fin[n] = p - 1;
-        estado = Estado::Fuera;
-      }
-    } else if (c == '}') {
+    if (estado != Estado::Fuera) {  // the character that ends the item
       fin[n] = p - 1;
       estado = Estado::Fuera;
+      ++p;
+      continue;
+    }
+    if (esSeparador(c)) {
+      ++p;
+      continue;
+    }
+    if (n == kMaxItems) {
+      demasiados = true;
+      break;
+    }
+    ++n;
+    ini[n] = p++;
+    if (esComilla(c)) {
+      estado = Estado::Comillas;
+      comilla = c;
+      while (p <= ultimo && linea[p - 1] != comilla && linea[p - 1] != '!') ++p;
+    } else if (c == '{') {
+      estado = Estado::Lista;
+      while (p <= ultimo && linea[p - 1] != '}' && linea[p - 1] != '!') ++p;
+    } else {
+      estado = Estado::Palabra;
+      while (p <= ultimo && !kCorta[static_cast<unsigned char>(linea[p - 1])]) ++p;
     }
   }
   if (estado == Estado::Palabra) fin[n] = ultimo;  // the blanks after it end a word
   else if (estado != Estado::Fuera) fin[n] = kLongLinea;  // a quote or a list runs to the end
   // Items that this line does not have are blank; those it has are written below.
-  for (int i = n + 1; i <= escritos; ++i) limpiaItem(il, i);
-  for (int i = 1; i <= std::min(n, escritos); ++i) limpiaValores(il, i);
-  for (int i = escritos + 1; i <= n; ++i) limpiaValores(il, i);
+  TextosItems& textos = il.Textos;
+  std::memcpy(textos.linea.data(), linea.data(), kLongLinea);
+  textos.largo.fill(0);
+  for (int i = 1; i <= std::max(n, escritos); ++i) limpiaValores(il, i);
   gItemsEscritos = 0;
   if (demasiados)
     lenguaje::avisa("SEGUIR",
@@ -192,9 +168,9 @@ void InterpretaLinea() {
   int indiceAsignada = 0;  // the variable of item 1 of a three-item line
   for (int i = 1; i <= n; ++i) {
     const int s = ini[i], e = fin[i];
-    const std::string_view texto =
-        std::string_view(linea).substr(s - 1, std::min(e - s + 1, 80));
-    ponTextos(il, i, texto);
+    textos.inicio[i] = static_cast<unsigned char>(s - 1);
+    textos.largo[i] = static_cast<unsigned char>(std::min(e - s + 1, 80));
+    const std::string_view texto = textos(i);
     const char c0 = texto[0];
 
     if (c0 == '+' || c0 == '-' || c0 == '.' || (c0 >= '0' && c0 <= '9')) {
@@ -217,7 +193,7 @@ void InterpretaLinea() {
       continue;
     }
 
-    if (i == 1 && es4(il.Texto4Item[i], "LIST")) {
+    if (i == 1 && textoEs4(texto, "LIST")) {
       il.TipoItem[i] = "LIST";
       ec.LineaLista = 1;
       continue;
@@ -243,7 +219,7 @@ void InterpretaLinea() {
     // the caller had it, so that an error reported before this line stays visible.
     const int estadoAntes = EstadoProceso;
     int esExpresion = 0;
-    InterpretaFuncs(il.Texto80Item[i], esExpresion, tipo, valor, 0);
+    InterpretaFuncs(texto, esExpresion, tipo, valor, 0);
     EstadoProceso = estadoAntes;
     if (!esExpresion) {
       il.TipoItem[i] = "ALFA";
@@ -264,9 +240,9 @@ void InterpretaLinea() {
   }
 
   // An assignment "name = value" (a line of a named list is defined below instead).
-  const bool lineaLista = es4(il.Texto4Item[1], "LIST") && ec.LineaLista == 1;
+  const bool lineaLista = textoEs4(textos(1), "LIST") && ec.LineaLista == 1;
   if (lenguaje::ejecutaLineas() && ec.AsignacionPermitida == 1 && n == 3 &&
-      il.Texto4Item[2][0] == '=' && ec.SinAsignaciones == 0 && !lineaLista) {
+      textos(2)[0] == '=' && ec.SinAsignaciones == 0 && !lineaLista) {
     ec.LineaAsignada = 1;
     if (indiceAsignada > 0) {
       // A variable takes a number only: anything else would leave it silently at 0.
@@ -300,27 +276,16 @@ void GuardaRecuperaLinea(std::string_view modo) {
     gSlot.EntItem = il.EntItem;
     gSlot.RealItem = il.RealItem;
     gSlot.DoblItem = il.DoblItem;
-    gSlot.Texto4Item = il.Texto4Item;
-    gSlot.Texto8Item = il.Texto8Item;
-    gSlot.Texto12Item = il.Texto12Item;
-    gSlot.Texto24Item = il.Texto24Item;
-    gSlot.Texto48Item = il.Texto48Item;
-    gSlot.Texto80Item = il.Texto80Item;
+    gSlot.Textos = il.Textos;
   } else if (mismaPalabra(modo, "RECUPERAR")) {
     if (gSlot.LineaDatos.empty()) return;  // nothing was kept yet
     gItemsEscritos = kMaxItems;
-    gLargoEscrito.fill(80);
     il.LineaDatos = gSlot.LineaDatos;
     il.TipoItem = gSlot.TipoItem;
     il.EntItem = gSlot.EntItem;
     il.RealItem = gSlot.RealItem;
     il.DoblItem = gSlot.DoblItem;
-    il.Texto4Item = gSlot.Texto4Item;
-    il.Texto8Item = gSlot.Texto8Item;
-    il.Texto12Item = gSlot.Texto12Item;
-    il.Texto24Item = gSlot.Texto24Item;
-    il.Texto48Item = gSlot.Texto48Item;
-    il.Texto80Item = gSlot.Texto80Item;
+    il.Textos = gSlot.Textos;
   }
 }
 

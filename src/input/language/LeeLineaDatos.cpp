@@ -332,7 +332,8 @@ int LeeLineaDatos() {
       return 1;
     }
     if (r != 0) return 1;
-    const bool largo = registroLargo(leido);
+    // A record of up to kLongRegistro characters fits whatever its comment.
+    const bool largo = leido.size() > static_cast<std::size_t>(kLongRegistro) && registroLargo(leido);
     // The record is its first kLongRegistro characters (the blanks after them count for none).
     const std::string_view registro = std::string_view(leido).substr(0, kLongRegistro);
     if (controlEjecucion.ECO == 1) {
@@ -355,9 +356,14 @@ int LeeLineaDatos() {
                        " caracteres; se pierde lo que sigue",
                    textoLargo);
 
-    const std::string& t4 = il.Texto4Item[1];
-    const std::string& t8 = il.Texto8Item[1];
     if (il.TipoItem[1] == "COMN") continue;
+    // Every statement word begins with I, E or D: a data line (most begin with a digit) is
+    // none of them, and the texts of its first item are not made.
+    const std::string_view v1 = il.Textos(1);
+    const char c0 = v1.empty() ? ' ' : v1[0];
+    const bool sentencia = c0 == 'I' || c0 == 'E' || c0 == 'D';
+    const std::string t4 = sentencia ? il.Texto4Item[1] : std::string();
+    const std::string t8 = sentencia ? il.Texto8Item[1] : std::string();
 
     if (anulado) {  // the body of a refused loop
       if (recorta(t8) == "DO") ++ec.ProfundidadAnulada;
@@ -368,10 +374,6 @@ int LeeLineaDatos() {
 
     const bool etiqueta = il.EntItem[1] == -1 && lenguaje::esNumero(1) &&
                           recorta(il.Texto8Item[2]) == "CONTINUE";
-    // Every statement word begins with I, E or D: a data line (most begin with a digit) is
-    // none of them.
-    const char c0 = t8.empty() ? ' ' : t8[0];
-    const bool sentencia = c0 == 'I' || c0 == 'E' || c0 == 'D';
     const bool esIf = sentencia && prefijo(t4, "IF");
     const bool ifThen = esIf && il.Texto4Item[5] == "THEN";
     const bool ifGoto = esIf && il.Texto4Item[5] == "GOTO";

@@ -64,10 +64,15 @@ int leeNumero(int unidad, std::string_view linea, int inicio, int fin, std::stri
   // numbers) is its own value.
   if (atajos) {
     const std::size_t k0 = (item[0] == '+' || item[0] == '-') ? 1 : 0;
-    if (item.size() > k0 && item.size() - k0 <= 9 &&
-        std::all_of(item.begin() + static_cast<std::ptrdiff_t>(k0), item.end(), esDigito)) {
-      int n = 0;
-      for (std::size_t k = k0; k < item.size(); ++k) n = n * 10 + (item[k] - '0');
+    std::size_t k = k0;
+    int n = 0;
+    if (item.size() - k0 <= 9)
+      for (; k < item.size(); ++k) {
+        const unsigned d = static_cast<unsigned char>(item[k]) - unsigned{'0'};
+        if (d > 9) break;
+        n = n * 10 + static_cast<int>(d);
+      }
+    if (item.size() > k0 && k == item.size()) {
       if (item[0] == '-') n = -n;
       ponTipo(tipo, "ENTE");
       entero = n;

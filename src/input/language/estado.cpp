@@ -3,15 +3,8 @@
 
 namespace korvane {
 
-ItemsLinea::ItemsLinea() {
-  for (int i = 0; i <= kMaxItems; ++i) {
-    TipoItem[i] = ClaseNumItem[i] = MarcaNumItem[i] = Texto4Item[i] = std::string(4, ' ');
-    Texto8Item[i] = std::string(8, ' ');
-    Texto12Item[i] = std::string(12, ' ');
-    Texto24Item[i] = std::string(24, ' ');
-    Texto48Item[i] = std::string(48, ' ');
-    Texto80Item[i] = std::string(80, ' ');
-  }
+DatosItemsLinea::DatosItemsLinea() {
+  for (int i = 0; i <= kMaxItems; ++i) TipoItem[i] = ClaseNumItem[i] = MarcaNumItem[i] = std::string(4, ' ');
 }
 
 ItemsLinea itemsLinea;
