@@ -5,7 +5,8 @@
 // measured in analyses: the time of the adjoint (and of the direct) derivatives over the time of
 // one analysis of the same model, and the analyses that forward differences run for the same
 // gradient (one per variable). With KORVANE_BANCO_DERIVADAS set to a file name, the derivatives of
-// the last case run are written to it (one value a line, 17 digits) to compare two builds.
+// the last case run (those of the design variables and the solver's) are written to it (one value
+// a line, 17 digits) to compare two builds.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -181,7 +182,7 @@ void mide(benchmark::State& s) {
   if (const char* archivo = std::getenv("KORVANE_BANCO_DERIVADAS")) {
     PONPREF(kPrefDiseno1, kPrefDiseno2);
     std::FILE* f = std::fopen(archivo, "w");
-    for (const char* nombre : {"DFOB", "DRES"}) {
+    for (const char* nombre : {"DFOB", "DRES", "DG"}) {
       int n1 = 0, n2 = 0, n3 = 0, palabras = 0;
       std::string tipo;
       if (TAMANO(nombre, n1, n2, n3, tipo, palabras) != 0) std::abort();

@@ -112,11 +112,34 @@ struct Contexto {
   std::vector<Parte> partes;
   std::vector<int> estados;  // flagged load states, ascending
   int nact = 0, m = 0;
-  // DRES (M x NVDIS), made whole by MDPGDX: until then empty, and the store's table stays as it is.
-  std::vector<double> dres;
+  // DRES (M x NVDIS) is made where it stands in the store, every entry once zeroed: from the
+  // first solution on (a failure before it leaves the table as it was). The derivatives at fixed
+  // displacements wait in their order until then (they are few: those of a bar's own variables).
+  struct Explicita {
+    int r = 0, i = 0;
+    double v = 0;
+  };
+  std::vector<Explicita> explicitas;
   std::size_t tamDres = 0;
   int ldres = 1;
-  double& DRES(int r, int i) { return dres[static_cast<std::size_t>((r - 1) + ldres * (i - 1))]; }
+  bool dresHecha = false;
+  // The table where it stands now (the solves and services in between may move it), made on the
+  // first call; nullptr after the report.
+  double* tabla() {
+    diseno::ParDiseno par;
+    int p = 0;
+    if (!par.ok() || BUSCA("DRES", p) != 0) return ErrorIrrecuperable("EDERAR"), nullptr;
+    double* d = &dobleMD(p);
+    if (!dresHecha) {
+      dresHecha = true;
+      std::fill_n(d, tamDres, 0.0);
+      for (const Explicita& e : explicitas) d[posicion(e.r, e.i)] = e.v;
+    }
+    return d;
+  }
+  std::size_t posicion(int r, int i) const {
+    return static_cast<std::size_t>(r - 1) + static_cast<std::size_t>(ldres) * static_cast<std::size_t>(i - 1);
+  }
 };
 
 // The axial force of a bar in a load state, tension positive.
@@ -320,7 +343,7 @@ bool dEsbeltez(const Contexto& c, const sens::Barra& b, int e, const Pandeo& pd,
 // a compressed "PANW" stress 1 - w |sigma| / sigc with the buckling coefficient w of the
 // governing plane.
 bool MDPGDX(Contexto& c) {
-  c.dres.assign(c.tamDres, 0.0);
+  c.explicitas.clear();
   // A variable gives a bar a derivative when it acts on the bar itself or, for a slenderness or
   // a buckling coefficient, when it moves a bar of the bar's piece (a coordinate variable): the
   // variables of each bar and the coordinate variables, in ascending order, are all there is to try.
@@ -383,7 +406,7 @@ bool MDPGDX(Contexto& c) {
         const double dsig = b.E * (S2 * L * L - 2 * L * dL * S1) / (L * L * L * L);
         v = compresion ? (dsig * w + sigma * dw) / b.sigc : -dsig / b.sigt;
       }
-      c.DRES(p.r, i) = v;
+      c.explicitas.push_back({p.r, i, v});
     }
   }
   return true;
@@ -463,12 +486,14 @@ bool adjunta(Contexto& c, const Dispersos& dgdu, const Dispersos& cargas, const 
     x.assign(neq * nb, 0.0);
     for (std::size_t q = 0; q < nb; ++q) dgdu.coloca(p0 + q, x.data(), nb, q);
     if (!resuelve(x, nb)) return false;
+    double* const dres = c.tabla();
+    if (!dres) return false;
     for (int i = 1; i <= c.dis.nvdis; ++i) {
       // The group's entries of a column of DRES lie a column of the table apart from those of
       // the next variable, too far for the processor to guess: they are asked for a few
       // variables ahead.
       if (i + kAdelanto <= c.dis.nvdis)
-        for (std::size_t q = 0; q < nb; q += 8) __builtin_prefetch(&c.DRES(c.partes[p0 + q].r, i + kAdelanto), 1);
+        for (std::size_t q = 0; q < nb; q += 8) __builtin_prefetch(dres + c.posicion(c.partes[p0 + q].r, i + kAdelanto), 1);
       for (std::size_t k = 0; k < nhca; ++k) {
         const std::size_t a = std::max(primera[k], p0), b = std::min(primera[k + 1], p0 + nb);
         if (a >= b) continue;
@@ -476,7 +501,7 @@ bool adjunta(Contexto& c, const Dispersos& dgdu, const Dispersos& cargas, const 
         const std::size_t v = static_cast<std::size_t>(i - 1) * nhca + k;
         for (std::size_t t = cargas.inicio[v]; t < cargas.inicio[v + 1]; ++t)
           sumaMultiplo(s.data(), x.data() + static_cast<std::size_t>(cargas.ec[t]) * nb + (a - p0), cargas.val[t], b - a);
-        for (std::size_t q = 0; q < b - a; ++q) c.DRES(c.partes[a + q].r, i) += s[q];
+        for (std::size_t q = 0; q < b - a; ++q) dres[c.posicion(c.partes[a + q].r, i)] += s[q];
       }
     }
   }
@@ -494,6 +519,8 @@ bool directa(Contexto& c, const Dispersos& dgdu, const Dispersos& cargas, const 
     x.assign(neq * nb, 0.0);
     for (std::size_t q = 0; q < nb; ++q) cargas.coloca(v0 + q, x.data(), nb, q);
     if (!resuelve(x, nb)) return false;
+    double* const dres = c.tabla();
+    if (!dres) return false;
     for (std::size_t q = 0; q < nb; ++q) {
       const std::size_t v = v0 + q, k = v % nhca;
       const int i = static_cast<int>(v / nhca) + 1;
@@ -501,7 +528,7 @@ bool directa(Contexto& c, const Dispersos& dgdu, const Dispersos& cargas, const 
         double s = 0.0;
         for (std::size_t t = dgdu.inicio[p]; t < dgdu.inicio[p + 1]; ++t)
           s += dgdu.val[t] * x[static_cast<std::size_t>(dgdu.ec[t]) * nb + q];
-        c.DRES(c.partes[p].r, i) += s;
+        dres[c.posicion(c.partes[p].r, i)] += s;
       }
     }
   }
@@ -547,8 +574,9 @@ void EDERAR(Contexto& c, const std::string& forma, const std::vector<std::int32_
   }
   // The adjoint solves take one right-hand side per taking-part constraint (an active
   // constraint of another kind has no dg/du).
-  if (adjunto) adjunta(c, dgdu, cargas, primera);
-  else directa(c, dgdu, cargas, primera);
+  const bool hecho = adjunto ? adjunta(c, dgdu, cargas, primera) : directa(c, dgdu, cargas, primera);
+  // With no constraint to solve for, the table still takes the derivatives at fixed displacements.
+  if (hecho && EstadoProceso == 0) c.tabla();
 }
 
 }  // namespace
@@ -651,9 +679,6 @@ void MDERAR(sens::Modelo& modelo, sens::Diseno& dis) {
       }
   }
   EDERAR(c, rellena(oder[2], 4), acti);
-  if (EstadoProceso != 0) return;
-  diseno::ParDiseno tercera;
-  if (!c.dres.empty() && ESCMDD("DRES", c.dres) != 0) falla();
 }
 
 }  // namespace korvane

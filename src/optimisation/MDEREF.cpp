@@ -7,6 +7,7 @@
 #include <cmath>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "files/files.h"
@@ -206,7 +207,23 @@ bool Diseno::lee() {
     if (!optim::leeE("INPD", inpd) || !optim::leeE("INVP", invp) || !dims("INVP", npd, nt, n3)) return false;
     ns = n3;
     npd = std::min<int>(npd, static_cast<int>(inpd.size()));
-    if (!optim::leeD("D_AREA", darea)) return false;
+    // Only the entries of the slots' variables are read: D_AREA writes no other.
+    int pa = 0, f1 = 0, f2 = 0, f3 = 0;
+    if (!optim::existe("D_AREA") || !dims("D_AREA", f1, f2, f3) || BUSCA("D_AREA", pa) != 0) return false;
+    const std::size_t enTabla = static_cast<std::size_t>(f1) * f2 * f3;
+    const double* tabla = &dobleMD(pa);
+    const int filas = static_cast<int>(invp.size()) / std::max(nt * ns, 1);
+    areas.assign(static_cast<std::size_t>(npd), {});
+    for (int q = 1; q <= npd && q <= filas; ++q)
+      for (int l = 1; l <= nt; ++l)
+        for (int m = 1; m <= ns; ++m) {
+          const int i = invp[static_cast<std::size_t>((q - 1) + filas * (l - 1) + filas * nt * (m - 1))];
+          auto& a = areas[static_cast<std::size_t>(q - 1)];
+          if (i < 1 || i > nvdis || std::any_of(a.begin(), a.end(), [i](const auto& e) { return e.first == i; }))
+            continue;
+          const std::size_t k = static_cast<std::size_t>(q - 1) + static_cast<std::size_t>(npd) * (i - 1);
+          a.emplace_back(i, k < enTabla ? tabla[k] : 0.0);
+        }
     // The sections of a design property set come from the catalogue when the design is discrete
     // there (PROPD 2 or 3) or the run interpolates between catalogue profiles.
     std::vector<int> propd;
@@ -279,6 +296,17 @@ bool Diseno::mueve(const Barra& b, int g) const {
 
 }  // namespace sens
 
+namespace {
+
+// The entries of D_AREA that may not be 0: those written since the table was made (zero-filled)
+// or wholly cleared. Not known before the first clearing in the process.
+struct EntradasEscritas {
+  bool conocidas = false;
+  std::vector<std::size_t> posiciones;
+} areaEscrita;
+
+}  // namespace
+
 double D_LONG(const double* xa, const double* xb, double L, const double* da, const double* db, int ndim) {
   double dL = 0.0;
   for (int d = 0; d < ndim; ++d) dL += (xb[d] - xa[d]) / L * (db[d] - da[d]);
@@ -301,9 +329,12 @@ void D_AREA() {
       !sens::real("EXVP", exvp))
     return falla();
   // EDAREA: the area of a design property set is its link value, a sum of terms of powers.
-  std::vector<double> d(static_cast<std::size_t>(npd) * std::max(nvdis, 1), 0.0);
-  // Only the variables of a term's slots have a derivative in it, each taken once.
-  for (int k = 1; k <= npd; ++k)
+  // Only the variables of a term's slots have a derivative in it, each taken once: the entries
+  // that are made, (position in the NPD x NVDIS table, value), each a sum in the order of the terms.
+  const std::size_t tam = static_cast<std::size_t>(npd) * std::max(nvdis, 1);
+  std::vector<std::pair<std::size_t, double>> hechas, deSet;
+  for (int k = 1; k <= npd; ++k) {
+    deSet.clear();
     for (int l = 1; l <= nt; ++l) {
       const double c = facp[static_cast<std::size_t>((k - 1) + filas * (l - 1))];
       if (c == 0.0) continue;
@@ -313,15 +344,37 @@ void D_AREA() {
         const int i = invp[o + static_cast<std::size_t>(m * paso)];
         bool visto = i < 1 || i > nvdis;
         for (int m2 = 0; m2 < m && !visto; ++m2) visto = invp[o + static_cast<std::size_t>(m2 * paso)] == i;
-        if (!visto)
-          d[static_cast<std::size_t>((k - 1) + npd * (i - 1))] +=
-              c * sens::DerivadaTermino(vdis, invp.data() + o, exvp.data() + o, ns, paso, i);
+        if (visto) continue;
+        const std::size_t pos = static_cast<std::size_t>((k - 1) + npd * (i - 1));
+        auto e = std::find_if(deSet.begin(), deSet.end(), [pos](const auto& x) { return x.first == pos; });
+        if (e == deSet.end()) e = deSet.insert(deSet.end(), {pos, 0.0});
+        e->second += c * sens::DerivadaTermino(vdis, invp.data() + o, exvp.data() + o, ns, paso, i);
       }
     }
+    hechas.insert(hechas.end(), deSet.begin(), deSet.end());
+  }
   int p = 0;
   if (optim::existe("D_AREA") && optim::filas("D_AREA") != npd && BORRA("D_AREA") != 0) return falla();
-  if (!optim::existe("D_AREA") && CREA("D_AREA", "D", npd, std::max(nvdis, 1), 1, p) != 0) return falla();
-  if (ESCMDD("D_AREA", d) != 0) falla();
+  if (!optim::existe("D_AREA")) {
+    if (CREA("D_AREA", "D", npd, std::max(nvdis, 1), 1, p) != 0) return falla();
+    areaEscrita = {true, {}};
+  }
+  int n1 = 0, n2 = 0, n3 = 0;
+  if (!sens::dims("D_AREA", n1, n2, n3) || BUSCA("D_AREA", p) != 0) return falla();
+  const std::size_t tiene = static_cast<std::size_t>(n1) * n2 * n3;
+  // A table of more entries than the design has: the store's own message.
+  if (tiene > tam) {
+    ESCMDD("D_AREA", std::vector<double>(tam));
+    return falla();
+  }
+  // Written where it stands: the entries made last time are cleared, those made now set (a table
+  // of a million entries holds about a thousand that are not 0).
+  double* tabla = &dobleMD(p);
+  if (!areaEscrita.conocidas) std::fill_n(tabla, tiene, 0.0);
+  for (std::size_t k : areaEscrita.posiciones) tabla[k] = 0.0;
+  areaEscrita = {true, {}};
+  for (const auto& [k, v] : hechas)
+    if (k < tiene) tabla[k] = v, areaEscrita.posiciones.push_back(k);
 }
 
 void MDCOOR() {

@@ -62,12 +62,19 @@ void FUNC_OPT(int M, double& F, double* G) {
 
 void GRAD_OPT(int M, int N, double* DF, double* DG, const std::int32_t* ACTIVE) {
   diseno::ParDiseno par;
-  std::vector<int> idfo, idres, indv;
+  std::vector<int> idfo, indv;
+  // The marks of the constraints' derivatives (a mark per constraint and variable: a large
+  // table) are set where they stand.
+  int n1 = 0, n2 = 0, n3 = 0, palabras = 0, pidres = 0;
+  std::string tipo;
   if (!par.ok() || !optim::leeE("IDFO", idfo) || !optim::leeE("INDV", indv) || !optim::existe("ICPD") ||
-      (M > 0 && (!optim::existe("INDR") || !optim::leeE("IDRES", idres))))
+      (M > 0 && (!optim::existe("INDR") || !optim::existe("IDRES") ||
+                 TAMANO("IDRES", n1, n2, n3, tipo, palabras) != 0 || tipo.empty() || (tipo[0] != 'E' && tipo[0] != 'L') ||
+                 BUSCA("IDRES", pidres) != 0)))
     return ErrorIrrecuperable("GRAD");
   const int pdf = direccion("DF"), pdg = direccion("DG");
-  const std::size_t nvdis = idfo.size();
+  const std::size_t nvdis = idfo.size(), marcas = M > 0 ? static_cast<std::size_t>(n1) * n2 * n3 : 0;
+  std::int32_t* idres = M > 0 ? &enteroMD(pidres) : nullptr;
   const int filas = std::max(optim::filas("IDRES"), 1);
   for (int k = 1; k <= N && k <= static_cast<int>(indv.size()); ++k) {
     const int v = indv[static_cast<std::size_t>(k - 1)];
@@ -76,17 +83,17 @@ void GRAD_OPT(int M, int N, double* DF, double* DG, const std::int32_t* ACTIVE) 
     for (int j = 1; j <= M; ++j) {
       if (!ACTIVE || !ACTIVE[j - 1]) continue;
       const std::size_t e = static_cast<std::size_t>((j - 1) + filas * (v - 1));
-      if (e < idres.size()) idres[e] = 1;
+      if (e < marcas) idres[e] = 1;
     }
   }
-  if (ESCMDE("IDFO", idfo) != 0 || (M > 0 && ESCMDE("IDRES", idres) != 0)) return ErrorIrrecuperable("GRAD");
+  if (ESCMDE("IDFO", idfo) != 0) return ErrorIrrecuperable("GRAD");
   MP_EDER();
   if (EstadoProceso != 0) return;
   diseno::ParDiseno otra;
   copia("DF", pdf, DF, static_cast<std::size_t>(std::max(optim::filas("DF"), 0)));
-  int n1 = 0, n2 = 0, n3 = 0, w = 0;
+  int f = 0, c = 0, k = 0, w = 0;
   std::string t;
-  if (TAMANO("DG", n1, n2, n3, t, w) == 0) copia("DG", pdg, DG, static_cast<std::size_t>(n1) * n2);
+  if (TAMANO("DG", f, c, k, t, w) == 0) copia("DG", pdg, DG, static_cast<std::size_t>(f) * c);
 }
 
 void intFUN() {

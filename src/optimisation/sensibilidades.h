@@ -5,6 +5,7 @@
 #pragma once
 #include <array>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace korvane::sens {
@@ -41,14 +42,21 @@ struct Diseno {
   std::vector<int> inpd;       // property set of every design property set
   std::vector<int> invp;       // NPD x NT x NS
   int nt = 0, ns = 0;
-  std::vector<double> darea;   // NPD x NVDIS
+  // The area derivatives of every design property set by the variables of its terms' slots,
+  // (variable, value) in the order the slots name them: the rest of the NPD x NVDIS table is 0.
+  std::vector<std::vector<std::pair<int, double>>> areas;
   std::vector<std::string> tipp, tipv;  // family and link kind of every design property set
   // Whether design property set q takes its section from the catalogue instead of the fits.
   std::vector<bool> catalogo;
   std::vector<double> dcoo;    // NU x NDIM x NVG
   // Reads what the property (and, with coordinate variables, the coordinate) derivatives made.
   bool lee();
-  double dA(int q, int i) const { return darea[static_cast<std::size_t>((q - 1) + npd * (i - 1))]; }
+  double dA(int q, int i) const {
+    if (q < 1 || q > static_cast<int>(areas.size())) return 0.0;
+    for (const auto& [v, d] : areas[static_cast<std::size_t>(q - 1)])
+      if (v == i) return d;
+    return 0.0;
+  }
   // Whether design property set q depends on variable i.
   bool depende(int q, int i) const;
   // The derivative of coordinate d (1..3) of node row n along coordinate variable number g.

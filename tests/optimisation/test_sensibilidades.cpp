@@ -116,6 +116,61 @@ TEST_F(Sensibilidades, TheBracketsDeflectionByVirtualWork) {
   }
 }
 
+// The bracket with a third bar between the two supports (no equation at either end: it carries
+// nothing), of its own property set and area variable 3, and the deflection of node 3 besides one
+// of node 1, which is restrained: the column of variable 3 takes 0 (its pseudo-load is empty) but
+// in the weight, rho L3 = 30, and the restrained deflection's row takes 0; the rest their closed
+// forms (above). Then design property set 2 is linked to variable 3 as well: variable 2 is left
+// on no bar, its former entries cleared, and variable 3 takes them.
+TEST_F(Sensibilidades, AVariableOnNoBarAndAConstraintOnNoDisplacementTakeZero) {
+  std::string t = cambia(cambia(datos("mensula.kvz"), " 1 - 2  AREA", " 1 - 3  AREA"), " 2 1.0\n>ELEMENTOS",
+                         " 2 1.0\n 3 1.0\n>ELEMENTOS");
+  t = cambia(cambia(t, " 2  2  3  1  2\n", " 2  2  3  1  2\n 3  1  2  1  3\n"), " 1 A 2  25000.0", " 1 A 3  25000.0");
+  t = cambia(t, " 1.0  1  2  1.0\nFIN", " 1.0  1  2  1.0\n 3  3  RECT  AREA  0.0  1\n 1.0  1  3  1.0\nFIN");
+  t += ">RESTRICCIONES DE DESPLAZAMIENTO\nESTADOS 1\n 3  2  1.0  1.0\n 1  1  1.0  1.0\nFIN\n";
+  ASSERT_EQ(carga(t), 0) << errores();
+  ASSERT_EQ(dE("ICPD")[2], 3);
+  const double d1 = kN1 * kN1 * kL1 / (kP * kE), d2 = kN2 * kN2 * kL2 / (kP * kE);
+  const int k = dE("ICPD")[0] - 1;  // the deflection of node 3; the restrained one follows
+  // Bar 1 on variable a, bar 2 on variable b, variable c on no loaded bar (dW/dc = pc); design
+  // property set q on variable de[q - 1].
+  auto comprueba = [&](int a, int b, int c, double pb, double pc, const std::vector<int>& de, const char* forma) {
+    const std::vector<double> dfob = dD("DFOB");
+    EXPECT_NEAR(dfob[static_cast<std::size_t>(a - 1)], 0.1 * kL1, 1e-10) << forma;
+    EXPECT_NEAR(dfob[static_cast<std::size_t>(b - 1)], pb, 1e-10) << forma;
+    EXPECT_NEAR(dfob[static_cast<std::size_t>(c - 1)], pc, 1e-10) << forma;
+    EXPECT_NEAR(dres(1, a), kN1 / 25000, 1e-9) << forma;
+    EXPECT_NEAR(dres(2, b), kN2 / 25000, 1e-9) << forma;
+    EXPECT_NEAR(dres(k, a), d1, 1e-9) << forma;
+    EXPECT_NEAR(dres(k, b), d2, 1e-9) << forma;
+    for (int i = 1; i <= 3; ++i) EXPECT_EQ(dres(k + 1, i), 0.0) << forma << " " << i;
+    for (int r = 1; r <= k + 1; ++r) EXPECT_EQ(dres(r, c), 0.0) << forma << " " << r;
+    // The area of each design property set by its own variable is 1, by the others 0.
+    const std::vector<double> da = dD("D_AREA");
+    ASSERT_EQ(da.size(), 9u);
+    for (int q = 1; q <= 3; ++q)
+      for (int i = 1; i <= 3; ++i)
+        EXPECT_EQ(da[static_cast<std::size_t>((q - 1) + 3 * (i - 1))], i == de[static_cast<std::size_t>(q - 1)] ? 1.0 : 0.0)
+            << forma << " " << q << " " << i;
+  };
+  evalua();
+  for (const char* forma : {"NORM", "ADJU"}) {
+    derivadas("ANA ", "ANA ", forma);
+    comprueba(1, 2, 3, 0.1 * kL2, 0.1 * 300, {1, 2, 3}, forma);
+  }
+  parDiseno();
+  std::vector<int> invp = dE("INVP");
+  ASSERT_GE(invp.size(), 3u);
+  ASSERT_EQ(invp[1], 2);
+  invp[1] = 3;
+  ASSERT_EQ(ESCMDE("INVP", invp), 0);
+  evalua();
+  for (const char* forma : {"NORM", "ADJU"}) {
+    derivadas("ANA ", "ANA ", forma);
+    comprueba(1, 3, 2, 0.1 * (kL2 + 300), 0.0, {1, 3, 3}, forma);
+  }
+}
+
 // The bracket with the height h of node 2 as a coordinate variable (node 2 at (0, h)): with
 // a = 400, L23 = sqrt(a^2 + h^2), N13 = -P a / h and N23 = P L23 / h, at h = 300 and A = (1, 1):
 // W = rho (a A13 + L23 A23) gives dW/dh = rho A23 h / L23 = 0.06;
@@ -478,14 +533,17 @@ TEST_F(Sensibilidades, FrameBarsAreRefusedBeforeAnyFileIsMade) {
   EstadoProceso = 0;
 }
 
-// Headless through the program: the automatic design of the bracket with analytic derivatives.
+// Headless through the program: the automatic design of the bracket with analytic derivatives,
+// by the method of fewer solves (here the direct one) and by the adjoint one.
 TEST(DisenoAnalitico, TheBracketThroughTheProgram) {
-  std::string t = datos("mensula.kvz") + kDesplazamiento;
-  t = cambia(cambia(t, " TIPDFO = DFF", " TIPDFO = ANA"), " TIPDRE = DFF", " TIPDRE = ANA");
   // The closed form rho (sum |N_j| L_j)^2 / (d P E) with d = 1 in.
   const double s = kN1 * kL1 + kN2 * kL2, w = 0.1 * s * s / (1.0 * kP * kE);
   EXPECT_NEAR(w, 186.78, 0.01);
-  EXPECT_NEAR(DisenoMensulaSinVentanas(t), w, 1e-3 * w);
+  for (const char* forma : {"", "\n TIPDANA = ADJU"}) {
+    std::string t = datos("mensula.kvz") + kDesplazamiento;
+    t = cambia(cambia(t, " TIPDFO = DFF", " TIPDFO = ANA"), " TIPDRE = DFF", std::string(" TIPDRE = ANA") + forma);
+    EXPECT_NEAR(DisenoMensulaSinVentanas(t), w, 1e-3 * w) << forma;
+  }
 }
 
 }  // namespace
