@@ -7,6 +7,7 @@
 #include <cmath>
 #include <limits>
 #include <string>
+#include <utility>
 
 #include "files/files.h"
 #include "info/info.h"
@@ -50,9 +51,20 @@ namespace {
 double presupuestoLeyesFijado = -1.0;  // set by PonPresupuestoLeyes; negative: the default
 }  // namespace
 
-bool cabenLeyes(int ne, int nhc) {
-  // 6 x 21 force values and 6 x 21 x 4 stress values per element and state, 4 bytes each.
-  const double bytes = static_cast<double>(ne) * nhc * (6.0 * kPuntosLey * 5.0) * 4.0;
+Disposicion dispone(std::vector<unsigned char> puntos, int nhc, int porPunto) {
+  Disposicion d;
+  d.base.resize(puntos.size());
+  for (std::size_t e = 0; e < puntos.size(); ++e) {
+    d.base[e] = d.total;
+    d.total += static_cast<std::size_t>(nhc) * 6 * puntos[e] * porPunto;
+  }
+  d.puntos = std::move(puntos);
+  return d;
+}
+
+bool cabenLeyes(std::size_t valores) {
+  // A force value and four stress values, 4 bytes each.
+  const double bytes = static_cast<double>(valores) * 5.0 * 4.0;
   const double presupuesto = PresupuestoLeyes();
   if (bytes <= presupuesto) return true;
   const std::vector<std::string> l = {
@@ -371,6 +383,7 @@ void LiberaLeyes() {
   a.esf.shrink_to_fit();
   a.ten.clear();
   a.ten.shrink_to_fit();
+  a.dEsf = a.dTen = Disposicion{};
   a.trabajoEsf.clear();
   a.trabajoTen.clear();
   a.hayEsf = a.hayTen = false;

@@ -205,13 +205,53 @@ void CalculoLeyesEsfuerzos(std::string_view clase) {
   }
   if (std::none_of(tipos.begin(), tipos.end(), [](int t) { return t == 1 || t == 2; })) return;
   BarraEstado(6, "TEXTO", "Leyes de esfuerzos ...");
-  if (!cabenLeyes(ne, nhc)) {
+  // The bar loads of every simple state, read once and found by element: the loads of the
+  // element-load service, without a walk over all the loads of the state for every element.
+  std::vector<std::vector<Carga>> cargas(static_cast<std::size_t>(ns) + 1);
+  std::vector<std::vector<std::pair<int, int>>> porElemento(static_cast<std::size_t>(ns) + 1);
+  for (int s = 1; s <= ns; ++s) {
+    std::string nb, fb;
+    if (NOMBRE("NB", s, nb) != 0 || NOMBRE("FB", s, fb) != 0) return error();
+    int hayNb = 0, hayFb = 0;
+    EXISTE(nb, hayNb);
+    EXISTE(fb, hayFb);
+    if (hayNb != 1 || hayFb != 1) continue;
+    int n1 = 0, n2 = 0, n3 = 0, palabras = 0, pn = 0, pf = 0, m1 = 0, m2 = 0, m3 = 0;
+    std::string t;
+    if (TAMANO(nb, n1, n2, n3, t, palabras) != 0 || TAMANO(fb, m1, m2, m3, t, palabras) != 0 ||
+        BUSCA(nb, pn) != 0 || BUSCA(fb, pf) != 0)
+      return error();
+    const long long n = std::min<long long>(static_cast<long long>(n1) * n2 * n3 / 2,
+                                            static_cast<long long>(m1) * m2 * m3 / 12);
+    for (long long i = 0; i < n; ++i) {
+      Carga cg{};
+      cg.tipo = enteroMD(pn + static_cast<int>(2 * i + 1));
+      for (int j = 0; j < 12; ++j) cg.d[j] = dobleMD(pf + static_cast<int>(12 * i + j));
+      porElemento[s].push_back({enteroMD(pn + static_cast<int>(2 * i)), static_cast<int>(cargas[s].size())});
+      cargas[s].push_back(cg);
+    }
+    std::stable_sort(porElemento[s].begin(), porElemento[s].end(),
+                     [](const auto& x, const auto& y) { return x.first < y.first; });
+  }
+  // A truss bar without loads of its own has a law constant along it, and an element that is no
+  // bar a law of 0: one point of each serves.
+  std::vector<unsigned char> puntos(static_cast<std::size_t>(ne), 1);
+  {
+    std::vector<char> cargada(static_cast<std::size_t>(ne), 0);
+    for (int s = 1; s <= ns; ++s)
+      for (const auto& carga : porElemento[s])
+        if (carga.first >= 1 && carga.first <= ne) cargada[carga.first - 1] = 1;
+    for (int e = 1; e <= ne; ++e)
+      if (tipos[e - 1] == 2 || (tipos[e - 1] == 1 && cargada[e - 1])) puntos[e - 1] = kPuntosLey;
+  }
+  Disposicion nueva = dispone(std::move(puntos), nhc, 1);
+  if (!cabenLeyes(nueva.total)) {
     LiberaLeyes();
     return;
   }
-  const std::size_t tamano = static_cast<std::size_t>(ne) * nhc * 6 * kPuntosLey;
-  if (!al.hayEsf || al.neEsf != ne || al.nhcEsf != nhc) {
-    al.esf.assign(tamano, 0.0f);
+  if (!al.hayEsf || al.neEsf != ne || al.nhcEsf != nhc || al.dEsf.puntos != nueva.puntos) {
+    al.esf.assign(nueva.total, 0.0f);
+    al.dEsf = std::move(nueva);
     al.neEsf = ne, al.nhcEsf = nhc, al.hayEsf = true;
     al.trabajoEsf.assign(kPuntosLey, 0.0f);
   } else {
@@ -266,35 +306,6 @@ void CalculoLeyesEsfuerzos(std::string_view clase) {
       }
     }
 
-  // The bar loads of every simple state, read once and found by element: the loads of the
-  // element-load service, without a walk over all the loads of the state for every element.
-  std::vector<std::vector<Carga>> cargas(static_cast<std::size_t>(ns) + 1);
-  std::vector<std::vector<std::pair<int, int>>> porElemento(static_cast<std::size_t>(ns) + 1);
-  if (simples)
-    for (int s = 1; s <= ns; ++s) {
-      std::string nb, fb;
-      if (NOMBRE("NB", s, nb) != 0 || NOMBRE("FB", s, fb) != 0) return error();
-      int hayNb = 0, hayFb = 0;
-      EXISTE(nb, hayNb);
-      EXISTE(fb, hayFb);
-      if (hayNb != 1 || hayFb != 1) continue;
-      int n1 = 0, n2 = 0, n3 = 0, palabras = 0, pn = 0, pf = 0, m1 = 0, m2 = 0, m3 = 0;
-      std::string t;
-      if (TAMANO(nb, n1, n2, n3, t, palabras) != 0 || TAMANO(fb, m1, m2, m3, t, palabras) != 0 ||
-          BUSCA(nb, pn) != 0 || BUSCA(fb, pf) != 0)
-        return error();
-      const long long n = std::min<long long>(static_cast<long long>(n1) * n2 * n3 / 2,
-                                              static_cast<long long>(m1) * m2 * m3 / 12);
-      for (long long i = 0; i < n; ++i) {
-        Carga cg{};
-        cg.tipo = enteroMD(pn + static_cast<int>(2 * i + 1));
-        for (int j = 0; j < 12; ++j) cg.d[j] = dobleMD(pf + static_cast<int>(12 * i + j));
-        porElemento[s].push_back({enteroMD(pn + static_cast<int>(2 * i)), static_cast<int>(cargas[s].size())});
-        cargas[s].push_back(cg);
-      }
-      std::stable_sort(porElemento[s].begin(), porElemento[s].end(),
-                       [](const auto& x, const auto& y) { return x.first < y.first; });
-    }
   auto cargasDe = [&](int s, int e) {
     std::vector<Carga> suyas;
     auto r = std::equal_range(porElemento[s].begin(), porElemento[s].end(), std::pair<int, int>{e, 0},
@@ -320,6 +331,7 @@ void CalculoLeyesEsfuerzos(std::string_view clase) {
     const int tipo = tipos[e - 1];
     if (tipo != 1 && tipo != 2) continue;
     const double L = largos[e - 1];
+    const int np = al.dEsf.puntos[e - 1];
     const float delta = static_cast<float>(L / (kPuntosLey - 1));
     auto ley = [&](int s, int c, int p) -> float& { return al.esf[indiceEsf(al, e, s, c, p)]; };
     if (simples) {
@@ -367,7 +379,7 @@ void CalculoLeyesEsfuerzos(std::string_view clase) {
             default: a = -vi[5], b = vj[5]; break;
           }
           const float pendiente = static_cast<float>((b - a) / (L > 0 ? L : 1.0));
-          for (int p = 1; p <= kPuntosLey; ++p) {
+          for (int p = 1; p <= np; ++p) {
             float v = static_cast<float>(p - 1) * delta * pendiente + static_cast<float>(a);
             // A derived value, not a force: no load contributes to "DEDN".
             if (!(c == kVy && conDedn) && L > 0)
@@ -384,21 +396,21 @@ void CalculoLeyesEsfuerzos(std::string_view clase) {
           const float w = coeficientes[k][j - 1];
           if (w == 0.0f) continue;
           for (int c = 1; c <= 6; ++c)
-            for (int p = 1; p <= kPuntosLey; ++p) ley(ns + k + 1, c, p) += w * ley(j, c, p);
+            for (int p = 1; p <= np; ++p) ley(ns + k + 1, c, p) += w * ley(j, c, p);
         }
     if (envolventes)
       for (int k = 0; k < Contadores.NECE; ++k) {
         const int s = ns + nc + k + 1;
         const Envolvente& en = envs[k];
-        constexpr int kBloque = 6 * kPuntosLey;
+        const int bloque = 6 * np;
         float* destino = &ley(s, 1, 1);
-        std::fill(destino, destino + kBloque, 0.0f);
+        std::fill(destino, destino + bloque, 0.0f);
         bool primeroMiembro = true;
         for (int m : en.miembros) {
           const float* origen = &ley(m, 1, 1);
-          for (int i = 0; i < kBloque; ++i) {
+          for (int i = 0; i < bloque; ++i) {
             double E = destino[i];
-            AplicaCriterio(en.criterios[i / kPuntosLey], primeroMiembro, E, origen[i]);
+            AplicaCriterio(en.criterios[i / np], primeroMiembro, E, origen[i]);
             destino[i] = static_cast<float>(E);
           }
           primeroMiembro = false;

@@ -290,21 +290,24 @@ void CalculoLeyesTensiones(std::string_view clase) {
     CalculoLeyesEsfuerzos("Todos");
     if (EstadoProceso != 0 || !al.hayEsf) return;
   }
-  if (!cabenLeyes(ne, nhc)) return;
-  const std::size_t tamano = static_cast<std::size_t>(ne) * nhc * 6 * kPuntosLey * 4;
-  if (!al.hayTen || al.neTen != ne || al.nhcTen != nhc) {
-    al.ten.assign(tamano, 0.0f);
+  // The stresses keep the points the forces keep, four corners each.
+  if (!cabenLeyes(al.esf.size())) return;
+  if (!al.hayTen || al.neTen != ne || al.nhcTen != nhc || al.dTen.puntos != al.dEsf.puntos) {
+    al.dTen = dispone(al.dEsf.puntos, nhc, 4);
+    al.ten.assign(al.dTen.total, 0.0f);
     al.neTen = ne, al.nhcTen = nhc, al.hayTen = true;
     al.trabajoTen.assign(4 * kPuntosLey, 0.0f);
   } else if (!esClase(clase, "Todos")) {
     std::fill(al.ten.begin(), al.ten.end(), 0.0f);
   } else {
     // Every value of a bar is written below: only the other elements are cleared.
-    const std::size_t porElemento = static_cast<std::size_t>(nhc) * 6 * kPuntosLey * 4;
     for (int e = 1; e <= ne; ++e)
-      if (secciones[e].tipo != 1 && secciones[e].tipo != 2)
-        std::fill_n(al.ten.begin() + static_cast<std::ptrdiff_t>(porElemento * (e - 1)),
-                    porElemento, 0.0f);
+      if (secciones[e].tipo != 1 && secciones[e].tipo != 2) {
+        const std::size_t desde = al.dTen.base[e - 1];
+        const std::size_t hasta = e < ne ? al.dTen.base[e] : al.dTen.total;
+        std::fill(al.ten.begin() + static_cast<std::ptrdiff_t>(desde),
+                  al.ten.begin() + static_cast<std::ptrdiff_t>(hasta), 0.0f);
+      }
   }
   const bool simples = esClase(clase, "Simples") || esClase(clase, "Todos");
   const bool combinados = esClase(clase, "Combinados") || esClase(clase, "Todos");
@@ -334,6 +337,7 @@ void CalculoLeyesTensiones(std::string_view clase) {
   for (int e = 1; e <= ne; ++e) {
     Seccion& sec = secciones[e];
     if (sec.tipo != 1 && sec.tipo != 2) continue;
+    const int np = al.dTen.puntos[e - 1];
     bool conPandeo = false;
     auto calcula = [&](int s, int p) {
       fuerzasEn(al, e, s, p, f);
@@ -344,33 +348,28 @@ void CalculoLeyesTensiones(std::string_view clase) {
       tensiones(e, sec, f, av, t);
       guarda(e, s, p, t);
     };
+    // A law constant along its bar keeps one point; the laws of a truss bar with fixed-end forces
+    // of its own vary, and so do their stresses.
     if (simples)
-      for (int s = 1; s <= ns; ++s) {
-        if (sec.tipo == 1) {
-          // A truss bar's force law is its constant axial force: one point serves all 21.
-          calcula(s, 1);
-          for (int p = 2; p <= kPuntosLey; ++p) guarda(e, s, p, t);
-        } else {
-          for (int p = 1; p <= kPuntosLey; ++p) calcula(s, p);
-        }
-      }
+      for (int s = 1; s <= ns; ++s)
+        for (int p = 1; p <= np; ++p) calcula(s, p);
     if (combinados)
       for (int s = ns + 1; s <= ns + nc; ++s)
-        for (int p = 1; p <= kPuntosLey; ++p) calcula(s, p);
+        for (int p = 1; p <= np; ++p) calcula(s, p);
     if (envolventes)
       for (int k = 0; k < nenv; ++k) {
         const int s = ns + nc + k + 1;
         const Envolvente& en = envs[k];
         // The laws of one element and state are one block: component, point, corner.
-        constexpr int kBloque = 6 * kPuntosLey * 4;
+        const int bloque = 6 * np * 4;
         float* destino = &al.ten[indiceTen(al, e, s, 1, 1, 1)];
-        std::fill(destino, destino + kBloque, 0.0f);
+        std::fill(destino, destino + bloque, 0.0f);
         bool primeroMiembro = true;
         for (int m : en.miembros) {
           const float* origen = &al.ten[indiceTen(al, e, m, 1, 1, 1)];
-          for (int i = 0; i < kBloque; ++i) {
+          for (int i = 0; i < bloque; ++i) {
             double E = destino[i];
-            AplicaCriterio(en.criterios[i / (kPuntosLey * 4)], primeroMiembro, E, origen[i]);
+            AplicaCriterio(en.criterios[i / (np * 4)], primeroMiembro, E, origen[i]);
             destino[i] = static_cast<float>(E);
           }
           primeroMiembro = false;

@@ -358,3 +358,74 @@ TEST_F(Leyes, TipoDeCargaDesconocidoDejaLaLeyLineal) {
 }
 
 }  // namespace
+
+// The laws of truss bars in a two-bar truss: node 3 at (4, 3) hangs on bar 1 from node 1 at the
+// origin (length 5) and on bar 2 from node 2 at (4, 0) (length 3). State 1, Fx = 8 at node 3:
+// N1 = 10 and N2 = -6 by the equilibrium of the node. State 2, an axial load of 4 per unit length
+// along bar 2 alone, given by its fixed-end forces (-qL/2 = -6 at both ends, the only load a truss
+// bar takes): node 3 needs no bar force, N1 = 0, and bar 2 carries N2 = 12 - 4x (0 at its free
+// end). State 3 = 2 S1 - S2: 20 and -24 + 4x. State 4, the envelope of the largest
+// magnitude of S1 and S2: 10, and on bar 2 12 - 4x up to x = 1.5 (point 11), -6 beyond. A section
+// of A 0.01 makes sigma = 100 N at every corner. The unloaded bar's law is constant and the
+// loaded bar's is not; every reader sees both at every point.
+TEST_F(Leyes, LasBarrasDeCelosiaConYSinCargasPropias) {
+  Portico p;
+  p.m.nudos = {{0, 0, 0}, {4, 0, 0}, {4, 3, 0}};
+  p.m.restricciones = {{1, kFijo}, {2, kFijo}, {3, traslaciones(0, 0, 1)}};
+  p.m.materiales = {{2.1e8, 8.1e7, 0.3, 0, 0, 0, 0, 0}};
+  p.secciones = {{0.01, 0, 0, 0, 0, 0}};
+  p.m.grupos = {{{1, 3}, {2, 3}}};
+  p.m.estados = {EstadoCarga{{{3, {8, 0, 0, 0, 0, 0}}}}, EstadoCarga{}};
+  p.cargasBarra = {{}, {{2, kFuerzasEmpotramiento, {-6, 0, 0, 0, 0, 0, -6}}}};
+  coloca(p, {1});
+  EstadoProceso = 0;
+  ASSERT_EQ(OrdenAnalisis("ANALISIS"), 0);
+  PEMOAN(1);
+  ASSERT_EQ(EstadoProceso, 0) << contenido(".err") << contenido(".avs");
+  // The combination and the envelope as the model reader leaves them.
+  Contadores.NECC = 1;
+  Contadores.NECE = 1;
+  ponDobles("ESCO", 1, 2, 1, {2.0, -1.0});
+  ponCriterios({std::vector<std::string>(12, "MAXA")});
+  ponEnteros("LE04", {1, 2});
+  CalculoLeyesTensiones("Todos");
+  ASSERT_EQ(EstadoProceso, 0) << contenido(".avs");
+  ASSERT_TRUE(HayLeyesEsfuerzos() && HayLeyesTensiones());
+  auto ley = [](int e, int s, double x) {
+    if (e == 1) return s == 1 ? 10.0 : s == 2 ? 0.0 : s == 3 ? 20.0 : 10.0;
+    return s == 1 ? -6.0 : s == 2 ? 12 - 4 * x : s == 3 ? -24 + 4 * x : x < 1.5 ? 12 - 4 * x : -6.0;
+  };
+  const double L[2] = {5, 3};
+  for (int e = 1; e <= 2; ++e)
+    for (int s = 1; s <= 4; ++s) {
+      SCOPED_TRACE("barra " + std::to_string(e) + " estado " + std::to_string(s));
+      float puntos[kPuntosLey] = {}, esquinas[4 * kPuntosLey] = {};
+      LeyEsfsEnPuntos(e, s, 1, kPuntosLey, puntos);
+      LeyTensEnPuntos(e, s, 1, kPuntosLey, esquinas);
+      for (int q = 1; q <= kPuntosLey; ++q) {
+        if (e == 2 && s == 4 && q == 11) continue;  // the tie of the envelope
+        const double x = L[e - 1] * (q - 1) / (kPuntosLey - 1), n = ley(e, s, x);
+        EXPECT_NEAR(puntos[q - 1], n, 1e-5 * 24) << q;
+        std::array<double, 6> f{};
+        double en = 0;
+        ValorLeyEsfs(e, s, q, kPuntosLey, f.data(), en);
+        EXPECT_NEAR(f[0], n, 1e-5 * 24) << q;
+        for (int k = 0; k < 4; ++k) EXPECT_NEAR(esquinas[4 * (q - 1) + k], 100 * n, 1e-5 * 2400) << q;
+      }
+      // The extremes along the bar and the ends' governing corners.
+      double extremos[2] = {0, 0}, ends[2] = {0, 0};
+      PuntosLeyEsfs(e, s, 1, extremos);
+      const double n0 = ley(e, s, 0), nL = ley(e, s, L[e - 1]);
+      const double mayor = e == 2 && s == 4 ? 12 : std::max(n0, nL), menor = e == 2 && s == 4 ? -6 : std::min(n0, nL);
+      EXPECT_NEAR(extremos[0], mayor, 1e-5 * 24);
+      EXPECT_NEAR(extremos[1], menor, 1e-5 * 24);
+      MaxLeyTens(e, s, 1, ends);
+      EXPECT_NEAR(ends[0], 100 * n0, 1e-5 * 2400);
+      EXPECT_NEAR(ends[1], 100 * nL, 1e-5 * 2400);
+    }
+  // Over the model: the largest 20 (bar 1, state 3), the smallest -24 (bar 2, state 3, end I).
+  double modelo[2] = {0, 0};
+  ValsMaxsEsfs(1, modelo, "MAMI");
+  EXPECT_NEAR(modelo[0], 20, 1e-4);
+  EXPECT_NEAR(modelo[1], -24, 1e-4);
+}
