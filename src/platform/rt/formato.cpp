@@ -1,8 +1,11 @@
 #include "platform/rt/formato.h"
 
+#include <algorithm>
+#include <array>
 #include <cctype>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -374,12 +377,57 @@ Decimal redondea(const Decimal& x, int n) {
   return r;
 }
 
-bool esCero(const Decimal& x) { return x.dig.find_first_not_of('0') == std::string::npos; }
+// The same rounding on integers, for the fields of the listings (millions of them): |v|, finite
+// and not 0, correctly rounded to `cifras` + 3 digits (at most 19: they fit an integer), then to
+// the first n of them, halves away from zero. q is the place of the first digit as in Decimal;
+// false where the string road must decide: n outside 1..cifras, too many digits, or three
+// digits "500" after the kept ones (a value next to a half, or a tie).
+struct Entero {
+  std::uint64_t digitos = 0;  // exactly n digits
+  int q = 0;
+};
 
-// Digit i of 0.D x 10^q counted from the decimal point: place 10^(q-1-i).
-char digitoDe(const Decimal& x, int i) {
-  return (i >= 0 && i < static_cast<int>(x.dig.size())) ? x.dig[i] : '0';
+constexpr auto kPotencias = [] {
+  std::array<std::uint64_t, 20> p{};
+  p[0] = 1;
+  for (std::size_t i = 1; i < p.size(); ++i) p[i] = p[i - 1] * 10;
+  return p;
+}();
+
+// The digits of |v| as cifrasDe makes them, as one integer of cifras + 3 digits.
+bool digitosEnteros(double v, int cifras, std::uint64_t& m, int& q) {
+  if (cifras < 1 || cifras > 16 || v == 0.0) return false;
+  char buf[40];
+  const int precision = cifras + 2;
+  const char* fin = std::to_chars(buf, buf + sizeof buf, std::fabs(v), std::chars_format::scientific, precision).ptr;
+  m = static_cast<std::uint64_t>(buf[0] - '0');
+  for (int i = 0; i < precision; ++i) m = m * 10 + static_cast<std::uint64_t>(buf[2 + i] - '0');
+  const char* e = buf + 2 + precision;  // e+xx
+  int expo = 0;
+  std::from_chars(e + 2, fin, expo);
+  q = (e[1] == '-' ? -expo : expo) + 1;
+  return true;
 }
+
+bool redondeaEntero(std::uint64_t m, int cifras, int n, Entero& r) {
+  if (n < 1 || n > cifras) return false;
+  const int caen = cifras + 3 - n;  // 3 digits or more
+  const std::uint64_t resto = m % kPotencias[caen];
+  if (resto / kPotencias[caen - 3] == 500) return false;
+  r.digitos = m / kPotencias[caen];
+  if (resto >= 5 * kPotencias[caen - 1] && ++r.digitos == kPotencias[n]) {
+    r.digitos = kPotencias[n - 1];
+    ++r.q;
+  }
+  return true;
+}
+
+// The n digits of an integer, into b.
+void escribeDigitos(std::uint64_t d, int n, char* b) {
+  for (int i = n - 1; i >= 0; --i, d /= 10) b[i] = static_cast<char>('0' + d % 10);
+}
+
+bool esCero(const Decimal& x) { return x.dig.find_first_not_of('0') == std::string::npos; }
 
 // A field that does not fit is w asterisks.
 std::string ajusta(std::string s, int w) {
@@ -406,23 +454,37 @@ std::string editaI(long long v, int w, int m) {
   return ajusta(s, w);
 }
 
-// Fixed form of 0.D x 10^q with d decimals (D already rounded).
-std::string fijo(const Decimal& x, int d) {
+// Fixed form of 0.D x 10^q with d decimals (D, of nd digits, already rounded).
+std::string fijo(const char* dig, int nd, int q, int d) {
+  auto digito = [&](int i) { return i >= 0 && i < nd ? dig[i] : '0'; };
   std::string s;
-  for (int i = 0; i < x.q; ++i) s += digitoDe(x, i);
+  s.reserve(static_cast<std::size_t>(std::max(q, 1) + d + 1));
+  for (int i = 0; i < q; ++i) s += digito(i);
   if (s.empty()) s.push_back('0');
   s += '.';
-  for (int j = 1; j <= d; ++j) s += digitoDe(x, x.q - 1 + j);
+  for (int j = 1; j <= d; ++j) s += digito(q - 1 + j);
   return s;
 }
 
 std::string editaF(double v, int w, int d, int k) {
   if (!std::isfinite(v)) return ajusta(std::isnan(v) ? "NaN" : (v < 0 ? "-Inf" : "Inf"), w);
-  Decimal x = decimalDe(v, cifrasEnteras(v) + k + d);
+  const int cifras = cifrasEnteras(v) + k + d;
+  std::uint64_t m = 0;
+  Entero e;
+  if (digitosEnteros(v, cifras, m, e.q)) {
+    e.q += k;
+    const int q = e.q;
+    if (redondeaEntero(m, cifras, q + d, e)) {
+      char b[24];
+      escribeDigitos(e.digitos, q + d, b);
+      return ajustaNumero(v < 0 ? "-" : "", fijo(b, q + d, e.q, d), w);
+    }
+  }
+  Decimal x = decimalDe(v, cifras);
   if (!esCero(x)) x.q += k;
   Decimal r = redondea(x, x.q + d);
   if (r.dig.empty()) r.q = 0;
-  return ajustaNumero(v < 0 ? "-" : "", fijo(r, d), w);
+  return ajustaNumero(v < 0 ? "-" : "", fijo(r.dig.data(), static_cast<int>(r.dig.size()), r.q, d), w);
 }
 
 std::string exponenteDe(int expo, int e, char letra) {
@@ -441,10 +503,28 @@ std::string exponenteDe(int expo, int e, char letra) {
 std::string editaE(double v, int w, int d, int e, int k, char letra) {
   if (!std::isfinite(v)) return editaF(v, w, 0, 0);
   if (!(k > -d && k < d + 2)) return std::string(w, '*');
-  Decimal x = decimalDe(v, d + 1);
-  int n = k > 0 ? d + 1 : d + k;
-  Decimal r = redondea(x, n);
-  int expo = esCero(r) ? 0 : r.q - k;
+  const int n = k > 0 ? d + 1 : d + k;
+  // The kept digits: on integers, or as strings where those cannot decide.
+  char enteros[24];
+  const char* dig = enteros;
+  std::size_t nd = 0;
+  int q = 0;
+  bool cero = false;
+  Decimal r;
+  std::uint64_t m = 0;
+  Entero ent;
+  if (digitosEnteros(v, d + 1, m, ent.q) && redondeaEntero(m, d + 1, n, ent)) {
+    escribeDigitos(ent.digitos, n, enteros);
+    nd = static_cast<std::size_t>(n);
+    q = ent.q;
+  } else {
+    r = redondea(decimalDe(v, d + 1), n);
+    dig = r.dig.data();
+    nd = r.dig.size();
+    q = r.q;
+    cero = esCero(r);
+  }
+  int expo = cero ? 0 : q - k;
   // The field is assembled in one buffer (the listings edit millions of these): the exponent,
   // the mantissa, the sign and the blanks in front, with the rules of exponenteDe and
   // ajustaNumero.
@@ -473,7 +553,7 @@ std::string editaE(double v, int w, int d, int e, int k, char letra) {
   // Sign, mantissa (d1..dk . d(k+1)..dn, or 0. with -k zeros and the digits) and exponent.
   char pila[96];
   std::string monton;
-  const std::size_t cabe = 4 + r.dig.size() + static_cast<std::size_t>(k < 0 ? -k : 0) + nex;
+  const std::size_t cabe = 4 + nd + static_cast<std::size_t>(k < 0 ? -k : 0) + nex;
   char* b = pila;
   if (cabe > sizeof pila) {
     monton.resize(cabe);
@@ -483,18 +563,18 @@ std::string editaE(double v, int w, int d, int e, int k, char letra) {
   if (v < 0) b[n0++] = '-';
   const std::size_t signo = n0;
   if (k > 0) {
-    std::memcpy(b + n0, r.dig.data(), static_cast<std::size_t>(k));
+    std::memcpy(b + n0, dig, static_cast<std::size_t>(k));
     n0 += static_cast<std::size_t>(k);
     b[n0++] = '.';
-    std::memcpy(b + n0, r.dig.data() + k, r.dig.size() - static_cast<std::size_t>(k));
-    n0 += r.dig.size() - static_cast<std::size_t>(k);
+    std::memcpy(b + n0, dig + k, nd - static_cast<std::size_t>(k));
+    n0 += nd - static_cast<std::size_t>(k);
   } else {
     b[n0++] = '0';
     b[n0++] = '.';
     std::memset(b + n0, '0', static_cast<std::size_t>(-k));
     n0 += static_cast<std::size_t>(-k);
-    std::memcpy(b + n0, r.dig.data(), r.dig.size());
-    n0 += r.dig.size();
+    std::memcpy(b + n0, dig, nd);
+    n0 += nd;
   }
   std::memcpy(b + n0, ex, static_cast<std::size_t>(nex));
   n0 += static_cast<std::size_t>(nex);
