@@ -18,25 +18,11 @@
 namespace korvane::prueba {
 namespace {
 
-struct Corrida {
-  int estado = -1;  // the exit status of the program
-  std::string evd, rst, avs, err, salida, errores;
-};
+using Corrida = CorridaKorvane;
 
 // The automatic design (40118) of the model text, then the end of the session.
 Corrida disena(const std::string& modelo, const std::string& entrada = "40118\n40124\n") {
-  CarpetaTemporal dir;
-  escribeBytes(dir.archivo("m.kvz"), modelo);
-  Corrida c;
-  const int r = ejecutaKorvane(dir, "m.kvz", entrada);
-  c.estado = WIFEXITED(r) ? WEXITSTATUS(r) : -1;
-  c.evd = utf8ACp1252(bytesDe(dir.archivo("m.evd")));
-  c.rst = utf8ACp1252(bytesDe(dir.archivo("m.rst")));
-  c.avs = utf8ACp1252(bytesDe(dir.archivo("m.avs")));
-  c.err = utf8ACp1252(bytesDe(dir.archivo("m.err")));
-  c.salida = utf8ACp1252(bytesDe(dir.archivo("salida.txt")));
-  c.errores = utf8ACp1252(bytesDe(dir.archivo("errores.txt")));
-  return c;
+  return corridaKorvane("m", modelo, entrada);
 }
 
 // The last objective listed in the evolution file.

@@ -33,21 +33,8 @@ std::string conOpciones(std::string t, const std::string& sisuni, const std::str
   return cambia(t, sisuni, sisuni + bloque);
 }
 
-struct Corrida {
-  int estado = -1;
-  std::string rst, evd, err;
-};
-Corrida corre(const std::string& modelo) {
-  CarpetaTemporal dir;
-  escribeBytes(dir.archivo("p.kvz"), modelo);
-  Corrida c;
-  const int r = ejecutaKorvane(dir, "p.kvz", "40118\n40124\n");
-  c.estado = WIFEXITED(r) ? WEXITSTATUS(r) : -1;
-  c.rst = utf8ACp1252(bytesDe(dir.archivo("p.rst")));
-  c.evd = utf8ACp1252(bytesDe(dir.archivo("p.evd")));
-  c.err = utf8ACp1252(bytesDe(dir.archivo("p.err")));
-  return c;
-}
+using Corrida = CorridaKorvane;
+Corrida corre(const std::string& modelo) { return corridaKorvane("p", modelo, "40118\n40124\n"); }
 
 // The optimum of a run: the last objective of its evolution file.
 double optimo(const Corrida& c) {

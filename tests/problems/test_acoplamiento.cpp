@@ -17,21 +17,8 @@
 namespace korvane::prueba {
 namespace {
 
-struct Corrida {
-  int salida = -1;
-  std::string evd, err;
-};
-
-Corrida corre(const std::string& texto) {
-  CarpetaTemporal dir;
-  escribeBytes(dir.archivo("torre.kvz"), texto);
-  Corrida c;
-  const int r = ejecutaKorvane(dir, "torre.kvz", "40118\n40124\n");
-  c.salida = WIFEXITED(r) ? WEXITSTATUS(r) : -1;
-  c.evd = utf8ACp1252(bytesDe(dir.archivo("torre.evd")));
-  c.err = utf8ACp1252(bytesDe(dir.archivo("torre.err")));
-  return c;
-}
+using Corrida = CorridaKorvane;
+Corrida corre(const std::string& texto) { return corridaKorvane("torre", texto, "40118\n40124\n"); }
 
 // The records of the table after `titulo`: the values of each line (D exponents read as E).
 std::vector<std::vector<double>> tablaTras(const std::string& evd, const std::string& titulo) {
@@ -64,7 +51,7 @@ TEST(AcoplamientoCimentacion, TheActionsOnBothFoundationsFollowTheBarArea) {
   const Corrida c = corre(fixtureProblema("torre_cimentacion.kvz"));
   // The hand-over to the foundation design stops the run with the unrecoverable report of
   // ESTFOB: its exit status.
-  ASSERT_EQ(c.salida, 6);
+  ASSERT_EQ(c.estado, 6);
   // The forward point A + h (h = 1e-3 x max(1, A)): W = rho 2e-3 L.
   const double W = kRho * 2e-3 * kL;
   const std::size_t a = c.evd.find(utf8ACp1252(" Acciones sobre la cimentación (N)"));
@@ -131,7 +118,7 @@ TEST(AcoplamientoCimentacion, EachVariableHasItsColumnOfDerivatives) {
 
 TEST(AcoplamientoCimentacion, ATowerOnThreeSupportsIsRefused) {
   const Corrida c = corre(cambia(fixtureProblema("torre_cimentacion.kvz"), "2 DX DY\n", "2 DX DY\n3 DX\n"));
-  EXPECT_EQ(c.salida, 6);
+  EXPECT_EQ(c.estado, 6);
   EXPECT_NE(c.err.find("la torre tiene 3 nudos apoyados; se necesitan 2"), std::string::npos) << c.err;
   EXPECT_NE(c.err.find("DREACS"), std::string::npos);
   EXPECT_EQ(c.evd.find("Sensib. (X) Acciones"), std::string::npos);

@@ -1,5 +1,6 @@
 // A temporary folder of the test's own, removed with its contents at the end.
 #pragma once
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -8,6 +9,8 @@
 #include <iterator>
 #include <string>
 #include <vector>
+
+#include "platform/rt/texto.h"
 
 namespace korvane::prueba {
 
@@ -83,6 +86,31 @@ inline int ejecutaKorvane(const CarpetaTemporal& dir, const std::string& modelo,
                             "' KORVANE_KIT=headless '" KORVANE_EXE "' '" +
                             modelo + "' < entrada.txt > salida.txt 2> errores.txt";
   return std::system(orden.c_str());
+}
+
+// A headless run (ejecutaKorvane) of a model text written as `nombre`.kvz in a fresh folder:
+// the program's exit status (-1 when it did not exit by itself) and what it wrote, in the
+// program's own characters (CP1252), read before the folder goes.
+struct CorridaKorvane {
+  int estado = -1;
+  std::string rst, evd, err, avs;
+  std::string salida, errores;  // its standard output and error
+};
+inline CorridaKorvane corridaKorvane(const std::string& nombre, const std::string& texto,
+                                     const std::string& entrada) {
+  CarpetaTemporal dir;
+  escribeBytes(dir.archivo(nombre + ".kvz"), texto);
+  CorridaKorvane c;
+  const int r = ejecutaKorvane(dir, nombre + ".kvz", entrada);
+  c.estado = WIFEXITED(r) ? WEXITSTATUS(r) : -1;
+  auto lee = [&](const std::string& archivo) { return utf8ACp1252(bytesDe(dir.archivo(archivo))); };
+  c.rst = lee(nombre + ".rst");
+  c.evd = lee(nombre + ".evd");
+  c.err = lee(nombre + ".err");
+  c.avs = lee(nombre + ".avs");
+  c.salida = lee("salida.txt");
+  c.errores = lee("errores.txt");
+  return c;
 }
 #endif
 
