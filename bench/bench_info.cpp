@@ -7,22 +7,17 @@
 #include "analysis/analysis.h"
 #include "info/info.h"
 #include "memory/memory.h"
+#include "almacen_banco.h"
 
 namespace {
 
 using namespace korvane;
 
-int crea(const char* nombre, const char* tipo, int n1, int n2) {
-  int p = 0;
-  CREA(nombre, tipo, n1, n2, 1, p);
-  return p;
-}
+using banco::creaArreglo;
 
 // A chain of ne bars: elements 1..ne/2 frame bars (group 1), the rest truss bars (group 2).
 void colocaCadena(int ne) {
-  INICMD(20 * ne + 200'000);
-  IniEstadoModelo();
-  IniEstadoResultados();
+  banco::almacenNuevo(20 * ne + 200'000);
   const int nu = ne + 1, g1 = ne / 2, g2 = ne - g1;
   auto& c = Contadores;
   c.NU = c.NUMAX = nu;
@@ -32,25 +27,24 @@ void colocaCadena(int ne) {
   c.NIM = 8;
   c.NIP = 22;
   c.hayBNRE = c.hayBNAE = 1;
-  PONPREF("Pemo", "90");
-  int p = crea("NUDI", "E", nu, 1);
+  int p = creaArreglo("NUDI", "E", nu, 1);
   for (int i = 0; i < nu; ++i) enteroMD(p + i) = i + 1;
-  p = crea("IGRU", "E", 4, 2);
+  p = creaArreglo("IGRU", "E", 4, 2);
   const int igru[8] = {2, g1, 0, 2, 1, g2, 0, 2};
   for (int k = 0; k < 8; ++k) enteroMD(p + k) = igru[k];
   PONPREF("####", "####");
-  p = crea("INFE", "E", ne, 6);
+  p = creaArreglo("INFE", "E", ne, 6);
   for (int e = 0; e < ne; ++e) {
     enteroMD(p + e) = e + 1;
     enteroMD(p + ne + e) = e + 2;
     enteroMD(p + 2 * ne + e) = 1;
     enteroMD(p + 3 * ne + e) = 1;
   }
-  p = crea("LONG", "D", ne, 1);
+  p = creaArreglo("LONG", "D", ne, 1);
   for (int e = 0; e < ne; ++e) dobleMD(p + e) = 1.0 + e % 7;
-  crea("COOR", "D", nu, 3);
-  crea("PROE", "D", 1, 22);
-  crea("PROM", "D", 1, 8);
+  creaArreglo("COOR", "D", nu, 3);
+  creaArreglo("PROE", "D", 1, 22);
+  creaArreglo("PROM", "D", 1, 8);
   PONPREF("Korv", "ane ");
 }
 

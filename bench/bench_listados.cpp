@@ -16,38 +16,24 @@
 #include "memory/memory.h"
 #include "platform/rt/globals.h"
 #include "platform/rt/unidades.h"
+#include "../tests/listings/nudos_listado.h"
+#include "almacen_banco.h"
 
 using namespace korvane;
 
 namespace {
 
-int crea(const char* nombre, const char* tipo, int n1, int n2 = 1) {
-  int inicio = 0;
-  CREA(nombre, tipo, n1, n2, 1, inicio);
-  return inicio;
-}
+using banco::creaArreglo;
 
 void modelo(int n) {
-  INICMD(8 * n + 1'000'000);
-  IniEstadoModelo();
-  IniEstadoResultados();
-  PONPREF("Pemo", "90");
-  auto& c = Contadores;
-  c.NU = c.NUMAX = c.NEQ = n;
-  c.NR = 5 * n;
-  c.NECS = 1;
-  int p = crea("NUDI", "E", n);
-  for (int i = 0; i < n; ++i) enteroMD(p + i) = i + 1;
-  p = crea("NECU", "E", n, 6);
-  for (int r = 0; r < n; ++r) {
-    enteroMD(p + r) = r + 1;
-    for (int j = 1; j < 6; ++j) enteroMD(p + r + n * j) = -(5 * r + j);
-  }
-  p = crea("TIHC", "A4", 1, 20);
+  banco::almacenNuevo(8 * n + 1'000'000);
+  prueba::nudosConDXLibre(n, creaArreglo);
+  Contadores.NECS = 1;
+  int p = creaArreglo("TIHC", "A4", 1, 20);
   for (int w = 0; w < 20; ++w) std::memcpy(textoMD(p + w, 4), "    ", 4);
-  p = crea("DE01", "D", n);
+  p = creaArreglo("DE01", "D", n);
   for (int i = 0; i < n; ++i) dobleMD(p + i) = 1e-3 * (i + 1);
-  p = crea("FU01", "D", 6 * n);
+  p = creaArreglo("FU01", "D", 6 * n);
   for (int i = 0; i < 6 * n; ++i) dobleMD(p + i) = i + 1;
 }
 

@@ -8,23 +8,15 @@
 #include "analysis/analysis.h"
 #include "info/info.h"
 #include "memory/memory.h"
+#include "almacen_banco.h"
 
 namespace korvane::banco {
-
-inline int creaArreglo(const char* nombre, const char* tipo, int n1, int n2 = 1) {
-  int inicio = 0;
-  CREA(nombre, tipo, n1, n2, 1, inicio);
-  return inicio;
-}
 
 // A fresh store of `palabras` words under the analysis pair and nu nodes numbered 1..nu, every
 // one in the restraint table with the codes `codigos(row)`; the start of COOR, to be filled.
 template <typename Codigos>
 int colocaNudos(int nu, int palabras, Codigos codigos) {
-  INICMD(palabras);
-  IniEstadoModelo();
-  IniEstadoResultados();
-  PONPREF("Pemo", "90");
+  almacenNuevo(palabras);
   auto& c = Contadores;
   c.NU = c.NUMAX = nu;
   const int coor = creaArreglo("COOR", "D", nu, 3);

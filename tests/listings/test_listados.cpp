@@ -12,6 +12,7 @@
 
 #include "analysis/analysis.h"
 #include "entorno.h"
+#include "nudos_listado.h"
 
 using namespace korvane;
 using namespace korvane::prueba;
@@ -37,19 +38,9 @@ class Resultados : public Listados {
   // n nodes numbered 1..n; DX free (equation = row), the other five restrained; one state
   // of each kind as asked, every result array present with the values v(state, index).
   void nudos(int n, int estados = 1) {
-    auto& c = Contadores;
-    c.NU = c.NUMAX = n;
-    c.NEQ = n;
-    c.NR = 5 * n;
-    c.NECS = estados;
-    int p = crea("NUDI", "E", n);
-    for (int i = 0; i < n; ++i) enteroMD(p + i) = i + 1;
-    p = crea("NECU", "E", n, 6);
-    for (int r = 0; r < n; ++r) {
-      enteroMD(p + r) = r + 1;
-      for (int j = 1; j < 6; ++j) enteroMD(p + r + n * j) = -(5 * r + j);
-    }
-    p = crea("COOR", "D", n, 3);
+    nudosConDXLibre(n, [](const char* a, const char* t, int n1, int n2) { return crea(a, t, n1, n2); });
+    Contadores.NECS = estados;
+    const int p = crea("COOR", "D", n, 3);
     for (int r = 0; r < n; ++r) dobleMD(p + r) = r;
     std::vector<std::string> t;
     for (int s = 1; s <= estados; ++s) t.push_back("Estado " + std::to_string(s));
