@@ -1,7 +1,6 @@
 // Shared helpers of the section managers of the model reader.
 #include "input/lecdat_comun.h"
 
-#include <cstring>
 #include <span>
 
 #include "files/files.h"
@@ -13,29 +12,7 @@
 
 namespace korvane::lecdat {
 
-int nItems() { return itemsLinea.NItems; }
 std::string t4(int i) { return mayusculas(itemsLinea.Texto4Item[i]); }
-const std::string& tipo(int i) { return itemsLinea.TipoItem[i]; }
-
-namespace {
-// The item's kind is the word. A kind of four characters, as the line reader writes every
-// one, is the word exactly (the word has no blanks to trim): one compare of a constant size,
-// asked several times for every item of a large model.
-bool tipoEs(int i, const char (&palabra)[5]) {
-  const std::string& t = tipo(i);
-  if (t.size() == 4) return std::memcmp(t.data(), palabra, 4) == 0;
-  return mismaPalabra(t, palabra);
-}
-}  // namespace
-
-bool esPalabra(int i) { return tipoEs(i, "ALFA"); }
-bool esEntero(int i) { return tipoEs(i, "ENTE"); }
-bool esNumero(int i) { return tipoEs(i, "ENTE") || tipoEs(i, "REAL") || tipoEs(i, "DOBL"); }
-bool esLista(int i) { return tipoEs(i, "LIST") || tipoEs(i, "LISA"); }
-bool esTexto(int i) { return tipoEs(i, "TIRA"); }
-int entero(int i) { return itemsLinea.EntItem[i]; }
-double doble(int i) { return itemsLinea.DoblItem[i]; }
-float real(int i) { return itemsLinea.RealItem[i]; }
 
 std::string texto(int i, int ancho) {
   const ItemsLinea& il = itemsLinea;

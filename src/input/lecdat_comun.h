@@ -1,25 +1,39 @@
 // What the section managers of the model reader share: the items of the current line, their
 // messages, lists of numbers, and the owner pairs of the arrays they create.
 #pragma once
+#include <cstring>
 #include <initializer_list>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "input/input.h"
+#include "platform/rt/texto.h"
+
 namespace korvane::lecdat {
 
-// Items of the current line (1-based).
-int nItems();
+// Items of the current line (1-based). Asked several times for every item of a large model,
+// the kinds and values are read in place.
+inline int nItems() { return itemsLinea.NItems; }
 std::string t4(int i);  // first four characters, upper case
-const std::string& tipo(int i);
-bool esPalabra(int i);
-bool esEntero(int i);
-bool esNumero(int i);  // integer, single or double
-bool esLista(int i);   // a named list or a list in braces
-bool esTexto(int i);   // a quoted text
-int entero(int i);
-double doble(int i);
-float real(int i);
+inline const std::string& tipo(int i) { return itemsLinea.TipoItem[i]; }
+// The item's kind is the word. A kind of four characters, as the line reader writes every
+// one, is the word exactly (the word has no blanks to trim): one compare of a constant size.
+inline bool tipoEs(int i, const char (&palabra)[5]) {
+  const std::string& t = tipo(i);
+  if (t.size() == 4) return std::memcmp(t.data(), palabra, 4) == 0;
+  return mismaPalabra(t, palabra);
+}
+inline bool esPalabra(int i) { return tipoEs(i, "ALFA"); }
+inline bool esEntero(int i) { return tipoEs(i, "ENTE"); }
+// integer, single or double
+inline bool esNumero(int i) { return tipoEs(i, "ENTE") || tipoEs(i, "REAL") || tipoEs(i, "DOBL"); }
+// a named list or a list in braces
+inline bool esLista(int i) { return tipoEs(i, "LIST") || tipoEs(i, "LISA"); }
+inline bool esTexto(int i) { return tipoEs(i, "TIRA"); }  // a quoted text
+inline int entero(int i) { return itemsLinea.EntItem[i]; }
+inline double doble(int i) { return itemsLinea.DoblItem[i]; }
+inline float real(int i) { return itemsLinea.RealItem[i]; }
 std::string texto(int i, int ancho);  // the item's first `ancho` (4, 8, 12, 24, 48, 80) characters
 // The current data line without its trailing blanks.
 std::string linea();

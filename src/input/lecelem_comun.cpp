@@ -15,10 +15,6 @@
 
 namespace korvane::modelo2 {
 
-namespace {
-bool hayItem(int i) { return i >= 1 && i <= lecdat::nItems(); }
-}  // namespace
-
 std::string palabra4(int i) {
   std::string r(4, ' ');
   if (!hayItem(i)) return r;
@@ -26,9 +22,6 @@ std::string palabra4(int i) {
   for (std::size_t k = 0; k < std::min<std::size_t>(4, t.size()); ++k) r[k] = mayuscula(t[k]);
   return r;
 }
-bool esPalabra(int i) { return hayItem(i) && lecdat::esPalabra(i); }
-bool esNumero(int i) { return hayItem(i) && lecdat::esNumero(i); }
-bool esEntero(int i) { return hayItem(i) && lecdat::esEntero(i); }
 bool esTituloSeccion() { return lecdat::finDeSeccion(); }
 std::string lineaActual() { return lecdat::linea(); }
 

@@ -6,15 +6,19 @@
 #include <string>
 #include <string_view>
 
+#include "input/lecdat_comun.h"
+
 namespace korvane::modelo2 {
 
 // The first four characters of item i in upper case (blanks when the line has no item i).
 std::string palabra4(int i);
+// The line has an item i.
+inline bool hayItem(int i) { return i >= 1 && i <= lecdat::nItems(); }
 // Item i is a word (kind "ALFA").
-bool esPalabra(int i);
+inline bool esPalabra(int i) { return hayItem(i) && lecdat::esPalabra(i); }
 // Item i is a number ("ENTE", "REAL", "DOBL").
-bool esNumero(int i);
-bool esEntero(int i);
+inline bool esNumero(int i) { return hayItem(i) && lecdat::esNumero(i); }
+inline bool esEntero(int i) { return hayItem(i) && lecdat::esEntero(i); }
 // The line's first item begins with "*" or ">": the line belongs to the next section.
 bool esTituloSeccion();
 // The current data line without its trailing blanks.

@@ -220,6 +220,48 @@ TEST_F(Items, UnaLineaNoConservaNadaDeLasAnteriores) {
   comprueba(2, "ABCDEFGHIJKLMNOPQRSTUVWXY");
 }
 
+// The items are the parts of the line between its separators (blanks, commas, tabs, zero
+// bytes), a quoted text from its quote to the one that closes it, a list from its brace to the
+// closing one, each read at its widths: the kinds and the texts of forms where the splitting
+// could go wrong, written out by hand.
+TEST_F(Items, LasPartesDeLaLinea) {
+  struct Caso {
+    std::string linea;
+    std::vector<std::pair<std::string, const char*>> items;  // the text (cut at 80), its kind
+  };
+  const std::string largo = std::string(26, 'W') + "0123456789" + std::string(50, 'K');  // 86
+  const Caso casos[] = {
+      {"12,AB\t-3.5D2 ,x", {{"12", "ENTE"}, {"AB", "ALFA"}, {"-3.5D2", "DOBL"}, {"x", "ALFA"}}},
+      {std::string("7") + '\0' + "8", {{"7", "ENTE"}, {"8", "ENTE"}}},
+      {"12abc 1E5x -x .5.5 +", {{"12abc", "ALFA"}, {"1E5x", "ALFA"}, {"-x", "ALFA"}, {".5.5", "ALFA"}, {"+", "ALFA"}}},
+      {"\"Viento, X\" 'a b',3 \"\" {1 2,3}4",
+       {{"\"Viento, X", "TIRA"}, {"'a b", "TIRA"}, {"3", "ENTE"}, {"\"", "COMN"}, {"{1 2,3", "LISA"}, {"4", "ENTE"}}},
+      {largo + " 5", {{largo.substr(0, 80), "    "}, {"5", "ENTE"}}},
+      {std::string(97, ' ') + "123", {{"123", "ENTE"}}},  // the last item ends at the line's end
+      {std::string(96, ' ') + "{1 2", {{"{1 2", "LISA"}}},  // an open list runs to the end
+  };
+  const auto& il = itemsLinea;
+  for (const Caso& c : casos) {
+    interpreta(c.linea);
+    ASSERT_EQ(il.NItems, static_cast<int>(c.items.size())) << c.linea;
+    for (int i = 1; i <= il.NItems; ++i) {
+      const std::string& texto = c.items[i - 1].first;
+      EXPECT_EQ(il.TipoItem[i], c.items[i - 1].second) << c.linea << " " << i;
+      EXPECT_EQ(il.Texto4Item[i], rellena(texto, 4)) << c.linea << " " << i;
+      EXPECT_EQ(il.Texto8Item[i], rellena(texto, 8)) << c.linea << " " << i;
+      EXPECT_EQ(il.Texto12Item[i], rellena(texto, 12)) << c.linea << " " << i;
+      EXPECT_EQ(il.Texto24Item[i], rellena(texto, 24)) << c.linea << " " << i;
+      EXPECT_EQ(il.Texto80Item[i], rellena(texto, 80)) << c.linea << " " << i;
+    }
+    // Past the line's items, and at index 0, every text is blank.
+    for (int i : {0, il.NItems + 1, kMaxItems}) EXPECT_EQ(il.Texto12Item[i], std::string(12, ' ')) << c.linea;
+  }
+  EXPECT_EQ(il.DoblItem[1], 0);  // the open list is no number
+  interpreta("12,AB\t-3.5D2 ,x");
+  EXPECT_EQ(il.DoblItem[3], -350.0);
+  EXPECT_EQ(il.EntItem[1], 12);
+}
+
 TEST_F(Items, LineasVaciasYComentarios) {
   for (const char* t : {"", "   ! solo un comentario", "! x = 5", ",,,"}) {
     interpreta(t);

@@ -198,6 +198,23 @@ TEST_F(Lector, FinDeArchivo) {
   EXPECT_EQ(recorta(itemsLinea.LineaDatos), "ULTIMA LINEA");
 }
 
+// Lines as a file may hold them: empty or blank lines and lines of only a comment are passed
+// over, Windows line ends and a byte-order mark are no text, an empty quoted text is an item of
+// its own, and the last line counts also without a line end.
+TEST_F(Lector, LineasVaciasFinalesDeLineaYUltimaLineaSinSalto) {
+  datos("\xEF\xBB\xBF" "1 2\r\n\n   \r\n\t\n! nada\r\n3 \"\" 4\r\n,\n5 6");
+  const auto l = lineas();
+  ASSERT_EQ(l.size(), 3u);
+  EXPECT_EQ(l[0].texto, "1 2");
+  EXPECT_EQ(l[0].tipos, (Textos{"ENTE", "ENTE"}));
+  EXPECT_EQ(l[1].texto, "3 \"\" 4");
+  EXPECT_EQ(l[1].tipos, (Textos{"ENTE", "COMN", "ENTE"}));
+  EXPECT_EQ(l[1].valores, (std::vector<double>{3, 0, 4}));
+  EXPECT_EQ(l[2].texto, "5 6");
+  EXPECT_EQ(l[2].valores, (std::vector<double>{5, 6}));
+  EXPECT_EQ(EstadoProceso, 0);
+}
+
 // A file that ends inside an IF block or a jump is reported, and the next file starts clean.
 TEST_F(Lector, BloqueAbiertoAlFinalDelArchivo) {
   const char* abiertos[] = {"IF 1 > 2 THEN\nOCULTA\n", "IF 1 < 2 GOTO 7\nOCULTA\n",

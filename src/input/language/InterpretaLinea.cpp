@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <string>
 
@@ -149,7 +150,8 @@ void InterpretaLinea() {
   TextosItems& textos = il.Textos;
   std::memcpy(textos.linea.data(), linea.data(), kLongLinea);
   textos.largo.fill(0);
-  for (int i = 1; i <= std::max(n, escritos); ++i) limpiaValores(il, i);
+  // The line's own items are cleared one by one below, as they are read.
+  for (int i = n + 1; i <= escritos; ++i) limpiaValores(il, i);
   gItemsEscritos = 0;
   if (demasiados)
     lenguaje::avisa("SEGUIR",
@@ -158,6 +160,7 @@ void InterpretaLinea() {
                     60);
   if (n == 0) {
     il.NItems = 1;
+    limpiaValores(il, 1);
     pon<4>(il.TipoItem[1], "COMN");
     gItemsEscritos = 1;
     return;
@@ -166,6 +169,7 @@ void InterpretaLinea() {
   gItemsEscritos = n;
 
   int indiceAsignada = 0;  // the variable of item 1 of a three-item line
+  std::uint32_t enteros = 0;  // the items that are plain integers, complete already
   for (int i = 1; i <= n; ++i) {
     const int s = ini[i], e = fin[i];
     textos.inicio[i] = static_cast<unsigned char>(s - 1);
@@ -174,34 +178,51 @@ void InterpretaLinea() {
     const char c0 = texto[0];
 
     if (c0 == '+' || c0 == '-' || c0 == '.' || (c0 >= '0' && c0 <= '9')) {
+      // Most items of a large model: read here whole, as the number reader reads them.
+      if (int v = 0; lenguaje::enteroLlano(texto, v)) {
+        pon<4>(il.TipoItem[i], "ENTE");
+        pon<4>(il.ClaseNumItem[i], "ENTE");
+        pon<4>(il.MarcaNumItem[i], "NUME");
+        il.EntItem[i] = v;
+        il.RealItem[i] = static_cast<float>(v);
+        il.DoblItem[i] = static_cast<double>(v);
+        enteros |= std::uint32_t{1} << i;
+        continue;
+      }
+      limpiaValores(il, i);
       if (LeeNumero(lenguaje::unidadErrores(), linea, s, e, il.TipoItem[i], il.EntItem[i],
                     il.RealItem[i], il.DoblItem[i]) == 0)
         continue;
-    } else if (esComilla(c0)) {
-      if (e > s + 1) {
-        il.TipoItem[i] = "TIRA";
-        il.RealItem[i] = static_cast<float>(e - s) + static_cast<float>(s + 1.5) / 100.0f;
-      } else {
-        il.TipoItem[i] = "COMN";
+    } else {
+      limpiaValores(il, i);
+      if (esComilla(c0)) {
+        if (e > s + 1) {
+          pon<4>(il.TipoItem[i], "TIRA");
+          il.RealItem[i] = static_cast<float>(e - s) + static_cast<float>(s + 1.5) / 100.0f;
+        } else {
+          pon<4>(il.TipoItem[i], "COMN");
+        }
+        continue;
       }
-      continue;
-    } else if (c0 == '{') {
-      il.TipoItem[i] = "LISA";
-      continue;
-    } else if (c0 == '=') {
-      il.TipoItem[i] = "ALFA";
-      continue;
+      if (c0 == '{') {
+        pon<4>(il.TipoItem[i], "LISA");
+        continue;
+      }
+      if (c0 == '=') {
+        pon<4>(il.TipoItem[i], "ALFA");
+        continue;
+      }
     }
 
     if (i == 1 && textoEs4(texto, "LIST")) {
-      il.TipoItem[i] = "LIST";
+      pon<4>(il.TipoItem[i], "LIST");
       ec.LineaLista = 1;
       continue;
     }
     int encontrada = 0, indice = 0, tamano = 0;
     BuscaLista(il.Texto8Item[i], encontrada, indice, tamano);
     if (encontrada) {
-      il.TipoItem[i] = "LIST";
+      pon<4>(il.TipoItem[i], "LIST");
       continue;
     }
     std::string tipo;
@@ -222,7 +243,7 @@ void InterpretaLinea() {
     InterpretaFuncs(texto, esExpresion, tipo, valor, 0);
     EstadoProceso = estadoAntes;
     if (!esExpresion) {
-      il.TipoItem[i] = "ALFA";
+      pon<4>(il.TipoItem[i], "ALFA");
     } else {
       il.TipoItem[i] = tipo;
       lenguaje::valoresDesdeDoble(i, valor);
@@ -230,6 +251,7 @@ void InterpretaLinea() {
   }
 
   for (int i = 1; i <= n; ++i) {
+    if (enteros & (std::uint32_t{1} << i)) continue;
     const std::string& t = il.TipoItem[i];
     const bool entero = es4(t, "ENTE");
     const bool real = es4(t, "REAL") || es4(t, "DOBL");

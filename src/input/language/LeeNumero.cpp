@@ -62,24 +62,12 @@ int leeNumero(int unidad, std::string_view linea, int inicio, int fin, std::stri
   const std::string_view item = linea.substr(inicio - 1, fin - inicio + 1);
   // A plain integer of up to nine digits (most items of a large model: node and element
   // numbers) is its own value.
-  if (atajos) {
-    const std::size_t k0 = (item[0] == '+' || item[0] == '-') ? 1 : 0;
-    std::size_t k = k0;
-    int n = 0;
-    if (item.size() - k0 <= 9)
-      for (; k < item.size(); ++k) {
-        const unsigned d = static_cast<unsigned char>(item[k]) - unsigned{'0'};
-        if (d > 9) break;
-        n = n * 10 + static_cast<int>(d);
-      }
-    if (item.size() > k0 && k == item.size()) {
-      if (item[0] == '-') n = -n;
-      ponTipo(tipo, "ENTE");
-      entero = n;
-      real = static_cast<float>(n);
-      doble = static_cast<double>(n);
-      return 0;
-    }
+  if (int n = 0; atajos && lenguaje::enteroLlano(item, n)) {
+    ponTipo(tipo, "ENTE");
+    entero = n;
+    real = static_cast<float>(n);
+    doble = static_cast<double>(n);
+    return 0;
   }
   Lectura l;
   // The item is written as the library's decimal conversion reads it (digits with at most one

@@ -10,6 +10,21 @@ namespace korvane::lenguaje {
 // own text): every value by its gathered digits. What the shortcuts must always agree with.
 int leeNumeroSinAtajos(int unidad, std::string_view linea, int inicio, int fin, std::string& tipo,
                        int& entero, float& real, double& doble);
+// A plain integer of up to nine digits after an optional sign (most items of a large model:
+// node and element numbers) is its own value: true and the value, or false.
+inline bool enteroLlano(std::string_view item, int& valor) {
+  const std::size_t k0 = !item.empty() && (item[0] == '+' || item[0] == '-') ? 1 : 0;
+  if (item.size() <= k0 || item.size() - k0 > 9) return false;
+  int n = 0;
+  for (std::size_t k = k0; k < item.size(); ++k) {
+    const unsigned d = static_cast<unsigned char>(item[k]) - unsigned{'0'};
+    if (d > 9) return false;
+    n = n * 10 + static_cast<int>(d);
+  }
+  valor = item[0] == '-' ? -n : n;
+  return true;
+}
+
 // Sets the double, single and integer values of item i from a double value.
 void valoresDesdeDoble(int i, double v);
 // Item i is a number ("NUME").
