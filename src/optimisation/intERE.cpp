@@ -93,6 +93,22 @@ int punto(const double* A1, const double* A2, const double* B1, const double* B2
     b = (a + 1) % 3;
     c = (a + 2) % 3;
   };
+  // Line p (two coordinates fixed) against line q (one fixed): the point keeps p's fixed
+  // coordinates and takes its free one from q, q's fixed value when that is p's free axis, else
+  // where q passes at p's fixed coordinate that q leaves free.
+  auto dosYUna = [&](const Fijas& p, const double* p1, const Fijas& q, const double* q1, const double* q2) {
+    int b = 0, c = 0;
+    otras(p.f, b, c);
+    copia(p1, b, c);
+    if (q.a == p.f) {
+      X[q.a] = q1[q.a];
+      return 0;
+    }
+    const int libre = q.fija[b] ? c : b;
+    const double s = (X[libre] - q1[libre]) / (q2[libre] - q1[libre]);
+    X[p.f] = q1[p.f] + s * (q2[p.f] - q1[p.f]);
+    return 0;
+  };
   if (L1.cuenta == 2) {
     int b = 0, c = 0;
     otras(L1.f, b, c);  // the two fixed coordinates of line 1
@@ -104,38 +120,14 @@ int punto(const double* A1, const double* A2, const double* B1, const double* B2
       X[k] = A1[k];
       return 0;
     }
-    if (L2.cuenta == 1) {
-      if (L2.a == L1.f) {
-        X[L2.a] = B1[L2.a];
-        copia(A1, b, c);
-        return 0;
-      }
-      copia(A1, b, c);
-      const int libre = L2.fija[b] ? c : b;
-      const double xf = B1[L1.f] + (X[libre] - B1[libre]) / (B2[libre] - B1[libre]) * (B2[L1.f] - B1[L1.f]);
-      X[L1.f] = xf;
-      return 0;
-    }
+    if (L2.cuenta == 1) return dosYUna(L1, A1, L2, B1, B2);
     copia(A1, b, c);
     const double s = (X[L1.g] - B1[L1.g]) / (B2[L1.g] - B1[L1.g]);
     X[L1.f] = B1[L1.f] + s * (B2[L1.f] - B1[L1.f]);
     return 0;
   }
   if (L1.cuenta == 1) {
-    if (L2.cuenta == 2) {
-      int b = 0, c = 0;
-      otras(L2.f, b, c);
-      if (L1.a == L2.f) {
-        X[L1.a] = A1[L1.a];
-        copia(B1, b, c);
-        return 0;
-      }
-      copia(B1, b, c);
-      const int libre = L1.fija[b] ? c : b;
-      const double s = (X[libre] - A1[libre]) / (A2[libre] - A1[libre]);
-      X[L2.f] = A1[L2.f] + s * (A2[L2.f] - A1[L2.f]);
-      return 0;
-    }
+    if (L2.cuenta == 2) return dosYUna(L2, B1, L1, A1, A2);
     if (L2.cuenta == 0) {
       X[L1.a] = A1[L1.a];
       enRecta(B1, B2, L1.a, X);

@@ -28,6 +28,11 @@ TEST_F(Rectas, IntersectionPoints) {
       {{3, 0, 0}, {3, 0, 9}, {0, 0, 0}, {6, 0, 6}, 3, 0, {3, 0, 3}},
       {{0, 2, 1}, {8, 2, 1}, {4, -3, 1}, {4, 5, 1}, 3, 0, {4, 2, 1}},
       {{0, 0, 0}, {2, 4, 6}, {1, 0, 3}, {1, 4, 3}, 3, 0, {1, 2, 3}},
+      // The same in the other order, and a line along an axis against a line in a plane across it
+      // (the point is where the axis line pierces that plane: (2, 1) lies on the other line).
+      {{0, 0, 0}, {6, 0, 6}, {3, 0, 0}, {3, 0, 9}, 3, 0, {3, 0, 3}},
+      {{2, 1, 0}, {2, 1, 5}, {0, 0, 4}, {4, 2, 4}, 3, 0, {2, 1, 4}},
+      {{0, 0, 4}, {4, 2, 4}, {2, 1, 0}, {2, 1, 5}, 3, 0, {2, 1, 4}},
       // Lines sharing their first point, even the same line.
       {{1, 1, 1}, {2, 3, 4}, {1, 1, 1}, {2, 3, 4}, 3, 0, {1, 1, 1}},
   };
