@@ -58,26 +58,23 @@ const char* palabraModo(std::string_view modo) {
 int SELPRO(std::string_view archivo, const Catalogo& c, std::string_view pin,
            std::string_view pout, int& kin, int& kout) {
   const std::string file = rellena(archivo, 100);
+  // A property the file does not hold stops the run, with its equivalent and the pair's other
+  // property named (the output side's report also dumps the relations array).
+  auto falta = [&](const char* cabecera, const char* lado, std::string_view p, const std::string& eq,
+                   const char* otroLado, std::string_view otra, bool vuelca) {
+    alErrores({cabecera,
+               std::string(" Propiedad de ") + lado + " *" + rellena(p, 4) + "* no incluida en archivo *" + file + "*",
+               " Propiedad equivalente*" + eq + "*", std::string(" Propiedad de ") + otroLado + " *" + rellena(otra, 4) + "*"});
+    registrosRelaciones(c);
+    if (vuelca && IFERR != 0) VUELCA("IREL", IFERR);
+    ErrorIrrecuperable("SELPRO");
+    return 1;
+  };
   std::string eqIn, eqOut;
   kin = columna(c, pin, eqIn);
-  if (kin < 0) {
-    alErrores({"***ERROR**",
-               " Propiedad de entrada *" + rellena(pin, 4) + "* no incluida en archivo *" + file + "*",
-               " Propiedad equivalente*" + eqIn + "*", " Propiedad de salida *" + rellena(pout, 4) + "*"});
-    registrosRelaciones(c);
-    ErrorIrrecuperable("SELPRO");
-    return 1;
-  }
+  if (kin < 0) return falta("***ERROR**", "entrada", pin, eqIn, "salida", pout, false);
   kout = columna(c, pout, eqOut);
-  if (kout < 0) {
-    alErrores({" **ERROR**",
-               " Propiedad de salida *" + rellena(pout, 4) + "* no incluida en archivo *" + file + "*",
-               " Propiedad equivalente*" + eqOut + "*", " Propiedad de entrada *" + rellena(pin, 4) + "*"});
-    registrosRelaciones(c);
-    if (IFERR != 0) VUELCA("IREL", IFERR);
-    ErrorIrrecuperable("SELPRO");
-    return 1;
-  }
+  if (kout < 0) return falta(" **ERROR**", "salida", pout, eqOut, "entrada", pin, true);
   return 0;
 }
 

@@ -105,6 +105,13 @@ TEST_F(Busqueda, EveryFailureOfTheCatalogueOrUnitsIsAFailure) {
   EXPECT_EQ(busca("IPE", "IPE", "PSUP", "A", 20.0, "cmkp", "rm", out, label), 1);
   EXPECT_NE(errores().find(" Propiedad de salida *rm  * no incluida en archivo *"), std::string::npos);
   EXPECT_EQ(out, -1.0);
+  // The same on the input side, the output property named with it.
+  EstadoProceso = 0;
+  EXPECT_EQ(busca("IPE", "IPE", "PSUP", "rm", 20.0, "cmkp", "A", out, label), 1);
+  EXPECT_NE(errores().find("***ERROR**\n"), std::string::npos);
+  EXPECT_NE(errores().find(" Propiedad de entrada *rm  * no incluida en archivo *"), std::string::npos);
+  EXPECT_NE(errores().find(" Propiedad de salida *A   *"), std::string::npos);
+  EXPECT_EQ(out, -1.0);
   // A catalogue read only in part.
   catalogoPropio("ROTO", "PERF A\n     cm2\nP1 1.0\nP2\n");
   EstadoProceso = 0;
