@@ -24,6 +24,33 @@ using namespace korvane::prueba::resultados;
 
 namespace {
 
+// Two bars of length l in a line along X, its ends clamped and its middle node restrained by
+// `medio`; one load state, empty.
+Portico dosBarras(double l, const std::array<int, 6>& medio) {
+  Portico p;
+  p.m.nudos = {{0, 0, 0}, {l, 0, 0}, {2 * l, 0, 0}};
+  p.m.restricciones = {{1, kFijo}, {2, medio}, {3, kFijo}};
+  p.m.materiales = {kAcero};
+  p.m.grupos = {{{1, 2}, {2, 3}}};
+  p.m.estados = {EstadoCarga{}};
+  return p;
+}
+
+// A frame bar of length l along X clamped at node 1, placed for the element matrices of a
+// nonlinear run with the geometric stiffness.
+void colocaMensulaGeometrica(double l) {
+  Portico p;
+  p.m.nudos = {{0, 0, 0}, {l, 0, 0}};
+  p.m.restricciones = {{1, kFijo}};
+  p.m.materiales = {kAcero};
+  p.m.grupos = {{{1, 2}}};
+  p.m.estados = {EstadoCarga{}};
+  coloca(p, {2});
+  Params.TIPAN = "NOLI";
+  Params.GFA = "FEST";
+  Contadores.NBLOX = 10;
+}
+
 class Cadena : public ConAnalisis {
  protected:
   void analiza() {
@@ -98,12 +125,7 @@ TEST_F(Cadena, VigaBiempotradaYVoladizoApoyado) {
   // L = 6 in two bars under q = 5 along -Y; with the hinge of a release the propped cantilever.
   for (int liberada : {0, 1}) {
     SCOPED_TRACE(liberada);
-    Portico p;
-    p.m.nudos = {{0, 0, 0}, {3, 0, 0}, {6, 0, 0}};
-    p.m.restricciones = {{1, kFijo}, {2, {0, 0, 1, 1, 1, 0}}, {3, kFijo}};
-    p.m.materiales = {kAcero};
-    p.m.grupos = {{{1, 2}, {2, 3}}};
-    p.m.estados = {EstadoCarga{}};
+    Portico p = dosBarras(3, {0, 0, 1, 1, 1, 0});
     p.cargasBarra = {{{1, kCargaUniforme, {0, -5}}, {2, kCargaUniforme, {0, -5}}}};
     if (liberada) p.mascaras = {{{0, 0}, {0, 1}}};
     coloca(p, {2});
@@ -210,11 +232,7 @@ TEST_F(Cadena, PesoPropioDeBarrasRigidasComoCargaRepartida) {
 // x 1.2e-5 x 10 = 252) pushes its clamps apart, which push back with 252, and bar 1 keeps a
 // compression of 252.
 TEST_F(Cadena, TodoRestringidoLlevaLasCargasALasReacciones) {
-  Portico p;
-  p.m.nudos = {{0, 0, 0}, {3, 0, 0}, {6, 0, 0}};
-  p.m.restricciones = {{1, kFijo}, {2, kFijo}, {3, kFijo}};
-  p.m.materiales = {kAcero};
-  p.m.grupos = {{{1, 2}, {2, 3}}};
+  Portico p = dosBarras(3, kFijo);
   p.m.estados = {EstadoCarga{{{2, {5, -8, 0, 0, 0, 0}}}}, EstadoCarga{}};
   p.termicas = {{}, {{1, 10.0}}};
   coloca(p, {2});
@@ -238,12 +256,7 @@ TEST_F(Cadena, ParTermicoEnBarrasArticuladasYRigidas) {
   // Two bars of L = 2 in series, outer nodes fixed, bar 1 heated by 50: u2 = 6e-4, N = -63.
   for (int tipo : {1, 2}) {
     SCOPED_TRACE(tipo);
-    Portico p;
-    p.m.nudos = {{0, 0, 0}, {2, 0, 0}, {4, 0, 0}};
-    p.m.restricciones = {{1, kFijo}, {2, {0, 1, 1, 1, 1, 1}}, {3, kFijo}};
-    p.m.materiales = {kAcero};
-    p.m.grupos = {{{1, 2}, {2, 3}}};
-    p.m.estados = {EstadoCarga{}};
+    Portico p = dosBarras(2, {0, 1, 1, 1, 1, 1});
     p.secciones = {{1e-3, 0, 0, 1e-6, 1e-6, 1e-6}};
     p.termicas = {{{1, 50.0}}};
     coloca(p, {tipo});
@@ -339,16 +352,7 @@ TEST_F(Cadena, FuerzaAxilAcumuladaEnLaRigidez) {
   // plane): K(6,6) = K(6,12) = (pi^2/4) E Iz / L. A tension gives the hyperbolic functions.
   const double L = 4, eiz = 2.1e8 * 5e-5, pi = 3.14159265358979323846;
   for (double signo : {1.0, -1.0}) {
-    Portico p;
-    p.m.nudos = {{0, 0, 0}, {L, 0, 0}};
-    p.m.restricciones = {{1, kFijo}};
-    p.m.materiales = {kAcero};
-    p.m.grupos = {{{1, 2}}};
-    p.m.estados = {EstadoCarga{}};
-    coloca(p, {2});
-    Params.TIPAN = "NOLI";
-    Params.GFA = "FEST";
-    Contadores.NBLOX = 10;
+    colocaMensulaGeometrica(L);
     const double P = signo * pi * pi * eiz / (L * L);
     int q = 0;
     ASSERT_EQ(CREA("ESF_A", "D", 12, 2, 1, q), 0);
@@ -375,16 +379,7 @@ TEST_F(Cadena, FuerzaAxilAcumuladaEnLaRigidez) {
 TEST_F(Cadena, SinEsfuerzosAcumuladosLaRigidezGeometricaAvisaYNoSigue) {
   // A geometric stiffness asked without the accumulated forces: a warning of three lines and
   // no element matrices, the run not failed.
-  Portico p;
-  p.m.nudos = {{0, 0, 0}, {4, 0, 0}};
-  p.m.restricciones = {{1, kFijo}};
-  p.m.materiales = {kAcero};
-  p.m.grupos = {{{1, 2}}};
-  p.m.estados = {EstadoCarga{}};
-  coloca(p, {2});
-  Params.TIPAN = "NOLI";
-  Params.GFA = "FEST";
-  Contadores.NBLOX = 10;
+  colocaMensulaGeometrica(4);
   EstadoProceso = 0;
   MCN();
   EXPECT_EQ(mrELEMS(), 0);
