@@ -153,19 +153,24 @@ int CursorBloques::siguiente() {
   return 0;
 }
 
+int CursorBloques::inicio(int k, const char* nombre) const {
+  if (inicios[k] < 0) inicios[k] = busca(nombre);
+  return inicios[k];
+}
+
 const int* CursorBloques::ml() const {
   const std::size_t desde = static_cast<std::size_t>(n) * (p - 1);
-  return archivo ? reg.ml.data() + desde : E(busca("ML")) + desde;
+  return archivo ? reg.ml.data() + desde : E(inicio(0, "ML")) + desde;
 }
 
 const double* CursorBloques::rig() const {
   const std::size_t desde = static_cast<std::size_t>(m) * (p - 1);
-  return archivo ? reg.rig.data() + desde : D(busca("RIG")) + desde;
+  return archivo ? reg.rig.data() + desde : D(inicio(1, "RIG")) + desde;
 }
 
 const double* CursorBloques::cola(int k) const {
   const std::size_t desde = static_cast<std::size_t>(colas[k]) * (p - 1);
-  if (!archivo) return D(busca(nombres[k])) + desde;
+  if (!archivo) return D(inicio(2 + k, nombres[k])) + desde;
   const VectorRegistro<double>& v = k == 0 ? reg.cola1 : k == 1 ? reg.cola2 : reg.cola3;
   return v.data() + desde;
 }

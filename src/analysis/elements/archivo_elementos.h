@@ -93,6 +93,14 @@ struct CursorBloques {
   const int* ml() const;
   const double* rig() const;
   const double* cola(int k) const;
+  // The block arrays kept in the store are looked up once per walk, at their first use, not
+  // for every element: a walker that calls what may move the store (an information service)
+  // has them looked up again with this.
+  void rebusca() { inicios[0] = inicios[1] = inicios[2] = inicios[3] = inicios[4] = -1; }
+
+ private:
+  mutable int inicios[5] = {-1, -1, -1, -1, -1};  // ML, RIG, the three tails; -1 not looked up
+  int inicio(int k, const char* nombre) const;
 };
 // A cursor over a group of truss bars (tails STRI, ST, RIL).
 CursorBloques cursorBarras(int unidad, bool archivo, int elementos);

@@ -50,6 +50,7 @@ int bnaee(const std::string& modo, int unidad, int archivo, int grupo, int prime
     tablaIE = E(busca(ieGrupo));
     u = neq > 0 ? D(busca(de)) : nullptr;
     esfuerzos = D(busca(es));
+    bloque.rebusca();
   };
   buscaArreglos();
   for (int e = primero; e <= ultimo; ++e) {

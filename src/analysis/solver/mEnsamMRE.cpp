@@ -113,9 +113,12 @@ int ENSAM(int unidad, int archivo, int ribl, int informe) {
       std::fill(bq.rga.begin(), bq.rga.end(), 0.0);
       if (nbloqs >= 2 && neqb >= 1) std::fill(bq.rgb.begin(), bq.rgb.end(), 0.0);
     }
-    // Progress at every 5000th element met; false when the work must stop.
+    // Progress at every 5000th element met; false when the work must stop. The checkpoint
+    // lets the window events through, whose repaints may move the store.
+    bool puntoControl = false;
     auto avanza = [&](int e) {
       if (e < 5000 || (e % 5000 != 0 && e != ne)) return true;
+      puntoControl = true;
       if (segundo)
         estado("Ensam, bqs:" + ent(k, 3) + "-" + ent(std::min(k + 1, nbloqs), 3) + "/" +
                ent(nbloqs, 3) + ", kE:" + ent(e, 6));
@@ -197,16 +200,28 @@ int ENSAM(int unidad, int archivo, int ribl, int informe) {
       // done, in their order.
       const int n = extension1("ML"), m = extension1("RIG");
       const int elementos = std::min(filaGrupo(1)[kElementosGrupo], ne);
+      // The two arrays looked up once, and again after a checkpoint.
+      const int* ML = E(busca("ML"));
+      const double* RIG = D(busca("RIG"));
+      auto paso = [&](int e) {
+        if (!avanza(e)) return false;
+        if (puntoControl) {
+          ML = E(busca("ML"));
+          RIG = D(busca("RIG"));
+          puntoControl = false;
+        }
+        return true;
+      };
       auto visita = [&](int e) {
-        return anade(e, E(busca("ML")) + static_cast<std::size_t>(n) * (e - 1), n,
-                     D(busca("RIG")) + static_cast<std::size_t>(m) * (e - 1));
+        return anade(e, ML + static_cast<std::size_t>(n) * (e - 1), n,
+                     RIG + static_cast<std::size_t>(m) * (e - 1));
       };
       if (k == 1) {
         for (int e = 1; e <= elementos; ++e) {
-          if (!avanza(e)) return 0;
+          if (!paso(e)) return 0;
           if (visita(e)) continue;
           int bloqueMin = nbloqs + 1;
-          const int* ml = E(busca("ML")) + static_cast<std::size_t>(n) * (e - 1);
+          const int* ml = ML + static_cast<std::size_t>(n) * (e - 1);
           for (int a = 0; a < n; ++a)
             if (ml[a] > 0) bloqueMin = std::min(bloqueMin, (ml[a] - 1) / neqb + 1);
           porEntrar.push_back({bloqueMin, e});
@@ -223,7 +238,7 @@ int ENSAM(int unidad, int archivo, int ribl, int informe) {
                    std::back_inserter(todos));
         activos.clear();
         for (int e : todos) {
-          if (!avanza(e)) return 0;
+          if (!paso(e)) return 0;
           if (!visita(e)) activos.push_back(e);
         }
       }
