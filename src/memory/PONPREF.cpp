@@ -28,12 +28,13 @@ int PONPREF(std::string_view p1, std::string_view p2) {
   return 0;
 }
 
-ParPropietarioMD::ParPropietarioMD(std::string_view p1, std::string_view p2) {
-  ok_ = COGPREF(p1_, p2_) == 0 && PONPREF(p1, p2) == 0;
-}
+ParMD ParActualMD() { return md::almacen().par; }
 
-ParPropietarioMD::~ParPropietarioMD() {
-  if (!p1_.empty()) PONPREF(p1_, p2_);
-}
+void RestauraParMD(const ParMD& par) { md::almacen().par = par; }
+
+ParPropietarioMD::ParPropietarioMD(std::string_view p1, std::string_view p2)
+    : previo_(ParActualMD()), ok_(PONPREF(p1, p2) == 0) {}
+
+ParPropietarioMD::~ParPropietarioMD() { RestauraParMD(previo_); }
 
 }  // namespace korvane

@@ -35,6 +35,7 @@
 // SUMAMD, MULFAMD, COMPAD, INICMD. Look the array up again after such a call (or learn of a
 // compaction through MOVIMD).
 #pragma once
+#include <array>
 #include <cstdint>
 #include <span>
 #include <string>
@@ -167,6 +168,11 @@ int COMPAD();
 int COGPREF(std::string& p1, std::string& p2);
 // Sets the current owner pair; each word has 1 to 4 characters.
 int PONPREF(std::string_view p1, std::string_view p2);
+// The current owner pair as its eight characters, set back as they are: a service that gives
+// its caller's pair back on every request does so without the checks of a new pair.
+using ParMD = std::array<char, 8>;
+ParMD ParActualMD();
+void RestauraParMD(const ParMD& par);
 // Sets an owner pair for the life of the object and gives the previous pair back at its end,
 // whatever way the routine that holds it returns.
 class ParPropietarioMD {
@@ -179,7 +185,7 @@ class ParPropietarioMD {
   bool ok() const { return ok_; }
 
  private:
-  std::string p1_, p2_;
+  ParMD previo_;
   bool ok_ = false;
 };
 

@@ -28,8 +28,10 @@ bool mismaClave(const std::int32_t* p, const Clave& c) { return std::memcmp(p, c
 }  // namespace
 
 Tipo tipoDe(std::string_view codigo) {
+  // The table's codes carry no padding: the code without its own is compared once.
+  const std::string_view t = recorta(codigo);
   for (const CodigoTipo& c : kTipos)
-    if (mismaPalabra(codigo, c.codigo)) return c.tipo;
+    if (t == c.codigo) return c.tipo;
   return {};
 }
 
@@ -54,7 +56,8 @@ Clave parDe(int e) {
 
 std::string codigoTipo(int e) { return std::string(reinterpret_cast<const char*>(entrada(e) + kTipo), 4); }
 
-Tipo tipoEntrada(int e) { return tipoDe(codigoTipo(e)); }
+// Asked by every look-up of an array: the entry's four characters read in place.
+Tipo tipoEntrada(int e) { return tipoDe(std::string_view(reinterpret_cast<const char*>(entrada(e) + kTipo), 4)); }
 
 std::int64_t elementos(int e) {
   return static_cast<std::int64_t>(campo(e, kN1)) * campo(e, kN2) * campo(e, kN3);

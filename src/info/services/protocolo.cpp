@@ -20,8 +20,8 @@ void IniPosicionesInf() {
 
 namespace info {
 
-ParLlamador::ParLlamador() { COGPREF(p1_, p2_); }
-ParLlamador::~ParLlamador() { PONPREF(p1_, p2_); }
+ParLlamador::ParLlamador() : par_(ParActualMD()) {}
+ParLlamador::~ParLlamador() { RestauraParMD(par_); }
 
 namespace {
 

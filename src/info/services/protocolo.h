@@ -8,6 +8,8 @@
 #include <string_view>
 #include <vector>
 
+#include "memory/memory.h"
+
 namespace korvane::info {
 
 // Saves the caller's owner pair and sets it back when it goes out of scope, whatever way the
@@ -20,7 +22,7 @@ class ParLlamador {
   ParLlamador& operator=(const ParLlamador&) = delete;
 
  private:
-  std::string p1_, p2_;
+  ParMD par_;
 };
 
 // An array held by a service: start index in its own view, extents, presence, and the start
