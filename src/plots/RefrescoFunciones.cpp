@@ -60,6 +60,11 @@ void PreparaVentanaFunciones() {
 
 namespace {
 
+// Without windows nobody sees a function window while a run records its history: the windows
+// whose picture is owed, drawn (from the history) when their picture is asked for.
+std::set<int> debidas;
+long cuadros = 0;
+
 bool hayBanderaEjecucion() {
   return std::any_of(BanderasEjecucion.begin(), BanderasEjecucion.end(), [](int b) { return b != 0; });
 }
@@ -79,6 +84,7 @@ bool repintando = false;
 void repintaVentana(bool terminar) {
   if (esAG()) {
     // A genetic-algorithm run draws its own graphs: those of this window as last drawn.
+    debidas.erase(gl::ventanaActualGL());
     graficos::Repintado r;
     graficos::empieza(true);
     DibFunsAG(gl::ventanaActualGL(), "rege");
@@ -117,17 +123,22 @@ void lugarVentana(int k, int n, int x0, int y0, int w, int h, int& x, int& y, in
 
 }  // namespace
 
+bool FuncionDebida(int ventana) { return debidas.contains(ventana); }
+long CuadrosFunciones() { return cuadros; }
+
 namespace {
 
-// Without windows nobody sees a function window while a run records its history: the windows
-// whose picture is owed, drawn (from the history) when their picture is asked for.
-std::set<int> debidas;
-long cuadros = 0;
+// The genetic algorithm draws its graphs at every generation. Without windows nobody sees
+// them: each graph's window is owed (what the drawing keeps, the run keeps: the generations
+// drawn, the population's lists and their notices), and its picture is drawn from that when
+// it is asked for, as the repaint of a window draws it.
+bool graficosAGDiferidos() { return kit::sinVentanas() && !graficos::repintando(); }
+int ventanaAG = 0;  // the window a deferred graph belongs to
+long graficosAGDibujados = 0;
 
 }  // namespace
 
-bool FuncionDebida(int ventana) { return debidas.contains(ventana); }
-long CuadrosFunciones() { return cuadros; }
+long GraficosAGDibujados() { return graficosAGDibujados; }
 
 void DibujaVentanaFunciones(bool registrar) {
   debidas.erase(gl::ventanaActualGL());
@@ -249,13 +260,35 @@ void RegistraGraficas() {
     return 0;
   });
   // The genetic algorithm draws its graphs with the charts, in the function windows opened here.
-  graficosAG.graficosEvolucion = graficosEvolucion;
-  graficosAG.GraficoBarras = GraficoBarras;
+  graficosAG.graficosEvolucion = [](const float* Y, int m, int n, int mSeries, int nSeries, std::string_view modo,
+                                    std::string_view titulo, std::string_view x, std::string_view y) {
+    if (graficosAGDiferidos()) {
+      SinDibujoGraficas sin;
+      graficosEvolucion(Y, m, n, mSeries, nSeries, modo, titulo, x, y);
+      return;
+    }
+    ++graficosAGDibujados;
+    graficosEvolucion(Y, m, n, mSeries, nSeries, modo, titulo, x, y);
+  };
+  graficosAG.GraficoBarras = [](const float* Y, int m, int n, int mSeries, int nSeries, std::string_view modo,
+                                std::string_view titulo, std::string_view x, std::string_view y, float tope) {
+    if (graficosAGDiferidos()) return;
+    ++graficosAGDibujados;
+    GraficoBarras(Y, m, n, mSeries, nSeries, modo, titulo, x, y, tope);
+  };
   graficosAG.seleccionaVentana = [](int v) {
+    if (graficosAGDiferidos()) {
+      ventanaAG = v;
+      if (v > 0 && kit::existeVentana(v)) debidas.insert(v);
+      return;
+    }
     if (v > 0 && gl::ventanaActualGL() != v) gl::WglSelect(1, v, 2);
   };
-  graficosAG.tituloVentana = [](std::string_view t) { kit::tituloVentana(gl::ventanaActualGL(), t); };
+  graficosAG.tituloVentana = [](std::string_view t) {
+    kit::tituloVentana(graficosAGDiferidos() ? ventanaAG : gl::ventanaActualGL(), t);
+  };
   graficosAG.limpiaVentana = [] {
+    if (graficosAGDiferidos()) return;
     graficos::empieza(true);
     graficos::termina();
   };

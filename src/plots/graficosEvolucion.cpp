@@ -96,6 +96,8 @@ void graficosEvolucion(const float* Y, int mValores, int nValores, int mSeries, 
   }
   nSeries = std::max(0, nSeries);
   nValores = std::max(0, nValores);
+  // A chart nobody sees still says what it had to cut.
+  if (SinDibujoGraficas::activo()) return;
   graficos::Area a = graficos::empieza(!ImprimiendoGraficos);
   const RangoGrafico r = RangoEvolucion(Y, mValores, nValores, nSeries);
   a.fx0 = 0.14f;

@@ -203,6 +203,8 @@ void PreparaVentanaFunciones();
 bool FuncionDebida(int ventana);
 // The pictures of function windows drawn since the program started.
 long CuadrosFunciones();
+// The genetic algorithm's graphs drawn since the program started.
+long GraficosAGDibujados();
 // While one lives, the graphs keep their ranges and lists as drawn and draw nothing.
 struct SinDibujoGraficas {
   SinDibujoGraficas();

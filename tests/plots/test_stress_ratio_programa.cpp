@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "diferido_prueba.h"
 #include "frame/frame_prueba.h"
 #include "margen_prueba.h"
 #include "rt/carpeta.h"
@@ -32,18 +33,10 @@ class SrPrograma : public Frame {
  protected:
   void SetUp() override {
     Frame::SetUp();
-    ::setenv("KORVANE_RAIZ", (dir / "raiz").c_str(), 1);
-    kv::prueba::enlazaRaiz(dir / "raiz");
     prueba::escribe(dir / "mensula.kvz", prueba::lee(std::string(KORVANE_TEST_DATA) + "/optimisation/mensula.kvz"));
     // The design's arrays (the variable transformation asks 2,000,000 words) need more than
     // the frame tests' small store.
-    kv::PalabrasAlmacen = 4000000;
-    kv::EnlazaSubsistemas();
-    ASSERT_EQ(kv::IniKorvane(), 0) << ultimaCaja();
-    kv::ArchivoDatos = (dir / "mensula.kvz").string();
-    kv::EstadoProceso = -5;
-    orden(40145);
-    ASSERT_EQ(kv::EstadoProceso, 0) << prueba::lee(dir / "mensula.avs") << prueba::lee(dir / "mensula.err");
+    ASSERT_TRUE(prueba::arrancaYCarga(dir, "mensula.kvz", 4000000)) << ultimaCaja();
   }
   void TearDown() override {
     if (HasFailure() && kv::Mp_Ventanas.hFuncion[0] > 0) {
@@ -219,34 +212,15 @@ struct Huella {
   std::vector<unsigned char> imagen;
 };
 
-class SrDiferido : public SrPrograma {
+class SrDiferido : public prueba::ConCorridas<SrPrograma, Huella> {
  protected:
-  void SetUp() override {
-    kv::rt::fijaRelojPrueba(kv::rt::FechaHora{2026, 12, 27, 10, 30, 0, 0});
-    SrPrograma::SetUp();
-  }
-  void TearDown() override {
-    SrPrograma::TearDown();
-    kv::rt::fijaRelojPrueba(std::nullopt);
-  }
   // The stress-ratio run; cadaCiclo: every function window drawn after every refresh, as on
   // a screen.
-  Huella corre(bool cadaCiclo, long& cuadrosDelCiclo) {
-    const auto propio = kv::enganchesMetodos.RefrescoFunciones;
-    const long antes = kv::CuadrosFunciones();
-    if (cadaCiclo)
-      kv::enganchesMetodos.RefrescoFunciones = [propio] {
-        propio();
-        for (int h : kv::Mp_Ventanas.hFuncion)
-          if (h > 0) kv::gl::dibujaVentana(h, true);
-      };
-    kit::fijaEntrada("40156\n");
-    kv::BucleMensajes();
-    kv::enganchesMetodos.RefrescoFunciones = propio;
-    cuadrosDelCiclo = kv::CuadrosFunciones() - antes;
+  Huella corre(bool cadaCiclo, long& cuadrosDelCiclo) override {
+    cuadrosDelCiclo = prueba::correOrdenes("40156\n", kv::enganchesMetodos.RefrescoFunciones, cadaCiclo,
+                                           kv::CuadrosFunciones);
     Huella h;
-    kv::CierraArchivosGlobales();
-    for (const char* ext : {".rst", ".evd", ".avs", ".err"}) h.archivos[ext] = prueba::lee(dir / ("mensula" + std::string(ext)));
+    h.archivos = prueba::salidasDe(dir, "mensula");
     kv::ParPropietarioMD par(kv::kPrefDiseno1, kv::kPrefDiseno2);
     for (const char* n : {"EVVARS", "EVFOBJ", "EVDFOB", "EVREST", "EVRESGU", "EVRESD", "EVRESEG", "VALFUN",
                           "EV_RTP", "EV_REP", "LIVARS", "LIFUN", "LITER"}) {
@@ -269,25 +243,17 @@ class SrDiferido : public SrPrograma {
 // window: the window's picture is owed and drawn when it is asked for, and it is the picture
 // that drawing the window at every cycle leaves; the history and the files are the same.
 TEST_F(SrDiferido, TheFunctionWindowIsDrawnWhenItsPictureIsAsked) {
-  long cuadros = -1;
-  // The program's first design run lists the default parameters once: the two runs compared
-  // come after it.
-  corre(true, cuadros);
-  TearDown();
-  SetUp();
-  const Huella diferida = corre(false, cuadros);
+  // The run drawn at every refresh is the second one compared.
+  const prueba::Corridas<Huella> c = comparadas([] {
+    EXPECT_FALSE(kv::FuncionDebida(kv::Mp_Ventanas.hFuncion[0])) << "the picture taken drew the window";
+  });
+  const Huella& diferida = c.diferida;
+  const Huella& cadaCiclo = c.cadaCiclo;
   ASSERT_GE(kv::NITFUN, 2) << "the run has cycles";
-  EXPECT_EQ(cuadros, 0) << "no function window drawn while the run went on";
-  const int v = kv::Mp_Ventanas.hFuncion[0];
-  EXPECT_FALSE(kv::FuncionDebida(v)) << "the picture taken drew the window";
+  EXPECT_EQ(c.dibujosDiferida, 0) << "no function window drawn while the run went on";
   ASSERT_FALSE(diferida.imagen.empty());
   ASSERT_FALSE(diferida.reales.at("EVFOBJ").empty());
-
-  // The same run again, its window drawn at every refresh.
-  TearDown();
-  SetUp();
-  const Huella cadaCiclo = corre(true, cuadros);
-  EXPECT_GE(cuadros, kv::NITFUN);
+  EXPECT_GE(c.dibujosCadaCiclo, kv::NITFUN);
   for (const auto& [ext, texto] : diferida.archivos) EXPECT_EQ(texto, cadaCiclo.archivos.at(ext)) << ext;
   EXPECT_EQ(diferida.reales, cadaCiclo.reales);
   EXPECT_EQ(diferida.enteros, cadaCiclo.enteros);
