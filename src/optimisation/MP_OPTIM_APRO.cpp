@@ -181,12 +181,15 @@ class HistoriaMMA {
 
 }  // namespace
 
-void OPER_SUB() {
+int OPER_SUB() {
   diseno::ParDiseno par;
-  if (!existe("LASCE")) return;
+  if (!existe("LASCE")) return 0;
   bool lasce = false;
-  if (LECMDL1("LASCE", lasce) != 0) return ErrorIrrecuperable("OPER_SUB");
-  if (lasce && ESCMDL1("LTOR", true) != 0) ErrorIrrecuperable("OPER_SUB");
+  if (LECMDL1("LASCE", lasce) != 0 || (lasce && ESCMDL1("LTOR", true) != 0)) {
+    ErrorIrrecuperable("OPER_SUB");
+    return 1;
+  }
+  return 0;
 }
 
 void ASMEAP(int IFRESH) {

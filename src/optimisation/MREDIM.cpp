@@ -265,11 +265,10 @@ void MREDIM(int primera, int cada, int ultima) {
       {
         diseno::ParDiseno par;
         std::vector<std::string> oiao = {"FUNV", "RESV", "BORR"};
-        bool lasce = false;
         if (!par.ok() || LECMDA("OIAO", oiao, 4) != 0 || oiao.size() < 3) return ErrorIrrecuperable("MREDIM"), fin();
         oiao[0] = "FUNV", oiao[1] = "RESV", oiao[2] = "BORR";
         if (ESCMDA("OIAO", oiao, 4) != 0) return ErrorIrrecuperable("MREDIM"), fin();
-        if (diseno::leeL("LASCE", lasce) && lasce && !diseno::escL("LTOR", true)) return ErrorIrrecuperable("MREDIM"), fin();
+        if (OPER_SUB() != 0) return fin();
       }
       MRESTI("RESD");
       if (EstadoProceso != 0) return vuelveAlMejor();

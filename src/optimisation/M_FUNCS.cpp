@@ -44,8 +44,7 @@ void M_FUNCS(int modo) {
   diseno::ParDiseno par;
   auto falla = [] { ErrorIrrecuperable("M_FUNCS"); };
   if (!par.ok()) return falla();
-  bool lasce = false;
-  if (diseno::leeL("LASCE", lasce) && lasce && !diseno::escL("LTOR", true)) return falla();
+  if (OPER_SUB() != 0) return;
   BanderasOptimizacion& f = banderasOptimizacion;
   // The set-up made the solver vectors of the store; a store without them (a problem loaded since,
   // by a road that did not start the drivers' state again) needs the set-up again.

@@ -432,8 +432,9 @@ int REMESU(DatosCiclo& d);
 void CONVER(int& IVAR, int& IFUN, const double* X1, const double* X0, double F1, double F0,
             const double* XUV, const double* XLV, double ERVA, double ERFU, int N, int NITSUB,
             int IFSAL, int IFEVD, bool listaVariaciones);
-// LTOR set true when the tower-code checks (LASCE) are on.
-void OPER_SUB();
+// LTOR set true when the tower-code checks (LASCE) are on, at the start of every evaluation of
+// the design. 0, or 1 after the unrecoverable-error report.
+int OPER_SUB();
 
 // The subproblem of a cycle: expansion point, move limits, the solver's workspace and the solve.
 // Result 0 when the subproblem was solved, 1 when the user chose to end the run at a solver

@@ -2,7 +2,11 @@
 // evaluation of the ten-bar truss with its completion, transfer and print, and the scaling of the
 // values and derivatives handed to the solver.
 #include <cmath>
+#include <sstream>
+#include <string>
+#include <vector>
 
+#include "optdata/opciones.h"
 #include "optimisation/entorno_optim.h"
 
 namespace korvane::prueba {
@@ -26,6 +30,53 @@ TEST(Posicion, FirstEntryEqualToTheValueAmongTheFirstCount) {
   } casos[] = {{4, 4, 1}, {4, 7, 2}, {4, 9, 4}, {3, 9, 0},
                {4, 5, 0}, {0, 4, 0}, {-1, 4, 0}, {10, 9, 4}};
   for (const auto& c : casos) EXPECT_EQ(IPOSVE(c.n, v, c.valor), c.posicion) << c.n << " " << c.valor;
+}
+
+// The tower-code switch: with LASCE on, an evaluation sets LTOR; with it off LTOR is left as it
+// is; without LASCE nothing is done.
+TEST_F(Procesador, TowerCodeChecksSetTheirSwitch) {
+  diseno::ParDiseno par;
+  auto ltor = [] {
+    bool v = true;
+    EXPECT_TRUE(diseno::leeL("LTOR", v));
+    return v;
+  };
+  ASSERT_TRUE(diseno::escL("LTOR", false));
+  ASSERT_TRUE(diseno::escL("LASCE", false));
+  EXPECT_EQ(OPER_SUB(), 0);
+  EXPECT_FALSE(ltor());
+  ASSERT_TRUE(diseno::escL("LASCE", true));
+  EXPECT_EQ(OPER_SUB(), 0);
+  EXPECT_TRUE(ltor());
+  ASSERT_TRUE(diseno::escL("LTOR", false));
+  ASSERT_EQ(BORRA("LASCE"), 0);
+  EXPECT_EQ(OPER_SUB(), 0);
+  EXPECT_FALSE(ltor());
+  EXPECT_EQ(EstadoProceso, 0);
+}
+
+// The sorted listing: ascending values, ties in their first order, each value's index before the
+// sort carried along; one line per position (position, index, value) in the evolution file.
+TEST_F(Procesador, SortedListingKeepsTiesInOrder) {
+  std::vector<double> v = {3.0, 1.0, 2.0, 1.0};
+  std::vector<int> p(4, 0);
+  ORDLIS(v, p);
+  EXPECT_EQ(v, (std::vector<double>{1, 1, 2, 3}));
+  EXPECT_EQ(p, (std::vector<int>{2, 4, 3, 1}));
+  std::istringstream texto(evd());
+  std::vector<std::vector<double>> filas;
+  for (std::string l; std::getline(texto, l);) {
+    std::istringstream campos(l);
+    std::vector<double> f;
+    for (double x; campos >> x;) f.push_back(x);
+    if (f.size() == 3 && campos.eof()) filas.push_back(f);
+  }
+  ASSERT_GE(filas.size(), 4u);
+  const std::vector<std::vector<double>> esperado = {{1, 2, 1}, {2, 4, 1}, {3, 3, 2}, {4, 1, 3}};
+  EXPECT_EQ(std::vector<std::vector<double>>(filas.end() - 4, filas.end()), esperado);
+  std::vector<double> vacio;
+  std::vector<int> ninguna;
+  ORDLIS(vacio, ninguna);  // nothing to sort, nothing written
 }
 
 TEST_F(Procesador, OrdersAreQueuedFromTheFirstFreeSlot) {
