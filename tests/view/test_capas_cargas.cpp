@@ -219,6 +219,50 @@ TEST_F(Cargas, ThermalLoadIsAThickBarAlongItsElement) {
   EXPECT_DOUBLE_EQ(RangoColores.VMinRango[9], 0.0);
 }
 
+// The loads of one node or one element of one state drawn alone, with the factors of the last
+// drawing of the layer, times the state's coefficient: node 3 of state 1 (FY = -10 at a factor
+// of 0.05) by 1.5 is an arrow from y = 4 + 1.5 x 0.5 = 4.75 with the value -15, and nothing of
+// node 2; bar 1 of state 3 (qz = -5, a station a metre with the multiplier 2.5) its 7 arrows up
+// to z = 0.625, bar 2 nothing; bar 2 of state 7 (50 degrees) by 2 its thick bar from y = 0 to 4
+// with the value 100, bar 1 nothing.
+TEST_F(Cargas, OneNodeOrOneElementDrawnAlone) {
+  auto solo = [&](const std::function<void()>& dibujo) {
+    const unsigned lista = gl::GenLists(1);
+    Capa c = compila(
+        [&] {
+          gl::NewList(lista, gl::COMPILE);
+          dibujo();
+          gl::EndList();
+        },
+        lista);
+    gl::DeleteLists(lista, 1);
+    EXPECT_EQ(EstadoProceso, 0);
+    return c;
+  };
+  cargas(1);
+  const Capa n3 = solo([] { RepCargasNudos(3, 1, 1.5); });
+  EXPECT_EQ(puntasCerca(n3, {6, 4, 0}).size(), 1u);
+  EXPECT_NEAR(mayor(n3.en({5.9, 4.001, -0.001}, {6.1, 6, 0.001}), &P3::y), 4.75, Tol);
+  EXPECT_NE(n3.lugar("-15"), nullptr);
+  EXPECT_TRUE(n3.en({5.5, -0.5, -1}, {6.5, 0.5, 1}).empty()) << "nothing of node 2";
+
+  EscalasCargas.MultCargas = 2.5f;
+  cargas(3);
+  const Capa b1 = solo([] { RepCargasElementos(1, 3, 1.0); });
+  EXPECT_EQ(b1.puntas.size(), 7u);
+  EXPECT_NEAR(mayor(b1.puntos, &P3::z), 0.625, Tol);
+  EXPECT_EQ(solo([] { RepCargasElementos(2, 3, 1.0); }).primitivas, 0);
+  EscalasCargas.MultCargas = 1.0f;
+
+  cargas(7);
+  const Capa t2 = solo([] { RepCargasTermicas(2, 7, 2.0); });
+  ASSERT_FALSE(t2.puntos.empty());
+  EXPECT_NEAR(menor(t2.puntos, &P3::y), 0.0, Tol);
+  EXPECT_NEAR(mayor(t2.puntos, &P3::y), 4.0, Tol);
+  EXPECT_NE(t2.lugar("100"), nullptr);
+  EXPECT_EQ(solo([] { RepCargasTermicas(1, 7, 1.0); }).primitivas, 0);
+}
+
 TEST_F(Cargas, LoadsHiddenCompileNothingNewAndUnknownWordsAreReported) {
   float f = 7.0f;
   char eje = '?';
@@ -280,6 +324,37 @@ TEST_F(Reacciones, VerticalReactionsPointUpIntoTheFeetScaledByTheLargest) {
   orden(OrdenAmpliarSimbolos);
   const Capa g = reacciones(2, 2);
   EXPECT_NEAR(menor(g.en({-0.1, -1, -1}, {0.1, -0.001, 1}), &P3::y), -0.625, Tol);
+}
+
+// The factor of one nodal-force word for a state, the map's factors computed again: the feet's
+// FY = 50 of the symmetric gravity (state 2) give the force words (1.5 D / 6) / 50 = 0.01, each
+// with its axis; a word outside the six keeps the factor and the axis and says so.
+TEST_F(Reacciones, TheFactorOfAWordForAState) {
+  const struct {
+    int componente, estado;
+    const char* palabra;
+    float factor;
+    char eje;
+  } casos[] = {{2, 2, "FY", 0.01f, 'Y'}, {2, 2, "FX", 0.01f, 'X'}, {2, 2, "FZ", 0.01f, 'Z'}};
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.palabra);
+    orden(OrdenMapaReacciones + c.componente);
+    float f = -1;
+    char eje = '?';
+    int correcto = 0;
+    FactoresRepFuerzas(f, c.palabra, eje, correcto, c.estado);
+    EXPECT_EQ(correcto, 1);
+    EXPECT_NEAR(f, c.factor, 1e-6);
+    EXPECT_EQ(eje, c.eje);
+  }
+  float f = 7;
+  char eje = '?';
+  int correcto = 0;
+  FactoresRepFuerzas(f, "QQ", eje, correcto, 1);
+  EXPECT_EQ(correcto, 1);
+  EXPECT_EQ(f, 7.0f);
+  EXPECT_EQ(eje, '?');
+  EXPECT_NE(avisos("portico").find(" Función: QQ no implementada"), std::string::npos);
 }
 
 TEST_F(Reacciones, OnlyTheChosenComponentIsDrawnAndNothingOfZeroValues) {

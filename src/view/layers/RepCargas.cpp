@@ -281,37 +281,38 @@ void RepCargasPesoPropio(int estado, double coef, int rango) {
   }
 }
 
-void RepCargasNudos(int nudo, int estado, double coef) {
+namespace {
+
+// The loads of one node or element of one state drawn alone: its values are written after its
+// symbols, as the whole layer writes its own at its end.
+template <class Dibujo>
+void cargasDeUno(const char* rutina, int estado, Dibujo dibujo) {
   if (!OpcionesDibujo.VerCargas) return;
   capas::Nudos nudos;
   const capas::CargasEstado* c = capas::Cargas(estado);
   if (!c || !nudos.lee()) {
-    ErrorIrrecuperable("RepCargasNudos");
+    ErrorIrrecuperable(rutina);
     return;
   }
-  capas::cargasNudo(nudos, *c, nudo, estado, coef);
+  dibujo(nudos, *c);
+  capas::escribeRotulos();
+}
+
+}  // namespace
+
+void RepCargasNudos(int nudo, int estado, double coef) {
+  cargasDeUno("RepCargasNudos", estado,
+              [&](auto& nudos, auto& c) { capas::cargasNudo(nudos, c, nudo, estado, coef); });
 }
 
 void RepCargasTermicas(int elemento, int estado, double coef) {
-  if (!OpcionesDibujo.VerCargas) return;
-  capas::Nudos nudos;
-  const capas::CargasEstado* c = capas::Cargas(estado);
-  if (!c || !nudos.lee()) {
-    ErrorIrrecuperable("RepCargasTermicas");
-    return;
-  }
-  capas::cargaTermica(nudos, *c, elemento, estado, coef);
+  cargasDeUno("RepCargasTermicas", estado,
+              [&](auto& nudos, auto& c) { capas::cargaTermica(nudos, c, elemento, estado, coef); });
 }
 
 void RepCargasElementos(int elemento, int estado, double coef) {
-  if (!OpcionesDibujo.VerCargas) return;
-  capas::Nudos nudos;
-  const capas::CargasEstado* c = capas::Cargas(estado);
-  if (!c || !nudos.lee()) {
-    ErrorIrrecuperable("RepCargasElementos");
-    return;
-  }
-  capas::cargasElemento(nudos, *c, elemento, estado, coef);
+  cargasDeUno("RepCargasElementos", estado,
+              [&](auto& nudos, auto& c) { capas::cargasElemento(nudos, c, elemento, estado, coef); });
 }
 
 void RepCargas() {
