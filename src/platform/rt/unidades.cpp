@@ -509,13 +509,6 @@ int posicionaEn(int unidad, long long byte) {
   return 0;
 }
 
-int escribeEncima(int unidad) {
-  Unidad* u = busca(unidad);
-  if (!u) return 1;
-  u->conserva = u->regular;
-  return 0;
-}
-
 int retrocede(int unidad) {
   Unidad* u = busca(unidad);
   if (!u) return 1;

@@ -78,11 +78,6 @@ int rebobina(int unidad);
 // The unit's next read starts at that byte of its file (a line start found by a search of
 // the file's own).
 int posicionaEn(int unidad, long long byte);
-// A connected regular file is written over from now on, as one opened for reuse, but keeps what
-// it holds for reading: the cut past a record written waits until the unit leaves writing, so a
-// work file written again from its start takes no new pages (and a file system that flushes a
-// file emptied and closed has nothing to flush). 0 done, 1 not connected.
-int escribeEncima(int unidad);
 // Steps back one record, formatted or unformatted; at the start of the file it does nothing.
 int retrocede(int unidad);
 // Writes pending output of the unit to its file.
