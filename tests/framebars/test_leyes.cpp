@@ -303,6 +303,66 @@ TEST_F(Leyes, CopiaDeLasTensionesPorElementos) {
   for (int i = 0; i < 9; ++i) EXPECT_NEAR(te[i], esperado[i], 1e-6) << i;
 }
 
+// The stresses of one element at one law point from its force law, before any stress law: the
+// cantilever's corners at the clamp (My = 20) are -30,000, -30,000, 30,000, 30,000, halfway
+// (x = 1, My = 10) half of them, at the tip nothing; TEVM is the normal stress's magnitude.
+TEST_F(Leyes, TensionesDeUnElementoEnUnPuntoDeSuLey) {
+  analiza(mensula({{0, 0, 10}}));
+  seccion(0.1, 0.2, 0, 0);
+  CalculoLeyesEsfuerzos("Todos");
+  ASSERT_EQ(EstadoProceso, 0);
+  const double esquinas[4] = {-30000, -30000, 30000, 30000};
+  const struct {
+    int punto;
+    double parte;
+  } casos[] = {{1, 1.0}, {11, 0.5}, {kPuntosLey, 0.0}};
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.punto);
+    double t[24];
+    std::fill(std::begin(t), std::end(t), -7.0);
+    TensionesElemento(1, 1, c.punto, t);
+    EXPECT_EQ(EstadoProceso, 0);
+    for (int k = 0; k < 4; ++k) {
+      EXPECT_NEAR(t[0 + 6 * k], c.parte * esquinas[k], 1e-2) << k;
+      EXPECT_NEAR(t[5 + 6 * k], c.parte * std::fabs(esquinas[k]), 1e-2) << k;
+    }
+  }
+}
+
+// The extremes of a component over every element, state and point of the laws: the cantilever
+// under P 10 and then -5 along Z has My from 20 (state 1 at the clamp) to -10 (state 2), 0 at
+// the tip, and normal stresses at the corners from -30,000 to 30,000. "MAMI" gives the largest
+// and smallest value, "ABSO" the largest and smallest magnitude; another mode writes its
+// message and leaves the extremes.
+TEST_F(Leyes, ExtremosDeUnaComponenteEnTodoElModelo) {
+  analiza(mensula({{0, 0, 10}, {0, 0, -5}}));
+  seccion(0.1, 0.2, 0, 0);
+  CalculoLeyesTensiones("Todos");
+  ASSERT_EQ(EstadoProceso, 0) << contenido(".avs");
+  const struct {
+    void (*extremos)(int, double*, std::string_view);
+    int componente;
+    const char* modo;
+    double mayor, menor;
+  } casos[] = {{&ValsMaxsEsfs, 5, "MAMI", 20, -10},        {&ValsMaxsEsfs, 5, "ABSO", 20, 0},
+               {&ValsMaxsTens, 1, "MAMI", 30000, -30000}, {&ValsMaxsTens, 1, "ABSO", 30000, 0}};
+  for (const auto& c : casos) {
+    SCOPED_TRACE(std::to_string(c.componente) + c.modo);
+    double e[2] = {-7, -7};
+    c.extremos(c.componente, e, c.modo);
+    EXPECT_NEAR(e[0], c.mayor, 1e-2);
+    EXPECT_NEAR(e[1], c.menor, 1e-2);
+  }
+  double e[2] = {-7, -7};
+  ValsMaxsEsfs(5, e, "XXXX");
+  ValsMaxsTens(1, e, "XXXX");
+  EXPECT_EQ(e[0], -7);
+  EXPECT_EQ(e[1], -7);
+  const std::string avs = contenido(".avs");
+  for (const char* m : {"Modo: XXXX no válido", "** ERROR ** En ValsMaxsEsfs", "** ERROR **  En ValsMaxsTens"})
+    EXPECT_NE(avs.find(m), std::string::npos) << m << "\n" << avs;
+}
+
 // Envelope laws by the criteria of the envelope states: members with My 3 (P 1.5) and -5
 // (P -2.5) at the clamp, listed (2, 1): "MAXA" keeps -5, "ABMA" gives 5; a blank criterion asks
 // for nothing (0, no notice).

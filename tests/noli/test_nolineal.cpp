@@ -18,11 +18,13 @@
 #include <vector>
 
 #include "analysis/analysis.h"
+#include "analysis/modelo_prueba.h"
 #include "files/files.h"
 #include "info/resultados.h"
 #include "input/modelo2.h"
 #include "noli/noli_prueba.h"
 #include "reader/entorno.h"
+#include "results/estados_prueba.h"
 
 namespace korvane {
 namespace {
@@ -449,6 +451,36 @@ TEST_F(NoLineal, ParametrosNoValidos) {
   EXPECT_EQ(EstadoProceso, 1);
   EXPECT_NE(errores().find("** ERROR **\n   Método de análisis *XXXX* no válido"), std::string::npos)
       << errores();
+}
+
+// The sums of the increments: a state's displacements DEnn (element forces ESnn) copied into
+// DESP_A (ESF_A) the first time and added to it after; a state without them is warned of and
+// gives 1, leaving the sums as they were. DE01 = (1, 2, 3) twice gives (2, 4, 6), then DE02 =
+// (0.5, -4, 10) gives (2.5, 0, 16).
+using Acumulados = ConAnalisis;
+
+TEST_F(Acumulados, LosIncrementosSeSumanEstadoAEstado) {
+  const struct {
+    const char *raiz, *destino, *falta;
+    int (*acumula)(int);
+  } casos[] = {{"DE", "DESP_A", "** ATENCION Faltan desplazamientos (DE03)", &MDESP_A},
+               {"ES", "ESF_A", "** ATENCION Faltan esfuerzos (ES03)", &MESF_A}};
+  ASSERT_EQ(INICMD(100'000), 0);
+  ASSERT_EQ(PONPREF("Pemo", "90"), 0);
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.destino);
+    ponDobles(nombreDe(c.raiz, 1), 3, 1, 1, {1, 2, 3});
+    ponDobles(nombreDe(c.raiz, 2), 3, 1, 1, {0.5, -4, 10});
+    ASSERT_EQ(c.acumula(1), 0);
+    EXPECT_EQ(dobles(c.destino), (std::vector<double>{1, 2, 3}));
+    ASSERT_EQ(c.acumula(1), 0);
+    EXPECT_EQ(dobles(c.destino), (std::vector<double>{2, 4, 6}));
+    ASSERT_EQ(c.acumula(2), 0);
+    EXPECT_EQ(dobles(c.destino), (std::vector<double>{2.5, 0, 16}));
+    EXPECT_EQ(c.acumula(3), 1);
+    EXPECT_EQ(dobles(c.destino), (std::vector<double>{2.5, 0, 16}));
+    EXPECT_NE(contenido(".avs").find(c.falta), std::string::npos) << contenido(".avs");
+  }
 }
 
 }  // namespace

@@ -247,6 +247,73 @@ TEST_F(Perfiles, ProfileFactorScalesTheSectionNotTheLength) {
   EXPECT_NEAR(mayor(c.puntos, &P3::x), 6.0, 1e-4);
 }
 
+// One segment of a member from its outline: a box 0.2 wide (local y) and 0.1 high (local z),
+// four points, extruded from (0, 0, 0) to (6, 0, 0) along the beam's X (local y = Y, local z = Z).
+// Every vertex lies on the outline at x = 0 or x = 6; a closed outline has a face on each of
+// its four sides, an open one none from the last point back to the first; each cap only when
+// asked. The beam's Beta of 90 turns the section about the member: the box stands 0.2 high.
+TEST_F(Perfiles, OneSegmentExtrudedFromItsOutline) {
+  constexpr int N = 4;
+  const float contorno[2 * N] = {0.1f, -0.1f, -0.1f, 0.1f, 0.05f, 0.05f, -0.05f, -0.05f};
+  const float p1[3] = {0, 0, 0}, p2[3] = {6, 0, 0}, K[3] = {0, 0, 0};
+  const int colores[2 * N] = {AZUL_M, AZUL_M, AZUL_M, AZUL_M, AZUL_M, AZUL_M, AZUL_M, AZUL_M};
+  const float valores[2 * N] = {};
+  auto esquina = [&](const P3& q) {
+    for (int i = 0; i < N; ++i)
+      if (std::fabs(q.y - contorno[i]) < 1e-4 && std::fabs(q.z - contorno[N + i]) < 1e-4) return i;
+    return -1;
+  };
+  const struct {
+    bool inicio, fin, cerrado;
+  } casos[] = {{true, false, true}, {false, true, false}};
+  for (const auto& c : casos) {
+    SCOPED_TRACE(std::string(c.inicio ? "start cap" : "end cap") + (c.cerrado ? ", closed" : ", open"));
+    const Capa capa = compila(
+        [&] {
+          gl::NewList(lista, gl::COMPILE);
+          RepPerfilExtruido(p1, p2, K, contorno, N, N, colores, valores, 1, c.inicio, c.fin, false, c.cerrado);
+          gl::EndList();
+        },
+        lista);
+    ASSERT_EQ(EstadoProceso, 0);
+    std::set<std::pair<int, int>> caras;
+    int tapasInicio = 0, tapasFin = 0;
+    for (const auto& f : capa.figuras) {
+      if (f.size() < 3) continue;
+      std::set<int> puntos;
+      int en0 = 0, en6 = 0;
+      for (const P3& q : f) {
+        const int i = esquina(q);
+        EXPECT_GE(i, 0) << q.y << " " << q.z;
+        puntos.insert(i);
+        en0 += std::fabs(q.x) < 1e-4;
+        en6 += std::fabs(q.x - 6) < 1e-4;
+      }
+      EXPECT_EQ(en0 + en6, static_cast<int>(f.size())) << "every vertex on a ring";
+      if (en6 == 0) ++tapasInicio;
+      else if (en0 == 0) ++tapasFin;
+      else if (puntos.size() == 2) caras.insert({*puntos.begin(), *puntos.rbegin()});
+    }
+    std::set<std::pair<int, int>> esperadas = {{0, 1}, {1, 2}, {2, 3}};
+    if (c.cerrado) esperadas.insert({0, 3});
+    EXPECT_EQ(caras, esperadas);
+    EXPECT_EQ(tapasInicio > 0, c.inicio);
+    EXPECT_EQ(tapasFin > 0, c.fin);
+  }
+  const int nPG = forma("PROE").n1;
+  dobleMD(inicio("PROE") + 21 * nPG) = 90.0;  // Beta of set 1
+  const Capa girada = compila(
+      [&] {
+        gl::NewList(lista, gl::COMPILE);
+        RepPerfilExtruido(p1, p2, K, contorno, N, N, colores, valores, 1, false, false, false, true);
+        gl::EndList();
+      },
+      lista);
+  ASSERT_FALSE(girada.puntos.empty());
+  EXPECT_NEAR(mayor(girada.puntos, &P3::y), 0.05, 1e-4);
+  EXPECT_NEAR(mayor(girada.puntos, &P3::z), 0.1, 1e-4);
+}
+
 // The profile commands: only in a body mode, 40315 multiplies the factor by 1.2 and 40312
 // divides it (never below 0.01); 40334, the initial view (40058) and the clean model (4025) give
 // back 1. The beam's flange of 0.15 is then 0.18 wide.
