@@ -39,24 +39,17 @@ std::string otraGrafia(std::string t) {
   return crlf;
 }
 
-// The exit status, the listing (without the clock of its run) and the errors file.
-struct Analisis {
-  int estado;
-  std::string rst, err;
-};
-
-Analisis analiza(const std::string& modelo) {
+// A headless analysis of the model; its listing without the clock of its run.
+CorridaKorvane analiza(const std::string& modelo) {
   static const std::regex hora(R"(\d\d/\d\d/\d{4}  \d\d:\d\d:\d\d)");
-  CarpetaTemporal dir;
-  escribeBytes(dir.archivo("celosia.kvz"), modelo);
-  const int estado = ejecutaKorvane(dir, "celosia.kvz", "40120\n40124\n");
-  return {estado, std::regex_replace(bytesDe(dir.archivo("celosia.rst")), hora, "dd/mm/aaaa  hh:mm:ss"),
-          bytesDe(dir.archivo("celosia.err"))};
+  CorridaKorvane c = corridaKorvane("celosia", modelo, "40120\n40124\n");
+  c.rst = std::regex_replace(c.rst, hora, "dd/mm/aaaa  hh:mm:ss");
+  return c;
 }
 
 TEST(Grafias, TheSameModelWrittenAnotherWayListsTheSameDataAndResults) {
   const std::string llano = bytesDe(std::string(KORVANE_SOURCE_DIR) + "/examples/celosia.kvz");
-  const Analisis a = analiza(llano), b = analiza(otraGrafia(llano));
+  const CorridaKorvane a = analiza(llano), b = analiza(otraGrafia(llano));
   EXPECT_EQ(a.estado, 0) << a.err;
   EXPECT_EQ(b.estado, 0) << b.err;
   EXPECT_EQ(b.err, "");
