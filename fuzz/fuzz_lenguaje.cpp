@@ -5,10 +5,12 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstdio>
+#include <cstring>
 #include <string>
 
 #include "files/files.h"
 #include "input/input.h"
+#include "input/language/interno.h"
 #include "memory/memory.h"
 #include "platform/kit/kit.h"
 #include "platform/rt/globals.h"
@@ -60,6 +62,24 @@ void nuevoEstado() {
   kit::cajasRegistradas().clear();
 }
 
+// Every item of the line that its text makes a number holds the kind and the values that the
+// number reader gives without its shortcuts (the line's splitting reads plain integers itself).
+void numerosComoLaLecturaCompleta() {
+  const auto& il = itemsLinea;
+  for (int i = 1; i <= il.NItems; ++i) {
+    const std::string_view t = il.Textos(i);
+    if (t.empty() || t.size() >= 80) continue;
+    std::string tipo(4, ' ');
+    int e = 0;
+    float r = 0;
+    double d = 0;
+    if (lenguaje::leeNumeroSinAtajos(0, t, 1, static_cast<int>(t.size()), tipo, e, r, d) != 0) continue;
+    if (tipo != il.TipoItem[i] || e != il.EntItem[i] ||
+        std::memcmp(&r, &il.RealItem[i], sizeof r) != 0 || std::memcmp(&d, &il.DoblItem[i], sizeof d) != 0)
+      std::abort();
+  }
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -82,6 +102,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     IFENT = kUnidadDatos;
     std::vector<int> valores(64);
     for (int n = 0; n < 2000 && LeeLineaDatos() == 0; ++n) {
+      numerosComoLaLecturaCompleta();
       int estado = 0, cuantos = 0;
       if (itemsLinea.LineaDatos.find('{') != std::string::npos) {
         LeeListaLlaves(1, "SI", estado);

@@ -1,5 +1,6 @@
 // The driver of the model reader, the completeness warnings, the search of section titles and
 // the model state that every load resets.
+#include <algorithm>
 #include <sys/stat.h>
 
 #include <array>
@@ -113,6 +114,7 @@ const IndiceTitulos* indiceDe(const std::string& archivo) {
   i.estado = st;
   i.bytes = std::move(bytes);
   const std::string_view todo = i.bytes;
+  i.finales.reserve(static_cast<std::size_t>(std::count(todo.begin(), todo.end(), '\n')) + 1);
   for (std::size_t p = 0; p < todo.size();) {
     const std::size_t q = todo.find('\n', p);
     const std::size_t fin = q == std::string::npos ? todo.size() : q + 1;

@@ -226,7 +226,7 @@ void LCOOR(Tablas& t) {
     e.pendiente = false;
     ++e.numeroLinea;
     const int n = lecdat::nItems();
-    if (mismaPalabra(lecdat::tipo(1), "COMN")) continue;
+    if (lecdat::tipoEs(1, "COMN")) continue;
     if (lecdat::esPalabra(1)) {
       const std::string w1 = lecdat::t4(1);
       if (w1 == "MODI" && lecdat::t4(2) == "NUDO") {

@@ -8,6 +8,7 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -73,10 +74,6 @@ using Fila = std::array<long long, kMaxNudosElemento + 4>;
 struct Grupo {
   int tipo = 0, numero = 0, primero = 0, n = 0;
   long long capacidad = 0;  // rows the store could hold
-  // Row r's n + 4 values at filas[(r - 1) * ancho()]: a group of bars keeps 6 words a row.
-  std::vector<std::int32_t> filas;
-  std::vector<std::array<double, 3>> ca;
-  std::vector<char> definida;
   long long siguiente = 0, mayor = 0;
   int* fallos = nullptr;
   Nudos nudos;
@@ -84,19 +81,43 @@ struct Grupo {
 
   bool celosia() const { return tipo == 1; }
   std::size_t ancho() const { return static_cast<std::size_t>(n) + 4; }
+  // Row r's n + 4 values (a group of bars keeps 6 words a row), its reference point (bars) and
+  // whether a line defined it (1, or 2 for a line with faults).
+  std::int32_t* fila(long long r) { return bloque(r).filas.get() + enBloque(r) * ancho(); }
+  std::array<double, 3>& ca(long long r) { return bloque(r).ca[enBloque(r)]; }
+  char& definida(long long r) { return bloque(r).definida[enBloque(r)]; }
+  long long filasHechas = 0;
+
   void guarda(long long r, const Fila& f) {
     asegura(r);
-    std::int32_t* fila = &filas[static_cast<std::size_t>(r - 1) * ancho()];
-    for (std::size_t k = 0; k < ancho(); ++k) fila[k] = static_cast<std::int32_t>(f[k]);
-    definida[r - 1] = 1;
+    std::int32_t* destino = fila(r);
+    for (std::size_t k = 0; k < ancho(); ++k) destino[k] = static_cast<std::int32_t>(f[k]);
+    definida(r) = 1;
   }
+  // Rows 1..r exist (zero until written). They are kept in blocks of rows, made as the rows
+  // reach them: a table that grows is never copied.
   void asegura(long long r) {
-    if (r > static_cast<long long>(definida.size())) {
-      filas.resize(static_cast<std::size_t>(r) * ancho(), 0);
-      definida.resize(r, 0);
-      if (celosia()) ca.resize(r, {0, 0, 0});
+    if (r <= filasHechas) return;
+    while (static_cast<long long>(bloques.size() * kFilasBloque) < r) {
+      Bloque b;
+      b.filas = std::make_unique<std::int32_t[]>(kFilasBloque * ancho());
+      b.definida = std::make_unique<char[]>(kFilasBloque);
+      if (celosia()) b.ca = std::make_unique<std::array<double, 3>[]>(kFilasBloque);
+      bloques.push_back(std::move(b));
     }
+    filasHechas = r;
   }
+
+ private:
+  static constexpr std::size_t kFilasBloque = 8192;
+  struct Bloque {
+    std::unique_ptr<std::int32_t[]> filas;
+    std::unique_ptr<std::array<double, 3>[]> ca;
+    std::unique_ptr<char[]> definida;
+  };
+  std::vector<Bloque> bloques;
+  Bloque& bloque(long long r) { return bloques[static_cast<std::size_t>(r - 1) / kFilasBloque]; }
+  static std::size_t enBloque(long long r) { return static_cast<std::size_t>(r - 1) % kFilasBloque; }
 };
 
 // The default reference point of a bar from P1 to P2: off the bar along Y, or along X for a
@@ -208,7 +229,7 @@ void CALNNG(Grupo& gr, long long filaBase, const Fila& base, const Generacion& g
         gr.mayor = std::max(gr.mayor, numero);
         if (gr.celosia()) {
           const auto p1 = gr.nudos.coordenadas(static_cast<int>(f[0]));
-          for (int d = 0; d < 3; ++d) gr.ca[r - 1][d] = p1[d] + gr.vectorRef[d];
+          for (int d = 0; d < 3; ++d) gr.ca(r)[d] = p1[d] + gr.vectorRef[d];
         }
       }
 }
@@ -368,8 +389,9 @@ void LLNOD(Grupo& gr, int& cuenta, int& pendiente) {
           [] { aErrores(" * ATENCION * El numero de caracteristicas de diseño debe ser entero"); },
           [] { aErrores(" * ATENCION * El numero de caracteristicas de diseno debe ser positivo"); });
 
-    const std::string marca = palabra4(n + 6);
-    const bool ca = esPalabra(n + 6) && marca == "CA  ", car = esPalabra(n + 6) && marca == "CAR ";
+    // The reference point's word, on the lines that have one.
+    const std::string marca = esPalabra(n + 6) ? palabra4(n + 6) : std::string();
+    const bool ca = marca == "CA  ", car = marca == "CAR ";
     if (gr.celosia() && (ca || car)) f[n + 2] = 0;  // on plane elements the point has no use
     if (gr.celosia() && !ca && !car && f[n + 2] >= 1 && !gr.nudos.definido(f[n + 2])) {
       avisa({"* ATENCION * El nudo auxiliar " + campo(f[n + 2], 8) + " no está definido",
@@ -395,7 +417,7 @@ void LLNOD(Grupo& gr, int& cuenta, int& pendiente) {
     if (!valida && r >= 1 && r <= gr.capacidad) {
       // Its faults are counted already: the row is not reported again as a gap.
       gr.asegura(r);
-      if (gr.definida[r - 1] == 0) gr.definida[r - 1] = 2;
+      if (gr.definida(r) == 0) gr.definida(r) = 2;
     }
     if (valida) {
       gr.guarda(r, f);
@@ -411,7 +433,7 @@ void LLNOD(Grupo& gr, int& cuenta, int& pendiente) {
         } else {
           punto = puntoPorDefecto(p1, gr.nudos.coordenadas(static_cast<int>(f[1])));
         }
-        gr.ca[r - 1] = punto;
+        gr.ca(r) = punto;
         for (int d = 0; d < 3; ++d) gr.vectorRef[d] = punto[d] - p1[d];
       }
     }
@@ -440,10 +462,10 @@ void LLNOD(Grupo& gr, int& cuenta, int& pendiente) {
   }
   // Rows that no line filled would be elements without nodes.
   for (long long r = 1; r <= total; ++r) {
-    if (r <= static_cast<long long>(gr.definida.size()) && gr.definida[r - 1]) continue;
+    if (r <= gr.filasHechas && gr.definida(r)) continue;
     long long ultima = r;
     while (ultima < total &&
-           !(ultima < static_cast<long long>(gr.definida.size()) && gr.definida[ultima]))
+           !(ultima < gr.filasHechas && gr.definida(ultima + 1)))
       ++ultima;
     avisa({"* ATENCION * Elementos sin definir en el grupo " + campo(gr.numero, 2) + ": del " +
                campo(gr.primero + r - 1, 8) + " al " + campo(gr.primero + ultima - 1, 8),
@@ -517,13 +539,13 @@ void MLNOD(int tipo, int grupo, int primero, int& cuenta, int nudos, int& fallos
   // Column by column into the store's words (nothing moves them meanwhile).
   for (int k = 0; k < m; ++k) {
     std::int32_t* columna = &enteroMD(p + cuenta * k);
-    for (int r = 0; r < cuenta; ++r) columna[r] = gr.filas[static_cast<std::size_t>(r) * m + k];
+    for (int r = 0; r < cuenta; ++r) columna[r] = gr.fila(r + 1)[k];
   }
   if (tipo == 1) {
     if (CREA_C(nCA, "D", cuenta, 3, 1, p) != 0) return error();
     for (int k = 0; k < 3; ++k) {
       double* columna = &dobleMD(p + cuenta * k);
-      for (int r = 0; r < cuenta; ++r) columna[r] = gr.ca[r][k];
+      for (int r = 0; r < cuenta; ++r) columna[r] = gr.ca(r + 1)[k];
     }
   }
 }

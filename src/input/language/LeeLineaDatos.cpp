@@ -1,6 +1,7 @@
 // The line reader: records of the input file into logical lines of typed items, with the
 // control statements of the data language executed on the way (comments, IF blocks, GOTO
 // jumps, counted DO loops recorded and replayed).
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -356,7 +357,7 @@ int LeeLineaDatos() {
                        " caracteres; se pierde lo que sigue",
                    textoLargo);
 
-    if (il.TipoItem[1] == "COMN") continue;
+    if (const std::string& t1 = il.TipoItem[1]; t1.size() == 4 && std::memcmp(t1.data(), "COMN", 4) == 0) continue;
     // Every statement word begins with I, E or D: a data line (most begin with a digit) is
     // none of them, and the texts of its first item are not made.
     const std::string_view v1 = il.Textos(1);
