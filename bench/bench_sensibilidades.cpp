@@ -195,6 +195,13 @@ void mide(benchmark::State& s) {
   }
 }
 
+// The derivative runs timed of each case: 3, or KORVANE_BANCO_VUELTAS (more, for a profile that
+// the first run's page faults do not fill).
+benchmark::IterationCount vueltas() {
+  const char* v = std::getenv("KORVANE_BANCO_VUELTAS");
+  return v && std::atoi(v) > 0 ? std::atoi(v) : 3;
+}
+
 // Arguments: 0 adjoint, 1 direct; 20 or 1,500 constraints. The counter "analisis" is the
 // derivatives' time in analyses.
 void BM_DerivadasAnaliticas2000Barras(benchmark::State& s) {
@@ -205,7 +212,7 @@ void BM_DerivadasAnaliticas2000Barras(benchmark::State& s) {
 BENCHMARK(BM_DerivadasAnaliticas2000Barras)
     ->ArgsProduct({{0, 1}, {20, 1500}})
     ->Unit(benchmark::kMillisecond)
-    ->Iterations(3);
+    ->Iterations(vueltas());
 
 // The same gradient by forward differences: one analysis per area.
 void BM_DiferenciasAdelante2000Barras(benchmark::State& s) {

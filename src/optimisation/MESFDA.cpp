@@ -23,6 +23,38 @@ std::vector<int> derivadaOpt;
 
 bool busca(const char* nombre, int& p) { return BUSCA(nombre, p) == 0; }
 
+// The runs over the columns of the tables are built for the widest vectors of the processor;
+// products and quotients stay apart (no fused multiply-add), so every width gives the same values.
+#define KORVANE_COLUMNAS_ANCHAS \
+  __attribute__((target_clones("avx512f", "avx2", "default"), optimize("fp-contract=off")))
+
+// The first position from i on of a column of n values whose value is not 0 (n when none is).
+KORVANE_COLUMNAS_ANCHAS
+std::size_t noCero(const double* c, std::size_t i, std::size_t n) {
+  for (; i + 8 <= n; i += 8) {
+    bool ceros = true;
+    for (std::size_t k = 0; k < 8; ++k) ceros &= c[i + k] == 0.0;
+    if (!ceros) break;
+  }
+  while (i < n && c[i] == 0.0) ++i;
+  return i;
+}
+
+// destino[r] := (0 + t dres[r]) / escala[r] for every r < m whose derivative was asked for
+// (hecha[r] == -1): the transfer of a solver variable that one design variable makes.
+KORVANE_COLUMNAS_ANCHAS
+void columnaDeUna(double* destino, const double* dres, double t, const double* escala, const std::int32_t* hecha,
+                  std::size_t m) {
+  bool todas = true;
+  for (std::size_t r = 0; r < m; ++r) todas &= hecha[r] == -1;
+  if (todas) {
+    for (std::size_t r = 0; r < m; ++r) destino[r] = (0.0 + t * dres[r]) / escala[r];
+    return;
+  }
+  for (std::size_t r = 0; r < m; ++r)
+    if (hecha[r] == -1) destino[r] = (0.0 + t * dres[r]) / escala[r];
+}
+
 }  // namespace
 
 void MTRSDA() {
@@ -54,8 +86,10 @@ void MTRSDA() {
     bool listas = true;
     double suma = 0.0;
     std::vector<int>& de = deVariable[static_cast<std::size_t>(j - 1)];
-    for (int i = 1; i <= nvdis; ++i) {
-      if (T(i, j) == 0.0) continue;
+    const double* columnaT = mtrs + static_cast<std::size_t>(filasM) * static_cast<std::size_t>(j - 1);
+    const std::size_t nv = static_cast<std::size_t>(nvdis);
+    for (std::size_t k = noCero(columnaT, 0, nv); k < nv; k = noCero(columnaT, k + 1, nv)) {
+      const int i = static_cast<int>(k) + 1;
       de.push_back(i);
       if (idfo[static_cast<std::size_t>(i - 1)] != -1) listas = false;
       suma += T(i, j) * dfob[static_cast<std::size_t>(i - 1)];
@@ -93,6 +127,10 @@ void MTRSDA() {
     const std::int32_t* hecha = idres + columna(filasR, iv);
     double* destino = dg + columna(mmax, j);
     const std::vector<int>& de = deVariable[static_cast<std::size_t>(j - 1)];
+    if (de.size() == 1) {
+      columnaDeUna(destino, dres + columna(filasR, de[0]), T(de[0], j), escala.data(), hecha, static_cast<std::size_t>(m));
+      continue;
+    }
     for (int r = 1; r <= m; ++r) {
       if (hecha[r - 1] != -1) continue;
       double suma = 0.0;

@@ -76,15 +76,16 @@ void GRAD_OPT(int M, int N, double* DF, double* DG, const std::int32_t* ACTIVE) 
   const std::size_t nvdis = idfo.size(), marcas = M > 0 ? static_cast<std::size_t>(n1) * n2 * n3 : 0;
   std::int32_t* idres = M > 0 ? &enteroMD(pidres) : nullptr;
   const int filas = std::max(optim::filas("IDRES"), 1);
+  std::vector<std::size_t> activas;
+  for (int j = 1; j <= M && ACTIVE; ++j)
+    if (ACTIVE[j - 1]) activas.push_back(static_cast<std::size_t>(j - 1));
   for (int k = 1; k <= N && k <= static_cast<int>(indv.size()); ++k) {
     const int v = indv[static_cast<std::size_t>(k - 1)];
     if (v < 1 || static_cast<std::size_t>(v) > nvdis) continue;
     idfo[static_cast<std::size_t>(v - 1)] = 1;
-    for (int j = 1; j <= M; ++j) {
-      if (!ACTIVE || !ACTIVE[j - 1]) continue;
-      const std::size_t e = static_cast<std::size_t>((j - 1) + filas * (v - 1));
-      if (e < marcas) idres[e] = 1;
-    }
+    const std::size_t columna = static_cast<std::size_t>(filas) * static_cast<std::size_t>(v - 1);
+    for (std::size_t j : activas)
+      if (j + columna < marcas) idres[j + columna] = 1;
   }
   if (ESCMDE("IDFO", idfo) != 0) return ErrorIrrecuperable("GRAD");
   MP_EDER();

@@ -2,6 +2,8 @@
 // two sweeps.
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <vector>
 
 #include "analysis/nucleo.h"
@@ -186,6 +188,64 @@ inline void sumaFila(double* __restrict s, const double* __restrict y, double l,
   for (int v = 0; v < m; ++v) s[v] += l * y[v];
 }
 
+// The two sweeps over one whole pass of M vectors, M known when they are built: the vectors'
+// values of the row at hand stay in registers (those that the forward sweep subtracts from the
+// rows below, the sums of the backward sweep) instead of being read and written for every
+// multiplier. The same operations in the same order as the passes of any width below.
+template <int M>
+[[gnu::always_inline]] inline int adelantePasada(const double* a, int neqb, int banda, int neq, double* base,
+                                                 std::size_t ldx, const Progreso& progreso, int inicio, int n) {
+  for (int i = 1; i <= n; ++i) {
+    const int r = inicio + i;
+    double* const xr = base + static_cast<std::size_t>(r - 1) * ldx;
+    // Zero in every vector: no bit but the sign's set in any value (told apart without a
+    // comparison per value).
+    std::uint64_t bits = 0;
+    for (int v = 0; v < M; ++v) {
+      std::uint64_t b;
+      std::memcpy(&b, xr + v, sizeof b);
+      bits |= b;
+    }
+    if (bits << 1 != 0) {
+      double x[M];
+      for (int v = 0; v < M; ++v) x[v] = xr[v];
+      const int ultima = std::min(banda, neq - r + 1);
+      for (int j = 2; j <= ultima; ++j) {
+        const double l = en(a, neqb, i, j);
+        if (l == 0.0) continue;
+        double* const y = xr + static_cast<std::size_t>(j - 1) * ldx;
+        for (int v = 0; v < M; ++v) y[v] -= l * x[v];
+      }
+      const double d = en(a, neqb, i, 1);
+      if (d != 0.0)
+        for (int v = 0; v < M; ++v) xr[v] = x[v] / d;
+    }
+    if (!avanza(progreso, r, inicio + n)) return kInterrumpido;
+  }
+  return kHecho;
+}
+
+template <int M>
+[[gnu::always_inline]] inline int atrasPasada(const double* a, int neqb, int banda, int neq, double* base,
+                                              std::size_t ldx, const Progreso& progreso, int inicio, int n) {
+  for (int i = n; i >= 1; --i) {
+    const int r = inicio + i;
+    double* const xr = base + static_cast<std::size_t>(r - 1) * ldx;
+    const int ultima = std::min(banda, neq - r + 1);
+    double s[M];
+    for (int v = 0; v < M; ++v) s[v] = 0.0;
+    for (int j = 2; j <= ultima; ++j) {
+      const double l = en(a, neqb, i, j);
+      if (l == 0.0) continue;
+      const double* const y = xr + static_cast<std::size_t>(j - 1) * ldx;
+      for (int v = 0; v < M; ++v) s[v] += l * y[v];
+    }
+    for (int v = 0; v < M; ++v) xr[v] -= s[v];
+    if (!avanza(progreso, r, inicio + n)) return kInterrumpido;
+  }
+  return kHecho;
+}
+
 }  // namespace
 
 // The sweeps over groups are built for the widest vectors of the processor, chosen when the
@@ -201,6 +261,11 @@ int barridoAdelanteVarios(const double* a, int neqb, int banda, int neq, double*
   for (int v0 = 0; v0 < nv; v0 += kVectoresPorPasada) {
     const int m = std::min(kVectoresPorPasada, nv - v0);
     double* const base = x + v0;
+    if (m == kVectoresPorPasada) {
+      if (adelantePasada<kVectoresPorPasada>(a, neqb, banda, neq, base, ldx, progreso, inicio, n) != kHecho)
+        return kInterrumpido;
+      continue;
+    }
     for (int i = 1; i <= n; ++i) {
       const int r = inicio + i;
       double* const xr = base + static_cast<std::size_t>(r - 1) * ldx;
@@ -232,6 +297,11 @@ int barridoAtrasVarios(const double* a, int neqb, int banda, int neq, double* x,
   for (int v0 = 0; v0 < nv; v0 += kVectoresPorPasada) {
     const int m = std::min(kVectoresPorPasada, nv - v0);
     double* const base = x + v0;
+    if (m == kVectoresPorPasada) {
+      if (atrasPasada<kVectoresPorPasada>(a, neqb, banda, neq, base, ldx, progreso, inicio, n) != kHecho)
+        return kInterrumpido;
+      continue;
+    }
     for (int i = n; i >= 1; --i) {
       const int r = inicio + i;
       double* const xr = base + static_cast<std::size_t>(r - 1) * ldx;
