@@ -361,7 +361,8 @@ void TerminaOperacionLarga(int orden) {
     AnotaFallo(Fallo::Interrupcion);
   }
   // What the command's cycles owed to a pane nobody saw is drawn once, now.
-  if (OperacionEnCurso == orden && PasoFijado("DibujosDebidos")) frame::EjecutaPaso("DibujosDebidos", {});
+  for (const char* paso : {"DibujosDebidos", "FuncionesDebidas"})
+    if (OperacionEnCurso == orden && PasoFijado(paso)) frame::EjecutaPaso(paso, {});
   VaciaArchivosGlobales();
   kit::pulsaBoton(orden, false);
   if (OperacionEnCurso == orden) OperacionEnCurso = 0;

@@ -56,7 +56,8 @@ const std::vector<std::string>& PasosCarga() {
 
 const std::vector<std::string>& PasosVentanas() {
   static const std::vector<std::string> p = {"DimVentanaModelo", "DisposicionGraficas",
-                                             "graficosEvolucion", "DibujosDebidos"};
+                                             "graficosEvolucion", "DibujosDebidos",
+                                             "FuncionesDebidas"};
   return p;
 }
 

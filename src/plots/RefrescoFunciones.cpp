@@ -2,6 +2,7 @@
 // redraw of every window (DIBFUNSG), the eight panes of a window (DisposicionGraficas), the
 // windows opened beside the model, and the plots' steps in the frame.
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <set>
 #include <string>
@@ -64,6 +65,14 @@ namespace {
 // whose picture is owed, drawn (from the history) when their picture is asked for.
 std::set<int> debidas;
 long cuadros = 0;
+
+// In windows, while a command runs, the function windows are drawn at most at the pace a
+// screen shows pictures: a refresh less than a thirtieth of a second after the last drawing
+// ended records its row and owes the pictures, which the command's end draws.
+std::chrono::steady_clock::time_point ultimoCuadro{};
+bool aRitmoDePantalla() {
+  return OperacionEnCurso == 0 || std::chrono::steady_clock::now() - ultimoCuadro >= std::chrono::milliseconds(33);
+}
 
 bool hayBanderaEjecucion() {
   return std::any_of(BanderasEjecucion.begin(), BanderasEjecucion.end(), [](int b) { return b != 0; });
@@ -163,10 +172,10 @@ void DIBFUNSG(bool registrar) {
   if (IniciarAtributos) IniAtributosGrafica("TODO");
   bool registrado = false;
   const auto& m = Mp_Ventanas;
-  // Without windows the refresh keeps what a drawing keeps (the history's row, the graphs'
-  // ranges, which grow with every row shown) and draws nothing: the picture of a window,
-  // asked for later, is the one the refreshes would have left.
-  const bool diferido = kit::sinVentanas();
+  // Without windows (or faster than a screen shows pictures) the refresh keeps what a drawing
+  // keeps (the history's row, the graphs' ranges, which grow with every row shown) and draws
+  // nothing: the picture of a window, drawn later, is the one the refreshes would have left.
+  const bool diferido = kit::sinVentanas() || !aRitmoDePantalla();
   for (int w = 1; w <= std::min(m.iFCount, static_cast<int>(m.hFuncion.size())); ++w) {
     const int h = m.hFuncion[static_cast<size_t>(w - 1)];
     if (h <= 0 || !kit::existeVentana(h)) continue;
@@ -194,6 +203,7 @@ void DIBFUNSG(bool registrar) {
     DibujaVentanaFunciones(registrar && !registrado);
     registrado = registrado || registrar;
     gl::terminaCuadro();
+    ultimoCuadro = std::chrono::steady_clock::now();
     if (EstadoProceso == 1) {
       historiaFallida = true;
       break;
@@ -328,6 +338,17 @@ void RegistraGraficas() {
     int ancho = 1, alto = 1;
     if (v > 0) kit::tamanoVentana(v, ancho, alto);
     DisposicionGraficas(ancho, alto);
+    return 0;
+  });
+  // When a command ends in windows, the pictures its refreshes owed to the function windows.
+  // Without windows they wait until they are asked for.
+  FijaPaso("FuncionesDebidas", [](const std::string&) {
+    if (kit::sinVentanas()) return 0;
+    const std::set<int> ventanas = debidas;
+    const int estado = EstadoProceso;
+    for (int h : ventanas)
+      if (kit::existeVentana(h)) gl::dibujaVentana(h, true);
+    if (EstadoProceso != 10) EstadoProceso = estado;
     return 0;
   });
   // The frame's refreshes (window handlers, the load) only draw again: a row is recorded by the

@@ -1,5 +1,6 @@
 // One drawing routine, two hosts: a scene drawn in an FLTK GL pane on the display and into an
 // off-screen EGL context in the same process gives the same pixels.
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <fstream>
@@ -131,6 +132,8 @@ TEST_F(Pantalla, OneSceneGivesTheSamePixelsOnTheDisplayAndOffScreen) {
 }
 
 // The program on a copy of an example, with its first model pane on the display.
+void atiendeMensajes(const std::vector<kit::Mensaje>& ms);
+
 class ProgramaEnPantalla : public Ventanas {
  protected:
   // The user answers every box from now on with its "Aceptar" (the progress window is no box:
@@ -164,6 +167,31 @@ class ProgramaEnPantalla : public Ventanas {
     orden(40120);
     for (int i = 0; i < 20; ++i) {
       mensajes();
+      kit::pausa(0.01);
+    }
+  }
+
+  // The seconds a command takes.
+  static double segundosDe(int numero) {
+    const auto t0 = std::chrono::steady_clock::now();
+    orden(numero);
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+  }
+
+  // The program started on the ten-bar truss with a store for its design run, its model
+  // loaded and shown.
+  void cargaCelosiaDiez() {
+    kv::EnlazaSubsistemas();
+    kv::PalabrasAlmacen = 8'000'000;
+    ASSERT_EQ(kv::IniKorvane(), 0);
+    respondeCajas();
+    fs::copy_file(fs::path(KORVANE_SOURCE_DIR) / "examples/celosia10.kvz", dir / "celosia10.kvz");
+    kv::ArchivoDatos = (dir / "celosia10.kvz").string();
+    kv::EstadoProceso = -5;
+    orden(40145);
+    ASSERT_EQ(kv::EstadoProceso, 0) << (cajas.empty() ? "" : cajas.back());
+    for (int i = 0; i < 30; ++i) {
+      atiendeMensajes(mensajes());
       kit::pausa(0.01);
     }
   }
@@ -666,19 +694,8 @@ TEST_F(ProgramaEnPantalla, TextsAfterDesign) {
 // at most at the screen's pace, far fewer times than the cycles, and the run ends on the
 // picture of its final design.
 TEST_F(ProgramaEnPantalla, ADesignRunDrawsAtTheScreensPaceAndEndsOnItsFinalDesign) {
-  kv::EnlazaSubsistemas();
-  kv::PalabrasAlmacen = 8'000'000;
-  ASSERT_EQ(kv::IniKorvane(), 0);
-  respondeCajas();
-  fs::copy_file(fs::path(KORVANE_SOURCE_DIR) / "examples/celosia10.kvz", dir / "celosia10.kvz");
-  kv::ArchivoDatos = (dir / "celosia10.kvz").string();
-  kv::EstadoProceso = -5;
-  orden(40145);
-  ASSERT_EQ(kv::EstadoProceso, 0) << (cajas.empty() ? "" : cajas.back());
-  for (int i = 0; i < 30; ++i) {
-    atiendeMensajes(mensajes());
-    kit::pausa(0.01);
-  }
+  cargaCelosiaDiez();
+  if (HasFatalFailure()) return;
   int ciclos = 0, dibujosEnCiclos = 0;
   const auto redibuja = kv::enganchesMetodos.RedibujaModelo;
   ASSERT_TRUE(redibuja);
@@ -689,9 +706,7 @@ TEST_F(ProgramaEnPantalla, ADesignRunDrawsAtTheScreensPaceAndEndsOnItsFinalDesig
     dibujosEnCiclos += kv::DibujosPanel() - antes;
   };
   const int antes = kv::DibujosPanel();
-  const auto t0 = std::chrono::steady_clock::now();
-  orden(40118);
-  const double segundos = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+  const double segundos = segundosDe(40118);
   const int dibujos = kv::DibujosPanel() - antes;
   kv::enganchesMetodos.RedibujaModelo = redibuja;
   ASSERT_GE(ciclos, 10) << "the run has many cycles";
@@ -725,6 +740,56 @@ TEST_F(ProgramaEnPantalla, ADesignRunDrawsAtTheScreensPaceAndEndsOnItsFinalDesig
   kv::TerminaOperacionLarga(40118);
   EXPECT_EQ(kv::DibujosPanel() - alEmpezar, enLaOrden + 1) << "the last state drawn at the end";
   EXPECT_FALSE(kv::RedibujoDebido());
+  kv::CierreKorvane();
+}
+
+// The function windows of a design run on the display are refreshed at every cycle: each is
+// drawn at most at the screen's pace, and the command's end draws the pictures it owes.
+TEST_F(ProgramaEnPantalla, ADesignRunDrawsItsFunctionWindowsAtTheScreensPace) {
+  cargaCelosiaDiez();
+  if (HasFatalFailure()) return;
+  int refrescos = 0;
+  const auto refresca = kv::enganchesMetodos.RefrescoFunciones;
+  ASSERT_TRUE(refresca);
+  kv::enganchesMetodos.RefrescoFunciones = [&] {
+    ++refrescos;
+    refresca();
+  };
+  const long antes = kv::CuadrosFunciones();
+  const double segundos = segundosDe(40118);
+  const long cuadros = kv::CuadrosFunciones() - antes;
+  kv::enganchesMetodos.RefrescoFunciones = refresca;
+  std::vector<int> ventanas;
+  for (int h : kv::Mp_Ventanas.hFuncion)
+    if (h > 0 && kit::existeVentana(h)) ventanas.push_back(h);
+  ASSERT_FALSE(ventanas.empty()) << "the run opened its function windows";
+  ASSERT_GE(refrescos, 10) << "the run has many cycles";
+  const long n = static_cast<long>(ventanas.size());
+  // Each window at most once a thirtieth of a second of the run (and the first time), and once
+  // more at its end: fewer pictures than refreshes whenever they come faster than that.
+  EXPECT_LE(cuadros, n * (2 + static_cast<long>(segundos * 30)))
+      << cuadros << " pictures of " << n << " windows in " << refrescos << " refreshes, " << segundos << " s";
+  if (segundos * 30 < refrescos / 2.0) {
+    EXPECT_LT(cuadros, n * refrescos) << cuadros << " pictures in " << refrescos << " refreshes, " << segundos << " s";
+  }
+  for (int h : ventanas) EXPECT_FALSE(kv::FuncionDebida(h)) << "window " << h << " shows the run's end";
+  // Two hundred redraws of a command in a row: each window drawn at most once a thirtieth of a
+  // second of them (all within one when they come faster than a screen, as they do but in a
+  // sanitised build), and the pictures owed drawn when the command ends.
+  ASSERT_TRUE(kv::EmpiezaOperacionLarga(40118));
+  const long alEmpezar = kv::CuadrosFunciones();
+  const auto t0 = std::chrono::steady_clock::now();
+  for (int i = 0; i < 200; ++i) kv::DIBFUNSG(false);
+  const double enRedibujos = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+  const long enLaOrden = kv::CuadrosFunciones() - alEmpezar;
+  EXPECT_LE(enLaOrden, n * (1 + static_cast<long>(enRedibujos * 30))) << enRedibujos << " s";
+  const long debidas = std::count_if(ventanas.begin(), ventanas.end(), kv::FuncionDebida);
+  if (enRedibujos * 30 < 1) {
+    EXPECT_EQ(debidas, n) << "the last redraws owed every window";
+  }
+  kv::TerminaOperacionLarga(40118);
+  EXPECT_EQ(kv::CuadrosFunciones() - alEmpezar, enLaOrden + debidas) << "each window owed drawn once at the end";
+  for (int h : ventanas) EXPECT_FALSE(kv::FuncionDebida(h));
   kv::CierreKorvane();
 }
 
