@@ -36,12 +36,7 @@ class ConDiseno : public ConModelo {
   // The steps of a load up to the end of the design road; the final EstadoProceso.
   int cargaDiseno(const std::string& texto) {
     RegistraLectorModelo2();
-    abre(texto);
-    IniEstadoModelo();
-    IniEstadoResultados();
-    IniFlagsModelo();
-    ReiniciaNivelCatalogo();
-    IniParamsControl();
+    empiezaCarga(texto);
     EscrituraDatos = EscrituraResultados = 0;
     CONFOPT();
     if (EstadoProceso != 0) return EstadoProceso;
@@ -71,17 +66,15 @@ class ConDiseno : public ConModelo {
   static void parDiseno() { PONPREF(kPrefDiseno1, kPrefDiseno2); }
   static std::vector<double> dD(const char* n) {
     parDiseno();
-    return leeTodo<double>(n, LECMDD);
+    return valoresBajoPar<double, LECMDD>(n);
   }
   static std::vector<int> dE(const char* n) {
     parDiseno();
-    return leeTodo<int>(n, LECMDE);
+    return valoresBajoPar<int, LECMDE>(n);
   }
   static std::vector<std::string> dA(const char* n, int ancho = 0) {
     parDiseno();
-    std::vector<std::string> v;
-    LECMDA(n, v, ancho);
-    return v;
+    return textosBajoPar(n, ancho);
   }
   static std::vector<float> dR(const char* n) {
     parDiseno();
@@ -158,17 +151,6 @@ class ConDiseno : public ConModelo {
   }
 
   std::string conf_;
-
- private:
-  template <class T>
-  static std::vector<T> leeTodo(const char* n, int (*lee)(std::string_view, std::span<T>)) {
-    int n1 = 0, n2 = 0, n3 = 0, palabras = 0;
-    std::string tipo;
-    if (TAMANO(n, n1, n2, n3, tipo, palabras) != 0) return {};
-    std::vector<T> v(static_cast<std::size_t>(n1) * n2 * n3);
-    lee(n, v);
-    return v;
-  }
 };
 
 // A "TOEF" design problem around a three-bar truss: the control block and the model; the

@@ -50,14 +50,19 @@ class ConModelo : public ConArchivosModelo {
     limpia();
     ASSERT_EQ(INICMD(4'000'000), 0);
   }
-  // The road of a load up to the analysis model read; the final EstadoProceso.
-  int carga(const std::string& texto) {
+  // The start of every load: the data file open, nothing of a model, its results or its
+  // catalogue level left, the control parameters at their defaults.
+  void empiezaCarga(const std::string& texto) {
     abre(texto);
     IniEstadoModelo();
     IniEstadoResultados();
     IniFlagsModelo();
     ReiniciaNivelCatalogo();
     IniParamsControl();
+  }
+  // The road of a load up to the analysis model read; the final EstadoProceso.
+  int carga(const std::string& texto) {
+    empiezaCarga(texto);
     IniEstadoControl();
     LecParamsCP();
     if (EstadoProceso != 0) return EstadoProceso;
@@ -72,9 +77,9 @@ class ConModelo : public ConArchivosModelo {
   }
   // Arrays of the store as seen under the analysis pair.
   static void parModelo() { PONPREF(kPrefModelo1, kPrefModelo2); }
+  // Every value of an array under the current pair (empty when it is missing).
   template <class T, int (*lee)(std::string_view, std::span<T>)>
-  static std::vector<T> valores(const char* nombre) {
-    parModelo();
+  static std::vector<T> valoresBajoPar(const char* nombre) {
     int n1 = 0, n2 = 0, n3 = 0, palabras = 0;
     std::string tipo;
     if (TAMANO(nombre, n1, n2, n3, tipo, palabras) != 0) return {};
@@ -82,13 +87,21 @@ class ConModelo : public ConArchivosModelo {
     lee(nombre, v);
     return v;
   }
+  static std::vector<std::string> textosBajoPar(const char* nombre, int ancho = 0) {
+    std::vector<std::string> v;
+    LECMDA(nombre, v, ancho);
+    return v;
+  }
+  template <class T, int (*lee)(std::string_view, std::span<T>)>
+  static std::vector<T> valores(const char* nombre) {
+    parModelo();
+    return valoresBajoPar<T, lee>(nombre);
+  }
   static std::vector<int> enteros(const char* nombre) { return valores<int, LECMDE>(nombre); }
   static std::vector<double> dobles(const char* nombre) { return valores<double, LECMDD>(nombre); }
   static std::vector<std::string> textos(const char* nombre) {
     parModelo();
-    std::vector<std::string> v;
-    LECMDA(nombre, v);
-    return v;
+    return textosBajoPar(nombre);
   }
   static bool existe(const char* nombre) {
     parModelo();
