@@ -16,6 +16,7 @@
 #include "platform/rt/formato.h"
 #include "platform/rt/globals.h"
 #include "platform/rt/numeros.h"
+#include "platform/rt/tipos_elemento.h"
 
 namespace korvane {
 
@@ -27,7 +28,7 @@ constexpr double kMinimo = 1e-12;
 
 // What the stresses of one element need, asked once per element and computation.
 struct Seccion {
-  int tipo = 0;  // 1 truss, 2 frame
+  int tipo = 0;  // the group type code (the table of element kinds says which are bars)
   double A = 0, Ay = 0, Az = 0, Ix = 0, Iy = 0, Iz = 0, b = 0, h = 0, De = 0, Beta = 0;
   bool hayW[2] = {false, false};
   double w[2] = {0, 0};
@@ -50,11 +51,11 @@ void avisos(std::string_view modo, const std::vector<std::string>& l, int ancho)
   AVISOS(modo, l, ancho, static_cast<int>(l.size()));
 }
 
-// The section of element e of kind `tipo` (1 truss, 2 frame; no section for another kind);
+// The section of element e of group type `tipo` (a truss or frame bar; no section for another kind);
 // false after a failed query.
 bool leeSeccion(int e, int tipo, Seccion& s) {
   s.tipo = tipo;
-  if (s.tipo != 1 && s.tipo != 2) return true;
+  if (!grupoDeBarras(s.tipo)) return true;
   int enteros[2] = {0, 0};
   double dobles[24] = {};
   std::string texto;
@@ -127,7 +128,7 @@ void tensiones(int e, Seccion& s, const double* f, Avisos& av, double* t) {
   std::fill(t, t + 24, 0.0);
   const bool noA = s.A <= kMinimo, noIy = s.Iy <= kMinimo, noIz = s.Iz <= kMinimo;
   const bool nob = s.b <= kMinimo, noh = s.h <= kMinimo, noDe = s.De <= kMinimo;
-  const bool rigida = s.tipo == 2;
+  const bool rigida = grupoRigido(s.tipo);
   if ((noIy || noIz) && !av.a)
     avisoUnaVez(av.a, {"**AVISO** No hay datos suficientes (falta Iy y/o Iz, o son muy pequeños),",
                        "          para calcular tensiones normales de flexión y pandeo,",
@@ -237,7 +238,7 @@ void TensionesElemento(int elemento, int estado, int punto, double* t) {
     AVISOT("SEGUIR", "** ERROR ** En TensionesElemento");
     return;
   }
-  if (s.tipo != 1 && s.tipo != 2) return;
+  if (!grupoDeBarras(s.tipo)) return;
   double f[6];
   fuerzasEn(al, elemento, estado, punto, f);
   if (f[0] < 0.0) pandeo(elemento, s);
@@ -271,7 +272,7 @@ void CalculoLeyesTensiones(std::string_view clase) {
   std::unordered_map<int, int> primeraDe;  // property set -> its first bar
   for (int e = 1; e <= ne; ++e) {
     const int tipo = tipos[e - 1];
-    if (tipo == 1 || tipo == 2) {
+    if (grupoDeBarras(tipo)) {
       const auto [it, nueva] = primeraDe.try_emplace(propiedades[e - 1], e);
       if (!nueva) {
         secciones[e] = secciones[it->second];
@@ -282,7 +283,7 @@ void CalculoLeyesTensiones(std::string_view clase) {
     if (!leeSeccion(e, tipo, secciones[e])) return error();
   }
   if (std::none_of(secciones.begin() + 1, secciones.end(),
-                   [](const Seccion& s) { return s.tipo == 1 || s.tipo == 2; }))
+                   [](const Seccion& s) { return grupoDeBarras(s.tipo); }))
     return;
   BarraEstado(6, "TEXTO", "Leyes de tensiones ...");
   if (!al.hayEsf || al.neEsf != ne || al.nhcEsf != nhc) {
@@ -302,7 +303,7 @@ void CalculoLeyesTensiones(std::string_view clase) {
   } else {
     // Every value of a bar is written below: only the other elements are cleared.
     for (int e = 1; e <= ne; ++e)
-      if (secciones[e].tipo != 1 && secciones[e].tipo != 2) {
+      if (!grupoDeBarras(secciones[e].tipo)) {
         const std::size_t desde = al.dTen.base[e - 1];
         const std::size_t hasta = e < ne ? al.dTen.base[e] : al.dTen.total;
         std::fill(al.ten.begin() + static_cast<std::ptrdiff_t>(desde),
@@ -336,7 +337,7 @@ void CalculoLeyesTensiones(std::string_view clase) {
   double f[6], t[24];
   for (int e = 1; e <= ne; ++e) {
     Seccion& sec = secciones[e];
-    if (sec.tipo != 1 && sec.tipo != 2) continue;
+    if (!grupoDeBarras(sec.tipo)) continue;
     const int np = al.dTen.puntos[e - 1];
     bool conPandeo = false;
     auto calcula = [&](int s, int p) {
