@@ -488,6 +488,10 @@ bool adjunta(Contexto& c, const Dispersos& dgdu, const Dispersos& cargas, const 
     if (!resuelve(x, nb)) return false;
     double* const dres = c.tabla();
     if (!dres) return false;
+    // When the group's constraints stand in consecutive rows of the table, as they mostly do,
+    // their entries of a variable lie side by side and are added as one run.
+    bool seguidas = true;
+    for (std::size_t q = 1; q < nb && seguidas; ++q) seguidas = c.partes[p0 + q].r == c.partes[p0].r + static_cast<int>(q);
     for (int i = 1; i <= c.dis.nvdis; ++i) {
       // The group's entries of a column of DRES lie a column of the table apart from those of
       // the next variable, too far for the processor to guess: they are asked for a few
@@ -501,7 +505,12 @@ bool adjunta(Contexto& c, const Dispersos& dgdu, const Dispersos& cargas, const 
         const std::size_t v = static_cast<std::size_t>(i - 1) * nhca + k;
         for (std::size_t t = cargas.inicio[v]; t < cargas.inicio[v + 1]; ++t)
           sumaMultiplo(s.data(), x.data() + static_cast<std::size_t>(cargas.ec[t]) * nb + (a - p0), cargas.val[t], b - a);
-        for (std::size_t q = 0; q < b - a; ++q) dres[c.posicion(c.partes[a + q].r, i)] += s[q];
+        if (seguidas) {
+          double* const d = dres + c.posicion(c.partes[a].r, i);
+          for (std::size_t q = 0; q < b - a; ++q) d[q] += s[q];
+        } else {
+          for (std::size_t q = 0; q < b - a; ++q) dres[c.posicion(c.partes[a + q].r, i)] += s[q];
+        }
       }
     }
   }
