@@ -91,6 +91,8 @@ void BM_CicloTorre72(benchmark::State& st) {
   st.counters["ms_ciclo_numpy"] = numpy;
   st.counters["veces_numpy"] = 17.0 * porAnalisis / numpy;
 }
-BENCHMARK(BM_CicloTorre72)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
+// Three ratios in one run, each beside its own run of the yardstick: on a loaded machine one
+// ratio alone says little.
+BENCHMARK(BM_CicloTorre72)->UseManualTime()->Iterations(3)->Repetitions(3)->Unit(benchmark::kMillisecond);
 
 }  // namespace
