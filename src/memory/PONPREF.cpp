@@ -15,6 +15,17 @@ int COGPREF(std::string& p1, std::string& p2) {
 }
 
 int PONPREF(std::string_view p1, std::string_view p2) {
+  // The pairs of the program's services: two words of four characters, each beginning with a
+  // character and holding no zero byte. Cut and padded again they are the same bytes.
+  auto palabra4 = [](std::string_view p) {
+    return p.size() == 4 && p[0] != ' ' && p[0] != '\0' && p.find('\0') == std::string_view::npos;
+  };
+  if (palabra4(p1) && palabra4(p2)) {
+    md::Clave& par = md::almacen().par;
+    std::memcpy(par.data(), p1.data(), 4);
+    std::memcpy(par.data() + 4, p2.data(), 4);
+    return 0;
+  }
   std::string_view a = recorta(p1), b = recorta(p2);
   if (a.empty() || a.size() > 4 || b.empty() || b.size() > 4) {
     md::aviso("** ERROR ** En PONPREF. Prefijo no válido (" + std::string(p1) + ", " + std::string(p2) + ")");
