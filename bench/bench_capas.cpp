@@ -35,15 +35,8 @@ constexpr int Nudos = 100'000;
 // The beam along x, held in y at every tenth node, FY = -1 at every node, qy = -2 on every
 // bar; loaded and analysed once for all the cases.
 bool preparado() {
-  static int estado = 0;
-  if (estado != 0) return estado == 1;
-  estado = 2;
-  const fs::path dir = banco::carpetaDelBanco("capas");
-  const fs::path datos = dir / "viga.kvz";
-  {
-    std::ofstream f(datos);
-    f << "*CONTROL DEL PROBLEMA\nTITU = \"Viga continua\"\nIDPU = TOEF\nTIPEJ = AMEF\nPAEF = PEMO\n"
-         "SISUNI = mkN\nTIPEST = EP_NR_XY\n*PARAMETROS DE ANALISIS\nTIPAN = LINE\n>COORDENADAS\n";
+  static const bool listo = banco::escribeCargaYAnaliza("capas", "viga.kvz", 60'000'000, [](std::ostream& f) {
+    f << banco::cabeceraPorticoPlano("Viga continua");
     for (int i = 1; i <= Nudos; ++i) f << i << ' ' << (i - 1) << " 0.0\n";
     f << ">RESTRICCIONES\nTODO DZ GX GY\n1 DX DY\n";
     for (int i = 11; i <= Nudos; i += 10) f << i << " DY\n";
@@ -54,10 +47,8 @@ bool preparado() {
     f << "CARGAS EN BARRAS\nUNIF 0 0\n";
     for (int e = 1; e < Nudos; ++e) f << e << " 0 -2.0 0\n";
     f << ">FIN\n";
-  }
-  if (!banco::cargaYAnaliza(datos, 60'000'000)) return false;
-  estado = 1;
-  return true;
+  });
+  return listo;
 }
 
 // The model ready and its pane's context current; the case skipped otherwise.

@@ -32,36 +32,31 @@ namespace fs = std::filesystem;
 constexpr int Vigas = 100, Tramos = 100, Barras = Vigas * Tramos;
 
 bool preparado() {
-  static int estado = 0;
-  if (estado != 0) return estado == 1;
-  estado = 2;
-  const fs::path dir = banco::carpetaDelBanco("perfiles");
-  const fs::path datos = dir / "vigas.kvz";
-  {
-    std::ofstream f(datos);
-    f << "*CONTROL DEL PROBLEMA\nTITU = \"Vigas\"\nIDPU = TOEF\nTIPEJ = AMEF\nPAEF = PEMO\n"
-         "SISUNI = mkN\nTIPEST = EP_NR_XY\n*PARAMETROS DE ANALISIS\nTIPAN = LINE\n>COORDENADAS\n";
-    auto nudo = [](int v, int i) { return v * (Tramos + 1) + i + 1; };
-    for (int v = 0; v < Vigas; ++v)
-      for (int i = 0; i <= Tramos; ++i) f << nudo(v, i) << ' ' << i << ' ' << v << "\n";
-    f << ">RESTRICCIONES\nTODO DZ GX GY\n";
-    for (int v = 0; v < Vigas; ++v)
-      for (int i = 0; i <= Tramos; i += 10) f << nudo(v, i) << (i == 0 ? " DX DY\n" : " DY\n");
-    f << ">MATERIALES\n1 ACERO S275\n>PROPIEDADES\n1 IPE 300\n>ELEMENTOS\nGRUPO 1 BNR\n";
-    int e = 0;
-    for (int v = 0; v < Vigas; ++v)
-      for (int i = 0; i < Tramos; ++i) f << ++e << ' ' << nudo(v, i) << ' ' << nudo(v, i + 1) << " 1 1\n";
-    f << ">CARGAS\nESTADO 1 \"Cargas\"\nCARGAS EN BARRAS\nUNIF 0 0\n";
-    for (int b = 1; b <= Barras; ++b) f << b << " 0 -2.0 0\n";
-    f << ">FIN\n";
-  }
-  if (!banco::cargaYAnaliza(datos, 30'000'000)) return false;
-  OpcionesDibujo.EstadoCarga = 1;
-  OpcionesDibujo.VerCargas = 0;
-  orden(40209);                     // the solid model
-  orden(OrdenMapaEsfuerzos + 6);    // bending moments
-  estado = EstadoProceso == 0 ? 1 : 2;
-  return estado == 1;
+  static const bool listo = [] {
+    const bool analizado = banco::escribeCargaYAnaliza("perfiles", "vigas.kvz", 30'000'000, [](std::ostream& f) {
+      f << banco::cabeceraPorticoPlano("Vigas");
+      auto nudo = [](int v, int i) { return v * (Tramos + 1) + i + 1; };
+      for (int v = 0; v < Vigas; ++v)
+        for (int i = 0; i <= Tramos; ++i) f << nudo(v, i) << ' ' << i << ' ' << v << "\n";
+      f << ">RESTRICCIONES\nTODO DZ GX GY\n";
+      for (int v = 0; v < Vigas; ++v)
+        for (int i = 0; i <= Tramos; i += 10) f << nudo(v, i) << (i == 0 ? " DX DY\n" : " DY\n");
+      f << ">MATERIALES\n1 ACERO S275\n>PROPIEDADES\n1 IPE 300\n>ELEMENTOS\nGRUPO 1 BNR\n";
+      int e = 0;
+      for (int v = 0; v < Vigas; ++v)
+        for (int i = 0; i < Tramos; ++i) f << ++e << ' ' << nudo(v, i) << ' ' << nudo(v, i + 1) << " 1 1\n";
+      f << ">CARGAS\nESTADO 1 \"Cargas\"\nCARGAS EN BARRAS\nUNIF 0 0\n";
+      for (int b = 1; b <= Barras; ++b) f << b << " 0 -2.0 0\n";
+      f << ">FIN\n";
+    });
+    if (!analizado) return false;
+    OpcionesDibujo.EstadoCarga = 1;
+    OpcionesDibujo.VerCargas = 0;
+    orden(40209);                     // the solid model
+    orden(OrdenMapaEsfuerzos + 6);    // bending moments
+    return EstadoProceso == 0;
+  }();
+  return listo;
 }
 
 unsigned lista() {

@@ -4,6 +4,9 @@
 #pragma once
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <functional>
+#include <ostream>
 #include <string>
 
 #include <unistd.h>
@@ -59,6 +62,25 @@ inline bool cargaYAnaliza(const std::filesystem::path& datos, int palabras) {
   kit::fijaTamano(Mp_Ventanas.hModelo[0], 1000, 800);
   orden(40120);
   return EstadoProceso == 0;
+}
+
+// A benchmark's model text, written by `escribe` as `archivo` into the benchmark's folder, then
+// loaded and analysed with a store of `palabras` words; false when any step fails.
+inline bool escribeCargaYAnaliza(const std::string& banco, const std::string& archivo, int palabras,
+                                 const std::function<void(std::ostream&)>& escribe) {
+  const std::filesystem::path datos = carpetaDelBanco(banco) / archivo;
+  {
+    std::ofstream f(datos);
+    escribe(f);
+  }
+  return cargaYAnaliza(datos, palabras);
+}
+
+// The start of a plane frame model analysed linearly in kN and m, up to its coordinates.
+inline std::string cabeceraPorticoPlano(const std::string& titulo) {
+  return "*CONTROL DEL PROBLEMA\nTITU = \"" + titulo +
+         "\"\nIDPU = TOEF\nTIPEJ = AMEF\nPAEF = PEMO\nSISUNI = mkN\nTIPEST = EP_NR_XY\n"
+         "*PARAMETROS DE ANALISIS\nTIPAN = LINE\n>COORDENADAS\n";
 }
 
 }  // namespace korvane::banco
