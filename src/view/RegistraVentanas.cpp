@@ -62,7 +62,9 @@ void RegistraDibujosMotor() {
     if (kit::sinVentanas() || !aRitmoDePantalla()) RedibujoDebido() = true;
   };
 
-  enganchesAG.redibujoModelo = [] { RedibujaModelo(); };
+  // Each generation shows its best design; without windows the pane is made ready and drawn
+  // when its picture is taken (the images of the generations, the run's last one).
+  enganchesAG.redibujoModelo = [] { RedibujaModeloAlVerlo(); };
   for (const char* p : {"CIM5", "CIM2", "VA10"}) FijaGraficosProblema(p, dibujoProblema(RutinaDibujo(p)));
   enganchesIsolineas.mapaMaterial = [] { RedibujaModelo(); };
   // The stress map of the run: the component chosen while the model is prepared, the colour

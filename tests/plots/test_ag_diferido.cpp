@@ -48,9 +48,12 @@ class AgDiferido : public prueba::ConCorridas<Frame, Huella> {
   }
   // The run; cadaGeneracion: every function window drawn after every generation, as on a
   // screen. dibujados: the graphs drawn while the run went on.
+  int dibujosPanel = 0;  // the model pane's pictures drawn while the last run went on
   Huella corre(bool cadaGeneracion, long& dibujados) override {
+    const int panel = kv::DibujosPanel();
     dibujados = prueba::correOrdenes("40121\n", kv::enganchesAG.redibujoModelo, cadaGeneracion,
                                      kv::GraficosAGDibujados);
+    dibujosPanel = kv::DibujosPanel() - panel;
     Huella h;
     h.archivos = prueba::salidasDe(dir, "celosia_ag");
     for (int i = 0; i < kv::Mp_Ventanas.iFCount; ++i) {
@@ -66,10 +69,12 @@ class AgDiferido : public prueba::ConCorridas<Frame, Huella> {
 
 TEST_F(AgDiferido, TheGraphsAreDrawnWhenTheirPictureIsAsked) {
   // The run drawn at every generation is the second one compared.
-  const prueba::Corridas<Huella> c = comparadas();
+  int panelDiferido = -1;
+  const prueba::Corridas<Huella> c = comparadas([&] { panelDiferido = dibujosPanel; });
   ASSERT_GE(kv::comunAG.NGENACT, kv::comunAG.MAXGEN) << "the run went through its generations";
   ASSERT_GE(kv::Mp_Ventanas.iFCount, 2);
   EXPECT_EQ(c.dibujosDiferida, 0) << "no graph drawn while the run went on";
+  EXPECT_EQ(panelDiferido, 0) << "nor the model pane, redrawn at every generation";
   EXPECT_GT(c.dibujosCadaCiclo, kv::comunAG.MAXGEN) << "every generation drew its graphs";
   ASSERT_EQ(c.diferida.imagenes.size(), static_cast<std::size_t>(kv::Mp_Ventanas.iFCount));
   ASSERT_EQ(c.diferida.imagenes.size(), c.cadaCiclo.imagenes.size());
