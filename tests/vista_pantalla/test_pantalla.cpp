@@ -486,8 +486,7 @@ TEST_F(ProgramaEnPantalla, DesignRunListing) {
   kv::EnlazaSubsistemas();
   kv::PalabrasAlmacen = 8'000'000;
   ASSERT_EQ(kv::IniKorvane(), 0);
-  const char* cual = getenv("DBGMOD");
-  fs::copy_file(cual ? fs::path(KORVANE_SOURCE_DIR) / "examples" / cual : fs::path(KORVANE_TEST_DATA) / "checks/celosia_diseno.kvz", dir / "celosia.kvz");
+  fs::copy_file(fs::path(KORVANE_TEST_DATA) / "checks/celosia_diseno.kvz", dir / "celosia.kvz");
   kv::ArchivoDatos = (dir / "celosia.kvz").string();
   kv::EstadoProceso = -5;
   orden(40145);
