@@ -536,10 +536,12 @@ void MLNOD(int tipo, int grupo, int primero, int& cuenta, int nudos, int& fallos
   const int m = nudos + 4;
   int p = 0;
   if (CREA_C(nIE, "E", cuenta, m, 1, p) != 0) return error();
-  // Column by column into the store's words (nothing moves them meanwhile).
-  for (int k = 0; k < m; ++k) {
-    std::int32_t* columna = &enteroMD(p + cuenta * k);
-    for (int r = 0; r < cuenta; ++r) columna[r] = gr.fila(r + 1)[k];
+  // Into the store's columns, where they lie (nothing moves them meanwhile).
+  std::array<std::int32_t*, kMaxNudosElemento + 4> columnas{};
+  for (int k = 0; k < m; ++k) columnas[k] = &enteroMD(p + cuenta * k);
+  for (int r = 0; r < cuenta; ++r) {
+    const std::int32_t* f = gr.fila(r + 1);
+    for (int k = 0; k < m; ++k) columnas[k][r] = f[k];
   }
   if (tipo == 1) {
     if (CREA_C(nCA, "D", cuenta, 3, 1, p) != 0) return error();

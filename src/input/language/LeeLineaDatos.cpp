@@ -267,7 +267,8 @@ void PreparaLinea(std::string_view registro, std::string& linea, int n) {
     }
     texto = trabajo;
   }
-  const std::string_view t = recorta(texto);
+  // Without a comment or an "=" the record's text is trimmed already.
+  const std::string_view t = texto.data() == r.data() && texto.size() == r.size() ? texto : recorta(texto);
   if (t.size() > static_cast<std::size_t>(n)) {
     const std::string nTexto(recortaAmbos(lenguaje::enCampo(n, 3)));
     const std::string resto(t.substr(n));
