@@ -335,7 +335,10 @@ void LLNOD(Grupo& gr, int& cuenta, int& pendiente) {
       ++fallos;
       valida = false;
     }
-    Fila f{};
+    // Zeroed by plain stores: the block zeroing the compiler gave a row this small cost more
+    // than the rest of the line's checks.
+    Fila f;
+    for (long long& v : f) v = 0;
     bool nudosValidos = true;
     for (int i = 0; i < n; ++i) {
       const int it = 2 + i;
