@@ -66,8 +66,10 @@ void BM_CicloTorre72(benchmark::State& st) {
     st.SkipWithError("the tower does not load and analyse");
     return;
   }
-  const double numpy = cicloNumPy();
-  if (numpy <= 0.0) {
+  // The yardstick run before and after the program's runs, its mean taken: the load of a busy
+  // machine drifts within a repetition.
+  const double antes = cicloNumPy();
+  if (antes <= 0.0) {
     st.SkipWithError("no python3 with NumPy here: the yardstick cannot run");
     return;
   }
@@ -84,6 +86,8 @@ void BM_CicloTorre72(benchmark::State& st) {
     segundos += t;
     analisis += ContadorAnalisis - antes;
   }
+  const double despues = cicloNumPy();
+  const double numpy = despues > 0.0 ? 0.5 * (antes + despues) : antes;
   const double porAnalisis = 1e3 * segundos / static_cast<double>(analisis);
   st.counters["analisis"] = static_cast<double>(analisis) / static_cast<double>(st.iterations());
   st.counters["ms_por_analisis"] = porAnalisis;
