@@ -382,7 +382,7 @@ struct Modelo {
 };
 
 struct DatosSLSQP {
-  Modelo* m;
+  Modelo* m = nullptr;
   std::vector<double> x, r, dr;
   bool vigente = false;
   void analiza(const double* A) {
@@ -415,7 +415,8 @@ void BM_SLSQP(benchmark::State& s) {
   Fila f;
   for (auto _ : s) {
     Modelo m(c);
-    DatosSLSQP d{&m};
+    DatosSLSQP d;
+    d.m = &m;
     std::vector<double> A(static_cast<std::size_t>(c.grupos), c.a0), r;
     m.responde(A.data(), r, nullptr);
     const unsigned nr = static_cast<unsigned>(r.size());
