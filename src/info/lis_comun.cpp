@@ -1,6 +1,7 @@
 // What the listings share.
 #include <algorithm>
 #include <cctype>
+#include <charconv>
 #include <unordered_map>
 
 #include "files/files.h"
@@ -86,9 +87,18 @@ const std::string& formatoDe(std::string_view formato) {
     std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
   };
   static std::unordered_map<std::string, std::string, Hash, std::equal_to<>> tabla;
-  if (auto it = tabla.find(formato); it != tabla.end()) return it->second;
-  if (tabla.size() >= kFormatosGuardados) tabla.clear();
-  return tabla.emplace(std::string(formato), reglasComoLiterales(formato)).first->second;
+  // Lines of one kind come one after another: the last format is compared before any hashing.
+  static std::string ultimoTexto;
+  static const std::string* ultimo = nullptr;
+  if (ultimo && formato == ultimoTexto) return *ultimo;
+  auto it = tabla.find(formato);
+  if (it == tabla.end()) {
+    if (tabla.size() >= kFormatosGuardados) tabla.clear();
+    it = tabla.emplace(std::string(formato), reglasComoLiterales(formato)).first;
+  }
+  ultimoTexto.assign(formato);
+  ultimo = &it->second;
+  return *ultimo;
 }
 
 int escribeEn(int unidad, std::string_view formato, std::span<const rt::Valor> valores) {
@@ -188,12 +198,14 @@ std::string columnas(std::initializer_list<Columna> lista, bool tras) {
   std::string linea;
   for (const Columna& c : lista) {
     linea.append(static_cast<std::size_t>(std::max(c.blancos, 0)), ' ');
-    const std::string n = std::to_string(c.valor);
+    char digitos[24];
+    const std::size_t largo =
+        static_cast<std::size_t>(std::to_chars(digitos, digitos + sizeof digitos, c.valor).ptr - digitos);
     const bool pegado = c.blancos <= 0 && (tras || !linea.empty());
     const std::size_t ancho = std::max<std::size_t>(static_cast<std::size_t>(std::max(c.ancho, 0)),
-                                                    n.size() + (pegado ? 1 : 0));
-    linea.append(ancho - n.size(), ' ');
-    linea += n;
+                                                    largo + (pegado ? 1 : 0));
+    linea.append(ancho - largo, ' ');
+    linea.append(digitos, largo);
   }
   return linea;
 }

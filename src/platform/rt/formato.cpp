@@ -468,6 +468,7 @@ std::string fijo(const char* dig, int nd, int q, int d) {
 
 std::string editaF(double v, int w, int d, int k) {
   if (!std::isfinite(v)) return ajusta(std::isnan(v) ? "NaN" : (v < 0 ? "-Inf" : "Inf"), w);
+  if (v == 0.0) return ajustaNumero("", fijo("", 0, 0, d), w);
   const int cifras = cifrasEnteras(v) + k + d;
   std::uint64_t m = 0;
   Entero e;
@@ -499,10 +500,17 @@ std::string exponenteDe(int expo, int e, char letra) {
   return std::string(1, letra) + signo + std::string(e - digs.size(), '0') + digs;
 }
 
-// E and D editing with the scale factor k (0.ddddE+ee when k is 0).
-std::string editaE(double v, int w, int d, int e, int k, char letra) {
-  if (!std::isfinite(v)) return editaF(v, w, 0, 0);
-  if (!(k > -d && k < d + 2)) return std::string(w, '*');
+// E and D editing with the scale factor k (0.ddddE+ee when k is 0), into t: the listings' own
+// fields are made in one string that each keeps for the next.
+void editaE(std::string& t, double v, int w, int d, int e, int k, char letra) {
+  if (!std::isfinite(v)) {
+    t = editaF(v, w, 0, 0);
+    return;
+  }
+  if (!(k > -d && k < d + 2)) {
+    t.assign(static_cast<std::size_t>(w), '*');
+    return;
+  }
   const int n = k > 0 ? d + 1 : d + k;
   // The kept digits: on integers, or as strings where those cannot decide.
   char enteros[24];
@@ -513,7 +521,11 @@ std::string editaE(double v, int w, int d, int e, int k, char letra) {
   Decimal r;
   std::uint64_t m = 0;
   Entero ent;
-  if (digitosEnteros(v, d + 1, m, ent.q) && redondeaEntero(m, d + 1, n, ent)) {
+  if (v == 0.0 && n >= 0 && n <= static_cast<int>(sizeof enteros)) {
+    std::memset(enteros, '0', static_cast<std::size_t>(n));
+    nd = static_cast<std::size_t>(n);
+    cero = true;
+  } else if (digitosEnteros(v, d + 1, m, ent.q) && redondeaEntero(m, d + 1, n, ent)) {
     escribeDigitos(ent.digitos, n, enteros);
     nd = static_cast<std::size_t>(n);
     q = ent.q;
@@ -538,15 +550,24 @@ std::string editaE(double v, int w, int d, int e, int k, char letra) {
     const char signo = expo < 0 ? '-' : '+';
     int ceros = 0;
     if (e == 0) {
-      if (nd > 3) return std::string(w, '*');
+      if (nd > 3) {
+        t.assign(static_cast<std::size_t>(w), '*');
+        return;
+      }
       if (nd <= 2) ex[nex++] = letra, ceros = 2 - nd;
     } else {
-      if (nd > e) return std::string(w, '*');
+      if (nd > e) {
+        t.assign(static_cast<std::size_t>(w), '*');
+        return;
+      }
       ex[nex++] = letra;
       ceros = e - nd;
     }
     ex[nex++] = signo;
-    if (nex + ceros + nd > static_cast<int>(sizeof ex)) return std::string(w, '*');
+    if (nex + ceros + nd > static_cast<int>(sizeof ex)) {
+      t.assign(static_cast<std::size_t>(w), '*');
+      return;
+    }
     while (ceros-- > 0) ex[nex++] = '0';
     while (nd > 0) ex[nex++] = digs[--nd];
   }
@@ -584,10 +605,19 @@ std::string editaE(double v, int w, int d, int e, int k, char letra) {
     std::memmove(b + signo, b + signo + 1, n0 - signo - 1);
     --n0;
   }
-  if (w < 0) return std::string(texto, n0);
-  if (static_cast<int>(n0) > w) return std::string(w, '*');
-  std::string t(static_cast<std::size_t>(w) - n0, ' ');
-  t.append(texto, n0);
+  if (w < 0) {
+    t.assign(texto, n0);
+  } else if (static_cast<int>(n0) > w) {
+    t.assign(static_cast<std::size_t>(w), '*');
+  } else {
+    t.assign(static_cast<std::size_t>(w) - n0, ' ');
+    t.append(texto, n0);
+  }
+}
+
+std::string editaE(double v, int w, int d, int e, int k, char letra) {
+  std::string t;
+  editaE(t, v, w, d, e, k, letra);
   return t;
 }
 
@@ -671,7 +701,8 @@ class Ejecucion {
           if (!corre(it.hijos)) return false;
         } else if (esDatos(it.tipo)) {
           if (!quedan()) return false;
-          pon(edita(it, v_[siguiente++]));
+          edita(it, v_[siguiente++], campo_);
+          pon(campo_);
         } else {
           control(it);
         }
@@ -690,11 +721,18 @@ class Ejecucion {
   std::span<const Valor> v_;
   Sumidero sumidero_;
   std::string& actual_;
+  std::string campo_;  // the field being edited
   std::size_t pos_ = 0;
 
   void pon(const std::string& s) {
-    if (actual_.size() < pos_ + s.size()) actual_.resize(pos_ + s.size(), ' ');
-    actual_.replace(pos_, s.size(), s);
+    if (pos_ >= actual_.size()) {
+      // At the record's end or past it (after blanks nX): most fields.
+      actual_.append(pos_ - actual_.size(), ' ');
+      actual_ += s;
+    } else {
+      if (actual_.size() < pos_ + s.size()) actual_.resize(pos_ + s.size(), ' ');
+      actual_.replace(pos_, s.size(), s);
+    }
     pos_ += s.size();
   }
 
@@ -707,6 +745,17 @@ class Ejecucion {
       case Tipo::Escala: escala = it.w; break;
       default: break;
     }
+  }
+
+  void edita(const Item& it, const Valor& v, std::string& campo) {
+    if ((it.tipo == Tipo::E || it.tipo == Tipo::D) &&
+        (std::holds_alternative<double>(v) || std::holds_alternative<long long>(v))) {
+      const double x = std::holds_alternative<double>(v) ? std::get<double>(v)
+                                                         : static_cast<double>(std::get<long long>(v));
+      editaE(campo, x, it.w, it.d, it.e, escala, it.tipo == Tipo::D ? 'D' : 'E');
+      return;
+    }
+    campo = edita(it, v);
   }
 
   std::string edita(const Item& it, const Valor& v) {
@@ -797,10 +846,19 @@ thread_local int formatosEnCurso = 0;  // a record's writer may report through a
 const Analisis& analisisDe(std::string_view formato) {
   constexpr std::size_t kFormatosGuardados = 4096;
   thread_local std::unordered_map<std::string, std::unique_ptr<Analisis>, HashTexto, std::equal_to<>> tabla;
-  if (auto it = tabla.find(formato); it != tabla.end()) return *it->second;
-  if (tabla.size() >= kFormatosGuardados && formatosEnCurso == 0) tabla.clear();
-  auto r = std::make_unique<Analisis>(analiza(formato));
-  return *tabla.emplace(std::string(formato), std::move(r)).first->second;
+  // A listing writes its lines by the same format one after another: the last one found is
+  // compared before the text is hashed.
+  thread_local std::string ultimoTexto;
+  thread_local const Analisis* ultimo = nullptr;
+  if (ultimo && formato == ultimoTexto) return *ultimo;
+  auto it = tabla.find(formato);
+  if (it == tabla.end()) {
+    if (tabla.size() >= kFormatosGuardados && formatosEnCurso == 0) tabla.clear();
+    it = tabla.emplace(std::string(formato), std::make_unique<Analisis>(analiza(formato))).first;
+  }
+  ultimoTexto.assign(formato);
+  ultimo = it->second.get();
+  return *ultimo;
 }
 
 void corre(std::string_view formato, std::span<const Valor> valores, Sumidero s) {
