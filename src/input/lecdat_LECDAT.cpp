@@ -64,7 +64,8 @@ struct IndiceTitulos {
   std::string bytes;
   std::vector<std::size_t> finales;  // the byte after each line's end of line
   // The lines by the first character of their first item: a title is looked for only among
-  // the lines that begin as it does (the data lines of a large model begin with digits).
+  // the lines that begin as it does. The lines that begin with a digit (the data lines of a
+  // large model) are not kept: a title that begins with one is looked for in every line.
   std::array<std::vector<std::uint32_t>, 256> porPrimera;
   bool valido = false;
 };
@@ -121,7 +122,7 @@ const IndiceTitulos* indiceDe(const std::string& archivo) {
     std::string_view r = registroDe(todo, p, fin, i.finales.size());
     std::size_t k = 0;
     while (k < r.size() && esSeparador(r[k])) ++k;
-    if (k < r.size())
+    if (k < r.size() && !(r[k] >= '0' && r[k] <= '9'))
       i.porPrimera[static_cast<unsigned char>(r[k])].push_back(static_cast<std::uint32_t>(i.finales.size()));
     i.finales.push_back(fin);
     p = fin;
@@ -148,7 +149,8 @@ int BuscaTituloSeccion(std::string_view titulo, bool palabraCompleta, int& encon
   // A line can begin with the title only where its first item begins with the title's first
   // character (blanks, tabs and commas before it); the others are not converted.
   const char primera = titulo.empty() ? '\0' : titulo.front();
-  const bool filtro = !titulo.empty() && static_cast<unsigned char>(primera) < 0x80;
+  const bool filtro = !titulo.empty() && static_cast<unsigned char>(primera) < 0x80 &&
+                      !(primera >= '0' && primera <= '9');
   auto prueba = [&](std::size_t n) {
     const std::size_t inicio = n == 0 ? 0 : indice->finales[n - 1];
     const std::string_view registro = registroDe(bytes, inicio, indice->finales[n], n);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "entorno.h"
+#include "input/modelo.h"
 
 using namespace korvane;
 using prueba::estadoLenguajeNuevo;
@@ -212,6 +213,27 @@ TEST_F(Lector, LineasVaciasFinalesDeLineaYUltimaLineaSinSalto) {
   EXPECT_EQ(l[1].valores, (std::vector<double>{3, 0, 4}));
   EXPECT_EQ(l[2].texto, "5 6");
   EXPECT_EQ(l[2].valores, (std::vector<double>{5, 6}));
+  EXPECT_EQ(EstadoProceso, 0);
+}
+
+// A section title is found whatever its line begins with (blanks, commas, a digit), and the
+// reading goes on after its line; an absent one leaves the reading where it was.
+TEST_F(Lector, UnTituloSeEncuentraEmpieceComoEmpiece) {
+  datos("1 2\n>COORDENADAS\n12 TITULO\n ,>X\nfin\n");
+  struct Caso {
+    const char* titulo;
+    int encontrado;
+    const char* siguiente;
+  };
+  const Caso casos[] = {{">COORDENADAS", 1, "12 TITULO"}, {"12 TITULO", 1, ",>X"}, {">X", 1, "fin"},
+                        {"1 2", 1, ">COORDENADAS"}, {">NADA", 0, "12 TITULO"}, {"13", 0, ",>X"}};
+  for (const Caso& c : casos) {
+    int encontrado = -1;
+    ASSERT_EQ(BuscaTituloSeccion(c.titulo, false, encontrado), 0) << c.titulo;
+    EXPECT_EQ(encontrado, c.encontrado) << c.titulo;
+    ASSERT_EQ(LeeLineaDatos(), 0) << c.titulo;
+    EXPECT_EQ(recortaAmbos(itemsLinea.LineaDatos), c.siguiente) << c.titulo;
+  }
   EXPECT_EQ(EstadoProceso, 0);
 }
 
