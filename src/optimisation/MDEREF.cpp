@@ -639,6 +639,7 @@ void MDEREF() {
   diseno::ParDiseno otra;
   // Only what was computed here is marked as ready: constraint derivatives of another kind are
   // left asked for, so that their own driver computes them.
+  bool marcasTodas = false;
   if (nvdis > 0) {
     if (objetivo && ESCMDE("IDFO", std::vector<int>(static_cast<std::size_t>(nvdis), -1)) != 0) return falla();
     if (restricciones && m > 0) {
@@ -650,9 +651,10 @@ void MDEREF() {
           BUSCA("IDRES", p) != 0)
         return falla();
       std::fill_n(&enteroMD(p), static_cast<std::size_t>(n1) * n2 * n3, -1);
+      marcasTodas = true;
     }
   }
-  MTRSDA();
+  MTRSDA(marcasTodas);
   if (EstadoProceso == 0) MESFDA(0, 1);
 }
 

@@ -1,6 +1,7 @@
 // Transfer of a design's values and derivatives to the solver: MTRSDA takes the derivatives
 // from the design variables to the optimisation variables, MESFDA makes the scale factors and
 // hands the scaled values to F, G and DF.
+#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <string>
@@ -29,24 +30,30 @@ bool busca(const char* nombre, int& p) { return BUSCA(nombre, p) == 0; }
   __attribute__((target_clones("avx512f", "avx2", "default"), optimize("fp-contract=off")))
 
 // The first position from i on of a column of n values whose value is not 0 (n when none is).
+// Whole blocks are passed over on their bits: a value equals 0 (either sign) exactly when its bits
+// but the sign are all clear, and an OR of bits goes through the wide registers where a chain of
+// comparisons of doubles goes one value at a time.
 KORVANE_COLUMNAS_ANCHAS
 std::size_t noCero(const double* c, std::size_t i, std::size_t n) {
-  for (; i + 8 <= n; i += 8) {
-    bool ceros = true;
-    for (std::size_t k = 0; k < 8; ++k) ceros &= c[i + k] == 0.0;
-    if (!ceros) break;
+  constexpr std::size_t kBloque = 16;
+  for (; i + kBloque <= n; i += kBloque) {
+    std::uint64_t bits = 0;
+    for (std::size_t k = 0; k < kBloque; ++k) bits |= std::bit_cast<std::uint64_t>(c[i + k]) << 1;
+    if (bits != 0) break;
   }
   while (i < n && c[i] == 0.0) ++i;
   return i;
 }
 
 // destino[r] := (0 + t dres[r]) / escala[r] for every r < m whose derivative was asked for
-// (hecha[r] == -1): the transfer of a solver variable that one design variable makes.
+// (hecha[r] == -1; every r when hecha is null): the transfer of a solver variable that one design
+// variable makes.
 KORVANE_COLUMNAS_ANCHAS
 void columnaDeUna(double* destino, const double* dres, double t, const double* escala, const std::int32_t* hecha,
                   std::size_t m) {
   bool todas = true;
-  for (std::size_t r = 0; r < m; ++r) todas &= hecha[r] == -1;
+  if (hecha)
+    for (std::size_t r = 0; r < m; ++r) todas &= hecha[r] == -1;
   if (todas) {
     for (std::size_t r = 0; r < m; ++r) destino[r] = (0.0 + t * dres[r]) / escala[r];
     return;
@@ -57,7 +64,7 @@ void columnaDeUna(double* destino, const double* dres, double t, const double* e
 
 }  // namespace
 
-void MTRSDA() {
+void MTRSDA(bool marcasTodas) {
   diseno::ParDiseno par;
   auto falla = [] { ErrorIrrecuperable("MTRSDA"); };
   std::vector<int> icpd, icon, indv, idfo, indr;
@@ -128,11 +135,12 @@ void MTRSDA() {
     double* destino = dg + columna(mmax, j);
     const std::vector<int>& de = deVariable[static_cast<std::size_t>(j - 1)];
     if (de.size() == 1) {
-      columnaDeUna(destino, dres + columna(filasR, de[0]), T(de[0], j), escala.data(), hecha, static_cast<std::size_t>(m));
+      columnaDeUna(destino, dres + columna(filasR, de[0]), T(de[0], j), escala.data(), marcasTodas ? nullptr : hecha,
+                   static_cast<std::size_t>(m));
       continue;
     }
     for (int r = 1; r <= m; ++r) {
-      if (hecha[r - 1] != -1) continue;
+      if (!marcasTodas && hecha[r - 1] != -1) continue;
       double suma = 0.0;
       for (int i : de) suma += T(i, j) * dres[static_cast<std::size_t>(r - 1) + columna(filasR, i)];
       destino[r - 1] = suma / escala[static_cast<std::size_t>(r - 1)];

@@ -110,8 +110,9 @@ void MIMPRO();
 
 // ---- Transfer and scaling -----------------------------------------------------------------
 
-// DF and DG from DFOB and DRES through MTRS (DG in the scale of G).
-void MTRSDA();
+// DF and DG from DFOB and DRES through MTRS (DG in the scale of G). marcasTodas: the caller has
+// just marked every constraint derivative as asked for (IDRES all -1), so the marks are not read.
+void MTRSDA(bool marcasTodas = false);
 // New scale factors (SCFO, SCRE) and the transfer of the scaled values into F, G and DF.
 void MESFDA(int nuevasEscalas, int transferencia);
 
