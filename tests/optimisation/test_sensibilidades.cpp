@@ -345,6 +345,37 @@ TEST_F(Sensibilidades, AGirderOfMoreSolvesThanAGroupAgreesWithCentralDifferences
   EXPECT_GT(std::fabs(dres(1, 3)), 1e-6);
 }
 
+// The solver's gradients (DF, and DG in the scale of G) of the girder's 51 variables, through the
+// variable transformation, from the analytic derivatives agree with those from finite
+// differences (within their truncation error), which reach the solver by the differencing
+// driver's own transfer: the columns of the transformation longer than the blocks they are
+// passed over in.
+TEST_F(Sensibilidades, TheGirdersSolverGradientsAgreeWithDifferences) {
+  ASSERT_EQ(carga(Viga(10)), 0) << errores();
+  evalua();
+  derivadas("DFC ", "DFC ");
+  const std::vector<double> df = dD("DF"), dg = dD("DG");
+  const int n = dE("ICON")[2], m = dE("ICON")[0], ld = static_cast<int>(dg.size()) / std::max(dE("ICON")[2], 1);
+  ASSERT_EQ(n, 51);
+  double mayor = 0;
+  for (double x : dg) mayor = std::max(mayor, std::fabs(x));
+  for (const char* forma : {"NORM", "ADJU"}) {
+    derivadas("ANA ", "ANA ", forma);
+    const std::vector<double> adf = dD("DF"), adg = dD("DG");
+    ASSERT_EQ(adf.size(), df.size());
+    ASSERT_EQ(adg.size(), dg.size());
+    for (int j = 0; j < n; ++j) {
+      EXPECT_NEAR(adf[static_cast<std::size_t>(j)], df[static_cast<std::size_t>(j)],
+                  1e-2 * std::fabs(df[static_cast<std::size_t>(j)]))
+          << forma << " " << j;
+      for (int r = 0; r < m; ++r) {
+        const std::size_t k = static_cast<std::size_t>(r) + static_cast<std::size_t>(ld) * static_cast<std::size_t>(j);
+        EXPECT_NEAR(adg[k], dg[k], 1e-2 * std::max(std::fabs(dg[k]), 1e-3 * mayor)) << forma << " " << r << " " << j;
+      }
+    }
+  }
+}
+
 TEST_F(Sensibilidades, AnAnalyticObjectiveWithDifferencedConstraints) {
   ASSERT_EQ(carga(datos("mensula.kvz")), 0) << errores();
   evalua();
