@@ -316,6 +316,15 @@ void DibFunsAG(int IW, std::string_view modo) {
     v.NGENDIB = nG;
   }
   nG = std::min(nG, resultadosAG.NGENRES);
+  struct Refresco {
+    bool activo;
+    explicit Refresco(bool a) : activo(a && graficosAG.refresco) {
+      if (activo) graficosAG.refresco(true);
+    }
+    ~Refresco() {
+      if (activo) graficosAG.refresco(false);
+    }
+  } refresco(!repinta);
   if (nG <= 0 || !resultadosAG.asignado) {
     for (int i = 1; i <= w.iFCount; ++i) {
       if (graficosAG.seleccionaVentana) graficosAG.seleccionaVentana(w.hFuncion[static_cast<std::size_t>(i - 1)]);

@@ -389,6 +389,9 @@ struct GraficosAG {
   std::function<void()> limpiaVentana;  // the current window to the plot background
   std::function<void(std::string_view modo)> GraficosFVOpt;  // the series file plotted
   std::function<void()> activaVentanas;  // the planned function windows opened
+  // Around each drawing of the run as it stands (true before it, false after it): the windows
+  // choose once for all its graphs whether to draw them now or to owe their pictures.
+  std::function<void(bool empieza)> refresco;
 };
 extern GraficosAG graficosAG;
 

@@ -138,10 +138,13 @@ long CuadrosFunciones() { return cuadros; }
 namespace {
 
 // The genetic algorithm draws its graphs at every generation. Without windows nobody sees
-// them: each graph's window is owed (what the drawing keeps, the run keeps: the generations
-// drawn, the population's lists and their notices), and its picture is drawn from that when
-// it is asked for, as the repaint of a window draws it.
-bool graficosAGDiferidos() { return kit::sinVentanas() && !graficos::repintando(); }
+// them, and in windows a screen shows no more than its pace: each graph's window is owed (what
+// the drawing keeps, the run keeps: the generations drawn, the population's lists and their
+// notices), and its picture is drawn from that when it is asked for or when the command ends,
+// as the repaint of a window draws it. In windows the choice is made once a generation, so that
+// a window never shows graphs of two generations.
+bool agFueraDeRitmo = false;
+bool graficosAGDiferidos() { return (kit::sinVentanas() || agFueraDeRitmo) && !graficos::repintando(); }
 int ventanaAG = 0;  // the window a deferred graph belongs to
 long graficosAGDibujados = 0;
 
@@ -292,6 +295,7 @@ void RegistraGraficas() {
       if (v > 0 && kit::existeVentana(v)) debidas.insert(v);
       return;
     }
+    debidas.erase(v);
     if (v > 0 && gl::ventanaActualGL() != v) gl::WglSelect(1, v, 2);
   };
   graficosAG.tituloVentana = [](std::string_view t) {
@@ -307,6 +311,15 @@ void RegistraGraficas() {
     GraficosFVOpt(modo);
   };
   graficosAG.activaVentanas = ActivaVentanasFunciones;
+  graficosAG.refresco = [](bool empieza) {
+    if (kit::sinVentanas()) return;
+    if (empieza) {
+      agFueraDeRitmo = !aRitmoDePantalla();
+    } else {
+      if (!agFueraDeRitmo) ultimoCuadro = std::chrono::steady_clock::now();
+      agFueraDeRitmo = false;
+    }
+  };
   // The optimisation methods refresh the function windows after every cycle.
   enganchesMetodos.RefrescoFunciones = [] { RefrescoFunciones(); };
   enganchesMetodos.ActivaVentanasFunciones = ActivaVentanasFunciones;

@@ -199,7 +199,8 @@ void DIBFUNSG(bool registrar);
 void DibujaVentanaFunciones(bool registrar);
 // The current function window cleared to its background and its panes laid out.
 void PreparaVentanaFunciones();
-// Whether the window's picture is owed: refreshed without windows and not drawn since.
+// Whether the window's picture is owed: refreshed without windows (or faster than a screen
+// shows pictures) and not drawn since.
 bool FuncionDebida(int ventana);
 // The pictures of function windows drawn since the program started.
 long CuadrosFunciones();

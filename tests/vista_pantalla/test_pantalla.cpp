@@ -15,6 +15,7 @@
 #include "view/corridas.h"
 #include "info/resultados.h"
 #include "info/seleccion.h"
+#include "genetic/genetic.h"
 #include "optimisation/optimisation.h"
 #include "plots/plots.h"
 #include "view/view.h"
@@ -788,6 +789,115 @@ TEST_F(ProgramaEnPantalla, ADesignRunDrawsItsFunctionWindowsAtTheScreensPace) {
   }
   kv::TerminaOperacionLarga(40118);
   EXPECT_EQ(kv::CuadrosFunciones() - alEmpezar, enLaOrden + debidas) << "each window owed drawn once at the end";
+  for (int h : ventanas) EXPECT_FALSE(kv::FuncionDebida(h));
+  kv::CierreKorvane();
+}
+
+// The genetic algorithm's graphs on the display: a run draws them at most at the screen's pace
+// (a generation drawn less than a thirtieth of a second after the last picture keeps what its
+// drawing keeps and owes its windows' pictures), and the command's end draws what it owes, so
+// that each window shows the final generation as a run drawn at every generation leaves it.
+TEST_F(ProgramaEnPantalla, AGeneticRunDrawsItsGraphsAtTheScreensPace) {
+  // Twelve generations of the example: all its graphs, in a fraction of its time.
+  std::ifstream f(fs::path(KORVANE_SOURCE_DIR) / "examples/celosia_ag.kvz", std::ios::binary);
+  std::stringstream ss;
+  ss << f.rdbuf();
+  std::string datos = ss.str();
+  const std::size_t p = datos.find("MAXGEN = 40,");
+  ASSERT_NE(p, std::string::npos);
+  datos.replace(p, 12, "MAXGEN = 12,");
+  // Each run compared from a fresh program and load, as the generator's state goes on from one
+  // run to the next.
+  auto arranca = [&] {
+    respondeCajas();
+    std::ofstream(dir / "celosia_ag.kvz", std::ios::binary) << datos;
+    kv::EnlazaSubsistemas();
+    kv::PalabrasAlmacen = 4'000'000;
+    ASSERT_EQ(kv::IniKorvane(), 0);
+    kv::ArchivoDatos = (dir / "celosia_ag.kvz").string();
+    kv::EstadoProceso = -5;
+    orden(40145);
+    ASSERT_EQ(kv::EstadoProceso, 0) << (cajas.empty() ? "" : cajas.back());
+  };
+  arranca();
+  if (HasFatalFailure()) return;
+  // The run; cadaGeneracion: every function window drawn after every generation as well, the
+  // road of a screen that keeps up with the run. Gives the windows' pictures at its end.
+  std::vector<int> ventanas;
+  long dibujados = 0, generaciones = 0;
+  double segundos = 0;
+  auto corre = [&](bool cadaGeneracion) {
+    const auto redibuja = kv::enganchesAG.redibujoModelo;
+    kv::enganchesAG.redibujoModelo = [&] {
+      ++generaciones;
+      if (redibuja) redibuja();
+      if (cadaGeneracion)
+        for (int h : ventanas) gl::dibujaVentana(h, true);
+    };
+    generaciones = 0;
+    const long antes = kv::GraficosAGDibujados();
+    segundos = segundosDe(40121);
+    dibujados = kv::GraficosAGDibujados() - antes;
+    kv::enganchesAG.redibujoModelo = redibuja;
+    ventanas.clear();
+    for (int i = 0; i < kv::Mp_Ventanas.iFCount; ++i) {
+      const int h = kv::Mp_Ventanas.hFuncion[static_cast<std::size_t>(i)];
+      if (h > 0 && kit::existeVentana(h)) ventanas.push_back(h);
+    }
+    std::vector<std::vector<unsigned char>> imagenes;
+    for (int h : ventanas) {
+      EXPECT_FALSE(kv::FuncionDebida(h)) << "window " << h << " shows the run's end";
+      gl::Imagen im;
+      EXPECT_TRUE(gl::imagenVentana(h, im)) << gl::ultimoError();
+      imagenes.push_back(im.rgb);
+    }
+    return imagenes;
+  };
+  const auto aRitmo = corre(false);
+  ASSERT_GE(kv::comunAG.NGENACT, kv::comunAG.MAXGEN) << "the run went through its generations";
+  ASSERT_GE(ventanas.size(), 2u);
+  // The graphs of one generation, drawn as they come when no command runs.
+  const long antes = kv::GraficosAGDibujados();
+  kv::DibFunsAG(100, "actv");
+  const long porGeneracion = kv::GraficosAGDibujados() - antes;
+  ASSERT_GE(porGeneracion, static_cast<long>(ventanas.size()));
+  // The generations at most once a thirtieth of a second of the run (and the first), and the
+  // owed windows once more at the end: fewer graphs than generations draw whenever they come
+  // faster than that.
+  EXPECT_LE(dibujados, porGeneracion * (2 + static_cast<long>(segundos * 30)))
+      << dibujados << " graphs in " << generaciones << " generations, " << segundos << " s";
+  if (segundos * 30 < generaciones / 2.0) {
+    EXPECT_LT(dibujados, porGeneracion * generaciones) << dibujados << " graphs, " << segundos << " s";
+  }
+  kv::CierreKorvane();
+  TearDown();
+  vivo = std::make_shared<bool>(true);
+  SetUp();
+  arranca();
+  if (HasFatalFailure()) return;
+  const auto cadaGeneracion = corre(true);
+  ASSERT_EQ(aRitmo.size(), cadaGeneracion.size());
+  for (std::size_t i = 0; i < aRitmo.size(); ++i)
+    EXPECT_TRUE(aRitmo[i] == cadaGeneracion[i])
+        << "window " << i + 1 << ": the picture at the end is the one of a run drawn at every generation";
+  // Two hundred generations' drawings of a command in a row: at most one a thirtieth of a second
+  // of them (all within one when they come faster than a screen), and the windows owed drawn
+  // when the command ends.
+  ASSERT_TRUE(kv::EmpiezaOperacionLarga(40121));
+  const long alEmpezar = kv::GraficosAGDibujados();
+  const auto t0 = std::chrono::steady_clock::now();
+  for (int i = 0; i < 200; ++i) kv::DibFunsAG(100, "actv");
+  const double enDibujos = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+  const long enLaOrden = kv::GraficosAGDibujados() - alEmpezar;
+  EXPECT_LE(enLaOrden, porGeneracion * (1 + static_cast<long>(enDibujos * 30))) << enDibujos << " s";
+  const long debidas = std::count_if(ventanas.begin(), ventanas.end(), kv::FuncionDebida);
+  if (enDibujos * 30 < 1) {
+    EXPECT_EQ(debidas, static_cast<long>(ventanas.size())) << "the last drawings owed every window";
+  }
+  kv::TerminaOperacionLarga(40121);
+  if (debidas == static_cast<long>(ventanas.size())) {
+    EXPECT_EQ(kv::GraficosAGDibujados() - alEmpezar, enLaOrden + porGeneracion) << "the windows owed drawn at the end";
+  }
   for (int h : ventanas) EXPECT_FALSE(kv::FuncionDebida(h));
   kv::CierreKorvane();
 }
