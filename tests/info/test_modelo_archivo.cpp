@@ -122,5 +122,46 @@ TEST_F(ModeloLeido, NumerosDeNudosConHuecos) {
   actSelecNudos("LiberaMemoria", nullptr, 0);
 }
 
+// Node types after a read: a node that no element reaches is of type 0, and a second model read
+// into the same process has the types of its own elements only (its truss bar moved from node 4
+// to node 5). By hand: the frame bars 1-2 and 2-3 make 1, 2, 3 type 2; the truss bar adds 1 to
+// its ends, 3 becoming 12 (both kinds).
+TEST_F(ModeloLeido, TiposDeNudosDeUnNudoSueltoYDeUnaSegundaLectura) {
+  const std::string base = bytesDe(std::string(KORVANE_TEST_DATA) + "/info/portico.kvz");
+  auto con = [&](std::initializer_list<std::pair<std::string, std::string>> cambios) {
+    std::string m = base;
+    for (const auto& [de, a] : cambios) {
+      const size_t p = m.find(de);
+      EXPECT_NE(p, std::string::npos) << de;
+      if (p != std::string::npos) m.replace(p, de.size(), a);
+    }
+    return m;
+  };
+  const std::pair<std::string, std::string> nudo5 = {"4  8.0  3.0  0.0\n",
+                                                     "4  8.0  3.0  0.0\n5  8.0  6.0  0.0\n"};
+  struct Caso {
+    std::string modelo;
+    int tipos[5];
+  } const casos[] = {
+      {con({nudo5}), {2, 2, 12, 1, 0}},
+      {con({nudo5, {"3 3 4 1 2\n", "3 3 5 1 2\n"}}), {2, 2, 12, 0, 1}},
+  };
+  for (const Caso& c : casos) {
+    if (&c != casos) {  // a fresh store and readers, as every load of the program begins
+      nuevaCarga();
+      RegistraLectorModelo2();
+      FijaLectorBNRE(MLBNRE);
+    }
+    ASSERT_EQ(carga(c.modelo), 0) << avisos() << errores();
+    int e[8] = {0};
+    double v[32] = {0};
+    std::string t;
+    for (int nudo = 1; nudo <= 5; ++nudo) {
+      ASSERT_EQ(InfNudos(nudo, "TIPN", e, v, t), 0) << nudo << avisos() << errores();
+      EXPECT_EQ(e[0], c.tipos[nudo - 1]) << nudo;
+    }
+  }
+}
+
 }  // namespace
 }  // namespace korvane::prueba

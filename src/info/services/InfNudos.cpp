@@ -7,6 +7,7 @@
 #include "files/files.h"
 #include "frame/frame.h"
 #include "info/info.h"
+#include "info/services/grupos.h"
 #include "info/services/protocolo.h"
 #include "memory/memory.h"
 #include "platform/rt/globals.h"
@@ -139,21 +140,33 @@ void eDefTipoNudo() {
   }
   int nne[1] = {0};
   if (Inf_elems(1, "NNE ", nne, d, texto) != 0) return falla();
-  std::vector<int> nudos(static_cast<std::size_t>(ne) * (nne[0] > 0 ? nne[0] : 1));
-  std::vector<int> tipos(ne);
-  std::string vect = "VECT";
-  if (Inf_elems(1, "NUDS", nudos.data(), d, vect) != 0) return falla();
-  vect = "VECT";
-  if (Inf_elems(1, "TIPA", tipos.data(), d, vect) != 0) return falla();
+  // The kinds and end nodes straight from the element tables the service holds; through the
+  // words when those do not answer (their messages say why).
+  std::vector<const TipoElemento*> clases;
+  std::vector<int> nudos;
+  const int columnas = nne[0] < 2 ? (nne[0] > 0 ? nne[0] : 0) : 2;
+  if (!info::extremosDeElementos(clases, nudos)) {
+    nudos.assign(static_cast<std::size_t>(ne) * (nne[0] > 0 ? nne[0] : 1), 0);
+    std::vector<int> tipos(ne);
+    std::string vect = "VECT";
+    if (Inf_elems(1, "NUDS", nudos.data(), d, vect) != 0) return falla();
+    vect = "VECT";
+    if (Inf_elems(1, "TIPA", tipos.data(), d, vect) != 0) return falla();
+    clases.resize(ne);
+    for (int e = 0; e < ne; ++e) clases[e] = tipoDeElemento(std::string_view(vect.data() + 4 * e, 4));
+  }
   // One walk over the elements: each end of a bar adds its kind to the node's type.
-  for (int e = 0; e < ne; ++e) {
-    const TipoElemento* clase = tipoDeElemento(std::string_view(vect.data() + 4 * e, 4));
+  // The node columns hold a row per element of the tables read.
+  const std::size_t filas = clases.size();
+  const int n = std::min(ne, static_cast<int>(filas));
+  for (int e = 0; e < n; ++e) {
+    const TipoElemento* clase = clases[e];
     if (clase == nullptr || !clase->barraEspacial()) continue;
     const bool articulada = clase->articulada();
-    for (int extremo = 0; extremo < 2 && extremo < nne[0]; ++extremo) {
-      const int n = nudos[e + static_cast<std::size_t>(ne) * extremo];
-      if (n < 1 || n > nu) continue;
-      int& t = tabla.tipo[n - 1];
+    for (int extremo = 0; extremo < columnas; ++extremo) {
+      const int nodo = nudos[e + filas * extremo];
+      if (nodo < 1 || nodo > nu) continue;
+      int& t = tabla.tipo[nodo - 1];
       if (articulada) t = (t == 0 || t == 1) ? 1 : (t == 2 || t == 12) ? 12 : t;
       else t = (t == 1 || t == 12) ? 12 : (t == 0 || t == 2) ? 2 : t;
     }

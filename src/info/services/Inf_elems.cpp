@@ -615,6 +615,37 @@ int Inf_elems(int item, std::string_view palabra, int* enteros, double* dobles,
   return 0;
 }
 
+namespace info {
+
+bool extremosDeElementos(std::vector<const TipoElemento*>& clases, std::vector<int>& extremos) {
+  if (registro() == 0 || info::movido(registro()) || !m.IGRU.hay) return false;
+  Grupos g;
+  g.hay = true;
+  g.n = m.IGRU.n2;
+  g.inicio = m.IGRU.inicio;
+  const int NE = m.NE;
+  // The same walk over the groups as "TIPA": an element beyond the groups' counts takes the
+  // last group's kind.
+  std::vector<const TipoElemento*> c(NE > 0 ? NE : 0);
+  int k = g.de(1), ultimo = 0;
+  for (int e = 1; e <= NE; ++e) {
+    while (k < g.n && e > ultimo + g.fila(2, k)) ultimo += g.fila(2, k++);
+    c[e - 1] = tipoDeGrupo(g.fila(1, k), g.fila(3, k));
+    if (c[e - 1] == nullptr) return false;
+  }
+  // The nodes as "NUDS" gives them, two columns of NE.
+  extremos.assign(2 * static_cast<std::size_t>(c.size()), 0);
+  for (int e = 1; e <= NE; ++e) {
+    const int nudos = nudosDe(e), ancho = anchoDe(e);
+    for (int j = 1; j <= 2 && j <= m.NNE; ++j)
+      if (j <= nudos && j <= ancho) extremos[(e - 1) + static_cast<std::size_t>(NE) * (j - 1)] = IE(e, j);
+  }
+  clases = std::move(c);
+  return true;
+}
+
+}  // namespace info
+
 int Inf_elems(int elemento, std::string_view palabra, int* enteros, int& cuenta, double& doble,
               std::string& texto) {
   // Room for the largest answer of one element, or for every element with "VECT".

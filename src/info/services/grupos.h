@@ -1,6 +1,11 @@
 // The element groups of the analysis model (IGRU, under the current pair) as the services
 // read them: type code, element count, plane kind and nodes per element of every group.
 #pragma once
+#include <vector>
+
+namespace korvane {
+struct TipoElemento;
+}
 
 namespace korvane::info {
 
@@ -15,5 +20,12 @@ struct Grupos {
   int de(int elemento) const;
 };
 bool leeGrupos(Grupos& g);
+
+// The kind and the first two nodes of every element (0 where it has fewer), read from the
+// tables that the element service holds since its last answer: what "TIPA" and "NUDS" with
+// "VECT" give, without a text per element. False, with nothing written, when that answer
+// would not come from the tables held (they moved, or a group has no known kind): the
+// caller asks the words, which look the tables up again and say what is wrong.
+bool extremosDeElementos(std::vector<const TipoElemento*>& clases, std::vector<int>& extremos);
 
 }  // namespace korvane::info
