@@ -43,6 +43,9 @@ bool reserva(Almacen& a, int palabras) {
   void* p = mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE,
                  -1, 0);
   if (p == MAP_FAILED) return false;
+  // Large models touch most of the store: one fault per huge page instead of one per small one
+  // (only advice: the store works the same without).
+  madvise(p, bytes, MADV_HUGEPAGE);
   a.w = static_cast<std::int32_t*>(p);
   a.bytesMapa = bytes;
   a.capacidad = palabras;

@@ -173,6 +173,14 @@ int ModeloPuntos(const std::string& tipo) {
       if (n >= 1 && n <= nudi.n1) restringido[static_cast<size_t>(n)] = 1;
     }
   }
+  // The restraints are the equation numbers below 1, as the node service answers them: read
+  // here for every node at once (a large model asks for tens of thousands); a node outside the
+  // table is still asked of the service, which says why it is refused.
+  ArregloMD necu;
+  if (restricciones) {
+    ParPropietarioMD par("Korv", "ane ");
+    if (par.ok()) necu = mira("NECU");
+  }
   const ArregloMD cpun = mira("CPUN"), copc = mira("COPC"), nupu = mira("NUPU"), icpu = mira("ICPU"),
                   itpu = mira("ITPU"), epun = mira("EPUN"), puvi = mira("PUVI");
   const int T = m.TipoNudo;
@@ -208,7 +216,9 @@ int ModeloPuntos(const std::string& tipo) {
       int r[NGDL] = {0};
       double d[NGDL] = {0};
       std::string t;
-      if (InfNudos(nudo, "REST", r, d, t) != 0) {
+      if (necu.hay && nudo >= 1 && nudo <= necu.n1) {
+        for (int j = 0; j < NGDL; ++j) r[j] = enteroMD(necu.p + (nudo - 1) + necu.n1 * j) < 1 ? 1 : 0;
+      } else if (InfNudos(nudo, "REST", r, d, t) != 0) {
         ErrorIrrecuperable("LNUDOS");
         return 1;
       }
