@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "info/resultados.h"
+#include "memory/asignador.h"
 
 namespace korvane::leyes {
 
@@ -18,8 +19,11 @@ struct Disposicion {
   std::size_t total = 0;              // values in all
 };
 
+// The laws of a large model are tens of megabytes, made again by every analysis: on huge pages.
+using VectorLeyes = std::vector<float, AsignadorBloques<float>>;
+
 struct Almacen {
-  std::vector<float> esf, ten;  // LeyesEsf, LeyesTen
+  VectorLeyes esf, ten;  // LeyesEsf, LeyesTen
   Disposicion dEsf, dTen;
   // Sizes of the last allocation of each kind: NE, NHC.
   int neEsf = 0, nhcEsf = 0, neTen = 0, nhcTen = 0;

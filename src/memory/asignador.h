@@ -21,6 +21,11 @@ struct ConstruccionSinValor {
 // pages when the system allows them.
 inline constexpr std::size_t kBytesGrande = std::size_t{4} << 20;
 
+// Storage of `bytes` by that rule (mapped from kBytesGrande on, from the heap below), and its
+// return with the same size.
+void* tomaMemoriaGrande(std::size_t bytes);
+void devuelveMemoriaGrande(void* p, std::size_t bytes);
+
 // The band blocks are hundreds of megabytes: they take huge pages where the system gives them
 // on request, so that filling one costs a few hundred page faults instead of a hundred thousand.
 template <class T>
@@ -29,8 +34,8 @@ struct AsignadorBloques : ConstruccionSinValor {
   AsignadorBloques() = default;
   template <class U>
   AsignadorBloques(const AsignadorBloques<U>&) {}
-  T* allocate(std::size_t n);
-  void deallocate(T* p, std::size_t n);
+  T* allocate(std::size_t n) { return static_cast<T*>(tomaMemoriaGrande(n * sizeof(T))); }
+  void deallocate(T* p, std::size_t n) { devuelveMemoriaGrande(p, n * sizeof(T)); }
   template <class U>
   bool operator==(const AsignadorBloques<U>&) const { return true; }
 };

@@ -35,7 +35,8 @@ void* tomaMemoriaRegistro(std::size_t bytes) {
   if (bytes >= kBytesGuardar)
     for (Guardado& g : guardados())
       if (g.p && g.bytes == bytes) return std::exchange(g.p, nullptr);
-  return ::operator new(bytes);
+  // A record's arrays are filled by reads of the file: on huge pages, a few faults a record.
+  return tomaMemoriaGrande(bytes);
 }
 
 void devuelveMemoriaRegistro(void* p, std::size_t bytes) {
@@ -49,19 +50,19 @@ void devuelveMemoriaRegistro(void* p, std::size_t bytes) {
       }
     // With every place taken the oldest kept array gives way.
     if (!hueco) {
-      ::operator delete(todos[0].p);
+      devuelveMemoriaGrande(todos[0].p, todos[0].bytes);
       std::move(todos.begin() + 1, todos.end(), todos.begin());
       hueco = &todos.back();
     }
     *hueco = {p, bytes};
     return;
   }
-  ::operator delete(p);
+  devuelveMemoriaGrande(p, bytes);
 }
 
 void liberaMemoriaRegistros() {
   for (Guardado& g : guardados()) {
-    ::operator delete(g.p);
+    devuelveMemoriaGrande(g.p, g.bytes);
     g = {};
   }
 }

@@ -27,10 +27,12 @@ struct Fila {
   int nudo = 0, elemento = 0;
   double v[4] = {0, 0, 0, 0};
 };
+// Two rows a bar: tens of megabytes on a large model, on huge pages.
+using Filas = std::vector<Fila, AsignadorBloques<Fila>>;
 
 // The rows of the truss groups (two per bar, in element order); 0 done, 1 failed. sinBarras
 // stays 1 when no group is of truss bars.
-int MCONKH(int unidad, int archivo, int s, std::vector<Fila>& filas, int& sinBarras) {
+int MCONKH(int unidad, int archivo, int s, Filas& filas, int& sinBarras) {
   const int nblox = Contadores.NBLOX;
   const std::string es = nombre("ES", s);
   const int nv = extension1(es), npt = extension2(es);
@@ -86,7 +88,7 @@ int MCONKH(int unidad, int archivo, int s, std::vector<Fila>& filas, int& sinBar
 }
 
 // Rows of the loaded nodes; 0 done, 1 failed.
-int CONCNUD(int s, const std::string& nc, const std::string& fn, std::vector<Fila>& filas) {
+int CONCNUD(int s, const std::string& nc, const std::string& fn, Filas& filas) {
   const int numax = elementos("NUDI");
   const int n = std::min(elementos(nc), elementos(fn) / 6);
   for (int i = 0; i < n; ++i) {
@@ -111,7 +113,7 @@ int CONCNUD(int s, const std::string& nc, const std::string& fn, std::vector<Fil
 
 // The rows sorted by node, those of one node kept in their order. The node numbers of a model
 // lie in a short range: the rows are counted into it; numbers spread wider are merge-sorted.
-void ordenaPorNudo(std::vector<Fila>& filas) {
+void ordenaPorNudo(Filas& filas) {
   if (filas.empty()) return;
   const auto [menor, mayor] = std::minmax_element(
       filas.begin(), filas.end(), [](const Fila& a, const Fila& b) { return a.nudo < b.nudo; });
@@ -124,7 +126,7 @@ void ordenaPorNudo(std::vector<Fila>& filas) {
   std::vector<std::size_t> inicio(static_cast<std::size_t>(rango) + 1, 0);
   for (const Fila& f : filas) ++inicio[static_cast<std::size_t>(f.nudo - desde) + 1];
   for (std::size_t k = 1; k < inicio.size(); ++k) inicio[k] += inicio[k - 1];
-  std::vector<Fila> ordenadas(filas.size());
+  Filas ordenadas(filas.size());
   for (const Fila& f : filas) ordenadas[inicio[static_cast<std::size_t>(f.nudo - desde)]++] = f;
   filas.swap(ordenadas);
 }
@@ -174,7 +176,7 @@ void MCONU(int& ok, int informe) {
     const bool cargas = existe(fn) && existe(nc);
     const int cargados = cargas ? extension2(fn) : 0;
     const int filasTotal = 2 * Contadores.NE + cargados;
-    std::vector<Fila> filas;
+    Filas filas;
     filas.reserve(static_cast<std::size_t>(filasTotal));
     if (MCONKH(unidad, enMemoria ? 0 : 1, s, filas, sinBarras) != 0) return fallo();
     if (sinBarras) break;
