@@ -394,9 +394,59 @@ constexpr auto kPotencias = [] {
   return p;
 }();
 
+// The powers of ten that a long double holds exactly (5^27 still fits its 64-bit mantissa).
+constexpr int kMayorPotenciaExacta = 27;
+const auto kPotenciasLargas = [] {
+  std::array<long double, kMayorPotenciaExacta + 1> p{};
+  p[0] = 1.0L;
+  for (std::size_t i = 1; i < p.size(); ++i) p[i] = p[i - 1] * 10.0L;
+  return p;
+}();
+
+// The integer of `digitos` digits nearest to |v| x 10^s, with the place of its first digit, by
+// one product or quotient in long double: for up to 12 digits its 64 bits of mantissa leave an
+// error below a ten-millionth of the last digit, so the nearest integer is the correctly rounded
+// one unless the scaled value lies within a millionth of a half, where false hands the field to
+// the library's conversion.
+// Most values of a listing take this road (the conversion of a fixed precision is the slow part
+// of a field).
+bool digitosRapidos(double v, int digitos, std::uint64_t& m, int& q) {
+  const double a = std::fabs(v);
+  if (!(a >= 1e-250 && a <= 1e250) || digitos > 12) return false;
+  int e2 = 0;
+  std::frexp(a, &e2);
+  // The place of the first digit, off by at most one: the comparisons below settle it.
+  int e10 = static_cast<int>(std::floor((e2 - 1) * 0.30102999566398120));
+  const long double menor = kPotenciasLargas[static_cast<std::size_t>(digitos - 1)];
+  const long double mayor = kPotenciasLargas[static_cast<std::size_t>(digitos)];
+  long double y = 0.0L;
+  for (int intento = 0; intento < 3; ++intento) {
+    const int s = digitos - 1 - e10;  // a x 10^s has `digitos` digits before the point
+    if (s > kMayorPotenciaExacta || -s > kMayorPotenciaExacta) return false;
+    y = s >= 0 ? static_cast<long double>(a) * kPotenciasLargas[static_cast<std::size_t>(s)]
+               : static_cast<long double>(a) / kPotenciasLargas[static_cast<std::size_t>(-s)];
+    if (y < menor) --e10;
+    else if (y >= mayor) ++e10;
+    else break;
+  }
+  if (y < menor || y >= mayor) return false;
+  const long double entera = std::floor(y);
+  const long double resto = y - entera;
+  if (std::fabs(resto - 0.5L) < 1e-6L) return false;
+  m = static_cast<std::uint64_t>(entera) + (resto > 0.5L ? 1 : 0);
+  q = e10 + 1;
+  // Rounded up to a power of ten: one digit more, as the scientific form writes 1.000...e(q).
+  if (m == static_cast<std::uint64_t>(mayor)) {
+    m = static_cast<std::uint64_t>(menor);
+    ++q;
+  }
+  return true;
+}
+
 // The digits of |v| as cifrasDe makes them, as one integer of cifras + 3 digits.
 bool digitosEnteros(double v, int cifras, std::uint64_t& m, int& q) {
   if (cifras < 1 || cifras > 16 || v == 0.0) return false;
+  if (digitosRapidos(v, cifras + 3, m, q)) return true;
   char buf[40];
   const int precision = cifras + 2;
   const char* fin = std::to_chars(buf, buf + sizeof buf, std::fabs(v), std::chars_format::scientific, precision).ptr;
