@@ -141,6 +141,19 @@ void MSENSI(int entrada, int salida, int cuantos);
 // (0-based) at equation q is x[(q - 1) ldx + v], ldx >= nv. False after the report of a
 // missing factor (errors file) or the unrecoverable error "MSENSI".
 bool MSENSI(double* x, int nv, std::size_t ldx);
+// Solves in memory for groups of right-hand sides that the caller makes and uses:
+// haz(g, hilo, resuelve) for every group g in [0, grupos), where resuelve(x, nv, ldx) solves
+// as MSENSI does and hilo (0 .. hilos - 1) tells the caller whose buffers to use. With a factor
+// in one block, up to `hilos` threads take the groups at once (the calling thread as hilo 0,
+// the only one that reports progress); then haz must touch neither the store nor the files, and
+// each group must write what no other group does. haz returns false to stop the rest. False
+// after a report (a missing factor, a failed solve) or when haz stopped.
+using ResuelveGrupo = std::function<bool(double* x, int nv, std::size_t ldx)>;
+bool MSENSIGrupos(std::size_t grupos, int hilos,
+                  const std::function<bool(std::size_t g, int hilo, const ResuelveGrupo& resuelve)>& haz);
+// Whether the factor of the last analysis is in core in one block (the sweeps of MSENSIGrupos
+// may then run on several threads).
+bool FactorEnUnBloque();
 // Element forces ("ESFU") or stresses ("TENS"); ok 0 on failure.
 void meste(std::string_view modo, int& ok, int informe);
 // Nodal forces FUnn and reactions REnn; ok 0 on failure.

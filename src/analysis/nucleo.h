@@ -166,9 +166,11 @@ int barridoAdelanteVarios(const double* a, int neqb, int banda, int neq, double*
                           std::size_t ldx, const Progreso& progreso, int inicio = 0);
 int barridoAtrasVarios(const double* a, int neqb, int banda, int neq, double* x, int nv,
                        std::size_t ldx, const Progreso& progreso, int inicio = 0);
-// s := s + l y over m values (s and y apart), on the widest vectors of the processor, each value
-// rounded as one product and one sum.
-void sumaMultiplo(double* s, const double* y, double l, std::size_t m);
+// s := l[0] y0 + l[1] y1 + ... + l[nt - 1] y(nt - 1) over m values, y_t the m values from
+// x + ec[t] ldx (s apart from x), summed from 0 in the order of t, each value rounded as one
+// product and one sum at a time; on the widest vectors of the processor.
+void sumaMultiplos(double* s, const double* x, std::size_t ldx, const int* ec, const double* l, std::size_t nt,
+                   std::size_t m);
 
 // ---- Memory plan ----------------------------------------------------------------------------
 

@@ -123,6 +123,34 @@ struct Contexto {
   std::size_t tamDres = 0;
   int ldres = 1;
   bool dresHecha = false;
+  // When every taking-part constraint has a row of its own, each of their entries is written
+  // once, as its derivative at fixed displacements (or 0) plus its dot product, and only the rows
+  // of no such constraint are zeroed: the table is not swept twice. `explicitasDe` holds the
+  // derivatives at fixed displacements of each variable as (part, value), the last of a pair kept.
+  bool filasPropias = false;
+  std::vector<std::vector<std::pair<std::size_t, double>>> explicitasDe;
+  std::vector<int> sinParte;  // the rows (1-based) of no taking-part constraint
+  void preparaFilas() {
+    std::vector<int> parte(static_cast<std::size_t>(ldres) + 1, -1);
+    filasPropias = true;
+    for (std::size_t q = 0; q < partes.size() && filasPropias; ++q) {
+      const int r = partes[q].r;
+      filasPropias = r >= 1 && r <= ldres && parte[static_cast<std::size_t>(r)] < 0;
+      if (filasPropias) parte[static_cast<std::size_t>(r)] = static_cast<int>(q);
+    }
+    if (!filasPropias) return;
+    sinParte.clear();
+    for (int r = 1; r <= ldres; ++r)
+      if (parte[static_cast<std::size_t>(r)] < 0) sinParte.push_back(r);
+    explicitasDe.assign(static_cast<std::size_t>(std::max(dis.nvdis, 0)), {});
+    for (const Explicita& e : explicitas) {
+      auto& de = explicitasDe[static_cast<std::size_t>(e.i - 1)];
+      const std::size_t q = static_cast<std::size_t>(parte[static_cast<std::size_t>(e.r)]);
+      auto hay = std::find_if(de.begin(), de.end(), [q](const auto& x) { return x.first == q; });
+      if (hay != de.end()) hay->second = e.v;
+      else de.emplace_back(q, e.v);
+    }
+  }
   // The table where it stands now (the solves and services in between may move it), made on the
   // first call; nullptr after the report.
   double* tabla() {
@@ -132,13 +160,31 @@ struct Contexto {
     double* d = &dobleMD(p);
     if (!dresHecha) {
       dresHecha = true;
-      std::fill_n(d, tamDres, 0.0);
-      for (const Explicita& e : explicitas) d[posicion(e.r, e.i)] = e.v;
+      if (filasPropias) {
+        const std::size_t columnas = tamDres / static_cast<std::size_t>(ldres);
+        for (std::size_t i = 0; i < columnas; ++i)
+          for (int r : sinParte) d[static_cast<std::size_t>(r - 1) + static_cast<std::size_t>(ldres) * i] = 0.0;
+      } else {
+        std::fill_n(d, tamDres, 0.0);
+        for (const Explicita& e : explicitas) d[posicion(e.r, e.i)] = e.v;
+      }
     }
     return d;
   }
   std::size_t posicion(int r, int i) const {
     return static_cast<std::size_t>(r - 1) + static_cast<std::size_t>(ldres) * static_cast<std::size_t>(i - 1);
+  }
+  // Entry (partes[q].r, i) of the table d made, its dot product being s.
+  void pon(double* d, std::size_t q, int i, double s) const {
+    double& e = d[posicion(partes[q].r, i)];
+    if (!filasPropias) {
+      e += s;
+      return;
+    }
+    double base = 0.0;
+    for (const auto& [o, v] : explicitasDe[static_cast<std::size_t>(i - 1)])
+      if (o == q) base = v;
+    e = base + s;
   }
 };
 
@@ -452,23 +498,59 @@ bool tomanParte(Contexto& c, const std::vector<std::int32_t>& acti) {
   return true;
 }
 
-// The solutions of nv right-hand sides held by equations in x (x[q nv + v] for equation q) on
-// the factor of the last analysis; false after the report.
-bool resuelve(std::vector<double>& x, std::size_t nv) {
-  ParPropietarioMD modelo("Pemo", "90");
-  if (!modelo.ok()) return ErrorIrrecuperable("EDERAR"), false;
-  if (MSENSI(x.data(), static_cast<int>(nv), nv)) return true;
-  // A missing factor is reported and left to the caller.
-  if (EstadoProceso == 0) ErrorIrrecuperable("EDERAR");
-  return false;
-}
-
 // Right-hand sides solved at a time: a group small enough that its solutions stay in the cache
 // while they are dotted (64 of 1,500 equations take 768 kB), never more than fit in 128 MB, at
 // least one.
 std::size_t porTanda(int neq) {
   constexpr std::size_t kGrupo = 64;
   return std::clamp<std::size_t>((std::size_t{1} << 24) / static_cast<std::size_t>(std::max(neq, 1)), 1, kGrupo);
+}
+
+// Sweeps below which the groups are solved on one thread: starting the others costs a few tens
+// of microseconds, a group of 64 vectors on 1,500 equations of half band 24 about half a
+// millisecond.
+constexpr double kTrabajoParaHilos = 2e7;
+
+// The threads of the solves: those of the band solver (HilosSolver) when they can share the
+// groups (a factor in core, every entry of DRES written by one group: rows of their own for the
+// constraints) and there is work enough for them, else one.
+int hilosDe(const Contexto& c, std::size_t grupos, std::size_t vectores) {
+  if (grupos < 2 || !c.filasPropias || !FactorEnUnBloque()) return 1;
+  const double trabajo = 4.0 * static_cast<double>(vectores) * static_cast<double>(std::max(Contadores.NEQ, 0)) *
+                         static_cast<double>(std::max(Contadores.ANCHOBANDA, 1));
+  if (trabajo < kTrabajoParaHilos) return 1;
+  return static_cast<int>(std::min<std::size_t>(static_cast<std::size_t>(std::max(HilosSolver(), 1)), grupos));
+}
+
+// The groups of `vectores` right-hand sides, `tanda` at a time, solved on the factor of the last
+// analysis: haz(v0, nb, x, s, dres) puts vectors v0 .. v0 + nb - 1 into x (held by equations,
+// x[q nb + v]) and, once solved, dots them into DRES (s its scratch). With one thread the table
+// is made at the first solution; with several it is made before them (a factor in core cannot
+// fail to solve). False after the report.
+template <class Pon, class Usa>
+bool porGrupos(Contexto& c, std::size_t vectores, Pon&& pon, Usa&& usa) {
+  const std::size_t neq = static_cast<std::size_t>(c.modelo.neq), tanda = porTanda(c.modelo.neq);
+  const std::size_t grupos = (vectores + tanda - 1) / tanda;
+  ParPropietarioMD modelo("Pemo", "90");
+  if (!modelo.ok()) return ErrorIrrecuperable("EDERAR"), false;
+  const int hilos = hilosDe(c, grupos, vectores);
+  double* fija = nullptr;
+  if (hilos > 1 && !(fija = c.tabla())) return false;
+  std::vector<std::vector<double>> xs(static_cast<std::size_t>(hilos)), ss(static_cast<std::size_t>(hilos));
+  const bool ok = MSENSIGrupos(grupos, hilos, [&](std::size_t g, int hilo, const ResuelveGrupo& resuelve) {
+    const std::size_t v0 = g * tanda, nb = std::min(tanda, vectores - v0);
+    std::vector<double>& x = xs[static_cast<std::size_t>(hilo)];
+    x.assign(neq * nb, 0.0);
+    pon(v0, nb, x.data());
+    if (!resuelve(x.data(), static_cast<int>(nb), nb)) return false;
+    double* const dres = fija ? fija : c.tabla();
+    if (!dres) return false;
+    usa(v0, nb, x.data(), ss[static_cast<std::size_t>(hilo)], dres);
+    return true;
+  });
+  // A missing factor is reported and left to the caller.
+  if (!ok && EstadoProceso == 0) ErrorIrrecuperable("EDERAR");
+  return ok;
 }
 
 // Variables ahead of the one at hand whose entries of DRES are fetched before they are needed.
@@ -478,19 +560,14 @@ constexpr int kAdelanto = 8;
 // variable and load state DRES(r, i) += w . (dF/dx - dK/dx u) over the entries of the
 // pseudo-load. The constraints of load state k are partes[primera[k] .. primera[k + 1]).
 bool adjunta(Contexto& c, const Dispersos& dgdu, const Dispersos& cargas, const std::vector<std::size_t>& primera) {
-  const std::size_t neq = static_cast<std::size_t>(c.modelo.neq), np = c.partes.size(), nhca = c.estados.size();
-  const std::size_t tanda = porTanda(c.modelo.neq);
-  std::vector<double> x, s;
-  for (std::size_t p0 = 0; p0 < np; p0 += tanda) {
-    const std::size_t nb = std::min(tanda, np - p0);
-    x.assign(neq * nb, 0.0);
-    for (std::size_t q = 0; q < nb; ++q) dgdu.coloca(p0 + q, x.data(), nb, q);
-    if (!resuelve(x, nb)) return false;
-    double* const dres = c.tabla();
-    if (!dres) return false;
+  const std::size_t nhca = c.estados.size();
+  auto pon = [&](std::size_t p0, std::size_t nb, double* x) {
+    for (std::size_t q = 0; q < nb; ++q) dgdu.coloca(p0 + q, x, nb, q);
+  };
+  auto usa = [&](std::size_t p0, std::size_t nb, const double* x, std::vector<double>& s, double* dres) {
     // When the group's constraints stand in consecutive rows of the table, as they mostly do,
-    // their entries of a variable lie side by side and are added as one run.
-    bool seguidas = true;
+    // their entries of a variable lie side by side and are written as one run.
+    bool seguidas = c.filasPropias;
     for (std::size_t q = 1; q < nb && seguidas; ++q) seguidas = c.partes[p0 + q].r == c.partes[p0].r + static_cast<int>(q);
     for (int i = 1; i <= c.dis.nvdis; ++i) {
       // The group's entries of a column of DRES lie a column of the table apart from those of
@@ -501,47 +578,53 @@ bool adjunta(Contexto& c, const Dispersos& dgdu, const Dispersos& cargas, const 
       for (std::size_t k = 0; k < nhca; ++k) {
         const std::size_t a = std::max(primera[k], p0), b = std::min(primera[k + 1], p0 + nb);
         if (a >= b) continue;
-        s.assign(b - a, 0.0);
-        const std::size_t v = static_cast<std::size_t>(i - 1) * nhca + k;
-        for (std::size_t t = cargas.inicio[v]; t < cargas.inicio[v + 1]; ++t)
-          sumaMultiplo(s.data(), x.data() + static_cast<std::size_t>(cargas.ec[t]) * nb + (a - p0), cargas.val[t], b - a);
+        s.resize(b - a);
+        const std::size_t v = static_cast<std::size_t>(i - 1) * nhca + k, t0 = cargas.inicio[v];
+        sumaMultiplos(s.data(), x + (a - p0), nb, cargas.ec.data() + t0, cargas.val.data() + t0,
+                      cargas.inicio[v + 1] - t0, b - a);
         if (seguidas) {
           double* const d = dres + c.posicion(c.partes[a].r, i);
-          for (std::size_t q = 0; q < b - a; ++q) d[q] += s[q];
+          for (std::size_t q = 0; q < b - a; ++q) d[q] = 0.0 + s[q];
+          for (const auto& [q, e] : c.explicitasDe[static_cast<std::size_t>(i - 1)])
+            if (q >= a && q < b) d[q - a] = e + s[q - a];
         } else {
-          for (std::size_t q = 0; q < b - a; ++q) dres[c.posicion(c.partes[a + q].r, i)] += s[q];
+          for (std::size_t q = 0; q < b - a; ++q) c.pon(dres, a + q, i, s[q]);
         }
       }
     }
-  }
-  return true;
+  };
+  return porGrupos(c, c.partes.size(), pon, usa);
 }
 
 // Direct: the solutions v of K v = dF/dx - dK/dx u of every variable and load state, a group at
 // a time, and DRES(r, i) += dg/du . v over the entries of dg/du of every constraint of the state.
 bool directa(Contexto& c, const Dispersos& dgdu, const Dispersos& cargas, const std::vector<std::size_t>& primera) {
-  const std::size_t neq = static_cast<std::size_t>(c.modelo.neq), nhca = c.estados.size();
-  const std::size_t nc = static_cast<std::size_t>(c.dis.nvdis) * nhca, tanda = porTanda(c.modelo.neq);
-  std::vector<double> x;
-  for (std::size_t v0 = 0; v0 < nc; v0 += tanda) {
-    const std::size_t nb = std::min(tanda, nc - v0);
-    x.assign(neq * nb, 0.0);
-    for (std::size_t q = 0; q < nb; ++q) cargas.coloca(v0 + q, x.data(), nb, q);
-    if (!resuelve(x, nb)) return false;
-    double* const dres = c.tabla();
-    if (!dres) return false;
+  const std::size_t nhca = c.estados.size();
+  auto pon = [&](std::size_t v0, std::size_t nb, double* x) {
+    for (std::size_t q = 0; q < nb; ++q) cargas.coloca(v0 + q, x, nb, q);
+  };
+  auto usa = [&](std::size_t v0, std::size_t nb, const double* x, std::vector<double>& s, double* dres) {
     for (std::size_t q = 0; q < nb; ++q) {
-      const std::size_t v = v0 + q, k = v % nhca;
+      const std::size_t v = v0 + q, k = v % nhca, a = primera[k], b = primera[k + 1];
       const int i = static_cast<int>(v / nhca) + 1;
-      for (std::size_t p = primera[k]; p < primera[k + 1]; ++p) {
-        double s = 0.0;
+      s.resize(b - a);
+      for (std::size_t p = a; p < b; ++p) {
+        double d = 0.0;
         for (std::size_t t = dgdu.inicio[p]; t < dgdu.inicio[p + 1]; ++t)
-          s += dgdu.val[t] * x[static_cast<std::size_t>(dgdu.ec[t]) * nb + q];
-        dres[c.posicion(c.partes[p].r, i)] += s;
+          d += dgdu.val[t] * x[static_cast<std::size_t>(dgdu.ec[t]) * nb + q];
+        s[p - a] = d;
       }
+      if (!c.filasPropias) {
+        for (std::size_t p = a; p < b; ++p) c.pon(dres, p, i, s[p - a]);
+        continue;
+      }
+      // Every entry of the column once, then those with a derivative at fixed displacements.
+      for (std::size_t p = a; p < b; ++p) dres[c.posicion(c.partes[p].r, i)] = 0.0 + s[p - a];
+      for (const auto& [p, e] : c.explicitasDe[static_cast<std::size_t>(i - 1)])
+        if (p >= a && p < b) dres[c.posicion(c.partes[p].r, i)] = e + s[p - a];
     }
-  }
-  return true;
+  };
+  return porGrupos(c, static_cast<std::size_t>(c.dis.nvdis) * nhca, pon, usa);
 }
 
 void EDERAR(Contexto& c, const std::string& forma, const std::vector<std::int32_t>& acti) {
@@ -571,6 +654,7 @@ void EDERAR(Contexto& c, const std::string& forma, const std::vector<std::int32_
   }
   Dispersos dgdu, cargas;
   if (!MDPGDU(c, dgdu) || !MDFGDX(c, cargas) || !MDPGDX(c)) return;
+  c.preparaFilas();
   if (rellena(paramsControl.PAEF, 4) != "PEMO") {
     optim::errores({"** ERROR **", "   Programa de analisis *" + paramsControl.PAEF + "* no valido"});
     return ErrorIrrecuperable("EDERAR");

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "files/files.h"
@@ -76,16 +77,24 @@ void GRAD_OPT(int M, int N, double* DF, double* DG, const std::int32_t* ACTIVE) 
   const std::size_t nvdis = idfo.size(), marcas = M > 0 ? static_cast<std::size_t>(n1) * n2 * n3 : 0;
   std::int32_t* idres = M > 0 ? &enteroMD(pidres) : nullptr;
   const int filas = std::max(optim::filas("IDRES"), 1);
-  std::vector<std::size_t> activas;
-  for (int j = 1; j <= M && ACTIVE; ++j)
-    if (ACTIVE[j - 1]) activas.push_back(static_cast<std::size_t>(j - 1));
+  // The active constraints as runs of consecutive rows [first, end): a column's marks are set a
+  // run at a time.
+  std::vector<std::pair<std::size_t, std::size_t>> activas;
+  for (int j = 1; j <= M && ACTIVE; ++j) {
+    if (!ACTIVE[j - 1]) continue;
+    const std::size_t r = static_cast<std::size_t>(j - 1);
+    if (!activas.empty() && activas.back().second == r) ++activas.back().second;
+    else activas.emplace_back(r, r + 1);
+  }
   for (int k = 1; k <= N && k <= static_cast<int>(indv.size()); ++k) {
     const int v = indv[static_cast<std::size_t>(k - 1)];
     if (v < 1 || static_cast<std::size_t>(v) > nvdis) continue;
     idfo[static_cast<std::size_t>(v - 1)] = 1;
     const std::size_t columna = static_cast<std::size_t>(filas) * static_cast<std::size_t>(v - 1);
-    for (std::size_t j : activas)
-      if (j + columna < marcas) idres[j + columna] = 1;
+    for (const auto& [desde, hasta] : activas) {
+      const std::size_t a = columna + desde, b = std::min(columna + hasta, marcas);
+      if (a < b) std::fill(idres + a, idres + b, 1);
+    }
   }
   if (ESCMDE("IDFO", idfo) != 0) return ErrorIrrecuperable("GRAD");
   MP_EDER();

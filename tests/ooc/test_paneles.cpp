@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <filesystem>
@@ -288,6 +289,54 @@ TEST_F(EnBloques, VariosSegundosMiembrosComoUnoAUnoEnCualquierPlan) {
       ASSERT_EQ(analisis::resuelveConFactor(uno.data()), kHecho);
       for (int q = 0; q < n; ++q) ASSERT_EQ(x[static_cast<std::size_t>(q) * nv + v], uno[q]) << v << " " << q;
     }
+  }
+}
+
+// The solves of groups of right-hand sides on one thread and on several: every group is solved
+// once, whatever thread takes it, and comes out to the bit as the solve of each vector alone
+// leaves it; in blocks the groups are solved on the calling thread. Groups of 32, 13 and 1 (the
+// single vector takes the sweeps of one vector).
+TEST_F(EnBloques, GruposDeSegundosMiembrosEnUnHiloYEnVarios) {
+  const int n = 600, b = 64;
+  const Matriz m = aleatoria(n, b, 7, true);
+  const std::vector<int> tamanos = {32, 13, 1, 32, 5, 32, 32, 2};
+  auto valor = [&](int g, int v, int q) { return q < (41 * g + 7 * v) % n ? 0.0 : std::cos(0.13 * q + v - g); };
+  for (int bloques : {1, 3}) {
+    ASSERT_EQ(factoriza(m, bloques, segundoMiembro(n)).error, 0) << avisos();
+    std::vector<std::vector<double>> solos(tamanos.size());
+    for (std::size_t g = 0; g < tamanos.size(); ++g)
+      for (int v = 0; v < tamanos[g]; ++v) {
+        std::vector<double> uno(n);
+        for (int q = 0; q < n; ++q) uno[q] = valor(static_cast<int>(g), v, q);
+        ASSERT_EQ(analisis::resuelveConFactor(uno.data()), kHecho);
+        solos[g].insert(solos[g].end(), uno.begin(), uno.end());
+      }
+    for (int hilos : {1, 4}) {
+      SCOPED_TRACE(std::to_string(bloques) + " bloques, " + std::to_string(hilos) + " hilos");
+      std::vector<std::vector<double>> x(tamanos.size());
+      std::vector<int> veces(tamanos.size(), 0);
+      const bool ok = MSENSIGrupos(tamanos.size(), hilos, [&](std::size_t g, int hilo, const ResuelveGrupo& resuelve) {
+        if (hilo < 0 || hilo >= hilos) return false;
+        const int nv = tamanos[g];
+        ++veces[g];
+        x[g].assign(static_cast<std::size_t>(n) * nv, 0.0);
+        for (int q = 0; q < n; ++q)
+          for (int v = 0; v < nv; ++v) x[g][static_cast<std::size_t>(q) * nv + v] = valor(static_cast<int>(g), v, q);
+        return resuelve(x[g].data(), nv, static_cast<std::size_t>(nv));
+      });
+      ASSERT_TRUE(ok) << avisos();
+      for (std::size_t g = 0; g < tamanos.size(); ++g) {
+        ASSERT_EQ(veces[g], 1) << g;
+        const int nv = tamanos[g];
+        for (int v = 0; v < nv; ++v)
+          for (int q = 0; q < n; ++q)
+            ASSERT_EQ(std::bit_cast<std::uint64_t>(x[g][static_cast<std::size_t>(q) * nv + v]),
+                      std::bit_cast<std::uint64_t>(solos[g][static_cast<std::size_t>(v) * n + q]))
+                << g << " " << v << " " << q;
+      }
+    }
+    // A group that stops ends the work, reported as not done.
+    EXPECT_FALSE(MSENSIGrupos(tamanos.size(), 4, [](std::size_t g, int, const ResuelveGrupo&) { return g != 2; }));
   }
 }
 

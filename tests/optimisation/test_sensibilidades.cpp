@@ -1,11 +1,15 @@
 // The analytic derivatives of pinned-bar designs: the bracket against its closed forms (virtual
 // work), the direct and the adjoint methods against each other, the ten-bar truss against
 // central differences, the method chosen by "AUTO", the mixed kinds and the refusals.
+#include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "analysis/analysis.h"
 #include "checks/checks.h"
 #include "files/files.h"
 #include "input/modelo2.h"
@@ -343,6 +347,38 @@ TEST_F(Sensibilidades, AGirderOfMoreSolvesThanAGroupAgreesWithCentralDifferences
   EXPECT_EQ(dE("ICON")[0], 2 * 51 + 2);
   // Indeterminate: the stress of a chord changes with the area of a diagonal.
   EXPECT_GT(std::fabs(dres(1, 3)), 1e-6);
+}
+
+// A girder of 251 bars (504 constraints, 502 pseudo-loads): solves enough for the groups to be
+// shared by threads. The derivatives on one thread and on four are the same to the bit, by
+// either method, and the two methods (other sums in another order) agree.
+TEST_F(Sensibilidades, TheGroupsOnThreadsGiveTheDerivativesOfOneThread) {
+  ASSERT_EQ(carga(cambia(Viga(50), "NMAXRO = 200", "NMAXRO = 2000")), 0) << errores();
+  evalua();
+  ASSERT_EQ(dE("ICON")[0], 2 * 251 + 2);
+  std::vector<std::vector<double>> por;
+  for (const char* forma : {"NORM", "ADJU"}) {
+    std::vector<double> uno;
+    for (int hilos : {1, 4}) {
+      PonHilosSolver(hilos);
+      const std::vector<double> d = derivadas("ANA ", "ANA ", forma);
+      PonHilosSolver(0);
+      if (hilos == 1) {
+        uno = d;
+        continue;
+      }
+      ASSERT_EQ(d.size(), uno.size());
+      for (std::size_t k = 0; k < d.size(); ++k)
+        ASSERT_EQ(std::bit_cast<std::uint64_t>(d[k]), std::bit_cast<std::uint64_t>(uno[k])) << forma << " " << k;
+    }
+    por.push_back(uno);
+  }
+  double mayor = 0;
+  for (double x : por[0]) mayor = std::max(mayor, std::fabs(x));
+  ASSERT_GT(mayor, 0.0);
+  for (std::size_t k = 0; k < por[0].size(); ++k) EXPECT_NEAR(por[1][k], por[0][k], 1e-10 * mayor) << k;
+  // Indeterminate: the stress of a chord changes with the area of a diagonal.
+  EXPECT_GT(std::fabs(dres(1, 3)), 1e-9 * mayor);
 }
 
 // The solver's gradients (DF, and DG in the scale of G) of the girder's 51 variables, through the

@@ -1,9 +1,11 @@
 // Solution of the factorised system: displacements of every simple load state, and the
 // solves for the right-hand sides of the design sensitivities.
 #include <algorithm>
+#include <atomic>
 #include <cstdint>
 #include <cstring>
 #include <new>
+#include <thread>
 #include <vector>
 
 #include "analysis/almacen.h"
@@ -258,6 +260,60 @@ bool MSENSI(double* x, int nv, std::size_t ldx) {
   f.cierra();
   if (r != kHecho) ErrorIrrecuperable("MSENSI");
   return r == kHecho;
+}
+
+bool FactorEnUnBloque() { return Contadores.NBLOQS <= 1 && hayFactor(); }
+
+bool MSENSIGrupos(std::size_t grupos, int hilos,
+                  const std::function<bool(std::size_t g, int hilo, const ResuelveGrupo& resuelve)>& haz) {
+  if (grupos == 0) return true;
+  Factor f;
+  if (Contadores.NEQ > 0 && !abreFactorSensibilidades(f)) return false;
+  // The calling thread: the sweeps with their progress and interruption, a failure reported.
+  const ResuelveGrupo propio = [&f](double* x, int nv, std::size_t ldx) {
+    if (nv < 1 || Contadores.NEQ == 0) return true;
+    if (resuelve(f, x, Mensajes::Ninguno, nv, ldx) == kHecho) return true;
+    ErrorIrrecuperable("MSENSI");
+    return false;
+  };
+  const std::size_t n = f.varios() ? 1 : std::min<std::size_t>(static_cast<std::size_t>(std::max(hilos, 1)), grupos);
+  bool ok = true;
+  if (n <= 1) {
+    for (std::size_t g = 0; g < grupos && ok; ++g) ok = haz(g, 0, propio);
+    f.cierra();
+    return ok;
+  }
+  // The other threads sweep the block where it stands, without progress (the sweeps of memory
+  // cannot fail); the groups are handed out one at a time as each thread comes back for more.
+  // The same sweeps as `resuelve` takes for the same vectors.
+  const auto& c = Contadores;
+  const double* const a = f.bloque();
+  const int* const loco = f.perfil();
+  const ResuelveGrupo ajeno = [a, loco, &c](double* x, int nv, std::size_t ldx) {
+    if (nv < 1 || c.NEQ == 0) return true;
+    if (nv == 1 && ldx == 1)
+      return barridoAdelante(a, c.NEQB, c.ANCHOBANDA, c.NEQ, loco, x, {}) == kHecho &&
+             barridoAtras(a, c.NEQB, c.ANCHOBANDA, c.NEQ, loco, x, {}) == kHecho;
+    return barridoAdelanteVarios(a, c.NEQB, c.ANCHOBANDA, c.NEQ, x, nv, ldx, {}) == kHecho &&
+           barridoAtrasVarios(a, c.NEQB, c.ANCHOBANDA, c.NEQ, x, nv, ldx, {}) == kHecho;
+  };
+  std::atomic<std::size_t> siguiente{0};
+  std::atomic<bool> parar{false};
+  auto trabaja = [&](int hilo) {
+    const ResuelveGrupo& r = hilo == 0 ? propio : ajeno;
+    while (!parar.load(std::memory_order_relaxed)) {
+      const std::size_t g = siguiente.fetch_add(1);
+      if (g >= grupos) return;
+      if (!haz(g, hilo, r)) parar = true;
+    }
+  };
+  std::vector<std::thread> otros;
+  otros.reserve(n - 1);
+  for (std::size_t h = 1; h < n; ++h) otros.emplace_back(trabaja, static_cast<int>(h));
+  trabaja(0);
+  for (std::thread& t : otros) t.join();
+  f.cierra();
+  return !parar;
 }
 
 }  // namespace korvane

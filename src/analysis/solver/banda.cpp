@@ -318,9 +318,43 @@ int barridoAtrasVarios(const double* a, int neqb, int banda, int neq, double* x,
   return kHecho;
 }
 
+namespace {
+// Eight values in one register of the widest processors (two or four of narrower ones).
+typedef double Ocho __attribute__((vector_size(64)));
+// a := a + f y over the eight values from y.
+[[gnu::always_inline]] inline void masProducto(Ocho& a, double f, const double* y) {
+  Ocho v;
+  std::memcpy(&v, y, sizeof v);
+  a += f * v;
+}
+}  // namespace
+
 KORVANE_VECTORES_ANCHOS
-void sumaMultiplo(double* s, const double* y, double l, std::size_t m) {
-  for (std::size_t v = 0; v < m; ++v) s[v] += l * y[v];
+void sumaMultiplos(double* s, const double* x, std::size_t ldx, const int* ec, const double* l, std::size_t nt,
+                   std::size_t m) {
+  // The sums of 32 values stay in registers over every term (written as registers of eight, so
+  // that the terms are not taken as the vectors' lanes).
+  std::size_t v0 = 0;
+  for (; v0 + 32 <= m; v0 += 32) {
+    Ocho a0 = {}, a1 = {}, a2 = {}, a3 = {};
+    for (std::size_t t = 0; t < nt; ++t) {
+      const double* const y = x + static_cast<std::size_t>(ec[t]) * ldx + v0;
+      const double f = l[t];
+      masProducto(a0, f, y), masProducto(a1, f, y + 8), masProducto(a2, f, y + 16), masProducto(a3, f, y + 24);
+    }
+    std::memcpy(s + v0, &a0, sizeof a0), std::memcpy(s + v0 + 8, &a1, sizeof a1);
+    std::memcpy(s + v0 + 16, &a2, sizeof a2), std::memcpy(s + v0 + 24, &a3, sizeof a3);
+  }
+  for (; v0 + 8 <= m; v0 += 8) {
+    Ocho a = {};
+    for (std::size_t t = 0; t < nt; ++t) masProducto(a, l[t], x + static_cast<std::size_t>(ec[t]) * ldx + v0);
+    std::memcpy(s + v0, &a, sizeof a);
+  }
+  for (; v0 < m; ++v0) {
+    double a = 0.0;
+    for (std::size_t t = 0; t < nt; ++t) a += l[t] * x[static_cast<std::size_t>(ec[t]) * ldx + v0];
+    s[v0] = a;
+  }
 }
 
 }  // namespace korvane
