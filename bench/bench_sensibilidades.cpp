@@ -9,6 +9,7 @@
 // a line, 17 digits) to compare two builds.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <ctime>
 #include <cstdio>
@@ -146,10 +147,13 @@ struct Tiempo {
   }
 };
 
-// One analysis of the current design (mapping and linear analysis), the best of three.
+benchmark::IterationCount vueltas();
+
+// One analysis of the current design (mapping and linear analysis), the best of as many as the
+// derivative runs timed (three at least): on a loaded machine the two bests are then alike.
 Tiempo unAnalisis() {
   Tiempo t;
-  for (int k = 0; k < 3; ++k) {
+  for (int k = 0; k < std::max<int>(3, static_cast<int>(vueltas())); ++k) {
     t.mejorDe([] {
       intOA();
       OrdenAnalisis("OPT_");

@@ -1,12 +1,15 @@
 // Transfer of a design's values and derivatives to the solver: MTRSDA takes the derivatives
 // from the design variables to the optimisation variables, MESFDA makes the scale factors and
 // hands the scaled values to F, G and DF.
+#include <algorithm>
 #include <bit>
 #include <cmath>
 #include <cstdint>
 #include <string>
+#include <thread>
 #include <vector>
 
+#include "analysis/analysis.h"
 #include "files/files.h"
 #include "memory/memory.h"
 #include "optdata/opciones.h"
@@ -62,6 +65,31 @@ void columnaDeUna(double* destino, const double* dres, double t, const double* e
     if (hecha[r] == -1) destino[r] = (0.0 + t * dres[r]) / escala[r];
 }
 
+// Columns of the solver's tables below which the transfer runs on one thread (a column of 1,500
+// constraints takes about a microsecond; starting a thread a few tens).
+constexpr double kValoresParaHilos = 2.5e5;
+
+// f(j) for every j in [1, n], the range cut into consecutive pieces shared by the band solver's
+// threads when the transfer of `valores` values pays for them (each column is made by one
+// thread, with the operations of one thread).
+template <class F>
+void porColumnas(int n, double valores, F&& f) {
+  const int hilos = valores < kValoresParaHilos ? 1 : std::min(std::max(HilosSolver(), 1), std::max(n, 1));
+  if (hilos <= 1) {
+    for (int j = 1; j <= n; ++j) f(j);
+    return;
+  }
+  auto trozo = [&](int h) {
+    const int desde = 1 + static_cast<int>(static_cast<long long>(n) * h / hilos);
+    const int hasta = static_cast<int>(static_cast<long long>(n) * (h + 1) / hilos);
+    for (int j = desde; j <= hasta; ++j) f(j);
+  };
+  std::vector<std::thread> otros;
+  for (int h = 1; h < hilos; ++h) otros.emplace_back(trozo, h);
+  trozo(0);
+  for (std::thread& t : otros) t.join();
+}
+
 }  // namespace
 
 void MTRSDA(bool marcasTodas) {
@@ -83,12 +111,14 @@ void MTRSDA(bool marcasTodas) {
   // The variables each solver variable takes from (the transformation is mostly diagonal),
   // found in the one pass over the transformation that the objective makes.
   std::vector<std::vector<int>> deVariable(static_cast<std::size_t>(std::max(n, 0)));
-  for (int j = 1; j <= n; ++j) {
+  double* const df = &dobleMD(pdf);
+  // Column by column, each on its own (the scan of the transformation shared by threads).
+  porColumnas(n, static_cast<double>(std::max(n, 0)) * std::max(nvdis, 0), [&](int j) {
     int& flag = derivadaOpt[static_cast<std::size_t>(j - 1)];
     if (nvdis < 1) {
-      dobleMD(pdf + j - 1) = 0.0;
+      df[j - 1] = 0.0;
       flag = -1;
-      continue;
+      return;
     }
     bool listas = true;
     double suma = 0.0;
@@ -102,12 +132,12 @@ void MTRSDA(bool marcasTodas) {
       suma += T(i, j) * dfob[static_cast<std::size_t>(i - 1)];
     }
     if (listas) {
-      dobleMD(pdf + j - 1) = suma;
+      df[j - 1] = suma;
       flag = -1;
     } else {
       flag = 1;
     }
-  }
+  });
   if (m < 1) return;
   int pdres = 0, pidres = 0;
   if (!busca("DRES", pdres) || !busca("IDRES", pidres) || !optim::leeE("INDR", indr) || !optim::leeD("SCRE", scre))
@@ -128,16 +158,16 @@ void MTRSDA(bool marcasTodas) {
   }
   // Column by column: the derivatives of a variable lie together in DRES, IDRES and DG.
   const auto columna = [](int ld, int i) { return static_cast<std::size_t>(ld) * static_cast<std::size_t>(i - 1); };
-  for (int j = 1; j <= n; ++j) {
+  porColumnas(n, static_cast<double>(std::max(n, 0)) * m, [&](int j) {
     const int iv = indv[static_cast<std::size_t>(j - 1)];
-    if (iv < 1 || iv > nvdis) continue;
+    if (iv < 1 || iv > nvdis) return;
     const std::int32_t* hecha = idres + columna(filasR, iv);
     double* destino = dg + columna(mmax, j);
     const std::vector<int>& de = deVariable[static_cast<std::size_t>(j - 1)];
     if (de.size() == 1) {
       columnaDeUna(destino, dres + columna(filasR, de[0]), T(de[0], j), escala.data(), marcasTodas ? nullptr : hecha,
                    static_cast<std::size_t>(m));
-      continue;
+      return;
     }
     for (int r = 1; r <= m; ++r) {
       if (!marcasTodas && hecha[r - 1] != -1) continue;
@@ -145,7 +175,7 @@ void MTRSDA(bool marcasTodas) {
       for (int i : de) suma += T(i, j) * dres[static_cast<std::size_t>(r - 1) + columna(filasR, i)];
       destino[r - 1] = suma / escala[static_cast<std::size_t>(r - 1)];
     }
-  }
+  });
 }
 
 void MESFDA(int nuevasEscalas, int transferencia) {

@@ -349,20 +349,23 @@ TEST_F(Sensibilidades, AGirderOfMoreSolvesThanAGroupAgreesWithCentralDifferences
   EXPECT_GT(std::fabs(dres(1, 3)), 1e-6);
 }
 
-// A girder of 251 bars (504 constraints, 502 pseudo-loads): solves enough for the groups to be
-// shared by threads. The derivatives on one thread and on four are the same to the bit, by
-// either method, and the two methods (other sums in another order) agree.
+// A girder of 401 bars (804 constraints, 802 pseudo-loads): solves and a transfer to the solver
+// large enough to be shared by threads. The derivatives (DFOB and DRES) and the solver's
+// gradients (DF and DG) on one thread and on four are the same to the bit, by either method,
+// and the two methods (other sums in another order) agree.
 TEST_F(Sensibilidades, TheGroupsOnThreadsGiveTheDerivativesOfOneThread) {
-  ASSERT_EQ(carga(cambia(Viga(50), "NMAXRO = 200", "NMAXRO = 2000")), 0) << errores();
+  ASSERT_EQ(carga(cambia(Viga(80), "NMAXRO = 200", "NMAXRO = 2000")), 0) << errores();
   evalua();
-  ASSERT_EQ(dE("ICON")[0], 2 * 251 + 2);
+  ASSERT_EQ(dE("ICON")[0], 2 * 401 + 2);
   std::vector<std::vector<double>> por;
   for (const char* forma : {"NORM", "ADJU"}) {
     std::vector<double> uno;
     for (int hilos : {1, 4}) {
       PonHilosSolver(hilos);
-      const std::vector<double> d = derivadas("ANA ", "ANA ", forma);
+      std::vector<double> d = derivadas("ANA ", "ANA ", forma);
       PonHilosSolver(0);
+      for (const char* nombre : {"DF", "DG"})
+        for (double x : dD(nombre)) d.push_back(x);
       if (hilos == 1) {
         uno = d;
         continue;
