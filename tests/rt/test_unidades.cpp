@@ -140,6 +140,64 @@ TEST(Unidades, RetrocesoDeLineas) {
   EXPECT_EQ(cierraUnidad(32), 0);
 }
 
+// Lines are read ahead of the caller in large pieces: a line longer than any piece, lines
+// across the pieces' borders and a last line without its end read whole, and whatever follows
+// the reads (a write, a backspace, a placing, a flush) finds the file where the lines read end.
+TEST(Unidades, LecturaAdelantadaDejaElArchivoDondeVanLasLineas) {
+  CarpetaTemporal dir;
+  const std::string a = dir.archivo("grande.kvz");
+  const std::string larga(200'000, 'x');  // longer than the pieces read ahead
+  std::string contenido = "\xEF\xBB\xBFprimera\r\n" + larga + "\n";
+  std::vector<std::string> cortas;
+  std::vector<std::size_t> inicios;  // the byte where each short line starts
+  for (int i = 0; i < 20'000; ++i) {
+    cortas.push_back("linea " + std::to_string(i));
+    inicios.push_back(contenido.size());
+    contenido += cortas.back() + (i % 2 ? "\n" : "\r\n");
+  }
+  contenido += "ultima sin fin";
+  escribeBytes(a, contenido);
+  auto inicioDe = [&](int i) { return inicios[static_cast<std::size_t>(i)]; };
+
+  ASSERT_EQ(abreUnidad(40, a, Forma::Formateado, Estado::Viejo), 0) << ultimoError();
+  std::string l;
+  ASSERT_EQ(leeLinea(40, l), 0);
+  EXPECT_EQ(l, "primera");  // without the byte-order mark and the CR
+  ASSERT_EQ(leeLinea(40, l), 0);
+  EXPECT_EQ(l, larga);
+  for (int i = 0; i < 12'345; ++i) {
+    ASSERT_EQ(leeLinea(40, l), 0);
+    ASSERT_EQ(l, cortas[static_cast<std::size_t>(i)]);
+  }
+  // A backspace, a flush and a placing see the position of the lines read.
+  ASSERT_EQ(retrocede(40), 0);
+  ASSERT_EQ(leeLinea(40, l), 0);
+  EXPECT_EQ(l, cortas[12'344]);
+  ASSERT_EQ(vacia(40), 0);
+  ASSERT_EQ(leeLinea(40, l), 0);
+  EXPECT_EQ(l, cortas[12'345]);
+  ASSERT_EQ(posicionaEn(40, static_cast<long long>(inicioDe(7))), 0);
+  std::string_view v;
+  ASSERT_EQ(leeLinea(40, v), 0);
+  EXPECT_EQ(v, cortas[7]);
+  ASSERT_EQ(rebobina(40), 0);
+  ASSERT_EQ(leeLinea(40, v), 0);
+  EXPECT_EQ(v, "primera");
+  // To the end: the last line has no end of line, then the end of the file.
+  ASSERT_EQ(posicionaEn(40, static_cast<long long>(inicioDe(19'999))), 0);
+  ASSERT_EQ(leeLinea(40, l), 0);
+  EXPECT_EQ(l, cortas[19'999]);
+  ASSERT_EQ(leeLinea(40, l), 0);
+  EXPECT_EQ(l, "ultima sin fin");
+  EXPECT_EQ(leeLinea(40, l), -1);
+  // A record written after some lines is the new last one, just after them.
+  ASSERT_EQ(posicionaEn(40, static_cast<long long>(inicioDe(100))), 0);
+  for (int i = 100; i < 103; ++i) ASSERT_EQ(leeLinea(40, l), 0);
+  ASSERT_EQ(escribeLinea(40, "nueva"), 0);
+  ASSERT_EQ(cierraUnidad(40), 0);
+  EXPECT_EQ(bytesDe(a), contenido.substr(0, inicioDe(103)) + "nueva\n");
+}
+
 TEST(Unidades, EstadosDeApertura) {
   CarpetaTemporal dir;
   const std::string a = dir.archivo("modelo.evd");

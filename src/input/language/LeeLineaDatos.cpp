@@ -325,9 +325,9 @@ int LeeLineaDatos() {
     }
 
     ec.LineaLista = 0;
-    // One buffer for every record: it is not used once the line is interpreted (which may
-    // read other lines of the file).
-    static std::string leido;
+    // The record as the file layer holds it: it is not used once the line is interpreted
+    // (which may read other lines of the file).
+    std::string_view leido;
     const int r = lenguaje::leeRegistroEntrada(leido);
     if (r == -1) {
       finDeArchivo();
@@ -337,7 +337,7 @@ int LeeLineaDatos() {
     // A record of up to kLongRegistro characters fits whatever its comment.
     const bool largo = leido.size() > static_cast<std::size_t>(kLongRegistro) && registroLargo(leido);
     // The record is its first kLongRegistro characters (the blanks after them count for none).
-    const std::string_view registro = std::string_view(leido).substr(0, kLongRegistro);
+    const std::string_view registro = leido.substr(0, kLongRegistro);
     if (controlEjecucion.ECO == 1) {
       std::string eco(1, ' ');
       eco += recorta(registro);

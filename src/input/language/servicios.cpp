@@ -19,7 +19,8 @@ void avisa(std::string_view modo, std::initializer_list<std::string> lineas, int
 
 void avisaTexto(std::string_view modo, std::string_view texto) { AVISOT(modo, texto); }
 
-int leeRegistroEntrada(std::string& registro) {
+int leeRegistroEntrada(std::string_view& registro) {
+  registro = {};
   if (IFENT == 0) return 1;
   const int r = rt::leeLinea(IFENT, registro);
   // A line that cannot be read is no end of the data: the reader that asked fails, and the

@@ -14,8 +14,9 @@ void avisa(std::string_view modo, std::initializer_list<std::string> lineas, int
 // One text cut into lines of 80 (as AVISOT).
 void avisaTexto(std::string_view modo, std::string_view texto);
 
-// The input file: next record (0 read, -1 end of file, 1 error) and its name.
-int leeRegistroEntrada(std::string& registro);
+// The input file: next record (0 read, -1 end of file, 1 error) and its name. The record's
+// view holds until the input file is used again.
+int leeRegistroEntrada(std::string_view& registro);
 std::string archivoEntrada();
 // Positions the input file after the line holding the title; encontrado 1 when found.
 int localizaTitulo(std::string_view titulo, int& encontrado);

@@ -13,6 +13,7 @@
 #include <limits>
 #include <map>
 #include <utility>
+#include <vector>
 
 #include "platform/rt/texto.h"
 
@@ -48,6 +49,16 @@ struct Unidad {
   // the unit leaves writing.
   bool conserva = false;
   bool cortePendiente = false;
+  // The formatted reads of a regular file take their lines from this buffer of the file's
+  // bytes, read ahead in large pieces: bytes [lIni, lFin) are those from byte baseLectura +
+  // lIni of the file on, which the reads have not delivered yet. The stream stands at
+  // baseLectura + lFin meanwhile: every other operation first puts it back where the reads
+  // stand (sincroniza), so that positions, writes and backspaces see the file as a reader of
+  // one line at a time would.
+  std::vector<char> adelantado;
+  std::size_t lIni = 0, lFin = 0;
+  off_t baseLectura = 0;
+  std::string convertida;  // the last line read when it was not plain ASCII, in CP1252
 };
 
 // A standard stream as a unit: read only (standard input) or written only (standard output).
@@ -141,6 +152,20 @@ Unidad* buscaPara(int unidad, Forma forma, Op op) {
   return u;
 }
 
+// The bytes read ahead and not delivered go back to the file: the stream stands where the
+// reads have reached. False when the stream cannot be placed there.
+bool sincroniza(Unidad& u) {
+  if (u.lFin == 0) return true;
+  const off_t p = u.baseLectura + static_cast<off_t>(u.lIni);
+  u.lIni = u.lFin = 0;
+  u.baseLectura = 0;
+  std::clearerr(u.f);
+  return fseeko(u.f, p, SEEK_SET) == 0;
+}
+
+// The read-ahead bytes dropped, for an operation that places the stream itself.
+void olvidaLectura(Unidad& u) { u.lIni = u.lFin = 0; }
+
 // The pending cut of a unit opened for reuse: the file ends where the unit stands.
 bool corta(Unidad& u) {
   if (!u.cortePendiente) return true;
@@ -157,6 +182,7 @@ bool corta(Unidad& u) {
 // sequential file makes its record the last one: what followed it is cut away (at once, or for
 // a unit opened for reuse when it leaves writing).
 bool pasaA(Unidad& u, Op op) {
+  if (op != Op::Lectura && !sincroniza(u)) return false;
   if (u.estandar || u.ultima == op) {
     u.ultima = op;
     return true;
@@ -346,7 +372,7 @@ int abreUnidad(int unidad, std::string_view archivo, Forma forma, Estado estado,
 int cierraUnidad(int unidad, bool borrar) {
   auto it = tabla().find(unidad);
   if (it == tabla().end()) return 0;
-  Unidad u = it->second;
+  Unidad u = std::move(it->second);
   tabla().erase(it);
   if (u.estandar) return std::fflush(u.f) == 0 ? 0 : falloEscritura(u, unidad);
   bool bien = corta(u);
@@ -401,28 +427,108 @@ int escribeLineaUtf8(int unidad, std::string_view utf8) {
   return 0;
 }
 
+namespace {
+
+constexpr std::size_t kBytesLectura = std::size_t{1} << 16;
+
+// The next line of a regular file from the unit's read-ahead buffer: [a, b) its bytes with
+// the line end, b - a == 0 at the end of the file. Result 0, or 1 on a read error.
+int siguienteLinea(Unidad& u, const char*& a, std::size_t& n, off_t& inicio) {
+  std::size_t buscado = u.lIni;  // the bytes before it hold no line end
+  for (;;) {
+    if (buscado < u.lFin) {
+      const void* q = std::memchr(u.adelantado.data() + buscado, '\n', u.lFin - buscado);
+      if (q) {
+        a = u.adelantado.data() + u.lIni;
+        n = static_cast<std::size_t>(static_cast<const char*>(q) - a) + 1;
+        inicio = u.baseLectura + static_cast<off_t>(u.lIni);
+        u.lIni += n;
+        return 0;
+      }
+    }
+    // No line end in what is read ahead: the rest moves to the front of the buffer (which
+    // grows for a line longer than it) and more of the file follows it.
+    const std::size_t resto = u.lFin - u.lIni;
+    if (u.lFin == 0) {
+      // The first read since the stream was placed: it tells where the buffer's bytes begin.
+      const off_t p = ftello(u.f);
+      if (p < 0) return 1;
+      u.baseLectura = p;
+    } else if (u.lIni > 0) {
+      std::memmove(u.adelantado.data(), u.adelantado.data() + u.lIni, resto);
+      u.baseLectura += static_cast<off_t>(u.lIni);
+    }
+    u.lIni = 0;
+    u.lFin = resto;
+    buscado = resto;
+    if (u.adelantado.size() < kBytesLectura) u.adelantado.resize(kBytesLectura);
+    else if (resto == u.adelantado.size()) u.adelantado.resize(2 * u.adelantado.size());
+    const std::size_t k = std::fread(u.adelantado.data() + resto, 1, u.adelantado.size() - resto, u.f);
+    u.lFin += k;
+    if (k == 0) {
+      if (std::ferror(u.f)) return 1;
+      // The end of the file: the last line may have no line end.
+      a = u.adelantado.data() + u.lIni;
+      n = resto;
+      inicio = u.baseLectura + static_cast<off_t>(u.lIni);
+      u.lIni = u.lFin;
+      return 0;
+    }
+  }
+}
+
+}  // namespace
+
 int leeLinea(int unidad, std::string& texto) {
-  texto.clear();
+  std::string_view linea;
+  const int r = leeLinea(unidad, linea);
+  if (r == 0) texto.assign(linea);
+  else texto.clear();
+  return r;
+}
+
+int leeLinea(int unidad, std::string_view& texto) {
+  texto = {};
   Unidad* u = buscaPara(unidad, Forma::Formateado, Op::Lectura);
   if (!u) return 1;
   if (!pasaA(*u, Op::Lectura)) return falloLectura(*u, unidad);
   if (inyectado(Operacion::Lectura)) return falloLectura(*u, unidad);
-  // One buffer for every line read (a model of a million lines reads a million of them).
-  static char* buf = nullptr;
-  static std::size_t cap = 0;
-  ssize_t n = getline(&buf, &cap, u->f);
-  if (n < 0) {
-    if (std::ferror(u->f)) return falloLectura(*u, unidad);
-    u->finAlcanzado = true;
-    return -1;
+  std::string_view linea;
+  bool alInicio = false;  // the line begins the file
+  if (u->regular && !u->estandar) {
+    const char* a = nullptr;
+    std::size_t n = 0;
+    off_t inicio = 0;
+    if (siguienteLinea(*u, a, n, inicio) != 0) return falloLectura(*u, unidad);
+    if (n == 0) {
+      u->finAlcanzado = true;
+      return -1;
+    }
+    linea = std::string_view(a, n);
+    alInicio = inicio == 0;
+  } else {
+    // A pipe or a device cannot give back what a buffer would read ahead of the lines taken.
+    static char* buf = nullptr;
+    static std::size_t cap = 0;
+    const ssize_t n = getline(&buf, &cap, u->f);
+    if (n < 0) {
+      if (std::ferror(u->f)) return falloLectura(*u, unidad);
+      u->finAlcanzado = true;
+      return -1;
+    }
+    linea = std::string_view(buf, static_cast<std::size_t>(n));
+    alInicio = !u->estandar && ftello(u->f) == n;
   }
-  std::string_view linea(buf, static_cast<std::size_t>(n));
   // A text editor of Windows may begin the file with a byte-order mark: it is no text.
-  if (linea.substr(0, 3) == "\xEF\xBB\xBF" && !u->estandar && ftello(u->f) == n) linea.remove_prefix(3);
+  if (alInicio && linea.substr(0, 3) == "\xEF\xBB\xBF") linea.remove_prefix(3);
   if (!linea.empty() && linea.back() == '\n') linea.remove_suffix(1);
   if (!linea.empty() && linea.back() == '\r') linea.remove_suffix(1);
-  if (esAscii(linea)) texto.assign(linea);
-  else texto = utf8ACp1252(linea);
+  if (esAscii(linea)) {
+    texto = linea;
+  } else {
+    u->convertida = utf8ACp1252(linea);
+    texto = u->convertida;
+  }
   return 0;
 }
 
@@ -487,6 +593,7 @@ int rebobina(int unidad) {
   Unidad* u = busca(unidad);
   if (!u) return 1;
   if (u->estandar) return 0;
+  olvidaLectura(*u);
   std::clearerr(u->f);
   if (!corta(*u)) return falloEscritura(*u, unidad);
   if (std::fseek(u->f, 0, SEEK_SET) != 0) return falloLectura(*u, unidad);
@@ -500,6 +607,7 @@ int posicionaEn(int unidad, long long byte) {
   Unidad* u = busca(unidad);
   if (!u) return 1;
   if (u->estandar) return fallo("No se puede colocar la unidad " + num(unidad) + " en el archivo " + u->visible);
+  olvidaLectura(*u);
   std::clearerr(u->f);
   if (!corta(*u)) return falloEscritura(*u, unidad);
   if (fseeko(u->f, static_cast<off_t>(byte), SEEK_SET) != 0) return falloLectura(*u, unidad);
@@ -517,6 +625,7 @@ int retrocede(int unidad) {
     u->finAlcanzado = false;
     return 0;
   }
+  if (!sincroniza(*u)) return falloLectura(*u, unidad);
   std::clearerr(u->f);
   if (std::fflush(u->f) != 0 || !corta(*u)) return falloEscritura(*u, unidad);
   off_t p = ftello(u->f);
@@ -543,6 +652,7 @@ int retrocede(int unidad) {
 int vacia(int unidad) {
   Unidad* u = busca(unidad);
   if (!u) return 1;
+  if (!sincroniza(*u)) return falloLectura(*u, unidad);
   return std::fflush(u->f) == 0 ? 0 : falloEscritura(*u, unidad);
 }
 

@@ -54,6 +54,8 @@ int escribeLineaUtf8(int unidad, std::string_view utf8);
 // byte-order mark at the start of the file is dropped).
 // Result 0 read, -1 end of file, 1 error.
 int leeLinea(int unidad, std::string& texto);
+// The same without a copy: the view holds until the next operation on the unit.
+int leeLinea(int unidad, std::string_view& texto);
 
 // Unformatted records, framed with their length before and after so that they can be read
 // backwards. A read takes at most `bytes` of the record and skips the rest of it.
