@@ -159,8 +159,9 @@ void RegistraPasosLenguaje();
 // 0 when a data line is in itemsLinea; 1 at the end of the input file or on a read error.
 int LeeLineaDatos();
 // The record (up to 150 characters) into the logical line of n characters: comment cut,
-// blanks around "=", cut with a warning when longer than n.
-void PreparaLinea(std::string_view registro, std::string& linea, int n);
+// blanks around "=", cut with a warning when longer than n. The result is the length of the
+// line's text without its trailing blanks.
+int PreparaLinea(std::string_view registro, std::string& linea, int n);
 // Empties the control state: no IF block, no jump, no loop. Run at every load of a data file.
 void IniEstadoControl();
 // One recorded line of the loop being replayed; salida becomes 1 after an EXIT line.

@@ -90,10 +90,17 @@ bool esNumero(int i) { return mismaPalabra(itemsLinea.MarcaNumItem[i], "NUME"); 
 }  // namespace lenguaje
 
 void InterpretaLinea() {
+  std::string& linea = itemsLinea.LineaDatos;
+  if (linea.size() != static_cast<std::size_t>(kLongLinea)) linea = rellena(linea, kLongLinea);
+  lenguaje::interpretaLinea(static_cast<int>(recorta(linea).size()));
+}
+
+namespace lenguaje {
+
+void interpretaLinea(int largo) {
   auto& il = itemsLinea;
   auto& ec = estadoControl;
   std::string& linea = il.LineaDatos;
-  if (linea.size() != static_cast<std::size_t>(kLongLinea)) linea = rellena(linea, kLongLinea);
 
   const int escritos = std::min(gItemsEscritos, static_cast<int>(kMaxItems));
   il.NItems = 0;
@@ -109,7 +116,11 @@ void InterpretaLinea() {
   int n = 0;
   // Past the last character that is not blank nothing but blanks follows: the splitting
   // stops there (an item still open at the end is closed below as it would be by them).
-  const int ultimo = static_cast<int>(recorta(linea).size());
+  const int ultimo = largo;
+  // The items that are plain integers (most items of a large model: node and element
+  // numbers), read as the splitting passes over their digits, as enteroLlano reads them.
+  std::uint32_t enteros = 0;
+  std::array<int, kMaxItems + 1> valorEntero;
   // The characters inside an item are passed over in one tight loop each: only the one that
   // ends it (or a comment mark) goes through the states.
   int p = 1;
@@ -141,6 +152,22 @@ void InterpretaLinea() {
       while (p <= ultimo && linea[p - 1] != '}' && linea[p - 1] != '!') ++p;
     } else {
       estado = Estado::Palabra;
+      const bool signo = c == '+' || c == '-';
+      if (signo || (c >= '0' && c <= '9')) {
+        const int desde = signo ? p - 1 : p - 2;  // the first digit's place (from 0)
+        int v = 0, k = desde;
+        for (; k < ultimo && k - desde < 9; ++k) {
+          const unsigned d = static_cast<unsigned char>(linea[k]) - unsigned{'0'};
+          if (d > 9) break;
+          v = v * 10 + static_cast<int>(d);
+        }
+        // Nine digits at most: a tenth one is no separator, and the item is no plain integer.
+        if (k > desde && (k == ultimo || kCorta[static_cast<unsigned char>(linea[k])])) {
+          valorEntero[n] = c == '-' ? -v : v;
+          enteros |= std::uint32_t{1} << n;
+        }
+        p = k + 1;
+      }
       while (p <= ultimo && !kCorta[static_cast<unsigned char>(linea[p - 1])]) ++p;
     }
   }
@@ -169,7 +196,6 @@ void InterpretaLinea() {
   gItemsEscritos = n;
 
   int indiceAsignada = 0;  // the variable of item 1 of a three-item line
-  std::uint32_t enteros = 0;  // the items that are plain integers, complete already
   for (int i = 1; i <= n; ++i) {
     const int s = ini[i], e = fin[i];
     textos.inicio[i] = static_cast<unsigned char>(s - 1);
@@ -177,18 +203,18 @@ void InterpretaLinea() {
     const std::string_view texto = textos(i);
     const char c0 = texto[0];
 
+    if (enteros & (std::uint32_t{1} << i)) {
+      // Complete already, as the number reader would read it.
+      const int v = valorEntero[i];
+      pon<4>(il.TipoItem[i], "ENTE");
+      pon<4>(il.ClaseNumItem[i], "ENTE");
+      pon<4>(il.MarcaNumItem[i], "NUME");
+      il.EntItem[i] = v;
+      il.RealItem[i] = static_cast<float>(v);
+      il.DoblItem[i] = static_cast<double>(v);
+      continue;
+    }
     if (c0 == '+' || c0 == '-' || c0 == '.' || (c0 >= '0' && c0 <= '9')) {
-      // Most items of a large model: read here whole, as the number reader reads them.
-      if (int v = 0; lenguaje::enteroLlano(texto, v)) {
-        pon<4>(il.TipoItem[i], "ENTE");
-        pon<4>(il.ClaseNumItem[i], "ENTE");
-        pon<4>(il.MarcaNumItem[i], "NUME");
-        il.EntItem[i] = v;
-        il.RealItem[i] = static_cast<float>(v);
-        il.DoblItem[i] = static_cast<double>(v);
-        enteros |= std::uint32_t{1} << i;
-        continue;
-      }
       limpiaValores(il, i);
       if (LeeNumero(lenguaje::unidadErrores(), linea, s, e, il.TipoItem[i], il.EntItem[i],
                     il.RealItem[i], il.DoblItem[i]) == 0)
@@ -289,6 +315,8 @@ void InterpretaLinea() {
     if (estadoLista != 0) lenguaje::marcaError();
   }
 }
+
+}  // namespace lenguaje
 
 void GuardaRecuperaLinea(std::string_view modo) {
   auto& il = itemsLinea;

@@ -241,16 +241,27 @@ void IniEstadoControl() {
   ec.SinAsignaciones = sin;
 }
 
-void PreparaLinea(std::string_view registro, std::string& linea, int n) {
+int PreparaLinea(std::string_view registro, std::string& linea, int n) {
   const std::string_view r = recorta(registro);
   if (r.empty()) {
     linea.assign(n, ' ');
-    return;
+    return 0;
   }
-  std::string_view texto = r.substr(0, r.find('!'));
+  // The comment's mark and whether an "=" comes before it, in one pass over the record.
+  std::size_t marca = r.size();
+  bool igual = false;
+  for (std::size_t k = 0; k < r.size(); ++k) {
+    const char c = r[k];
+    if (c == '!') {
+      marca = k;
+      break;
+    }
+    igual = igual || c == '=';
+  }
+  std::string_view texto = r.substr(0, marca);
   // Most lines have no "=": their text is taken as it stands, with no copy of its own.
   std::string trabajo;
-  if (texto.find('=') != std::string_view::npos) {
+  if (igual) {
     for (std::size_t k = 0; k < texto.size(); ++k) {
       const char c = texto[k];
       if (c == '=') {
@@ -278,11 +289,12 @@ void PreparaLinea(std::string_view registro, std::string& linea, int n) {
                      std::string(t.substr(0, std::min(n, 80))), resto.substr(0, 80)},
                     std::min(n, 80));
     linea = std::string(t.substr(0, n));
-    return;
+    return static_cast<int>(recorta(linea).size());
   }
   // Written in place: the line's buffer is reused line after line.
   linea.assign(t);
   linea.resize(static_cast<std::size_t>(n), ' ');
+  return static_cast<int>(t.size());
 }
 
 void RepiteBucle(std::string_view /*variable*/, int& salida) {
@@ -344,14 +356,14 @@ int LeeLineaDatos() {
       lenguaje::escribe(lenguaje::unidadEvolucion(), eco);
       lenguaje::avisaTexto("SEGUIR", recorta(registro));
     }
-    PreparaLinea(registro, il.LineaDatos, kLongLinea);
+    const int largoLinea = PreparaLinea(registro, il.LineaDatos, kLongLinea);
     const std::string textoLargo = largo ? std::string(recorta(registro)) : std::string();
 
     actualizaActivas();
     const bool anulado = ec.BucleAnulado == 1;
     const int asignacion = ec.AsignacionPermitida;
     ec.AsignacionPermitida = (asignacion == 1 && ec.LineasActivas == 1) ? 1 : 0;
-    InterpretaLinea();
+    lenguaje::interpretaLinea(largoLinea);
     ec.AsignacionPermitida = asignacion;
     if (largo && ec.LineasActivas == 1)
       errorControl("Registro de más de " + std::to_string(kLongRegistro) +

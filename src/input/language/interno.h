@@ -25,6 +25,9 @@ inline bool enteroLlano(std::string_view item, int& valor) {
   return true;
 }
 
+// InterpretaLinea on a line whose text without its trailing blanks is `largo` characters
+// long, as PreparaLinea has just said.
+void interpretaLinea(int largo);
 // Sets the double, single and integer values of item i from a double value.
 void valoresDesdeDoble(int i, double v);
 // Item i is a number ("NUME").
