@@ -5,6 +5,8 @@
 
 #include <array>
 #include <cstdint>
+#include <cstring>
+#include <memory>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -61,7 +63,9 @@ namespace {
 struct IndiceTitulos {
   std::string archivo;
   struct stat estado {};
-  std::string bytes;
+  // The file's bytes, read as they are (no zeros written first).
+  std::unique_ptr<char[]> datos;
+  std::string_view bytes;
   std::vector<std::size_t> finales;  // the byte after each line's end of line
   // The lines by the first character of their first item: a title is looked for only among
   // the lines that begin as it does. The lines that begin with a digit (the data lines of a
@@ -102,28 +106,37 @@ const IndiceTitulos* indiceDe(const std::string& archivo) {
   olvidaIndiceTitulos();
   std::ifstream f(std::filesystem::path(archivo), std::ios::binary);
   if (!f) return nullptr;
-  std::string bytes;
   if (S_ISREG(st.st_mode)) {  // read at once, its size known
-    bytes.resize(static_cast<std::size_t>(st.st_size));
-    f.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    if (f.bad() || f.gcount() != static_cast<std::streamsize>(bytes.size())) return nullptr;
+    const auto tam = static_cast<std::size_t>(st.st_size);
+    i.datos.reset(new char[tam > 0 ? tam : 1]);
+    f.read(i.datos.get(), static_cast<std::streamsize>(tam));
+    if (f.bad() || f.gcount() != static_cast<std::streamsize>(tam)) return nullptr;
+    i.bytes = std::string_view(i.datos.get(), tam);
   } else {
-    bytes.assign(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>());
+    const std::string todo((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
     if (f.bad()) return nullptr;
+    i.datos.reset(new char[todo.size() + 1]);
+    todo.copy(i.datos.get(), todo.size());
+    i.bytes = std::string_view(i.datos.get(), todo.size());
   }
   i.archivo = archivo;
   i.estado = st;
-  i.bytes = std::move(bytes);
   const std::string_view todo = i.bytes;
-  i.finales.reserve(static_cast<std::size_t>(std::count(todo.begin(), todo.end(), '\n')) + 1);
+  i.finales.reserve(todo.size() / 16 + 1);
   for (std::size_t p = 0; p < todo.size();) {
-    const std::size_t q = todo.find('\n', p);
-    const std::size_t fin = q == std::string::npos ? todo.size() : q + 1;
-    std::string_view r = registroDe(todo, p, fin, i.finales.size());
-    std::size_t k = 0;
-    while (k < r.size() && esSeparador(r[k])) ++k;
-    if (k < r.size() && !(r[k] >= '0' && r[k] <= '9'))
-      i.porPrimera[static_cast<unsigned char>(r[k])].push_back(static_cast<std::uint32_t>(i.finales.size()));
+    const void* q = std::memchr(todo.data() + p, '\n', todo.size() - p);
+    const std::size_t fin = q ? static_cast<std::size_t>(static_cast<const char*>(q) - todo.data()) + 1 : todo.size();
+    // The first item's first character, of the line without its end of line (and the first
+    // line without a byte-order mark), as registroDe gives it.
+    std::size_t k = p, e = q ? fin - 1 : fin;
+    if (e > p && todo[e - 1] == '\r') --e;
+    if (i.finales.empty()) {
+      const std::string_view r = registroDe(todo, p, fin, 0);
+      k = static_cast<std::size_t>(r.data() - todo.data());
+    }
+    while (k < e && esSeparador(todo[k])) ++k;
+    if (k < e && !(todo[k] >= '0' && todo[k] <= '9'))
+      i.porPrimera[static_cast<unsigned char>(todo[k])].push_back(static_cast<std::uint32_t>(i.finales.size()));
     i.finales.push_back(fin);
     p = fin;
   }
