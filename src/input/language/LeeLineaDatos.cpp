@@ -247,21 +247,10 @@ int PreparaLinea(std::string_view registro, std::string& linea, int n) {
     linea.assign(n, ' ');
     return 0;
   }
-  // The comment's mark and whether an "=" comes before it, in one pass over the record.
-  std::size_t marca = r.size();
-  bool igual = false;
-  for (std::size_t k = 0; k < r.size(); ++k) {
-    const char c = r[k];
-    if (c == '!') {
-      marca = k;
-      break;
-    }
-    igual = igual || c == '=';
-  }
-  std::string_view texto = r.substr(0, marca);
+  std::string_view texto = r.substr(0, r.find('!'));
   // Most lines have no "=": their text is taken as it stands, with no copy of its own.
   std::string trabajo;
-  if (igual) {
+  if (texto.find('=') != std::string_view::npos) {
     for (std::size_t k = 0; k < texto.size(); ++k) {
       const char c = texto[k];
       if (c == '=') {
