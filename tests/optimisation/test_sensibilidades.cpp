@@ -605,6 +605,45 @@ TEST_F(Sensibilidades, FrameBarsAreRefusedBeforeAnyFileIsMade) {
 
 // Headless through the program: the automatic design of the bracket with analytic derivatives,
 // by the method of fewer solves (here the direct one) and by the adjoint one.
+// A listing without what the clock writes: the page headings' date and time, and the table of
+// the phases' CPU times that ends the evolution file.
+std::string SinReloj(const std::string& texto) {
+  std::istringstream f(texto.substr(0, texto.find(" Tiempos de CPU por fases")));
+  std::string l, r;
+  while (std::getline(f, l))
+    if (l.rfind("Korvane ", 0) != 0) r += l + "\n";
+  return r;
+}
+
+// The girder of 251 bars designed headless by the user's commands (analysis and three cycles of
+// the automatic design) with analytic derivatives by the adjoint method, on one thread and on
+// four: the runs end alike, without errors, and their evolution files and listings are the same
+// but for the clock's stamps.
+TEST(DisenoAnalitico, TheGirderDesignedOnOneThreadAndOnFour) {
+  std::string t = cambia(cambia(Viga(50), "NMAXRO = 200", "NMAXRO = 2000"), " TIPDFO = DFF", " TIPDFO = ANA");
+  t = cambia(cambia(t, " TIPDRE = DFF", " TIPDRE = ANA\n TIPDANA = ADJU"), " MAXIT = 100", " MAXIT = 3");
+  t = cambia(t, "  2  1.0  1.0\nFIN", "  2  50.0  50.0\nFIN");
+  std::vector<CorridaKorvane> corridas;
+  for (const char* hilos : {"1", "4"}) {
+    CarpetaTemporal dir;
+    escribeBytes(dir.archivo("viga.kvz"), t);
+    const int r = ejecutaKorvane(dir, "viga.kvz", "40118\n40124\n", std::string("KORVANE_HILOS=") + hilos + " ");
+    CorridaKorvane c;
+    c.estado = WIFEXITED(r) ? WEXITSTATUS(r) : -1;
+    c.rst = utf8ACp1252(bytesDe(dir.archivo("viga.rst")));
+    c.evd = utf8ACp1252(bytesDe(dir.archivo("viga.evd")));
+    c.avs = utf8ACp1252(bytesDe(dir.archivo("viga.avs")));
+    EXPECT_TRUE(c.estado == 0 || c.estado == 2) << hilos << ": " << c.estado;
+    EXPECT_EQ(c.avs.find("ERROR"), std::string::npos) << c.avs;
+    EXPECT_NE(c.evd.find("Funcion Objetivo:"), std::string::npos);
+    corridas.push_back(c);
+  }
+  EXPECT_EQ(corridas[1].estado, corridas[0].estado);
+  EXPECT_TRUE(SinReloj(corridas[1].evd) == SinReloj(corridas[0].evd));
+  EXPECT_TRUE(SinReloj(corridas[1].rst) == SinReloj(corridas[0].rst));
+  EXPECT_EQ(corridas[1].avs, corridas[0].avs);
+}
+
 TEST(DisenoAnalitico, TheBracketThroughTheProgram) {
   // The closed form rho (sum |N_j| L_j)^2 / (d P E) with d = 1 in.
   const double s = kN1 * kL1 + kN2 * kL2, w = 0.1 * s * s / (1.0 * kP * kE);
