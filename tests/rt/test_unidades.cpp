@@ -107,6 +107,19 @@ TEST(Unidades, RegistrosSinFormatoAdelanteYAtras) {
   ASSERT_EQ(leeRegistro(31, v, sizeof v, &n), 0);
   EXPECT_EQ(v[0], 5.0);
 
+  // Read in pieces, one without storage passed over: the others get their own values, the
+  // bytes passed over count as read, and the next read is the next record.
+  ASSERT_EQ(rebobina(31), 0);
+  ASSERT_EQ(leeRegistro(31, v, sizeof v, &n), 0);
+  double a0 = 0, a2 = 0;
+  const TrozoLectura piezas[] = {{&a0, sizeof a0}, {nullptr, sizeof(double)}, {&a2, sizeof a2}};
+  ASSERT_EQ(leeRegistro(31, piezas, &n), 0);
+  EXPECT_EQ(n, 3 * sizeof(double));
+  EXPECT_EQ(a0, 2.0);
+  EXPECT_EQ(a2, 4.0);
+  ASSERT_EQ(leeRegistro(31, v, sizeof v, &n), 0);
+  EXPECT_EQ(v[0], 5.0);
+
   // A damaged frame is an error, not a crash.
   ASSERT_EQ(cierraUnidad(31), 0);
   escribeBytes(a, std::string("\x10\0\0\0abcd", 8));

@@ -2,6 +2,7 @@
 #include "analysis/elements/archivo_elementos.h"
 
 #include <array>
+#include <cassert>
 #include <cstring>
 #include <utility>
 #include <vector>
@@ -83,24 +84,27 @@ int escribeRegistroIERI(int unidad, int nb, int elast, int n, int m, int nblox, 
   return rt::escribeRegistro(unidad, trozos);
 }
 
-int leeRegistroIERI(int unidad, int nblox, int n, int m, int l1, int l2, int l3, RegistroIERI& r) {
+int leeRegistroIERI(int unidad, int nblox, int n, int m, int l1, int l2, int l3, RegistroIERI& r,
+                    unsigned partes) {
   const std::size_t c = static_cast<std::size_t>(nblox);
   const std::size_t bytes =
       16 + c * (static_cast<std::size_t>(n) * 4 +
                 static_cast<std::size_t>(m + l1 + l2 + l3) * sizeof(double));
-  // Read straight into the arrays of the record (kept from one record to the next).
+  // Read straight into the arrays of the record (kept from one record to the next); a part
+  // left out is passed over in the file.
   r.ml.resize(c * static_cast<std::size_t>(n));
-  r.rig.resize(c * static_cast<std::size_t>(m));
-  r.cola1.resize(c * static_cast<std::size_t>(l1));
-  r.cola2.resize(c * static_cast<std::size_t>(l2));
-  r.cola3.resize(c * static_cast<std::size_t>(l3));
+  auto parte = [&](VectorRegistro<double>& v, int l, unsigned cual) -> rt::TrozoLectura {
+    const std::size_t valores = c * static_cast<std::size_t>(l);
+    v.resize((partes & cual) ? valores : 0);
+    return {(partes & cual) ? v.data() : nullptr, valores * sizeof(double)};
+  };
   std::int32_t cab[4] = {0, 0, 0, 0};
   const rt::TrozoLectura trozos[] = {{cab, sizeof cab},
                                      {r.ml.data(), r.ml.size() * 4},
-                                     {r.rig.data(), r.rig.size() * sizeof(double)},
-                                     {r.cola1.data(), r.cola1.size() * sizeof(double)},
-                                     {r.cola2.data(), r.cola2.size() * sizeof(double)},
-                                     {r.cola3.data(), r.cola3.size() * sizeof(double)}};
+                                     parte(r.rig, m, kParteRigidez),
+                                     parte(r.cola1, l1, kParteCola1),
+                                     parte(r.cola2, l2, kParteCola2),
+                                     parte(r.cola3, l3, kParteCola3)};
   std::size_t leidos = 0;
   const int s = rt::leeRegistro(unidad, trozos, &leidos);
   if (s != 0) return s;
@@ -144,7 +148,7 @@ bool borraBloquesIERI(std::string_view rutina, std::span<const char* const> bloq
 int CursorBloques::siguiente() {
   if (++p <= nb) return 0;
   if (archivo) {
-    const int s = leeRegistroIERI(unidad, nblox, n, m, colas[0], colas[1], colas[2], reg);
+    const int s = leeRegistroIERI(unidad, nblox, n, m, colas[0], colas[1], colas[2], reg, partes);
     if (s != 0) return s;
     nb = reg.nb;
   } else {
@@ -165,6 +169,7 @@ const int* CursorBloques::ml() const {
 }
 
 const double* CursorBloques::rig() const {
+  assert(!archivo || (partes & kParteRigidez));
   const std::size_t desde = static_cast<std::size_t>(m) * (p - 1);
   return archivo ? reg.rig.data() + desde : D(inicio(1, "RIG")) + desde;
 }
@@ -172,6 +177,7 @@ const double* CursorBloques::rig() const {
 const double* CursorBloques::cola(int k) const {
   const std::size_t desde = static_cast<std::size_t>(colas[k]) * (p - 1);
   if (!archivo) return D(inicio(2 + k, nombres[k])) + desde;
+  assert(partes & (kParteCola1 << k));
   const VectorRegistro<double>& v = k == 0 ? reg.cola1 : k == 1 ? reg.cola2 : reg.cola3;
   return v.data() + desde;
 }
@@ -197,12 +203,16 @@ CursorBloques cursorDeBarras(int unidad, bool archivo, int elementos, int n, int
 
 CursorBloques cursorBarras(int unidad, bool archivo, int elementos) {
   const auto& f = kBloqueBarraArticulada;
-  return cursorDeBarras(unidad, archivo, elementos, f.ml, f.rig, f.stri, f.st, f.ril);
+  CursorBloques c = cursorDeBarras(unidad, archivo, elementos, f.ml, f.rig, f.stri, f.st, f.ril);
+  c.partes = kParteCola1 | kParteCola2;
+  return c;
 }
 
 CursorBloques cursorBarrasRigidas(int unidad, bool archivo, int elementos) {
   const auto& f = kBloqueBarraRigida;
-  return cursorDeBarras(unidad, archivo, elementos, f.ml, f.rig, f.stri, f.st, f.ril);
+  CursorBloques c = cursorDeBarras(unidad, archivo, elementos, f.ml, f.rig, f.stri, f.st, f.ril);
+  c.partes = kParteCola1 | kParteCola2 | kParteCola3;
+  return c;
 }
 
 int filasElemento(int tipo, int nudos) {

@@ -72,9 +72,20 @@ FinBloque cierraBloqueIERI(int escritura, std::string_view rutina, int unidad, i
 // Deletes the block arrays once the group is done; false (reported as unrecoverable) when the
 // store fails.
 bool borraBloquesIERI(std::string_view rutina, std::span<const char* const> bloques);
+// The parts of a record besides ML that a reader takes: a part left out is passed over in the
+// file (a results step that reads the tails only reads a quarter of a truss record) and its
+// array of the record is left empty.
+enum PartesIERI : unsigned {
+  kParteRigidez = 1u,
+  kParteCola1 = 2u,
+  kParteCola2 = 4u,
+  kParteCola3 = 8u,
+  kTodasLasPartes = 15u,
+};
 // Reads the next record of an element kind with n rows of ML, m packed values and tails of
 // l1, l2, l3 values per column; 0 read, otherwise not 0 (also for a record of another kind).
-int leeRegistroIERI(int unidad, int nblox, int n, int m, int l1, int l2, int l3, RegistroIERI& r);
+int leeRegistroIERI(int unidad, int nblox, int n, int m, int l1, int l2, int l3, RegistroIERI& r,
+                    unsigned partes = kTodasLasPartes);
 
 // Walks the elements of one group block by block: the records of the element file (of the
 // group's shape: n rows of ML, m packed values, tails of colas[k] values per column), or the
@@ -86,6 +97,8 @@ struct CursorBloques {
   int nblox = 0, n = 0, m = 0, elementos = 0;
   int colas[3] = {0, 0, 0};
   const char* nombres[3] = {nullptr, nullptr, nullptr};
+  // What the walk reads of each record of the file (rig() and cola(k) only of what it reads).
+  unsigned partes = kTodasLasPartes;
   RegistroIERI reg;
   int p = 0, nb = 0;
   // To the next element of the group; 0, or the status of a failed read of the file.
@@ -102,9 +115,11 @@ struct CursorBloques {
   mutable int inicios[5] = {-1, -1, -1, -1, -1};  // ML, RIG, the three tails; -1 not looked up
   int inicio(int k, const char* nombre) const;
 };
-// A cursor over a group of truss bars (tails STRI, ST, RIL).
+// A cursor over a group of truss bars: the results of a truss bar need only ML and the tails
+// STRI and ST (the stiffness RIG and the tail RIL are not read from the file).
 CursorBloques cursorBarras(int unidad, bool archivo, int elementos);
-// A cursor over a group of frame bars (tails STRI, ST, RIL of the frame-bar sizes).
+// A cursor over a group of frame bars: ML and the tails STRI, ST, RIL of the frame-bar sizes
+// (the stiffness RIG is not read from the file).
 CursorBloques cursorBarrasRigidas(int unidad, bool archivo, int elementos);
 
 // Degrees of freedom of one element (rows of ML) by element type and nodes per element: 6 truss

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cctype>
 #include <charconv>
 #include <cmath>
@@ -413,9 +414,9 @@ const auto kPotenciasLargas = [] {
 bool digitosRapidos(double v, int digitos, std::uint64_t& m, int& q) {
   const double a = std::fabs(v);
   if (!(a >= 1e-250 && a <= 1e250) || digitos > 12) return false;
-  int e2 = 0;
-  std::frexp(a, &e2);
-  // The place of the first digit, off by at most one: the comparisons below settle it.
+  // The binary exponent of a normal double (a lies within 2^(e2-1) and 2^e2), and from it the
+  // place of the first digit, off by at most one: the comparisons below settle it.
+  const int e2 = static_cast<int>((std::bit_cast<std::uint64_t>(a) >> 52) & 0x7ff) - 1022;
   int e10 = static_cast<int>(std::floor((e2 - 1) * 0.30102999566398120));
   const long double menor = kPotenciasLargas[static_cast<std::size_t>(digitos - 1)];
   const long double mayor = kPotenciasLargas[static_cast<std::size_t>(digitos)];
@@ -430,9 +431,10 @@ bool digitosRapidos(double v, int digitos, std::uint64_t& m, int& q) {
     else break;
   }
   if (y < menor || y >= mayor) return false;
-  const long double entera = std::floor(y);
-  const long double resto = y - entera;
-  if (std::fabs(resto - 0.5L) < 1e-6L) return false;
+  // y is below 10^12: its integer part by truncation, without the library's floor.
+  const auto entera = static_cast<std::int64_t>(y);
+  const long double resto = y - static_cast<long double>(entera);
+  if (resto > 0.5L - 1e-6L && resto < 0.5L + 1e-6L) return false;
   m = static_cast<std::uint64_t>(entera) + (resto > 0.5L ? 1 : 0);
   q = e10 + 1;
   // Rounded up to a power of ten: one digit more, as the scientific form writes 1.000...e(q).

@@ -577,7 +577,11 @@ int leeRegistro(int unidad, std::span<const TrozoLectura> trozos, std::size_t* l
   std::size_t resto = n, total = 0;
   for (const auto& t : trozos) {
     const std::size_t k = t.bytes < resto ? t.bytes : resto;
-    if (k > 0 && std::fread(t.datos, 1, k, u->f) != k) return falloRegistro(*u, unidad);
+    if (k > 0 && t.datos == nullptr) {
+      if (fseeko(u->f, static_cast<off_t>(k), SEEK_CUR) != 0) return falloRegistro(*u, unidad);
+    } else if (k > 0 && std::fread(t.datos, 1, k, u->f) != k) {
+      return falloRegistro(*u, unidad);
+    }
     resto -= k;
     total += k;
     if (resto == 0) break;

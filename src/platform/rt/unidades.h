@@ -64,7 +64,8 @@ int escribeRegistro(int unidad, const void* datos, std::size_t bytes);
 int leeRegistro(int unidad, void* datos, std::size_t bytes, std::size_t* leidos = nullptr);
 // The same for a record made of several pieces in turn, without joining them first: the record
 // written is that of their bytes one after another, and a read fills them in turn (at most
-// their joined size, the rest of the record skipped).
+// their joined size, the rest of the record skipped). A piece read without storage (datos
+// null) is passed over: its bytes are not read, and count as read.
 struct TrozoEscritura {
   const void* datos;
   std::size_t bytes;
