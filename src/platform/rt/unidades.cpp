@@ -125,13 +125,27 @@ fs::path canonica(const fs::path& p) {
   return ec ? p : c;
 }
 
+// The unit last found: a reader asks for the same unit line after line. Connecting units
+// leaves the table's entries where they are; a close forgets it.
+struct UltimaBuscada {
+  int unidad = -1;
+  Unidad* u = nullptr;
+};
+UltimaBuscada& ultimaBuscada() {
+  static UltimaBuscada b;
+  return b;
+}
+
 // The connected unit, or nullptr with the failure text set.
 Unidad* busca(int unidad) {
+  UltimaBuscada& b = ultimaBuscada();
+  if (b.u != nullptr && b.unidad == unidad) return b.u;
   auto it = tabla().find(unidad);
   if (it == tabla().end()) {
     fallo("La unidad " + num(unidad) + " no está conectada a ningún archivo");
     return nullptr;
   }
+  b = {unidad, &it->second};
   return &it->second;
 }
 
@@ -374,6 +388,7 @@ int cierraUnidad(int unidad, bool borrar) {
   if (it == tabla().end()) return 0;
   Unidad u = std::move(it->second);
   tabla().erase(it);
+  ultimaBuscada() = {};
   if (u.estandar) return std::fflush(u.f) == 0 ? 0 : falloEscritura(u, unidad);
   bool bien = corta(u);
   bien = std::fclose(u.f) == 0 && bien;
