@@ -94,19 +94,21 @@ struct Grupo {
     for (std::size_t k = 0; k < ancho(); ++k) destino[k] = static_cast<std::int32_t>(f[k]);
     definida(r) = 1;
   }
-  // Rows 1..r exist (zero until written). They are kept in blocks of rows, made as the rows
-  // reach them: a table that grows is never copied.
+  // Rows 1..r exist. They are kept in blocks of rows, made as the rows reach them: a table
+  // that grows is never copied. A row's values (and reference point) are only those a line
+  // wrote (definida 1); the others are zero, which the blocks are not filled with first.
   void asegura(long long r) {
     if (r <= filasHechas) return;
     while (static_cast<long long>(bloques.size() * kFilasBloque) < r) {
       Bloque b;
-      b.filas = std::make_unique<std::int32_t[]>(kFilasBloque * ancho());
+      b.filas = std::make_unique_for_overwrite<std::int32_t[]>(kFilasBloque * ancho());
       b.definida = std::make_unique<char[]>(kFilasBloque);
-      if (celosia()) b.ca = std::make_unique<std::array<double, 3>[]>(kFilasBloque);
+      if (celosia()) b.ca = std::make_unique_for_overwrite<std::array<double, 3>[]>(kFilasBloque);
       bloques.push_back(std::move(b));
     }
     filasHechas = r;
   }
+  bool escrita(long long r) { return definida(r) == 1; }
 
  private:
   static constexpr std::size_t kFilasBloque = 8192;
@@ -543,6 +545,7 @@ void MLNOD(int tipo, int grupo, int primero, int& cuenta, int nudos, int& fallos
   std::array<std::int32_t*, kMaxNudosElemento + 4> columnas{};
   for (int k = 0; k < m; ++k) columnas[k] = &enteroMD(p + cuenta * k);
   for (int r = 0; r < cuenta; ++r) {
+    if (!gr.escrita(r + 1)) continue;  // zero, as the new array is
     const std::int32_t* f = gr.fila(r + 1);
     for (int k = 0; k < m; ++k) columnas[k][r] = f[k];
   }
@@ -550,7 +553,8 @@ void MLNOD(int tipo, int grupo, int primero, int& cuenta, int nudos, int& fallos
     if (CREA_C(nCA, "D", cuenta, 3, 1, p) != 0) return error();
     for (int k = 0; k < 3; ++k) {
       double* columna = &dobleMD(p + cuenta * k);
-      for (int r = 0; r < cuenta; ++r) columna[r] = gr.ca(r + 1)[k];
+      for (int r = 0; r < cuenta; ++r)
+        if (gr.escrita(r + 1)) columna[r] = gr.ca(r + 1)[k];
     }
   }
 }
