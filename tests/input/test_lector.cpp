@@ -2,6 +2,8 @@
 // of the file and the echo.
 #include <gtest/gtest.h>
 
+#include <cstring>
+
 #include "entorno.h"
 #include "input/modelo.h"
 
@@ -31,7 +33,8 @@ TEST_F(Lector, PreparaLinea) {
   };
   for (const Caso& c : casos) {
     std::string linea;
-    PreparaLinea(c.registro, linea, kLongLinea);
+    // The result is the length of the line's text, which the splitting stops at.
+    EXPECT_EQ(PreparaLinea(c.registro, linea, kLongLinea), static_cast<int>(std::strlen(c.linea))) << c.registro;
     EXPECT_EQ(linea, rellena(c.linea, kLongLinea)) << c.registro;
   }
 }
@@ -41,7 +44,7 @@ TEST_F(Lector, LineaLogicaDeMasDeCienCaracteres) {
   // 98 characters with two "=" become 102 after the blanks are put around them.
   const std::string registro = std::string(47, 'a') + "=" + std::string(48, 'b') + "=" + "c";
   std::string linea;
-  PreparaLinea(registro, linea, kLongLinea);
+  EXPECT_EQ(PreparaLinea(registro, linea, kLongLinea), 100);
   ASSERT_EQ(linea.size(), 100u);
   EXPECT_EQ(linea, std::string(47, 'a') + " = " + std::string(48, 'b') + " =");
   // Message lines show at most 79 columns.
@@ -235,6 +238,36 @@ TEST_F(Lector, UnTituloSeEncuentraEmpieceComoEmpiece) {
     EXPECT_EQ(recortaAmbos(itemsLinea.LineaDatos), c.siguiente) << c.titulo;
   }
   EXPECT_EQ(EstadoProceso, 0);
+}
+
+// The same after a section longer than the file layer reads ahead at a time (Windows line
+// ends, the last line without its end): a title found after it, before it, or absent, the
+// reading going on from the right line.
+TEST_F(Lector, UnTituloSeEncuentraTrasUnaSeccionLarga) {
+  std::string texto = ">PRIMERA\r\n";
+  for (int i = 1; i <= 20'000; ++i) texto += std::to_string(i) + " " + std::to_string(2 * i) + "\r\n";
+  texto += ">SEGUNDA\r\n7 8\r\n>FIN";
+  datos(texto);
+  auto siguiente = [] {
+    EXPECT_EQ(LeeLineaDatos(), 0);
+    return std::string(recortaAmbos(itemsLinea.LineaDatos));
+  };
+  EXPECT_EQ(siguiente(), ">PRIMERA");
+  for (int i = 1; i <= 123; ++i) ASSERT_EQ(siguiente(), std::to_string(i) + " " + std::to_string(2 * i));
+  int encontrado = -1;
+  ASSERT_EQ(BuscaTituloSeccion(">NADA", false, encontrado), 0);
+  EXPECT_EQ(encontrado, 0);
+  EXPECT_EQ(siguiente(), "124 248");
+  ASSERT_EQ(BuscaTituloSeccion(">SEGUNDA", false, encontrado), 0);
+  EXPECT_EQ(encontrado, 1);
+  EXPECT_EQ(siguiente(), "7 8");
+  ASSERT_EQ(BuscaTituloSeccion(">PRIMERA", false, encontrado), 0);
+  EXPECT_EQ(encontrado, 1);
+  for (int i = 1; i <= 20'000; ++i) ASSERT_EQ(siguiente(), std::to_string(i) + " " + std::to_string(2 * i));
+  EXPECT_EQ(siguiente(), ">SEGUNDA");
+  EXPECT_EQ(siguiente(), "7 8");
+  EXPECT_EQ(siguiente(), ">FIN");
+  EXPECT_EQ(LeeLineaDatos(), 1);
 }
 
 // A file that ends inside an IF block or a jump is reported, and the next file starts clean.

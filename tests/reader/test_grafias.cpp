@@ -39,6 +39,23 @@ std::string otraGrafia(std::string t) {
   return crlf;
 }
 
+// The model with thousands of comment and blank lines after every section title, so that its
+// sections are longer than the pieces the file layer reads ahead, Windows line ends and no
+// line end after the last line.
+std::string conRelleno(const std::string& t) {
+  std::string r;
+  for (std::size_t p = 0; p < t.size();) {
+    const std::size_t q = std::min(t.find('\n', p), t.size());
+    const std::string linea = t.substr(p, q - p);
+    r += linea + "\r\n";
+    if (!linea.empty() && linea[0] == '>')
+      for (int i = 0; i < 3000; ++i) r += i % 2 ? "\r\n" : "   ! una linea de comentario que no cuenta\r\n";
+    p = q + 1;
+  }
+  while (!r.empty() && (r.back() == '\n' || r.back() == '\r')) r.pop_back();
+  return r;
+}
+
 // A headless analysis of the model; its listing without the clock of its run.
 CorridaKorvane analiza(const std::string& modelo) {
   static const std::regex hora(R"(\d\d/\d\d/\d{4}  \d\d:\d\d:\d\d)");
@@ -58,6 +75,12 @@ TEST(Grafias, TheSameModelWrittenAnotherWayListsTheSameDataAndResults) {
   // carries 12.5 and the vertical -27.5, the bottom bar nothing, so DY = -27.5 * 3 / EA and
   // 4 DX + 3 DY = 5 * (12.5 * 5 / EA), DX = 6.6667E-04.
   EXPECT_NE(b.rst.find("      3  6.6667E-04 -3.9286E-04  0.0000E+00"), std::string::npos) << b.rst;
+  const std::string relleno = conRelleno(llano);
+  ASSERT_GT(relleno.size(), std::size_t{1} << 18);
+  const CorridaKorvane c = analiza(relleno);
+  EXPECT_EQ(c.estado, 0) << c.err;
+  EXPECT_EQ(c.err, "");
+  EXPECT_EQ(a.rst, c.rst);
 }
 
 }  // namespace
