@@ -404,8 +404,52 @@ const auto kPotenciasLargas = [] {
   return p;
 }();
 
-// The integer of `digitos` digits nearest to |v| x 10^s, with the place of its first digit, by
-// one product or quotient in long double: for up to 12 digits its 64 bits of mantissa leave an
+// The integer of `digitos` digits nearest to |v| x 10^s, with the place of its first digit,
+// exactly: |v| is its 53-bit mantissa times a power of two, and for the values whose digits lie
+// at or after the point (s from 0 to 19, most results of a structure) the mantissa times 10^s
+// in 128 bits, shifted, gives the integer and the bits past it. False for the other values, and
+// for an exact half (the library's conversion decides it).
+bool digitosExactos(double v, int digitos, std::uint64_t& m, int& q) {
+  const std::uint64_t bits = std::bit_cast<std::uint64_t>(v) & ~(std::uint64_t{1} << 63);
+  const int exponente = static_cast<int>(bits >> 52);
+  if (exponente == 0 || exponente == 0x7ff || digitos < 1 || digitos > 18) return false;
+  // |v| = mantisa x 2^(e2 - 53), within 2^(e2-1) and 2^e2.
+  const std::uint64_t mantisa = (bits & ((std::uint64_t{1} << 52) - 1)) | (std::uint64_t{1} << 52);
+  const int e2 = exponente - 1022;
+  // The place of the first digit from the binary exponent (floor of (e2-1) log10 2), off by at
+  // most one: the comparisons below settle it.
+  int e10 = ((e2 - 1) * 78913) >> 18;
+  const std::uint64_t menor = kPotencias[static_cast<std::size_t>(digitos - 1)];
+  for (int intento = 0; intento < 3; ++intento) {
+    const int s = digitos - 1 - e10;
+    const int corrimiento = 53 - e2;
+    if (s < 0 || s > 19 || corrimiento < 1 || corrimiento > 120) return false;
+    const unsigned __int128 p = static_cast<unsigned __int128>(mantisa) * kPotencias[static_cast<std::size_t>(s)];
+    const unsigned __int128 entera = p >> corrimiento;
+    if (entera < menor) {
+      --e10;
+      continue;
+    }
+    if (entera >= kPotencias[static_cast<std::size_t>(digitos)]) {
+      ++e10;
+      continue;
+    }
+    const unsigned __int128 mitad = static_cast<unsigned __int128>(1) << (corrimiento - 1);
+    const unsigned __int128 resto = p & ((mitad << 1) - 1);
+    if (resto == mitad) return false;
+    m = static_cast<std::uint64_t>(entera) + (resto > mitad ? 1 : 0);
+    q = e10 + 1;
+    // Rounded up to a power of ten: one digit more, as the scientific form writes 1.000...e(q).
+    if (m == kPotencias[static_cast<std::size_t>(digitos)]) {
+      m = menor;
+      ++q;
+    }
+    return true;
+  }
+  return false;
+}
+
+// The same by one product or quotient in long double, for the values the exact road leaves: for up to 12 digits its 64 bits of mantissa leave an
 // error below a ten-millionth of the last digit, so the nearest integer is the correctly rounded
 // one unless the scaled value lies within a millionth of a half, where false hands the field to
 // the library's conversion.
@@ -448,7 +492,7 @@ bool digitosRapidos(double v, int digitos, std::uint64_t& m, int& q) {
 // The digits of |v| as cifrasDe makes them, as one integer of cifras + 3 digits.
 bool digitosEnteros(double v, int cifras, std::uint64_t& m, int& q) {
   if (cifras < 1 || cifras > 16 || v == 0.0) return false;
-  if (digitosRapidos(v, cifras + 3, m, q)) return true;
+  if (digitosExactos(v, cifras + 3, m, q) || digitosRapidos(v, cifras + 3, m, q)) return true;
   char buf[40];
   const int precision = cifras + 2;
   const char* fin = std::to_chars(buf, buf + sizeof buf, std::fabs(v), std::chars_format::scientific, precision).ptr;
