@@ -39,13 +39,28 @@ void ponTexto8(int i, std::string_view texto) {
   for (int k = 0; k < 8; ++k) t[k] = k < static_cast<int>(texto.size()) ? texto[k] : ' ';
 }
 
-std::string enteroDerecha(int v, int ancho) {
+namespace {
+// v right-justified in `ancho` characters at t (asterisks when it does not fit).
+void derecha(char* t, int v, int ancho) {
   char b[16];
   const auto r = std::to_chars(b, b + sizeof b, v);
   const int n = static_cast<int>(r.ptr - b);
-  if (n > ancho) return std::string(static_cast<size_t>(ancho), '*');
-  return std::string(static_cast<size_t>(ancho - n), ' ') + std::string(b, r.ptr);
+  if (n > ancho) {
+    std::memset(t, '*', static_cast<size_t>(ancho));
+    return;
+  }
+  std::memset(t, ' ', static_cast<size_t>(ancho - n));
+  std::memcpy(t + (ancho - n), b, static_cast<size_t>(n));
 }
+}  // namespace
+
+std::string enteroDerecha(int v, int ancho) {
+  std::string s(static_cast<size_t>(std::max(ancho, 0)), ' ');
+  derecha(s.data(), v, ancho);
+  return s;
+}
+
+void ponEnteroDerecha8(int i, int v) { derecha(textoMD(i, 8), v, 8); }
 
 bool mapaDeValores(const std::string& tipo) {
   return tipo == "MATE" || tipo == "PROP" || tipo == "ESFU" || tipo == "TENS" || tipo == "REST";

@@ -48,6 +48,10 @@ struct Contexto {
        dichoTensPlano = false;
   // The range of the elements.
   double vmax = 0, vmin = 0;
+  // The name text of the last property set, for the maps whose text is the set's names (the bars
+  // of a model mostly share one): 0 none yet.
+  int propTextos = 0;
+  std::string textoProp;
 };
 
 double proe(const Contexto& c, int prop, int k) {
@@ -289,18 +293,22 @@ struct Capacidad {
 };
 
 // The value texts of an element: one per bar end on the force and stress maps, else one.
-void textos(const Contexto& c, const Valores& V, bool barra, int prop, std::string& t1, std::string& t2) {
+void textos(Contexto& c, const Valores& V, bool barra, int prop, std::string& t1, std::string& t2) {
   const std::string& t = c.tipo;
   t2.assign(1, '*');
-  if (t == "GEOM") {
+  if (prop >= 1 && prop == c.propTextos) {
+    t1 = c.textoProp;
+  } else if (t == "GEOM") {
     if (!c.epre.hay) {
       t1 = std::string(8, ' ');
     } else {
       t1 = std::string(recorta(nombrePropiedad(c, prop, 1))) + std::string(recorta(nombrePropiedad(c, prop, 2)));
       t1 = t1.substr(0, std::min<size_t>(8, t1.size()));
     }
+    c.propTextos = prop, c.textoProp = t1;
   } else if (t == "DESP" || t == "FUNU" || t == "REAC") {
     t1 = nombrePropiedad(c, prop, 2);
+    c.propTextos = prop, c.textoProp = t1;
   } else if (t == "REST" && V.clase == 3) {
     t1 = "no act. ";
   } else {
@@ -343,7 +351,7 @@ int ELELI(Contexto& c, const Destino& d, const Capacidad& cap, int N, int n1, in
   enteroMD(d.LINS.p + l - 1) = p1;
   enteroMD(d.LINS.p + l - 1 + nl) = p2;
   enteroMD(d.LINS.p + l - 1 + 2 * nl) = N;
-  ponTexto8(d.ELIN.p + l - 1, enteroDerecha(N, 8));
+  ponEnteroDerecha8(d.ELIN.p + l - 1, N);
   ponTexto8(d.ELIN.p + l - 1 + nl, t1);
   ponTexto8(d.ELIN.p + l - 1 + 2 * nl, t2);
   if (d.NULI.hay && N <= d.NULI.n1) enteroMD(d.NULI.p + N - 1) = l;
@@ -398,7 +406,7 @@ int ELEPO(Contexto& c, const Destino& d, const Capacidad& cap, const Grupo& g, i
   }
   for (int j = 0; j < nv; ++j) enteroMD(d.IPOL.p + m.NVPO + j) = p[orden[j]];
   m.NVPO += nv;
-  ponTexto8(d.EPOL.p + q - 1, enteroDerecha(N, 8));
+  ponEnteroDerecha8(d.EPOL.p + q - 1, N);
   ponTexto8(d.EPOL.p + q - 1 + np, t1);
   if (d.NUPO.hay && N <= d.NUPO.n1) enteroMD(d.NUPO.p + N - 1) = q;
   for (int j = 0; j <= nv; ++j) {

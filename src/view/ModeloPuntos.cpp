@@ -200,7 +200,7 @@ int ModeloPuntos(const std::string& tipo) {
       realMD(cpun.p + (p - 1) + capacidad * (k - 1)) = cf;
       realMD(copc.p + (p - 1) + capacidad * (k - 1)) = cf;
     }
-    ponTexto8(epun.p + (p - 1), enteroDerecha(nudo, 8));
+    ponEnteroDerecha8(epun.p + (p - 1), nudo);
     if (nodal) {
       ponTexto8(epun.p + (p - 1) + capacidad, TextoValorDibujo(valores[i]));
     } else if (tipo == "TENS") {

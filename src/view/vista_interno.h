@@ -68,6 +68,9 @@ std::vector<int> numerosDeTexto(const std::string& texto);
 
 // An integer right-justified in `ancho` characters (asterisks when it does not fit).
 std::string enteroDerecha(int v, int ancho);
+// The same 8 characters written straight into the text at word i (ponTexto8 of enteroDerecha(v,
+// 8), without a string: a large model writes hundreds of thousands).
+void ponEnteroDerecha8(int i, int v);
 
 // The pane in pixels for what is drawn around the model (legend, title, mark): the projection
 // and model view saved, the viewport and an orthographic window of the pane's model area in
