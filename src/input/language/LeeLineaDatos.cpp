@@ -280,9 +280,15 @@ int PreparaLinea(std::string_view registro, std::string& linea, int n) {
     linea = std::string(t.substr(0, n));
     return static_cast<int>(recorta(linea).size());
   }
-  // Written in place: the line's buffer is reused line after line.
-  linea.assign(t);
-  linea.resize(static_cast<std::size_t>(n), ' ');
+  // Written in place: the line's buffer is reused line after line (and is of n characters
+  // already but for the first line).
+  if (linea.size() == static_cast<std::size_t>(n)) {
+    std::memmove(linea.data(), t.data(), t.size());  // the record may be the line itself
+    std::memset(linea.data() + t.size(), ' ', static_cast<std::size_t>(n) - t.size());
+  } else {
+    linea.assign(t);
+    linea.resize(static_cast<std::size_t>(n), ' ');
+  }
   return static_cast<int>(t.size());
 }
 
