@@ -164,9 +164,12 @@ TEST(Unidades, LecturaAdelantadaDejaElArchivoDondeVanLasLineas) {
   std::vector<std::string> cortas;
   std::vector<std::size_t> inicios;  // the byte where each short line starts
   for (int i = 0; i < 20'000; ++i) {
-    cortas.push_back("linea " + std::to_string(i));
+    // Now and then a line that is not plain ASCII (in UTF-8, or a byte of CP1252 as it is).
+    const bool enie = i % 997 == 3, cp1252 = i == 15'000;
+    cortas.push_back("linea " + std::to_string(i) + (enie || cp1252 ? " año" : ""));
     inicios.push_back(contenido.size());
-    contenido += cortas.back() + (i % 2 ? "\n" : "\r\n");
+    contenido += "linea " + std::to_string(i) + (enie ? " a\xC3\xB1o" : cp1252 ? " a\xF1o" : "") +
+                 (i % 2 ? "\n" : "\r\n");
   }
   contenido += "ultima sin fin";
   escribeBytes(a, contenido);
@@ -182,6 +185,13 @@ TEST(Unidades, LecturaAdelantadaDejaElArchivoDondeVanLasLineas) {
     ASSERT_EQ(leeLinea(40, l), 0);
     ASSERT_EQ(l, cortas[static_cast<std::size_t>(i)]);
   }
+  // Placed among the lines that are not ASCII: each is converted, the others kept as they are.
+  ASSERT_EQ(posicionaEn(40, static_cast<long long>(inicioDe(14'000))), 0);
+  for (int i = 14'000; i < 20'000; ++i) {
+    ASSERT_EQ(leeLinea(40, l), 0);
+    ASSERT_EQ(l, cortas[static_cast<std::size_t>(i)]);
+  }
+  ASSERT_EQ(posicionaEn(40, static_cast<long long>(inicioDe(12'345))), 0);
   // A backspace, a flush and a placing see the position of the lines read.
   ASSERT_EQ(retrocede(40), 0);
   ASSERT_EQ(leeLinea(40, l), 0);

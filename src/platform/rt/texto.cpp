@@ -131,17 +131,19 @@ std::string mayusculas(std::string_view s) {
   return r;
 }
 
-bool esAscii(std::string_view s) {
+std::size_t largoAscii(std::string_view s) {
   std::size_t i = 0;
   for (; i + 8 <= s.size(); i += 8) {
     std::uint64_t w;
     std::memcpy(&w, s.data() + i, 8);
-    if (w & 0x8080808080808080ULL) return false;
+    if (w & 0x8080808080808080ULL) break;
   }
   for (; i < s.size(); ++i)
-    if (static_cast<unsigned char>(s[i]) >= 0x80) return false;
-  return true;
+    if (static_cast<unsigned char>(s[i]) >= 0x80) return i;
+  return s.size();
 }
+
+bool esAscii(std::string_view s) { return largoAscii(s) == s.size(); }
 
 std::string cp1252AUtf8(std::string_view s) {
   if (esAscii(s)) return std::string(s);

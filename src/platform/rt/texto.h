@@ -23,6 +23,8 @@ char mayuscula(char c);
 
 // No byte above 0x7F: the same text in CP1252 and in UTF-8.
 bool esAscii(std::string_view s);
+// How many bytes s begins with that are no byte above 0x7F (s.size() when none is).
+std::size_t largoAscii(std::string_view s);
 // CP1252 bytes (the program's own text) to UTF-8 (files, window system, standard streams).
 std::string cp1252AUtf8(std::string_view s);
 // A line read from a file: UTF-8 when it is valid UTF-8 and every character has a CP1252

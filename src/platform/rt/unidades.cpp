@@ -57,6 +57,9 @@ struct Unidad {
   // one line at a time would.
   std::vector<char> adelantado;
   std::size_t lIni = 0, lFin = 0;
+  // Bytes [lIni, lAscii) of the buffer are plain ASCII, as their lines are given (most files
+  // are ASCII throughout: their lines are not looked at again for the conversion).
+  std::size_t lAscii = 0;
   off_t baseLectura = 0;
   std::string convertida;  // the last line read when it was not plain ASCII, in CP1252
 };
@@ -171,14 +174,14 @@ Unidad* buscaPara(int unidad, Forma forma, Op op) {
 bool sincroniza(Unidad& u) {
   if (u.lFin == 0) return true;
   const off_t p = u.baseLectura + static_cast<off_t>(u.lIni);
-  u.lIni = u.lFin = 0;
+  u.lIni = u.lFin = u.lAscii = 0;
   u.baseLectura = 0;
   std::clearerr(u.f);
   return fseeko(u.f, p, SEEK_SET) == 0;
 }
 
 // The read-ahead bytes dropped, for an operation that places the stream itself.
-void olvidaLectura(Unidad& u) { u.lIni = u.lFin = 0; }
+void olvidaLectura(Unidad& u) { u.lIni = u.lFin = u.lAscii = 0; }
 
 // The pending cut of a unit opened for reuse: the file ends where the unit stands.
 bool corta(Unidad& u) {
@@ -473,6 +476,8 @@ int siguienteLinea(Unidad& u, const char*& a, std::size_t& n, off_t& inicio) {
       std::memmove(u.adelantado.data(), u.adelantado.data() + u.lIni, resto);
       u.baseLectura += static_cast<off_t>(u.lIni);
     }
+    const bool todoAscii = u.lFin > 0 && u.lAscii == u.lFin;  // what stays is all ASCII
+    u.lAscii = u.lFin > 0 ? u.lAscii - u.lIni : 0;
     u.lIni = 0;
     u.lFin = resto;
     buscado = resto;
@@ -480,6 +485,8 @@ int siguienteLinea(Unidad& u, const char*& a, std::size_t& n, off_t& inicio) {
     else if (resto == u.adelantado.size()) u.adelantado.resize(2 * u.adelantado.size());
     const std::size_t k = std::fread(u.adelantado.data() + resto, 1, u.adelantado.size() - resto, u.f);
     u.lFin += k;
+    if (todoAscii || resto == 0)
+      u.lAscii = resto + largoAscii(std::string_view(u.adelantado.data() + resto, k));
     if (k == 0) {
       if (std::ferror(u.f)) return 1;
       // The end of the file: the last line may have no line end.
@@ -510,6 +517,7 @@ int leeLinea(int unidad, std::string_view& texto) {
   if (inyectado(Operacion::Lectura)) return falloLectura(*u, unidad);
   std::string_view linea;
   bool alInicio = false;  // the line begins the file
+  bool ascii = false;     // known to be plain ASCII
   if (u->regular && !u->estandar) {
     const char* a = nullptr;
     std::size_t n = 0;
@@ -521,6 +529,14 @@ int leeLinea(int unidad, std::string_view& texto) {
     }
     linea = std::string_view(a, n);
     alInicio = inicio == 0;
+    const std::size_t fin = u->lIni;  // the line's end in the buffer
+    if (fin <= u->lAscii) {
+      ascii = true;
+    } else {
+      // The first byte not known to be ASCII is in this line: the line is looked at as it
+      // stands, and the buffer after it looked at anew.
+      u->lAscii = fin + largoAscii(std::string_view(u->adelantado.data() + fin, u->lFin - fin));
+    }
   } else {
     // A pipe or a device cannot give back what a buffer would read ahead of the lines taken.
     static char* buf = nullptr;
@@ -538,7 +554,7 @@ int leeLinea(int unidad, std::string_view& texto) {
   if (alInicio && linea.substr(0, 3) == "\xEF\xBB\xBF") linea.remove_prefix(3);
   if (!linea.empty() && linea.back() == '\n') linea.remove_suffix(1);
   if (!linea.empty() && linea.back() == '\r') linea.remove_suffix(1);
-  if (esAscii(linea)) {
+  if (ascii || esAscii(linea)) {
     texto = linea;
   } else {
     u->convertida = utf8ACp1252(linea);
