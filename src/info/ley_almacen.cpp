@@ -355,14 +355,16 @@ void mCopiaTensiones(std::string_view clase) {
       AVISOT("SEGUIR", "** ERROR ** En mCopiaTensiones");
       return;
     }
+    // Nothing below moves the store: the array is written through one pointer.
+    double* te = &dobleMD(inicio);
     for (int e = 1; e <= ne; ++e) {
       if (tipos[e - 1] != 1 && tipos[e - 1] != 2) continue;
       for (int c = 1; c <= 6; ++c) {
         double ext[2] = {0.0, 0.0};
         MaxLeyTens(e, s, c, ext);
         const std::size_t base = static_cast<std::size_t>(n1) * n2 * (e - 1) + (c - 1);
-        dobleMD(inicio + static_cast<int>(base)) = ext[0];
-        dobleMD(inicio + static_cast<int>(base + n1)) = ext[1];
+        te[base] = ext[0];
+        te[base + n1] = ext[1];
       }
     }
   }
