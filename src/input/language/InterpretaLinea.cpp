@@ -276,7 +276,9 @@ void interpretaLinea(int largo) {
     }
   }
 
-  for (int i = 1; i <= n; ++i) {
+  // The plain integers have their classes already: a line of nothing else has no more to do.
+  const std::uint32_t todos = (std::uint32_t{1} << (n + 1)) - 2;
+  for (int i = 1; enteros != todos && i <= n; ++i) {
     if (enteros & (std::uint32_t{1} << i)) continue;
     const std::string& t = il.TipoItem[i];
     const bool entero = es4(t, "ENTE");
@@ -288,8 +290,8 @@ void interpretaLinea(int largo) {
   }
 
   // An assignment "name = value" (a line of a named list is defined below instead).
-  const bool lineaLista = textoEs4(textos(1), "LIST") && ec.LineaLista == 1;
-  if (lenguaje::ejecutaLineas() && ec.AsignacionPermitida == 1 && n == 3 &&
+  const bool lineaLista = ec.LineaLista == 1 && textoEs4(textos(1), "LIST");
+  if (n == 3 && ec.AsignacionPermitida == 1 && lenguaje::ejecutaLineas() &&
       textos(2)[0] == '=' && ec.SinAsignaciones == 0 && !lineaLista) {
     ec.LineaAsignada = 1;
     if (indiceAsignada > 0) {
