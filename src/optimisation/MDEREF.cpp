@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdint>
 #include <map>
 #include <string>
 #include <utility>
@@ -650,7 +651,12 @@ void MDEREF() {
           (tipo[0] != 'E' && tipo[0] != 'L') ||
           BUSCA("IDRES", p) != 0)
         return falla();
-      std::fill_n(&enteroMD(p), static_cast<std::size_t>(n1) * n2 * n3, -1);
+      // A column of marks at a time, the columns of a large table shared by the solver's threads.
+      std::int32_t* const marcas = &enteroMD(p);
+      const std::size_t filas = static_cast<std::size_t>(std::max(n1, 0));
+      optim::porColumnas(n2 * n3, static_cast<double>(filas) * n2 * n3, [&](int j) {
+        std::fill_n(marcas + filas * static_cast<std::size_t>(j - 1), filas, -1);
+      });
       marcasTodas = true;
     }
   }

@@ -6,7 +6,6 @@
 #include <cmath>
 #include <cstdint>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "analysis/analysis.h"
@@ -65,31 +64,6 @@ void columnaDeUna(double* destino, const double* dres, double t, const double* e
     if (hecha[r] == -1) destino[r] = (0.0 + t * dres[r]) / escala[r];
 }
 
-// Columns of the solver's tables below which the transfer runs on one thread (a column of 1,500
-// constraints takes about a microsecond; starting a thread a few tens).
-constexpr double kValoresParaHilos = 2.5e5;
-
-// f(j) for every j in [1, n], the range cut into consecutive pieces shared by the band solver's
-// threads when the transfer of `valores` values pays for them (each column is made by one
-// thread, with the operations of one thread).
-template <class F>
-void porColumnas(int n, double valores, F&& f) {
-  const int hilos = valores < kValoresParaHilos ? 1 : std::min(std::max(HilosSolver(), 1), std::max(n, 1));
-  if (hilos <= 1) {
-    for (int j = 1; j <= n; ++j) f(j);
-    return;
-  }
-  auto trozo = [&](int h) {
-    const int desde = 1 + static_cast<int>(static_cast<long long>(n) * h / hilos);
-    const int hasta = static_cast<int>(static_cast<long long>(n) * (h + 1) / hilos);
-    for (int j = desde; j <= hasta; ++j) f(j);
-  };
-  std::vector<std::thread> otros;
-  for (int h = 1; h < hilos; ++h) otros.emplace_back(trozo, h);
-  trozo(0);
-  for (std::thread& t : otros) t.join();
-}
-
 }  // namespace
 
 void MTRSDA(bool marcasTodas) {
@@ -113,7 +87,7 @@ void MTRSDA(bool marcasTodas) {
   std::vector<std::vector<int>> deVariable(static_cast<std::size_t>(std::max(n, 0)));
   double* const df = &dobleMD(pdf);
   // Column by column, each on its own (the scan of the transformation shared by threads).
-  porColumnas(n, static_cast<double>(std::max(n, 0)) * std::max(nvdis, 0), [&](int j) {
+  optim::porColumnas(n, static_cast<double>(std::max(n, 0)) * std::max(nvdis, 0), [&](int j) {
     int& flag = derivadaOpt[static_cast<std::size_t>(j - 1)];
     if (nvdis < 1) {
       df[j - 1] = 0.0;
@@ -158,7 +132,7 @@ void MTRSDA(bool marcasTodas) {
   }
   // Column by column: the derivatives of a variable lie together in DRES, IDRES and DG.
   const auto columna = [](int ld, int i) { return static_cast<std::size_t>(ld) * static_cast<std::size_t>(i - 1); };
-  porColumnas(n, static_cast<double>(std::max(n, 0)) * m, [&](int j) {
+  optim::porColumnas(n, static_cast<double>(std::max(n, 0)) * m, [&](int j) {
     const int iv = indv[static_cast<std::size_t>(j - 1)];
     if (iv < 1 || iv > nvdis) return;
     const std::int32_t* hecha = idres + columna(filasR, iv);

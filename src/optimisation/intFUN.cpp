@@ -86,16 +86,24 @@ void GRAD_OPT(int M, int N, double* DF, double* DG, const std::int32_t* ACTIVE) 
     if (!activas.empty() && activas.back().second == r) ++activas.back().second;
     else activas.emplace_back(r, r + 1);
   }
+  std::vector<char> pedida(nvdis, 0);  // the design variables behind the optimisation variables
   for (int k = 1; k <= N && k <= static_cast<int>(indv.size()); ++k) {
     const int v = indv[static_cast<std::size_t>(k - 1)];
     if (v < 1 || static_cast<std::size_t>(v) > nvdis) continue;
     idfo[static_cast<std::size_t>(v - 1)] = 1;
-    const std::size_t columna = static_cast<std::size_t>(filas) * static_cast<std::size_t>(v - 1);
-    for (const auto& [desde, hasta] : activas) {
-      const std::size_t a = columna + desde, b = std::min(columna + hasta, marcas);
-      if (a < b) std::fill(idres + a, idres + b, 1);
-    }
+    pedida[static_cast<std::size_t>(v - 1)] = 1;
   }
+  // The marks a column of IDRES at a time, the columns of a large table shared by the solver's
+  // threads: each column by one thread.
+  if (!activas.empty())
+    optim::porColumnas(static_cast<int>(nvdis), static_cast<double>(marcas), [&](int v) {
+      if (!pedida[static_cast<std::size_t>(v - 1)]) return;
+      const std::size_t columna = static_cast<std::size_t>(filas) * static_cast<std::size_t>(v - 1);
+      for (const auto& [desde, hasta] : activas) {
+        const std::size_t a = columna + desde, b = std::min(columna + hasta, marcas);
+        if (a < b) std::fill(idres + a, idres + b, 1);
+      }
+    });
   if (ESCMDE("IDFO", idfo) != 0) return ErrorIrrecuperable("GRAD");
   MP_EDER();
   if (EstadoProceso != 0) return;

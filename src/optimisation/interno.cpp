@@ -3,7 +3,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <thread>
+#include <vector>
 
+#include "analysis/analysis.h"
 #include "files/files.h"
 #include "memory/memory.h"
 #include "optdata/opciones.h"
@@ -92,6 +95,27 @@ double PrecioElastico(int N, double F, const double* DF, const double* XO) {
   for (int i = 0; i < N; ++i) suma += std::fabs(DF[i] * XO[i]);
   escala = std::max(escala, suma);
   return 10 * (escala > 0 && std::isfinite(escala) ? escala : 1.0);
+}
+
+// Values of a table below which one thread does the work (a column of 1,500 constraints of the
+// transfer takes about a microsecond, a fill of 1,500 marks less; starting a thread a few tens).
+constexpr double kValoresParaHilos = 2.5e5;
+
+void porColumnas(int n, double valores, const std::function<void(int)>& f) {
+  const int hilos = valores < kValoresParaHilos ? 1 : std::min(std::max(HilosSolver(), 1), std::max(n, 1));
+  if (hilos <= 1) {
+    for (int j = 1; j <= n; ++j) f(j);
+    return;
+  }
+  auto trozo = [&](int h) {
+    const int desde = 1 + static_cast<int>(static_cast<long long>(n) * h / hilos);
+    const int hasta = static_cast<int>(static_cast<long long>(n) * (h + 1) / hilos);
+    for (int j = desde; j <= hasta; ++j) f(j);
+  };
+  std::vector<std::thread> otros;
+  for (int h = 1; h < hilos; ++h) otros.emplace_back(trozo, h);
+  trozo(0);
+  for (std::thread& t : otros) t.join();
 }
 
 }  // namespace korvane::optim

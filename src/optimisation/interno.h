@@ -2,6 +2,7 @@
 // arrays of the store read into vectors and written back, and the message that a method is not
 // available.
 #pragma once
+#include <functional>
 #include <initializer_list>
 #include <string>
 #include <string_view>
@@ -41,6 +42,11 @@ struct TablasRestricciones {
 inline bool DeTension(int codigo) { return codigo == 1 || (codigo >= 21 && codigo <= 23); }
 inline bool DeEsbeltez(int codigo) { return codigo == 31 || codigo == 32; }
 constexpr int kCodigoDesplazamiento = 4, kCodigoEstabilidad = 9;
+
+// f(j) for every j in [1, n], the range cut into consecutive pieces shared by the band solver's
+// threads when the work of `valores` values of a table pays for them (each j done whole by one
+// thread, with the operations of one thread, so every value is that of one thread).
+void porColumnas(int n, double valores, const std::function<void(int)>& f);
 
 // "<que> no está disponible" (the method is not built yet) naming the caller; EstadoProceso 2.
 void NoDisponible(std::string_view que, std::string_view donde);

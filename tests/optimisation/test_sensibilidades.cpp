@@ -384,6 +384,77 @@ TEST_F(Sensibilidades, TheGroupsOnThreadsGiveTheDerivativesOfOneThread) {
   EXPECT_GT(std::fabs(dres(1, 3)), 1e-9 * mayor);
 }
 
+// The marks of the constraint derivatives (IDRES), set for the active constraints and then
+// marked done over the whole table, a column at a time shared by threads when the table is
+// large (804 constraints of 401 variables). Two derivative runs in a row on four threads, all
+// constraints active and then every other one, leave the marks, the derivatives and the
+// solver's gradients of a single run of the second set on one thread, to the bit. A run of
+// differenced constraints reads the marks: they ask for the active constraints of every
+// variable (1) and for no other (still 0 from the reduction's new table).
+TEST_F(Sensibilidades, TwoActiveSetsInARowOnThreadsMarkAsOneRunOnOneThread) {
+  ASSERT_EQ(carga(cambia(Viga(80), "NMAXRO = 200", "NMAXRO = 2000")), 0) << errores();
+  evalua();
+  const int m = dE("ICON")[0];
+  ASSERT_EQ(m, 2 * 401 + 2);
+  auto activas = [m](bool todas) {
+    parDiseno();
+    int pa = 0;
+    ASSERT_EQ(BUSCA("ACTI", pa), 0);
+    for (int i = 0; i < m; ++i) logicoMD(pa + i) = todas || i % 2 == 0;
+  };
+  auto estado = [this] {
+    std::vector<double> d = derivadas("ANA ", "ANA ", "ADJU");
+    for (const char* nombre : {"DF", "DG"})
+      for (double x : dD(nombre)) d.push_back(x);
+    for (int x : dE("IDRES")) d.push_back(x);
+    return d;
+  };
+  activas(false);
+  PonHilosSolver(1);
+  const std::vector<double> solo = estado();
+  // What the first run left is overwritten, so that no part of the runs on threads can lean on it.
+  parDiseno();
+  ASSERT_EQ(ESCMDE("IDRES", std::vector<int>(dE("IDRES").size(), 7)), 0);
+  ASSERT_EQ(ESCMDD("DRES", std::vector<double>(dD("DRES").size(), 99.0)), 0);
+  std::vector<double> dg = dD("DG");  // the gradients of the constraints (the rest is no run's)
+  const int ldg = optim::filas("DG");
+  for (int j = 0; j < dE("ICON")[2]; ++j)
+    std::fill_n(dg.begin() + static_cast<std::ptrdiff_t>(ldg) * j, m, 99.0);
+  ASSERT_EQ(ESCMDD("DG", dg), 0);
+  PonHilosSolver(4);
+  activas(true);
+  estado();
+  activas(false);
+  const std::vector<double> seguidas = estado();
+  PonHilosSolver(0);
+  ASSERT_EQ(seguidas.size(), solo.size());
+  for (std::size_t k = 0; k < solo.size(); ++k)
+    ASSERT_EQ(std::bit_cast<std::uint64_t>(seguidas[k]), std::bit_cast<std::uint64_t>(solo[k])) << k;
+  // Every derivative was computed: the marks all say so.
+  const std::vector<int> hechas = dE("IDRES");
+  EXPECT_TRUE(std::all_of(hechas.begin(), hechas.end(), [](int x) { return x == -1; }));
+}
+
+TEST_F(Sensibilidades, DifferencedConstraintsAreAskedOfTheActiveOnesOnThreads) {
+  ASSERT_EQ(carga(cambia(Viga(80), "NMAXRO = 200", "NMAXRO = 2000")), 0) << errores();
+  evalua();
+  const int m = dE("ICON")[0];
+  parDiseno();
+  int pa = 0;
+  ASSERT_EQ(BUSCA("ACTI", pa), 0);
+  for (int i = 0; i < m; ++i) logicoMD(pa + i) = i % 2 == 0;
+  PonHilosSolver(4);
+  derivadas("ANA ", "DFF ");
+  PonHilosSolver(0);
+  const std::vector<int> pedidas = dE("IDRES");
+  const int ld = optim::filas("IDRES"), nvdis = dE("ICPD")[2];
+  ASSERT_EQ(pedidas.size(), static_cast<std::size_t>(ld) * nvdis);
+  for (int i = 1; i <= nvdis; ++i)
+    for (int r = 1; r <= ld; ++r)
+      ASSERT_EQ(pedidas[static_cast<std::size_t>((r - 1) + ld * (i - 1))], r <= m && (r - 1) % 2 == 0 ? 1 : 0)
+          << r << " " << i;
+}
+
 // The solver's gradients (DF, and DG in the scale of G) of the girder's 51 variables, through the
 // variable transformation, from the analytic derivatives agree with those from finite
 // differences (within their truncation error), which reach the solver by the differencing
