@@ -180,7 +180,8 @@ int Inf_elems(int elemento, std::string_view palabra, int* enteros, int& cuenta,
 // Node data by word: "NU", "NDIM" (any item), "TIPN" (node type: 0 no bar, 1 truss bars only,
 // 2 frame bars only, 12 both, 3 plane stress, 4 plane strain; 1 while no table has been
 // made), "NUDI" (row in the analysis model), "COOR" (X, Y, Z; with "VECT" every X, then every
-// Y, then every Z), "CX" "CY" "CZ", "GDLN" (the six equation numbers), "REST" (six flags, 1
+// Y, then every Z), "CX" "CY" "CZ", "GDLN" (the six equation numbers; with "VECT" those of every
+// node 1..NU, every first one, then every second one ...), "REST" (six flags, 1
 // restrained), "RESC" (12 characters: "DX" "DY" "DZ" "GX" "GY" "GZ" of the restrained ones,
 // then blanks); "A_IM" and "C_IM" answer nothing. The arrays are looked up on every call.
 int InfNudos(int item, std::string_view palabra, int* enteros, double* dobles,

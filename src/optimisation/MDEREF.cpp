@@ -75,21 +75,21 @@ bool Modelo::lee(const char* rutina) {
   eq.assign(static_cast<std::size_t>(nu), {});
   // Every coordinate at once (every X, then every Y, then every Z).
   std::vector<double> xyz(static_cast<std::size_t>(std::max(nu, 1)) * 3);
+  // And every equation number (every first one of the nodes, then every second one ...).
+  std::vector<int> q(static_cast<std::size_t>(std::max(nu, 1)) * 6);
   std::vector<int> sinUso(xyz.size());
   if (nu >= 1) {
     std::string texto = "VECT";
     if (InfNudos(1, "COOR", sinUso.data(), xyz.data(), texto) != 0) return falla();
+    texto = "VECT";
+    if (InfNudos(1, "GDLN", q.data(), xyz.data(), texto) != 0) return falla();
   }
-  for (int i = 1; i <= nu; ++i) {
-    int q[6] = {};
-    double sobra[6] = {};
-    if (InfNudos(i, "GDLN", q, sobra, t) != 0) return falla();
+  for (int i = 1; i <= nu; ++i)
     for (int k = 0; k < 3; ++k) {
-      X[static_cast<std::size_t>(i - 1)][static_cast<std::size_t>(k)] =
-          xyz[static_cast<std::size_t>(i - 1) + static_cast<std::size_t>(nu) * static_cast<std::size_t>(k)];
-      eq[static_cast<std::size_t>(i - 1)][static_cast<std::size_t>(k)] = q[k];
+      const std::size_t j = static_cast<std::size_t>(i - 1) + static_cast<std::size_t>(nu) * static_cast<std::size_t>(k);
+      X[static_cast<std::size_t>(i - 1)][static_cast<std::size_t>(k)] = xyz[j];
+      eq[static_cast<std::size_t>(i - 1)][static_cast<std::size_t>(k)] = q[j];
     }
-  }
   barras.assign(static_cast<std::size_t>(ne), {});
   // The section, material and limit values are asked once per property set and material.
   struct Seccion {

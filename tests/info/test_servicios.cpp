@@ -426,6 +426,25 @@ TEST_F(Servicios, PalabrasDeNudos) {
   std::string t = "VECT";
   ASSERT_EQ(InfNudos(1, "COOR", e, d, t), 0);
   EXPECT_EQ(std::vector<double>(d, d + 12), (std::vector<double>{0, 4, 4, 8, 0, 0, 3, 3, 0, 0, 0, 0}));
+  // The equation numbers of every node at once, as node by node (every first one, then every
+  // second one ...); a node without a row in the analysis model refuses them all, as it refuses
+  // its own.
+  int todos[24] = {0};
+  t = "VECT";
+  ASSERT_EQ(InfNudos(1, "GDLN", todos, d, t), 0);
+  for (int n = 1; n <= 4; ++n) {
+    std::string u;
+    ASSERT_EQ(InfNudos(n, "GDLN", e, d, u), 0);
+    for (int j = 0; j < 6; ++j) EXPECT_EQ(todos[(n - 1) + 4 * j], e[j]) << n << " " << j;
+  }
+  EXPECT_EQ(todos[2 + 4 * 2], -7);  // node 3, DZ
+  PONPREF("Pemo", "90");
+  int p = 0;
+  ASSERT_EQ(BUSCA("NUDI", p), 0);
+  enteroMD(p + 1) = 0;
+  t = "VECT";
+  EXPECT_EQ(InfNudos(1, "GDLN", todos, d, t), 1);
+  EXPECT_EQ(InfNudos(2, "GDLN", e, d, t), 1);
 }
 
 class TiposDeNudos : public ConArchivos, public ::testing::WithParamInterface<bool> {};

@@ -56,13 +56,20 @@ int einf_nudos(int item, const std::string& w, bool vect, const Arreglo& nudi, c
   if (es(w, "NUDI")) filas = nudi.n1;
   if (es(w, "COOR") || es(w, "CX") || es(w, "CY") || es(w, "CZ")) filas = coor.n1;
   if (es(w, "GDLN") || es(w, "REST") || es(w, "RESC")) filas = necu.n1;
-  const bool sinFila = item >= 1 && item <= nudi.n1 && enteroMD(nudi.inicio + item - 1) < 1;
-  if (!(vect && es(w, "COOR")) && (item < 1 || item > filas || sinFila)) {
+  auto valido = [&](int i) { return i >= 1 && i <= filas && !(i <= nudi.n1 && enteroMD(nudi.inicio + i - 1) < 1); };
+  auto noValido = [&](int i) {
     info::aviso("SEGUIR", {"En Informacion de nudos",
-                           "Orden: " + w + ", nudo " + ent(item, 5) + " no válido"});
+                           "Orden: " + w + ", nudo " + ent(i, 5) + " no válido"});
     finNoValida();
     return 1;
-  }
+  };
+  // The equation numbers of every node at once answer as the node-by-node questions would: the
+  // first node that has none is refused.
+  const bool gdlnDeTodos = vect && es(w, "GDLN");
+  if (gdlnDeTodos)
+    for (int i = 1; i <= nu; ++i)
+      if (!valido(i)) return noValido(i);
+  if (!(vect && es(w, "COOR")) && !gdlnDeTodos && !valido(item)) return noValido(item);
   auto X = [&](int i, int j) { return dobleMD(coor.inicio + (i - 1) + coor.n1 * (j - 1)); };
   auto Q = [&](int i, int j) { return enteroMD(necu.inicio + (i - 1) + necu.n1 * (j - 1)); };
   if (es(w, "TIPN")) {
@@ -79,6 +86,9 @@ int einf_nudos(int item, const std::string& w, bool vect, const Arreglo& nudi, c
     }
   } else if (es(w, "CX") || es(w, "CY") || es(w, "CZ")) {
     dobles[0] = X(item, es(w, "CX") ? 1 : es(w, "CY") ? 2 : 3);
+  } else if (gdlnDeTodos) {
+    for (int j = 1; j <= NGDL; ++j)
+      for (int i = 1; i <= nu; ++i) enteros[(i - 1) + nu * (j - 1)] = Q(i, j);
   } else if (es(w, "GDLN")) {
     for (int j = 1; j <= NGDL; ++j) enteros[j - 1] = Q(item, j);
   } else if (es(w, "REST")) {
