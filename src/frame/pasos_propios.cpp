@@ -71,6 +71,9 @@ int PasoPropio(std::string_view nombre, const std::string& archivo) {
       // Every load writes the model's output files anew, a load of the model in memory too:
       // a listing or a report that went on from the load before would mix the two.
       CierraArchivosGlobales();
+      // The pages of the new files are headed without the title of the model before, whose
+      // control block is no longer this one's; this model's control block gives its own.
+      PonTituloPaginas("");
       int estado = 0;
       if (AbreArchivosGlobales(baseDe(archivo), archivo, estado) != 0) return 1;
     }

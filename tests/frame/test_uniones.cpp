@@ -1,0 +1,50 @@
+// A user's sequences of commands across models and kinds of run, headless: what one command
+// leaves behind must not show in the files of the next.
+#include "frame_prueba.h"
+
+namespace {
+
+using prueba::Frame;
+namespace fs = std::filesystem;
+
+const std::string kPagina = "P\xC3\xA1gina";  // as the files hold it, in UTF-8
+
+class Uniones : public Frame {
+ protected:
+  void SetUp() override {
+    Frame::SetUp();
+    for (const char* m : {"celosia.kvz", "placa.kvz"})
+      prueba::escribe(dir / m, prueba::lee(fs::path(KORVANE_SOURCE_DIR) / "examples" / m));
+  }
+  std::string errores() const { return prueba::lee(dir / "errores.txt"); }
+};
+
+// The lines of a text that hold a word.
+std::vector<std::string> lineasCon(const std::string& texto, const std::string& palabra) {
+  std::vector<std::string> v;
+  std::istringstream s(texto);
+  for (std::string l; std::getline(s, l);)
+    if (l.find(palabra) != std::string::npos) v.push_back(l);
+  return v;
+}
+
+// The evolution file's first page is headed while the options are echoed, before the control
+// block that holds the title is read: a model loaded after another heads it as a model loaded
+// first does, blank where the title goes, never with the other model's title.
+TEST_F(Uniones, ASecondModelsFilesAreNotHeadedWithTheFirstModelsTitle) {
+  ASSERT_EQ(ejecutaPrograma("40120\n", "placa.kvz"), 0) << errores();
+  const std::vector<std::string> sola = lineasCon(prueba::lee(dir / "placa.evd"), kPagina);
+  ASSERT_EQ(sola.size(), 1u);
+  EXPECT_EQ(sola[0], std::string(69, ' ') + kPagina + "    1");
+
+  ASSERT_EQ(ejecutaPrograma("40120\n40145\nplaca.kvz\n40120\n", "celosia.kvz"), 0) << errores();
+  EXPECT_EQ(lineasCon(prueba::lee(dir / "placa.evd"), kPagina), sola);
+  for (const char* archivo : {"placa.evd", "placa.rst", "placa.avs", "placa.err"})
+    EXPECT_EQ(prueba::lee(dir / archivo).find("Celosia triangular"), std::string::npos) << archivo;
+  // Its listing is headed with its own title.
+  const std::vector<std::string> listado = lineasCon(prueba::lee(dir / "placa.rst"), kPagina);
+  ASSERT_FALSE(listado.empty());
+  for (const std::string& l : listado) EXPECT_EQ(l.rfind("Placa a traccion ", 0), 0u) << l;
+}
+
+}  // namespace
