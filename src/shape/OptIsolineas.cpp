@@ -20,6 +20,7 @@
 #include "optdata/optdata.h"
 #include "platform/rt/formato.h"
 #include "platform/rt/globals.h"
+#include "platform/rt/unidades.h"
 #include "shape/shape.h"
 
 namespace korvane {
@@ -128,8 +129,8 @@ void imagen(const Corrida& c, const char* etiqueta, int iter) {
   }
   // The run goes on whatever the save gives; a failure is said in the errors file.
   if (enganchesIsolineas.guardaImagen(archivo) != 0) {
-    AVISO1("IFERR", " * ATENCION * Optimización con isolíneas: no se ha podido guardar la imagen");
-    AVISO1("IFERR", "   " + archivo);
+    AVISOT("IFERR", " * ATENCION * Optimización con isolíneas: no se ha podido guardar la imagen\n   " +
+                        textoDeNombre(archivo));
   }
 }
 
@@ -143,14 +144,21 @@ bool carpetaImagenes(Corrida& c) {
   std::error_code ec;
   std::filesystem::create_directories(c.carpeta, ec);
   if (ec) {
-    AVISO1("IFERR", " * ATENCION * Optimización con isolíneas: no se puede crear la carpeta de imágenes");
-    AVISO1("IFERR", "   " + c.carpeta);
-    return OPTIMISO.IMAGENESOPTIMISO == 0;
+    const std::string que = "Optimización con isolíneas: no se puede crear la carpeta de imágenes\n   " +
+                            textoDeNombre(c.carpeta) + "\n   " + rt::motivoSistema(ec.value());
+    if (OPTIMISO.IMAGENESOPTIMISO == 0) {
+      AVISOT("IFERR", " * ATENCION * " + que);
+      return true;
+    }
+    // A run that cannot keep the pictures asked of it does not start, and the command fails.
+    AVISOT("ATENCION", que);
+    EstadoProceso = 1;
+    return false;
   }
   if (OPTIMISO.IMAGENESOPTIMISO == 0) return true;
   // The folder is the installation's or, when that cannot be written, the user's own: the user
-  // is told where the pictures go.
-  AVISO1("SEGUIR", " Imágenes de la optimización con isolíneas en " + textoDeNombre(c.carpeta));
+  // is told where the pictures go, the whole name however long its path.
+  AVISOT("SEGUIR", " Imágenes de la optimización con isolíneas en " + textoDeNombre(c.carpeta));
   for (const auto& f : std::filesystem::directory_iterator(c.carpeta, ec)) {
     const std::string n = f.path().filename().string();
     if (f.is_regular_file() && n.rfind("KORVANE_Opt_", 0) == 0 && n.size() > 4 && n.substr(n.size() - 4) == ".png")

@@ -282,6 +282,12 @@ TEST_F(IsolineasGrupoMalo, TheCommandRefusesTheRunNamingTheMember) {
   EXPECT_FALSE(std::filesystem::exists(imagen(1)));
 }
 
+// A model of the fixtures' isoline folder copied into a run's folder.
+void copiaModelo(const kv::prueba::CarpetaTemporal& dir, const std::string& modelo) {
+  kv::prueba::escribeBytes(dir.archivo(modelo),
+                           kv::prueba::bytesDe(std::string(KORVANE_TEST_DATA) + "/isolines/" + modelo));
+}
+
 // The cantilever of the fixture run headless as a user runs it, ten iterations: its stress
 // picture of iteration 10 carries the reference isoline (white, over the faces), and its material
 // picture, in the grey scale (lighter for less material), shows the quarters of the unstressed tip
@@ -291,8 +297,7 @@ TEST(IsolineasMensulaPrograma, ThePicturesShowTheIsolineAndTheSoftenedTip) {
   for (const bool grises : {false, true}) {
     SCOPED_TRACE(grises ? "grises" : "colores");
     kv::prueba::CarpetaTemporal dir;
-    kv::prueba::escribeBytes(dir.archivo("mensula.kvz"),
-                             kv::prueba::bytesDe(std::string(KORVANE_TEST_DATA) + "/isolines/mensula.kvz"));
+    copiaModelo(dir, "mensula.kvz");
     ASSERT_EQ(kv::prueba::ejecutaKorvane(dir, "mensula.kvz", std::string(grises ? "40328\n" : "") + "40127\n40124\n"), 0);
     const std::string err = kv::utf8ACp1252(kv::prueba::bytesDe(dir.archivo("mensula.err")));
     EXPECT_EQ(err.find("ERROR"), std::string::npos) << err;
@@ -327,3 +332,44 @@ TEST(IsolineasMensulaPrograma, ThePicturesShowTheIsolineAndTheSoftenedTip) {
 }
 
 }  // namespace
+
+// The run tells where its pictures go, the folder's name whole however long its path (a name
+// past the eightieth column was cut); a run that cannot make that folder (a file holds its
+// name) does not start, says why with the name in the user's characters, and the command fails.
+TEST(IsolineasCarpetaPrograma, TheRunNamesItsImageFolderWholeAndFailsWhenItCannotMakeIt) {
+  for (const bool estorbo : {false, true}) {
+    SCOPED_TRACE(estorbo ? "a file in the folder's place" : "the folder made");
+    kv::prueba::CarpetaTemporal dir;
+    copiaModelo(dir, "tira.kvz");
+    const std::string imagenes = dir.archivo(kv::cp1252AUtf8("Imágenes"));
+    const std::string carpeta = imagenes + "/KORVANE/";
+    if (estorbo) {
+      std::filesystem::create_directories(imagenes);
+      kv::prueba::escribeBytes(imagenes + "/KORVANE", "");
+    }
+    const int r = kv::prueba::ejecutaKorvane(dir, "tira.kvz", "40127\n");
+    ASSERT_TRUE(WIFEXITED(r));
+    const std::string errores = kv::prueba::bytesDe(dir.archivo("errores.txt"));
+    const std::string avisos = kv::prueba::bytesDe(dir.archivo("tira.avs"));
+    if (!estorbo) {
+      EXPECT_EQ(WEXITSTATUS(r), 0) << errores;
+      const std::string linea =
+          kv::cp1252AUtf8(" Imágenes de la optimización con isolíneas en ") + carpeta + "\n";
+      EXPECT_GT(linea.size(), 81u);
+      EXPECT_NE(errores.find(linea), std::string::npos) << errores;
+      EXPECT_NE(avisos.find(linea), std::string::npos) << avisos;
+      EXPECT_TRUE(std::filesystem::exists(carpeta + "KORVANE_Opt_T-000001.png"));
+      continue;
+    }
+    EXPECT_EQ(WEXITSTATUS(r), 1) << errores;
+    const std::string dicho =
+        kv::cp1252AUtf8("Optimización con isolíneas: no se puede crear la carpeta de imágenes\n   ") +
+        carpeta + "\n   ya existe un archivo con ese nombre\n";
+    EXPECT_NE(errores.find(dicho), std::string::npos) << errores;
+    EXPECT_NE(avisos.find(dicho), std::string::npos) << avisos;
+    EXPECT_NE(errores.find("Estado de salida 1: orden fallida"), std::string::npos) << errores;
+    // No iteration ran: nothing was analysed nor drawn.
+    EXPECT_EQ(kv::prueba::bytesDe(dir.archivo("tira.rst")).find("D E S P L A Z A M I E N T O S"),
+              std::string::npos);
+  }
+}

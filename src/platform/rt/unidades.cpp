@@ -730,6 +730,7 @@ std::string motivoSistema(int e) {
     case ENOENT: return "no existe la carpeta";
     case ENOTDIR: return "una parte del nombre no es una carpeta";
     case EISDIR: return "es una carpeta";
+    case EEXIST: return "ya existe un archivo con ese nombre";
     case EMFILE:
     case ENFILE: return "demasiados archivos abiertos";
     case 0: return "causa desconocida";
