@@ -52,6 +52,9 @@ void RegistraPasosAnalisis() {
 void RegistraPasosLectura() {
   RegistraLectorModelo2();
   FijaPaso("IniEstadoModelo", [](const std::string&) {
+    // The user variables are the data of the file loaded before: the options' echo at the
+    // start of the next load lists the table in the new model's listing, where they are not.
+    variablesUsuario = VariablesUsuario{};
     IniEstadoModelo();
     IniEstadoResultados();
     IniFlagsModelo();

@@ -47,4 +47,34 @@ TEST_F(Uniones, ASecondModelsFilesAreNotHeadedWithTheFirstModelsTitle) {
   for (const std::string& l : listado) EXPECT_EQ(l.rfind("Placa a traccion ", 0), 0u) << l;
 }
 
+// The general parameters of a model (the truss's LX and HY) belong to its data: a plate that
+// has none, loaded after the truss, lists none of them, also when its load fails on a data
+// error (an element on a node that does not exist) and its listing holds nothing else.
+TEST_F(Uniones, AModelLoadedAfterAnotherListsNoneOfTheOthersGeneralParameters) {
+  std::string placa = prueba::lee(dir / "placa.kvz");
+  ASSERT_EQ(placa.find("*PARAMETROS GENERALES"), std::string::npos);
+  const std::string elemento = "2 2 3 6 5 1 1\n";
+  ASSERT_NE(placa.find(elemento), std::string::npos);
+  prueba::escribe(dir / "mala.kvz", placa.replace(placa.find(elemento), elemento.size(), "2 2 3 6 99 1 1\n"));
+  ASSERT_NE(prueba::lee(dir / "celosia.kvz").find("LX = 4.0"), std::string::npos);
+  struct Caso {
+    const char* modelo;
+    int estado;
+  };
+  for (const Caso c : {Caso{"placa", 0}, Caso{"mala", 5}}) {
+    SCOPED_TRACE(c.modelo);
+    const std::string m = c.modelo;
+    EXPECT_EQ(ejecutaPrograma("40145\n" + m + ".kvz\n", "celosia.kvz"), c.estado) << errores();
+    EXPECT_NE(prueba::lee(dir / "celosia.rst").find(" LX       =  0.400000E+01    (REAL)\n"), std::string::npos);
+    for (const std::string x : {".rst", ".evd"}) {
+      const std::string t = prueba::lee(dir / (m + x));
+      EXPECT_EQ(t.find("PAR\xC3\x81METROS GENERALES DEL PROBLEMA"), std::string::npos) << x << "\n" << t;
+      EXPECT_EQ(t.find(" LX       ="), std::string::npos) << x << "\n" << t;
+    }
+  }
+  // Loaded alone, the failed load writes no listing either.
+  EXPECT_EQ(ejecutaPrograma("", "mala.kvz"), 5) << errores();
+  EXPECT_EQ(prueba::lee(dir / "mala.rst"), "");
+}
+
 }  // namespace
