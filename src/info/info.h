@@ -168,7 +168,9 @@ int inf_pc_a(int item, std::string_view palabra, int& entero, double& doble, std
 // "h" "De" "et" "h1" "e1" "e" "e2" "ez" "Beta") and radii of gyration ("ry" "rz" "rm" "rn"),
 // "PROM" "TIPM" "CALM", the material values ("E" "G" "Nu" "Rho" "Alfa" "SigE" "SigU"),
 // "SIGT" "SIGC" "SigP", the bolt words "NTOR" "DTOR" "EPER" "BPER" and "EMAT" (writes the
-// element's material in the program's table and in the analysis model).
+// element's material in the program's table and in the analysis model). A section value, radius,
+// material value or stress limit with "VECT" is that of every element 1..NE, refused at the
+// first element that refuses it alone.
 // A failure sets EstadoProceso to 1, writes its lines and returns 1.
 int Inf_elems(int item, std::string_view palabra, int* enteros, double* dobles,
               std::string& texto);

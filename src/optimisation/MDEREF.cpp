@@ -6,7 +6,6 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
-#include <map>
 #include <string>
 #include <utility>
 #include <vector>
@@ -91,19 +90,15 @@ bool Modelo::lee(const char* rutina) {
       eq[static_cast<std::size_t>(i - 1)][static_cast<std::size_t>(k)] = q[j];
     }
   barras.assign(static_cast<std::size_t>(ne), {});
-  // The section, material and limit values are asked once per property set and material.
-  struct Seccion {
-    double A = 0;
-    bool hay = false;
-  };
+  // The material values are asked once per material.
   struct Material {
     double E = 0, rho = 0, sigE = 0;
     bool hay = false;
   };
-  std::vector<Seccion> secciones;
   std::vector<Material> materiales;
-  std::map<std::pair<int, int>, std::array<double, 3>> limites;
-  // The nodes, property sets, materials and lengths of every element, each asked once for all.
+  // The nodes, property sets, materials and lengths of every element, each asked once for all,
+  // and the area and the allowable stresses of every element: those of its property set (and
+  // material) as they stand now, the design having changed the areas since the last time.
   int nne = 0;
   {
     int k[8] = {};
@@ -119,42 +114,31 @@ bool Modelo::lee(const char* rutina) {
     std::string texto = "VECT";
     return Inf_elems(1, palabra, k, v, texto) == 0;
   };
+  std::vector<double> area(todos), sigt(todos), sigc(todos), fy(todos);
   if (ne >= 1 && (!vect("NUDS", nudos.data(), sobra.data()) || !vect("KPG", kpg.data(), sobra.data()) ||
-                  !vect("KMAT", kmat.data(), sobra.data()) || !vect("LONG", nada.data(), longitud.data())))
+                  !vect("KMAT", kmat.data(), sobra.data()) || !vect("LONG", nada.data(), longitud.data()) ||
+                  !vect("A", nada.data(), area.data()) || !vect("SIGT", nada.data(), sigt.data()) ||
+                  !vect("SIGC", nada.data(), sigc.data()) || !vect("SigP", nada.data(), fy.data())))
     return falla();
   for (int e = 1; e <= ne; ++e) {
     Barra& b = barras[static_cast<std::size_t>(e - 1)];
     const std::size_t j = static_cast<std::size_t>(e - 1);
-    int k[24] = {};
-    double v[24] = {};
     b.n1 = nudos[j], b.n2 = nudos[j + static_cast<std::size_t>(ne)];
     b.pset = kpg[j];
     const int km = kmat[j];
     b.L = longitud[j];
     if (b.n1 < 1 || b.n1 > nu || b.n2 < 1 || b.n2 > nu || b.L <= 0.0 || b.pset < 1 || km < 1) return falla();
-    if (secciones.size() < static_cast<std::size_t>(b.pset)) secciones.resize(static_cast<std::size_t>(b.pset));
-    Seccion& sc = secciones[static_cast<std::size_t>(b.pset - 1)];
-    if (!sc.hay) {
-      if (Inf_elems(e, "A", k, v, t) != 0) return falla();
-      sc = {v[0], true};
-    }
-    b.A = sc.A;
+    b.A = area[j];
     if (materiales.size() < static_cast<std::size_t>(km)) materiales.resize(static_cast<std::size_t>(km));
     Material& mt = materiales[static_cast<std::size_t>(km - 1)];
     if (!mt.hay) {
+      int k[24] = {};
+      double v[24] = {};
       if (Inf_elems(e, "PROM", k, v, t) != 0 || k[0] < 6) return falla();
       mt = {v[0], v[3], v[5], true};
     }
     b.E = mt.E, b.rho = mt.rho, b.sigE = mt.sigE;
-    auto [it, nuevo] = limites.try_emplace({b.pset, km});
-    if (nuevo) {
-      const char* w[3] = {"SIGT", "SIGC", "SigP"};
-      for (int j = 0; j < 3; ++j) {
-        if (Inf_elems(e, w[j], k, v, t) != 0) return falla();
-        it->second[static_cast<std::size_t>(j)] = v[0];
-      }
-    }
-    b.sigt = it->second[0], b.sigc = it->second[1], b.fy = it->second[2];
+    b.sigt = sigt[j], b.sigc = sigc[j], b.fy = fy[j];
   }
   // The buckling pieces: the buckling length of a piece is the sum of its elements' lengths.
   {

@@ -257,16 +257,62 @@ TEST_F(Servicios, VectoresDeTodosLosElementosYValoresDeUnConjunto) {
             (std::vector<double>{2.1e8, 8.1e7, 0.3, 78.5, 1.2e-5, 2.75e5, 2.5e5, 2.0e5}));
 }
 
-TEST_F(Servicios, LimitesDeTensionDelConjuntoCuandoExisten) {
+// Stress limits of the sets (rows of SIGM: tension, compression, the third), the element service
+// opened anew to find them.
+void limitesDeConjuntos(int filas, std::initializer_list<float> v) {
   PONPREF("Korv", "ane ");
-  creaR("SIGM", 2, 3, {100.f, 200.f, 110.f, 210.f, 120.f, 220.f});
+  creaR("SIGM", filas, 3, v);
   PONPREF("Abcd", "efgh");
   int e[8];
   double d[8];
   std::string t;
   ASSERT_EQ(Inf_elems(0, "A_IM", e, d, t), 0);
+}
+
+TEST_F(Servicios, LimitesDeTensionDelConjuntoCuandoExisten) {
+  limitesDeConjuntos(2, {100.f, 200.f, 110.f, 210.f, 120.f, 220.f});
   compruebaElementos({{2, "SIGT", {}, {200.0}, ""}, {2, "SIGC", {}, {210.0}, ""},
                       {2, "SigP", {}, {220.0}, ""}});
+}
+
+// A value of the property set or material with "VECT": that of every element at once, as each
+// element answers it alone (elements 1, 2, 3 of sets 1, 2, 2 and materials 1, 2, 1), from the
+// material's limits and then from the set's own; a set beyond the limits' rows refuses them all.
+TEST_F(Servicios, ValoresDeConjuntoDeTodosLosElementos) {
+  auto todos = [](const char* w, std::vector<double>& v) {
+    std::vector<int> e(8, 0);
+    v.assign(3, -1.0);
+    std::string t = "VECT";
+    return Inf_elems(1, w, e.data(), v.data(), t);
+  };
+  auto compara = [&](const char* w) {
+    std::vector<double> v;
+    ASSERT_EQ(todos(w, v), 0) << w;
+    for (int e = 1; e <= 3; ++e) {
+      int k[8] = {0};
+      double d[8] = {0};
+      std::string t;
+      ASSERT_EQ(Inf_elems(e, w, k, d, t), 0) << w << " " << e;
+      EXPECT_EQ(v[static_cast<std::size_t>(e - 1)], d[0]) << w << " " << e;
+    }
+    EXPECT_EQ(par(), "Abcd+efgh");
+  };
+  for (const char* w : {"A", "Iy", "Beta", "ry", "rn", "E", "Rho", "SigU", "SIGT", "SIGC", "SigP"}) compara(w);
+  std::vector<double> v;
+  ASSERT_EQ(todos("A", v), 0);
+  EXPECT_EQ(v, (std::vector<double>{1e-2, 1e-3, 1e-3}));
+  ASSERT_EQ(todos("SIGC", v), 0);  // the seventh value of materials 1, 2, 1
+  EXPECT_EQ(v, (std::vector<double>{2.5e5, 2.2e5, 2.5e5}));
+  limitesDeConjuntos(2, {100.f, 200.f, 110.f, 210.f, 120.f, 220.f});
+  for (const char* w : {"SIGT", "SIGC", "SigP"}) compara(w);
+  ASSERT_EQ(todos("SigP", v), 0);  // the third limit of sets 1, 2, 2
+  EXPECT_EQ(v, (std::vector<double>{120.0, 220.0, 220.0}));
+  PONPREF("Korv", "ane ");
+  ASSERT_EQ(BORRA("SIGM"), 0);
+  limitesDeConjuntos(1, {100.f, 110.f, 120.f});
+  EXPECT_EQ(todos("SIGT", v), 1);
+  EXPECT_EQ(EstadoProceso, 1);
+  EXPECT_EQ(par(), "Abcd+efgh");
 }
 
 TEST_F(Servicios, TornillosSeEncuentranSinAbrirDeNuevo) {

@@ -577,6 +577,45 @@ TEST_F(Sensibilidades, BucklingAndSlendernessOfTheBracketByTheirClosedForms) {
   EstadoProceso = 0;
 }
 
+// Derivative runs by the adjoint method with new designs between them, the design evaluated
+// again each time, on the bracket with buckling, whose derivatives read the bars' areas (the
+// stress N / A, the radius of gyration): from A = 16 (the closed forms above) the areas halved
+// take the closed forms at A = 8 (r = sqrt A, lambda = L / r: the slenderness's
+// lambda / (2 A lim), the stresses' |N1| / sc (w / A^2 + (dw/dlambda) lambda1 / (2 A^2)) and
+// N2 / (st A^2)), and doubled back the first run's derivatives, to the bit.
+TEST_F(Sensibilidades, RunsAfterNewDesignsTakeTheAreasTheyFind) {
+  ASSERT_EQ(carga(MensulaConPandeo(datos("mensula.kvz"))), 0) << errores();
+  evalua();
+  const std::vector<double> primera = derivadas("ANA ", "ANA ", "ADJU");
+  auto nuevoDiseno = [this](double factor) {
+    parDiseno();
+    std::vector<double> vopt = dD("VOPT");
+    for (double& x : vopt) x *= factor;
+    ASSERT_EQ(ESCMDD("VOPT", vopt), 0);
+    M_FUNCS(0);  // the solver's evaluation of a new point
+    ASSERT_EQ(EstadoProceso, 0) << errores();
+    parDiseno();
+    int pa = 0;
+    ASSERT_EQ(BUSCA("ACTI", pa), 0);
+    for (int i = 0; i < dE("ICON")[0]; ++i) logicoMD(pa + i) = 1;
+  };
+  nuevoDiseno(0.5);
+  derivadas("ANA ", "ANA ", "ADJU");
+  const double A = 8, l1 = 400 / std::sqrt(A), l2 = 500 / std::sqrt(A), s = 25000;
+  double w = 0, dw = 0;
+  omega(l1, w, dw);
+  const int t1 = entrada(22, 1), t2 = entrada(22, 2), e1 = entrada(31, 1), e2 = entrada(31, 2);
+  EXPECT_NEAR(dres(e1, 1), l1 / (2 * A) / 200, 1e-12);
+  EXPECT_NEAR(dres(e2, 2), l2 / (2 * A) / 300, 1e-12);
+  EXPECT_NEAR(dres(t1, 1), kN1 / s * (w / (A * A) + dw * l1 / (2 * A * A)), 1e-10);
+  EXPECT_NEAR(dres(t2, 2), kN2 / (s * A * A), 1e-10);
+  nuevoDiseno(2.0);
+  const std::vector<double> otra = derivadas("ANA ", "ANA ", "ADJU");
+  ASSERT_EQ(otra.size(), primera.size());
+  for (std::size_t k = 0; k < primera.size(); ++k)
+    EXPECT_EQ(std::bit_cast<std::uint64_t>(otra[k]), std::bit_cast<std::uint64_t>(primera[k])) << k;
+}
+
 // The same bracket under a load of 5e-7: the forces 1.33 P and 1.67 P lie within the noise of the
 // analysis (|N| <= 1e-6), so both slenderness derivatives take the tension limit 300, the
 // compressed bar 1 too: dg1/dA1 = 100 / 32 / 300, dg2/dA2 = 125 / 32 / 300.

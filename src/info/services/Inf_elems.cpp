@@ -241,9 +241,80 @@ bool enLista(Clave w, const char (&... k)[N]) {
   return (es(w, k) || ...);
 }
 
+// A word whose answer is one value of the element's property set or material: a section value,
+// a radius of gyration, a material value or a stress limit (the same for every element of the
+// set or material).
+struct UnValor {
+  const Columna* seccion = nullptr;
+  const Columna* radio = nullptr;
+  const Columna* material = nullptr;
+  int limite = 0;  // 1 "SIGT", 2 "SIGC", 3 "SigP"
+  bool hay() const { return seccion || radio || material || limite; }
+};
+
+UnValor unValorDe(Clave cw) {
+  UnValor u;
+  if ((u.seccion = columnaDe(cw, std::begin(kSecciones), std::end(kSecciones)))) return u;
+  if ((u.radio = columnaDe(cw, std::begin(kRadios), std::end(kRadios)))) return u;
+  if ((u.material = columnaDe(cw, std::begin(kMateriales), std::end(kMateriales)))) return u;
+  u.limite = es(cw, "SIGT") ? 1 : es(cw, "SIGC") ? 2 : es(cw, "SigP") ? 3 : 0;
+  return u;
+}
+
+// Whether row k (of a material or property set, `que`) of array a answers word w: 1 after the
+// message when the array is missing or has no such row.
+int revisaFila(const Arreglo& a, const char* nombre, const std::string& w, const char* que, int k) {
+  if (!a.hay) return noDisponible(w, nombre);
+  if (k < 1 || k > a.n1) return fueraDeRango(w, que, k, a.n1);
+  return 0;
+}
+
+// The value of word u for material km and property set kpg into v; 1 after the message.
+int unValor(const UnValor& u, const std::string& w, int km, int kpg, double& v) {
+  auto material = [&](const Arreglo& a, const char* nombre) { return revisaFila(a, nombre, w, "material", km); };
+  auto propiedad = [&](const Arreglo& a, const char* nombre) { return revisaFila(a, nombre, w, "propiedad", kpg); };
+  if (u.seccion) {
+    if (int r = propiedad(m.PROE, "PROE"); r) return r;
+    v = D(m.PROE, kpg, u.seccion->columna);
+    return 0;
+  }
+  if (u.radio) {
+    if (int r = propiedad(m.PROE, "PROE"); r) return r;
+    v = std::sqrt(D(m.PROE, kpg, u.radio->columna) / D(m.PROE, kpg, 1));
+    return 0;
+  }
+  if (u.material) {
+    if (int r = material(m.PROM, "PROM"); r) return r;
+    v = D(m.PROM, km, u.material->columna);
+    return 0;
+  }
+  if (m.SIGM.hay) {
+    if (int r = propiedad(m.SIGM, "SIGM"); r) return r;
+    v = realMD(m.SIGM.inicio + (kpg - 1) + m.SIGM.n1 * (u.limite - 1));
+    return 0;
+  }
+  if (int r = material(m.PROM, "PROM"); r) return r;
+  // Without stress limits: tension SigE, compression SigC, the third SigP.
+  v = D(m.PROM, km, u.limite == 1 ? 6 : u.limite == 2 ? 7 : 8);
+  return 0;
+}
+
+// Word u for every element 1..NE into v[e - 1], refused at the first element that refuses it
+// alone (a row too narrow, a set or material out of range).
+int unValorDeTodos(const UnValor& u, const std::string& w, double* v) {
+  for (int e = 1; e <= m.NE; ++e) {
+    const int nudos = nudosDe(e);
+    if (anchoDe(e) < nudos + 4) return fueraDeRango(w, "columnas de INFE", anchoDe(e), nudos + 4);
+    if (int r = unValor(u, w, IE(e, nudos + 1), IE(e, nudos + 2), v[e - 1]); r) return r;
+  }
+  return 0;
+}
+
 int eInf_elems(int item, const std::string& w, Clave cw, bool vect, int* enteros, double* dobles,
                std::string& texto) {
   const int NE = m.NE, NNE = m.NNE;
+  if (vect)
+    if (const UnValor u = unValorDe(cw); u.hay()) return unValorDeTodos(u, w, dobles);
   // Words of one element of the model.
   const bool porElemento =
       (!vect && enLista(cw, "TIPA", "NUDS", "INFD")) ||
@@ -279,16 +350,8 @@ int eInf_elems(int item, const std::string& w, Clave cw, bool vect, int* enteros
       }
     }
   }
-  auto material = [&](const Arreglo& a, const char* nombre) -> int {
-    if (!a.hay) return noDisponible(w, nombre);
-    if (km < 1 || km > a.n1) return fueraDeRango(w, "material", km, a.n1);
-    return 0;
-  };
-  auto propiedad = [&](const Arreglo& a, const char* nombre) -> int {
-    if (!a.hay) return noDisponible(w, nombre);
-    if (kpg < 1 || kpg > a.n1) return fueraDeRango(w, "propiedad", kpg, a.n1);
-    return 0;
-  };
+  auto material = [&](const Arreglo& a, const char* nombre) { return revisaFila(a, nombre, w, "material", km); };
+  auto propiedad = [&](const Arreglo& a, const char* nombre) { return revisaFila(a, nombre, w, "propiedad", kpg); };
   auto disenoEnRango = [&](const Arreglo& a) { return kpd >= 1 && kpd <= a.n1 && (!m.hayNPD || kpd <= m.NPD); };
 
   if (es(cw, "TIPA")) {
@@ -442,16 +505,8 @@ int eInf_elems(int item, const std::string& w, Clave cw, bool vect, int* enteros
     for (int j = 1; j <= m.PROE.n2; ++j) dobles[j - 1] = D(m.PROE, kpg, j);
     return 0;
   }
-  if (const Columna* c = columnaDe(cw, std::begin(kSecciones), std::end(kSecciones))) {
-    if (int r = propiedad(m.PROE, "PROE"); r) return r;
-    dobles[0] = D(m.PROE, kpg, c->columna);
-    return 0;
-  }
-  if (const Columna* c = columnaDe(cw, std::begin(kRadios), std::end(kRadios))) {
-    if (int r = propiedad(m.PROE, "PROE"); r) return r;
-    dobles[0] = std::sqrt(D(m.PROE, kpg, c->columna) / D(m.PROE, kpg, 1));
-    return 0;
-  }
+  // The section values and radii, the material values and the stress limits.
+  if (const UnValor u = unValorDe(cw); u.hay()) return unValor(u, w, km, kpg, dobles[0]);
   if (es(cw, "PROM")) {
     if (int r = material(m.PROM, "PROM"); r) return r;
     enteros[0] = m.PROM.n2;
@@ -461,23 +516,6 @@ int eInf_elems(int item, const std::string& w, Clave cw, bool vect, int* enteros
   if (es(cw, "TIPM") || es(cw, "CALM")) {
     if (int r = material(m.MATS, "MATS"); r) return r;
     ponTexto(texto, 0, T(m.MATS, 12, km, es(cw, "TIPM") ? 1 : 2));
-    return 0;
-  }
-  if (const Columna* c = columnaDe(cw, std::begin(kMateriales), std::end(kMateriales))) {
-    if (int r = material(m.PROM, "PROM"); r) return r;
-    dobles[0] = D(m.PROM, km, c->columna);
-    return 0;
-  }
-  if (es(cw, "SIGT") || es(cw, "SIGC") || es(cw, "SigP")) {
-    const int limite = es(cw, "SIGT") ? 1 : es(cw, "SIGC") ? 2 : 3;
-    if (m.SIGM.hay) {
-      if (int r = propiedad(m.SIGM, "SIGM"); r) return r;
-      dobles[0] = realMD(m.SIGM.inicio + (kpg - 1) + m.SIGM.n1 * (limite - 1));
-      return 0;
-    }
-    if (int r = material(m.PROM, "PROM"); r) return r;
-    // Without stress limits: tension SigE, compression SigC, the third SigP.
-    dobles[0] = D(m.PROM, km, limite == 1 ? 6 : limite == 2 ? 7 : 8);
     return 0;
   }
   if (es(cw, "NTOR")) {
