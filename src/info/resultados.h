@@ -134,7 +134,9 @@ constexpr int kComponentesTensionBarra = 6;
 // ("FX2"/"Nj" ... "MZ2"/"Mzj"), "DEDN", "TEVM" (components 1..5), "TVMG" (2..5), "NHC" (in n).
 // A truss bar has one component, its axial force (end 2 is its negative) and "DEDN" second;
 // a frame bar six per end; a plane element half of its components per end. A component that
-// the table does not hold is answered as 0. `clase` is not used.
+// the table does not hold is answered as 0. A word of one value (of an end, or "DEDN") with
+// `clase` "VECT" is that of every element 1..NE of the table in the state, the element not
+// read (an element whose kind is not known refuses them all); `clase` is not used otherwise.
 int inf_esfs(int elemento, int estado, std::string_view palabra, int& n, double* valores,
              std::string_view clase = "    ");
 

@@ -188,15 +188,6 @@ struct Contexto {
   }
 };
 
-// The axial force of a bar in a load state, tension positive.
-bool axial(int e, int h, double& N) {
-  int n = 0;
-  double v[12] = {};
-  if (inf_esfs(e, h, "ESF1", n, v) != 0) return false;
-  N = AxialDeEsfuerzos("BNAE", v);
-  return true;
-}
-
 // The buckling data of a bar in one of its planes: effective-length factor, radius of gyration,
 // slenderness and the buckling length of its piece.
 struct Pandeo {
@@ -248,7 +239,7 @@ bool MDPGDU(Contexto& c, Dispersos& dgdu) {
       } else {
         const sens::Barra& b = c.modelo.barras[static_cast<std::size_t>(p.e - 1)];
         double N = 0, w = 1.0;
-        if (!axial(p.e, p.h, N)) return ErrorIrrecuperable("EDPGDU"), false;
+        if (!c.modelo.axil(p.e, p.h, N)) return ErrorIrrecuperable("EDPGDU"), false;
         p.N = N, p.conAxil = true;
         Pandeo pd;
         if (N < kCompresion && p.codigo == 22) {
@@ -404,7 +395,7 @@ bool MDPGDX(Contexto& c) {
     if (p.codigo == optim::kCodigoDesplazamiento || p.e == 0) continue;
     const sens::Barra& b = c.modelo.barras[static_cast<std::size_t>(p.e - 1)];
     double N = p.N;
-    if (!p.conAxil && !axial(p.e, p.h, N)) return ErrorIrrecuperable("EDPGDX"), false;
+    if (!p.conAxil && !c.modelo.axil(p.e, p.h, N)) return ErrorIrrecuperable("EDPGDX"), false;
     const bool compresion = N < kCompresion, esbeltez = optim::DeEsbeltez(p.codigo);
     const bool panw = !esbeltez && compresion && p.codigo == 22;
     Pandeo pd;

@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "checks/checks.h"
 #include "files/files.h"
 #include "info/info.h"
 #include "info/resultados.h"
@@ -169,6 +170,27 @@ const std::array<double, 3>& Modelo::u(int n, int h) {
     }
   }
   return estado[static_cast<std::size_t>(n - 1)];
+}
+
+bool Modelo::axil(int e, int h, double& N) {
+  if (h < 1 || h > nhc || e < 1 || e > ne) {
+    // Out of the model: the service's own answer (its refusal).
+    int n = 0;
+    double v[12] = {};
+    if (inf_esfs(e, h, "FX1", n, v) != 0) return false;
+    N = AxialDeEsfuerzos("BNAE", v);
+    return true;
+  }
+  if (fuerzas.size() != static_cast<std::size_t>(nhc)) fuerzas.assign(static_cast<std::size_t>(nhc), {});
+  std::vector<double>& f = fuerzas[static_cast<std::size_t>(h - 1)];
+  if (f.empty()) {
+    std::vector<double> todas(static_cast<std::size_t>(ne));
+    int n = 0;
+    if (inf_esfs(1, h, "FX1", n, todas.data(), "VECT") != 0) return false;
+    f = std::move(todas);
+  }
+  N = AxialDeEsfuerzos("BNAE", &f[static_cast<std::size_t>(e - 1)]);
+  return true;
 }
 
 bool Diseno::lee() {

@@ -29,9 +29,13 @@ struct Modelo {
   // The translations of node n in load state h (read once per state).
   const std::array<double, 3>& u(int n, int h);
   bool falloDesplazamientos = false;
+  // The axial force of element e in load state h, tension positive (the forces of every element
+  // of a state read once); false after the service's report.
+  bool axil(int e, int h, double& N);
 
  private:
   std::vector<std::vector<std::array<double, 3>>> U;
+  std::vector<std::vector<double>> fuerzas;  // the force at end 1 of every element, per state
 };
 
 struct Diseno {

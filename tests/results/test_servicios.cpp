@@ -96,6 +96,41 @@ TEST_F(Servicios, EsfuerzosPorPalabra) {
   EXPECT_NE(avs.find("   Orden: esfe no válida"), std::string::npos);
 }
 
+// A word of one value with "VECT": that of every element in the state at once, as each element
+// answers it alone (left as it was where it has none); a series word still answers one element,
+// and a table row beyond the model's elements refuses them all.
+TEST_F(Servicios, UnValorDeTodosLosElementos) {
+  using V = std::vector<double>;
+  const int s = 5;
+  auto todos = [s](const char* w) {
+    V r(3, 99.0);
+    int n = 0;
+    EXPECT_EQ(inf_esfs(0, s, w, n, r.data(), "VECT"), 0) << w;
+    return r;
+  };
+  for (const char* w : {"FX1", "Vyi", "FZ1", "Ti", "MY1", "MZ1", "Nj", "FY2", "Vzj", "MX2", "Myj", "MZ2", "DEDN"}) {
+    const V r = todos(w);
+    for (int e = 1; e <= 3; ++e) EXPECT_EQ(r[static_cast<std::size_t>(e - 1)], esfs(e, s, w, 1)[0]) << w << " " << e;
+    EXPECT_EQ(par(), "Abcd+efgh") << w;
+  }
+  EXPECT_EQ(todos("Nj"), (V{v(1, 7, s), v(2, 7, s), -v(3, 1, s)}));
+  EXPECT_EQ(todos("MZ1"), (V{v(1, 6, s), v(2, 6, s), 99}));
+  EXPECT_EQ(todos("DEDN"), (V{0.0, 0.0, v(3, 2, s)}));
+  int n = 0;
+  V r(12, 99.0);
+  EXPECT_EQ(inf_esfs(4, s, "ESFE", n, r.data(), "VECT"), 1);
+  ASSERT_EQ(PONPREF("####", "####"), 0);
+  ASSERT_EQ(BORRA("ESF"), 0);
+  int p = 0;
+  ASSERT_EQ(CREA("ESF", "D", 4, 12, 6, p), 0);
+  ASSERT_EQ(PONPREF("Abcd", "efgh"), 0);
+  EXPECT_EQ(inf_esfs(0, s, "A_IM", n, r.data()), 0);
+  EXPECT_EQ(inf_esfs(0, s, "FX1", n, r.data(), "VECT"), 1);
+  EXPECT_EQ(par(), "Abcd+efgh");
+  const std::string avs = contenido(".avs");
+  EXPECT_NE(avs.find("Orden: TIPA, elemento     4 no válido (1 a 3)"), std::string::npos) << avs;
+}
+
 TEST_F(Servicios, TensionesEnElOrdenDeLasLeyes) {
   // Per end: normal stress, buckling values of planes 1 and 2, two shears, equivalent stress.
   using V = std::vector<double>;
