@@ -539,5 +539,23 @@ TEST(ProgramaPortico, TheImageAfterEachAnalysisIsThePanesPicture) {
   EXPECT_EQ(bytesDe(dir.archivo("errores.txt")).find("En Guardar imagen"), std::string::npos);
 }
 
+// The pane's title names the increment of a nonlinear analysis of its model: a nonlinear arch
+// loaded after the analysis of the nonlinear column, and drawn before its own, is drawn as when
+// loaded alone, without the column's increments (13 of 10) in its title.
+TEST(ProgramaArco, AModelLoadedAfterANonlinearAnalysisIsDrawnWithoutItsIncrements) {
+  CarpetaTemporal dir;
+  for (const auto& [modelo, origen] : {std::pair<std::string, std::string>{"euler.kvz", ejemplo("euler.kvz").string()},
+                                       {"arco.kvz", std::string(KORVANE_TEST_DATA) + "/noli/arco.kvz"}})
+    escribeBytes(dir.archivo(modelo), bytesDe(origen));
+  // The picture that a run of the commands on the model given writes last.
+  auto imagen = [&](const std::string& modelo, const std::string& ordenes) {
+    EXPECT_EQ(ejecutaKorvane(dir, modelo, ordenes + "40505\nimagen.png\n"), 0) << bytesDe(dir.archivo("errores.txt"));
+    return leePNG(dir.archivo("imagen.png")).rgb;
+  };
+  const std::vector<unsigned char> sola = imagen("arco.kvz", "");
+  ASSERT_EQ(sola.size(), 800u * 600u * 3u);
+  EXPECT_EQ(imagen("euler.kvz", "40120\n40145\narco.kvz\n"), sola);
+}
+
 }  // namespace
 }  // namespace korvane::prueba

@@ -89,6 +89,10 @@ void IniEstadoResultados() {
   EcuacionesNumeradas = 0;
   LiberaFactoresIsolineas();
   LiberaLeyes();
+  // The counts of the last nonlinear run are results of that model: the title of the pane of a
+  // model loaded after it names no increment until its own analysis gives one.
+  DialogoANL.paso = DialogoANL.aceptados = 0;
+  DialogoANL.lambda = DialogoANL.dlambda = 0.0;
 }
 
 int OrdenAnalisis(std::string_view orden) {
