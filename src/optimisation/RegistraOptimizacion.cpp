@@ -27,8 +27,8 @@ void ordenDiseno(std::string_view palabra, std::string_view nombre) {
         "El modelo cargado no es un problema de diseño: su tipo de ejecución es",
         "TIPEJ = " + tipej + ".",
         "Para optimizarlo, dé en *CONTROL DEL PROBLEMA un TIPEJ de diseño (OPTIM, VDISC,",
-        "VDISC_RU, ...) y los bloques del diseño (*VARIABLES DE DISENO, >FUNCION OBJETIVO,",
-        "restricciones), y cárguelo de nuevo."};
+        "VDISC_RU, ...) y los bloques del diseño (*VARIABLES DE DISENO, >FUNCION",
+        "OBJETIVO, restricciones), y cárguelo de nuevo."};
     AVISOS("ATENCION", l, 80, static_cast<int>(l.size()));
     EstadoProceso = 2;
     AnotaFallo(Fallo::Orden);

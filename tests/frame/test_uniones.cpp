@@ -1,6 +1,7 @@
 // A user's sequences of commands across models and kinds of run, headless: what one command
 // leaves behind must not show in the files of the next.
 #include "frame_prueba.h"
+#include "platform/rt/texto.h"
 
 namespace {
 
@@ -75,6 +76,24 @@ TEST_F(Uniones, AModelLoadedAfterAnotherListsNoneOfTheOthersGeneralParameters) {
   // Loaded alone, the failed load writes no listing either.
   EXPECT_EQ(ejecutaPrograma("", "mala.kvz"), 5) << errores();
   EXPECT_EQ(prueba::lee(dir / "mala.rst"), "");
+}
+
+// A command of the optimisation menu given on an analysis model says why it cannot run and what
+// to write instead, every line whole within the message's 79 columns (the block of the
+// objective was cut to ">FUNCION OBJETIV"); the command fails.
+TEST_F(Uniones, AnOptimisationCommandOnAnAnalysisModelSaysWhyInWholeLines) {
+  for (const char* orden : {"40118", "40156"}) {
+    SCOPED_TRACE(orden);
+    EXPECT_EQ(ejecutaPrograma(std::string(orden) + "\n", "celosia.kvz"), 1) << errores();
+    const std::string dicho = korvane::cp1252AUtf8(
+        "El modelo cargado no es un problema de diseño: su tipo de ejecución es\n"
+        "TIPEJ = AMEF.\n"
+        "Para optimizarlo, dé en *CONTROL DEL PROBLEMA un TIPEJ de diseño (OPTIM, VDISC,\n"
+        "VDISC_RU, ...) y los bloques del diseño (*VARIABLES DE DISENO, >FUNCION\n"
+        "OBJETIVO, restricciones), y cárguelo de nuevo.\n");
+    EXPECT_NE(errores().find(dicho), std::string::npos) << errores();
+    EXPECT_NE(prueba::lee(dir / "celosia.avs").find(dicho), std::string::npos);
+  }
 }
 
 }  // namespace
