@@ -2,6 +2,7 @@
 // first, in words, in the errors file and on standard error; the routines' chain follows.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "platform/rt/texto.h"
@@ -15,18 +16,18 @@ struct Carga {
   std::string err, avs, salida;
 };
 
-// The example truss with `de` replaced by `a`, loaded and then analysed.
-Carga cargaEjemplo(const std::string& de, const std::string& a) {
+// An example (the truss unless named) with `de` replaced by `a`, loaded and then analysed.
+Carga cargaEjemplo(const std::string& de, const std::string& a, const std::string& ejemplo = "celosia") {
   CarpetaTemporal dir;
-  std::string t = bytesDe(std::string(KORVANE_SOURCE_DIR) + "/examples/celosia.kvz");
+  std::string t = bytesDe(std::string(KORVANE_SOURCE_DIR) + "/examples/" + ejemplo + ".kvz");
   const std::size_t p = t.find(de);
   if (p == std::string::npos) return {};
   t.replace(p, de.size(), a);
-  escribeBytes(dir.archivo("celosia.kvz"), t);
+  escribeBytes(dir.archivo(ejemplo + ".kvz"), t);
   Carga c;
-  c.estado = ejecutaKorvane(dir, "celosia.kvz", "40120\n40124\n");
-  c.err = utf8ACp1252(bytesDe(dir.archivo("celosia.err")));
-  c.avs = utf8ACp1252(bytesDe(dir.archivo("celosia.avs")));
+  c.estado = ejecutaKorvane(dir, ejemplo + ".kvz", "40120\n40124\n");
+  c.err = utf8ACp1252(bytesDe(dir.archivo(ejemplo + ".err")));
+  c.avs = utf8ACp1252(bytesDe(dir.archivo(ejemplo + ".avs")));
   c.salida = utf8ACp1252(bytesDe(dir.archivo("errores.txt")));
   return c;
 }
@@ -79,6 +80,23 @@ TEST(CargaFallida, AGoodLoadLeavesTheErrorsFileEmpty) {
   EXPECT_EQ(r.estado, 0);
   EXPECT_EQ(r.err, "");
   EXPECT_EQ(r.salida.find("ERROR"), std::string::npos) << r.salida;
+}
+
+// The ten-bar design ends inside its displacement constraints, without the FIN of the block on
+// its last line: the end of the file names the block whole, on a line of its own where the two
+// would pass the message's 79 columns (the title was cut to ">RESTRICCIONES DE DESPLAZAMIEN").
+TEST(CargaFallida, TheEndOfTheFileNamesItsBlockWhole) {
+  const std::string modelo = bytesDe(std::string(KORVANE_SOURCE_DIR) + "/examples/celosia10.kvz");
+  const std::string fin = " 4  2  2.0  2.0\nFIN\n";
+  ASSERT_EQ(modelo.rfind(fin), modelo.size() - fin.size());
+  // Its lines without the FIN.
+  const long lineas = std::count(modelo.begin(), modelo.end(), '\n') - 1;
+  const Carga r = cargaEjemplo(fin, " 4  2  2.0  2.0\n", "celosia10");
+  EXPECT_EQ(r.estado, 5 << 8);
+  const std::string dicho = "Fin del archivo de datos en su l\xEDnea " + std::to_string(lineas) +
+                            "\n(bloque >RESTRICCIONES DE DESPLAZAMIENTO)\narchivo: ";
+  EXPECT_NE(r.avs.find(dicho), std::string::npos) << r.avs;
+  EXPECT_NE(r.salida.find(dicho), std::string::npos) << r.salida;
 }
 
 }  // namespace

@@ -190,15 +190,21 @@ void finDeArchivo() {
   auto& ec = estadoControl;
   const std::string archivo = lenguaje::archivoEntrada();
   const FinArchivo f = exploraArchivo(archivo);
-  const std::string bloque = f.titulo.empty() ? "" : " (bloque " + f.titulo.substr(0, 30) + ")";
-  lenguaje::avisa("SEGUIR",
-                  {"Fin del archivo de datos en su línea " + std::to_string(f.lineas) + bloque,
-                   "archivo: " + archivo.substr(0, 71), "Linea:   " + itemsLinea.LineaDatos.substr(0, 71)},
-                  80);
+  // The block named whole: on the line of the end when both fit in its 79 columns, else on a
+  // line of its own (a title cut in a word names no block of the language).
+  std::vector<std::string> fin = {"Fin del archivo de datos en su línea " + std::to_string(f.lineas)};
+  if (!f.titulo.empty()) {
+    const std::string bloque = "(bloque " + f.titulo.substr(0, 70) + ")";
+    if (fin[0].size() + 1 + bloque.size() <= 79) fin[0] += " " + bloque;
+    else fin.push_back(bloque);
+  }
+  fin.push_back("archivo: " + archivo.substr(0, 71));
+  fin.push_back("Linea:   " + itemsLinea.LineaDatos.substr(0, 71));
+  lenguaje::avisa("SEGUIR", fin, 80);
   // Most readers take the end of the file inside their block as an error: if one does, the
   // user reads first what is wrong and what to do.
   PonPrefacioError({"** ERROR ** El archivo de datos se acaba dentro del bloque " +
-                        (f.titulo.empty() ? std::string("que se leía") : f.titulo.substr(0, 30)) + ",",
+                        (f.titulo.empty() ? std::string("que se leía") : f.titulo.substr(0, 70)) + ",",
                     "   en su línea " + std::to_string(f.lineas) + ": " + std::string(recorta(itemsLinea.LineaDatos)).substr(0, 50),
                     "   Un bloque termina en la línea de título del siguiente: complete el bloque",
                     "   y termine el archivo con una línea de título (por ejemplo >FIN)."});
