@@ -60,6 +60,9 @@ namespace {
 
 constexpr double kCompresion = -1.0e-6;
 
+// The terms of a vector up to which they are sorted by insertion.
+constexpr std::size_t kTerminosPorInsercion = 48;
+
 // Sparse vectors over the equations, one after another: vector v holds the 0-based equations
 // ec[inicio[v] .. inicio[v + 1]) in ascending order with their values, none of them zero.
 struct Dispersos {
@@ -72,7 +75,20 @@ struct Dispersos {
   // Appends the vector of the terms: those of one equation are added in the order they came, as
   // into a vector of zeros, so that every value is the one a dense vector would hold.
   void cierra() {
-    std::stable_sort(terminos.begin(), terminos.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    // A vector mostly has a few terms (those of a bar or two): those are sorted in place by
+    // insertion, which keeps the terms of one equation in their order as the stable sort of the
+    // longer ones does, without its buffer.
+    const auto antes = [](const auto& a, const auto& b) { return a.first < b.first; };
+    if (terminos.size() > kTerminosPorInsercion) {
+      std::stable_sort(terminos.begin(), terminos.end(), antes);
+    } else {
+      for (std::size_t t = 1; t < terminos.size(); ++t) {
+        const std::pair<int, double> x = terminos[t];
+        std::size_t k = t;
+        for (; k > 0 && antes(x, terminos[k - 1]); --k) terminos[k] = terminos[k - 1];
+        terminos[k] = x;
+      }
+    }
     for (std::size_t t = 0; t < terminos.size();) {
       const int q = terminos[t].first;
       double v = terminos[t].second;
@@ -81,6 +97,13 @@ struct Dispersos {
     }
     inicio.push_back(ec.size());
     terminos.clear();
+  }
+  // The vectors of another list appended after these, in their order.
+  void agrega(const Dispersos& o) {
+    const std::size_t base = ec.size();
+    for (std::size_t v = 1; v < o.inicio.size(); ++v) inicio.push_back(base + o.inicio[v]);
+    ec.insert(ec.end(), o.ec.begin(), o.ec.end());
+    val.insert(val.end(), o.val.begin(), o.val.end());
   }
   // Vector v put into column `columna` of the rows of x (x[q ld + columna] for equation q).
   void coloca(std::size_t v, double* x, std::size_t ld, std::size_t columna) const {
@@ -285,56 +308,74 @@ bool afecta(const Contexto& c, const sens::Barra& b, int i, double& dA, double& 
   return false;
 }
 
+// Bars taken by the pseudo-loads (over the variables and states) from which the variables are
+// shared by the solver's threads: a bar's term takes about a tenth of a microsecond, starting
+// the other threads some fifty in all, so that four threads pay from about 600 terms on.
+constexpr std::size_t kBarrasParaHilos = 600;
+
 // EDFGDX: the pseudo-load dF/dx - dK/dx u of every variable and flagged load state, variable
 // by variable, the states of each in ascending order.
-bool MDFGDX(Contexto& c, Dispersos& cargas) {
-  const sens::Modelo& md = c.modelo;
-  // The self-weight factors of every load state, asked once.
+bool MDFGDX(Contexto& c, Dispersos& todas) {
+  sens::Modelo& md = c.modelo;
+  // The self-weight factors of every load state, asked once, and the displacements of every
+  // flagged state read before the variables are shared by threads.
   std::vector<std::array<double, 3>> gravedad(c.estados.size());
-  for (std::size_t k = 0; k < c.estados.size(); ++k)
+  for (std::size_t k = 0; k < c.estados.size(); ++k) {
     if (InfCargas(c.estados[k], "VGRA", gravedad[k].data()) != 0) return ErrorIrrecuperable("EDFGDX"), false;
-  for (int i = 1; i <= c.dis.nvdis; ++i) {
-    const bool geometrica = c.dis.kind[static_cast<std::size_t>(i - 1)] == 2;
-    const int g = c.dis.geo[static_cast<std::size_t>(i - 1)];
-    for (std::size_t k = 0; k < c.estados.size(); ++k) {
-      const int h = c.estados[k];
-      const double* vgra = gravedad[k].data();
-      const bool peso = vgra[0] != 0.0 || vgra[1] != 0.0 || vgra[2] != 0.0;
-      for (int e : c.dis.barrasDe[static_cast<std::size_t>(i - 1)]) {
-        const sens::Barra& b = md.barras[static_cast<std::size_t>(e)];
-        double dA = 0, dL = 0;
-        if (!afecta(c, b, i, dA, dL)) continue;
-        const int nodos[2] = {b.n1, b.n2};
-        if (peso)
-          for (int n : nodos)
-            for (int d = 0; d < 3; ++d) {
-              const int r = md.eq[static_cast<std::size_t>(n - 1)][static_cast<std::size_t>(d)];
-              if (r > 0) cargas.suma(r - 1, vgra[d] * b.rho * (geometrica ? b.A * dL : dA * b.L) * 0.5);
-            }
-        double dK[36];
-        const double da[3] = {c.dis.dX(b.n1, 1, g), c.dis.dX(b.n1, 2, g), c.dis.dX(b.n1, 3, g)};
-        const double db[3] = {c.dis.dX(b.n2, 1, g), c.dis.dX(b.n2, 2, g), c.dis.dX(b.n2, 3, g)};
-        DKEBNA(md.X[static_cast<std::size_t>(b.n1 - 1)].data(), md.X[static_cast<std::size_t>(b.n2 - 1)].data(), b.L,
-               b.E, b.A, dA, da, db, dL, geometrica, dK);
-        double ue[6];
-        for (int a = 0; a < 2; ++a) {
-          const auto& u = c.modelo.u(nodos[a], h);
-          for (int d = 0; d < 3; ++d) ue[3 * a + d] = u[static_cast<std::size_t>(d)];
-        }
-        if (c.modelo.falloDesplazamientos) return ErrorIrrecuperable("EDFGDX"), false;
-        for (int a = 0; a < 2; ++a)
-          for (int d = 0; d < 3; ++d) {
-            const int r = md.eq[static_cast<std::size_t>(nodos[a] - 1)][static_cast<std::size_t>(d)];
-            if (r <= 0) continue;
-            double s = 0.0;
-            // A restrained translation has no displacement: its column adds nothing.
-            for (int j = 0; j < 6; ++j) s += dK[(3 * a + d) + 6 * j] * ue[j];
-            cargas.suma(r - 1, -s);
-          }
-      }
-      cargas.cierra();
-    }
+    if (md.nu >= 1) md.u(1, c.estados[k]);
   }
+  if (md.falloDesplazamientos) return ErrorIrrecuperable("EDFGDX"), false;
+  // The pseudo-loads of a run of variables, on one thread each, appended in the variables' order.
+  std::size_t barras = 0;
+  for (const auto& de : c.dis.barrasDe) barras += de.size();
+  const int trozos = barras * c.estados.size() < kBarrasParaHilos ? 1 : std::max(HilosSolver(), 1);
+  std::vector<Dispersos> piezas(static_cast<std::size_t>(trozos));
+  optim::porTrozos(c.dis.nvdis, trozos, [&](int desde, int hasta, int trozo) {
+    Dispersos& cargas = piezas[static_cast<std::size_t>(trozo)];
+    for (int i = desde; i <= hasta; ++i) {
+      const bool geometrica = c.dis.kind[static_cast<std::size_t>(i - 1)] == 2;
+      const int g = c.dis.geo[static_cast<std::size_t>(i - 1)];
+      for (std::size_t k = 0; k < c.estados.size(); ++k) {
+        const int h = c.estados[k];
+        const double* vgra = gravedad[k].data();
+        const bool peso = vgra[0] != 0.0 || vgra[1] != 0.0 || vgra[2] != 0.0;
+        for (int e : c.dis.barrasDe[static_cast<std::size_t>(i - 1)]) {
+          const sens::Barra& b = md.barras[static_cast<std::size_t>(e)];
+          double dA = 0, dL = 0;
+          if (!afecta(c, b, i, dA, dL)) continue;
+          const int nodos[2] = {b.n1, b.n2};
+          if (peso)
+            for (int n : nodos)
+              for (int d = 0; d < 3; ++d) {
+                const int r = md.eq[static_cast<std::size_t>(n - 1)][static_cast<std::size_t>(d)];
+                if (r > 0) cargas.suma(r - 1, vgra[d] * b.rho * (geometrica ? b.A * dL : dA * b.L) * 0.5);
+              }
+          double dK[36];
+          const double da[3] = {c.dis.dX(b.n1, 1, g), c.dis.dX(b.n1, 2, g), c.dis.dX(b.n1, 3, g)};
+          const double db[3] = {c.dis.dX(b.n2, 1, g), c.dis.dX(b.n2, 2, g), c.dis.dX(b.n2, 3, g)};
+          DKEBNA(md.X[static_cast<std::size_t>(b.n1 - 1)].data(), md.X[static_cast<std::size_t>(b.n2 - 1)].data(), b.L,
+                 b.E, b.A, dA, da, db, dL, geometrica, dK);
+          double ue[6];
+          for (int a = 0; a < 2; ++a) {
+            const auto& u = c.modelo.u(nodos[a], h);
+            for (int d = 0; d < 3; ++d) ue[3 * a + d] = u[static_cast<std::size_t>(d)];
+          }
+          for (int a = 0; a < 2; ++a)
+            for (int d = 0; d < 3; ++d) {
+              const int r = md.eq[static_cast<std::size_t>(nodos[a] - 1)][static_cast<std::size_t>(d)];
+              if (r <= 0) continue;
+              double s = 0.0;
+              // A restrained translation has no displacement: its column adds nothing.
+              for (int j = 0; j < 6; ++j) s += dK[(3 * a + d) + 6 * j] * ue[j];
+              cargas.suma(r - 1, -s);
+            }
+        }
+        cargas.cierra();
+      }
+    }
+  });
+  todas = std::move(piezas[0]);
+  for (std::size_t k = 1; k < piezas.size(); ++k) todas.agrega(piezas[k]);
   return true;
 }
 

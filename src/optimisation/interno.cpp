@@ -102,15 +102,17 @@ double PrecioElastico(int N, double F, const double* DF, const double* XO) {
 constexpr double kValoresParaHilos = 2.5e5;
 
 void porColumnas(int n, double valores, const std::function<void(int)>& f) {
-  const int hilos = valores < kValoresParaHilos ? 1 : std::min(std::max(HilosSolver(), 1), std::max(n, 1));
-  if (hilos <= 1) {
-    for (int j = 1; j <= n; ++j) f(j);
-    return;
-  }
+  porTrozos(n, valores < kValoresParaHilos ? 1 : HilosSolver(), [&f](int desde, int hasta, int) {
+    for (int j = desde; j <= hasta; ++j) f(j);
+  });
+}
+
+void porTrozos(int n, int trozos, const std::function<void(int desde, int hasta, int trozo)>& f) {
+  const int hilos = std::min(std::max(trozos, 1), std::max(n, 1));
   auto trozo = [&](int h) {
     const int desde = 1 + static_cast<int>(static_cast<long long>(n) * h / hilos);
     const int hasta = static_cast<int>(static_cast<long long>(n) * (h + 1) / hilos);
-    for (int j = desde; j <= hasta; ++j) f(j);
+    f(desde, hasta, h);
   };
   std::vector<std::thread> otros;
   for (int h = 1; h < hilos; ++h) otros.emplace_back(trozo, h);

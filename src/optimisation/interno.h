@@ -47,6 +47,10 @@ constexpr int kCodigoDesplazamiento = 4, kCodigoEstabilidad = 9;
 // threads when the work of `valores` values of a table pays for them (each j done whole by one
 // thread, with the operations of one thread, so every value is that of one thread).
 void porColumnas(int n, double valores, const std::function<void(int)>& f);
+// The same with the pieces given whole: f(desde, hasta, trozo) for the consecutive pieces
+// [desde, hasta] of [1, n], trozo 0 .. trozos - 1 in their order, on `trozos` threads (at least
+// one, at most n).
+void porTrozos(int n, int trozos, const std::function<void(int desde, int hasta, int trozo)>& f);
 
 // "<que> no está disponible" (the method is not built yet) naming the caller; EstadoProceso 2.
 void NoDisponible(std::string_view que, std::string_view donde);

@@ -349,8 +349,8 @@ TEST_F(Sensibilidades, AGirderOfMoreSolvesThanAGroupAgreesWithCentralDifferences
   EXPECT_GT(std::fabs(dres(1, 3)), 1e-6);
 }
 
-// A girder of 401 bars (804 constraints, 802 pseudo-loads): solves and a transfer to the solver
-// large enough to be shared by threads. The derivatives (DFOB and DRES) and the solver's
+// A girder of 401 bars (804 constraints, 802 pseudo-loads): solves, pseudo-loads and a transfer
+// to the solver large enough to be shared by threads. The derivatives (DFOB and DRES) and the solver's
 // gradients (DF and DG) on one thread and on four are the same to the bit, by either method,
 // and the two methods (other sums in another order) agree.
 TEST_F(Sensibilidades, TheGroupsOnThreadsGiveTheDerivativesOfOneThread) {
