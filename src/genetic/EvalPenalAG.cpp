@@ -99,7 +99,9 @@ bool preparacion() {
   p.ORDPRO("MPEFDA", "MDIN", "AO");
   if (EstadoProceso == 0) p.M_FUNCS(1);
   if (EstadoProceso != 0) {
-    AVISOT("ATENCION_NoA", "AG. Estructura inicial no válida");
+    // A run stopped by the user during this evaluation (EstadoProceso 10) is said interrupted
+    // when the command ends; its initial design is no less valid for that.
+    if (EstadoProceso != 10) AVISOT("ATENCION_NoA", "AG. Estructura inicial no válida");
     return false;
   }
   if (estructural()) {

@@ -154,6 +154,24 @@ TEST(ProgramaAG, TheExampleRunsThroughTheDriversEvaluation) {
   EXPECT_EQ(bytesDe(dir.archivo("celosia_ag.kvz")), datos);
 }
 
+// The run stopped by the user (4001, read at the first checkpoint, in the evaluation of the
+// initial design) says it was interrupted and nothing against the design, whose evaluation it
+// broke off; the next run of the same problem goes to its end.
+TEST(ProgramaAG, AnInterruptedRunSaysSoAndTheNextRunEnds) {
+  CarpetaTemporal dir;
+  std::string datos = bytesDe(std::string(KORVANE_TEST_DATA) + "/../../examples/celosia_ag.kvz");
+  const std::size_t p = datos.find("MAXGEN = 40,");
+  ASSERT_NE(p, std::string::npos);
+  escribeBytes(dir.archivo("celosia_ag.kvz"), datos.replace(p, 12, "MAXGEN = 3, "));
+  EXPECT_EQ(ejecutaKorvane(dir, "celosia_ag.kvz", "40121\n4001\n40121\n40124\n"), 3 << 8);
+  const std::string avs = texto(dir, "celosia_ag.avs");
+  const std::size_t parada =
+      avs.find("* ATENCION * En Algoritmos genéticos\nProceso interrumpido por la orden 4001");
+  ASSERT_NE(parada, std::string::npos) << avs;
+  EXPECT_EQ(avs.find("Estructura inicial no válida"), std::string::npos) << avs;
+  EXPECT_NE(avs.find("Resultados del diseño óptimo válido", parada), std::string::npos) << avs;
+}
+
 // The same problem loaded in the process: the flagged variables 1 and 3 are the parameters.
 class CargaAG : public ConDiseno {};
 
