@@ -119,6 +119,25 @@ TEST_F(Programa, TheRecentFilesCarryOverFromOneRunToTheNext) {
   EXPECT_TRUE(tiene("Reciente3 = "));
 }
 
+// Archivo > Abrir archivo como texto: a file is shown and the command succeeds; a name that is
+// no file, or a folder (which opens as a stream and reads as nothing), is refused naming it.
+TEST_F(Programa, OpenAsTextShowsAFileAndRefusesWhatIsNone) {
+  prueba::escribe(dir / "notas.txt", "una nota\n");
+  fs::create_directories(dir / "carpeta");
+  struct Caso {
+    const char* nombre;
+    int estado;
+  };
+  for (const Caso c : {Caso{"notas.txt", 0}, Caso{"falta.txt", 1}, Caso{"carpeta", 1}}) {
+    SCOPED_TRACE(c.nombre);
+    const Ejecucion e = ejecuta("40601\n" + std::string(c.nombre) + "\n");
+    EXPECT_EQ(e.estado, c.estado) << e.errores;
+    const std::string rechazo = "** ERROR ** En Abrir archivo como texto\nNo se puede leer el archivo\n" +
+                                (dir / c.nombre).string() + "\n";
+    EXPECT_EQ(e.errores.find(rechazo) != std::string::npos, c.estado != 0) << e.errores;
+  }
+}
+
 TEST_F(Programa, SalirEndsTheProgramBeforeTheRestOfTheInput) {
   Ejecucion e = ejecuta("40124\n40145\n");
   EXPECT_EQ(e.estado, 0);

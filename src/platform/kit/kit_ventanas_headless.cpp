@@ -1,6 +1,7 @@
 // Headless backend of the kit: windows, editors, dialogs, status bar, cursor, menus and tool
 // buttons, kept as state that tests read.
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -242,6 +243,9 @@ int lineasEditor(Ventana v) {
 bool abreArchivoEnEditor(Ventana v, const std::string& archivo) {
   auto* w = buscaOPrincipal(v);
   if (!w) return false;
+  // A folder opens as a stream and reads as nothing: it is no text to show.
+  std::error_code ec;
+  if (std::filesystem::is_directory(archivo, ec)) return false;
   std::ifstream in(archivo, std::ios::binary | std::ios::ate);
   if (!in) return false;
   const auto fin = in.tellg();
