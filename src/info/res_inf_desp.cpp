@@ -1,5 +1,6 @@
 // inf_desp and inf_funu: the displacement and nodal-force services, twins that answer the
 // results at one node in one load state, with their executors.
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -172,7 +173,7 @@ int grado(const std::string& w, const char* const (&tabla)[6]) {
 
 }  // namespace
 
-int inf_desp(int nudo, int estado, std::string_view palabra, int* n, double* valores) {
+int inf_desp(int nudo, int estado, std::string_view palabra, int* n, double* valores, std::string_view clase) {
   const std::string w = info::palabra4(palabra);
   const std::string ctx = resultados::contexto(kDesp.contexto, w);
   info::ParLlamador par;
@@ -182,21 +183,31 @@ int inf_desp(int nudo, int estado, std::string_view palabra, int* n, double* val
   n[0] = 0;
   const int k = grado(w, kGrados);
   if (!es(w, "DESN") && k == 0) return noValida(kDesp, w, ctx);
+  // With "VECT" the nodes 1..NU, each value of a node NU places after the same value of the one
+  // before it (every first one of the nodes, then every second one ...).
+  const bool todos = clase.substr(0, 4) == "VECT";
+  const int desde = todos ? 1 : nudo, hasta = todos ? Contadores.NU : nudo;
+  const std::size_t paso = todos ? static_cast<std::size_t>(std::max(hasta, 0)) : 1;
+  const int cuantos = k ? 1 : NGDL;
   const int neq = Contadores.NEQ;
   // No analysis results yet: zeros.
   if (neq == 0) {
-    for (int i = 0; i < (k ? 1 : NGDL); ++i) valores[i] = 0.0;
+    for (int i = desde; i <= hasta; ++i)
+      for (int j = 0; j < cuantos; ++j) valores[static_cast<std::size_t>(i - desde) + paso * j] = 0.0;
     return 0;
   }
-  const int r = fila(kDesp, m, nudo, ctx);
-  if (!r) return falla();
   const Arreglo& de = m.estados[estado - 1];
-  auto valor = [&](int gdl) {
-    const int e = enteroMD(m.NECU.inicio + (r - 1) + m.NECU.n1 * (gdl - 1));
-    return e > 0 && e <= de.n1 ? dobleMD(de.inicio + e - 1) : 0.0;
-  };
-  if (k) valores[0] = valor(k);
-  else for (int g = 1; g <= NGDL; ++g) valores[g - 1] = valor(g);
+  for (int i = desde; i <= hasta; ++i) {
+    const int r = fila(kDesp, m, i, ctx);
+    if (!r) return falla();
+    auto valor = [&](int gdl) {
+      const int e = enteroMD(m.NECU.inicio + (r - 1) + m.NECU.n1 * (gdl - 1));
+      return e > 0 && e <= de.n1 ? dobleMD(de.inicio + e - 1) : 0.0;
+    };
+    double* v = valores + (i - desde);
+    if (k) v[0] = valor(k);
+    else for (int g = 1; g <= NGDL; ++g) v[paso * static_cast<std::size_t>(g - 1)] = valor(g);
+  }
   return 0;
 }
 

@@ -159,8 +159,11 @@ void AvisoFccrit(int estado, double& factor);
 
 // Displacements at a node in a state (DEnn): "DESN" the six, "DX" "DY" "DZ" "GX" "GY" "GZ"
 // one; a restrained degree of freedom gives 0; before the equations are numbered every word
-// of the service gives zeros. n[0] is set to 0. Every failure also sets EstadoProceso to 1.
-int inf_desp(int nudo, int estado, std::string_view palabra, int* n, double* valores);
+// of the service gives zeros. With `clase` "VECT" those of every node 1..NU, every first value
+// of the nodes, then every second one ..., refused at the first node without a row as node by
+// node. n[0] is set to 0. Every failure also sets EstadoProceso to 1.
+int inf_desp(int nudo, int estado, std::string_view palabra, int* n, double* valores,
+             std::string_view clase = "    ");
 // Nodal forces at a node in a state (FUnn): "FUNU" the six (the reaction at a restrained
 // degree of freedom), "REAC" the six flags in n (1 restrained) with the reactions (0 where
 // free), "FX" "FY" "FZ" "MX" "MY" "MZ" one. Every failure also sets EstadoProceso to 1.

@@ -161,13 +161,16 @@ bool Modelo::lee(const char* rutina) {
 const std::array<double, 3>& Modelo::u(int n, int h) {
   auto& estado = U[static_cast<std::size_t>(h - 1)];
   if (estado.empty()) {
+    // Every node's at once: every first value of the nodes, then every second one ...
     estado.assign(static_cast<std::size_t>(nu), {});
-    for (int i = 1; i <= nu; ++i) {
-      int c[2] = {};
-      double v[6] = {};
-      if (inf_desp(i, h, "DESN", c, v) != 0) falloDesplazamientos = true;
-      for (int k = 0; k < 3; ++k) estado[static_cast<std::size_t>(i - 1)][static_cast<std::size_t>(k)] = v[k];
-    }
+    std::vector<double> v(static_cast<std::size_t>(nu) * 6);
+    int c[2] = {};
+    if (inf_desp(1, h, "DESN", c, v.data(), "VECT") != 0) falloDesplazamientos = true;
+    else
+      for (int i = 1; i <= nu; ++i)
+        for (int k = 0; k < 3; ++k)
+          estado[static_cast<std::size_t>(i - 1)][static_cast<std::size_t>(k)] =
+              v[static_cast<std::size_t>(i - 1) + static_cast<std::size_t>(nu) * static_cast<std::size_t>(k)];
   }
   return estado[static_cast<std::size_t>(n - 1)];
 }

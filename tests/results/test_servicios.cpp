@@ -261,6 +261,39 @@ TEST_F(ServiciosCelosia, DesplazamientosDelEstadoCombinadoYDeLaEnvolvente) {
   EXPECT_NE(avs.find("  Nudo:     4 > número del nudo más alto definido:     3"), std::string::npos);
 }
 
+// The displacements of every node at once, as node by node (every first value of the nodes,
+// then every second one ...; one word of a value, one value a node), and a node without a row
+// in the analysis model refuses them all as it refuses its own.
+TEST_F(ServiciosCelosia, DesplazamientosDeTodosLosNudos) {
+  for (const char* w : {"DESN", "DX", "DY", "GZ"}) {
+    const int cuantos = std::string(w) == "DESN" ? 6 : 1;
+    std::vector<double> todos(3 * static_cast<std::size_t>(cuantos), 99.0);
+    int n[6] = {7};
+    ASSERT_EQ(inf_desp(1, 4, w, n, todos.data(), "VECT"), 0) << w;
+    EXPECT_EQ(n[0], 0);
+    for (int nudo = 1; nudo <= 3; ++nudo) {
+      const std::vector<double> uno = desp(nudo, 4, w, cuantos);
+      for (int j = 0; j < cuantos; ++j) EXPECT_EQ(todos[static_cast<std::size_t>(nudo - 1 + 3 * j)], uno[j]) << w << nudo << j;
+    }
+    EXPECT_EQ(par(), "Abcd+efgh");
+  }
+  const Mano c = mano({13, -34});
+  std::vector<double> todos(18, 99.0);
+  int n[6];
+  ASSERT_EQ(inf_desp(1, 4, "DESN", n, todos.data(), "VECT"), 0);
+  EXPECT_NEAR(todos[2], c.u3x, 1e-15);      // node 3, DX
+  EXPECT_NEAR(todos[2 + 3], c.u3y, 1e-15);  // node 3, DY
+  ASSERT_EQ(PONPREF("Pemo", "90"), 0);
+  int p = 0;
+  ASSERT_EQ(BUSCA("NUDI", p), 0);
+  enteroMD(p + 1) = 0;
+  ASSERT_EQ(PONPREF("Abcd", "efgh"), 0);
+  EXPECT_EQ(inf_desp(1, 4, "DESN", n, todos.data(), "VECT"), 1);
+  EXPECT_EQ(inf_desp(2, 4, "DESN", n, todos.data()), 1);
+  EXPECT_EQ(par(), "Abcd+efgh");
+  EXPECT_NE(contenido(".avs").find("  Nudo:     2 sin fila en la numeración interna"), std::string::npos);
+}
+
 TEST_F(ServiciosCelosia, ReaccionesConSusBanderas) {
   const Mano c = mano({13, -34});
   int n[6] = {9, 9, 9, 9, 9, 9};
