@@ -280,12 +280,17 @@ void ordenImagen() {
     frame::Aviso("ATENCION", std::string("* ATENCION * En Guardar imagen\n") + kit::SinDibujo);
     return;
   }
+  // A picture asked of a program that draws and not written (no pane, a kind of file it does
+  // not write, a folder that cannot take it) fails the command.
   if (!kit::ventanaDeDibujo(v)) {
     frame::Aviso("ATENCION", "* ATENCION * En Guardar imagen\nNo hay ninguna ventana gráfica para " + archivo);
+    EstadoProceso = 1;
     return;
   }
-  if (kit::guardaImagen(v, archivo) != 0)
+  if (kit::guardaImagen(v, archivo) != 0) {
     frame::Aviso("ATENCION", "* ATENCION * En Guardar imagen\n" + kit::motivoImagen());
+    EstadoProceso = 1;
+  }
 }
 
 // The current window (or the first model pane) printed through the printer's dialog; a

@@ -44,12 +44,28 @@ TEST_F(Programa, ImageCommandWritesThePaneWithItsBackground) {
   EXPECT_TRUE(igual(fondo, {218, 232, 255}));
 }
 
+// A picture that is not written, of a kind the program does not write or into a folder that does
+// not exist, is refused naming the file, and the command fails; the picture asked after it is
+// written all the same.
 TEST_F(Programa, ImageOfAnUnknownKindIsRefusedNamingTheFile) {
-  ASSERT_EQ(ejecuta("40505\nportico.gif\n"), 0);
-  EXPECT_FALSE(fs::exists(dir / "portico.gif"));
+  for (const char* nombre : {"portico.gif", "falta/portico.png"}) {
+    SCOPED_TRACE(nombre);
+    EXPECT_EQ(ejecuta("40505\n" + std::string(nombre) + "\n40505\nbien.png\n"), 1);
+    EXPECT_FALSE(fs::exists(dir / nombre));
+    std::ifstream e(dir / "errores.txt");
+    const std::string t((std::istreambuf_iterator<char>(e)), {});
+    EXPECT_NE(t.find("* ATENCION * En Guardar imagen\n"), std::string::npos) << t;
+    EXPECT_NE(t.find(nombre), std::string::npos) << t;
+    EXPECT_NE(t.find("Estado de salida 1: orden fallida"), std::string::npos) << t;
+    EXPECT_EQ(leePNG(dir / "bien.png").ancho, 800);
+  }
+  // Without a model there is no pane to take.
+  modelo.clear();
+  EXPECT_EQ(ejecuta("40505\nsola.png\n"), 1);
   std::ifstream e(dir / "errores.txt");
   const std::string t((std::istreambuf_iterator<char>(e)), {});
-  EXPECT_NE(t.find("portico.gif"), std::string::npos) << t;
+  EXPECT_NE(t.find("No hay ninguna ventana gr\xC3\xA1" "fica para sola.png"), std::string::npos) << t;
+  EXPECT_FALSE(fs::exists(dir / "sola.png"));
 }
 
 // Headless there is no printer: the print command says so and the program goes on (the image
