@@ -330,6 +330,14 @@ bool MDFGDX(Contexto& c, Dispersos& todas) {
   for (const auto& de : c.dis.barrasDe) barras += de.size();
   const int trozos = barras * c.estados.size() < kBarrasParaHilos ? 1 : std::max(HilosSolver(), 1);
   std::vector<Dispersos> piezas(static_cast<std::size_t>(trozos));
+  // Their room taken here, where the memory of the last evaluation's lists is at hand (a thread
+  // of its own would take fresh pages): a bar gives a vector at most 12 entries, six of its
+  // self-weight and six of its stiffness.
+  for (Dispersos& d : piezas) {
+    d.ec.reserve(12 * barras * c.estados.size() / static_cast<std::size_t>(trozos) + 64);
+    d.val.reserve(d.ec.capacity());
+    d.inicio.reserve(static_cast<std::size_t>(c.dis.nvdis) * c.estados.size() / static_cast<std::size_t>(trozos) + 8);
+  }
   optim::porTrozos(c.dis.nvdis, trozos, [&](int desde, int hasta, int trozo) {
     Dispersos& cargas = piezas[static_cast<std::size_t>(trozo)];
     for (int i = desde; i <= hasta; ++i) {
