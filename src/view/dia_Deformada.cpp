@@ -80,8 +80,10 @@ void dia_Deformada() {
   constexpr int D = DialogoFactorDeformada;
   auto& o = OpcionesDibujo;
   auto& x = ExtensionModelo;
+  // A refused deformed shape fails the command, as a result map asked before an analysis does.
   if (HayResultados == 0) {
     AVISOT("ATENCION", "No hay resultados del análisis");
+    EstadoProceso = 1;
     return;
   }
   const int estado = o.EstadoCarga;
@@ -97,6 +99,7 @@ void dia_Deformada() {
     if (!(automatico > 0)) {
       AVISOT("ATENCION", "Los desplazamientos del estado de carga " + std::to_string(estado) +
                              " son nulos: no hay factor automático");
+      EstadoProceso = 1;
       return;
     }
     factor = automatico;
@@ -106,6 +109,7 @@ void dia_Deformada() {
     factor = std::strtod(t.c_str(), &fin);
     if (t.empty() || fin == t.c_str() || *fin != '\0' || !(factor >= 0) || !std::isfinite(factor)) {
       AVISOT("ATENCION", "Factor de amplificación no válido: " + t);
+      EstadoProceso = 1;
       return;
     }
   } else {

@@ -1,6 +1,8 @@
 // The deformed shape: the automatic factor against the cantilever's closed form, the dialog of
 // the factor and the colour dialogs in this process, and the program headless drawing the
 // cantilever's tip where the camera puts it, with the undeformed shape under it.
+#include <fstream>
+
 #include "modelo_prueba.h"
 #include "vista_prueba.h"
 
@@ -38,6 +40,8 @@ TEST_F(DeformadaEnProceso, TheDialogSetsTheFactorAndRefusesWhatIsNotOne) {
   carga(fixture("capas/voladizo.kvz"));
   orden(40116);
   EXPECT_EQ(ExtensionModelo.FactorDeformada, 0.0) << "before the analysis: no dialog";
+  EXPECT_EQ(EstadoProceso, 1) << "the command fails";
+  EstadoProceso = 0;  // as the program's loop does after a command
   EXPECT_FALSE(kit::dialogoAbierto(DialogoFactorDeformada));
   EXPECT_NE(avisos("voladizo").find("No hay resultados del análisis"), std::string::npos);
   kit::cajasRegistradas().clear();
@@ -49,13 +53,14 @@ TEST_F(DeformadaEnProceso, TheDialogSetsTheFactorAndRefusesWhatIsNotOne) {
     const char* tecleado;  // null: a button pressed
     int boton;
     double factor;  // afterwards
+    bool rechazado = false;  // the value is refused and the command fails
   };
   const Caso casos[] = {
       {nullptr, 10, automatico},  // Aceptar at once takes the automatic factor offered
       {"25", 0, 25},
       {"", 0, 25},                // an empty line keeps what is offered: the factor in force
-      {"abc", 0, 25},             // refused
-      {"-3", 0, 25},              // refused
+      {"abc", 0, 25, true},       // refused
+      {"-3", 0, 25, true},        // refused
       {nullptr, 11, 25},          // Cancelar
       {nullptr, BotonFactorAutomatico, automatico},
       {"0", 0, 0},                // the undeformed model
@@ -68,6 +73,8 @@ TEST_F(DeformadaEnProceso, TheDialogSetsTheFactorAndRefusesWhatIsNotOne) {
     orden(40116);
     EXPECT_NEAR(ExtensionModelo.FactorDeformada, c.factor, 1e-9 * (1 + c.factor))
         << (c.tecleado ? c.tecleado : "button");
+    EXPECT_EQ(EstadoProceso, c.rechazado ? 1 : 0) << (c.tecleado ? c.tecleado : "button");
+    EstadoProceso = 0;
     EXPECT_EQ(OpcionesDibujo.DialogoDeformada, 0) << "closed again";
   }
   const std::string a = avisos("voladizo");
@@ -143,6 +150,26 @@ int columnasEn(const Decodificada& p, int x0, int x1, double fila, std::array<in
     n += hay;
   }
   return n;
+}
+
+// A deformed shape refused, before any analysis or for a factor that is none, fails the
+// command: a script that asks for the picture of a deformed shape learns that it did not get one.
+TEST_F(DeformadaPrograma, ARefusedDeformedShapeFailsTheCommand) {
+  struct Caso {
+    const char* ordenes;
+    int estado;
+    const char* dicho;
+  };
+  for (const Caso& c : {Caso{"40116\n\n", 1, "No hay resultados del an\xC3\xA1lisis"},
+                        Caso{"40120\n40116\nabc\n", 1, "no v\xC3\xA1lido: abc"},
+                        Caso{"40120\n40116\n20\n", 0, nullptr}}) {
+    SCOPED_TRACE(c.ordenes);
+    EXPECT_EQ(ejecuta(c.ordenes), c.estado);
+    std::ifstream e(dir / "errores.txt");
+    const std::string t((std::istreambuf_iterator<char>(e)), {});
+    if (c.dicho) EXPECT_NE(t.find(c.dicho), std::string::npos) << t;
+    EXPECT_EQ(t.find("Estado de salida") != std::string::npos, c.estado != 0) << t;
+  }
 }
 
 TEST_F(DeformadaPrograma, TheTipOfTheCantileverLiesWhereTheFactorAndTheCameraPutIt) {
