@@ -78,66 +78,67 @@ void MTRSDA(bool marcasTodas) {
       !optim::leeD("DFOB", dfob) || !optim::leeE("IDFO", idfo))
     return falla();
   const int filasM = optim::filas("MTRS"), mmax = optim::filas("DG");
+  derivadaOpt.assign(static_cast<std::size_t>(std::max(n, 0)), 0);
+  // The constraint gradients' tables (with constraints): checked before any column is made.
+  int pdres = 0, pidres = 0, filasR = 0;
+  std::vector<double> escala;
+  if (m >= 1) {
+    if (!busca("DRES", pdres) || !busca("IDRES", pidres) || !optim::leeE("INDR", indr) || !optim::leeD("SCRE", scre))
+      return falla();
+    filasR = optim::filas("DRES");
+    if (filasR < m || mmax < m || static_cast<int>(indr.size()) < m) return falla();
+    // The gradients take the scale of their constraint, as G does.
+    escala.resize(static_cast<std::size_t>(m));
+    for (int r = 1; r <= m; ++r) {
+      const int k = indr[static_cast<std::size_t>(r - 1)];
+      escala[static_cast<std::size_t>(r - 1)] =
+          k >= 1 && k <= static_cast<int>(scre.size()) && scre[static_cast<std::size_t>(k - 1)] != 0.0
+              ? scre[static_cast<std::size_t>(k - 1)]
+              : 1.0;
+    }
+  }
   // The large tables are read where they stand: nothing below moves the arrays of the store.
   const double* mtrs = &dobleMD(pmtrs);
-  derivadaOpt.assign(static_cast<std::size_t>(std::max(n, 0)), 0);
   auto T = [&](int i, int j) { return mtrs[static_cast<std::size_t>(i - 1) + static_cast<std::size_t>(filasM) * (j - 1)]; };
-  // The variables each solver variable takes from (the transformation is mostly diagonal),
-  // found in the one pass over the transformation that the objective makes.
-  std::vector<std::vector<int>> deVariable(static_cast<std::size_t>(std::max(n, 0)));
   double* const df = &dobleMD(pdf);
-  // Column by column, each on its own (the scan of the transformation shared by threads).
-  optim::porColumnas(n, static_cast<double>(std::max(n, 0)) * std::max(nvdis, 0), [&](int j) {
+  const double* dres = m >= 1 ? &dobleMD(pdres) : nullptr;
+  const std::int32_t* idres = m >= 1 ? &enteroMD(pidres) : nullptr;
+  double* dg = &dobleMD(pdg);
+  const auto columna = [](int ld, int i) { return static_cast<std::size_t>(ld) * static_cast<std::size_t>(i - 1); };
+  // Column by column, each on its own (the columns shared by threads): the objective's derivative
+  // from the variables that the pass over the transformation's column finds (it is mostly
+  // diagonal), then the constraints' gradients from the same variables (the derivatives of a
+  // variable lie together in DRES, IDRES and DG).
+  const double valores = static_cast<double>(std::max(n, 0)) * (std::max(nvdis, 0) + std::max(m, 0));
+  optim::porColumnas(n, valores, [&](int j) {
     int& flag = derivadaOpt[static_cast<std::size_t>(j - 1)];
+    std::vector<int> de;
     if (nvdis < 1) {
       df[j - 1] = 0.0;
       flag = -1;
-      return;
-    }
-    bool listas = true;
-    double suma = 0.0;
-    std::vector<int>& de = deVariable[static_cast<std::size_t>(j - 1)];
-    const double* columnaT = mtrs + static_cast<std::size_t>(filasM) * static_cast<std::size_t>(j - 1);
-    const std::size_t nv = static_cast<std::size_t>(nvdis);
-    for (std::size_t k = noCero(columnaT, 0, nv); k < nv; k = noCero(columnaT, k + 1, nv)) {
-      const int i = static_cast<int>(k) + 1;
-      de.push_back(i);
-      if (idfo[static_cast<std::size_t>(i - 1)] != -1) listas = false;
-      suma += T(i, j) * dfob[static_cast<std::size_t>(i - 1)];
-    }
-    if (listas) {
-      df[j - 1] = suma;
-      flag = -1;
     } else {
-      flag = 1;
+      bool listas = true;
+      double suma = 0.0;
+      const double* columnaT = mtrs + static_cast<std::size_t>(filasM) * static_cast<std::size_t>(j - 1);
+      const std::size_t nv = static_cast<std::size_t>(nvdis);
+      for (std::size_t k = noCero(columnaT, 0, nv); k < nv; k = noCero(columnaT, k + 1, nv)) {
+        const int i = static_cast<int>(k) + 1;
+        de.push_back(i);
+        if (idfo[static_cast<std::size_t>(i - 1)] != -1) listas = false;
+        suma += T(i, j) * dfob[static_cast<std::size_t>(i - 1)];
+      }
+      if (listas) {
+        df[j - 1] = suma;
+        flag = -1;
+      } else {
+        flag = 1;
+      }
     }
-  });
-  if (m < 1) return;
-  int pdres = 0, pidres = 0;
-  if (!busca("DRES", pdres) || !busca("IDRES", pidres) || !optim::leeE("INDR", indr) || !optim::leeD("SCRE", scre))
-    return falla();
-  const int filasR = optim::filas("DRES");
-  if (filasR < m || mmax < m || static_cast<int>(indr.size()) < m) return falla();
-  const double* dres = &dobleMD(pdres);
-  const std::int32_t* idres = &enteroMD(pidres);
-  double* dg = &dobleMD(pdg);
-  // The gradients take the scale of their constraint, as G does.
-  std::vector<double> escala(static_cast<std::size_t>(m));
-  for (int r = 1; r <= m; ++r) {
-    const int k = indr[static_cast<std::size_t>(r - 1)];
-    escala[static_cast<std::size_t>(r - 1)] =
-        k >= 1 && k <= static_cast<int>(scre.size()) && scre[static_cast<std::size_t>(k - 1)] != 0.0
-            ? scre[static_cast<std::size_t>(k - 1)]
-            : 1.0;
-  }
-  // Column by column: the derivatives of a variable lie together in DRES, IDRES and DG.
-  const auto columna = [](int ld, int i) { return static_cast<std::size_t>(ld) * static_cast<std::size_t>(i - 1); };
-  optim::porColumnas(n, static_cast<double>(std::max(n, 0)) * m, [&](int j) {
+    if (m < 1) return;
     const int iv = indv[static_cast<std::size_t>(j - 1)];
     if (iv < 1 || iv > nvdis) return;
     const std::int32_t* hecha = idres + columna(filasR, iv);
     double* destino = dg + columna(mmax, j);
-    const std::vector<int>& de = deVariable[static_cast<std::size_t>(j - 1)];
     if (de.size() == 1) {
       columnaDeUna(destino, dres + columna(filasR, de[0]), T(de[0], j), escala.data(), marcasTodas ? nullptr : hecha,
                    static_cast<std::size_t>(m));
