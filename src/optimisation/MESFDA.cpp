@@ -49,15 +49,25 @@ std::size_t noCero(const double* c, std::size_t i, std::size_t n) {
 
 // destino[r] := (0 + t dres[r]) / escala[r] for every r < m whose derivative was asked for
 // (hecha[r] == -1; every r when hecha is null): the transfer of a solver variable that one design
-// variable makes.
+// variable makes. Without scales (escala null: every scale 1) the quotient is left out, the
+// value being the same.
 KORVANE_COLUMNAS_ANCHAS
 void columnaDeUna(double* destino, const double* dres, double t, const double* escala, const std::int32_t* hecha,
                   std::size_t m) {
   bool todas = true;
   if (hecha)
     for (std::size_t r = 0; r < m; ++r) todas &= hecha[r] == -1;
+  if (todas && !escala) {
+    for (std::size_t r = 0; r < m; ++r) destino[r] = 0.0 + t * dres[r];
+    return;
+  }
   if (todas) {
     for (std::size_t r = 0; r < m; ++r) destino[r] = (0.0 + t * dres[r]) / escala[r];
+    return;
+  }
+  if (!escala) {
+    for (std::size_t r = 0; r < m; ++r)
+      if (hecha[r] == -1) destino[r] = 0.0 + t * dres[r];
     return;
   }
   for (std::size_t r = 0; r < m; ++r)
@@ -97,6 +107,8 @@ void MTRSDA(bool marcasTodas) {
               : 1.0;
     }
   }
+  // Unscaled constraints (every scale 1): a quotient by 1 leaves the value as it is.
+  const bool sinEscalas = std::all_of(escala.begin(), escala.end(), [](double e) { return e == 1.0; });
   // The large tables are read where they stand: nothing below moves the arrays of the store.
   const double* mtrs = &dobleMD(pmtrs);
   auto T = [&](int i, int j) { return mtrs[static_cast<std::size_t>(i - 1) + static_cast<std::size_t>(filasM) * (j - 1)]; };
@@ -140,8 +152,8 @@ void MTRSDA(bool marcasTodas) {
     const std::int32_t* hecha = idres + columna(filasR, iv);
     double* destino = dg + columna(mmax, j);
     if (de.size() == 1) {
-      columnaDeUna(destino, dres + columna(filasR, de[0]), T(de[0], j), escala.data(), marcasTodas ? nullptr : hecha,
-                   static_cast<std::size_t>(m));
+      columnaDeUna(destino, dres + columna(filasR, de[0]), T(de[0], j), sinEscalas ? nullptr : escala.data(),
+                   marcasTodas ? nullptr : hecha, static_cast<std::size_t>(m));
       return;
     }
     for (int r = 1; r <= m; ++r) {
