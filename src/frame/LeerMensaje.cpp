@@ -153,6 +153,7 @@ bool PasoBucle() {
   switch (EstadoProceso) {
     case 0: {
       int tipo = 0;
+      AnotaAnalisisFallido(false);
       LeerMensaje(Registro, tipo);
       // The messages and listings of the command are on disk when it ends (a write that fails
       // there is reported as the command's failure).
@@ -163,8 +164,9 @@ bool PasoBucle() {
       return false;
     case 1:
       // A command that ended in an error: a failure of the run unless its kind is noted
-      // already, with a larger code.
-      AnotaFallo(Fallo::Orden);
+      // already, with a larger code; one stopped by the failed analysis of its model or design
+      // is a failed analysis.
+      AnotaFallo(AnalisisFallido() ? Fallo::Analisis : Fallo::Orden);
       EstadoProceso = 0;
       CursorFlecha();
       return true;

@@ -14,6 +14,7 @@
 #include "memory/memory.h"
 #include "optdata/optdata.h"
 #include "platform/kit/kit.h"
+#include "platform/rt/estado_salida.h"
 #include "platform/rt/formato.h"
 #include "platform/rt/globals.h"
 #include "platform/rt/texto.h"
@@ -391,6 +392,8 @@ void OrdenAlgoritmosGeneticos() {
   if (paramsControl.TIPEJ.compare(0, 6, "OPT_AG") != 0) {
     AVISOT("ATENCION", " El problema cargado no es de algoritmo genético (TIPEJ = OPT_AG)");
     EstadoProceso = 2;
+    // Refused: the run has not done what the script asked.
+    AnotaFallo(Fallo::Orden);
     return;
   }
   EstadoProceso = 0;

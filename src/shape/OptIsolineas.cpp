@@ -18,6 +18,7 @@
 #include "input/input.h"
 #include "memory/memory.h"
 #include "optdata/optdata.h"
+#include "platform/rt/estado_salida.h"
 #include "platform/rt/formato.h"
 #include "platform/rt/globals.h"
 #include "platform/rt/unidades.h"
@@ -486,6 +487,8 @@ void OrdenOptimizarIsolineas() {
   if (paramsControl.TIPEJ.compare(0, 7, "OPT_ISO") != 0) {
     AVISOT("ATENCION", " El problema cargado no es de optimización con isolíneas (TIPEJ = OPT_ISO)");
     EstadoProceso = 2;
+    // Refused: the run has not done what the script asked.
+    AnotaFallo(Fallo::Orden);
     return;
   }
   if (!RechazoOptimIso().empty()) {

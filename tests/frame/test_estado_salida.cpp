@@ -28,6 +28,13 @@ class EstadoSalida : public Frame {
     ASSERT_NE(modelo.find(apoyo), std::string::npos);
     modelo.erase(modelo.find(apoyo), apoyo.size());
     prueba::escribe(dir / "mecanismo.kvz", modelo);
+    // The same mechanism as a design problem, and as a genetic-algorithm problem.
+    for (const char* nombre : {"celosia_dimensionado", "celosia_ag"}) {
+      std::string diseno = prueba::lee(fs::path(KORVANE_SOURCE_DIR) / "examples" / (std::string(nombre) + ".kvz"));
+      ASSERT_NE(diseno.find(apoyo), std::string::npos);
+      diseno.erase(diseno.find(apoyo), apoyo.size());
+      prueba::escribe(dir / ("mecanismo_" + std::string(nombre) + ".kvz"), diseno);
+    }
     // An element on a node that does not exist: a data error of the load.
     modelo = prueba::lee(dir / "celosia.kvz");
     modelo.replace(modelo.find("1 1 2 1 1\n"), 10, "1 1 99 1 1\n");
@@ -57,6 +64,9 @@ TEST_F(EstadoSalida, EachKindOfFailureHasItsCodeAndItsLastLine) {
     int codigo;
     const char* linea;  // the last line of standard error ("" for none)
   };
+  const char* const disenoMecanismo = "mecanismo_celosia_dimensionado.kvz";
+  const char* const analisisFallido = "Estado de salida 4: an\xC3\xA1lisis fallido";
+  const char* const ordenFallida = "Estado de salida 1: orden fallida";
   const Caso casos[] = {
       {"a load and an analysis that succeed", "40120\n40072\n", "celosia.kvz", 0, nullptr},
       {"a command without a model", "40072\n", "", 1, "Estado de salida 1: orden fallida"},
@@ -64,6 +74,15 @@ TEST_F(EstadoSalida, EachKindOfFailureHasItsCodeAndItsLastLine) {
       {"the analysis interrupted by the next line", "40120\n4001\n", "celosia.kvz", 3,
        "Estado de salida 3: proceso interrumpido"},
       {"a mechanism", "40120\n", "mecanismo.kvz", 4, "Estado de salida 4: an\xC3\xA1lisis fallido"},
+      // A design run stopped by the analysis of its design fails as the analysis does: by
+      // mathematical programming, by stress ratio, and a genetic algorithm whose every design
+      // (its final one too) is a mechanism.
+      {"a design run on a mechanism", "40118\n", disenoMecanismo, 4, analisisFallido},
+      {"a stress-ratio run on a mechanism", "40156\n", disenoMecanismo, 4, analisisFallido},
+      {"a genetic algorithm on a mechanism", "40121\n", "mecanismo_celosia_ag.kvz", 4, analisisFallido},
+      // A method asked of a model of another kind is refused.
+      {"a genetic algorithm asked of a design problem", "40121\n", disenoMecanismo, 1, ordenFallida},
+      {"isolines asked of a design problem", "40127\n", disenoMecanismo, 1, ordenFallida},
       {"the analysis of a model whose load was interrupted", "4001\n40120\n", "celosia.kvz", 4,
        "Estado de salida 4: an\xC3\xA1lisis fallido"},
       {"a missing data file", "", "falta.kvz", 5, "Estado de salida 5: carga de datos fallida"},
@@ -234,6 +253,9 @@ TEST_F(EstadoSalida, AStopSignalEndsTheRunAndRemovesTheScratchFolder) {
     const char* senal;
     bool esperando;  // the program waits for a command on a pipe that stays open
   };
+  const char* const disenoMecanismo = "mecanismo_celosia_dimensionado.kvz";
+  const char* const analisisFallido = "Estado de salida 4: an\xC3\xA1lisis fallido";
+  const char* const ordenFallida = "Estado de salida 1: orden fallida";
   const Caso casos[] = {
       {"SIGTERM during the analyses", "TERM", false},
       {"SIGINT during the analyses", "INT", false},

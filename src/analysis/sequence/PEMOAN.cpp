@@ -16,6 +16,7 @@
 #include "info/resultados.h"
 #include "input/modelo.h"
 #include "memory/memory.h"
+#include "platform/rt/estado_salida.h"
 #include "platform/rt/globals.h"
 #include "platform/rt/texto.h"
 
@@ -139,6 +140,7 @@ void PEMOAN(int informe) {
     AVISOT("ERROR_NoA", "Tipo de análisis *" + tipo + "* no válido");
     EstadoProceso = 1;
   }
+  AnotaAnalisisFallido(EstadoProceso == 1);
   // The kind of run is not known here yet: a reported run stands for a plain analysis run.
   if (EstadoProceso != 0 && EstadoProceso != 10 && informe)
     AVISOT("ERROR_NoA", "** ERROR ** en el análisis");

@@ -7,6 +7,7 @@ namespace korvane {
 
 namespace {
 int codigoSalida = 0;
+bool analisisFallido = false;
 volatile std::sig_atomic_t senalRecibida = 0;
 
 extern "C" void alRecibirSenal(int senal) {
@@ -24,6 +25,10 @@ void AnotaFallo(Fallo fallo) {
   const int c = static_cast<int>(fallo);
   if (c > codigoSalida) codigoSalida = c;
 }
+
+void AnotaAnalisisFallido(bool fallido) { analisisFallido = fallido; }
+
+bool AnalisisFallido() { return analisisFallido; }
 
 int EstadoSalida() { return codigoSalida; }
 
@@ -44,7 +49,10 @@ std::string LineaEstadoSalida(int codigo) {
   return "Estado de salida " + std::to_string(codigo) + ": " + TextoEstadoSalida(codigo);
 }
 
-void ReiniciaEstadoSalida() { codigoSalida = 0; }
+void ReiniciaEstadoSalida() {
+  codigoSalida = 0;
+  analisisFallido = false;
+}
 
 void InstalaSenalesParada() {
   struct sigaction accion;

@@ -21,6 +21,13 @@ enum class Fallo : int {
 // the kind is known, e.g. a design run whose final design is infeasible:
 //   AnotaFallo(Fallo::DisenoNoFactible);
 void AnotaFallo(Fallo fallo);
+// Whether the last analysis of the command that runs failed (a singular matrix, a mechanism, a
+// model that does not fit): a command that then ends in an error, a design run stopped by the
+// analysis of its design, is a failed analysis. Each analysis notes its own outcome, and each
+// command starts with none (the trials of a genetic algorithm that are penalised for a failed
+// analysis and followed by others leave the run's outcome to those).
+void AnotaAnalisisFallido(bool fallido);
+bool AnalisisFallido();
 // The exit code of the run so far (0 when every command succeeded).
 int EstadoSalida();
 // The code's meaning, in Spanish ("análisis fallido"), and the line that ends standard error
