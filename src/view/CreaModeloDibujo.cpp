@@ -69,6 +69,9 @@ bool mapaDeValores(const std::string& tipo) {
 }  // namespace vista
 
 std::string TipoMapaDibujo() {
+  // A special design problem has no finite-element model: its drawing is always the geometry
+  // of its design, whatever map was asked (its constraints belong to no element).
+  if (!mismaPalabra(paramsControl.IDPU, "TOEF")) return "GEOM";
   std::string tipo = rellena(EstadoInterfaz.TipoMapa, 4);
   if (tipo != "DISE") return tipo;
   ParPropietarioMD par("Korv", "ane ");

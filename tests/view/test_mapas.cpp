@@ -104,5 +104,26 @@ TEST(MapaDiseno, TheDesignMapIsTheConstraintMapOfTheDesign) {
   EXPECT_GE(clases.size(), 2u) << "bars in colours of the range";
 }
 
+// The design map of a special design problem (a foundation, a plate girder) after its design
+// run: the problem has no elements to colour by constraint, so the pane shows the geometry of
+// the design, titled so, instead of failing the command in the title's question of the
+// constraint kind of a constraint table the problem does not have.
+TEST(MapaDiseno, TheDesignMapOfASpecialProblemIsItsGeometry) {
+  for (const char* modelo : {"cim2", "va10"}) {
+    SCOPED_TRACE(modelo);
+    CarpetaTemporal dir;
+    const std::string datos = std::string(modelo) + ".kvz";
+    escribeBytes(dir.archivo(datos), bytesDe(std::string(KORVANE_TEST_DATA) + "/problems/" + datos));
+    const int r = ejecutaKorvane(dir, datos, "40118\n41171\n40505\ndiseno.png\n40124\n");
+    const std::string errores = bytesDe(dir.archivo("errores.txt"));
+    // The foundation's final design is not feasible (2); the girder's is.
+    ASSERT_TRUE(WIFEXITED(r));
+    EXPECT_EQ(WEXITSTATUS(r), std::string(modelo) == "cim2" ? 2 : 0) << errores;
+    EXPECT_EQ(errores.find("TextoInfoModel"), std::string::npos) << errores;
+    EXPECT_EQ(errores.find("Indice de restricci"), std::string::npos) << errores;
+    EXPECT_EQ(leePNG(dir.archivo("diseno.png")).ancho, 800);
+  }
+}
+
 }  // namespace
 }  // namespace korvane::prueba
