@@ -4,6 +4,7 @@
 // roads (the analysis) need not include the frame.
 #include "analysis/analysis.h"
 #include "checks/checks.h"
+#include "files/files.h"
 #include "frame/frame.h"
 #include "genetic/genetic.h"
 #include "info/info.h"
@@ -15,6 +16,8 @@
 #include "input/modelo2.h"
 #include "optdata/optdata.h"
 #include "optimisation/optimisation.h"
+#include "platform/rt/estado_salida.h"
+#include "platform/rt/texto.h"
 #include "problems/problems.h"
 #include "sections/sections.h"
 #include "shape/shape.h"
@@ -42,7 +45,22 @@ void RegistraPasosAnalisis() {
     PEMOAN(0);
     return EstadoProceso == 0 ? 0 : 1;
   });
-  FijaPaso("OrdenAnalisis", [](const std::string&) { return OrdenAnalisis("ANALISIS"); });
+  FijaPaso("OrdenAnalisis", [](const std::string&) {
+    // A special design problem (a foundation, a plate girder) has no finite-element model to
+    // analyse: its designs are evaluated by the design commands.
+    if (!mismaPalabra(paramsControl.IDPU, "TOEF")) {
+      const std::vector<std::string> l = {
+          "* ATENCION * En Analizar",
+          "El problema cargado (IDPU = " + std::string(recorta(paramsControl.IDPU)) +
+              ") no tiene modelo de elementos finitos:",
+          "sus diseños se evalúan con las órdenes del menú Optimizar."};
+      AVISOS("ATENCION", l, 80, static_cast<int>(l.size()));
+      EstadoProceso = 2;
+      AnotaFallo(Fallo::Orden);
+      return 1;
+    }
+    return OrdenAnalisis("ANALISIS");
+  });
   FijaPaso("PEMOAN", [](const std::string&) {
     PEMOAN(1);
     return EstadoProceso == 0 ? 0 : 1;

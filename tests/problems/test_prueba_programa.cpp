@@ -7,6 +7,7 @@
 #include <sys/wait.h>
 
 #include <algorithm>
+#include <cctype>
 #include <string>
 
 #include "platform/rt/texto.h"
@@ -129,6 +130,29 @@ TEST(PruebaPrograma, TheApproximateMethodsRunOnTheSpecialProblems) {
     EXPECT_EQ(err.find("irrecuperable"), std::string::npos) << err;
     ASSERT_TRUE(WIFEXITED(r));
     EXPECT_TRUE(WEXITSTATUS(r) == 0 || WEXITSTATUS(r) == 2) << WEXITSTATUS(r) << "\n" << err;
+  }
+}
+
+// The analysis command on a special problem: there is no finite-element model to number or
+// solve, so the command is refused saying why (exit status 1), where the analysis failed in the
+// numbering of equations of a model without restraints. The design run after it is not hindered.
+TEST(PruebaPrograma, TheAnalysisOfASpecialProblemIsRefusedSayingWhy) {
+  for (const char* problema : {"cim5", "cim2", "va10"}) {
+    SCOPED_TRACE(problema);
+    CarpetaTemporal dir;
+    escribeBytes(dir.archivo("p.kvz"), fixture(std::string("problems/") + problema + ".kvz"));
+    const int r = ejecutaKorvane(dir, "p.kvz", "40120\n40124\n");
+    const std::string errores = utf8ACp1252(bytesDe(dir.archivo("errores.txt")));
+    ASSERT_TRUE(WIFEXITED(r));
+    EXPECT_EQ(WEXITSTATUS(r), 1) << errores;
+    std::string id = problema;
+    std::transform(id.begin(), id.end(), id.begin(), [](unsigned char c) { return std::toupper(c); });
+    EXPECT_NE(errores.find("* ATENCION * En Analizar\nEl problema cargado (IDPU = " + id +
+                           ") no tiene modelo de elementos finitos:\n"),
+              std::string::npos)
+        << errores;
+    EXPECT_EQ(errores.find("NUDR"), std::string::npos) << errores;
+    EXPECT_EQ(errores.find("ERROR"), std::string::npos) << errores;
   }
 }
 
