@@ -1,6 +1,7 @@
 // What a model pane says it shows: the window title naming the load state, the information
 // lines of the map in the top left corner and the program's mark in the top right one; and the
 // pixel set-up they and the legend share.
+#include <algorithm>
 #include <cmath>
 
 #include "files/files.h"
@@ -185,8 +186,13 @@ void TextoInfoModel(std::string_view tipo) {
     }
     linea(mismaPalabra(rellena(clase, 4), "PAND") ? "Restricciones de tensión/pandeo" : "Restricciones de tensión");
   }
-  if (x.FactorDeformada > 0)
-    linea("Factor de amplificación de desplazamientos: " + entero(static_cast<int>(x.FactorDeformada), 4));
+  if (x.FactorDeformada > 0) {
+    // The factor truncated into four columns: one beyond them fills them with asterisks, and
+    // one beyond any integer (a typed 1e300) is first brought within one, where the field
+    // overflows just the same.
+    const double factor = std::min(std::trunc(x.FactorDeformada), 1.0e9);
+    linea("Factor de amplificación de desplazamientos: " + entero(static_cast<int>(factor), 4));
+  }
 }
 
 void TituloModelo() {

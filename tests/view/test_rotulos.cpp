@@ -192,6 +192,13 @@ TEST_F(Rotulos, InformationLinesOfMapsNonlinearRunsAndDeformation) {
                              "acumulado:  0.400000");
   EXPECT_EQ(TextosModelo[2], "Esfuerzos axiales (N, tracción +)");
   EXPECT_EQ(TextosModelo[3], "Factor de amplificación de desplazamientos:   50");
+  // A factor wider than the four columns fills them with asterisks, one beyond any integer too.
+  for (const double grande : {12345.0, 1e300}) {
+    ExtensionModelo.FactorDeformada = grande;
+    TextoInfoModel("ESFU");
+    EXPECT_EQ(TextosModelo[3], "Factor de amplificación de desplazamientos: ****") << grande;
+  }
+  ExtensionModelo.FactorDeformada = 50.7;
   // Increment 13 of a run of 10 (the increments halved near the critical load): no "13/ 10".
   DialogoANL.aceptados = 13;
   TextoInfoModel("ESFU");
