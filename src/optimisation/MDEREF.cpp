@@ -666,6 +666,8 @@ void MDEREF() {
       optim::porColumnas(n2 * n3, static_cast<double>(filas) * n2 * n3, [&](int j) {
         std::fill_n(marcas + filas * static_cast<std::size_t>(j - 1), filas, -1);
       });
+      // The request's marks, left for this, would have been overwritten here before any reader.
+      optim::marcasPorEscribir = false;
       marcasTodas = true;
     }
   }

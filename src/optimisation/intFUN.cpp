@@ -3,11 +3,13 @@
 // derivative driver; intFUN and intDER call them on the solver vectors of the store.
 #include <algorithm>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "files/files.h"
+#include "info/info.h"
 #include "memory/memory.h"
 #include "optdata/opciones.h"
 #include "optimisation/interno.h"
@@ -93,19 +95,53 @@ void GRAD_OPT(int M, int N, double* DF, double* DG, const std::int32_t* ACTIVE) 
     idfo[static_cast<std::size_t>(v - 1)] = 1;
     pedida[static_cast<std::size_t>(v - 1)] = 1;
   }
-  // The marks a column of IDRES at a time, the columns of a large table shared by the solver's
-  // threads: each column by one thread.
-  if (!activas.empty())
-    optim::porColumnas(static_cast<int>(nvdis), static_cast<double>(marcas), [&](int v) {
-      if (!pedida[static_cast<std::size_t>(v - 1)]) return;
-      const std::size_t columna = static_cast<std::size_t>(filas) * static_cast<std::size_t>(v - 1);
-      for (const auto& [desde, hasta] : activas) {
-        const std::size_t a = columna + desde, b = std::min(columna + hasta, marcas);
-        if (a < b) std::fill(idres + a, idres + b, 1);
-      }
-    });
+  // The marks of one column of IDRES (at `destino`, where the table stands when they are written).
+  const auto marca = [&](std::int32_t* destino, int v) {
+    if (!pedida[static_cast<std::size_t>(v - 1)]) return;
+    const std::size_t columna = static_cast<std::size_t>(filas) * static_cast<std::size_t>(v - 1);
+    for (const auto& [desde, hasta] : activas) {
+      const std::size_t a = columna + desde, b = std::min(columna + hasta, marcas);
+      if (a < b) std::fill(destino + a, destino + b, 1);
+    }
+  };
+  // Analytic objective and constraints: the driver marks the whole table computed before any
+  // reader, so the marks wait for it (a large table written twice otherwise); whatever way the
+  // run ends without that, they are written then, where the table stands by that time.
+  std::vector<std::string> oder;
+  const bool analiticas = !activas.empty() && rellena(paramsControl.IDPU, 4) == "TOEF" &&
+                          diseno::leePalabras("ODER", oder) && oder.size() >= 2 && rellena(oder[0], 4) == "ANA " &&
+                          rellena(oder[1], 4) == "ANA ";
+  struct Pendientes {
+    const std::function<void(std::int32_t*, int)>& marca;
+    int columnas;
+    std::size_t marcas;
+    // Threads: the columns of a large table shared by the solver's threads, each by one thread.
+    void escribe(bool hilos) const {
+      if (!optim::marcasPorEscribir) return;
+      optim::marcasPorEscribir = false;
+      diseno::ParDiseno p;
+      int n1 = 0, n2 = 0, n3 = 0, palabras = 0, pidres = 0;
+      std::string tipo;
+      if (!p.ok() || TAMANO("IDRES", n1, n2, n3, tipo, palabras) != 0 ||
+          static_cast<std::size_t>(n1) * n2 * n3 < marcas || BUSCA("IDRES", pidres) != 0)
+        return;
+      std::int32_t* const destino = &enteroMD(pidres);
+      if (hilos) optim::porColumnas(columnas, static_cast<double>(marcas), [&](int v) { marca(destino, v); });
+      else
+        for (int v = 1; v <= columnas; ++v) marca(destino, v);
+    }
+    ~Pendientes() { escribe(false); }
+  };
+  const std::function<void(std::int32_t*, int)> marcaF = marca;
+  const Pendientes pendientes{marcaF, static_cast<int>(nvdis), marcas};
+  if (analiticas) {
+    optim::marcasPorEscribir = true;
+  } else if (!activas.empty()) {
+    optim::porColumnas(static_cast<int>(nvdis), static_cast<double>(marcas), [&](int v) { marca(idres, v); });
+  }
   if (ESCMDE("IDFO", idfo) != 0) return ErrorIrrecuperable("GRAD");
   MP_EDER();
+  pendientes.escribe(true);
   if (EstadoProceso != 0) return;
   diseno::ParDiseno otra;
   copia("DF", pdf, DF, static_cast<std::size_t>(std::max(optim::filas("DF"), 0)));

@@ -89,6 +89,7 @@ void NoDisponible(std::string_view que, std::string_view donde) { diseno::NoDisp
 
 SubproblemaElastico elastico;
 bool derivadasComparadas = false;
+bool marcasPorEscribir = false;
 
 double PrecioElastico(int N, double F, const double* DF, const double* XO) {
   double escala = std::fabs(F), suma = 0;

@@ -77,6 +77,12 @@ extern SubproblemaElastico elastico;
 // Whether the derivative check that COMPDER = SI asks for has run in the current command (it runs
 // once, at the first derivatives of the run's starting design).
 extern bool derivadasComparadas;
+// Whether the derivative marks of the active constraints that a gradient request asked for (1 in
+// IDRES) are still to be written. On the route where the analytic driver computes objective and
+// constraints it marks the whole table computed (-1) before anything reads the marks, so the
+// request leaves them unwritten and the driver clears this; any other way out of the request
+// writes them, so that every reader finds the table as if they had been written first.
+extern bool marcasPorEscribir;
 // The price of a unit violation in the elastic subproblems: ten times the size of the objective
 // at the expansion point (its value, or the sum of |df/dx_i x_i| when larger). The multipliers of
 // normalised constraints (1 - r/r_adm) add up to about that size, since scaling the whole design

@@ -692,7 +692,9 @@ TEST_F(Sensibilidades, BucklingOfTurnedRectanglesAgreesWithCentralDifferences) {
 }
 
 // The bracket of frame bars: analytic constraint derivatives are refused with the element kind
-// before any of their scratch files is made.
+// before any of their scratch files is made. The refused run leaves its requests in the marks (1
+// for the active constraints of every variable, the rest as it was), as a run that wrote them
+// before its driver did.
 TEST_F(Sensibilidades, FrameBarsAreRefusedBeforeAnyFileIsMade) {
   RegistraLectoresBarras();
   ASSERT_EQ(carga(cambia(cambia(datos("mensula.kvz"), "TIPEST = EP_NA_XY", "TIPEST = EP_NR_XY"), "GRUPO 1 BNA",
@@ -701,6 +703,13 @@ TEST_F(Sensibilidades, FrameBarsAreRefusedBeforeAnyFileIsMade) {
       << errores();
   evalua();
   oder("ANA ", "ANA ");
+  const int m = dE("ICON")[0];
+  ASSERT_GE(m, 2);
+  parDiseno();
+  int pa = 0;
+  ASSERT_EQ(BUSCA("ACTI", pa), 0);
+  for (int i = 0; i < m; ++i) logicoMD(pa + i) = i % 2 == 0;
+  ASSERT_EQ(ESCMDE("IDRES", std::vector<int>(dE("IDRES").size(), 7)), 0);
   // (A program run alone has no scratch file yet; one that ran other derivatives keeps its own.)
   int antes = 1, despues = 1;
   ASSERT_EQ(EXISTF("DGDU", antes), 0);
@@ -711,6 +720,15 @@ TEST_F(Sensibilidades, FrameBarsAreRefusedBeforeAnyFileIsMade) {
   EXPECT_EQ(EXISTF("DGDU", despues), 0);
   EXPECT_EQ(despues, antes);
   EstadoProceso = 0;
+  // The bracket's two areas are its two optimisation variables: both columns asked for.
+  const std::vector<int> marcas = dE("IDRES");
+  const int ld = optim::filas("IDRES"), nvdis = dE("ICPD")[2];
+  ASSERT_EQ(nvdis, 2);
+  ASSERT_EQ(marcas.size(), static_cast<std::size_t>(ld) * nvdis);
+  for (int i = 1; i <= nvdis; ++i)
+    for (int r = 1; r <= ld; ++r)
+      EXPECT_EQ(marcas[static_cast<std::size_t>((r - 1) + ld * (i - 1))], r <= m && (r - 1) % 2 == 0 ? 1 : 7)
+          << r << " " << i;
 }
 
 // Headless through the program: the automatic design of the bracket with analytic derivatives,
