@@ -6,6 +6,7 @@
 #include <set>
 
 #include "files/files.h"
+#include "platform/rt/estado_salida.h"
 #include "platform/rt/texto.h"
 #include "platform/rt/unidades.h"
 
@@ -117,6 +118,9 @@ int ASIGES(std::string_view clave, std::string_view nombre, int& estado) {
     if (rt::abreUnidad(nueva, n, rt::Forma::Formateado, modo) != 0) {
       std::string motivo = rt::ultimoError();
       UNILOG("LIBE", nueva);
+      // A listing or a message file that cannot be made (no permission, a read-only disk) is a
+      // file that cannot be written, whatever stops for want of it.
+      if (!esDatos(*g)) AnotaFallo(Fallo::Irrecuperable);
       return falla(estado, motivo);
     }
     // A file written anew starts from its first page, even one of the name a model before had.

@@ -17,6 +17,19 @@ namespace {
 using prueba::Frame;
 namespace fs = std::filesystem;
 
+// A small disk of its own (a tmpfs) at a folder, for the time of a test.
+struct Disco {
+  fs::path p;
+  bool ok;
+  Disco(const fs::path& carpeta, const char* opciones) : p(carpeta) {
+    fs::create_directories(p);
+    ok = ::mount("tmpfs", p.c_str(), "tmpfs", 0, opciones) == 0;
+  }
+  ~Disco() {
+    if (ok) ::umount2(p.c_str(), MNT_DETACH);
+  }
+};
+
 class EstadoSalida : public Frame {
  protected:
   void SetUp() override {
@@ -157,15 +170,34 @@ TEST_F(EstadoSalida, TheMessageNamesWhatTheDataFileIs) {
 // system lets it mount one; the file layer's own fault injection covers the rest): each file
 // that cannot be written is said once with the system's reason, the run ends as an
 // unrecoverable error, the console holds a few lines, and the data file is intact.
+// A folder where the listings cannot be made (a read-only disk; for root, whom permissions do
+// not stop, the same refusal): the load stops at the first of them, saying so once with the
+// system's reason, and the run ends as a file that cannot be written does.
+TEST_F(EstadoSalida, AListingThatCannotBeMadeIsSaidOnceAndIsCode6) {
+  const fs::path disco = dir / "disco";
+  const Disco montado(disco, "size=1m");
+  if (!montado.ok) GTEST_SKIP() << "no tmpfs may be mounted here: " << std::strerror(errno);
+  prueba::escribe(disco / "celosia.kvz", prueba::lee(dir / "celosia.kvz"));
+  ASSERT_EQ(::mount("tmpfs", disco.c_str(), "tmpfs", MS_REMOUNT | MS_RDONLY, "size=1m"), 0) << std::strerror(errno);
+  prueba::escribe(dir / "entrada.txt", "40120\n");
+  const std::string orden = "cd '" + disco.string() + "' && XDG_CONFIG_HOME='" + conf.string() +
+                            "' KORVANE_KIT=headless '" KORVANE_EXE
+                            "' celosia.kvz < ../entrada.txt > ../salida.txt 2> ../errores.txt";
+  const int r = std::system(orden.c_str());
+  ASSERT_TRUE(WIFEXITED(r));
+  EXPECT_EQ(WEXITSTATUS(r), 6) << errores();
+  const std::string e = errores();
+  const std::string dicho = "No se puede abrir el archivo " + disco.string() + "/celosia.";
+  ASSERT_NE(e.find(dicho), std::string::npos) << e;
+  EXPECT_EQ(e.find(dicho, e.find(dicho) + 1), std::string::npos) << e;
+  EXPECT_NE(e.find("solo lectura"), std::string::npos) << e;
+  EXPECT_EQ(ultimaLinea(), "Estado de salida 6: error irrecuperable");
+}
+
 TEST_F(EstadoSalida, AFullDiskIsSaidOnceAFileWithItsReason) {
   const fs::path disco = dir / "disco";
-  fs::create_directories(disco);
-  if (::mount("tmpfs", disco.c_str(), "tmpfs", 0, "size=2m") != 0)
-    GTEST_SKIP() << "no tmpfs may be mounted here: " << std::strerror(errno);
-  struct Desmonta {
-    fs::path p;
-    ~Desmonta() { ::umount2(p.c_str(), MNT_DETACH); }
-  } desmonta{disco};
+  const Disco montado(disco, "size=2m");
+  if (!montado.ok) GTEST_SKIP() << "no tmpfs may be mounted here: " << std::strerror(errno);
   // A chain of 20,000 unit bars loaded at every node: its listing holds some 8 MB.
   std::string modelo = prueba::lee(dir / "celosia.kvz");
   auto cambia = [&](const std::string& de, const std::string& a) {
