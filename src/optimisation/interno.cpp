@@ -3,7 +3,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <thread>
 #include <vector>
 
 #include "analysis/analysis.h"
@@ -11,6 +10,7 @@
 #include "memory/memory.h"
 #include "optdata/opciones.h"
 #include "platform/rt/globals.h"
+#include "platform/rt/hilos.h"
 
 namespace korvane::optim {
 
@@ -115,10 +115,7 @@ void porTrozos(int n, int trozos, const std::function<void(int desde, int hasta,
     const int hasta = static_cast<int>(static_cast<long long>(n) * (h + 1) / hilos);
     f(desde, hasta, h);
   };
-  std::vector<std::thread> otros;
-  for (int h = 1; h < hilos; ++h) otros.emplace_back(trozo, h);
-  trozo(0);
-  for (std::thread& t : otros) t.join();
+  EnHilos(hilos, trozo);
 }
 
 }  // namespace korvane::optim

@@ -5,7 +5,6 @@
 #include <cstdint>
 #include <cstring>
 #include <new>
-#include <thread>
 #include <vector>
 
 #include "analysis/almacen.h"
@@ -17,6 +16,7 @@
 #include "info/info.h"
 #include "memory/memory.h"
 #include "platform/rt/globals.h"
+#include "platform/rt/hilos.h"
 #include "platform/rt/unidades.h"
 
 namespace korvane {
@@ -307,11 +307,7 @@ bool MSENSIGrupos(std::size_t grupos, int hilos,
       if (!haz(g, hilo, r)) parar = true;
     }
   };
-  std::vector<std::thread> otros;
-  otros.reserve(n - 1);
-  for (std::size_t h = 1; h < n; ++h) otros.emplace_back(trabaja, static_cast<int>(h));
-  trabaja(0);
-  for (std::thread& t : otros) t.join();
+  EnHilos(static_cast<int>(n), trabaja);
   f.cierra();
   return !parar;
 }
