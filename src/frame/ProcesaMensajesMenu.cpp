@@ -194,10 +194,12 @@ bool ordenPropia(int n) {
     // Without windows the user is told the help's file, which any browser opens.
     if (!kit::muestraAyuda("indice.html")) {
       const std::string archivo = kit::archivoAyuda("indice.html");
-      if (archivo.empty())
+      if (archivo.empty()) {
         frame::Aviso("INFORMACION", "* AVISO * En Ayuda\nNo se encuentra el archivo de la ayuda (indice.html) en la\n"
                                     "carpeta de la instalación: instale de nuevo el programa.");
-      else kit::cajaMensaje("Ayuda de Korvane", "La ayuda está en el archivo " + textoDeNombre(archivo),
+        // No help shown: the command failed.
+        AnotaFallo(Fallo::Orden);
+      } else kit::cajaMensaje("Ayuda de Korvane", "La ayuda está en el archivo " + textoDeNombre(archivo),
                             kit::Icono::Informacion);
     }
   } else if (n == OrdenAcercaDe) {

@@ -140,6 +140,22 @@ TEST_F(EstadoSalida, AnUnrecoverableErrorAtTheStartUpIsCode6) {
   EXPECT_EQ(ultimaLinea(), "Estado de salida 6: error irrecuperable") << errores();
 }
 
+// An installation whose help is missing: the help command says so and fails; the program
+// goes on.
+TEST_F(EstadoSalida, TheHelpCommandFailsWithoutItsFiles) {
+  const fs::path propios = fs::path(KORVANE_EXE).parent_path() / "recursos";
+  fs::create_directories(dir / "recursos");
+  for (const fs::directory_entry& e : fs::directory_iterator(propios))
+    if (e.path().filename() != "ayuda") fs::create_symlink(e.path(), dir / "recursos" / e.path().filename());
+  ::setenv("KORVANE_RECURSOS", (dir / "recursos").c_str(), 1);
+  const int r = ejecutaPrograma("40602\n40120\n", "celosia.kvz");
+  ::unsetenv("KORVANE_RECURSOS");
+  EXPECT_EQ(r, 1) << errores();
+  EXPECT_NE(errores().find("No se encuentra el archivo de la ayuda (indice.html)"), std::string::npos) << errores();
+  EXPECT_NE(prueba::lee(dir / "celosia.rst").find("D E S P L A Z A M I E N T O S"), std::string::npos);
+  EXPECT_EQ(ultimaLinea(), "Estado de salida 1: orden fallida") << errores();
+}
+
 // A file that cannot be read is named as such; root reads every file, so the case needs
 // another user.
 TEST_F(EstadoSalida, AnUnreadableDataFileSaysWhy) {
