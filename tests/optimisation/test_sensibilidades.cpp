@@ -772,6 +772,35 @@ TEST(DisenoAnalitico, TheGirderDesignedOnOneThreadAndOnFour) {
   EXPECT_EQ(corridas[1].avs, corridas[0].avs);
 }
 
+// The threads that shared the design's work stay for the next one, without the stop signals: a
+// SIGINT while the program waits for its next command after a design on four threads ends the
+// run at once, code 3.
+TEST(DisenoAnalitico, AStopSignalAfterADesignOnThreadsEndsTheWaitForTheNextCommand) {
+  std::string t = cambia(cambia(Viga(50), "NMAXRO = 200", "NMAXRO = 2000"), " TIPDFO = DFF", " TIPDFO = ANA");
+  t = cambia(cambia(t, " TIPDRE = DFF", " TIPDRE = ANA\n TIPDANA = ADJU"), " MAXIT = 100", " MAXIT = 3");
+  t = cambia(t, "  2  1.0  1.0\nFIN", "  2  50.0  50.0\nFIN");
+  CarpetaTemporal dir;
+  escribeBytes(dir.archivo("viga.kvz"), t);
+  enlazaRaiz(dir.archivo(""));
+  // The design; the signal half a second after it has said its end on the standard output, with
+  // the program's threads counted. A bound of a minute on the wait.
+  const std::string d = dir.archivo("");
+  escribeBytes(dir.archivo("senal.sh"),
+               "cd '" + d + "'\nrm -f tubo; mkfifo tubo\nKORVANE_HILOS=4 KORVANE_RAIZ='" + d + "' XDG_CONFIG_HOME='" + d +
+                   "conf' KORVANE_KIT=headless '" KORVANE_EXE "' viga.kvz < tubo > salida.txt 2> errores.txt & p=$!\n"
+                   "exec 3> tubo; echo 40118 >&3\n"
+                   "n=0; until grep -q 'Iteraciones:' salida.txt 2>/dev/null || [ $n -ge 600 ]; do sleep 0.1; n=$((n + 1)); done\n"
+                   "sleep 0.5\n"
+                   "ls /proc/$p/task | wc -l > hilos.txt\nkill -INT $p; wait $p; r=$?\nexec 3>&-\nexit $r\n");
+  const int r = std::system(("bash '" + dir.archivo("senal.sh") + "'").c_str());
+  ASSERT_TRUE(WIFEXITED(r));
+  EXPECT_GE(std::stoi("0" + bytesDe(dir.archivo("hilos.txt"))), 4);
+  const std::string errores = utf8ACp1252(bytesDe(dir.archivo("errores.txt")));
+  EXPECT_EQ(WEXITSTATUS(r), 3) << errores;
+  EXPECT_NE(errores.find("recibida: fin del programa"), std::string::npos) << errores;
+  EXPECT_NE(utf8ACp1252(bytesDe(dir.archivo("viga.evd"))).find("Funcion Objetivo:"), std::string::npos);
+}
+
 TEST(DisenoAnalitico, TheBracketThroughTheProgram) {
   // The closed form rho (sum |N_j| L_j)^2 / (d P E) with d = 1 in.
   const double s = kN1 * kL1 + kN2 * kL2, w = 0.1 * s * s / (1.0 * kP * kE);
