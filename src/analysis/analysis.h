@@ -110,9 +110,15 @@ void FijaPasoResultados(std::string_view nombre, PasoResultados paso);
 // machine's cores and its load average of the last minute. One thread and many give the same
 // results to rounding (1e-12 relative).
 int HilosSolver();
-// At most kHilosPorDefecto, and no more than the cores the load leaves idle (at least one).
+// At most `tope` (kHilosPorDefecto), and no more than the cores the load leaves idle (at least one).
 inline constexpr int kHilosPorDefecto = 4;
-int HilosPorDefecto(unsigned nucleos, double carga);
+int HilosPorDefecto(unsigned nucleos, double carga, int tope = kHilosPorDefecto);
+// Threads the analytic derivatives share their solves and tables among: as HilosSolver, but up to
+// kHilosDerivadasPorDefecto by default. Their work is handed out a group or a column at a time, so
+// it waits for no slow worker as the band's products do: on the 2,000-bar truss with 1,500
+// constraints (bench_sensibilidades) 4, 6 and 8 threads took 1.5, 1.25 and 1.1 analyses.
+inline constexpr int kHilosDerivadasPorDefecto = 8;
+int HilosDerivadas();
 // 0 or less returns to the environment or the default.
 void PonHilosSolver(int hilos);
 

@@ -328,7 +328,7 @@ bool MDFGDX(Contexto& c, Dispersos& todas) {
   // The pseudo-loads of a run of variables, on one thread each, appended in the variables' order.
   std::size_t barras = 0;
   for (const auto& de : c.dis.barrasDe) barras += de.size();
-  const int trozos = barras * c.estados.size() < kBarrasParaHilos ? 1 : std::max(HilosSolver(), 1);
+  const int trozos = barras * c.estados.size() < kBarrasParaHilos ? 1 : std::max(HilosDerivadas(), 1);
   std::vector<Dispersos> piezas(static_cast<std::size_t>(trozos));
   // Their room taken here, where the memory of the last evaluation's lists is at hand (a thread
   // of its own would take fresh pages): a bar gives a vector at most 12 entries, six of its
@@ -551,7 +551,7 @@ std::size_t porTanda(int neq) {
 // millisecond.
 constexpr double kTrabajoParaHilos = 2e7;
 
-// The threads of the solves: those of the band solver (HilosSolver) when they can share the
+// The threads of the solves: those of the derivatives (HilosDerivadas) when they can share the
 // groups (a factor in core, every entry of DRES written by one group: rows of their own for the
 // constraints) and there is work enough for them, else one.
 int hilosDe(const Contexto& c, std::size_t grupos, std::size_t vectores) {
@@ -559,7 +559,7 @@ int hilosDe(const Contexto& c, std::size_t grupos, std::size_t vectores) {
   const double trabajo = 4.0 * static_cast<double>(vectores) * static_cast<double>(std::max(Contadores.NEQ, 0)) *
                          static_cast<double>(std::max(Contadores.ANCHOBANDA, 1));
   if (trabajo < kTrabajoParaHilos) return 1;
-  return static_cast<int>(std::min<std::size_t>(static_cast<std::size_t>(std::max(HilosSolver(), 1)), grupos));
+  return static_cast<int>(std::min<std::size_t>(static_cast<std::size_t>(std::max(HilosDerivadas(), 1)), grupos));
 }
 
 // The groups of `vectores` right-hand sides, `tanda` at a time, solved on the factor of the last

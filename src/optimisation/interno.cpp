@@ -103,7 +103,7 @@ double PrecioElastico(int N, double F, const double* DF, const double* XO) {
 constexpr double kValoresParaHilos = 2.5e5;
 
 void porColumnas(int n, double valores, const std::function<void(int)>& f) {
-  porTrozos(n, valores < kValoresParaHilos ? 1 : HilosSolver(), [&f](int desde, int hasta, int) {
+  porTrozos(n, valores < kValoresParaHilos ? 1 : HilosDerivadas(), [&f](int desde, int hasta, int) {
     for (int j = desde; j <= hasta; ++j) f(j);
   });
 }

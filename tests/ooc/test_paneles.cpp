@@ -4,6 +4,8 @@
 // pivot reports of a zero pivot inside a panel and of a negative one that the next block meets.
 #include <gtest/gtest.h>
 
+#include <array>
+
 #include <algorithm>
 #include <bit>
 #include <cmath>
@@ -176,13 +178,20 @@ TEST(Paneles, LosHilosPorDefectoSonLosNucleosOciososHastaCuatro) {
                {2, 0.0, 2}, {1, 0.0, 1}, {0, 0.0, 1}, {8, -1.0, 4}};
   for (const auto& c : casos)
     EXPECT_EQ(HilosPorDefecto(c.nucleos, c.carga), c.hilos) << c.nucleos << " " << c.carga;
+  // The derivatives' groups up to eight, by the same rule.
+  for (const auto& c : {std::array{15.0, 0.0, 8.0}, {15.0, 10.0, 5.0}, {15.0, 13.5, 1.0}, {6.0, 0.0, 6.0}})
+    EXPECT_EQ(HilosPorDefecto(static_cast<unsigned>(c[0]), c[1], kHilosDerivadasPorDefecto), c[2]) << c[0] << " " << c[1];
   const int porDefecto = HilosSolver();
   EXPECT_GE(porDefecto, 1);
   EXPECT_LE(porDefecto, kHilosPorDefecto);
+  EXPECT_GE(HilosDerivadas(), 1);
+  EXPECT_LE(HilosDerivadas(), kHilosDerivadasPorDefecto);
   ::setenv("KORVANE_HILOS", "7", 1);
   EXPECT_EQ(HilosSolver(), 7);
+  EXPECT_EQ(HilosDerivadas(), 7);
   PonHilosSolver(3);
   EXPECT_EQ(HilosSolver(), 3);
+  EXPECT_EQ(HilosDerivadas(), 3);
   PonHilosSolver(0);
   ::unsetenv("KORVANE_HILOS");
 }

@@ -23,26 +23,32 @@ double cargaDelSistema() {
   }
   return carga;
 }
-}  // namespace
 
-int HilosSolver() {
+// The program's own count, else KORVANE_HILOS, else the default up to `tope`.
+int hilosHasta(int tope) {
   if (hilosFijados > 0) return hilosFijados;
   if (const char* v = std::getenv("KORVANE_HILOS")) {
     char* fin = nullptr;
     const long n = std::strtol(v, &fin, 10);
     if (fin != v && *fin == '\0' && n >= 1 && n <= 1024) return static_cast<int>(n);
   }
-  return HilosPorDefecto(std::thread::hardware_concurrency(), cargaDelSistema());
+  return HilosPorDefecto(std::thread::hardware_concurrency(), cargaDelSistema(), tope);
 }
+}  // namespace
 
-int HilosPorDefecto(unsigned nucleos, double carga) {
+int HilosSolver() { return hilosHasta(kHilosPorDefecto); }
+
+int HilosDerivadas() { return hilosHasta(kHilosDerivadasPorDefecto); }
+
+int HilosPorDefecto(unsigned nucleos, double carga, int tope) {
   // Measured on a band of 801 (bench_banda): two and four threads beat one on a quiet machine and
   // on a busy one alike; eight win only on an idle machine, and every core is several times slower
-  // than one thread once the others are busy (each product waits for its slowest worker). So at
-  // most four, and no more than the cores that the running processes leave idle.
+  // than one thread once the others are busy (each product waits for its slowest worker). So the band
+  // takes at most four (the derivatives' groups, handed out one at a time, more), and no more than
+  // the cores that the running processes leave idle.
   const double libres = static_cast<double>(std::max(nucleos, 1u)) - std::max(carga, 0.0);
   const int ociosos = libres >= 1.0 ? static_cast<int>(libres) : 1;
-  return std::clamp(ociosos, 1, kHilosPorDefecto);
+  return std::clamp(ociosos, 1, std::max(tope, 1));
 }
 
 void PonHilosSolver(int hilos) { hilosFijados = hilos > 0 ? hilos : 0; }
