@@ -40,6 +40,7 @@ std::string TextoEstadoSalida(int codigo) {
     case 4: return "análisis fallido";
     case 5: return "carga de datos fallida";
     case 6: return "error irrecuperable";
+    case 7: return "diseño detenido antes de converger";
     default: return "";
   }
 }

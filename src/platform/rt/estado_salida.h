@@ -15,6 +15,7 @@ enum class Fallo : int {
   Analisis = 4,          // singular matrix, mechanism, a model that does not fit, no complete load
   Carga = 5,             // the data file missing, not a file, unreadable, or with data errors
   Irrecuperable = 6,     // an unrecoverable error
+  DisenoNoConvergido = 7,  // a design run stopped before it reached what it was asked to reach
 };
 
 // Notes a failure of the run. Every place that ends a command in failure calls it once, where
