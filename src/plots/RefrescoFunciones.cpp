@@ -2,7 +2,6 @@
 // redraw of every window (DIBFUNSG), the eight panes of a window (DisposicionGraficas), the
 // windows opened beside the model, and the plots' steps in the frame.
 #include <algorithm>
-#include <chrono>
 #include <cmath>
 #include <set>
 #include <string>
@@ -17,6 +16,7 @@
 #include "platform/gl/gl.h"
 #include "platform/kit/kit.h"
 #include "platform/rt/globals.h"
+#include "platform/rt/reloj.h"
 #include "platform/rt/texto.h"
 #include "plots/graficos_interno.h"
 #include "plots/plots.h"
@@ -69,10 +69,8 @@ long cuadros = 0;
 // In windows, while a command runs, the function windows are drawn at most at the pace a
 // screen shows pictures: a refresh less than a thirtieth of a second after the last drawing
 // ended records its row and owes the pictures, which the command's end draws.
-std::chrono::steady_clock::time_point ultimoCuadro{};
-bool aRitmoDePantalla() {
-  return OperacionEnCurso == 0 || std::chrono::steady_clock::now() - ultimoCuadro >= std::chrono::milliseconds(33);
-}
+rt::RitmoPantalla ritmo;
+bool aRitmoDePantalla() { return OperacionEnCurso == 0 || ritmo.aTiempo(); }
 
 bool hayBanderaEjecucion() {
   return std::any_of(BanderasEjecucion.begin(), BanderasEjecucion.end(), [](int b) { return b != 0; });
@@ -206,7 +204,7 @@ void DIBFUNSG(bool registrar) {
     DibujaVentanaFunciones(registrar && !registrado);
     registrado = registrado || registrar;
     gl::terminaCuadro();
-    ultimoCuadro = std::chrono::steady_clock::now();
+    ritmo.dibujado();
     if (EstadoProceso == 1) {
       historiaFallida = true;
       break;
@@ -316,7 +314,7 @@ void RegistraGraficas() {
     if (empieza) {
       agFueraDeRitmo = !aRitmoDePantalla();
     } else {
-      if (!agFueraDeRitmo) ultimoCuadro = std::chrono::steady_clock::now();
+      if (!agFueraDeRitmo) ritmo.dibujado();
       agFueraDeRitmo = false;
     }
   };

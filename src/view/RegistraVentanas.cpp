@@ -2,13 +2,13 @@
 // the plots registered when the subsystems are linked, and the drawings the engine's
 // computations ask for through their hooks.
 #include <algorithm>
-#include <chrono>
 #include <string>
 
 #include "frame/frame.h"
 #include "genetic/genetic.h"
 #include "optimisation/optimisation.h"
 #include "platform/kit/fltk/ventanas.h"
+#include "platform/rt/reloj.h"
 #include "plots/plots.h"
 #include "problems/problems.h"
 #include "shape/shape.h"
@@ -22,11 +22,10 @@ namespace {
 // pictures: a redraw asked less than a thirtieth of a second after the last one ended is owed,
 // and the command's end draws what is owed (the final design).
 bool aRitmoDePantalla() {
-  using Reloj = std::chrono::steady_clock;
-  static Reloj::time_point ultimo{};
-  if (Reloj::now() - ultimo < std::chrono::milliseconds(33)) return false;
+  static rt::RitmoPantalla ritmo;
+  if (!ritmo.aTiempo()) return false;
   RedibujaModelo();
-  ultimo = Reloj::now();
+  ritmo.dibujado();
   return true;
 }
 

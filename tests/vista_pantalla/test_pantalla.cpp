@@ -1,7 +1,6 @@
 // One drawing routine, two hosts: a scene drawn in an FLTK GL pane on the display and into an
 // off-screen EGL context in the same process gives the same pixels.
 #include <algorithm>
-#include <chrono>
 #include <cmath>
 #include <fstream>
 #include <functional>
@@ -11,6 +10,7 @@
 #include "platform/fonts/fonts.h"
 #include "platform/gl/gl.h"
 #include "platform/images/images.h"
+#include "platform/rt/reloj.h"
 #include "ventanas/ventanas_prueba.h"
 #include "view/corridas.h"
 #include "info/resultados.h"
@@ -172,12 +172,20 @@ class ProgramaEnPantalla : public Ventanas {
     }
   }
 
-  // The seconds a command takes.
-  static double segundosDe(int numero) {
-    const auto t0 = std::chrono::steady_clock::now();
-    orden(numero);
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
-  }
+  // The screen's pace runs on the program's clock, which a test fixes: stopped, every picture
+  // asked during a command comes within a thirtieth of a second of the last one; advanced a
+  // second before each, none does. The tests then count pictures that do not depend on how fast
+  // the machine is. Each fixed a million seconds after the real clock and the last fixed one, past
+  // any picture drawn before.
+  struct RelojFijo {
+    RelojFijo() {
+      static int veces = 0;
+      kv::rt::fijaRelojPrueba(kv::rt::FechaHora{2026, 12, 1, 12, 0, 0, 0}, kv::rt::tiempoPared() + 1e6 * ++veces);
+    }
+    ~RelojFijo() { kv::rt::fijaRelojPrueba(std::nullopt); }
+    RelojFijo(const RelojFijo&) = delete;
+    RelojFijo& operator=(const RelojFijo&) = delete;
+  };
 
   // The program started on the ten-bar truss with a store for its design run, its model
   // loaded and shown.
@@ -706,18 +714,16 @@ TEST_F(ProgramaEnPantalla, ADesignRunDrawsAtTheScreensPaceAndEndsOnItsFinalDesig
     dibujosEnCiclos += kv::DibujosPanel() - antes;
   };
   const int antes = kv::DibujosPanel();
-  const double segundos = segundosDe(40118);
+  {
+    // Every cycle within a thirtieth of a second of the last picture: only the first is drawn.
+    const RelojFijo reloj;
+    orden(40118);
+  }
   const int dibujos = kv::DibujosPanel() - antes;
   kv::enganchesMetodos.RedibujaModelo = redibuja;
   ASSERT_GE(ciclos, 10) << "the run has many cycles";
-  // At most one picture a thirtieth of a second of the run (and the first): fewer than the
-  // cycles whenever they come faster than that (a sanitised build's cycles do not).
-  EXPECT_LE(dibujosEnCiclos, 1 + static_cast<int>(segundos * 30))
-      << dibujosEnCiclos << " drawn in " << ciclos << " cycles, " << segundos << " s";
-  if (segundos * 30 < ciclos / 2.0) {
-    EXPECT_LT(dibujosEnCiclos, ciclos) << dibujosEnCiclos << " drawn in " << ciclos << " cycles, " << segundos << " s";
-  }
-  EXPECT_GE(dibujos, 1);
+  EXPECT_EQ(dibujosEnCiclos, 1) << dibujosEnCiclos << " drawn in " << ciclos << " cycles";
+  EXPECT_GE(dibujos, 2) << "the first cycle's picture, and the final design's owed at the end";
   const int panes = kv::Mp_Ventanas.iMCount;
   ASSERT_GE(panes, 1);
   const kit::Ventana panel = kv::Mp_Ventanas.hModelo[0];
@@ -730,13 +736,28 @@ TEST_F(ProgramaEnPantalla, ADesignRunDrawsAtTheScreensPaceAndEndsOnItsFinalDesig
     korvane::imagenes::escribeImagen(fin, "fallo_ritmo_fin.png");
     korvane::imagenes::escribeImagen(otra, "fallo_ritmo_redibujo.png");
   }
-  // Two hundred cycles of a command asking in a row, faster than any screen: one picture at
-  // most for all of them, and the one owed drawn when the command ends.
+  // Two hundred cycles of a command a second apart: a picture each.
+  {
+    const RelojFijo reloj;
+    ASSERT_TRUE(kv::EmpiezaOperacionLarga(40118));
+    const int alEmpezar = kv::DibujosPanel();
+    for (int i = 0; i < 200; ++i) {
+      kv::rt::avanzaRelojPrueba(1.0);
+      kv::enganchesMetodos.RedibujaModelo();
+    }
+    EXPECT_EQ(kv::DibujosPanel() - alEmpezar, 200);
+    kv::TerminaOperacionLarga(40118);
+    EXPECT_FALSE(kv::RedibujoDebido());
+  }
+  // Two hundred cycles in a row, faster than any screen: the first drawn, and the one owed
+  // drawn when the command ends.
+  const RelojFijo reloj;
+  kv::rt::avanzaRelojPrueba(1.0);
   ASSERT_TRUE(kv::EmpiezaOperacionLarga(40118));
   const int alEmpezar = kv::DibujosPanel();
   for (int i = 0; i < 200; ++i) kv::enganchesMetodos.RedibujaModelo();
   const int enLaOrden = kv::DibujosPanel() - alEmpezar;
-  EXPECT_LE(enLaOrden, 1);
+  EXPECT_EQ(enLaOrden, 1);
   kv::TerminaOperacionLarga(40118);
   EXPECT_EQ(kv::DibujosPanel() - alEmpezar, enLaOrden + 1) << "the last state drawn at the end";
   EXPECT_FALSE(kv::RedibujoDebido());
@@ -756,7 +777,12 @@ TEST_F(ProgramaEnPantalla, ADesignRunDrawsItsFunctionWindowsAtTheScreensPace) {
     refresca();
   };
   const long antes = kv::CuadrosFunciones();
-  const double segundos = segundosDe(40118);
+  {
+    // Every refresh within a thirtieth of a second of the last picture: the first drawn, the
+    // rest owed to the end.
+    const RelojFijo reloj;
+    orden(40118);
+  }
   const long cuadros = kv::CuadrosFunciones() - antes;
   kv::enganchesMetodos.RefrescoFunciones = refresca;
   std::vector<int> ventanas;
@@ -765,30 +791,35 @@ TEST_F(ProgramaEnPantalla, ADesignRunDrawsItsFunctionWindowsAtTheScreensPace) {
   ASSERT_FALSE(ventanas.empty()) << "the run opened its function windows";
   ASSERT_GE(refrescos, 10) << "the run has many cycles";
   const long n = static_cast<long>(ventanas.size());
-  // Each window at most once a thirtieth of a second of the run (and the first time), and once
-  // more at its end: fewer pictures than refreshes whenever they come faster than that.
-  EXPECT_LE(cuadros, n * (2 + static_cast<long>(segundos * 30)))
-      << cuadros << " pictures of " << n << " windows in " << refrescos << " refreshes, " << segundos << " s";
-  if (segundos * 30 < refrescos / 2.0) {
-    EXPECT_LT(cuadros, n * refrescos) << cuadros << " pictures in " << refrescos << " refreshes, " << segundos << " s";
-  }
+  // The first refresh's pictures, the owed ones at the end, and the window system's first
+  // exposure of each new window (which may come before the run ends or after it).
+  EXPECT_LE(cuadros, 3 * n) << cuadros << " pictures of " << n << " windows in " << refrescos << " refreshes";
   for (int h : ventanas) EXPECT_FALSE(kv::FuncionDebida(h)) << "window " << h << " shows the run's end";
-  // Two hundred redraws of a command in a row: each window drawn at most once a thirtieth of a
-  // second of them (all within one when they come faster than a screen, as they do but in a
-  // sanitised build), and the pictures owed drawn when the command ends.
+  // Two hundred redraws of a command a second apart: every window drawn each time.
+  {
+    const RelojFijo reloj;
+    ASSERT_TRUE(kv::EmpiezaOperacionLarga(40118));
+    const long alEmpezar = kv::CuadrosFunciones();
+    for (int i = 0; i < 200; ++i) {
+      kv::rt::avanzaRelojPrueba(1.0);
+      kv::DIBFUNSG(false);
+    }
+    EXPECT_EQ(kv::CuadrosFunciones() - alEmpezar, 200 * n);
+    for (int h : ventanas) EXPECT_FALSE(kv::FuncionDebida(h));
+    kv::TerminaOperacionLarga(40118);
+    EXPECT_EQ(kv::CuadrosFunciones() - alEmpezar, 200 * n) << "nothing owed";
+  }
+  // Two hundred in a row, faster than any screen: the first drawn, the pictures of the last owed
+  // and drawn once when the command ends.
+  const RelojFijo reloj;
+  kv::rt::avanzaRelojPrueba(1.0);
   ASSERT_TRUE(kv::EmpiezaOperacionLarga(40118));
   const long alEmpezar = kv::CuadrosFunciones();
-  const auto t0 = std::chrono::steady_clock::now();
   for (int i = 0; i < 200; ++i) kv::DIBFUNSG(false);
-  const double enRedibujos = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
-  const long enLaOrden = kv::CuadrosFunciones() - alEmpezar;
-  EXPECT_LE(enLaOrden, n * (1 + static_cast<long>(enRedibujos * 30))) << enRedibujos << " s";
-  const long debidas = std::count_if(ventanas.begin(), ventanas.end(), kv::FuncionDebida);
-  if (enRedibujos * 30 < 1) {
-    EXPECT_EQ(debidas, n) << "the last redraws owed every window";
-  }
+  EXPECT_EQ(kv::CuadrosFunciones() - alEmpezar, n);
+  EXPECT_EQ(std::count_if(ventanas.begin(), ventanas.end(), kv::FuncionDebida), n) << "the last redraws owed every window";
   kv::TerminaOperacionLarga(40118);
-  EXPECT_EQ(kv::CuadrosFunciones() - alEmpezar, enLaOrden + debidas) << "each window owed drawn once at the end";
+  EXPECT_EQ(kv::CuadrosFunciones() - alEmpezar, 2 * n) << "each window owed drawn once at the end";
   for (int h : ventanas) EXPECT_FALSE(kv::FuncionDebida(h));
   kv::CierreKorvane();
 }
@@ -825,7 +856,6 @@ TEST_F(ProgramaEnPantalla, AGeneticRunDrawsItsGraphsAtTheScreensPace) {
   // road of a screen that keeps up with the run. Gives the windows' pictures at its end.
   std::vector<int> ventanas;
   long dibujados = 0, generaciones = 0;
-  double segundos = 0;
   auto corre = [&](bool cadaGeneracion) {
     const auto redibuja = kv::enganchesAG.redibujoModelo;
     kv::enganchesAG.redibujoModelo = [&] {
@@ -836,7 +866,11 @@ TEST_F(ProgramaEnPantalla, AGeneticRunDrawsItsGraphsAtTheScreensPace) {
     };
     generaciones = 0;
     const long antes = kv::GraficosAGDibujados();
-    segundos = segundosDe(40121);
+    {
+      // Every generation within a thirtieth of a second of the last picture.
+      const RelojFijo reloj;
+      orden(40121);
+    }
     dibujados = kv::GraficosAGDibujados() - antes;
     kv::enganchesAG.redibujoModelo = redibuja;
     ventanas.clear();
@@ -861,14 +895,9 @@ TEST_F(ProgramaEnPantalla, AGeneticRunDrawsItsGraphsAtTheScreensPace) {
   kv::DibFunsAG(100, "actv");
   const long porGeneracion = kv::GraficosAGDibujados() - antes;
   ASSERT_GE(porGeneracion, static_cast<long>(ventanas.size()));
-  // The generations at most once a thirtieth of a second of the run (and the first), and the
-  // owed windows once more at the end: fewer graphs than generations draw whenever they come
-  // faster than that.
-  EXPECT_LE(dibujados, porGeneracion * (2 + static_cast<long>(segundos * 30)))
-      << dibujados << " graphs in " << generaciones << " generations, " << segundos << " s";
-  if (segundos * 30 < generaciones / 2.0) {
-    EXPECT_LT(dibujados, porGeneracion * generaciones) << dibujados << " graphs, " << segundos << " s";
-  }
+  // The first generation drawn, and the owed windows once more at the end.
+  ASSERT_GE(generaciones, 10);
+  EXPECT_LE(dibujados, 2 * porGeneracion) << dibujados << " graphs in " << generaciones << " generations";
   kv::CierreKorvane();
   TearDown();
   vivo = std::make_shared<bool>(true);
@@ -880,24 +909,18 @@ TEST_F(ProgramaEnPantalla, AGeneticRunDrawsItsGraphsAtTheScreensPace) {
   for (std::size_t i = 0; i < aRitmo.size(); ++i)
     EXPECT_TRUE(aRitmo[i] == cadaGeneracion[i])
         << "window " << i + 1 << ": the picture at the end is the one of a run drawn at every generation";
-  // Two hundred generations' drawings of a command in a row: at most one a thirtieth of a second
-  // of them (all within one when they come faster than a screen), and the windows owed drawn
-  // when the command ends.
+  // Two hundred generations' drawings of a command in a row, faster than any screen: the first
+  // drawn, the windows owed drawn once when the command ends.
+  const RelojFijo reloj;
+  kv::rt::avanzaRelojPrueba(1.0);
   ASSERT_TRUE(kv::EmpiezaOperacionLarga(40121));
   const long alEmpezar = kv::GraficosAGDibujados();
-  const auto t0 = std::chrono::steady_clock::now();
   for (int i = 0; i < 200; ++i) kv::DibFunsAG(100, "actv");
-  const double enDibujos = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
-  const long enLaOrden = kv::GraficosAGDibujados() - alEmpezar;
-  EXPECT_LE(enLaOrden, porGeneracion * (1 + static_cast<long>(enDibujos * 30))) << enDibujos << " s";
-  const long debidas = std::count_if(ventanas.begin(), ventanas.end(), kv::FuncionDebida);
-  if (enDibujos * 30 < 1) {
-    EXPECT_EQ(debidas, static_cast<long>(ventanas.size())) << "the last drawings owed every window";
-  }
+  EXPECT_EQ(kv::GraficosAGDibujados() - alEmpezar, porGeneracion);
+  EXPECT_EQ(std::count_if(ventanas.begin(), ventanas.end(), kv::FuncionDebida), static_cast<long>(ventanas.size()))
+      << "the last drawings owed every window";
   kv::TerminaOperacionLarga(40121);
-  if (debidas == static_cast<long>(ventanas.size())) {
-    EXPECT_EQ(kv::GraficosAGDibujados() - alEmpezar, enLaOrden + porGeneracion) << "the windows owed drawn at the end";
-  }
+  EXPECT_EQ(kv::GraficosAGDibujados() - alEmpezar, 2 * porGeneracion) << "the windows owed drawn at the end";
   for (int h : ventanas) EXPECT_FALSE(kv::FuncionDebida(h));
   kv::CierreKorvane();
 }

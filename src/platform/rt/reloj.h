@@ -18,6 +18,24 @@ double tiempoCPU();
 void fijaRelojPrueba(std::optional<FechaHora> fecha, double segundos = 0.0);
 void avanzaRelojPrueba(double segundos);
 
+// The pace of a screen: while a command runs, a window is redrawn at most once a thirtieth of a
+// second. It runs on tiempoPared, so that a test on the fixed clock decides when a thirtieth has
+// passed instead of depending on the machine's speed.
+class RitmoPantalla {
+ public:
+  // Whether a thirtieth of a second has passed since the last picture ended (or none was drawn).
+  bool aTiempo() const { return !hubo_ || tiempoPared() - ultimo_ >= 1.0 / 30.0; }
+  // A picture has just ended.
+  void dibujado() {
+    hubo_ = true;
+    ultimo_ = tiempoPared();
+  }
+
+ private:
+  bool hubo_ = false;
+  double ultimo_ = 0.0;
+};
+
 // Pause of the given seconds (none while the test clock is fixed: it advances instead).
 void pausa(double segundos);
 
