@@ -63,11 +63,13 @@ class Frame : public ::testing::Test {
 
 #ifdef KORVANE_EXE
   // Runs korvane in the test's folder with its configuration folder, the given standard input
-  // and arguments; its exit status (-1 when it did not exit).
-  int ejecutaPrograma(const std::string& entrada, const std::string& argumentos) const {
+  // and arguments, behind `envoltura` (a command that runs it, e.g. with fewer privileges); its
+  // exit status (-1 when it did not exit).
+  int ejecutaPrograma(const std::string& entrada, const std::string& argumentos,
+                      const std::string& envoltura = "") const {
     escribe(dir / "entrada.txt", entrada);
     const std::string orden = "cd '" + dir.string() + "' && XDG_CONFIG_HOME='" + conf.string() +
-                              "' KORVANE_KIT=headless '" KORVANE_EXE "' " + argumentos +
+                              "' KORVANE_KIT=headless " + envoltura + " '" KORVANE_EXE "' " + argumentos +
                               " < entrada.txt > salida.txt 2> errores.txt";
     const int r = std::system(orden.c_str());
     return WIFEXITED(r) ? WEXITSTATUS(r) : -1;

@@ -10,6 +10,7 @@
 #include <cstring>
 
 #include "frame_prueba.h"
+#include "rt/carpeta.h"
 #include "platform/rt/estado_salida.h"
 
 namespace {
@@ -156,12 +157,12 @@ TEST_F(EstadoSalida, TheHelpCommandFailsWithoutItsFiles) {
   EXPECT_EQ(ultimaLinea(), "Estado de salida 1: orden fallida") << errores();
 }
 
-// A file that cannot be read is named as such; root reads every file, so the case needs
-// another user.
+// A file that cannot be read is named as such. Root reads every file by its capability to pass
+// over permissions: as root the program runs without it.
 TEST_F(EstadoSalida, AnUnreadableDataFileSaysWhy) {
-  if (::geteuid() == 0) GTEST_SKIP() << "root reads a file without read permission";
   ASSERT_EQ(::chmod((dir / "celosia.kvz").c_str(), 0), 0);
-  EXPECT_EQ(ejecutaPrograma("", "celosia.kvz"), 5);
+  const std::string sinPermisos = ::geteuid() == 0 ? "setpriv --bounding-set=-dac_override,-dac_read_search" : "";
+  EXPECT_EQ(ejecutaPrograma("", "celosia.kvz", sinPermisos), 5);
   EXPECT_NE(errores().find("No se puede leer el archivo de datos: Permission denied"), std::string::npos)
       << errores();
 }
@@ -316,7 +317,8 @@ TEST_F(EstadoSalida, AStopSignalEndsTheRunAndRemovesTheScratchFolder) {
     fs::remove(dir / "celosia.rst");
     // The signal goes once an analysis has listed its results and the scratch folder is there
     // (a heap budget this low factorises out of core, through scratch files); waiting, once the
-    // one analysis written to the pipe is done. A bound of a minute on the wait.
+    // one analysis written to the pipe is done and the program reads the pipe again. A bound of a
+    // minute on each wait.
     const std::string programa = "TMPDIR='" + (dir / "tmp").string() +
                                  "' KORVANE_MEMORIA_ANALISIS=5000 XDG_CONFIG_HOME='" + conf.string() +
                                  "' KORVANE_KIT=headless '" KORVANE_EXE "' celosia.kvz";
@@ -328,7 +330,7 @@ TEST_F(EstadoSalida, AStopSignalEndsTheRunAndRemovesTheScratchFolder) {
                          : programa + " < guion.txt > salida.txt 2> errores.txt & p=$!\n") +
             "n=0; until grep -q 'D E S P L A Z A M I E N T O S' celosia.rst 2>/dev/null && "
             "ls tmp | grep -q korvane_ || [ $n -ge 600 ]; do sleep 0.1; n=$((n + 1)); done\n" +
-            (c.esperando ? "sleep 0.5\n" : "") + "ls tmp > antes.txt\n"
+            (c.esperando ? korvane::prueba::kEsperaSiguienteOrden : "") + "ls tmp > antes.txt\n"
             "kill -" + c.senal + " $p; wait $p; r=$?\nexec 3>&-\nexit $r\n");
     const int r = std::system(("bash '" + (dir / "senal.sh").string() + "'").c_str());
     ASSERT_TRUE(WIFEXITED(r));

@@ -782,15 +782,15 @@ TEST(DisenoAnalitico, AStopSignalAfterADesignOnThreadsEndsTheWaitForTheNextComma
   CarpetaTemporal dir;
   escribeBytes(dir.archivo("viga.kvz"), t);
   enlazaRaiz(dir.archivo(""));
-  // The design; the signal half a second after it has said its end on the standard output, with
-  // the program's threads counted. A bound of a minute on the wait.
+  // The design; the signal once it has said its end on the standard output and waits for the
+  // next command, with the program's threads counted. A bound of a minute on each wait.
   const std::string d = dir.archivo("");
   escribeBytes(dir.archivo("senal.sh"),
                "cd '" + d + "'\nrm -f tubo; mkfifo tubo\nKORVANE_HILOS=4 KORVANE_RAIZ='" + d + "' XDG_CONFIG_HOME='" + d +
                    "conf' KORVANE_KIT=headless '" KORVANE_EXE "' viga.kvz < tubo > salida.txt 2> errores.txt & p=$!\n"
                    "exec 3> tubo; echo 40118 >&3\n"
                    "n=0; until grep -q 'Iteraciones:' salida.txt 2>/dev/null || [ $n -ge 600 ]; do sleep 0.1; n=$((n + 1)); done\n"
-                   "sleep 0.5\n"
+                   + kEsperaSiguienteOrden +
                    "ls /proc/$p/task | wc -l > hilos.txt\nkill -INT $p; wait $p; r=$?\nexec 3>&-\nexit $r\n");
   const int r = std::system(("bash '" + dir.archivo("senal.sh") + "'").c_str());
   ASSERT_TRUE(WIFEXITED(r));

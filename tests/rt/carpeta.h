@@ -114,4 +114,12 @@ inline CorridaKorvane corridaKorvane(const std::string& nombre, const std::strin
 }
 #endif
 
+// Shell lines that wait until the program started as $p waits for its next command: blocked
+// reading its standard input (the read of descriptor 0 on x86-64, or a wait on a pipe where the
+// kernel names it), within a minute. A signal sent then reaches that wait, not the command
+// before it.
+inline constexpr const char* kEsperaSiguienteOrden =
+    "n=0; until [ \"$(cut -d' ' -f1,2 /proc/$p/syscall 2>/dev/null)\" = '0 0x0' ] || "
+    "grep -q pipe /proc/$p/wchan 2>/dev/null || [ $n -ge 600 ]; do sleep 0.1; n=$((n + 1)); done\n";
+
 }  // namespace korvane::prueba
