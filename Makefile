@@ -9,7 +9,8 @@ JOBS ?= $(shell nproc)
 EXAMPLE ?= examples/celosia.kvz
 EXAMPLES := examples/celosia.kvz examples/portico.kvz examples/placa.kvz
 
-.PHONY: deps run test test-motor check bench fuzz fuzz-build clean install
+.PHONY: deps run test test-release test-nucleos test-asan test-instalacion test-motor check bench fuzz \
+        fuzz-build clean install
 
 deps:
 	@missing=""; for p in $(PACKAGES); do \
@@ -48,14 +49,53 @@ run: deps build/release/build.ninja
 # renderer's single thread is going away.
 TESTENV := LP_NUM_THREADS=1
 
+# Every stage runs even when one before it fails, so that a red test does not hide what the
+# sanitiser or the fuzzers find; the run fails at the end naming the stages that failed.
+ETAPAS := test-release test-nucleos test-asan test-motor fuzz-build test-instalacion
+
 test: deps build/release/build.ninja build/asan/build.ninja
+	@fallidas=""; for e in $(ETAPAS); do \
+	  echo "== Etapa $$e"; $(MAKE) --no-print-directory $$e || fallidas="$$fallidas $$e"; \
+	done; \
+	if [ -n "$$fallidas" ]; then echo "Etapas fallidas:$$fallidas"; exit 1; fi; \
+	echo "Todas las etapas superadas: $(ETAPAS)"
+
+test-release: build/release/build.ninja
 	cmake --build build/release -j $(JOBS)
 	cd build/release && $(TESTENV) ctest --output-on-failure -j $(JOBS)
+
+# The last bits of a matrix product differ between OpenBLAS's kernels, and a user's processor
+# picks its own: the release tests run again under kernels other than this machine's (each one
+# the processor can run), so that a result that holds on one kernel only fails here.
+NUCLEOS := Sandybridge Haswell Zen
+test-nucleos: build/release/build.ninja
+	cmake --build build/release -j $(JOBS)
+	@fallidos=""; for n in $(NUCLEOS); do \
+	  case $$n in Sandybridge) marca=avx;; *) marca=avx2;; esac; \
+	  if ! grep -qw $$marca /proc/cpuinfo; then echo "El procesador no ejecuta el núcleo $$n: no se prueba"; continue; fi; \
+	  echo "== Pruebas con el núcleo $$n de OpenBLAS"; \
+	  (cd build/release && OPENBLAS_CORETYPE=$$n $(TESTENV) ctest --output-on-failure -j $(JOBS)) || fallidos="$$fallidos $$n"; \
+	done; \
+	if [ -n "$$fallidos" ]; then echo "Pruebas fallidas con los núcleos:$$fallidos"; exit 1; fi
+
+test-asan: build/asan/build.ninja
 	cmake --build build/asan -j $(JOBS)
 	cd build/asan && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
 	  ctest --output-on-failure -j $(JOBS)
-	$(MAKE) test-motor
-	$(MAKE) fuzz-build
+
+# The program installed into a prefix of its own, then run as a user runs it: on an example copied
+# into another folder, its listing beside the model.
+test-instalacion: build/release/build.ninja
+	@set -e; prefijo=$$(mktemp -d); trabajo=$$(mktemp -d); \
+	trap 'rm -rf "$$prefijo" "$$trabajo"' EXIT; \
+	$(MAKE) --no-print-directory install PREFIX=$$prefijo; \
+	cp $$prefijo/share/korvane/ejemplos/portico.kvz $$trabajo/; \
+	cd $$trabajo; \
+	echo 40120 | env -u KORVANE_RAIZ KORVANE_KIT=headless XDG_CONFIG_HOME=$$trabajo/conf \
+	  XDG_DATA_HOME=$$trabajo/datos $$prefijo/bin/korvane portico.kvz > salida.txt 2> errores.txt \
+	  || { cat errores.txt; echo "El programa instalado falló"; exit 1; }; \
+	grep -q "D E S P L A Z A M I E N T O S" portico.rst || { echo "Falta el listado portico.rst"; exit 1; }; \
+	echo "Instalado en $$prefijo y ejecutado en $$trabajo: portico.rst escrito, estado 0"
 
 # The engine and the headless program without the windows and drawing library, with their tests:
 # it builds with PAQUETES_MOTOR alone (the configuration looks for no toolkit, GL or image
@@ -105,6 +145,13 @@ fuzz: fuzz-build
 	$(FUZZENV) ./build/fuzz/fuzz_modelo -max_total_time=$(FUZZTIME) -timeout=20 -rss_limit_mb=2048 \
 	  -fork=$(FUZZJOBS) -max_len=8192 -artifact_prefix=build/fuzz/modelo- -dict=fuzz/modelo.dict \
 	  build/fuzz/corpus_modelo $(FUZZ_SEMILLAS)
+
+# bin/korvane and share/korvane (the catalogues, the resources with the help, the examples)
+# under PREFIX.
+PREFIX ?= /usr/local
+install: build/release/build.ninja
+	cmake --build build/release -j $(JOBS) --target korvane
+	cmake --install build/release --prefix $(PREFIX)
 
 clean:
 	rm -rf build
