@@ -58,17 +58,24 @@ bool ponINF(int valor) {
 bool leeINF(int& valor) { return LECMDE1("INF", valor) == 0; }
 
 // The violations of the expansion point that the elastic subproblem relaxes (w_j = -g_j where
-// g_j < 0, else 0), and the price of a unit violation; false when the design violates nothing.
+// g_j < 0, else 0), and the price of a unit violation; false when the design violates nothing
+// beyond the accuracy of the run. A design within it is feasible by the run's own measure, and the
+// subproblem from it is solved as from any other: relaxed, it would take one more variable whose
+// price, ten times the objective, sets the solver's scale, so that the accuracy asked of the
+// subproblem lies below the rounding of its objective and its line search fails on the last bits
+// of the derivatives.
 bool violaciones(int N, int M, const double* XO, std::vector<double>& w, double& precio) {
   std::vector<double> g, df;
-  double f = 0;
-  if (M <= 0 || !optim::leeD("G", g) || !optim::leeD("DF", df) || LECMDD1("F", f) != 0) return false;
+  double f = 0, acc = 0;
+  if (M <= 0 || !optim::leeD("G", g) || !optim::leeD("DF", df) || LECMDD1("F", f) != 0 ||
+      LECMDD1("ACC", acc) != 0)
+    return false;
   w.assign(static_cast<std::size_t>(M), 0.0);
   bool alguna = false;
   for (int j = 0; j < M && j < static_cast<int>(g.size()); ++j)
     if (g[static_cast<std::size_t>(j)] < 0) {
       w[static_cast<std::size_t>(j)] = -g[static_cast<std::size_t>(j)];
-      alguna = true;
+      alguna = alguna || g[static_cast<std::size_t>(j)] < -acc;
     }
   if (!alguna || static_cast<int>(df.size()) < N) return false;
   precio = optim::PrecioElastico(N, f, df.data(), XO);

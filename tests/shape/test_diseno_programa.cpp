@@ -133,18 +133,28 @@ void mallaFinal(const std::string& rst, double espesor, double objetivo) {
   EXPECT_LE(std::stod(rst.substr(d + 9, 12)), kLimite * (1 + 1e-3));
 }
 
+// The approximate run also under each of OpenBLAS's kernels that the processor can run: their
+// matrix products differ in the last bits, and the run must reach the same design on each, without
+// an error on the way.
 TEST(DisenoFormaPrograma, TheLPlateIsDesignedToALighterShapeThatHoldsItsDisplacement) {
   struct Caso {
     const char* metodo;
-    std::string de, a;
-  } casos[] = {{"DIEX", "", ""}, {"DIAP SHA", " METODO = DIEX\n", " METODO = DIAP\n"}};
+    std::string de, a, nucleo;
+  };
+  std::vector<Caso> casos = {{"DIEX", "", "", ""}, {"DIAP SHA", " METODO = DIEX\n", " METODO = DIAP\n", ""}};
+  __builtin_cpu_init();
+  for (const char* nucleo : {"Haswell", "Sandybridge", "Zen"})
+    if (std::string(nucleo) == "Sandybridge" ? __builtin_cpu_supports("avx") : __builtin_cpu_supports("avx2"))
+      casos.push_back({"DIAP SHA", " METODO = DIEX\n", " METODO = DIAP\n", nucleo});
+  std::vector<std::vector<double>> finalesAproximada;
   for (const Caso& c : casos) {
-    SCOPED_TRACE(c.metodo);
+    SCOPED_TRACE(std::string(c.metodo) + " " + c.nucleo);
     CarpetaTemporal dir;
     std::string modelo = datos("m1_diseno.kvz");
     if (!c.de.empty()) modelo = cambia(modelo, c.de, c.a);
     escribeBytes(dir.archivo("m1.kvz"), modelo);
-    ASSERT_EQ(ejecutaKorvane(dir, "m1.kvz", "40118\n40124\n"), 0);
+    const std::string entorno = c.nucleo.empty() ? "" : "OPENBLAS_CORETYPE=" + c.nucleo + " ";
+    ASSERT_EQ(ejecutaKorvane(dir, "m1.kvz", "40118\n40124\n", entorno), 0);
     const std::string err = utf8ACp1252(bytesDe(dir.archivo("m1.err")));
     EXPECT_EQ(err.find("ERROR"), std::string::npos) << err;
     const std::string evd = utf8ACp1252(bytesDe(dir.archivo("m1.evd")));
@@ -165,7 +175,13 @@ TEST(DisenoFormaPrograma, TheLPlateIsDesignedToALighterShapeThatHoldsItsDisplace
     EXPECT_LT(fin.variables[1], 19.0);
     EXPECT_LT(fin.variables[2], 29.0);
     mallaFinal(utf8ACp1252(bytesDe(dir.archivo("m1.rst"))), fin.variables[0], fin.objetivo);
+    if (!c.de.empty()) finalesAproximada.push_back(fin.variables);
   }
+  // The same final design whatever the kernel, to the rounding of the listing.
+  for (std::size_t k = 1; k < finalesAproximada.size(); ++k)
+    for (std::size_t i = 0; i < 3; ++i)
+      EXPECT_NEAR(finalesAproximada[k][i], finalesAproximada[0][i], 1e-4 * std::fabs(finalesAproximada[0][i]))
+          << "variable " << i + 1 << ", run " << k;
 }
 
 TEST(DisenoFormaPrograma, TheGeneticAlgorithmOnTheLPlateEndsWithItsBestDesign) {
