@@ -28,9 +28,19 @@ class Lector {
  public:
   explicit Lector(const char* rutina) : rutina_(rutina) {}
   bool fallo() const { return fallo_; }
+  // A failure of the store or of the file: the program cannot go on with the reading.
   void falla() {
     if (!fallo_) ErrorIrrecuperable(rutina_);
     fallo_ = true;
+  }
+  void bloque(std::string_view titulo) { titulo_ = titulo; }
+  // A value the file gives that its option does not take: a data error of the file, said with
+  // the block and the file where it stands. The other keys of the block are still read, so that
+  // one load says every wrong value of the block; the load stops after it.
+  void rechazo(std::vector<std::string> lineas) {
+    lineas.insert(lineas.begin(), "** ERROR ** Opción de optimización no válida en el bloque " + titulo_);
+    lineas.push_back("    Archivo: " + textoDeNombre(NombreArchivoGlobal("NFENT")));
+    ErrorDatosDiseno(lineas);
   }
 
   // A numeric option takes a number of its range. A number of the other kind (the integer -1
@@ -94,9 +104,7 @@ class Lector {
     return t;
   }
   void rechaza(std::string_view clave, const std::string& valor, std::string_view rango) {
-    AVISO1("IFERR", " ** ERROR **");
-    AVISOT("IFERR", "    " + std::string(clave) + " = " + valor + " fuera de " + std::string(rango));
-    falla();
+    rechazo({"    " + std::string(clave) + " = " + valor + " fuera de " + std::string(rango)});
   }
   // The word written after a numeric key when it is no number; empty when the key is absent
   // or holds a number.
@@ -131,6 +139,7 @@ class Lector {
 
   const char* rutina_;
   bool fallo_ = false;
+  std::string titulo_;
 };
 
 constexpr int kSinFin = std::numeric_limits<int>::max();
@@ -140,6 +149,7 @@ constexpr const char* kRealesNoNegativos = "los valores finitos >= 0";
 
 // Copies the block; false when it is absent or on a failure (then reported).
 bool abreBloque(Lector& l, std::string_view titulo, std::string_view modo) {
+  l.bloque(titulo);
   int noBloque = 0;
   if (CopiaBloque(titulo, modo, controlEjecucion.VAVI, noBloque) != 0) {
     l.falla();
@@ -151,10 +161,6 @@ bool abreBloque(Lector& l, std::string_view titulo, std::string_view modo) {
 void cierraBloque(Lector& l) {
   int estado = 0;
   if (BORBLQ(0, estado) != 0 || estado != 0) l.falla();
-}
-
-void errores(std::initializer_list<std::string> lineas) {
-  for (const std::string& t : lineas) AVISO1("IFERR", t);
 }
 
 // The words of ODER or OSOP given by keys; `clave(i)` null skips word i.
@@ -264,10 +270,8 @@ void LECOPT_MO() {
   if (l.fallo() || !dado) return;
   bool valido = false;
   for (const char* m : {"DIEX", "DIAP", "DUEX", "DUAP"}) valido = valido || mismaPalabra(meto, m);
-  if (!valido) {
-    errores({" ** ERROR **", "    Método de optimización " + meto + " no válido"});
-    return l.falla();
-  }
+  if (!valido) return l.rechazo({"    Método de optimización " + meto + " no válido",
+                                  "    Métodos válidos: DIEX, DIAP y DUAP"});
   if (!escA("METO", meto)) l.falla();
 }
 
@@ -280,10 +284,9 @@ void LECOPT_PM() {
   if (!leeA("ALGO", algo)) return l.falla();
   if (l.texto("ALGO", algo, 4)) {
     if (!mismaPalabra(algo, "PMSQ") && !mismaPalabra(algo, "PMRC")) {
-      errores({" ** ERROR **", "    Algoritmo de optimizacion " + algo + " no valido",
-               "    Algoritmos válidos: PMSQ y PMRC"});
+      l.rechazo({"    Algoritmo de optimizacion " + algo + " no valido", "    Algoritmos válidos: PMSQ y PMRC"});
       cierraBloque(l);
-      return l.falla();
+      return;
     }
     if (!escA("ALGO", algo)) return l.falla();
   }
@@ -299,11 +302,8 @@ void LECOPT_PM() {
   if (l.fallo()) return;
   int modo = 0;
   if (!leeE("MODE", modo)) return l.falla();
-  if (mismaPalabra(algo, "PMRC") && modo != 2 && modo != 7 && modo != 12) {
-    errores({" ** ERROR **", "    Modo " + std::to_string(modo) + " no valido para PMRC",
-             "    Modos validos: 2, 7 y 12"});
-    l.falla();
-  }
+  if (mismaPalabra(algo, "PMRC") && modo != 2 && modo != 7 && modo != 12)
+    l.rechazo({"    Modo " + std::to_string(modo) + " no valido para PMRC", "    Modos validos: 2, 7 y 12"});
 }
 
 void LECOPT_AP() {
@@ -311,9 +311,15 @@ void LECOPT_AP() {
   Lector l("LECOPT_AP");
   if (!par.ok()) return l.falla();
   if (!abreBloque(l, ".>CONTROL DE LA OPTIMIZACION.", "LINEA")) return;
-  l.texto("APRO", "APRO");
   std::string apro;
   if (!leeA("APRO", apro)) return l.falla();
+  if (l.texto("APRO", apro, 4)) {
+    if (!PalabraDe(apro, kAproximaciones))
+      l.rechazo({"    Aproximación APRO = " + std::string(recorta(apro)) + " no válida",
+                 "    Aproximaciones válidas: SLA, SIA, SHA, GPA, GHA y MMA"});
+    else if (!escA("APRO", apro))
+      return l.falla();
+  }
   l.real("ERRFUN", "ERFU", 0.0, kRealesNoNegativos);
   l.real("ERRVAR", "ERVA", 0.0, kRealesNoNegativos);
   l.entero("MAXISU", "MAXS", 1, kSinFin, kPositivos);
@@ -353,6 +359,15 @@ void LECOPT_SD() {
   if (!abreBloque(l, ".>SENSIBILIDADES DEL DISE", "TEXTO")) return;
   if (!palabrasDeLista(l, "ODER", {{"TIPDFO", 0}, {"TIPDRE", 1}, {"TIPDANA", 2}, {"COMPDER", 3}}))
     return;
+  // A kind that no derivative driver knows; whether the two kinds go together is decided once
+  // every file is read.
+  std::vector<std::string> oder;
+  if (!leePalabras("ODER", oder) || oder.size() < 2) return l.falla();
+  for (int i : {0, 1})
+    if (!PalabraDe(oder[static_cast<std::size_t>(i)], kTiposDerivadas))
+      l.rechazo({std::string(i == 0 ? "    TIPDFO" : "    TIPDRE") + " = " + std::string(recorta(oder[static_cast<std::size_t>(i)])) +
+                     " no es un tipo de derivadas",
+                 "    Tipos válidos: ANA, ANAF, ANAC, ANAX, DFF, DFC y DFX"});
   // The step of the finite differences divides their quotients.
   l.real("EPSD", "EPSD", 0.0, "los valores finitos > 0", false);
   l.texto("DDESP", "DDESP");

@@ -32,6 +32,15 @@ void engancha(const std::function<void()>& paso, std::string_view que, std::stri
   NoDisponible(std::string(que) + " (" + std::string(nombre) + ")", donde);
 }
 
+// The number of design variables in the control array (its word 3); -1 when it cannot be read.
+int variablesDeDiseno() {
+  ParDiseno par;
+  int icpd[6] = {};
+  int existe = 0;
+  if (!par.ok() || EXISTE("ICPD", existe) != 0 || !existe || LECMDE("ICPD", icpd) != 0) return -1;
+  return icpd[2];
+}
+
 }  // namespace
 
 void datos_kv() {
@@ -40,6 +49,8 @@ void datos_kv() {
   LECCONF(NombreArchivoGlobal("NFENT"), leido);
   if (EstadoProceso != 0) return;
   if (leido == 1) ESCOPT_MO();
+  if (EstadoProceso != 0) return;
+  CompruebaOpcionesDiseno();
   if (EstadoProceso != 0) return;
 
   const std::string& idpu = paramsControl.IDPU;
@@ -56,7 +67,18 @@ void datos_kv() {
   } else if (idpu.compare(0, 3, "CIM") == 0 || idpu.compare(0, 2, "VA") == 0) {
     Datos_PU();
     if (EstadoProceso != 0) return;
+    // The problem's reader says how many design variables its evaluation reads; the variables
+    // block then gives the count it holds.
+    const int pedidas = variablesDeDiseno();
     datosg_kv();
+    if (EstadoProceso != 0) return;
+    if (pedidas < 0) return ErrorIrrecuperable("datos_kv");
+    const int dadas = variablesDeDiseno();
+    if (dadas < pedidas)
+      return ErrorDatosDiseno({"** ERROR ** El problema " + idpu + " necesita " + std::to_string(pedidas) +
+                                   " variables de diseño y el archivo da " + std::to_string(dadas),
+                               "    Bloque: *VARIABLES DE DISEÑO",
+                               "    Archivo: " + textoDeNombre(NombreArchivoGlobal("NFENT"))});
   } else {
     AVISO1("ATENCION", " Identificador problema: " + idpu + " no válido");
     EstadoProceso = 1;

@@ -112,3 +112,15 @@ void NoDisponible(std::string_view que, std::string_view donde) {
 }
 
 }  // namespace korvane::diseno
+
+namespace korvane {
+
+void ErrorDatosDiseno(const std::vector<std::string>& lineas) {
+  // One text: a line longer than a box's (a file's name in a deep folder) is kept whole.
+  std::string texto;
+  for (const std::string& l : lineas) texto += (texto.empty() ? "" : "\n") + l;
+  AVISOT("ERROR", texto);
+  EstadoProceso = 1;
+}
+
+}  // namespace korvane

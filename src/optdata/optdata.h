@@ -10,8 +10,10 @@
 #pragma once
 #include <array>
 #include <functional>
+#include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "info/info.h"
 
@@ -68,6 +70,27 @@ void LECOPT_SO();
 void LECCOE();
 // The echo of every option to the evolution file.
 void ESCOPT_MO();
+// A datum of the design input that the program cannot take (an option out of its range, a word
+// that is none of its values, options that cannot go together, a special problem's datum): its
+// lines (the first one "** ERROR ** ...") to the errors file and to the user, standard error
+// without windows, and EstadoProceso 1, so that the load stops as a load with a data error and
+// not as an unrecoverable error of the program.
+void ErrorDatosDiseno(const std::vector<std::string>& lineas);
+// The words of the approximation APRO and of the kinds of derivatives TIPDFO and TIPDRE.
+inline constexpr std::array<std::string_view, 6> kAproximaciones = {"SLA", "SIA", "SHA", "GPA", "GHA", "MMA"};
+inline constexpr std::array<std::string_view, 7> kTiposDerivadas = {"ANA", "ANAF", "ANAC", "ANAX",
+                                                                    "DFF", "DFC", "DFX"};
+// Whether the value is one of the words (fixed-width comparison).
+bool PalabraDe(std::string_view valor, std::span<const std::string_view> palabras);
+// Whether the derivative driver has a way for the kinds of the objective and of the
+// constraints: both of one finite-difference family, an analytic-first kind with differences of
+// another order, or the analytic sensitivities of a structure (estructura) with analytic or
+// finite-difference constraints.
+bool DerivadasCompatibles(std::string_view objetivo, std::string_view restricciones, bool estructura);
+// The options that cannot go together, once every option block is read: the dual method with
+// another algorithm than PMRC or another approximation than SHA and MMA, kinds of derivatives
+// that no driver combines. Said as a data error (ErrorDatosDiseno).
+void CompruebaOpcionesDiseno();
 
 // The output switches of the design listing (DAT_IRD) and of the optimisation listing (DAT_IRO)
 // decoded into "SI"/"NO" texts in the order of their tables, with the iteration choice (8

@@ -76,10 +76,14 @@ bool leeSecciones(BloqueDatos& b, ComunCIM& c, CargasCIM& q, std::string& reducc
     if (!l.ok()) return falla();
     auto& f = q.CARGAS[static_cast<std::size_t>(i)];
     for (double& v : f) v = l.r();
-    // A case loading both planes with forces and moments is not a case the block's checks take.
-    if (f[0] != 0 && f[1] != 0 && f[3] != 0 && f[4] != 0) {
+    // The block's checks of slenderness, stability and soil pressure are those of a load in one
+    // plane, xz (Fx, My) or yz (Fy, Mx): a case with actions in both would be left unchecked.
+    const bool xz = f[0] != 0 || f[4] != 0, yz = f[1] != 0 || f[3] != 0;
+    if (xz && yz) {
       AVISOT("IFERR", " **ERROR** en Datos_Cim2: la carga " + std::to_string(i + 1) +
-                          " actúa en los dos planos (Fx, Fy, Mx y My no nulos)");
+                          " actúa en los dos planos (Fx o My, y Fy o Mx, no nulos)\n"
+                          "    Las comprobaciones de la cimentación escalonada son de cargas en un plano:\n"
+                          "    xz (Fx, My) o yz (Fy, Mx)");
       return false;
     }
   }
@@ -203,12 +207,18 @@ void Datos_Cim2() {
   std::string motivo;
   if (!b.abre(kRutina, 19, motivo)) {
     AVISOT("IFERR", " **ERROR** en Datos_Cim2: " + motivo);
-    return ErrorIrrecuperable(kRutina);
+    // A data error of the file: the load stops as a failed load.
+    EstadoProceso = 1;
+    return;
   }
   ComunCIM c;
   CargasCIM q;
   std::string reduccion;
-  if (!leeSecciones(b, c, q, reduccion)) return ErrorIrrecuperable(kRutina);
+  if (!leeSecciones(b, c, q, reduccion)) {
+    // The line and what it lacks are said; the load stops as a failed load.
+    EstadoProceso = 1;
+    return;
+  }
   comunCIM = c;
   cargasCIM = q;
   eco(comunCIM, cargasCIM, reduccion);

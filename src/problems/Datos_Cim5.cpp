@@ -309,13 +309,19 @@ void Datos_Cim5() {
   std::string motivo;
   if (!b.abre(kRutina, 19, motivo)) {
     AVISOT("IFERR", " **ERROR** en Datos_Cim5: " + motivo);
-    return ErrorIrrecuperable(kRutina);
+    // A data error of the file: the load stops as a failed load.
+    EstadoProceso = 1;
+    return;
   }
   // Read into copies: a block that fails half-way leaves nothing of it in use.
   ComunCIM c;
   CargasCIM q;
   std::string reduccion;
-  if (!leeEstructura(b, c) || !leeSecciones(b, c, q, reduccion)) return ErrorIrrecuperable(kRutina);
+  if (!leeEstructura(b, c) || !leeSecciones(b, c, q, reduccion)) {
+    // The line and what it lacks are said; the load stops as a failed load.
+    EstadoProceso = 1;
+    return;
+  }
   comunCIM = c;
   cargasCIM = q;
   NuevaHojaCIM5();

@@ -49,12 +49,35 @@ bool leeLineas(BloqueDatos& b, ComunVA10& c) {
 // size but hl and Ll must come from a design variable.
 bool compruebaDatos(const ComunVA10& c) {
   if (!(std::fabs(2 * c.a + c.g - c.L) <= 1e-6 * std::fabs(c.L))) {
-    AVISOT("IFERR", " **ERROR** en Datos_VA10: las cargas puntuales no son simétricas (2a + g distinto de L)");
     auto n = [](double v) { return std::string(recortaAmbos(F(v, 14, 3))); };
-    AVISOT("IFERR", "    L = " + n(c.L) + "   a = " + n(c.a) + "   g = " + n(c.g));
+    AVISOT("IFERR", " **ERROR** en Datos_VA10: las cargas puntuales no son simétricas (2a + g distinto de L)\n"
+                    "    L = " + n(c.L) + "   a = " + n(c.a) + "   g = " + n(c.g));
     return false;
   }
   bool bien = true;
+  // The sizes and strengths that the checks divide by, and the costs and loads that cannot be
+  // negative.
+  const struct {
+    const char* nombre;
+    double v;
+    bool positivo;
+  } valores[] = {{"L", c.L, true},    {"Lb", c.Lb, true},   {"E", c.E, true},     {"fyd", c.fyd, true},
+                 {"fl", c.flecha, true}, {"a", c.a, false},  {"g", c.g, false},    {"q", c.q, false},
+                 {"P", c.P, false},   {"gg", c.gg, false},  {"gq", c.gq, false},  {"rho", c.rho, false},
+                 {"Ll", c.Ll, false}, {"cw", c.cw, false},  {"cf", c.cf, false},  {"ct", c.ct, false},
+                 {"cl", c.cl, false}};
+  for (const auto& v : valores)
+    if (v.positivo ? !(v.v > 0) : !(v.v >= 0)) {
+      AVISOT("IFERR", " **ERROR** en Datos_VA10: " + std::string(v.nombre) + " = " +
+                          std::string(recortaAmbos(F(v.v, 14, 6))) + (v.positivo ? " no válido (debe ser mayor que 0)"
+                                                                                 : " no válido (debe ser 0 o mayor)"));
+      bien = false;
+    }
+  if (!(c.nu >= 0 && c.nu < 0.5)) {
+    AVISOT("IFERR", " **ERROR** en Datos_VA10: nu = " + std::string(recortaAmbos(F(c.nu, 14, 6))) +
+                        " no válido (debe estar entre 0 y 0.5)");
+    bien = false;
+  }
   for (int k = 0; k < 9; ++k) {
     const int n = c.variable[static_cast<std::size_t>(k)];
     const bool opcional = k >= 7;
@@ -112,19 +135,20 @@ void Datos_VA10() {
   paramsControl.PAEF = "VIGA";
   BloqueDatos b;
   std::string motivo;
+  // A block that is missing or whose data cannot be taken is a data error of the file: said in
+  // the errors file and to the user, and the load stops as a failed load.
   if (!b.abre(kRutina, 0, motivo)) {
-    if (motivo.compare(0, 7, "No hay ") == 0) {
-      AVISOT("ATENCION_NoA", motivo);
-      ErrorIrrecuperable(kRutina);
-    } else {
-      AVISOT("IFERR", " **ERROR** en Datos_VA10: " + motivo);
-    }
-    return ErrorIrrecuperable("DATOS_VA10");
+    AVISOT("IFERR", " **ERROR** en Datos_VA10: " + motivo);
+    EstadoProceso = 1;
+    return;
   }
   // The data go to a fresh state: the stiffener position starts at 0 (no longitudinal stiffener
   // until a design gives one).
   ComunVA10 c;
-  if (!leeLineas(b, c) || !compruebaDatos(c)) return ErrorIrrecuperable(kRutina);
+  if (!leeLineas(b, c) || !compruebaDatos(c)) {
+    EstadoProceso = 1;
+    return;
+  }
   comunVA10 = c;
   eco(comunVA10);
   const int nvar = *std::max_element(c.variable.begin(), c.variable.end());

@@ -194,9 +194,10 @@ bool BloqueDatos::lee(std::string_view formato, std::vector<double>& reales,
 }
 
 void BloqueDatos::informaFallo(std::string_view rutina) const {
-  AVISOT("IFERR", " **ERROR** en " + std::string(rutina) + ": datos no válidos");
-  if (!seccion_.empty()) AVISOT("IFERR", "    Sección: " + seccion_);
-  AVISOT("IFERR", "    Línea: " + std::string(recorta(fallo_)));
+  // One message, so that the section and the line reach the user with the error.
+  std::string t = " **ERROR** en " + std::string(rutina) + ": datos no válidos";
+  if (!seccion_.empty()) t += "\n    Sección: " + seccion_;
+  AVISOT("IFERR", t + "\n    Línea: " + std::string(recorta(fallo_)));
 }
 
 LecturaLinea::LecturaLinea(BloqueDatos& b, std::string_view formato)

@@ -223,7 +223,9 @@ TEST_F(Opciones, BlockRules) {
   }
 }
 
-TEST_F(Opciones, WrongWordsOfTheMethodBlocksAreUnrecoverable) {
+// Data errors of the file: said with the block, and the load stops without an unrecoverable
+// error of the program.
+TEST_F(Opciones, WrongWordsOfTheMethodBlocksAreDataErrors) {
   struct Caso {
     std::string bloque;
     const char* error;
@@ -232,6 +234,8 @@ TEST_F(Opciones, WrongWordsOfTheMethodBlocksAreUnrecoverable) {
       {".>PROGRAMACION MATEMATICA.\n ALGO = PMRC MODO = 5\n", "    Modo 5 no valido para PMRC"},
       {".>PROGRAMACION MATEMATICA.\n ALGO = SQP\n", "    Algoritmo de optimizacion SQP  no valido"},
       {".>METODO DE OPTIMIZACION.\n METODO = GA\n", "    Método de optimización GA   no válido"},
+      {".>CONTROL DE LA OPTIMIZACION.\n APRO = QQQ\n", "    Aproximación APRO = QQQ no válida"},
+      {".>SENSIBILIDADES DEL DISENO.\n TIPDRE = DFY\n", "    TIPDRE = DFY no es un tipo de derivadas"},
       {"*CONTROL DE LA EJECUCION\n.>CHEQUEO DE DATOS.\n ECO = QUIZA\n",
        "** ERROR ** Parametro ECO =QU no valido"},
   };
@@ -240,6 +244,9 @@ TEST_F(Opciones, WrongWordsOfTheMethodBlocksAreUnrecoverable) {
     nuevaCarga();
     EXPECT_EQ(cargaOpciones(kControl + c.bloque), 1);
     EXPECT_TRUE(contiene(errores(), c.error)) << errores();
+    if (c.bloque[0] == '.') {
+      EXPECT_FALSE(contiene(errores(), "irrecuperable")) << errores();
+    }
   }
 }
 
@@ -269,6 +276,7 @@ TEST_F(Opciones, ValuesOutOfTheirRangeAreRefusedNamingThem) {
     nuevaCarga();
     EXPECT_EQ(cargaOpciones(kControl + c.bloque), 1);
     EXPECT_TRUE(contiene(errores(), c.error)) << errores();
+    EXPECT_FALSE(contiene(errores(), "irrecuperable")) << errores();
   }
   // The edges of the ranges are taken.
   nuevaCarga();

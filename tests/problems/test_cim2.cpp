@@ -163,7 +163,6 @@ TEST_F(Cim2, TheEdgeCasesOfTheLoadCaseChecks) {
   } casos[] = {
       {"a moment without a force: d/t does not apply", "0. 0. -10000. 0. 5000. 0.", 1.0, 1.0, NAN, NAN},
       {"a vertical force alone: no overturning", "0. 0. -10000. 0. 0. 0.", 1.0, 1.0, 1.0, 1.0},
-      {"forces in both planes (not all four)", "1000. 800. -10000. 0. 0. 0.", 1.0, 1.0, 1.0, 1.0},
       {"an uplift above every weight", "1000. 0. 100000. 0. 5000. 0.", -0.7, -1.0, -1.0, -1.0},
   };
   for (const Caso& c : casos) {
@@ -180,6 +179,15 @@ TEST_F(Cim2, TheEdgeCasesOfTheLoadCaseChecks) {
     if (!std::isnan(c.presion)) {
       EXPECT_DOUBLE_EQ(R(r, 27), c.presion);
     }
+  }
+  // A case with actions in both planes would leave its slenderness, stability and soil checks
+  // unmade: it is refused at the load, whichever two components load the planes.
+  for (const char* carga : {"1000. 800. -10000. 0. 0. 0.", "1000. 500. -10000. 0. 5000. 0.", "0. 0. -10000. 300. 5000. 0.",
+                            "1000. 0. -10000. 300. 0. 0."}) {
+    SCOPED_TRACE(carga);
+    nuevaCarga();
+    EXPECT_NE(cargaDiseno(conCargas({"0. 0. -10000. 0. 5000. 0.", carga})), 0);
+    EXPECT_TRUE(contiene(errores(), "la carga 2 actúa en los dos planos")) << errores();
   }
   // No weight and no vertical force: Fv is 0 and so is its entry.
   nuevaCarga();

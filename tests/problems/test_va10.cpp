@@ -49,24 +49,33 @@ TEST_F(Va10, TheDataAreReadAndSized) {
   EXPECT_TRUE(contiene(r, "    " + rellena("Peso específico del acero", 36) + "   0.00785 kp/cm3\n"));
   EXPECT_TRUE(contiene(r, "    " + rellena("Coef. de coste rig. longitudinal", 36) + "     1.000\n"));
   // The count of design variables is the largest number given (the design-variables block
-  // then sets ICPD's own count).
-  for (auto [numeros, nvar] : {std::pair{"nh 1  ne 2  nbs 3  nbi 4\nne1s 5  ne1i 6  nsrt 7  nhl 8  nLl 9", 9},
-                               std::pair{"nh 1  ne 2  nbs 3  nbi 3\nne1s 4  ne1i 4  nsrt 5  nhl 0  nLl 0", 5}}) {
+  // then sets ICPD's own count), and a file that gives fewer variables than that is refused at
+  // the load, naming both counts.
+  for (auto [numeros, nvar] : {std::pair{"nh 1  ne 2  nbs 3  nbi 4\nne1s 5  ne1i 6  nsrt 7  nhl 0  nLl 8", 8},
+                               std::pair{"nh 1  ne 2  nbs 3  nbi 3\nne1s 4  ne1i 4  nsrt 5  nhl 0  nLl 0", 5},
+                               std::pair{"nh 1  ne 2  nbs 3  nbi 4\nne1s 5  ne1i 6  nsrt 7  nhl 8  nLl 9", 9}}) {
     SCOPED_TRACE(numeros);
     nuevaCarga();
-    ASSERT_EQ(cargaDiseno(cambia(base(), "nh 1  ne 2  nbs 3  nbi 4\nne1s 5  ne1i 6  nsrt 7  nhl 8  nLl 0", numeros)), 0)
-        << errores();
+    const int r = cargaDiseno(cambia(base(), "nh 1  ne 2  nbs 3  nbi 4\nne1s 5  ne1i 6  nsrt 7  nhl 8  nLl 0", numeros));
+    if (nvar > 8) {
+      EXPECT_NE(r, 0);
+      EXPECT_TRUE(contiene(errores(), "** ERROR ** El problema VA10 necesita 9 variables de diseño y el archivo da 8"))
+          << errores();
+      continue;
+    }
+    ASSERT_EQ(r, 0) << errores();
     EXPECT_EQ(e1("NVGU"), nvar);
-    if (nvar != 9) continue;
-    // Nine variable numbers but eight design variables in the file: the evaluation and the
-    // drawing refuse the design, naming the variable.
-    evalua(kD9);
-    EXPECT_NE(resultado_, 0);
-    DibujoProblema d;
-    EXPECT_NE(D_Graficos_VA10(kD9.data(), 8, d), 0);
-    EXPECT_TRUE(contiene(errores(), " **ERROR** en Efda_VA10: variable 9 de Ll inexistente (hay 8)"))
-        << errores();
   }
+  // The evaluation and the drawing still refuse a design that holds fewer variables than the
+  // girder reads, naming the variable.
+  nuevaCarga();
+  ASSERT_EQ(cargaDiseno(base()), 0) << errores();
+  comunVA10.variable[8] = 9;
+  evalua(kD9);
+  EXPECT_NE(resultado_, 0);
+  DibujoProblema d;
+  EXPECT_NE(D_Graficos_VA10(kD9.data(), 8, d), 0);
+  EXPECT_TRUE(contiene(errores(), " **ERROR** en Efda_VA10: variable 9 de Ll inexistente (hay 8)")) << errores();
 }
 
 TEST_F(Va10, BadDataIsRefusedAtRead) {
