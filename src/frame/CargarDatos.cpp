@@ -1,6 +1,5 @@
 // The roads through the frame: loading a model (40145) and analysing it (40120).
 #include <cerrno>
-#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <optional>
@@ -12,6 +11,7 @@
 #include "platform/rt/estado_salida.h"
 #include "platform/rt/globals.h"
 #include "platform/rt/texto.h"
+#include "platform/rt/unidades.h"
 
 namespace korvane {
 
@@ -70,7 +70,7 @@ std::string motivoArchivoIlegible(const std::string& archivo) {
   std::ifstream f(fs::path(archivo), std::ios::binary);
   if (!f) {
     const int e = errno;
-    return std::string("No se puede leer el archivo de datos: ") + std::strerror(e);
+    return "No se puede leer el archivo de datos: " + rt::motivoSistema(e);
   }
   return {};
 }

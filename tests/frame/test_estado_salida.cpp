@@ -157,13 +157,14 @@ TEST_F(EstadoSalida, TheHelpCommandFailsWithoutItsFiles) {
   EXPECT_EQ(ultimaLinea(), "Estado de salida 1: orden fallida") << errores();
 }
 
-// A file that cannot be read is named as such. Root reads every file by its capability to pass
-// over permissions: as root the program runs without it.
+// A file that cannot be read is named as such, with the reason in the program's words. Root
+// reads every file by its capability to pass over permissions: as root the program runs
+// without it.
 TEST_F(EstadoSalida, AnUnreadableDataFileSaysWhy) {
   ASSERT_EQ(::chmod((dir / "celosia.kvz").c_str(), 0), 0);
   const std::string sinPermisos = ::geteuid() == 0 ? "setpriv --bounding-set=-dac_override,-dac_read_search" : "";
   EXPECT_EQ(ejecutaPrograma("", "celosia.kvz", sinPermisos), 5);
-  EXPECT_NE(errores().find("No se puede leer el archivo de datos: Permission denied"), std::string::npos)
+  EXPECT_NE(errores().find("No se puede leer el archivo de datos: permiso denegado"), std::string::npos)
       << errores();
 }
 

@@ -4,6 +4,7 @@
 
 #include <cerrno>
 #include <cstdint>
+#include <cstring>
 #include <filesystem>
 #include <vector>
 
@@ -452,6 +453,22 @@ TEST(Unidades, FalloDeEscritura) {
   ASSERT_EQ(abreUnidad(43, "/dev/null", Forma::Formateado, Estado::Desconocido), 0);
   EXPECT_EQ(escribeLinea(43, "nada"), 0);
   EXPECT_EQ(cierraUnidad(43), 0);
+}
+
+// Every reason the system can give is said in the program's words, never in the system's own
+// English text: a failed open, and every other number the system may set.
+TEST(Unidades, ElMotivoDelSistemaSeDiceEnCastellano) {
+  CarpetaTemporal c;
+  const std::string falta = c.archivo("no_hay/datos.kvz");
+  ASSERT_EQ(abreUnidad(43, falta, Forma::Formateado, Estado::Nuevo), 1);
+  EXPECT_NE(ultimoError().find(motivoSistema(ENOENT)), std::string::npos) << ultimoError();
+  for (int e = 1; e < 134; ++e) {
+    SCOPED_TRACE(e);
+    const std::string m = motivoSistema(e);
+    EXPECT_FALSE(m.empty());
+    EXPECT_NE(m, std::strerror(e));
+  }
+  EXPECT_EQ(motivoSistema(EACCES), "permiso denegado");
 }
 
 TEST(Unidades, CierreDeTodas) {

@@ -713,13 +713,14 @@ int renombra(std::string_view origen, std::string_view destino) {
     fs::rename(rutaDe(origen), rutaDe(destino), ec);
   if (!ec) return 0;
   return fallo("No se puede renombrar el archivo " + textoDeNombre(origen) + " como " +
-               textoDeNombre(destino) + " (" + ec.message() + ")");
+               textoDeNombre(destino) + " (" + motivoSistema(ec.value()) + ")");
 }
 
 const std::string& ultimoError() { return error(); }
 
 std::string motivoSistema(int e) {
   switch (e) {
+    case 0: return "causa desconocida";
     case ENOSPC: return "no queda espacio en el disco";
     case EDQUOT: return "cuota de disco agotada";
     case EACCES:
@@ -733,8 +734,30 @@ std::string motivoSistema(int e) {
     case EEXIST: return "ya existe un archivo con ese nombre";
     case EMFILE:
     case ENFILE: return "demasiados archivos abiertos";
-    case 0: return "causa desconocida";
-    default: return std::strerror(e);
+    case ENAMETOOLONG: return "nombre de archivo demasiado largo";
+    case ELOOP: return "demasiados enlaces simbólicos en el nombre";
+    case ENOMEM: return "memoria insuficiente";
+    case EBUSY: return "el dispositivo o el archivo está ocupado";
+    case ETXTBSY: return "el archivo está en uso";
+    case EAGAIN: return "recurso no disponible por el momento";
+    case EINTR: return "operación interrumpida";
+    case EINVAL: return "operación no válida";
+    case EBADF: return "archivo no abierto";
+    case ESPIPE: return "el archivo no admite posicionarse";
+    case EXDEV: return "origen y destino en discos distintos";
+    case ENOTEMPTY: return "la carpeta no está vacía";
+    case ENXIO:
+    case ENODEV: return "no existe el dispositivo";
+    case EPIPE: return "la tubería está cerrada";
+    case EOVERFLOW: return "archivo demasiado grande para el programa";
+    case ESTALE: return "archivo de red no disponible";
+    case ETIMEDOUT: return "tiempo de espera agotado";
+    case EOPNOTSUPP: return "operación no admitida por el sistema de archivos";
+    case ENOLCK: return "no se puede bloquear el archivo";
+    case EMLINK: return "demasiados enlaces";
+    case ENOSYS: return "operación no disponible en este sistema";
+    // Any other reason in the program's words too: its number lets it be looked up.
+    default: return "error del sistema número " + std::to_string(e);
   }
 }
 
