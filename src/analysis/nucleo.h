@@ -38,12 +38,15 @@ double filaDireccionBarra(const double* x1, const double* x2, double* st);
 void matricesBarraArticulada(const double* st, double k, double longitud, double axil,
                              double* stri, double* ril, double* rig);
 
-// End forces of one truss bar: N = sum of stri(k) de(ml(k)) over the free degrees of freedom,
-// less the fixed-end force of its loads (fuerzaFija, 0 when none). Fills the bar's column of
-// the element forces es, nv values per point: (1,1) = -N, (2,1) = the energy density, (1,2) = N,
-// (2,2) = 0 (es[0], es[1], es[nv], es[nv + 1]).
-void esfuerzosBarraArticulada(const int* ml, const double* stri, const double* de,
-                              double fuerzaFija, double area, double modulo, double* es, int nv);
+// End forces of one truss bar: n = sum of stri(k) de(ml(k)) over the free degrees of freedom,
+// and the axial fixed-end forces of its loads at end I (fijaI) and end J (fijaJ), 0 when none.
+// N = n - fijaI is the axial force at end I. Fills the bar's column of the element forces es,
+// nv values per point: (1,1) = -N, the end force at I along the bar; (2,1) = the energy
+// density of N; (1,2) = n + fijaJ, the end force at J along the bar, which is the axial force
+// at end J and equals N unless the loads of the bar have an axial resultant; (2,2) = 0
+// (es[0], es[1], es[nv], es[nv + 1]).
+void esfuerzosBarraArticulada(const int* ml, const double* stri, const double* de, double fijaI,
+                              double fijaJ, double area, double modulo, double* es, int nv);
 // The same column from the axial force N itself (positive in tension).
 void esfuerzosAxilBarraArticulada(double n, double area, double modulo, double* es, int nv);
 

@@ -41,7 +41,7 @@ TEST(BarraArticulada, MatricesDeUnaBarraInclinada) {
   const int ml[6] = {1, 2, 3, 4, 5, 6};
   const double de[6] = {0, 0, 0, 1, 0, 0};
   double es[4];
-  esfuerzosBarraArticulada(ml, stri, de, 0.0, 1.0, 1.0, es, 2);
+  esfuerzosBarraArticulada(ml, stri, de, 0.0, 0.0, 1.0, 1.0, es, 2);
   EXPECT_DOUBLE_EQ(es[2], 6.0);
   EXPECT_DOUBLE_EQ(es[0], -6.0);
   EXPECT_DOUBLE_EQ(es[1], 18.0);  // N^2 / (2 E A^2) with E = A = 1
@@ -70,19 +70,25 @@ TEST(BarraArticulada, CasosLimite) {
   EXPECT_EQ(filaDireccionBarra(x, x, st), 0.0);
   matricesBarraArticulada(st, 10.0, 0.0, 3.0, stri, ril, rig);
   for (double v : rig) EXPECT_EQ(v, 0.0);
-  // Fixed-end force F: N - F; area 0 takes 1e-12; the energy is rounded to single precision
-  // and never below the smallest normal single value.
+  // Fixed-end forces F and -F at the ends (n = 0.25 here): N = n - F at both ends; area 0 takes
+  // 1e-12; the energy is rounded to single precision and never below the smallest normal single
+  // value.
   const int ml[6] = {1, 0, -1, 2, -2, 0};
   const double s[6] = {1, 5, 5, -1, 5, 5};
   const double de[2] = {0.5, 0.25};
   double es[4];
-  esfuerzosBarraArticulada(ml, s, de, 0.5, 0.0, 1.0, es, 2);
+  esfuerzosBarraArticulada(ml, s, de, 0.5, -0.5, 0.0, 1.0, es, 2);
   EXPECT_EQ(es[2], -0.25);
   EXPECT_EQ(es[0], 0.25);
   EXPECT_NEAR(es[1], 0.0625 * 0.5 / 1e-24, 3.125e22 * 1e-7);
   EXPECT_EQ(es[1], static_cast<double>(static_cast<float>(es[1])));
-  esfuerzosBarraArticulada(ml, s, de, 0.25, 1.0, 1.0, es, 2);
+  esfuerzosBarraArticulada(ml, s, de, 0.25, -0.25, 1.0, 1.0, es, 2);
   EXPECT_EQ(es[1], static_cast<double>(FLT_MIN));
+  // Fixed-end forces that do not balance (0.5 at I, 0.125 at J: the loads push the bar by
+  // -0.625): each end takes its own, -(n - 0.5) = 0.25 at I and n + 0.125 = 0.375 at J.
+  esfuerzosBarraArticulada(ml, s, de, 0.5, 0.125, 1.0, 1.0, es, 2);
+  EXPECT_EQ(es[0], 0.25);
+  EXPECT_EQ(es[2], 0.375);
 }
 
 // The nodes of the triangle truss: node 1 fixed, node 2 on a roller in Y, node 3 free in the
@@ -322,7 +328,7 @@ TEST(Banda, CelosiaTriangularCompleta) {
   const double n[3] = {0, -27.5, 12.5};
   for (int e = 0; e < 3; ++e) {
     double es[4];
-    esfuerzosBarraArticulada(ml[e], stri[e], u.data(), 0.0, 1e-3, 2.1e8, es, 2);
+    esfuerzosBarraArticulada(ml[e], stri[e], u.data(), 0.0, 0.0, 1e-3, 2.1e8, es, 2);
     EXPECT_NEAR(es[2], n[e], 1e-10) << "barra " << e + 1;
   }
 }

@@ -297,9 +297,11 @@ TEST_F(Cadena, CargasEnBarrasArticuladas) {
   analiza();
   ASSERT_EQ(EstadoProceso, 0) << contenido(".err");
   // Node loads -F1 and -F7 along the bar; node 2 free along X: k u2 = 7, and the axial force
-  // N = k u2 - F1 = 10 leaves no force at the free end (k u2 + F7 = 0).
+  // N = k u2 - F1 = 10 at end I leaves no force at the free end (k u2 + F7 = 0): the end
+  // forces along the bar are -10 at I and 0 at J.
   EXPECT_NEAR(d("VC01", 1), 7.0, 1e-12);
-  EXPECT_NEAR(d("ES01", 3), 10.0, 1e-9);
+  EXPECT_NEAR(d("ES01", 1), -10.0, 1e-9);
+  EXPECT_NEAR(d("ES01", 3), 0.0, 1e-9);
   EXPECT_NEAR(d("FA01", 1), -3.0, 1e-12);
   EXPECT_NEAR(d("FA01", 2), -7.0, 1e-12);
 

@@ -97,6 +97,37 @@ TEST(Programa, CargasEnBarraArticuladaDesdeElArchivo) {
   EXPECT_EQ(rst.find("D E S P L A Z A M I E N T O S"), std::string::npos) << rst;
 }
 
+// Two truss bars on a line (nodes 1, 2, 3 at x = 0, 2, 4; nodes 1 and 3 held along X), with
+// fixed-end forces on bar 2 of -4 at node 2 and -6 at node 3 (state 1), and the same loads given
+// at the nodes (state 2: minus the fixed-end forces, 4 at node 2 and 6 at node 3). The two bars
+// are alike, so node 2's load of 4 goes half to each support, and node 3's 6 straight into its
+// own: both states list the reactions -2 at node 1 and -8 at node 3, the same displacement
+// u2 = 2 / (EA / L) = 1.9048e-5, and the free node 2 holds its load (0 with the loads along the
+// bar, 4 with the loads at the nodes).
+TEST(Programa, FuerzasDeEmpotramientoQueEmpujanLaBarra) {
+  CarpetaTemporal dir;
+  escribeBytes(dir.archivo("dos.kvz"),
+               bytesDe(std::string(KORVANE_TEST_DATA) + "/framebars/dos_barras_femp.kvz"));
+  ASSERT_EQ(ejecutaKorvane(dir, "dos.kvz", "40120\n"), 0) << bytesDe(dir.archivo("errores.txt"));
+  EXPECT_EQ(bytesDe(dir.archivo("dos.err")), "");
+  const std::string rst = bytesDe(dir.archivo("dos.rst"));
+  for (int estado : {1, 2}) {
+    SCOPED_TRACE(estado);
+    const std::string reacciones = pagina(rst, estado, "R E A C C I O N E S");
+    EXPECT_NE(reacciones.find("      1 -2.0000E+00" + kCero + kCero + kCero + kCero + kCero), std::string::npos)
+        << reacciones;
+    EXPECT_NE(reacciones.find("      3 -8.0000E+00" + kCero + kCero + kCero + kCero + kCero), std::string::npos)
+        << reacciones;
+    EXPECT_NE(pagina(rst, estado, "D E S P L A Z A M I E N T O S")
+                  .find("      2  1.9048E-05" + kCero + kCero + kCero + kCero + kCero),
+              std::string::npos);
+    const std::string fuerzas = pagina(rst, estado, "F U E R Z A S   E N   N U D O S");
+    const std::size_t nudo2 = fuerzas.find("\n      2 ");
+    ASSERT_NE(nudo2, std::string::npos) << fuerzas;
+    EXPECT_NEAR(std::stod(fuerzas.substr(nudo2 + 8, 12)), estado == 1 ? 0.0 : 4.0, 1e-12) << fuerzas;
+  }
+}
+
 // The cantilever of one frame bar along X (L = 2, clamped at node 1, 10 kN along Z at its tip;
 // rectangle b = 0.1, h = 0.2, Iy = b h^3 / 12): the stress laws give at end I the bending stress
 // 6 P L / (b h^2) = 30,000 at the four corners with both signs; the listing shows the governing

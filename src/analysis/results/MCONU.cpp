@@ -72,13 +72,16 @@ int MCONKH(int unidad, int archivo, int s, Filas& filas, int& sinBarras) {
         return 1;
       }
       const double* st = bloque.cola(1);
-      const double axial = esfuerzos[static_cast<std::size_t>(e - 1) * nv * npt];
+      // Each end's own force, positive in compression: the axial force at J differs from the
+      // one at I when loads along the bar push it one way.
+      const double* columna = esfuerzos + static_cast<std::size_t>(e - 1) * nv * npt;
+      const double axial[2] = {columna[0], npt > 1 ? -columna[nv] : columna[0]};
       const int r = e - primero + 1;
       for (int extremo = 0; extremo < 2; ++extremo) {
         Fila f;
         f.nudo = tabla[(r - 1) + filasIE * extremo];
         f.elemento = e;
-        f.v[0] = axial;
+        f.v[0] = axial[extremo];
         for (int j = 0; j < 3; ++j) f.v[1 + j] = -st[3 * extremo + j];
         filas.push_back(f);
       }

@@ -54,7 +54,10 @@ int BNAEF(int unidad, int archivo, int primero, int ultimo, int s) {
     }
     const int* ml = bloque.ml();
     const double* st = bloque.cola(1);
-    const double axial = esfuerzos[static_cast<std::size_t>(e - 1) * nv * npt];
+    // The end forces along the bar at I and at J, each the bar's own: with loads along the bar
+    // the two need not balance.
+    const double* columna = esfuerzos + static_cast<std::size_t>(e - 1) * nv * npt;
+    const double extremoI = columna[0], extremoJ = npt > 1 ? -columna[nv] : -columna[0];
     for (int j = 0; j < 6; ++j) {
       if (ml[j] == 0) {
         errores({" **ERROR**", " Numero de ecuacion no valido",
@@ -63,7 +66,7 @@ int BNAEF(int unidad, int archivo, int primero, int ultimo, int s) {
         ErrorIrrecuperable("BNAEF");
         return 1;
       }
-      suma(ml[j], -axial * st[j], f, r, neq);
+      suma(ml[j], -(j < 3 ? extremoI : extremoJ) * st[j], f, r, neq);
     }
   }
   return 0;

@@ -61,7 +61,7 @@ int bnaee(const std::string& modo, int unidad, int archivo, int grupo, int prime
     }
     const int* ml = bloque.ml();
     const double* stri = bloque.cola(0);
-    double fija = 0.0;
+    double fijaI = 0.0, fijaJ = 0.0;
     while (cursor <= listadas) {
       const int bar = cargadas[cursor - 1];
       if (bar > e) break;
@@ -70,7 +70,7 @@ int bnaee(const std::string& modo, int unidad, int archivo, int grupo, int prime
                  "    Para el elemento " + ent(bar)});
         return 1;
       }
-      if (lineal) fija += fijas[2 * (cursor - 1)];
+      if (lineal) fijaI += fijas[2 * (cursor - 1)], fijaJ += fijas[2 * (cursor - 1) + 1];
       ++cursor;
     }
     // The section and the material of a bar are those of its property set and material: a bar
@@ -90,7 +90,7 @@ int bnaee(const std::string& modo, int unidad, int archivo, int grupo, int prime
       buscaArreglos();
     }
     double* destino = esfuerzos + static_cast<std::size_t>(e - 1) * t.nvES * t.nptES;
-    esfuerzosBarraArticulada(ml, stri, u, fija, area, modulo, destino, t.nvES);
+    esfuerzosBarraArticulada(ml, stri, u, fijaI, fijaJ, area, modulo, destino, t.nvES);
   }
   return 0;
 }

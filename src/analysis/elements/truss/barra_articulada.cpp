@@ -49,13 +49,15 @@ void matricesBarraArticulada(const double* st, double k, double longitud, double
   }
 }
 
-void esfuerzosBarraArticulada(const int* ml, const double* stri, const double* de,
-                              double fuerzaFija, double area, double modulo, double* es,
-                              int nv) {
+void esfuerzosBarraArticulada(const int* ml, const double* stri, const double* de, double fijaI,
+                              double fijaJ, double area, double modulo, double* es, int nv) {
   double n = 0.0;
   for (int k = 0; k < 6; ++k)
     if (ml[k] > 0) n += stri[k] * de[ml[k] - 1];
-  esfuerzosAxilBarraArticulada(n - fuerzaFija, area, modulo, es, nv);
+  esfuerzosAxilBarraArticulada(n - fijaI, area, modulo, es, nv);
+  // Each end takes its own fixed-end force: the far end is not minus the near one when the
+  // loads along the bar push it one way.
+  es[nv] = n + fijaJ;
 }
 
 void esfuerzosAxilBarraArticulada(double n, double area, double modulo, double* es, int nv) {
