@@ -168,9 +168,10 @@ void MFUNU(int& ok, int informe);
 void MCONU(int& ok, int informe);
 // Node renumbering (">RENUMERACION" in the data file, run by the model reader after its
 // sections): the rows of the nodes reordered by the level numbering from the start node that
-// gives the narrowest band, when it is strictly narrower than the order as read. A model it
-// cannot renumber keeps its order, with the messages that say why; only a failure of the store
-// is the unrecoverable report.
+// gives the narrowest band (on models where trying every start is cheap), or by the numbering
+// from far nodes and levels (numeracionEstrecha) when that is narrower still, when the band is
+// strictly narrower than the order as read. A model it cannot renumber keeps its order, with
+// the messages that say why; only a failure of the store is the unrecoverable report.
 void RENUME();
 // Band measure of a numbering: the largest spread of the numbers of one element's nodes. filas
 // holds the rows of every element's nodes, inicio where each element starts (one more entry than
@@ -183,6 +184,14 @@ int MedidaBanda(const std::vector<int>& filas, const std::vector<int>& inicio,
 // from a start are fewer than nu (ultimo the last reached), else 0.
 int NumeracionPorNiveles(const std::vector<int>& puntero, const std::vector<int>& vecinos, int nu,
                          int inicial, std::vector<int>& resultado, int& ultimo);
+
+// A numbering of narrow band of a connected adjacency (as NumeracionPorNiveles gives it): level
+// structures from a pseudo-peripheral row and from whole far levels, numbered level by level,
+// the narrowest kept; its cost is a bounded number of passes over the lists. numero[r] is the
+// new number of row r (1..nu); returns the band (the largest difference of the new numbers of
+// two neighbours), or -1 when some row is not reached (numero then the identity).
+int numeracionEstrecha(const std::vector<int>& puntero, const std::vector<int>& vecinos, int nu,
+                       std::vector<int>& numero);
 
 // Node and degree of freedom (1..6) of a global equation; left as they were when not found.
 void mNudoGDLL(int ecuacion, int& nudo, int& gdl);

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "analysis/analysis.h"
 #include "files/files.h"
 #include "platform/rt/formato.h"
 #include "platform/rt/globals.h"
@@ -441,6 +442,30 @@ bool RenumeraMalla() {
     mejor = ancho;
     mejorado = true;
     for (int n = 1; n <= N; ++n) c.nuevo[static_cast<std::size_t>(n)] = numero[static_cast<std::size_t>(n)];
+  }
+  // Then the numbering from far nodes and far levels, when the mesh hangs together: it is kept
+  // only when strictly narrower than the best above (measured as the band it gives) or than
+  // the generated numbering.
+  {
+    std::vector<int> puntero(static_cast<std::size_t>(N + 2), 0), lista, numero;
+    for (int n = 1; n <= N; ++n) {
+      puntero[static_cast<std::size_t>(n)] = static_cast<int>(lista.size());
+      lista.insert(lista.end(), vecinos[static_cast<std::size_t>(n)].begin(), vecinos[static_cast<std::size_t>(n)].end());
+    }
+    puntero[static_cast<std::size_t>(N + 1)] = static_cast<int>(lista.size());
+    int vigente = c.NBAND;
+    if (mejorado) {
+      vigente = 0;
+      for (int n = 1; n <= N; ++n)
+        for (int v : vecinos[static_cast<std::size_t>(n)])
+          vigente = std::max(vigente, std::abs(c.nuevo[static_cast<std::size_t>(n)] - c.nuevo[static_cast<std::size_t>(v)]));
+    }
+    const int banda = numeracionEstrecha(puntero, lista, N, numero);
+    if (banda >= 0 && banda < vigente) {
+      mejor = banda;
+      mejorado = true;
+      for (int n = 1; n <= N; ++n) c.nuevo[static_cast<std::size_t>(n)] = numero[static_cast<std::size_t>(n)];
+    }
   }
   if (mejorado && mejor < c.NBAND) {
     c.renumerado = 1;

@@ -46,7 +46,8 @@ bool LeeDatosMalla(const std::string& modo);
 // The mesh of the ordered superelements, with the renumbering when OREN is on; false on a limit
 // or an inconsistency (message given).
 bool EDMALLA();
-// The renumbering search (neighbour lists, trials from every node).
+// The renumbering search (neighbour lists, trials from every node, then the numbering from far
+// nodes and far levels when it is narrower still).
 bool RenumeraMalla();
 
 // The files of the generator: the superelement file in the run's scratch folder, the listing

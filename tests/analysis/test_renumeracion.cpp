@@ -1,12 +1,17 @@
 // Node renumbering requested by the data file: models read through the model reader, their rows
 // before and after, the band measure of the element rows, and the analysis with and without the
-// request.
+// request; the numbering from far nodes and levels on cubes and grids against the bands of their
+// numbering in layers; the program run on a cube with and without the request.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <cstdlib>
 #include <array>
 #include <numeric>
 #include <random>
+#include <regex>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -18,6 +23,8 @@
 #include "memory/memory.h"
 #include "platform/rt/globals.h"
 #include "reader/entorno.h"
+#include "rt/carpeta.h"
+#include "rt/cubo.h"
 
 namespace korvane::prueba {
 namespace {
@@ -68,8 +75,11 @@ class Renumeracion : public ConModelo {
     CierraArchivosLogicos();
     ConModelo::TearDown();
   }
-  int lee(const std::string& texto) {
+  int lee(const std::string& texto, int palabras = 0) {
     nuevaCarga();
+    if (palabras > 0) {
+      EXPECT_EQ(INICMD(palabras), 0);
+    }
     RegistraLectorModelo2();
     RegistraPasosAnalisis();
     const int r = carga(texto);
@@ -215,6 +225,219 @@ TEST_F(Renumeracion, TiraATraccionConYSinRenumeracion) {
     }
   }
 }
+
+// An adjacency in the renumbering's layout (rows 1..nu) of elements given by their rows; and the
+// band of a numbering over the same elements, measured here.
+struct Vecindad {
+  std::vector<int> puntero, vecinos;
+};
+Vecindad vecindad(int nu, const std::vector<std::vector<int>>& elementos) {
+  std::vector<std::vector<int>> v(static_cast<std::size_t>(nu) + 1);
+  for (const auto& e : elementos)
+    for (int a : e)
+      for (int b : e)
+        if (a != b && std::find(v[a].begin(), v[a].end(), b) == v[a].end()) v[a].push_back(b);
+  Vecindad r;
+  r.puntero.assign(static_cast<std::size_t>(nu) + 2, 0);
+  for (int f = 1; f <= nu; ++f) {
+    r.puntero[f] = static_cast<int>(r.vecinos.size());
+    r.vecinos.insert(r.vecinos.end(), v[f].begin(), v[f].end());
+  }
+  r.puntero[nu + 1] = static_cast<int>(r.vecinos.size());
+  return r;
+}
+int banda(const std::vector<std::vector<int>>& elementos, const std::vector<int>& numero) {
+  int b = 0;
+  for (const auto& e : elementos)
+    for (int a : e)
+      for (int c : e) b = std::max(b, numero[a] - numero[c]);
+  return b;
+}
+// The bars of a cube of n x n x n nodes, node q in row fila[q]; the quadrilaterals of a grid of
+// m x k cells, node (i, j) in row fila[i + (m + 1) j].
+std::vector<std::vector<int>> barras(int n, const std::vector<int>& fila) {
+  std::vector<std::vector<int>> e;
+  barrasCubo(n, [&](int a, int b, int) { e.push_back({fila[a], fila[b]}); });
+  return e;
+}
+std::vector<std::vector<int>> cuadrilateros(int m, int k, const std::vector<int>& fila) {
+  std::vector<std::vector<int>> e;
+  for (int j = 0; j < k; ++j)
+    for (int i = 0; i < m; ++i) {
+      const int a = i + (m + 1) * j;
+      e.push_back({fila[a], fila[a + 1], fila[a + m + 2], fila[a + m + 1]});
+    }
+  return e;
+}
+
+// Numbered in layers, a cube of n x n x n nodes joined to their 26 neighbours has the band
+// n^2 + n + 1 (node (i, j, k) and node (i + 1, j + 1, k + 1)); a grid of cells m x k numbered
+// across its shorter side, of s nodes, the band s + 1. From rows in any order the numbering
+// from far nodes and levels comes within 15 % of the cube's band and to the grid's, and it
+// is a numbering: every row one number of 1..nu.
+TEST(NumeracionEstrecha, CubosYMallasDesdeCualquierOrden) {
+  const struct {
+    const char* nombre;
+    int n, m, k;  // a cube of n nodes a side, or (n 0) a grid of m x k cells
+    unsigned semilla;
+  } casos[] = {{"cubo 5", 5, 0, 0, 3},   {"cubo 8", 8, 0, 0, 11},   {"cubo 8 en capas", 8, 0, 0, 0},
+               {"cubo 10", 10, 0, 0, 5}, {"malla 30 x 6", 0, 30, 6, 7}, {"malla 6 x 30", 0, 6, 30, 8},
+               {"malla 12 x 12", 0, 12, 12, 9}};
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    const int nu = c.n > 0 ? c.n * c.n * c.n : (c.m + 1) * (c.k + 1);
+    std::vector<int> fila(static_cast<std::size_t>(nu));
+    std::iota(fila.begin(), fila.end(), 1);
+    if (c.semilla != 0) std::shuffle(fila.begin(), fila.end(), std::mt19937(c.semilla));
+    const auto el = c.n > 0 ? barras(c.n, fila) : cuadrilateros(c.m, c.k, fila);
+    const Vecindad v = vecindad(nu, el);
+    std::vector<int> numero;
+    const int b = numeracionEstrecha(v.puntero, v.vecinos, nu, numero);
+    ASSERT_EQ(numero.size(), static_cast<std::size_t>(nu) + 1);
+    std::vector<int> usados(numero.begin() + 1, numero.end());
+    std::sort(usados.begin(), usados.end());
+    for (int q = 0; q < nu; ++q) ASSERT_EQ(usados[q], q + 1);
+    EXPECT_EQ(b, banda(el, numero));
+    if (c.n > 0) {
+      EXPECT_LE(b, 1.15 * (c.n * c.n + c.n + 1));
+    } else {
+      EXPECT_LE(b, std::min(c.m, c.k) + 2);
+    }
+  }
+  // Rows in two separate groups have no numbering: -1, and the rows as they are.
+  const Vecindad dos = vecindad(4, {{1, 2}, {3, 4}});
+  std::vector<int> numero;
+  EXPECT_EQ(numeracionEstrecha(dos.puntero, dos.vecinos, 4, numero), -1);
+  EXPECT_EQ(numero, (std::vector<int>{0, 1, 2, 3, 4}));
+}
+
+// A cube of 12 x 12 x 12 nodes (5,184 equations, a model too large for the search from every
+// start) numbered at random: renumbered, its band comes within 15 % of that of the layers,
+// 3 (12^2 + 12 + 1) + 3 = 474 equations (the last equation of a node 157 numbers on less the
+// first of its own, and the diagonal), against thousands as read; every node's displacements
+// are those of the analysis without the renumbering. Numbered in layers it keeps that band.
+TEST_F(Renumeracion, CuboAlAzarRenumeradoConLosMismosDesplazamientos) {
+  constexpr int n = 12;
+  const std::vector<int> numero = numerosCubo(n, 17);
+  std::vector<std::array<double, 3>> sin;
+  for (bool renumera : {false, true}) {
+    SCOPED_TRACE(renumera);
+    ASSERT_EQ(lee(cubo(n, 17, renumera), 8'000'000), 0) << avisos() << errores();
+    analiza();
+    if (renumera) {
+      EXPECT_LE(Contadores.ANCHOBANDA, 1.15 * 474);
+    } else {
+      EXPECT_GT(Contadores.ANCHOBANDA, 3000);
+    }
+    double mayor = 0;
+    for (int q = 0; q < n * n * n; ++q) {
+      const std::array<double, 3> d = {u(numero[q], 1), u(numero[q], 2), u(numero[q], 3)};
+      if (!renumera) {
+        sin.push_back(d);
+        mayor = std::max({mayor, std::fabs(d[0]), std::fabs(d[1]), std::fabs(d[2])});
+        continue;
+      }
+      for (int g = 0; g < 3; ++g) EXPECT_NEAR(d[g], sin[q][g], 1e-9 * std::fabs(sin[n * n * n - 1][0])) << q;
+    }
+    if (!renumera) {
+      ASSERT_GT(mayor, 0.0);
+    }
+  }
+  ASSERT_EQ(lee(cubo(n, 0, true), 8'000'000), 0) << avisos() << errores();
+  analiza();
+  EXPECT_LE(Contadores.ANCHOBANDA, 474);
+}
+
+#ifdef KORVANE_EXE
+// The internal number of every node number in a listing's table of the internal numbering (its
+// lines of two pairs of numbers between its title and that of the coordinates), and the range of
+// those lines; the band in equations that the evolution file gives.
+struct TablaInterna {
+  std::vector<int> interna;  // by node number; 0 when not listed
+  std::size_t desde = 0, hasta = 0;
+};
+TablaInterna tablaInterna(const std::vector<std::string>& l, int nu) {
+  TablaInterna t;
+  t.interna.assign(static_cast<std::size_t>(nu) + 1, 0);
+  for (std::size_t i = 0; i < l.size(); ++i)
+    if (l[i].find("N U M E R A C I O N   I N T E R N A") != std::string::npos) t.desde = i;
+    else if (t.desde > 0 && l[i].find("C O O R D E N A D A S   D E   L O S   N U D O S") != std::string::npos) {
+      t.hasta = i;
+      break;
+    }
+  for (std::size_t i = t.desde; i < t.hasta; ++i) {
+    std::istringstream in(l[i]);
+    int u = 0, r = 0;
+    while (in >> u >> r)
+      if (u >= 1 && u <= nu) t.interna[u] = r;
+  }
+  return t;
+}
+int bandaEvolucion(const std::string& evd) {
+  const std::size_t p = evd.find("Ancho de banda");
+  if (p == std::string::npos) return -1;
+  return std::atoi(evd.c_str() + evd.find(':', p) + 1);
+}
+
+// The program on a cube of 6 x 6 x 6 nodes numbered at random, with and without the request:
+// both runs succeed; renumbered, the internal numbers its listing gives make a band within 15 %
+// of the layers' (36 + 6 + 1 = 43 numbers across a bar), and the band of the equations as well
+// (3 x 43 + 3 = 132), against the 525 of the random rows; as read, the internal numbers are the
+// node numbers (the coordinates come in ascending number). But for that table, the two listings
+// hold the same lines, words and numbers (to the rounding of their last digit).
+TEST(RenumeracionPrograma, ElListadoEsElMismoSalvoLaNumeracionInterna) {
+  constexpr int n = 6, nu = n * n * n;
+  const CorridaKorvane sin = corridaKorvane("cubo", cubo(n, 23, false), "40120\n");
+  const CorridaKorvane con = corridaKorvane("cubo", cubo(n, 23, true), "40120\n");
+  ASSERT_EQ(sin.estado, 0) << sin.errores << sin.avs;
+  ASSERT_EQ(con.estado, 0) << con.errores << con.avs;
+  ASSERT_NE(sin.rst.find("D E S P L A Z A M I E N T O S"), std::string::npos);
+  EXPECT_GT(bandaEvolucion(sin.evd), 500);
+  EXPECT_LE(bandaEvolucion(con.evd), 1.15 * 132);
+  EXPECT_GT(bandaEvolucion(con.evd), 0);
+  // The page headers carry the time of each run.
+  const std::regex hora("[0-9]{2}/[0-9]{2}/[0-9]{4}  [0-9]{2}:[0-9]{2}:[0-9]{2}");
+  const auto a = lineasDe(std::regex_replace(sin.rst, hora, "")), b = lineasDe(std::regex_replace(con.rst, hora, ""));
+  ASSERT_EQ(a.size(), b.size());
+  const TablaInterna ta = tablaInterna(a, nu), tb = tablaInterna(b, nu);
+  ASSERT_GT(tb.hasta, tb.desde);
+  EXPECT_EQ(ta.desde, tb.desde);
+  EXPECT_EQ(ta.hasta, tb.hasta);
+  std::vector<int> filas(tb.interna.begin() + 1, tb.interna.end());
+  std::sort(filas.begin(), filas.end());
+  for (int q = 0; q < nu; ++q) {
+    EXPECT_EQ(ta.interna[q + 1], q + 1);
+    ASSERT_EQ(filas[q], q + 1);
+  }
+  const std::vector<int> numero = numerosCubo(n, 23);
+  int ancho = 0;
+  barrasCubo(n, [&](int p, int q, int) {
+    ancho = std::max(ancho, std::abs(tb.interna[numero[p]] - tb.interna[numero[q]]));
+  });
+  EXPECT_LE(ancho, 1.15 * 43);
+  int distintas = 0;
+  for (std::size_t i = 0; i < a.size(); ++i) {
+    if (a[i] == b[i] || (i > tb.desde && i < tb.hasta)) continue;
+    std::istringstream pa(a[i]), pb(b[i]);
+    std::vector<std::string> wa, wb;
+    for (std::string w; pa >> w;) wa.push_back(w);
+    for (std::string w; pb >> w;) wb.push_back(w);
+    bool iguales = wa.size() == wb.size();
+    for (std::size_t j = 0; iguales && j < wa.size(); ++j) {
+      char* fa = nullptr;
+      char* fb = nullptr;
+      const double x = std::strtod(wa[j].c_str(), &fa), y = std::strtod(wb[j].c_str(), &fb);
+      const bool numeros = *fa == '\0' && *fb == '\0' && fa != wa[j].c_str() && fb != wb[j].c_str();
+      iguales = numeros ? std::fabs(x - y) <= 1e-9 + 2e-3 * std::fabs(x) : wa[j] == wb[j];
+    }
+    if (!iguales) {
+      ++distintas;
+      ADD_FAILURE() << "línea " << i + 1 << ":\n" << a[i] << "\n" << b[i];
+    }
+  }
+  EXPECT_EQ(distintas, 0);
+}
+#endif
 
 }  // namespace
 }  // namespace korvane::prueba

@@ -3,6 +3,7 @@
 // band-width renumbering, and the update of model m1 at two designs.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -248,6 +249,27 @@ TEST_F(Malla, RenumberingNarrowsTheBandOrKeepsTheNumbering) {
         EXPECT_LE(std::abs(infe[static_cast<std::size_t>(e + ne * a)] - infe[static_cast<std::size_t>(e + ne * b)]), comunMalla.NBAND);
   for (int n = 1; n <= comunMalla.NNOD; ++n)
     EXPECT_EQ(punto("COOR", comunMalla.nuevo[static_cast<std::size_t>(n)]).first, comunMalla.X[static_cast<std::size_t>(n)]);
+  // Two rows of ten quadrilaterals: numbered column by column (three nodes each) the band is 4,
+  // and no numbering does better, since a middle node has eight neighbours, which take numbers
+  // four on either side of its own. The search from every node stops short of it; the one from
+  // far levels reaches it. (The model takes no quadrilaterals: the mesh is what is looked at.)
+  coor.clear();
+  const double rect[8][2] = {{0, 0}, {50, 0}, {100, 0}, {100, 5}, {100, 10}, {50, 10}, {0, 10}, {0, 5}};
+  for (int k = 0; k < 8; ++k) {
+    std::snprintf(l, sizeof l, " 0 %4d %12.4f %12.4f\n", k + 1, rect[k][0], rect[k][1]);
+    coor += l;
+  }
+  EstadoProceso = 0;
+  genera(archivo(1, 8, coor, "   1   2  10   1   1   2   3   4   5   6   7   8   1   1   2\n", 1, 0, "", 0));
+  ASSERT_EQ(comunMalla.NNOD, 33);
+  EXPECT_EQ(comunMalla.renumerado, 1);
+  EXPECT_EQ(comunMalla.NBAND, 4);
+  int ancho = 0;
+  for (int e = 1; e <= comunMalla.NELE; ++e)
+    for (int a : nodos(e))
+      for (int b : nodos(e))
+        ancho = std::max(ancho, std::abs(comunMalla.nuevo[static_cast<std::size_t>(a)] - comunMalla.nuevo[static_cast<std::size_t>(b)]));
+  EXPECT_EQ(ancho, 4);
 }
 
 TEST_F(Malla, TheShapeUpdateOfM1) {

@@ -1,8 +1,9 @@
 // Node renumbering: the rows of the nodes (COOR, through NUDI) reordered by a level-by-level
-// numbering tried from every node as start, when one gives a strictly narrower band than the
-// order as read. Node numbers, restraints, connectivity and loads refer to node numbers and do
+// numbering tried from every node as start, and by one from far nodes and far levels, when one
+// gives a strictly narrower band than the order as read. Node numbers, restraints, connectivity and loads refer to node numbers and do
 // not change.
 #include <algorithm>
+#include <numeric>
 #include <string>
 #include <vector>
 
@@ -22,6 +23,9 @@ using namespace analisis;
 namespace {
 
 constexpr const char* kCab = " ** ERROR ** en renumeracion";
+// The search from every start costs up to the rows times the neighbour entries; beyond this
+// (some tenths of a second) it is left out, as its squared cost would outgrow the load itself.
+constexpr double kTrabajoDesdeTodos = 5e7;
 
 // The rows of every element's nodes, element after element, and where each element starts.
 struct Elementos {
@@ -65,11 +69,14 @@ bool MFOCON(Elementos& el) {
       return false;
     }
     const int filasIe = extension1(ie);
+    // Nothing is created or moved in the store while the group is read: its arrays stay put.
+    const int* nudos = E(busca(ie));
+    const int* nudi = E(busca("NUDI"));
     for (int r = 1; r <= n; ++r) {
       ++e;
       for (int j = 1; j <= k; ++j) {
-        const int nudo = E(busca(ie))[(r - 1) + filasIe * (j - 1)];
-        const int fila = nudo >= 1 && nudo <= numax ? E(busca("NUDI"))[nudo - 1] : 0;
+        const int nudo = nudos[(r - 1) + filasIe * (j - 1)];
+        const int fila = nudo >= 1 && nudo <= numax ? nudi[nudo - 1] : 0;
         if (fila < 1 || fila > nu) {
           errores({kCab, "    El elemento " + ent(e), "    esta conectado a un nudo no definido " + ent(nudo)});
           return false;
@@ -132,6 +139,21 @@ bool adyacencia(const Elementos& el, const std::vector<int>& nudoDeFila, std::ve
   puntero[nu + 1] = static_cast<int>(vecinos.size());
   if (aislados) AVISO1("SEGUIR", "No se renumeran los nudos de la estructura");
   return !aislados;
+}
+
+// Whether every row is reached by levels from row 1; if not, the last row reached.
+bool conectados(const std::vector<int>& puntero, const std::vector<int>& vecinos, int nu, int& ultimo) {
+  std::vector<char> visto(static_cast<std::size_t>(nu) + 1, 0);
+  std::vector<int> orden{1};
+  visto[1] = 1;
+  for (std::size_t p = 0; p < orden.size(); ++p)
+    for (int i = puntero[orden[p]]; i < puntero[orden[p] + 1]; ++i)
+      if (!visto[vecinos[i]]) {
+        visto[vecinos[i]] = 1;
+        orden.push_back(vecinos[i]);
+      }
+  ultimo = orden.back();
+  return static_cast<int>(orden.size()) == nu;
 }
 
 }  // namespace
@@ -209,8 +231,9 @@ void RENUME() {
   // The node number of each row, for the messages; and the check that NUDI holds NU rows.
   std::vector<int> nudoDeFila(static_cast<std::size_t>(nu) + 1, 0);
   int usados = 0;
+  const int* nudiLeido = E(busca("NUDI"));
   for (int n = 1; n <= numax; ++n) {
-    const int r = E(busca("NUDI"))[n - 1];
+    const int r = nudiLeido[n - 1];
     if (r == 0) continue;
     ++usados;
     if (r >= 1 && r <= nu) nudoDeFila[r] = n;
@@ -222,15 +245,24 @@ void RENUME() {
              "    Nudos encontrados (NUDI) =" + ent(usados)});
     return fin();
   }
-  // MRENU: the order as read against every start's level numbering.
+  // MRENU: the order as read against every start's level numbering where that search is cheap,
+  // then against the numbering from far nodes and far levels, which costs about as the
+  // neighbour lists; the narrowest band wins, the earlier of two equal ones.
   const int actual = MedidaBanda(el.filas, el.inicio, {});
-  std::vector<int> resultado;
-  int ultimo = 0;
-  if (NumeracionPorNiveles(puntero, vecinos, nu, std::max(actual, 1), resultado, ultimo) != 0) {
+  std::vector<int> resultado(static_cast<std::size_t>(nu) + 1);
+  std::iota(resultado.begin(), resultado.end(), 0);
+  int ultimo = 0, vigente = actual;
+  const bool desdeTodos = static_cast<double>(nu) * static_cast<double>(vecinos.size()) <= kTrabajoDesdeTodos;
+  if (desdeTodos ? NumeracionPorNiveles(puntero, vecinos, nu, std::max(actual, 1), resultado, ultimo) != 0
+                 : !conectados(puntero, vecinos, nu, ultimo)) {
     errores({kCab, "    Incoherencia en la conexion de nudos:",
              "    Ultimo nudo renumerado =" + ent(nudoDeFila[ultimo])});
     return fin();
   }
+  if (desdeTodos) vigente = MedidaBanda(el.filas, el.inicio, resultado);
+  std::vector<int> estrecha;
+  const int banda = numeracionEstrecha(puntero, vecinos, nu, estrecha);
+  if (banda >= 0 && banda < vigente) resultado.swap(estrecha);
   // MCAMNU: NUDI and the rows of COOR follow the new order.
   for (const auto& [a, texto] : {std::pair{"NUDI", "numeracion de nudos"}, {"COOR", "coordenadas de nudos"}})
     if (!existe(a)) {
