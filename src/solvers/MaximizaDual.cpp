@@ -179,21 +179,30 @@ int MaximizaDual(int M, double* MUL, double* DLG, double& D, double tolerancia, 
         ++usadas;
         double D1 = 0;
         if (!p.evalua(mu1.data(), S, false, D1, g1.data())) return -1;
-        // A dual that overflows (multipliers grown without bound) counts as a failed step. Near
-        // the maximum the rise is below what the dual's value can show: there the step is taken
-        // when the dual does not fall beyond its rounding and the residual falls.
+        // A dual that overflows (multipliers grown without bound) counts as a failed step. Close
+        // to the maximum the rise is below what the dual's value shows (it sums terms much larger
+        // than itself): there the concavity of the dual bounds the rise from below by the
+        // gradient at the new point, g1 (mu1 - mu), and a step whose bound is not negative rises;
+        // it is taken when the residual falls.
         const double ruido = 1e-12 * (1 + std::fabs(D));
         double rho = -1;
         bool bueno = false;
         if (std::isfinite(D1)) {
+          double r1 = 0, subida = 0;
+          for (int i : S) {
+            r1 = std::max(r1, residuo(mu1[i], g1[i], cota));
+            subida += g1[i] * (mu1[i] - MUL[i]);
+          }
           if (prevista > ruido) {
             rho = (D1 - D) / prevista;
             bueno = rho > 1e-4 && D1 >= D;
           } else {
-            double r1 = 0;
-            for (int i : S) r1 = std::max(r1, residuo(mu1[i], g1[i], cota));
             bueno = D1 >= D - ruido && r1 < r;
             rho = bueno ? 1 : -1;
+          }
+          if (!bueno && subida >= 0 && r1 < r) {
+            bueno = true;
+            rho = 0.5;
           }
         }
         if (bueno) {

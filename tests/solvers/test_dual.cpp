@@ -368,6 +368,34 @@ TEST(MaximizadorDual, UnboundedDualEndsAtTheLimitAndFailuresAreSaid) {
   EXPECT_EQ(MaximizaDual(1, mu.data(), g.data(), D, 1e-10, 10, falla), 1);
 }
 
+// Near its maximum the dual's rise falls below what its value resolves (the value sums terms much
+// larger than itself): a dual whose value drifts down by 1e-8 at every evaluation, its gradient
+// exact, is still maximised to its residual, steps judged by the rise that concavity guarantees.
+TEST(MaximizadorDual, AMaximumBelowTheRoundingOfTheValueIsReached) {
+  Hibrido h({{1, 4, 9}});
+  struct Deriva : ProblemaDual {
+    ProblemaDual& base;
+    int n = 0;
+    explicit Deriva(ProblemaDual& b) : base(b) {}
+    bool evalua(const double* mu, const std::vector<int>& S, bool todas, double& D, double* DLG) override {
+      const bool ok = base.evalua(mu, S, todas, D, DLG);
+      D -= 1e-8 * ++n;
+      return ok;
+    }
+    bool curvatura(const std::vector<int>& R, std::vector<double>& A, int k) override {
+      return base.curvatura(R, A, k);
+    }
+  };
+  DualSeparable dual(h.d);
+  Deriva deriva(dual);
+  std::vector<double> mu = {1}, g(1);
+  double D = 0;
+  ASSERT_TRUE(deriva.evalua(mu.data(), h.todas(), true, D, g.data()));
+  EXPECT_EQ(MaximizaDual(1, mu.data(), g.data(), D, 1e-12, 200, deriva), 1);
+  EXPECT_NEAR(mu[0], 36, 1e-9);
+  EXPECT_LE(std::fabs(g[0]), 1e-12);
+}
+
 // The dual's curvature against differences of its gradient, for both approximations, at
 // multipliers where some variables are inside their box and others at a bound; and the
 // evaluation over a working set equal to the full one with the multipliers outside it zero.
