@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -16,6 +18,7 @@
 #include "optdata/opciones.h"
 #include "optimisation/interno.h"
 #include "optimisation/optimisation.h"
+#include "platform/rt/estado_salida.h"
 #include "platform/rt/formato.h"
 #include "platform/rt/globals.h"
 #include "platform/rt/texto.h"
@@ -33,6 +36,14 @@ int familia(const std::string& w) {
   return -1;
 }
 bool analiticaPrimero(const std::string& w) { return w == "ANAF" || w == "ANAC" || w == "ANAX"; }
+
+// The finite-difference derivatives of one call of the driver: how many were computed and how
+// many of them came out exactly zero, over the objective's and the constraints' drivers.
+struct CuentaDerivadas {
+  int calculadas = 0, nulas = 0;
+  double epsd = 0.0;
+};
+CuentaDerivadas cuenta;
 
 double pasoRelativo(Diferencias d, double epsd) {
   if (epsd > 0.0) return epsd;
@@ -136,9 +147,9 @@ void DDESPS(int n, std::span<const int> nudos, std::span<const double> derivadas
   }
 }
 
-PasosDiferencias PasosDeDiferencias(Diferencias d, double epsd, double x, double xl, double xu) {
+PasosDiferencias PasosDeDiferencias(Diferencias d, double epsd, double x, double xl, double xu, double minimo) {
   PasosDiferencias p;
-  const double h = pasoRelativo(d, epsd) * std::max(1.0, std::fabs(x));
+  const double h = std::max(pasoRelativo(d, epsd) * std::max(1.0, std::fabs(x)), minimo);
   p.h = h;
   if (xu - xl <= 0.0) {
     p.omitida = true;
@@ -155,6 +166,33 @@ PasosDiferencias PasosDeDiferencias(Diferencias d, double epsd, double x, double
     if (p.hu + p.hl <= 0.0) p.omitida = true;
   }
   return p;
+}
+
+std::vector<double> PasosMinimosForma() {
+  diseno::ParDiseno par;
+  std::vector<int> icon, icpd, ivdis;
+  std::vector<double> mtrs, pg, pf;
+  if (!par.ok() || paramsControl.TIPP_OPT.compare(0, 3, "DOF") != 0 || !optim::icon(icon) || !optim::icpd(icpd) ||
+      !optim::existe("COOR_PG") || !optim::leeD("COOR_PG", pg) || !optim::leeE("I_VDIS", ivdis) ||
+      !optim::leeD("MTRS", mtrs))
+    return {};
+  if (optim::existe("COOR_PF") && !optim::leeD("COOR_PF", pf)) return {};
+  const int n = icon[2], nvdis = icpd[2];
+  if (n < 1 || nvdis < 1 || static_cast<int>(ivdis.size()) < nvdis || static_cast<int>(mtrs.size()) < nvdis * n)
+    return {};
+  double extension = 0.0;
+  for (double v : pg) extension = std::max(extension, std::fabs(v));
+  for (double v : pf) extension = std::max(extension, std::fabs(v));
+  const double minimo = std::sqrt(static_cast<double>(std::numeric_limits<float>::epsilon())) * extension;
+  std::vector<double> m(static_cast<std::size_t>(n), 0.0);
+  for (int j = 1; j <= n; ++j) {
+    double factor = 0.0;
+    for (int k = 1; k <= nvdis; ++k)
+      if (ivdis[static_cast<std::size_t>(k - 1)] == 2)
+        factor = std::max(factor, std::fabs(mtrs[static_cast<std::size_t>((k - 1) + nvdis * (j - 1))]));
+    if (factor > 0.0) m[static_cast<std::size_t>(j - 1)] = minimo / factor;
+  }
+  return m;
 }
 
 void DPDIF(Diferencias d, int objetivo, int restricciones, bool reacciones, bool desplazamientos) {
@@ -227,11 +265,15 @@ void DPDIF(Diferencias d, int objetivo, int restricciones, bool reacciones, bool
     }
     return ok && optim::leeD("G", g);
   };
+  const std::vector<double> minimos = PasosMinimosForma();
+  bool pasoDeForma = false;
   for (int j = 1; j <= n; ++j) {
     const double x = vopt[static_cast<std::size_t>(j - 1)];
     const int k = indv[static_cast<std::size_t>(j - 1)];
+    const double minimo = static_cast<std::size_t>(j) <= minimos.size() ? minimos[static_cast<std::size_t>(j - 1)] : 0.0;
     const PasosDiferencias p =
-        PasosDeDiferencias(d, epsd, x, xlv[static_cast<std::size_t>(j - 1)], xuv[static_cast<std::size_t>(j - 1)]);
+        PasosDeDiferencias(d, epsd, x, xlv[static_cast<std::size_t>(j - 1)], xuv[static_cast<std::size_t>(j - 1)], minimo);
+    if (minimo > pasoRelativo(d, epsd) * std::max(1.0, std::fabs(x))) pasoDeForma = true;
     const bool obj = objetivo && k >= 1 && idfo[static_cast<std::size_t>(k - 1)] > 0;
     std::vector<int> S;
     if (hayRest)
@@ -292,6 +334,11 @@ void DPDIF(Diferencias d, int objetivo, int restricciones, bool reacciones, bool
     if (!fija(j, x)) return falla();
     if (obj) df[static_cast<std::size_t>(j - 1)] = sumaF / divisor;
     for (int i : S) DG(i) = sumaG[static_cast<std::size_t>(i - 1)] / divisor;
+    cuenta.epsd = epsd;
+    cuenta.calculadas += (obj ? 1 : 0) + static_cast<int>(S.size());
+    if (obj && sumaF == 0.0) ++cuenta.nulas;
+    for (int i : S)
+      if (sumaG[static_cast<std::size_t>(i - 1)] == 0.0) ++cuenta.nulas;
     if (conDesp) {
       const std::vector<double>& menos = d == Diferencias::Adelante ? u0 : uMenos;
       const std::size_t base = static_cast<std::size_t>(j - 1) * uMas.size();
@@ -300,6 +347,13 @@ void DPDIF(Diferencias d, int objetivo, int restricciones, bool reacciones, bool
   }
   if (ESCMDD("DF", df) != 0 || ESCMDD("DG", dg) != 0) return falla();
   if (conDesp) DDESPS(n, desp.numeros(), du);
+  // Once a command: the user who gave EPSD learns that the shape variables took another step.
+  if (pasoDeForma && PrimeraVezEnOrden("paso de forma")) {
+    const double m = *std::max_element(minimos.begin(), minimos.end());
+    diseno::escribe(IFEVD, "");
+    diseno::escribe(IFEVD, " Variables de forma: paso de diferencias finitas de al menos " + rt::formatea1("E12.5", {m}));
+    diseno::escribe(IFEVD, "   (la malla de cada diseño se genera en precisión simple y no resuelve un paso menor)");
+  }
 }
 
 void DPANA(int objetivo, int restricciones) {
@@ -367,8 +421,45 @@ void MTRSDER() {
   if (ESCMDD("DFOB", dfob) != 0 || (m > 0 && ESCMDD("DRES", dres) != 0)) falla();
 }
 
+namespace {
+
+std::string textoEpsd(double v) {
+  char t[32];
+  std::snprintf(t, sizeof t, "%.3G", v);
+  return t;
+}
+
+// Finite differences that came out zero for every variable, the objective's and every
+// constraint's: the steps did not change the evaluated design at all (a step lost in the
+// precision of the model's coordinates, a variable that reaches nothing). A solver would take
+// that design for an optimum; the run stops saying it has not reached one.
+void derivadasNulas() {
+  if (cuenta.calculadas == 0 || cuenta.nulas < cuenta.calculadas) return;
+  // Sections fixed on catalogue profiles do not follow their variables: a design all of whose
+  // sections are discrete has nothing left to move, and its zero derivatives say just that.
+  bool discretas = false;
+  if (diseno::leeL("DISCP", discretas) && discretas) return;
+  const std::vector<std::string> l = {
+      "** ERROR ** Todas las derivadas del diseño son nulas: ningún paso de diferencias finitas",
+      "    (EPSD = " + textoEpsd(cuenta.epsd) + ") cambia la función objetivo ni las restricciones evaluadas.",
+      "    El diseño no es un óptimo: el diseño se detiene sin haber convergido."};
+  for (int u : {IFEVD, IFSAL}) {
+    diseno::escribe(u, "");
+    for (const std::string& t : l) diseno::escribe(u, t);
+  }
+  std::string texto;
+  for (const std::string& t : l) texto += (texto.empty() ? "" : "\n") + t;
+  // The warnings, the errors file and, without windows, standard error.
+  AVISOT("ATENCION", texto);
+  AnotaFallo(Fallo::DisenoNoConvergido);
+  EstadoProceso = 1;
+}
+
+}  // namespace
+
 void MP_EDER() {
   TiemposFases("MP_EDER ");
+  cuenta = CuentaDerivadas{};
   struct Al {
     ~Al() { TiemposFases("MP_EDER "); }
   } al;
@@ -437,6 +528,8 @@ void MP_EDER() {
     if (EstadoProceso == 0) DPDIF(static_cast<Diferencias>(f1), 1, 0);
     if (EstadoProceso == 0) restricciones();
   }
+  if (EstadoProceso != 0) return;
+  derivadasNulas();
   if (EstadoProceso != 0) return;
   MTRSDER();
   if (EstadoProceso == 0 && acoplamiento) DERCON();

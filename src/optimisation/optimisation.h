@@ -223,7 +223,13 @@ struct PasosDiferencias {
   double h = 0.0, hu = 0.0, hl = 0.0;
   bool omitida = false;
 };
-PasosDiferencias PasosDeDiferencias(Diferencias d, double epsd, double x, double xl, double xu);
+// `minimo`: the least step (absolute) that the evaluation can resolve for the variable.
+PasosDiferencias PasosDeDiferencias(Diferencias d, double epsd, double x, double xl, double xu, double minimo = 0.0);
+// The least step of each optimisation variable that the evaluation resolves (0: the relative
+// step alone). A shape design meshes its region in single precision: a variable that moves
+// its control points takes a step of at least sqrt(FLT_EPSILON) times the largest coordinate
+// of the shape model, divided by the largest factor that maps it onto a shape variable.
+std::vector<double> PasosMinimosForma();
 // DPDFF, DPDFC, DPDFX: the objective and/or the active requested constraints; the first failed
 // evaluation ends the driver (no derivative from it) with the design given back. With
 // `reacciones` the central scheme also records, after each perturbed evaluation (analysed even

@@ -26,6 +26,17 @@ namespace {
 int unidadListado = 0;
 bool listadoNuevo = true;
 
+// The supernode records as the writer made them, with the coordinates they stand for. The
+// records carry six digits (a thousandth at a coordinate of 150): read back as written, a shape
+// variable moved by less than that would leave the mesh as it was, and the finite differences
+// of a shape design would see no change. A record read back unchanged takes the coordinates
+// that were written; any other record is taken as it reads.
+struct SupernudoEscrito {
+  std::string registro;
+  double x = 0, y = 0;
+};
+std::vector<SupernudoEscrito> supernudosEscritos;
+
 using L = long long;
 
 // A unit of the pool for the time of one use.
@@ -191,6 +202,11 @@ bool LeeDatosMalla(const std::string& /*modo*/) {
         n > kSupernudosMax || !real(v[2], a) || !real(v[3], b))
       return mal("supernudo");
     if (k == 0) {
+      const std::size_t i = static_cast<std::size_t>(s);
+      if (i < supernudosEscritos.size() && supernudosEscritos[i].registro == r) {
+        a = supernudosEscritos[i].x;
+        b = supernudosEscritos[i].y;
+      }
       c.XS[static_cast<std::size_t>(n)] = static_cast<float>(a);
       c.YS[static_cast<std::size_t>(n)] = static_cast<float>(b);
     } else {
@@ -276,8 +292,12 @@ void EscFichGen(int unidad, int NSUP, int NNUD, int NSIST, int TIMP, int OREN, c
   l(rt::formatea1("'   TIMP=',I5,'   OREN=',I5,'  TSAL= ',A4", {static_cast<L>(TIMP), static_cast<L>(OREN), "PEMO"}));
   l(">SISTEMAS DE COORDENADAS");
   l(">COORDENADAS");
-  for (int i = 0; i < NNUD; ++i)
-    l(rt::formatea1("' 0',I5,3X,D13.6,3X,D13.6", {static_cast<L>(i + 1), COOR_SE[i], COOR_SE[NNUD + i]}));
+  malla::supernudosEscritos.clear();
+  for (int i = 0; i < NNUD; ++i) {
+    const std::string r = rt::formatea1("' 0',I5,3X,D13.6,3X,D13.6", {static_cast<L>(i + 1), COOR_SE[i], COOR_SE[NNUD + i]});
+    malla::supernudosEscritos.push_back({r, COOR_SE[i], COOR_SE[NNUD + i]});
+    l(r);
+  }
   l(">DATOS DE SUPERELEMENTOS");
   for (int i = 0; i < NSUP; ++i) {
     std::vector<rt::Valor> v = {static_cast<L>(i + 1), static_cast<L>(INF_SE[i + NSUP * 11]),

@@ -10,6 +10,7 @@
 
 #include "analysis/analysis.h"
 #include "optimisation/entorno_optim.h"
+#include "rt/carpeta.h"
 #include "platform/kit/kit.h"
 #include "sections/sections.h"
 #include "solvers/solvers.h"
@@ -31,6 +32,7 @@ TEST(Diferencias, TheStepsOfTheThreeOrders) {
     double epsd, x, xl, xu;
     double h, hu, hl;
     bool omitida;
+    double minimo = 0.0;  // the least step the evaluation resolves
   };
   const Caso casos[] = {
       {D::Adelante, 0.0, 0.5, 0.1, 10, 1e-7, 0, 0, false},     // EPSD 0: the forward default
@@ -41,14 +43,34 @@ TEST(Diferencias, TheStepsOfTheThreeOrders) {
       {D::Centrada, 1e-3, 10.0, 0.1, 10, 1e-2, 0, 1e-2, false},
       {D::Centrada, 1e-3, 0.1005, 0.1, 10, 1e-3, 1e-3, 0.0005, false},
       {D::Adelante, 1e-3, 2.0, 2.0, 2.0, 2e-3, 0, 0, true},    // zero range: skipped
+      // A least step above the relative one replaces it, and is cut at the bounds as it is.
+      {D::Adelante, 0.0, 20.0, 5, 40, 0.069, 0, 0, false, 0.069},
+      {D::Adelante, 1e-3, 20.0, 5, 40, 0.02, 0, 0, false, 0.01},
+      {D::Adelante, 0.0, 39.96875, 5, 40, 0.03125, 0, 0, false, 0.069},
+      {D::Centrada, 0.0, 5.03125, 5, 40, 0.069, 0.069, 0.03125, false, 0.069},
   };
   for (const Caso& c : casos) {
-    const PasosDiferencias p = PasosDeDiferencias(c.d, c.epsd, c.x, c.xl, c.xu);
+    const PasosDiferencias p = PasosDeDiferencias(c.d, c.epsd, c.x, c.xl, c.xu, c.minimo);
     EXPECT_NEAR(p.h, c.h, 1e-15);
     EXPECT_NEAR(p.hu, c.hu, 1e-15);
     EXPECT_NEAR(p.hl, c.hl, 1e-15);
     EXPECT_EQ(p.omitida, c.omitida);
   }
+}
+
+// A step so small that no perturbed design differs from the design: every derivative is zero,
+// which a solver would take for an optimum. The run stops saying so, with the status of a design
+// stopped before it converged, and lists no final design as its result.
+TEST(Diferencias, AStepThatChangesNothingStopsTheRunUnconverged) {
+  std::string t = datos("celosia.kvz");
+  const std::size_t p = t.find(" EPSD = 1.0E-6");
+  ASSERT_NE(p, std::string::npos);
+  t.replace(p, 14, " EPSD = 1.0E-300");
+  const CorridaKorvane c = corridaKorvane("c", t, "40118\n40124\n");
+  EXPECT_EQ(c.estado, 7);
+  const std::string motivo = "** ERROR ** Todas las derivadas del diseño son nulas";
+  for (const std::string* f : {&c.errores, &c.evd, &c.err, &c.avs, &c.rst}) EXPECT_NE(f->find(motivo), std::string::npos) << *f;
+  EXPECT_EQ(c.salida.find("Diseño terminado"), std::string::npos) << c.salida;
 }
 
 TEST(Diferencias, TheTransferBackDividesByTheTransformationAndUndoesTheScaling) {

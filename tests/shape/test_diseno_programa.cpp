@@ -184,6 +184,58 @@ TEST(DisenoFormaPrograma, TheLPlateIsDesignedToALighterShapeThatHoldsItsDisplace
           << "variable " << i + 1 << ", run " << k;
 }
 
+// The finite differences with their built-in step (no EPSD in the file): the step of the shape
+// variables is one the single-precision mesh resolves, so the shape moves. With the thickness the
+// run reaches the optimum of the fixture's step within 0.1 %; with the shape alone (the thickness
+// fixed) the displacement limit does not bind and the lighter shape has both control points at
+// their lower bounds.
+TEST(DisenoFormaPrograma, TheLPlateMovesWithTheBuiltInStep) {
+  const std::string base = cambia(datos("m1_diseno.kvz"), " EPSD = 1.0E-3\n", "");
+  struct Caso {
+    const char* nombre;
+    std::string modelo;
+    bool soloForma;
+  } casos[] = {{"thickness and shape", base, false},
+               {"shape alone", cambia(base, " 1 ESPESOR  0.005  0.01  0.02", " 1 ESPESOR  0.01  0.01  0.01"), true}};
+  // The optimum of the fixture's own step, run here.
+  double optimoPasoFijo = 0;
+  {
+    CarpetaTemporal dir;
+    escribeBytes(dir.archivo("m1.kvz"), datos("m1_diseno.kvz"));
+    ASSERT_EQ(ejecutaKorvane(dir, "m1.kvz", "40118\n40124\n"), 0);
+    const std::vector<Iteracion> it = iteraciones(utf8ACp1252(bytesDe(dir.archivo("m1.evd"))));
+    ASSERT_FALSE(it.empty());
+    optimoPasoFijo = it.back().objetivo;
+  }
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    CarpetaTemporal dir;
+    escribeBytes(dir.archivo("m1.kvz"), c.modelo);
+    ASSERT_EQ(ejecutaKorvane(dir, "m1.kvz", "40118\n40124\n"), 0);
+    const std::string err = utf8ACp1252(bytesDe(dir.archivo("m1.err")));
+    EXPECT_EQ(err.find("ERROR"), std::string::npos) << err;
+    const std::string evd = utf8ACp1252(bytesDe(dir.archivo("m1.evd")));
+    EXPECT_NE(evd.find(" Variables de forma: paso de diferencias finitas de al menos"), std::string::npos);
+    const std::vector<Iteracion> it = iteraciones(evd);
+    ASSERT_GE(it.size(), 2u);
+    EXPECT_NEAR(it.front().objetivo, kPesoInicial, 0.1);
+    const Iteracion& fin = it.back();
+    ASSERT_EQ(fin.variables.size(), 3u);
+    EXPECT_GE(fin.restriccion, -1e-3);
+    if (c.soloForma) {
+      EXPECT_LT(fin.objetivo, kPesoInicial - 100);
+      EXPECT_NEAR(fin.variables[1], 5.0, 1e-3);
+      EXPECT_NEAR(fin.variables[2], 5.0, 1e-3);
+      EXPECT_GT(fin.restriccion, 0.1) << "the limit does not bind";
+    } else {
+      EXPECT_NEAR(fin.objetivo, optimoPasoFijo, 1e-3 * optimoPasoFijo);
+      EXPECT_LT(fin.variables[1], 19.0);
+      EXPECT_LT(fin.variables[2], 29.0);
+    }
+    mallaFinal(utf8ACp1252(bytesDe(dir.archivo("m1.rst"))), fin.variables[0], fin.objetivo);
+  }
+}
+
 TEST(DisenoFormaPrograma, TheGeneticAlgorithmOnTheLPlateEndsWithItsBestDesign) {
   CarpetaTemporal dir;
   std::string modelo = cambia(datos("m1_diseno.kvz"), " TIPEJ = OPTIM\n", " TIPEJ = OPT_AG\n");
