@@ -11,7 +11,9 @@
 #include "optdata/opciones.h"
 #include "optdata/optdata.h"
 #include "platform/rt/formato.h"
+#include "platform/rt/estado_salida.h"
 #include "platform/rt/globals.h"
+#include "platform/rt/texto.h"
 #include "shape/malla.h"
 #include "shape/shape.h"
 
@@ -200,6 +202,35 @@ bool alModeloAnalisis(const ModeloAnalisis& m) {
   return true;
 }
 
+// A design whose control points fold the region gives a mesh with elements turned over (or of
+// no area), which no analysis can take. That is the design's failure, not the program's: it is
+// said once a command (a genetic algorithm meets many such trials and penalises them) and the
+// design is left unanalysed, as one whose analysis failed; the model keeps its mesh.
+bool mallaValida() {
+  const ComunMalla& c = comunMalla;
+  for (int e = 1; e <= c.NELE; ++e) {
+    const auto& q = c.el[static_cast<std::size_t>(e)];
+    // The triangles of 3 nodes are what the model takes (any other kind is refused there).
+    if (q.tipo != 1) continue;
+    const double x1 = c.X[static_cast<std::size_t>(q.n[1])], y1 = c.Y[static_cast<std::size_t>(q.n[1])];
+    const double x2 = c.X[static_cast<std::size_t>(q.n[2])], y2 = c.Y[static_cast<std::size_t>(q.n[2])];
+    const double x3 = c.X[static_cast<std::size_t>(q.n[3])], y3 = c.Y[static_cast<std::size_t>(q.n[3])];
+    const double doble = (x2 - x1) * (y3 - y2) - (y2 - y1) * (x3 - x2);
+    if (doble > 0) continue;
+    if (PrimeraVezEnOrden("malla invertida"))
+      AVISOT("ATENCION", "* ATENCION * La malla de un diseño tiene elementos de área negativa o nula (el\n"
+                         "  primero, el elemento " + std::to_string(e) + ", área " +
+                             std::string(recortaAmbos(rt::formatea1("G12.5", {doble / 2}))) +
+                             "): ese diseño no se analiza.\n"
+                             "  Las variables de forma pliegan la región; en el algoritmo genético el diseño\n"
+                             "  queda penalizado.");
+    AnotaAnalisisFallido(true);
+    EstadoProceso = 1;
+    return false;
+  }
+  return true;
+}
+
 }  // namespace
 
 void SD_PEMO() {
@@ -247,6 +278,7 @@ void SD_PEMO() {
 void GeneraMalla() {
   if (!malla::LeeDatosMalla("inter   ")) return;
   if (!ordena() || !malla::EDMALLA()) return;
+  if (!mallaValida()) return;
   resumen();
   if (compararConModelo) {
     diseno::ParDiseno par;

@@ -25,6 +25,12 @@ std::string cambia(std::string t, const std::string& de, const std::string& a) {
   return t;
 }
 
+int cuenta(const std::string& t, const std::string& s) {
+  int n = 0;
+  for (std::size_t p = t.find(s); p != std::string::npos; p = t.find(s, p + 1)) ++n;
+  return n;
+}
+
 // Start weight of m1: 78.5 x 0.01 x the area of the file's mesh (13530.06, the sum of its
 // triangles), and the displacement limit of node 175.
 constexpr double kPesoInicial = 78.5 * 0.01 * 13530.06;
@@ -259,6 +265,32 @@ TEST(DisenoFormaPrograma, TheGeneticAlgorithmOnTheLPlateEndsWithItsBestDesign) {
   area(m[1], menor);
   EXPECT_EQ(m[1].nudos.size(), 175u);
   EXPECT_EQ(m[1].elementos.size(), 288u);
+  EXPECT_GT(menor, 0.0);
+}
+
+// Control points free to cross the region: some trials of the genetic algorithm fold it, their
+// meshes have elements turned over. Each such trial is penalised as a design that cannot be
+// analysed, said once as a warning; the run goes on to its best design, whose mesh is whole, and
+// ends with status 0.
+TEST(DisenoFormaPrograma, TheGeneticAlgorithmPenalisesTrialsWhoseMeshTurnsOver) {
+  CarpetaTemporal dir;
+  std::string modelo = cambia(datos("m1_diseno.kvz"), " TIPEJ = OPTIM\n", " TIPEJ = OPT_AG\n");
+  modelo = cambia(modelo, " 2 CTRL1  5.0  20.0  40.0", " 2 CTRL1  -60.0  20.0  100.0");
+  modelo = cambia(modelo, " 3 CTRL2  5.0  30.0  40.0", " 3 CTRL2  -60.0  30.0  100.0");
+  modelo += "&GA NPOPSIZ = 6, MAXGEN = 3, IDUM = -777, NPOSIBL = 3*8 /\n";
+  escribeBytes(dir.archivo("m1.kvz"), modelo);
+  ASSERT_EQ(ejecutaKorvane(dir, "m1.kvz", "40121\n40124\n"), 0);
+  const std::string aviso = "* ATENCION * La malla de un diseño tiene elementos de área negativa o nula";
+  const std::string err = utf8ACp1252(bytesDe(dir.archivo("m1.err")));
+  EXPECT_EQ(err.find("irrecuperable"), std::string::npos) << err;
+  const std::string avs = utf8ACp1252(bytesDe(dir.archivo("m1.avs")));
+  EXPECT_EQ(cuenta(avs, aviso), 1) << avs;
+  EXPECT_EQ(cuenta(utf8ACp1252(bytesDe(dir.archivo("errores.txt"))), aviso), 1);
+  ASSERT_NE(avs.find("Resultados del diseño óptimo válido"), std::string::npos) << avs;
+  const std::vector<Malla> m = mallasListadas(utf8ACp1252(bytesDe(dir.archivo("m1.rst"))));
+  ASSERT_EQ(m.size(), 2u);
+  double menor = 0;
+  area(m[1], menor);
   EXPECT_GT(menor, 0.0);
 }
 
