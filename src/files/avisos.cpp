@@ -61,6 +61,7 @@ struct EstadoAvisos {
   std::vector<std::string> ventana;
   std::vector<std::string> prefacio;
   std::set<std::string, std::less<>> dichos;
+  int erroresDatos = 0;              // data errors of this load
   int unaVez = 0;                    // AvisosUnaVez alive
   std::set<std::string> yaMostrados;  // their messages so far
 };
@@ -344,9 +345,14 @@ const std::vector<std::string>& LineasVentanaAvisos() { return estado().ventana;
 
 int MensajesContados() { return estado().contados; }
 
+void AnotaErrorDatos() { ++estado().erroresDatos; }
+
+int ErroresDatos() { return estado().erroresDatos; }
+
 void ReiniciaContadoresAvisos() {
   EstadoAvisos& e = estado();
   e.contados = 0;
+  e.erroresDatos = 0;
   e.informesFatales = 0;
   e.limiteDicho = false;
   e.archivosFallidos.clear();

@@ -77,6 +77,12 @@ class AvisosUnaVez {
   AvisosUnaVez(const AvisosUnaVez&) = delete;
   AvisosUnaVez& operator=(const AvisosUnaVez&) = delete;
 };
+// Data errors of the load being made: a reader that finds a value it cannot read as what its
+// place asks for says so and counts it here, and may read on to the end of its block so that
+// every such error is said at once; the load then fails (a model whose data were not read as
+// written is never analysed). Reset with the message counters.
+void AnotaErrorDatos();
+int ErroresDatos();
 // Counted messages so far; the reset of the message counters (at the start of every load and
 // command); the same with the kept lines of the window.
 int MensajesContados();

@@ -38,7 +38,8 @@ bool paso(std::string_view nombre, const std::string& archivo) {
   if (nombre == "LECDAT" || nombre == "datos_kv") fase.emplace("LECTURA");
   else if (nombre == "PemoEscDatos" || nombre == "PEMORE") fase.emplace("LISTADOS");
   int r = frame::EjecutaPaso(nombre, archivo);
-  if (r != 0 && EstadoProceso == 0) EstadoProceso = 1;
+  // A data error said by a reader fails the load, whatever the reader made of it.
+  if ((r != 0 || ErroresDatos() > 0) && EstadoProceso == 0) EstadoProceso = 1;
   return EstadoProceso == 0;
 }
 

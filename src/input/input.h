@@ -131,6 +131,10 @@ struct EstadoControl {
   int ValorFinalBucle = 0;
   int PasoBucle = 0;
   std::string LineaDo;  // the DO line, for the report of a loop left open
+  // Where the line last delivered begins in the input file (a byte; -1 when it came from no
+  // file), and where each recorded line of a loop came from: a message names its line.
+  long long OrigenLinea = -1;
+  std::array<long long, kMaxLineasBucle + 1> OrigenesBucle{};
 };
 extern EstadoControl estadoControl;
 
@@ -166,6 +170,18 @@ int PreparaLinea(std::string_view registro, std::string& linea, int n);
 void IniEstadoControl();
 // One recorded line of the loop being replayed; salida becomes 1 after an EXIT line.
 void RepiteBucle(std::string_view variable, int& salida);
+// The number of the input file's line that the current data line came from (its first line
+// is 1), 0 when it came from no file (a line typed into the command editor).
+int NumeroLineaDatos();
+// Where the current data line stands, in the user's words: "línea 12 del archivo modelo.kvz"
+// (the file as it was loaded), or "" when it came from no file.
+std::string DondeLineaDatos();
+// A data error of the current line: what is wrong (a sentence) after the line's place and
+// text. It is counted for the load (AnotaErrorDatos), which then fails.
+void ErrorDatosLinea(std::string_view que);
+// A data error of item i of the current line: the item, as written, and what was expected
+// there ("un número", "una de las palabras DX DY DZ GX GY GZ"), and optionally what it is.
+void ErrorDatoItem(int i, std::string_view esperado, std::string_view que = {});
 
 // ---- Items of a line
 void InterpretaLinea();

@@ -76,7 +76,7 @@ bool guardaCarga(Tabla& t, int elemento, int forma, double a, double b, const do
                                             " cargas en barras"sv});
     rt::escribeFormato(IFERR, "(A,I11)", {" Maximo numero de cargas en barras admisible= "sv,
                                           t.capacidad});
-    avisa("SEGUIR", {"** ERROR ** En SCARB"});
+    avisa("SEGUIR", {"** ERROR ** No caben más cargas en barras en el estado"});
     EstadoProceso = 1;
     return false;
   }
@@ -106,7 +106,7 @@ struct Estado {
 // repetition counts, element increments and value increments of up to three levels. false at
 // the end of the data file.
 bool genera(Tabla& t, const Estado& e, int inicial, const double* valores, int p, int& pendiente,
-            const char* rutina) {
+            const char* que) {
   const std::string_view etiqueta = t.valores == kValores ? "elementos" : "termicas ";
   const int nv = t.valores == kValores ? kValores : 1;
   struct Nivel {
@@ -123,8 +123,7 @@ bool genera(Tabla& t, const Estado& e, int inicial, const double* valores, int p
   lee(p, niveles[0]);
   int usados = 1;
   auto finDeArchivo = [&] {
-    EstadoProceso = 1;
-    avisa("SEGUIR", {linea(), std::string("** ERROR ** En ") + rutina});
+    lecdat::falloEnLinea(std::string("** ERROR ** En la generación de ") + que);
     return false;
   };
   if (LeeLineaDatos() != 0) return finDeArchivo();
@@ -208,22 +207,29 @@ bool modificador(Estado& e, int valores) {
     if (nItems() >= 2 && t4(2) == "ELEM") {
       if (nItems() < 3)
         rt::escribeLinea(IFERR, " * ATENCION * Faltan datos para MODIFICAR ELEMENTOS. Se ignora");
+      else if (!esEntero(3))
+        ErrorDatoItem(3, "un número entero", "el incremento de los números de elemento");
       else e.offset = lecdat::entero(3);
     }
     return true;
   }
   if (w != "FACT" && w != "SUMA") return false;
   auto& destino = w == "FACT" ? e.factor : e.suma;
-  for (int j = 0; j < valores; ++j)
+  for (int j = 0; j < valores; ++j) {
+    if (j + 2 <= nItems() && !esNumero(j + 2))
+      ErrorDatoItem(j + 2, "un número", w == "FACT" ? "un factor" : "un sumando");
     destino[j] = j + 2 <= nItems() ? lecdat::doble(j + 2) : (w == "FACT" ? 1.0 : 0.0);
+  }
   return true;
 }
 
 // ---- Bar loads ------------------------------------------------------------------------------
 
-void errorLCARB() {
+// The end of a sub-block at an error; the line is named unless its error named it already.
+void errorLCARB(bool conLinea = true) {
+  if (conLinea) return lecdat::falloEnLinea("** ERROR ** En la lectura de cargas en barras");
   EstadoProceso = 1;
-  avisa("SEGUIR", {rellena(linea(), 100), "** ERROR ** En LCARB"});
+  avisa("SEGUIR", {"** ERROR ** En la lectura de cargas en barras"});
 }
 
 // The shape line of a sub-block; 0 for a line that ends the block (left pending). -1 after a
@@ -231,8 +237,7 @@ void errorLCARB() {
 int OLCARB(Estado& e, int& pendiente) {
   e = Estado{};
   if (pendiente == 0 && LeeLineaDatos() != 0) {
-    EstadoProceso = 1;
-    avisa("SEGUIR", {linea(), "** ERROR ** En OLCARB"});
+    lecdat::falloEnLinea("** ERROR ** En la lectura de cargas en barras");
     return 0;
   }
   pendiente = 0;
@@ -258,21 +263,19 @@ int OLCARB(Estado& e, int& pendiente) {
   // one of them.
   struct Longitud {
     double* destino;
-    const char* nombre;
+    const char* que;
     const char* negativa;
   } const longitudes[2] = {
-      {&e.a, " * ATENCION * La distancia del nudo inicial hasta el punto de comienzo de la carga",
+      {&e.a, "la distancia del nudo inicial hasta el punto de comienzo de la carga",
        " * ATENCION * La distancia del nudo inicial hasta el punto de comienzo de la carga"},
-      {&e.b, " * ATENCION * La distancia del nudo final hasta el punto final de la carga",
-       " * ATENCION * La distancia del nudo filal hasta el punto final de la carga"}};
+      {&e.b, "la distancia del nudo final hasta el punto final de la carga",
+       " * ATENCION * La distancia del nudo final hasta el punto final de la carga"}};
   bool negativa = false;
   for (int k = 0; k < 2; ++k) {
     const int i = primero + k;
     if (i > nItems()) break;
-    if (!esNumero(i)) {
-      rt::escribeLinea(IFERR, longitudes[k].nombre);
-      rt::escribeLinea(IFERR, "   debe ser un numero");
-    }
+    // A length that is not a number would place the load elsewhere on its bar.
+    if (!esNumero(i)) ErrorDatoItem(i, "un número", longitudes[k].que);
     *longitudes[k].destino = lecdat::doble(i);
     if (lecdat::real(i) < 0.0f) {
       rt::escribeLinea(IFERR, longitudes[k].negativa);
@@ -282,8 +285,7 @@ int OLCARB(Estado& e, int& pendiente) {
   }
   if (negativa) {
     // A load cannot start before its bar: the sub-block is refused.
-    EstadoProceso = 1;
-    avisa("SEGUIR", {linea(), "** ERROR ** En OLCARB"});
+    lecdat::falloEnLinea("** ERROR ** En la lectura de cargas en barras");
     return -1;
   }
   return forma;
@@ -308,8 +310,8 @@ void LCARB(Tabla& t, Estado& e, int& pendiente) {
     const int p = posicionGeneracion();
     const int ultimoValor = p ? p - 1 : nItems();
     if (!esEntero(1) && !esLista(1)) {
-      avisa("SEGUIR", {"El numero del elemento debe ser entero", "   " + linea()});
-      return errorLCARB();
+      ErrorDatoItem(1, "un número entero o una lista", "el número del elemento");
+      return errorLCARB(false);
     }
     int dados = ultimoValor - 1;
     if (dados > kValores) {
@@ -325,12 +327,11 @@ void LCARB(Tabla& t, Estado& e, int& pendiente) {
     }
     double v[kValores] = {};
     for (int j = 0; j < std::max(dados, 0); ++j) {
-      if (!esNumero(j + 2)) {
-        std::string l3 = "La componente     de la carga no es un número: (" +
-                         std::string(recorta(lecdat::tipo(j + 2))) + ")";
-        eslii(j + 1, 15, 2, l3);
-        avisa("SEGUIR", {"Error en la lectura de Cargas en Barras, linea: ", "   " + linea(), l3});
-      }
+      // The value is not used as it stands: the line is a data error, and the block is read
+      // on so that every such error is said.
+      if (!esNumero(j + 2))
+        ErrorDatosLinea("La componente " + std::to_string(j + 1) + " de la carga no es un número: " +
+                        std::string(recorta(lecdat::texto(j + 2, 80))));
       v[j] = lecdat::doble(j + 2) * e.factor[j] + e.suma[j];
     }
     if (!elementosDeLinea(e, elementos)) return errorLCARB();
@@ -341,7 +342,7 @@ void LCARB(Tabla& t, Estado& e, int& pendiente) {
       }
       if (!guardaCarga(t, el, e.forma, e.a, e.b, v)) return;
     }
-    if (p && !elementos.empty() && !genera(t, e, elementos.back(), v, p, pendiente, "GCARB"))
+    if (p && !elementos.empty() && !genera(t, e, elementos.back(), v, p, pendiente, "cargas en barras"))
       return;
   }
 }
@@ -349,9 +350,8 @@ void LCARB(Tabla& t, Estado& e, int& pendiente) {
 // ---- Thermal loads --------------------------------------------------------------------------
 
 void errorLTERM(int& error) {
-  EstadoProceso = 1;
   error = 1;
-  avisa("SEGUIR", {rellena(linea(), 100), "** ERROR ** En LTERM"});
+  lecdat::falloEnLinea("** ERROR ** En la lectura de cargas térmicas");
 }
 
 void LTERM(Tabla& t, int& pendiente, int& error) {
@@ -370,8 +370,10 @@ void LTERM(Tabla& t, int& pendiente, int& error) {
     }
     const int p = posicionGeneracion();
     const int dados = (p ? p - 1 : nItems()) - 1;
-    if (!esEntero(1) && !esLista(1))
-      avisa("SEGUIR", {"El numero del elemento debe ser positivo"});
+    if (!esEntero(1) && !esLista(1)) {
+      ErrorDatoItem(1, "un número entero o una lista", "el número del elemento");
+      continue;
+    }
     if (dados <= 0) {
       rt::escribeLinea(IFERR, " * ATENCION * No se ha introducido ninguna componente de la carga");
       rt::escribeLinea(IFERR, "   Se asigna carga nula");
@@ -381,9 +383,7 @@ void LTERM(Tabla& t, int& pendiente, int& error) {
       rt::escribeFormato(IFERR, "(A,I6)", {"\tSe ignoran las sobrantes en la barra"sv,
                                            static_cast<long long>(lecdat::entero(1))});
     }
-    if (dados >= 1 && !esNumero(2))
-      rt::escribeFormato(IFERR, "(A,I2,A)", {" * ATENCION * La componente "sv, 1LL,
-                                             " de la carga no es un numero"sv});
+    if (dados >= 1 && !esNumero(2)) ErrorDatoItem(2, "un número", "el valor de la carga térmica");
     const double v = dados >= 1 ? lecdat::doble(2) * e.factor[0] + e.suma[0] : 0.0;
     if (!elementosDeLinea(e, elementos)) return errorLTERM(error);
     for (int el : elementos) {
@@ -396,7 +396,7 @@ void LTERM(Tabla& t, int& pendiente, int& error) {
         return;
       }
     }
-    if (p && !elementos.empty() && !genera(t, e, elementos.front(), &v, p, pendiente, "GTERM")) {
+    if (p && !elementos.empty() && !genera(t, e, elementos.front(), &v, p, pendiente, "cargas térmicas")) {
       error = 1;
       return;
     }
@@ -454,7 +454,7 @@ bool nombres(const char* raizN, const char* raizF, int s, std::string& n, std::s
 
 void MLCARB(int estado, int& pendiente) {
   std::string nb, fb;
-  if (!nombres("NB", "FB", estado, nb, fb)) return lecdat::fallaGestor("** ERROR ** En MLCARB");
+  if (!nombres("NB", "FB", estado, nb, fb)) return lecdat::fallaGestor("** ERROR ** En la lectura de cargas en barras");
   Tabla t;
   // As many loads as the free store holds at 12.5 words of REAL*8 each.
   t.capacidad = std::max(1LL, static_cast<long long>(lecdat::huecoDobles() / 12.5));
@@ -466,21 +466,21 @@ void MLCARB(int estado, int& pendiente) {
     if (forma > 0) LCARB(t, e, pendiente);
   }
   if (t.cargas.empty()) {
-    if (!borra(nb, fb)) return lecdat::fallaGestor("** ERROR ** En MLCARB");
+    if (!borra(nb, fb)) return lecdat::fallaGestor("** ERROR ** En la lectura de cargas en barras");
     ponTICA(estado, 3, 0);
     std::string a = "El estado     ";
     eslii(estado, 11, 4, a);
     lecdat::avisaTexto("SEGUIR", a + " no tiene cargas en barras");
     return;
   }
-  if (!guardaTabla(t, nb, fb, true)) return lecdat::fallaGestor("** ERROR ** En MLCARB");
+  if (!guardaTabla(t, nb, fb, true)) return lecdat::fallaGestor("** ERROR ** En la lectura de cargas en barras");
   ponTICA(estado, 3, static_cast<int>(t.cargas.size()));
 }
 
 void MLTERM(int estado, int& pendiente, int& error) {
   error = 0;
   std::string nt, ft;
-  if (!nombres("NT", "FT", estado, nt, ft)) return lecdat::fallaGestor("** ERROR ** En MLTERM");
+  if (!nombres("NT", "FT", estado, nt, ft)) return lecdat::fallaGestor("** ERROR ** En la lectura de cargas térmicas");
   Tabla t;
   t.valores = 1;
   // As many loads as the free store holds at 1.25 words of REAL*8 each.
@@ -488,14 +488,14 @@ void MLTERM(int estado, int& pendiente, int& error) {
   LTERM(t, pendiente, error);
   if (error) return;
   if (t.cargas.empty()) {
-    if (!borra(nt, ft)) return lecdat::fallaGestor("** ERROR ** En MLTERM");
+    if (!borra(nt, ft)) return lecdat::fallaGestor("** ERROR ** En la lectura de cargas térmicas");
     ponTICA(estado, 4, 0);
     std::string a = " * ATENCION * El estado     ";
     eslii(estado, 25, 4, a);
     lecdat::avisaTexto("SEGUIR", a + " no incluye ninguna carga térmica");
     return;
   }
-  if (!guardaTabla(t, nt, ft, false)) return lecdat::fallaGestor("** ERROR ** En MLTERM");
+  if (!guardaTabla(t, nt, ft, false)) return lecdat::fallaGestor("** ERROR ** En la lectura de cargas térmicas");
   ponTICA(estado, 4, static_cast<int>(t.cargas.size()));
 }
 

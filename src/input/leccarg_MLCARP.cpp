@@ -11,6 +11,7 @@
 #include "files/files.h"
 #include "info/info.h"
 #include "input/input.h"
+#include "input/lecdat_comun.h"
 #include "input/lecelem_interno.h"
 #include "input/modelo2.h"
 #include "memory/memory.h"
@@ -66,7 +67,7 @@ void SCARP(Acumulado& a, long long nudo, const Vector6& v, const std::string& li
              " nudos cargados");
     aErrores(" Maximo numero de nudos cargados admisible= " + campo(static_cast<long long>(a.capacidad), 11));
     aErrores("   Línea: " + linea);
-    AVISO1("SEGUIR", "** ERROR ** En SCARP");
+    AVISO1("SEGUIR", "** ERROR ** No caben más nudos cargados en el estado");
     return;
   }
   a.indice.emplace(nudo, a.nudos.size());
@@ -123,7 +124,7 @@ void GCARP(Acumulado& a, long long inicio, const Vector6& valores, const Nivel& 
   const std::string lineaGeneracion = lineaActual();
   auto siguiente = [&]() {
     if (tomaLinea(pendiente) != 0) {
-      avisa({lineaActual(), "** ERROR ** En GCARP"});
+      lecdat::falloEnLinea("** ERROR ** En la generación de cargas en nudos");
       EstadoProceso = 1;
       return false;
     }
@@ -161,11 +162,11 @@ void LCARP(Acumulado& a, int estado, int& pendiente) {
   long long desplazamiento = 0;
   const auto& il = itemsLinea;
   std::vector<int> lista(kMaxListaItem);
-  auto salida = [&] {
+  // The end of the block at an error; the line is named unless its error named it already.
+  auto salida = [&](bool conLinea = true) {
     EstadoProceso = 1;
-    std::string l = lineaActual();
-    if (l.size() > 70) l = std::string(recorta(l.substr(0, 70)));
-    avisa({"** ERROR ** En Lectura de Cargas Puntuales", "   Línea: " + l});
+    if (conLinea) lecdat::falloEnLinea("** ERROR ** En Lectura de Cargas Puntuales");
+    else avisa({"** ERROR ** En Lectura de Cargas Puntuales"});
   };
   for (;;) {
     if (tomaLinea(pendiente) != 0) return salida();
@@ -173,11 +174,13 @@ void LCARP(Acumulado& a, int estado, int& pendiente) {
       const std::string w1 = palabra4(1);
       if (w1 == "MODI" && palabra4(2) == "NUDO") {
         if (il.NItems < 3) aErrores(" * ATENCION * Faltan datos para MODIFICAR NUDOS. Se ignora");
+        else if (!esEntero(3)) ErrorDatoItem(3, "un número entero", "el incremento de los números de nudo");
         else desplazamiento = entero(3);
       } else if (w1 == "SUMA" || w1 == "FACT") {
         const bool suma = w1 == "SUMA";
         for (int j = 0; j < kComponentesNudo; ++j) {
           const bool dado = 2 + j <= il.NItems;
+          if (dado && !esNumero(2 + j)) ErrorDatoItem(2 + j, "un número", suma ? "un sumando" : "un factor");
           if (suma) sumandos[j] = dado ? doble(2 + j) : 0.0;
           else factores[j] = dado ? doble(2 + j) : 1.0;
         }
@@ -201,8 +204,8 @@ void LCARP(Acumulado& a, int estado, int& pendiente) {
       }
     const std::string& t1 = il.TipoItem[1];
     if (t1 != "ENTE" && t1 != "LIST" && t1 != "LISA") {
-      avisa({"   El número de los nudos cargados debe ser entero."});
-      return salida();
+      ErrorDatoItem(1, "un número entero o una lista", "el número de los nudos cargados");
+      return salida(false);
     }
     int dados = (posL == 0 ? il.NItems : posL - 1) - 1;
     if (dados > kComponentesNudo) {
@@ -217,8 +220,8 @@ void LCARP(Acumulado& a, int estado, int& pendiente) {
     Vector6 valores{};
     for (int j = 0; j < dados; ++j) {
       if (!esNumero(2 + j)) {
-        aErrores(" * ATENCION * La componente " + campo(j + 1, 1) + " del vector de cargas no es un numero");
-        return salida();
+        ErrorDatoItem(2 + j, "un número", "la componente " + campo(j + 1, 1) + " del vector de cargas");
+        return salida(false);
       }
       valores[j] = doble(2 + j) * factores[j] + sumandos[j];
     }
@@ -265,28 +268,33 @@ void COMGEN(int componentes, int nivel, int posicion, std::string_view etiqueta)
              : nivel == 2 ? "   Para generacion plana"
                           : "   Para generacion espacial");
   }
-  const std::string e(etiqueta);
-  if (!esEntero(posicion + 1))
-    aErrores(" * ATENCION * El numero de cargas " + e + " a generar debe ser entero");
-  else if (il.EntItem[posicion + 1] < 1)
-    aErrores(" * ATENCION * El numero de cargas " + e + " a generar debe ser positivo");
+  // A count or an increment that is not what its place asks for is a data error: the loads it
+  // would generate are not those the user meant.
+  const std::string e(recorta(etiqueta));
+  const char* const direccion = nivel == 1 ? "lineal" : nivel == 2 ? "plana" : "espacial";
+  if (posicion + 1 <= il.NItems && !esEntero(posicion + 1))
+    ErrorDatoItem(posicion + 1, "un número entero",
+                  "el número de cargas en " + e + " a generar (generación " + direccion + ")");
+  else if (posicion + 1 <= il.NItems && il.EntItem[posicion + 1] < 1)
+    aErrores(" * ATENCION * El numero de cargas " + std::string(etiqueta) + " a generar debe ser positivo");
   if (posicion + 2 <= il.NItems && !esEntero(posicion + 2))
-    aErrores(" * ATENCION * El incremento de la numeración debe ser entero");
+    ErrorDatoItem(posicion + 2, "un número entero",
+                  "el incremento de la numeración (generación " + std::string(direccion) + ")");
   static const char kEtiquetas[] = " X Y ZGXGYGZ";
   for (int j = 1; j <= componentes && j <= 6; ++j) {
     const int it = posicion + 2 + j;
-    if (it <= il.NItems && !esNumero(it)) {
-      aErrores(" * ATENCION * El incremento de la componente " + std::string(kEtiquetas + 2 * (j - 1), 2));
-      aErrores("   en la direccion " + campo(nivel, 1) + " debe ser real");
-    }
+    if (it <= il.NItems && !esNumero(it))
+      ErrorDatoItem(it, "un número",
+                    "el incremento de la componente " + std::string(recortaAmbos(std::string_view(kEtiquetas + 2 * (j - 1), 2))) +
+                        " (generación " + direccion + ")");
   }
 }
 
 void MLCARP(int estado, int componentes, int& pendiente) {
   (void)componentes;  // six components per node, the node's degrees of freedom
   std::string nFN, nNC;
-  auto fallo = [] {
-    AVISO1("SEGUIR", "** ERROR ** En MLCARP");
+  auto fallo = [estado] {
+    AVISO1("SEGUIR", "** ERROR ** En la lectura de cargas en nudos del estado " + std::to_string(estado));
     EstadoProceso = 1;
   };
   if (NOMBRE("FN", estado, nFN) != 0 || NOMBRE("NC", estado, nNC) != 0) return fallo();

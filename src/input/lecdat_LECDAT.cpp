@@ -231,9 +231,11 @@ void LECDAT() {
     const std::function<void()> gestores[] = {MLTIPO, MLCOOR, MLREST, MLMATE, MLPROP,
                                              h.elementos, h.cargas, h.combinaciones,
                                              h.envolventes};
+    // A section whose data errors were said is read to its end; the model then goes no further.
+    const int errores = ErroresDatos();
     for (const auto& gestor : gestores) {
       if (gestor) gestor();
-      if (EstadoProceso != 0) return falla();
+      if (EstadoProceso != 0 || ErroresDatos() > errores) return falla();
     }
     if (!compruebaEstadoNoLineal()) return falla();
   }

@@ -48,6 +48,24 @@ void avisa(std::string_view modo, std::initializer_list<std::string> lineas) {
 
 void avisaTexto(std::string_view modo, std::string_view texto) { AVISOT(modo, texto); }
 
+std::string lineaDelError() {
+  const std::string donde = DondeLineaDatos();
+  if (donde.empty()) return "Línea: " + linea();
+  return "L" + donde.substr(1) + ": " + linea();
+}
+
+void falloEnLinea(std::string_view texto) {
+  EstadoProceso = 1;
+  // One text, so that a long file name is kept whole on its line.
+  avisaTexto("SEGUIR", std::string(texto) + "\n   " + lineaDelError());
+}
+
+bool exigeNumero(int i, std::string_view que) {
+  if (esNumero(i)) return true;
+  ErrorDatoItem(i, "un número", que);
+  return false;
+}
+
 void avisaLineaIgnorada(std::string_view seccion) {
   avisa("SEGUIR", {" * ATENCION * Línea no reconocida en " + std::string(seccion) + ". Se ignora",
                    "   Línea: " + linea()});

@@ -46,6 +46,15 @@ bool lineaActualEs(std::string_view prefijo);
 void avisa(std::string_view modo, std::initializer_list<std::string> lineas);
 void avisa(std::string_view modo, const std::vector<std::string>& lineas);
 void avisaTexto(std::string_view modo, std::string_view texto);
+// The current line as a reader's error shows it: where it stands and its text, "Línea 12 del
+// archivo modelo.kvz: 1 IPE 333" (the text alone when it came from no file), as one line.
+std::string lineaDelError();
+// A reader's failure at the current line: EstadoProceso 1, and the text (what was being read,
+// "** ERROR ** En lectura de Propiedades de Elementos") with the line's place and text.
+void falloEnLinea(std::string_view texto);
+// Item i must be a number (integer, single or double): otherwise its data error, naming what
+// it stands for, and false.
+bool exigeNumero(int i, std::string_view que);
 // One line that a reader leaves unused, with the section it stands in.
 void avisaLineaIgnorada(std::string_view seccion);
 

@@ -302,6 +302,23 @@ TEST_F(Lector, RegistroDeMasDeCientoCincuentaCaracteres) {
   EXPECT_NE(a.find("   Línea: " + std::string(69, 'x') + "\n"), std::string::npos);
 }
 
+// Each delivered line knows the line of the file it came from, past comments, skipped branches
+// and a loop, whose lines come again from their own lines at every pass.
+TEST_F(Lector, CadaLineaSabeDeQueLineaDelArchivoViene) {
+  datos("! cabecera\n\nUNO 1\nIF 1 > 2 THEN\nNO\nELSE\nDOS 2\nENDIF\nDO K 1 2\n  TRES K\n  CUATRO K\nENDDO\r\nCINCO");
+  std::vector<std::pair<std::string, int>> vistas;
+  for (int n = 0; n < 20 && LeeLineaDatos() == 0; ++n)
+    vistas.emplace_back(std::string(recortaAmbos(itemsLinea.LineaDatos)), NumeroLineaDatos());
+  const std::vector<std::pair<std::string, int>> esperadas = {
+      {"UNO 1", 3}, {"DOS 2", 7}, {"TRES K", 10}, {"CUATRO K", 11}, {"TRES K", 10}, {"CUATRO K", 11}, {"CINCO", 13}};
+  EXPECT_EQ(vistas, esperadas);
+  EXPECT_EQ(DondeLineaDatos().find("línea 13 del archivo "), 0u) << DondeLineaDatos();
+  // A line put into the line buffer by a caller of its own comes from no file.
+  estadoControl.OrigenLinea = -1;
+  EXPECT_EQ(NumeroLineaDatos(), 0);
+  EXPECT_EQ(DondeLineaDatos(), "");
+}
+
 TEST_F(Lector, EcoDeLosRegistros) {
   datos("! comentario\nX = 1\nDATO\n");
   controlEjecucion.ECO = 1;

@@ -76,15 +76,23 @@ TEST_F(Cargas, GeneracionEnDosDirecciones) {
 TEST_F(Cargas, GeneracionEnTresDireccionesYSusAvisos) {
   nudos1a(120);
   datos(">CARGAS\nESTADO\nCARGAS EN NUDOS\n1 1 L 2 1\nP 2 10\nE 2 100\n"
-        "3 1 L 1 X 0 Y\n>FIN\n");
+        "3 1 L 1\n>FIN\n");
   MLCARG();
   ASSERT_EQ(EstadoProceso, 0) << avisosArchivo() << errores();
   V orden;
   for (const auto& k : cargas(1)) orden.push_back(k.first);
   EXPECT_EQ(orden, (V{1, 101, 11, 111, 2, 102, 12, 112, 3}));
+  // An increment written as a word would generate other loads than those meant: each such item
+  // is a data error of its line, which the load then fails by.
+  reinicia();
+  nudos1a(120);
+  const int antes = ErroresDatos();
+  datos(">CARGAS\nESTADO\nCARGAS EN NUDOS\n3 1 L 1 X 0 Y\n>FIN\n");
+  MLCARG();
+  EXPECT_EQ(ErroresDatos(), antes + 2);
   const std::string e = errores();
-  EXPECT_TRUE(en(e, " * ATENCION * El incremento de la numeración debe ser entero")) << e;
-  EXPECT_TRUE(en(e, " * ATENCION * El incremento de la componente  Y\n   en la direccion 1 debe ser real")) << e;
+  EXPECT_TRUE(en(e, "   El dato 5 (X), el incremento de la numeración (generación lineal), debe ser un número entero")) << e;
+  EXPECT_TRUE(en(e, "   El dato 7 (Y), el incremento de la componente Y (generación lineal), debe ser un número")) << e;
 }
 
 TEST_F(Cargas, FactoresSumandosDesplazamientoYSumas) {
@@ -194,8 +202,8 @@ TEST_F(Cargas, Errores) {
       {"1 0 -10 L 3 1", "   Nodo cargado:     2, no definido en las coordenadas"},
       {"1 0 -10 L 2 -1", "   Nodo cargado:     0, no definido en las coordenadas"},
       {"MODI NUDO -1\n1 5", "   El número del nudo debe ser positivo"},
-      {"1.5 5", "   El número de los nudos cargados debe ser entero."},
-      {"1 5 X", "La componente 2 del vector de cargas no es un numero"},
+      {"1.5 5", "El dato 1 (1.5), el número de los nudos cargados, debe ser un número entero o una lista"},
+      {"1 5 X", "El dato 3 (X), la componente 2 del vector de cargas, debe ser un número"},
       {"BARRA", ""},  // skipped with its warning: no error
   };
   for (const Caso& k : casos) {

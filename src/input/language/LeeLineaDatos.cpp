@@ -151,6 +151,7 @@ void grabaLinea() {
     return;
   }
   ec.LineasBucle[++ec.NLineasBucle] = itemsLinea.LineaDatos;
+  ec.OrigenesBucle[ec.NLineasBucle] = ec.OrigenLinea;
 }
 
 // The end of a pass: the next loop value, or the end of the loop.
@@ -309,6 +310,7 @@ void RepiteBucle(std::string_view /*variable*/, int& salida) {
   else ++ec.PosicionBucle;
   ec.LineaLista = 0;
   il.LineaDatos = ec.LineasBucle[ec.PosicionBucle];
+  ec.OrigenLinea = ec.OrigenesBucle[ec.PosicionBucle];
   InterpretaLinea();
   if (il.Texto4Item[1] == "EXIT") {
     borraVariableBucle();
@@ -347,6 +349,7 @@ int LeeLineaDatos() {
       return 1;
     }
     if (r != 0) return 1;
+    ec.OrigenLinea = lenguaje::origenRegistroEntrada();
     // A record of up to kLongRegistro characters fits whatever its comment.
     const bool largo = leido.size() > static_cast<std::size_t>(kLongRegistro) && registroLargo(leido);
     // The record is its first kLongRegistro characters (the blanks after them count for none).

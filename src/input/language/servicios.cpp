@@ -1,6 +1,11 @@
 // The data language on the files and messages layer and on the work store.
 #include "input/language/servicios.h"
 
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <vector>
+
 #include "files/files.h"
 #include "input/input.h"
 #include "memory/memory.h"
@@ -30,6 +35,35 @@ int leeRegistroEntrada(std::string_view& registro) {
 }
 
 std::string archivoEntrada() { return NombreArchivoGlobal("NFENT"); }
+
+long long origenRegistroEntrada() { return IFENT == 0 ? -1 : rt::inicioUltimaLinea(IFENT); }
+
+int lineaDeOrigen(long long byte) {
+  if (byte < 0) return 0;
+  // The line ends before the byte are counted once for a file: messages come in the order of
+  // the lines read, so most counts go on from the last one.
+  static std::string archivo;
+  static long long hasta = 0;
+  static int lineas = 0;
+  const std::string nombre = archivoEntrada();
+  if (nombre != archivo || byte < hasta) {
+    archivo = nombre;
+    hasta = 0;
+    lineas = 0;
+  }
+  std::ifstream f(std::filesystem::path(nombre), std::ios::binary);
+  if (!f || !f.seekg(hasta)) return 0;
+  std::vector<char> trozo(1 << 16);
+  while (hasta < byte) {
+    const auto pide = static_cast<std::streamsize>(std::min<long long>(byte - hasta, static_cast<long long>(trozo.size())));
+    f.read(trozo.data(), pide);
+    const std::streamsize n = f.gcount();
+    if (n <= 0) break;
+    lineas += static_cast<int>(std::count(trozo.data(), trozo.data() + n, '\n'));
+    hasta += n;
+  }
+  return lineas + 1;
+}
 
 int localizaTitulo(std::string_view titulo, int& encontrado) {
   encontrado = 0;

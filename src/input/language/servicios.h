@@ -18,6 +18,10 @@ void avisaTexto(std::string_view modo, std::string_view texto);
 // view holds until the input file is used again.
 int leeRegistroEntrada(std::string_view& registro);
 std::string archivoEntrada();
+// Where the record last read begins in the input file (a byte), -1 when not known.
+long long origenRegistroEntrada();
+// The line of the input file that begins at that byte (1 for the first), 0 when not known.
+int lineaDeOrigen(long long byte);
 // Positions the input file after the line holding the title; encontrado 1 when found.
 int localizaTitulo(std::string_view titulo, int& encontrado);
 

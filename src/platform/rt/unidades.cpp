@@ -62,6 +62,7 @@ struct Unidad {
   std::size_t lAscii = 0;
   off_t baseLectura = 0;
   std::string convertida;  // the last line read when it was not plain ASCII, in CP1252
+  long long inicioUltima = -1;  // the byte where the last line read begins, -1 unknown
 };
 
 // A standard stream as a unit: read only (standard input) or written only (standard output).
@@ -529,6 +530,7 @@ int leeLinea(int unidad, std::string_view& texto) {
     }
     linea = std::string_view(a, n);
     alInicio = inicio == 0;
+    u->inicioUltima = static_cast<long long>(inicio);
     const std::size_t fin = u->lIni;  // the line's end in the buffer
     if (fin <= u->lAscii) {
       ascii = true;
@@ -549,6 +551,7 @@ int leeLinea(int unidad, std::string_view& texto) {
     }
     linea = std::string_view(buf, static_cast<std::size_t>(n));
     alInicio = !u->estandar && ftello(u->f) == n;
+    u->inicioUltima = -1;
   }
   // A text editor of Windows may begin the file with a byte-order mark: it is no text.
   if (alInicio && linea.substr(0, 3) == "\xEF\xBB\xBF") linea.remove_prefix(3);
@@ -717,6 +720,11 @@ int renombra(std::string_view origen, std::string_view destino) {
 }
 
 const std::string& ultimoError() { return error(); }
+
+long long inicioUltimaLinea(int unidad) {
+  auto it = tabla().find(unidad);
+  return it == tabla().end() ? -1 : it->second.inicioUltima;
+}
 
 std::string motivoSistema(int e) {
   switch (e) {

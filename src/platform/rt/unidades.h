@@ -57,6 +57,10 @@ int leeLinea(int unidad, std::string& texto);
 // The same without a copy: the view holds until the next operation on the unit.
 int leeLinea(int unidad, std::string_view& texto);
 
+// Where the line last read by leeLinea begins in its file (a byte), so that a message can
+// name its line; -1 when not known (standard input, a pipe, a unit not connected).
+long long inicioUltimaLinea(int unidad);
+
 // Unformatted records, framed with their length before and after so that they can be read
 // backwards. A read takes at most `bytes` of the record and skips the rest of it.
 // Result 0 read, -1 end of file, 1 error (reading past a record's length is not an error).

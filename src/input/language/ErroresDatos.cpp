@@ -1,0 +1,38 @@
+// Data errors of a line: the line's place in the input file, its text, and what is wrong, in
+// the user's words; each is counted for the load, which then fails.
+#include <string>
+
+#include "files/files.h"
+#include "input/input.h"
+#include "input/language/servicios.h"
+#include "platform/rt/texto.h"
+
+namespace korvane {
+
+int NumeroLineaDatos() { return lenguaje::lineaDeOrigen(estadoControl.OrigenLinea); }
+
+std::string DondeLineaDatos() {
+  const int n = NumeroLineaDatos();
+  if (n < 1) return {};
+  return "línea " + std::to_string(n) + " del archivo " + textoDeNombre(lenguaje::archivoEntrada());
+}
+
+void ErrorDatosLinea(std::string_view que) {
+  const std::string donde = DondeLineaDatos();
+  // One text, so that a long file name is kept whole on its line.
+  std::string texto = "** ERROR ** " + (donde.empty() ? std::string("En la línea") : "En la " + donde) + ":\n";
+  texto += "   " + std::string(recorta(itemsLinea.LineaDatos)) + "\n";
+  texto += "   " + std::string(que);
+  lenguaje::avisaTexto("SEGUIR", texto);
+  AnotaErrorDatos();
+}
+
+void ErrorDatoItem(int i, std::string_view esperado, std::string_view que) {
+  std::string texto = "El dato " + std::to_string(i) + " (" +
+                      std::string(recorta(std::string_view(itemsLinea.Texto80Item[i]))) + ")";
+  if (!que.empty()) texto += ", " + std::string(que) + ",";
+  texto += " debe ser " + std::string(esperado);
+  ErrorDatosLinea(texto);
+}
+
+}  // namespace korvane
