@@ -41,7 +41,7 @@ double contribucion(int tipo, int c, const double* d, double L, double x) {
       case kN: return pasado ? -Px : 0.0;
       case kVy: return pasado ? Py : 0.0;
       case kVz: return pasado ? Pz : 0.0;
-      case kT: return pasado ? -Mx : 0.0;
+      case kT: return pasado ? Mx : 0.0;
       case kMy: {
         const double k = -Pz * (L - a) / L - My / L;
         return pasado ? Pz * (x - a) + k * x + My : k * x;
@@ -61,7 +61,7 @@ double contribucion(int tipo, int c, const double* d, double L, double x) {
       case kN: return qx == 0.0 ? 0.0 : -rampa(qx);
       case kVy: return qy == 0.0 ? 0.0 : rampa(qy);
       case kVz: return qz == 0.0 ? 0.0 : rampa(qz);
-      case kT: return mx == 0.0 ? 0.0 : -rampa(mx);
+      case kT: return mx == 0.0 ? 0.0 : rampa(mx);
       case kMy: {
         if (qz == 0.0 && my == 0.0) return 0.0;
         const double k = -qz * w * (L - m) / L - my * w / L;
@@ -99,17 +99,23 @@ double contribucion(int tipo, int c, const double* d, double L, double x) {
     if (tramo == 1) return -ri * x + q1 * u * u / 2 + (w > 0 ? dq * u * u * u / (6 * w) : 0.0);
     return -rj * (L - x);
   }
-  // Fixed-end forces: a line from 0 at end I to s1 + s2 at end J.
-  double s = 0.0;
-  switch (c) {
-    case kN: s = d[0] + d[6]; break;
-    case kVy: s = d[1] - d[7]; break;
-    case kVz: s = d[2] - d[8]; break;
-    case kT: s = d[3] + d[9]; break;
-    case kMy: s = -d[4] + d[10]; break;
-    default: s = d[5] + d[11]; break;
-  }
-  return x * s / L;
+  // Fixed-end forces given directly: the span load behind them is not known, so they count as
+  // the uniform load over the whole bar that has the same resultants (the force and the
+  // moment about end I of the forces that the clamps take), which keeps every law in
+  // equilibrium with the end forces at both ends.
+  const double q[12] = {-(d[0] + d[6]) / L,
+                        -(d[1] + d[7]) / L,
+                        -(d[2] + d[8]) / L,
+                        -(d[3] + d[9]) / L,
+                        -(d[4] + d[10]) / L + (d[8] - d[2]) / 2,
+                        -(d[5] + d[11]) / L + (d[1] - d[7]) / 2,
+                        0.0,
+                        0.0,
+                        0.0,
+                        0.0,
+                        0.0,
+                        0.0};
+  return contribucion(2, c, q, L, x);
 }
 
 // One load of an element: its kind and its 12 values.
@@ -381,8 +387,9 @@ void CalculoLeyesEsfuerzos(std::string_view clase) {
           const float pendiente = static_cast<float>((b - a) / (L > 0 ? L : 1.0));
           for (int p = 1; p <= np; ++p) {
             float v = static_cast<float>(p - 1) * delta * pendiente + static_cast<float>(a);
-            // A derived value, not a force: no load contributes to "DEDN".
-            if (!(c == kVy && conDedn) && L > 0)
+            // A derived value, not a force: no load contributes to "DEDN". A truss bar takes
+            // only the axial part of its loads, as its analysis does.
+            if ((tipo == 2 || c == kN) && L > 0)
               for (const Carga& cg : lista)
                 v += static_cast<float>(contribucion(cg.tipo, c, cg.d, L, (p - 1) * L / (kPuntosLey - 1)));
             ley(s, c, p) = v;

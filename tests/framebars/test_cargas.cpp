@@ -49,6 +49,9 @@ TEST(FuerzasEmpotramiento, ValoresCerrados) {
        {{2, -3 * q * L / 20}, {8, -7 * q * L / 20}, {6, -q * L * L / 30}, {12, q * L * L / 20}}},
       {"triangular decreciente", 4, carga({0, q, 0, 0, 0, 0}),
        {{2, -7 * q * L / 20}, {8, -3 * q * L / 20}, {6, -q * L * L / 20}, {12, q * L * L / 30}}},
+      // A distributed moment over the whole clamped bar works only through the ends' shear
+      // displacements: the clamps take the shears alone.
+      {"momentos repartidos", 2, carga({0, 0, 0, 0, 3, q}), {{2, q}, {8, -q}, {3, -3}, {9, 3}}},
       {"trapecial igual a uniforme", 5, carga({0, q, 0, 0, q, 0}),
        {{2, -q * L / 2}, {8, -q * L / 2}, {6, -q * L * L / 12}, {12, q * L * L / 12}}},
       {"sin tramo cargado", 2, carga({1, q, q, 1, 0, 0}, 2, 4), {}},
@@ -74,7 +77,7 @@ TEST(FuerzasEmpotramiento, EquilibrioDeCadaForma) {
     std::array<double, 12> fb;
   } const casos[] = {
       {1, carga({1.5, -2, 3, 0.7, -1.1, 0.4}, 1.2, 0)},
-      {2, carga({1.5, -2, 3, 0.7, 0, 0}, 0.8, 1.3)},
+      {2, carga({1.5, -2, 3, 0.7, -1.1, 0.4}, 0.8, 1.3)},
       {3, carga({1.5, -2, 3, 0, 0, 0}, 0.8, 1.3)},
       {4, carga({1.5, -2, 3, 0, 0, 0}, 0.5, 0.7)},
       {5, carga({1.5, -2, 3, -1, 4, 2}, 0.4, 1.1)},
@@ -100,7 +103,7 @@ TEST(FuerzasEmpotramiento, EquilibrioDeCadaForma) {
       }
     }
     if (c.codigo == 1) Mx = c.fb[3], My = c.fb[4], Mz = c.fb[5];
-    if (c.codigo == 2) Mx = c.fb[3] * l;
+    if (c.codigo == 2) Mx = c.fb[3] * l, My = c.fb[4] * l, Mz = c.fb[5] * l;
     for (int d = 0; d < 3; ++d) EXPECT_NEAR(f[d] + f[6 + d] + R[d], 0.0, 1e-12);
     EXPECT_NEAR(f[3] + f[9] + Mx, 0.0, 1e-12);
     // Moment about y of a force along z at x is -x F; about z of a force along y, +x F.

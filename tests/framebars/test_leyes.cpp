@@ -147,6 +147,37 @@ TEST_F(Leyes, LeyesDeEsfuerzosDeCargasEnUnVanoApoyado) {
   }
 }
 
+// The torque along a cantilever of 4 along X clamped at node 1 (x = 0): the clamp takes the
+// whole torque, so T = -8 + 2x under a uniform torque of 2 (-8, -4, 0 at x = 0, 2, 4: the free
+// end carries nothing), and under a torque of 5 at x = 1.5, T = -5 up to it and 0 beyond.
+TEST_F(Leyes, TorsorDeUnaMensulaConTorsoresEnElVano) {
+  const struct {
+    const char* nombre;
+    int codigo;
+    std::array<double, 12> carga;
+    double (*ley)(double x);
+  } casos[] = {
+      {"torsor repartido", kCargaUniforme, {0, 0, 0, 2}, [](double x) { return -8 + 2 * x; }},
+      {"torsor puntual", kCargaPuntual, {0, 0, 0, 5, 0, 0, 1.5, 2.5},
+       [](double x) { return x < 1.5 ? -5.0 : 0.0; }},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    Portico p;
+    p.m.nudos = {{0, 0, 0}, {4, 0, 0}};
+    p.m.restricciones = {{1, kFijo}};
+    p.m.materiales = {{2.1e8, 8.1e7, 0.3, 0, 0, 0, 0, 0}};
+    p.m.grupos = {{{1, 2}}};
+    p.m.estados = {EstadoCarga{}};
+    p.cargasBarra = {{{1, c.codigo, c.carga}}};
+    analiza(p);
+    CalculoLeyesEsfuerzos("Todos");
+    ASSERT_EQ(EstadoProceso, 0) << contenido(".avs");
+    for (int punto = 1; punto <= kPuntosLey; ++punto)
+      EXPECT_NEAR(fuerzas(1, punto)[3], c.ley(0.2 * (punto - 1)), 1e-5) << punto;
+  }
+}
+
 // Between the points a law is interpolated linearly: n points over the bar, the i-th asked.
 // The parabola My = x (20 - x) of the uniform load: point 7 (x 6) holds 84, point 8 (x 7) 91.
 TEST_F(Leyes, InterpolacionEntreLosPuntos) {

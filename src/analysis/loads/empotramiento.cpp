@@ -87,7 +87,15 @@ void coeficientesEmpotramiento(int forma, int extremo, double a, double b, doubl
     return extremo == 1 ? (L - x) / L : x / L;
   });
   h6(h, 1, 1) = axil;
-  if (forma == kCargaUniforme) h6(h, 4, 4) = axil;
+  if (forma == kCargaUniforme) {
+    h6(h, 4, 4) = axil;
+    // Distributed moments about y and z work through the rotation of the sections, as a
+    // moment at a point does.
+    h6(h, 2, 6) = -integral(forma, x1, x2, [&](double x) { return fy.giroPorDesplazamiento(x / L); });
+    h6(h, 3, 5) = integral(forma, x1, x2, [&](double x) { return fz.giroPorDesplazamiento(x / L); });
+    h6(h, 6, 6) = -integral(forma, x1, x2, [&](double x) { return fy.giroPorGiro(x / L); });
+    h6(h, 5, 5) = -integral(forma, x1, x2, [&](double x) { return fz.giroPorGiro(x / L); });
+  }
   h6(h, 2, 2) = -integral(forma, x1, x2, [&](double x) { return fy.desplazamiento(x / L); });
   h6(h, 3, 3) = -integral(forma, x1, x2, [&](double x) { return fz.desplazamiento(x / L); });
   h6(h, 5, 3) = integral(forma, x1, x2, [&](double x) { return fz.giro(x / L); });
