@@ -9,6 +9,7 @@
 #include <sstream>
 #include <string>
 
+#include "ayuda/html.h"
 #include "input/input.h"
 #include "optdata/optdata.h"
 #include "platform/kit/kit.h"
@@ -22,24 +23,7 @@ std::string textoDePagina(const fs::path& pagina) {
   std::ifstream in(pagina, std::ios::binary);
   std::ostringstream s;
   s << in.rdbuf();
-  const std::string html = s.str();
-  std::string t;
-  for (std::size_t i = 0; i < html.size(); ++i) {
-    if (html[i] == '<') {
-      i = html.find('>', i);
-      if (i == std::string::npos) break;
-      t += ' ';
-    } else if (html.compare(i, 4, "&gt;") == 0) {
-      t += '>', i += 3;
-    } else if (html.compare(i, 4, "&lt;") == 0) {
-      t += '<', i += 3;
-    } else if (html.compare(i, 5, "&amp;") == 0) {
-      t += '&', i += 4;
-    } else {
-      t += html[i];
-    }
-  }
-  return t;
+  return korvane::prueba::textoHtml(s.str(), true);
 }
 
 bool letra(char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; }
