@@ -1,7 +1,9 @@
-// A long session: the example frame analysed 5,000 times in one run of the program (headless,
+// A long session: an example analysed thousands of times in one run of the program (headless,
 // in this process, as a script of 40120 lines would), with the resident memory read before the
 // first and after every thousandth analysis. The analysis gives back what it took: the growth
 // over the session, in per cent of the memory after the first thousand, is the counter to watch.
+// The frame is analysed 5,000 times; the truss 20,000 times, since each of its analyses gives a
+// warning of five lines that the warnings window shows (and keeps only its last lines of).
 #include <benchmark/benchmark.h>
 
 #include <malloc.h>
@@ -36,14 +38,14 @@ double montonMB() {
   return static_cast<double>(m.uordblks + m.hblkhd) / 1.0e6;
 }
 
-// Arg 0: the analyses alone (headless nobody sees the pane, which is not drawn); arg 1: each
-// followed by a picture of the pane, as a script of 40120 and 40505 lines takes, so that the
-// drawing's memory is measured too.
-void BM_CincoMilAnalisis(benchmark::State& st) {
+// The session on one example. Arg 0: the number of analyses; arg 1: 0 the analyses alone
+// (headless nobody sees the pane, which is not drawn), 1 each followed by a picture of the pane,
+// as a script of 40120 and 40505 lines takes, so that the drawing's memory is measured too.
+void sesion(benchmark::State& st, const char* ejemplo) {
   namespace fs = std::filesystem;
   const fs::path dir = banco::carpetaDelBanco("sesion");
-  const fs::path datos = dir / "portico.kvz";
-  fs::copy_file(fs::path(KORVANE_EXAMPLES) / "portico.kvz", datos, fs::copy_options::overwrite_existing);
+  const fs::path datos = dir / ejemplo;
+  fs::copy_file(fs::path(KORVANE_EXAMPLES) / ejemplo, datos, fs::copy_options::overwrite_existing);
   if (!banco::cargaYAnaliza(datos, kPalabrasMD)) {
     st.SkipWithError("the example does not load and analyse");
     return;
@@ -86,8 +88,15 @@ void BM_CincoMilAnalisis(benchmark::State& st) {
   st.counters["monton_MB_tras_1000"] = monton1000;
   st.counters["monton_MB_final"] = montonFinal;
   st.counters["crecimiento_pct"] = tras1000 > 0 ? 100.0 * (maximo - tras1000) / tras1000 : 0.0;
+  st.counters["crecimiento_MB"] = maximo - tras1000;
   st.counters["analisis_por_s"] = benchmark::Counter(n, benchmark::Counter::kIsRate);
 }
+
+void BM_CincoMilAnalisis(benchmark::State& st) { sesion(st, "portico.kvz"); }
 BENCHMARK(BM_CincoMilAnalisis)->Args({5000, 0})->Args({5000, 1})->Iterations(1)->Unit(benchmark::kSecond);
+
+// The truss's growth over 20,000 analyses should stay within 1 MB.
+void BM_VeinteMilAnalisisCelosia(benchmark::State& st) { sesion(st, "celosia.kvz"); }
+BENCHMARK(BM_VeinteMilAnalisisCelosia)->Args({20000, 0})->Iterations(1)->Unit(benchmark::kSecond);
 
 }  // namespace

@@ -23,7 +23,7 @@ constexpr int kColumnasCaja = 79;
 constexpr int kCajasMaximas = 10;
 constexpr int kMensajesArchivados = 1000;
 constexpr int kInformesFatales = 6;
-constexpr std::size_t kLineasVentanaGuardadas = 2000;
+constexpr std::size_t kLineasVentanaGuardadas = kLineasVentanaAvisos;
 
 enum class Destino { Avisos, Errores, Evolucion };
 

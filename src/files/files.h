@@ -55,6 +55,9 @@ void ErrorIrrecuperable(std::string_view rutina);
 // every message copied to it (an empty function unregisters). What reached the window is also
 // kept (the last lines), so that it can be read back. Without windows the same lines go to
 // standard error as UTF-8 (those of a box once, with the box).
+// The window shows, and the program keeps, the last kLineasVentanaAvisos lines: a session of
+// thousands of commands does not grow by their warnings (the warnings file keeps them all).
+constexpr int kLineasVentanaAvisos = 2000;
 using SumideroVentanaAvisos = std::function<void(const std::vector<std::string>& lineas)>;
 void PonSumideroVentanaAvisos(SumideroVentanaAvisos sumidero);
 const std::vector<std::string>& LineasVentanaAvisos();

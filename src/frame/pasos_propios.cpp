@@ -117,6 +117,7 @@ int PasoPropio(std::string_view nombre, const std::string& archivo) {
                                                                   : Mp_Ventanas.disposicion);
   } else if (nombre == "VentanaAvisos") {
     VentanaAvisos = kit::abreEditor("Avisos");
+    kit::limitaLineasEditor(VentanaAvisos, kLineasVentanaAvisos);
     kit::colocaVentana(VentanaAvisos, 0, 8000, 10000, 2000);
     Mp_Ventanas.hAvisos = VentanaAvisos;
     kit::seleccionaVentana(kit::VentanaPrincipal);

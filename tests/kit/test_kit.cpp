@@ -269,6 +269,29 @@ TEST_F(Kit, WindowsByHandle) {
   EXPECT_EQ(kit::textoDeEditor(t), "uno\ndos\ntres\n");
 }
 
+// An editor with a bound shows its last lines however many arrive one at a time (the
+// warnings window of a long session), and so does a text put whole or a file shown.
+TEST_F(Kit, AnEditorWithABoundKeepsItsLastLines) {
+  kit::Ventana t = kit::abreEditor("Avisos");
+  kit::limitaLineasEditor(t, 3);
+  for (int i = 1; i <= 1000; ++i) kit::anadeTextoEditor(t, "linea " + std::to_string(i) + "\n");
+  EXPECT_EQ(kit::textoDeEditor(t), "linea 998\nlinea 999\nlinea 1000\n");
+  EXPECT_EQ(kit::lineasEditor(t), 3);
+  kit::anadeTextoEditor(t, "a\nb\n");
+  EXPECT_EQ(kit::textoDeEditor(t), "linea 1000\na\nb\n");
+  kit::ponTextoEditor(t, "1\n2\n3\n4\n5\n");
+  EXPECT_EQ(kit::textoDeEditor(t), "3\n4\n5\n");
+  const std::string archivo = ::testing::TempDir() + "kit_limite.txt";
+  std::ofstream(archivo) << "p\nq\nr\ns\n";
+  ASSERT_TRUE(kit::abreArchivoEnEditor(t, archivo));
+  EXPECT_EQ(kit::textoDeEditor(t), "q\nr\ns\n");
+  std::filesystem::remove(archivo);
+  // Without a bound every line stays.
+  kit::limitaLineasEditor(t, 0);
+  kit::anadeTextoEditor(t, "t\nu\n");
+  EXPECT_EQ(kit::lineasEditor(t), 5);
+}
+
 TEST_F(Kit, FoldersAndFiles) {
   fs::path base = fs::temp_directory_path() /
                   ("korvane_kit_" + std::to_string(::getpid()) + "_" +

@@ -195,6 +195,18 @@ TEST_F(Disposiciones, AFileThatIsNotUtf8ShowsAsCp1252) {
   EXPECT_FALSE(kit::abreArchivoEnEditor(v, (dir / "no_existe.txt").string()));
 }
 
+// The window on the screen keeps the last lines of an editor with a bound, as the kit does
+// without windows.
+TEST_F(Disposiciones, AnEditorOnTheScreenKeepsItsLastLines) {
+  kit::Ventana v = kit::abreEditor("Avisos");
+  kit::limitaLineasEditor(v, 2);
+  for (int i = 1; i <= 500; ++i) kit::anadeTextoEditor(v, std::to_string(i) + "\n");
+  EXPECT_EQ(kit::textoDeEditor(v), "499\n500\n");
+  kit::ponTextoEditor(v, "a\nb\nc\n");
+  kit::anadeTextoEditor(v, "d\n");
+  EXPECT_EQ(kit::textoDeEditor(v), "c\nd\n");
+}
+
 TEST_F(Disposiciones, AGlPaneCallsTheProgramsDrawingWithItsSize) {
   kit::Ventana v = kit::abreVentana("Modelo 1", 0, 0, 5000, 5000);
   int llamadas = 0, wv = 0, hv = 0;

@@ -338,6 +338,9 @@ bool eligeColor(int& rojo, int& verde, int& azul);
 Ventana abreEditor(std::string_view titulo, std::string_view indicador = {});
 void ponTextoEditor(Ventana v, std::string_view texto);
 void anadeTextoEditor(Ventana v, std::string_view texto);
+// The editor keeps its last `lineas` lines only, the older ones dropped as lines are added
+// (0: every line, as an editor opens).
+void limitaLineasEditor(Ventana v, int lineas);
 std::string textoDeEditor(Ventana v);
 int lineasEditor(Ventana v);
 // Shows a file as text (a line that is not UTF-8 is taken as CP1252); false when it cannot be

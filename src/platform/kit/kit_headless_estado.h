@@ -27,6 +27,10 @@ struct VentanaHeadless {
   std::string archivoPendiente;
   std::uintmax_t bytesPendientes = 0;
   std::string comando;
+  // An editor that keeps its last lines only (0: all); the line ends its text holds while it
+  // has a bound.
+  int limiteLineas = 0;
+  std::size_t saltos = 0;
 };
 
 struct DialogoHeadless {

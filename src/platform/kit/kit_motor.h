@@ -42,6 +42,8 @@ class MotorVentanas {
   virtual void textoAnadido(Ventana v, std::string_view texto) = 0;
   virtual bool textoDe(Ventana v, std::string& texto) = 0;
   virtual void comandoPuesto(Ventana v) = 0;
+  // The editor keeps its last lines only (0: all of them).
+  virtual void lineasLimitadas(Ventana /*v*/, int /*lineas*/) {}
 
   // boxes, choosers, help
   virtual Respuesta caja(std::string_view titulo, std::string_view texto, Icono icono,

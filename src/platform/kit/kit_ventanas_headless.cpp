@@ -1,5 +1,6 @@
 // Headless backend of the kit: windows, editors, dialogs, status bar, cursor, menus and tool
 // buttons, kept as state that tests read.
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -58,12 +59,35 @@ bool leeTextoArchivo(const std::string& archivo, std::uintmax_t bytes, std::stri
   return true;
 }
 
+std::size_t saltosDe(std::string_view t) { return static_cast<std::size_t>(std::count(t.begin(), t.end(), '\n')); }
+
+// The text of an editor with a bound keeps its last lines. Lines come one at a time (the
+// warnings window): the oldest go only once the text holds twice the bound, so that the text is
+// not moved at every line; what is read is the bound exactly (`exacto`).
+void limita(headless::VentanaHeadless& w, bool exacto) {
+  if (w.limiteLineas <= 0) return;
+  const std::size_t limite = static_cast<std::size_t>(w.limiteLineas);
+  if (w.saltos <= (exacto ? limite : 2 * limite)) return;
+  std::size_t p = 0;
+  for (std::size_t k = w.saltos - limite; k > 0; --k) p = w.texto.find('\n', p) + 1;
+  w.texto.erase(0, p);
+  w.saltos = limite;
+}
+
+// The text replaced: its line ends counted again.
+void textoNuevo(headless::VentanaHeadless& w) {
+  if (w.limiteLineas <= 0) return;
+  w.saltos = saltosDe(w.texto);
+  limita(w, true);
+}
+
 // A file shown and not read yet is read now (once), before its text is read or changed.
 void leePendiente(headless::VentanaHeadless& w) {
   if (w.archivoPendiente.empty()) return;
   const std::string archivo = std::move(w.archivoPendiente);
   w.archivoPendiente.clear();
   if (!leeTextoArchivo(archivo, w.bytesPendientes, w.texto)) w.texto.clear();
+  textoNuevo(w);
 }
 }  // namespace
 
@@ -208,6 +232,7 @@ void ponTextoEditor(Ventana v, std::string_view texto) {
   if (!w) return;
   w->archivoPendiente.clear();
   w->texto = std::string(texto);
+  textoNuevo(*w);
   if (auto* m = motor()) m->textoPuesto(v);
 }
 
@@ -221,6 +246,19 @@ void anadeTextoEditor(Ventana v, std::string_view texto) {
   }
   leePendiente(*w);
   w->texto += texto;
+  if (w->limiteLineas > 0) {
+    w->saltos += saltosDe(texto);
+    limita(*w, false);
+  }
+}
+
+void limitaLineasEditor(Ventana v, int lineas) {
+  auto* w = buscaOPrincipal(v);
+  if (!w) return;
+  w->limiteLineas = std::max(lineas, 0);
+  leePendiente(*w);
+  textoNuevo(*w);
+  if (auto* m = motor()) m->lineasLimitadas(v, w->limiteLineas);
 }
 
 std::string textoDeEditor(Ventana v) {
@@ -229,6 +267,7 @@ std::string textoDeEditor(Ventana v) {
   std::string t;
   if (auto* m = motor(); m && m->textoDe(v, t)) return t;
   leePendiente(*w);
+  limita(*w, true);
   return w->texto;
 }
 

@@ -100,6 +100,10 @@ class Editor : public Fl_Group {
   void anade(std::string_view utf8);
   // What was added goes into the shown text (before it is read or drawn).
   void vuelca();
+  // The text keeps its last lines only (0: all of them); recorta drops the oldest lines beyond
+  // the bound (after the text was put whole).
+  void limita(int lineas);
+  void recorta();
   void resize(int x, int y, int w, int h) override;
   void draw() override;
 
@@ -111,6 +115,7 @@ class Editor : public Fl_Group {
   EntradaComando* comando_ = nullptr;
   std::string textoIndicador_;
   std::string pendiente_;
+  int limite_ = 0;
 };
 
 // A child window of the client area: border, title strip with its close box, and a client.

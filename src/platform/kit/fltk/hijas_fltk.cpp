@@ -362,10 +362,23 @@ void Editor::vuelca() {
   const bool alFinal = texto_->insert_position() == buffer_->length();
   buffer_->append(pendiente_.c_str());
   pendiente_.clear();
+  recorta();
   if (alFinal) {
     texto_->insert_position(buffer_->length());
     texto_->show_insert_position();
   }
+}
+
+void Editor::limita(int lineas) {
+  limite_ = std::max(lineas, 0);
+  vuelca();
+  recorta();
+}
+
+void Editor::recorta() {
+  if (limite_ <= 0) return;
+  const int lineas = buffer_->count_lines(0, buffer_->length());
+  if (lineas > limite_) buffer_->remove(0, buffer_->skip_lines(0, lineas - limite_));
 }
 
 void Editor::draw() {

@@ -300,6 +300,7 @@ class MotorFltk final : public MotorVentanas {
     if (Editor* e = editor(v)) {
       e->vuelca();
       e->buffer()->text(aUtf8(estado().ventanas.at(v).texto).c_str());
+      e->recorta();
       estado().ventanas.at(v).texto.clear();  // the window holds it from now on
     }
   }
@@ -319,6 +320,10 @@ class MotorFltk final : public MotorVentanas {
     texto = deUtf8(t);
     std::free(t);
     return true;
+  }
+
+  void lineasLimitadas(Ventana v, int lineas) override {
+    if (Editor* e = editor(v)) e->limita(lineas);
   }
 
   void comandoPuesto(Ventana v) override {
