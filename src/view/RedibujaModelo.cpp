@@ -34,7 +34,10 @@ struct EstadoPanel {
   double l = -1, b = -1, n = -1, fov = 1, aspecto = 1, pcerca = 0.1, plejos = 10;
   double tamPixel = 0;
   double pixelVista = 0;  // eye units of one pixel (at the target's plane in perspective)
-  double franja = 0;      // pixels of the legend's strip, left of which the model is centred
+  // Pixels of the pane that the model leaves to others: the legend's strip on the right, the
+  // title lines and the mark at the top, the footer at the bottom. The model is fitted and
+  // centred in the rest, which is the part that the replays draw into.
+  double franja = 0, arriba = 0, abajo = 0;
   unsigned fija = 0;
   int generacion = -1;
 };
@@ -78,10 +81,12 @@ void aplicaProyeccion(const EstadoPanel& p) {
   kvM_Viewport(p.vx0, p.vx1, p.vy0, p.vy1);
   gl::MatrixMode(gl::PROJECTION);
   gl::LoadIdentity();
-  // The view's centre at the centre of the model's part, left of the legend: half the strip
-  // to the left, in the normalised units of the viewport (2 across it).
+  // The view's centre at the centre of the model's part: half the legend's strip to the left
+  // and half the difference of the top and bottom bands down, in the normalised units of the
+  // viewport (2 across it).
   const double w = std::max(1.0, static_cast<double>(p.vx1 - p.vx0));
-  if (p.franja > 0) gl::Translated(-p.franja / w, 0.0, 0.0);
+  const double h = std::max(1.0, static_cast<double>(p.vy1 - p.vy0));
+  if (p.franja > 0 || p.arriba != p.abajo) gl::Translated(-p.franja / w, (p.abajo - p.arriba) / h, 0.0);
   if (p.ortogonal)
     gl::Ortho(p.l, -p.l, p.b, -p.b, p.n, -p.n);
   else
@@ -375,7 +380,10 @@ bool PreparaPanel(int ventana) {
 }
 
 double PixelVista() { return paneles()[std::clamp(panelActual(), 0, 4)].pixelVista; }
-double FranjaVista() { return paneles()[std::clamp(panelActual(), 0, 4)].franja; }
+std::array<double, 3> BandasVista() {
+  const EstadoPanel& p = paneles()[std::clamp(panelActual(), 0, 4)];
+  return {p.franja, p.arriba, p.abajo};
+}
 
 bool& RedibujoDebido() {
   static bool d = false;
@@ -519,18 +527,25 @@ void proyectaPanel(EstadoPanel& p) {
   if (!o.Ortogonal) KVM_ANGULO("COGER", theta);
   p.ortogonal = o.Ortogonal != 0;
   const double f = o.FactorMargen;
-  // The model fits the part of the pane that the legend leaves: the legend's strip is kept out
-  // of every replay, and a model under it would lose its right edge and labels.
+  // The model fits the part of the pane that the legend, the title lines, the mark and the
+  // footer leave: those bands are kept out of every replay, and a model under them would lose
+  // its edges and its labels.
   p.franja = std::min(static_cast<double>(AnchoFranjaRango()), w - 1);
+  p.abajo = std::clamp(static_cast<double>(v.altoPie), 0.0, h - 1);
+  // The mark is drawn already; the title lines are drawn after the model, whose range they may
+  // name, and take the height their count gives.
+  const float titulo = hayPaso("TituloModelo") ? AltoTituloPrevisto() : 0.0f;
+  p.arriba = std::clamp(static_cast<double>(std::max(titulo, v.altoMarca)), 0.0, h - 1 - p.abajo);
   const double wm = w - p.franja;
+  const double hm = h - p.arriba - p.abajo;
   if (o.Ortogonal) {
-    if (x.Ex / wm >= x.Ey / h) {
+    if (x.Ex / wm >= x.Ey / hm) {
       x.S = f * x.Ex;
       p.pixelVista = x.S / wm;
       x.TamPixel = p.pixelVista / t.zoom[0];
     } else {
       x.S = f * x.Ey;
-      p.pixelVista = x.S / h;
+      p.pixelVista = x.S / hm;
       x.TamPixel = p.pixelVista / t.zoom[1];
     }
     // The whole model area at that pixel.
@@ -541,13 +556,17 @@ void proyectaPanel(EstadoPanel& p) {
     p.b = x.abajo;
     p.n = x.cerca;
   } else {
-    x.fov = f * theta * 180 / kPi11;
+    // The field of view, which spans the pane's height, widened so that what it took across the
+    // whole pane it takes across the model's part.
+    const double escala = std::max(h / hm, w / wm);
+    const double mitad = std::atan(std::tan(f * theta / 2) * escala);
+    x.fov = 2 * mitad * 180 / kPi11;
     x.aspecto = w / h;
     x.pcerca = 0.001 * t.D;
     x.plejos = 100 * t.D;
     // The pixel of the target's plane: the field of view spans 2 D tan(fov / 2).
-    x.TamPixel = 2 * t.D * std::tan(f * theta / 2) / h / t.zoom[0];
-    p.pixelVista = 2 * t.D * std::tan(f * theta / 2) / h;
+    p.pixelVista = 2 * t.D * std::tan(mitad) / h;
+    x.TamPixel = p.pixelVista / t.zoom[0];
     p.fov = x.fov;
     p.aspecto = x.aspecto;
     p.pcerca = x.pcerca;

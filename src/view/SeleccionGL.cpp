@@ -260,8 +260,11 @@ void ZoomVentana(int evento, const RegistroMensaje& r) {
   int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
   pixeles(r.ventana, r.x, r.y, x0, y0);
   pixeles(r.ventana, ux, uy, x1, y1);
-  // The window comes to fill the model's part, left of the legend.
-  ZoomRectangulo(W - static_cast<int>(std::lround(FranjaVista())), H, x0, y0, x1, y1);
+  // The window comes to fill the model's part, within the legend, title and footer.
+  const auto [franja, arriba, abajo] = BandasVista();
+  const int pie = static_cast<int>(std::lround(abajo));
+  ZoomRectangulo(W - static_cast<int>(std::lround(franja)), H - static_cast<int>(std::lround(arriba)) - pie,
+                 x0, y0 - pie, x1, y1 - pie);
   RedibujaVista(1, -1, 1);
 }
 

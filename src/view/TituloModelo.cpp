@@ -195,6 +195,19 @@ void TextoInfoModel(std::string_view tipo) {
   }
 }
 
+namespace {
+
+// The information lines that the title writes, and the band they take at the top of the pane:
+// the first line 15 pixels down, one every 18, half a line below the last.
+int lineasTitulo() {
+  int n = 0;
+  while (n < 9 && !recortaAmbos(TextosModelo[n + 1]).empty()) ++n;
+  return n;
+}
+float altoTitulo(int lineas) { return 15.0f + 18.0f * static_cast<float>(lineas) + 7.5f; }
+
+}  // namespace
+
 void TituloModelo() {
   auto& v = VentanaModelo;
   vista::PixelesPanel pixeles;
@@ -209,11 +222,16 @@ void TituloModelo() {
   }
   const float x = v.x0 + 15.0f * 0.45f;
   float y = v.y1 - 15.0f;
-  for (int i = 1; i <= 9 && !recortaAmbos(TextosModelo[i]).empty(); ++i) {
+  for (int i = 1; i <= lineasTitulo(); ++i) {
     kvM_Texto2D(x, y, TextosModelo[i], static_cast<int>(TextosModelo[i].size()));
     y -= 18.0f;
   }
-  v.altoTitulo = v.y1 - y + 7.5f;
+  v.altoTitulo = altoTitulo(lineasTitulo());
+}
+
+float AltoTituloPrevisto() {
+  TextoInfoModel(TipoMapaDibujo());
+  return altoTitulo(lineasTitulo());
 }
 
 void MarcaModelo() {

@@ -346,6 +346,9 @@ float AnchoFranjaRango();
 // MarcaModelo the two-letter mark of the top right corner (VentanaModelo.altoMarca).
 void TextoInfoModel(std::string_view tipo);
 void TituloModelo();
+// The height of the band that TituloModelo will take for the map shown: the model is fitted
+// below it.
+float AltoTituloPrevisto();
 void MarcaModelo();
 extern std::array<std::string, 10> TextosModelo;
 // The optimisation title line of a model window: the step word CABG of the run, then its
@@ -461,9 +464,10 @@ bool PasoDibujoFijado(std::string_view nombre);
 // it has none yet), and the eye units of one of its pixels.
 bool PreparaPanel(int ventana);
 double PixelVista();
-// The pixels that the legend's strip takes at the right of the pane's model area in its last
-// projection (the model is centred in what is left).
-double FranjaVista();
+// The pixels that the legend's strip takes at the right of the pane's model area, and the
+// bands of the title and of the footer at its top and bottom, in its last projection (the
+// model is centred in what is left).
+std::array<double, 3> BandasVista();
 
 // ---- Camera and named views ----------------------------------------------------------------
 

@@ -114,10 +114,11 @@ class DeformadaPrograma : public ProgramaSinVentanas {
 
 // The headless pane of 800 x 600: model area 798.6 x 598.6 (margin 0.7). The bar lies along x
 // alone: view "VistaXY", Ex = 2, Ey = 0.2, the horizontal extent governs, visible size 1.5 x 2
-// = 3 m over the part of the model area left of the legend of the loads; the box's centre
-// (1, 0) at the middle of that part, y up.
+// = 3 m over the part of the model area left of the legend of the loads and below the title's
+// three lines (geometry, loads, the factor); the box's centre (1, 0) at the middle of that
+// part, y up.
 struct PanelVoladizo {
-  static inline const Encuadre e{2, 0.2, 1, 0, franjaLeyenda()};
+  static inline const Encuadre e{2, 0.2, 1, 0, franjaLeyenda(), 3};
   static inline const double u = e.u();  // pixels a metre
   static double px(double x) { return e.px(x); }
   static double fila(double y) { return 599 - e.py(y); }  // picture rows from the top

@@ -138,10 +138,11 @@ TEST_F(Programa, SolidModelShowsTheColumnsAsBodiesOfTheirSectionsDepth) {
   const Decodificada p = leePNG(dir / "solido.png");
   ASSERT_EQ(p.ancho, 800);
   const auto fondo = color(0.85686f, 0.90980f, 1.0f);
-  // The box 6 x 4 about (3, 2) fills the part of the pane left of the legend.
-  const Encuadre e{6, 4, 3, 2, franjaLeyenda()};
+  // The box 6 x 4 about (3, 2) fills the part of the pane left of the legend and below the
+  // title's line (the geometry, its loads hidden).
+  const Encuadre e{6, 4, 3, 2, franjaLeyenda(), 1};
   const double tam = 1 / e.u();
-  const int y = p.alto - 1 - static_cast<int>(598 / 2.0);  // mid-height of the columns
+  const int y = p.alto - 1 - static_cast<int>(e.py(2));  // mid-height of the columns
   for (double xm : {0.0, 6.0}) {
     const double xc = (798 - e.franja) / 2.0 + (xm - 3) / tam;
     int izquierda = 0, derecha = 0;
@@ -152,7 +153,7 @@ TEST_F(Programa, SolidModelShowsTheColumnsAsBodiesOfTheirSectionsDepth) {
     EXPECT_NEAR(ancho, 0.3, 3 * tam) << xm;
     EXPECT_LE(std::abs(izquierda - derecha), 2) << "centred on the column line " << xm;
   }
-  const int yv = p.alto - 1 - static_cast<int>(598 / 2.0 + 2 / tam);  // the beam's axis
+  const int yv = p.alto - 1 - static_cast<int>(e.py(4));  // the beam's axis
   // The beam, as deep: 0.3 m across its axis.
   const int xv = static_cast<int>((798 - e.franja) / 2.0);
   int arriba = 0, abajo = 0;
@@ -247,8 +248,9 @@ TEST_F(Programa, AxialDiagramsStandWithinFiftyPixelsOfTheirColumns) {
   const Decodificada p = leePNG(dir / "axiles.png");
   ASSERT_EQ(p.ancho, 800);
   ASSERT_EQ(g.ancho, 800);
-  // The box 6 x 4 about (3, 2) fills the part of the pane left of the legend.
-  const Encuadre e{6, 4, 3, 2, franjaLeyenda()};
+  // The box 6 x 4 about (3, 2) fills the part of the pane left of the legend and below the
+  // title's line (the axial forces).
+  const Encuadre e{6, 4, 3, 2, franjaLeyenda(), 1};
   const double tam = 1 / e.u();
   const double pixel = std::max(0.4 * 5 / 5, 50 * tam) / tam;  // D = 2: 50 px rule
   EXPECT_NEAR(pixel, 50, 1e-9);
@@ -257,7 +259,7 @@ TEST_F(Programa, AxialDiagramsStandWithinFiftyPixelsOfTheirColumns) {
     int fuera = 0, cerca = 0;
     // Rows along the middle of the column, off its ends and their symbols.
     for (double ym = 1.0; ym <= 3.0; ym += 0.05) {
-      const int y = p.alto - 1 - static_cast<int>(598 / 2.0 + (ym - 2) / tam);
+      const int y = p.alto - 1 - static_cast<int>(e.py(ym));
       for (int x = 0; x < p.ancho; ++x) {
         // The other column's side.
         if (std::abs(x - xc) > 300) continue;
@@ -276,7 +278,7 @@ TEST_F(Programa, AxialDiagramsStandWithinFiftyPixelsOfTheirColumns) {
   // two columns' opposite forces in different colours.
   const Decodificada s = leePNG(dir / "solido.png");
   ASSERT_EQ(s.ancho, 800);
-  const int y = s.alto - 1 - static_cast<int>(598 / 2.0);
+  const int y = s.alto - 1 - static_cast<int>(e.py(2));
   std::array<std::array<int, 3>, 2> centro{};
   for (int k = 0; k < 2; ++k) {
     const int xc = static_cast<int>((798 - e.franja) / 2.0 + (6.0 * k - 3) / tam);

@@ -11,6 +11,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdlib>
@@ -154,16 +155,21 @@ inline double franjaLeyenda(double w = 798.6, double h = 598.6) {
 
 // Where a pane puts the points of a model whose box spans ex x ey about (cx, cy) in the view:
 // the box 1.5 times over the governing side of the model's part (the model area of w x h
-// pixels less the legend's strip), its centre at the middle of that part of the viewport of
-// vw x vh pixels; pixels from the viewport's bottom left.
+// pixels less the legend's strip at the right and the band of the title's lines and the mark
+// at the top), its centre at the middle of that part of the viewport of vw x vh pixels; pixels
+// from the viewport's bottom left. The band: the mark 1.75 x 33 pixels high; the title's
+// first line 15 pixels down, one every 18, half a line below the last.
 struct Encuadre {
-  double ex, ey, cx, cy, franja = 0, w = 798.6, h = 598.6, vw = 798, vh = 598;
+  double ex, ey, cx, cy, franja = 0;
+  int lineas = 2;  // the title's information lines (a geometry with its loads: two)
+  double w = 798.6, h = 598.6, vw = 798, vh = 598;
+  double arriba() const { return std::max(1.75 * 33, 15 + 18.0 * lineas + 7.5); }
   double u() const {  // pixels a model unit
-    const double wm = w - franja;
-    return ex / wm >= ey / h ? wm / (1.5 * ex) : h / (1.5 * ey);
+    const double wm = w - franja, hm = h - arriba();
+    return ex / wm >= ey / hm ? wm / (1.5 * ex) : hm / (1.5 * ey);
   }
   double px(double x) const { return (vw - franja) / 2 + (x - cx) * u(); }
-  double py(double y) const { return vh / 2 + (y - cy) * u(); }
+  double py(double y) const { return (vh - arriba()) / 2 + (y - cy) * u(); }
 };
 
 class ProgramaSinVentanas : public ::testing::Test {

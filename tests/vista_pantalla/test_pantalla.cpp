@@ -13,6 +13,7 @@
 #include "platform/rt/reloj.h"
 #include "ventanas/ventanas_prueba.h"
 #include "view/corridas.h"
+#include "view/vista_prueba.h"
 #include "info/resultados.h"
 #include "info/seleccion.h"
 #include "genetic/genetic.h"
@@ -922,6 +923,53 @@ TEST_F(ProgramaEnPantalla, AGeneticRunDrawsItsGraphsAtTheScreensPace) {
   kv::TerminaOperacionLarga(40121);
   EXPECT_EQ(kv::GraficosAGDibujados() - alEmpezar, 2 * porGeneracion) << "the windows owed drawn at the end";
   for (int h : ventanas) EXPECT_FALSE(kv::FuncionDebida(h));
+  kv::CierreKorvane();
+}
+
+// The portico in every layout, in every model pane: the frame of 6 x 4 about (3, 2) is fitted to
+// the part of the pane that the legend's strip (right) and the band of the title's two lines
+// and the mark (top) leave, its centre at that part's middle; the beam and the columns are
+// drawn where that puts them, all of them below the band.
+TEST_F(ProgramaEnPantalla, ThePorticoFitsThePartOfEveryPaneItsTitleAndLegendLeave) {
+  ASSERT_GT(cargaEjemploEnPanel("portico.kvz"), 0);
+  respondeCajas();
+  for (const char* codigo : {"M", "MVTM", "MHMT", "TMTTT", "MHMT2", "MVT2M"}) {
+    orden(kv::OrdenDisposicion(codigo));
+    ASSERT_EQ(kv::Mp_Ventanas.disposicion, codigo);
+    for (int k = 0; k < kv::Mp_Ventanas.iMCount; ++k) {
+      SCOPED_TRACE(std::string(codigo) + ", pane " + std::to_string(k + 1));
+      const kit::Ventana panel = kv::Mp_Ventanas.hModelo[static_cast<size_t>(k)];
+      for (int i = 0; i < 500 && !kv::PreparaPanel(panel); ++i) {
+        mensajes();
+        kit::pausa(0.01);
+      }
+      gl::Imagen im;
+      ASSERT_TRUE(gl::imagenVentana(panel, im)) << gl::ultimoError();
+      const double d = 0.0005 * (im.ancho + im.alto);  // the margin of the model area
+      const double w = im.ancho - 2 * d, h = im.alto - 2 * d;
+      const kv::prueba::Encuadre e{6, 4, 3, 2, kv::prueba::franjaLeyenda(w, h), 2, w, h, std::trunc(w), std::trunc(h)};
+      // Ink: anything but the background within two pixels of a place (rows from the top).
+      auto tinta = [&](double x, double y) {
+        const int cx = static_cast<int>(e.px(x)), cy = im.alto - 1 - static_cast<int>(e.py(y));
+        for (int yy = cy - 2; yy <= cy + 2; ++yy)
+          for (int xx = cx - 2; xx <= cx + 2; ++xx) {
+            if (xx < 0 || yy < 0 || xx >= im.ancho || yy >= im.alto) continue;
+            const auto* p = im.pixel(xx, yy);
+            if (std::abs(p[0] - 218) > 12 || std::abs(p[1] - 232) > 12 || std::abs(p[2] - 255) > 12) return true;
+          }
+        return false;
+      };
+      EXPECT_GT(im.alto - 1 - e.py(4), e.arriba()) << "the beam below the band";
+      for (double x : {0.75, 1.5, 3.0, 4.5, 5.25}) EXPECT_TRUE(tinta(x, 4)) << "beam at x = " << x;
+      for (double y : {0.75, 2.0, 3.25}) {
+        EXPECT_TRUE(tinta(0, y)) << "left column at y = " << y;
+        EXPECT_TRUE(tinta(6, y)) << "right column at y = " << y;
+      }
+      EXPECT_FALSE(tinta(3, 2)) << "nothing at the frame's middle";
+      if (HasFailure())
+        korvane::imagenes::escribeImagen(im, std::string("fallo_encaje_") + codigo + "_" + std::to_string(k + 1) + ".png");
+    }
+  }
   kv::CierreKorvane();
 }
 

@@ -182,6 +182,9 @@ class MotorFltk final : public MotorVentanas {
     Hija* h = it->second;
     f.hijas.erase(it);
     if (fltk::banda().ventana == v) fltk::banda() = Banda{};
+    // A pane's own window goes while the frame's holds it: deleted later, out of the frame,
+    // it would destroy a window that the frame's end may have destroyed already.
+    if (auto* g = dynamic_cast<Fl_Window*>(h->cliente())) g->hide();
     f.marco->area->remove(h);
     Fl::delete_widget(h);
     f.marco->area->redraw();
@@ -244,6 +247,7 @@ class MotorFltk final : public MotorVentanas {
     int cx, cy, cw, ch;
     h->clienteEn(cx, cy, cw, ch);
     Fl_Widget* viejo = h->cliente();
+    if (auto* g = dynamic_cast<Fl_Window*>(viejo)) g->hide();
     h->remove(viejo);
     Fl::delete_widget(viejo);
     h->begin();
@@ -476,7 +480,16 @@ void destruyeMotorVentanas() {
     f.ayuda->hide();
     delete f.ayuda;
   }
+  // The windows already closed are deleted first, then the frame's children, each pane's window
+  // while the frame's still holds it.
+  Fl::check();
   if (f.marco) {
+    for (auto& [v, h] : f.hijas) {
+      if (auto* g = dynamic_cast<Fl_Window*>(h->cliente())) g->hide();
+      f.marco->area->remove(h);
+      delete h;
+    }
+    f.hijas.clear();
     f.marco->hide();
     delete f.marco;
   }
