@@ -5,21 +5,31 @@ PACKAGES := g++ cmake ninja-build libfltk1.3-dev libgl-dev libglu1-mesa-dev libe
             libopenblas-dev liblapacke-dev libnlopt-dev clang libclang-rt-dev
 # What the engine alone (the build without windows: cmake -DKORVANE_VENTANAS=OFF) needs.
 PAQUETES_MOTOR := g++ cmake ninja-build libopenblas-dev libgtest-dev
+# The benchmarks' yardsticks, run as separate programs beside the program (never linked into it).
+PAQUETES_BANCO := calculix-ccx python3-scipy python3-numpy
 JOBS ?= $(shell nproc)
 EXAMPLE ?= examples/celosia.kvz
 EXAMPLES := examples/celosia.kvz examples/portico.kvz examples/placa.kvz
 
-.PHONY: deps run test test-release test-nucleos test-asan test-instalacion test-motor check bench fuzz \
+.PHONY: deps deps-banco run test test-release test-nucleos test-asan test-instalacion test-motor check bench fuzz \
         fuzz-build clean install
 
-deps:
-	@missing=""; for p in $(PACKAGES); do \
+# The packages of a list that are missing, installed when run as root, else named.
+define instala
+	@missing=""; for p in $(1); do \
 	  dpkg-query -W -f='$${Status}' $$p 2>/dev/null | grep -q "ok installed" || missing="$$missing $$p"; \
 	done; \
 	if [ -z "$$missing" ]; then echo "Dependencias instaladas."; \
 	elif [ "$$(id -u)" = 0 ]; then \
 	  export DEBIAN_FRONTEND=noninteractive; apt-get update -q && apt-get install -y -q $$missing; \
 	else echo "Faltan paquetes; instálelos con:"; echo "  sudo apt-get install$$missing"; exit 1; fi
+endef
+
+deps:
+	$(call instala,$(PACKAGES))
+
+deps-banco: deps
+	$(call instala,$(PAQUETES_BANCO))
 
 build/release/build.ninja:
 	cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release
@@ -108,7 +118,7 @@ check: build/release/build.ninja
 	cmake --build build/release -j $(JOBS)
 	cd build/release && $(TESTENV) ctest --output-on-failure -j $(JOBS)
 
-bench: deps
+bench: deps-banco
 	cmake -S . -B build/bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DKORVANE_BENCH=ON -DKORVANE_TESTS=OFF
 	cmake --build build/bench -j $(JOBS)
 	@for b in build/bench/bench_*; do [ -x $$b ] && $$b; done; true

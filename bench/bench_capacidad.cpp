@@ -30,6 +30,7 @@
 
 #include "../tests/rt/reticula.h"
 #include "analysis/analysis.h"
+#include "calculix.h"
 #include "info/resultados.h"
 #include "files/files.h"
 #include "memory/memory.h"
@@ -219,34 +220,9 @@ void BM_MallaDeUnMillon(benchmark::State& st) {
 // band 360) and 12 x 12 x 2315 (999,648 equations, half band 471).
 BENCHMARK(BM_MallaDeUnMillon)->Args({7, 16, 424})->Args({12, 12, 2315})->Args({7, 16, 2977})->Unit(benchmark::kSecond)->Iterations(1);
 
-// Runs a command; its wall time in seconds and its peak memory in megabytes, or a negative time
-// when it fails.
-struct Corrida {
-  double segundos = -1, cpu = -1, picoMB = 0;
-  int estado = -1;
-};
-Corrida corre(const std::string& orden) {
-  Corrida c;
-  const auto t0 = std::chrono::steady_clock::now();
-  const pid_t pid = fork();
-  if (pid == 0) {
-    execl("/bin/sh", "sh", "-c", orden.c_str(), static_cast<char*>(nullptr));
-    _exit(127);
-  }
-  int estado = 0;
-  rusage r{};
-  if (pid < 0 || wait4(pid, &estado, 0, &r) != pid) return c;
-  c.segundos = segundos(t0);
-  auto s = [](const timeval& t) { return static_cast<double>(t.tv_sec) + 1e-6 * static_cast<double>(t.tv_usec); };
-  c.cpu = s(r.ru_utime) + s(r.ru_stime);
-  c.picoMB = static_cast<double>(r.ru_maxrss) / 1024.0;
-  c.estado = WIFEXITED(estado) ? WEXITSTATUS(estado) : -1;
-  return c;
-}
-
-bool hayOrden(const char* nombre) {
-  return std::system(("command -v " + std::string(nombre) + " > /dev/null 2>&1").c_str()) == 0;
-}
+using banco::corre;
+using banco::Corrida;
+using banco::hayOrden;
 
 // The same grid for CalculiX: each bar an axial spring of stiffness EA / L between its nodes (a
 // truss element there is expanded into solid elements, 6.5 million equations for this grid: not
