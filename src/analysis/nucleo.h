@@ -97,6 +97,8 @@ using Progreso = std::function<bool(int ecuacion)>;
 // narrowest band it takes.
 constexpr int kAnchoPanel = 32;
 constexpr int kBandaPaneles = 24;
+// Columns of the product that couples the following blocks, formed and subtracted together.
+constexpr int kTiraAcople = 64;
 
 // Results of the factorisation and sweep workers.
 constexpr int kHecho = 0;
@@ -116,28 +118,38 @@ constexpr int kInterrumpido = 3;
 // smallest pivot met. The reduction goes by panels of `anchoPanel` columns, its updates matrix products
 // of the linked BLAS (factorizaBloquePaneles); factorizaBloqueColumnas is the same reduction
 // column by column over the profile (Crout's), which gives the same factor to rounding.
+// The work arrays of the reduction by panels and of the coupling, kept by a caller from one block
+// to the next so that their pages are taken once: the window of the lower band, whose storage
+// then holds the block's scaled multipliers G (nw x nr) while the following blocks are coupled;
+// the panel; the strip of the coupling product.
+struct TrabajoPaneles {
+  std::vector<double> ventana, panel, tira;
+  int nw = 0, nr = 0;
+};
 int factorizaBloque(double* a, int neqb, int banda, int neq, const int* loco, const double* diag0,
                     double tol, int informarTodos, double& pivMin, bool& singular, char* malo,
                     const InformePivote& informe, const Progreso& progreso, int inicio = 0,
-                    int anchoPanel = kAnchoPanel);
+                    int anchoPanel = kAnchoPanel, TrabajoPaneles* trabajo = nullptr);
 int factorizaBloquePaneles(double* a, int neqb, int banda, int neq, const int* loco,
                            const double* diag0, double tol, int informarTodos, double& pivMin,
                            bool& singular, char* malo, const InformePivote& informe,
-                           const Progreso& progreso, int inicio = 0, int anchoPanel = kAnchoPanel);
+                           const Progreso& progreso, int inicio = 0, int anchoPanel = kAnchoPanel,
+                           TrabajoPaneles* trabajo = nullptr);
 int factorizaBloqueColumnas(double* a, int neqb, int banda, int neq, const int* loco,
                             const double* diag0, double tol, int informarTodos, double& pivMin,
                             bool& singular, char* malo, const InformePivote& informe,
                             const Progreso& progreso, int inicio = 0);
 
 // The coupling of the following blocks with a factorised block (rows after `inicio`, the rows
-// marked in malo left out): productoVentana forms once, in s, the product S = G G' of the
-// block's multipliers in the columns past it (G = L sqrt(D), g its work copy; (columnas - n)^2
-// values, column-major); acoplaBloque subtracts from the block `distancia` (1, 2, ...) places
-// after it what falls in its rows: rgb(p, q) -= S(q, p), q - p within the band.
-void productoVentana(const double* a, int neqb, int banda, int neq, int inicio, const char* malo,
-                     std::vector<double>& s, std::vector<double>& g);
-int acoplaBloque(const std::vector<double>& s, double* rgb, int neqb, int banda, int neq,
-                 int inicio, int distancia, const Progreso& progreso);
+// marked in malo left out): multiplicadoresVentana takes once, into t, the block's multipliers in
+// the columns past it, G = L sqrt(D) (its last rows against the window's rows beyond it);
+// acoplaBloque subtracts from the block `distancia` (1, 2, ...) places after it what the product
+// S = G G' puts in its rows, rgb(p, q) -= S(q, p) with q - p within the band, forming S by strips
+// of its columns and only where the band lets it hold anything.
+void multiplicadoresVentana(const double* a, int neqb, int banda, int neq, int inicio,
+                            const char* malo, TrabajoPaneles& t);
+int acoplaBloque(TrabajoPaneles& t, double* rgb, int neqb, int banda, int neq, int inicio,
+                 int distancia, const Progreso& progreso);
 // The same subtraction entry by entry over the profile loco of the factorised block rga.
 int acoplaBloqueColumnas(const double* rga, double* rgb, int neqb, int banda, int neq,
                          const int* loco, const char* malo, int inicio, int distancia,
@@ -214,8 +226,7 @@ struct ResultadoPlan {
   int nblox1 = 0, nblox2 = 0, nblox3 = 0, nblox4 = 0, nblox5 = 0, nbloxMax = 0;
   bool sinMemoria3 = false, sinMemoria4 = false, sinMemoria5 = false;
   long long disp3 = 0, nec3 = 0, disp4 = 0, nec4 = 0, disp5 = 0, nec5 = 0;
-  // Columns the factorisation reduces together: the widest panel whose work arrays fit in the
-  // fifth of the heap budget that the two band blocks leave.
+  // Columns the factorisation reduces together.
   int anchoPanel = kAnchoPanel;
   long long ocMatrices = 0, ocEnsamblar = 0, ocTriangularizar = 0, ocDesplazamientos = 0,
             ocEsfuerzos = 0, ocNudos = 0, ocFuerzas = 0;
@@ -225,7 +236,8 @@ struct ResultadoPlan {
 ResultadoPlan planMemoria(const DatosPlan& d);
 // Bytes of the heap the factorisation uses beside the band blocks: the assembled diagonals it
 // judges the pivots against, the flags of the bad rows and, for a band reduced by panels, the
-// sliding window, the panel and, with several blocks, the product that couples the next ones.
+// sliding window, the panel and, with several blocks, a strip of the product that couples the
+// next ones.
 long long bytesTrabajoFactor(int banda, int neqb, int nbloqs, int anchoPanel);
 
 // The arrays that an analysis creates in the work store after its plan and keeps to its end, in

@@ -660,4 +660,23 @@ TEST(PlanEnBloques, PresupuestoFijadoParaSistemasPequenos) {
   EXPECT_EQ(planMemoria(d).fallo, FalloPlan::SinMemoriaEnsamblar);
 }
 
+// A budget small against the band: the panels keep their width, whatever the budget (narrower
+// ones would make every product a thin one and save next to nothing of the work arrays, whose
+// band^2 values stay), and the blocks are 0.4 Mb / (8 band) equations.
+TEST(PlanEnBloques, LosPanelesConservanSuAnchoConCualquierPresupuesto) {
+  const int tipos[1] = {1}, nudos[1] = {2};
+  for (const auto& [banda, presupuesto] : {std::pair{2076, 2e8}, {1266, 1.2e8}, {1000, 2e7}, {400, 4e6}}) {
+    SCOPED_TRACE(banda);
+    DatosPlan d;
+    d.neq = 22800, d.nr = 0, d.banda = banda, d.ne = 100000, d.nu = 8000, d.ncas = 1;
+    d.mayorGrupo = 100000, d.grupos = 1, d.tipos = tipos, d.nudosPorElemento = nudos, d.maxT1 = 400;
+    d.libres = 400000000, d.memoriaDinamica = presupuesto, d.presupuestoFijado = true;
+    const ResultadoPlan r = planMemoria(d);
+    ASSERT_EQ(r.fallo, FalloPlan::Ninguno);
+    EXPECT_EQ(r.anchoPanel, kAnchoPanel);
+    EXPECT_EQ(r.neqb, static_cast<int>(0.4 * presupuesto / (8.0 * banda)));
+    EXPECT_EQ(r.nbloqs, (22800 - 1) / r.neqb + 1);
+  }
+}
+
 }  // namespace

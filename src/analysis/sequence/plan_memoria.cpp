@@ -236,11 +236,9 @@ ResultadoPlan planMemoria(const DatosPlan& d) {
   const bool variosBloquesElem = nblox < ne;
   r.ocMatrices = nblox * e1;
   r.ocEnsamblar = ne / 2 + (variosBloquesElem && !d.hayML ? nblox * (ngdl + 2LL * n.empaquetada) : 0);
-  // The panel as wide as the work arrays allow in the fifth of the budget beside the blocks.
+  // Narrower panels would save next to nothing of the work arrays (their band^2 values stay)
+  // and make every product a thin one: the panels keep their width whatever the budget.
   r.anchoPanel = kAnchoPanel;
-  while (r.anchoPanel > 1 &&
-         bytesTrabajoFactor(d.banda, neqb, nbloqs, r.anchoPanel) > 0.2 * static_cast<double>(mb))
-    r.anchoPanel /= 2;
   r.ocTriangularizar = (nbloqs <= 1 ? banda - 1 + neqb * (2 * banda + 1) : neqb * (4 * banda + 1)) +
                        (bytesTrabajoFactor(d.banda, neqb, nbloqs, r.anchoPanel) + 3) / 4;
   r.ocDesplazamientos = d.hayDE ? 0 : wde;
@@ -287,8 +285,10 @@ long long bytesTrabajoFactor(int banda, int neqb, int nbloqs, int anchoPanel) {
   const long long nbb = bloques > 1 && b > 1 ? (b - 2) / std::max(neqb, 1) + 1 : 0;
   long long bytes = 8LL * neqb * (nbb + 1) + neqb;
   if (reduccionPorPaneles(banda)) {
+    // The window (whose storage holds the multipliers that couple the next blocks, at most
+    // kd x kd), the panel, its pivots and roots, and with several blocks a strip of the coupling.
     bytes += 8 * (b * (kd + 1 + 4 * nb) + (nb + kd) * nb + 2 * nb);
-    if (bloques > 1) bytes += 8 * 2 * kd * kd;
+    if (bloques > 1) bytes += 8 * (kd + kTiraAcople) * kTiraAcople;
   }
   return bytes;
 }

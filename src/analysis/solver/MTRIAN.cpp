@@ -114,7 +114,7 @@ int factorizaArchivos(ArchivosFactor u, double& pivMin, bool& singular, int info
   const int nbb = banda <= 1 ? 0 : (banda - 2) / neqb + 1;
   std::vector<int> loco(static_cast<std::size_t>(neqb + banda - 1));
   std::vector<char> malo(static_cast<std::size_t>(neqb));
-  std::vector<double> ventana, trabajoVentana;
+  TrabajoPaneles trabajo;
   // The diagonal of every block as the assembly left it, kept from the pass that reads the
   // block from RIBL until its own reduction: the blocks between them take one slot each.
   const std::size_t ranuras = static_cast<std::size_t>(nbb) + 1;
@@ -163,7 +163,7 @@ int factorizaArchivos(ArchivosFactor u, double& pivMin, bool& singular, int info
                  ent(std::min(neqb, neq - inicio), 6));
           return sigue();
         },
-        inicio, Solver.anchoPanel);
+        inicio, Solver.anchoPanel, &trabajo);
     if (r == kInterrumpido) return kInterrumpido;
     if (primero || pivBloque < pivMin) pivMin = pivBloque;
     primero = false;
@@ -171,8 +171,7 @@ int factorizaArchivos(ArchivosFactor u, double& pivMin, bool& singular, int info
     // What the block's rows give to the following blocks, formed once for all of them.
     const bool paneles = reduccionPorPaneles(banda);
     if (kb < nbloqs && paneles)
-      productoVentana(bq.rga.data(), neqb, banda, neq, inicio, malo.data(), ventana,
-                      trabajoVentana);
+      multiplicadoresVentana(bq.rga.data(), neqb, banda, neq, inicio, malo.data(), trabajo);
     for (int d = 1; d <= nbb; ++d) {
       const int m = kb + d;
       if (m > nbloqs) break;
@@ -189,7 +188,7 @@ int factorizaArchivos(ArchivosFactor u, double& pivMin, bool& singular, int info
         return sigue();
       };
       const int acoplado =
-          paneles ? acoplaBloque(ventana, bq.rgb.data(), neqb, banda, neq, inicio, d, progreso)
+          paneles ? acoplaBloque(trabajo, bq.rgb.data(), neqb, banda, neq, inicio, d, progreso)
                   : acoplaBloqueColumnas(bq.rga.data(), bq.rgb.data(), neqb, banda, neq,
                                          loco.data(), malo.data(), inicio, d, progreso);
       if (acoplado != kHecho) return kInterrumpido;

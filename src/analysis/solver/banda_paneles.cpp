@@ -43,11 +43,11 @@ bool avanzaPanel(const Progreso& progreso, int desde, int hasta, int ultima) {
 // Columns of the lower band, `banda` values each, for the block columns base .. base + capacity.
 struct Ventana {
   int banda = 0, capacidad = 0, base = 1, cargadas = 0;
-  std::vector<double> w;
-  double* columna(int j) { return w.data() + static_cast<std::size_t>(j - base) * banda; }
+  double* w = nullptr;
+  double* columna(int j) { return w + static_cast<std::size_t>(j - base) * banda; }
   // Entry (i, j), i >= j, of the band through the dense view of leading dimension banda - 1.
   double* en(int i, int j) {
-    return w.data() + (i - base) + static_cast<std::ptrdiff_t>(banda - 1) * (j - base);
+    return w + (i - base) + static_cast<std::ptrdiff_t>(banda - 1) * (j - base);
   }
 };
 
@@ -56,7 +56,8 @@ struct Ventana {
 int factorizaBloquePaneles(double* a, int neqb, int banda, int neq, const int* loco,
                            const double* diag0, double tol, int informarTodos, double& pivMin,
                            bool& singular, char* malo, const InformePivote& informe,
-                           const Progreso& progreso, int inicio, int anchoPanel) {
+                           const Progreso& progreso, int inicio, int anchoPanel,
+                           TrabajoPaneles* trabajo) {
   const int n = std::min(neqb, neq - inicio);
   if (n < 1) return kHecho;
   const int columnas = std::min(neqb + banda - 1, neq - inicio);
@@ -72,10 +73,14 @@ int factorizaBloquePaneles(double* a, int neqb, int banda, int neq, const int* l
     return avanzaPanel(progreso, 1, n, n) ? kHecho : kInterrumpido;
   }
 
+  // The work arrays of the caller, kept from block to block, or this call's own.
+  TrabajoPaneles propio;
+  TrabajoPaneles& t = trabajo ? *trabajo : propio;
   Ventana v;
   v.banda = banda;
   v.capacidad = kd + 1 + 4 * nb;
-  v.w.assign(static_cast<std::size_t>(v.capacidad) * banda, 0.0);
+  t.ventana.assign(static_cast<std::size_t>(v.capacidad) * banda, 0.0);
+  v.w = t.ventana.data();
   // Copies block columns cargadas + 1 .. hasta into the window: block row j holds column j.
   // A transposition: kTira codiagonals at a time, so that each column of the window is written
   // a whole cache line at once while the codiagonals are read along.
@@ -94,7 +99,9 @@ int factorizaBloquePaneles(double* a, int neqb, int banda, int neq, const int* l
     v.cargadas = hasta;
   };
 
-  std::vector<double> pb(static_cast<std::size_t>(nb + kd) * nb), pivotes(nb), raices(nb);
+  t.panel.resize(static_cast<std::size_t>(nb + kd) * nb);
+  std::vector<double>& pb = t.panel;
+  std::vector<double> pivotes(nb), raices(nb);
   for (int p = 1; p <= n; p += nb) {
     const int ib = std::min(nb, n - p + 1);
     const int ultimaPanel = p + ib - 1;
@@ -111,7 +118,7 @@ int factorizaBloquePaneles(double* a, int neqb, int banda, int neq, const int* l
     if (propias - v.base >= v.capacidad) {
       // Slide the window down to the panel.
       if (v.cargadas >= p)
-        std::memmove(v.w.data(), v.columna(p),
+        std::memmove(v.w, v.columna(p),
                      sizeof(double) * static_cast<std::size_t>(v.cargadas - p + 1) * banda);
       v.base = p;
       if (v.cargadas < p - 1) v.cargadas = p - 1;
@@ -199,26 +206,30 @@ int factorizaBloquePaneles(double* a, int neqb, int banda, int neq, const int* l
 int factorizaBloque(double* a, int neqb, int banda, int neq, const int* loco, const double* diag0,
                     double tol, int informarTodos, double& pivMin, bool& singular, char* malo,
                     const InformePivote& informe, const Progreso& progreso, int inicio,
-                    int anchoPanel) {
+                    int anchoPanel, TrabajoPaneles* trabajo) {
   if (!reduccionPorPaneles(banda))
     return factorizaBloqueColumnas(a, neqb, banda, neq, loco, diag0, tol, informarTodos, pivMin,
                                    singular, malo, informe, progreso, inicio);
   return factorizaBloquePaneles(a, neqb, banda, neq, loco, diag0, tol, informarTodos, pivMin,
-                                singular, malo, informe, progreso, inicio, anchoPanel);
+                                singular, malo, informe, progreso, inicio, anchoPanel, trabajo);
 }
 
-void productoVentana(const double* a, int neqb, int banda, int neq, int inicio, const char* malo,
-                     std::vector<double>& s, std::vector<double>& g) {
+void multiplicadoresVentana(const double* a, int neqb, int banda, int neq, int inicio,
+                            const char* malo, TrabajoPaneles& t) {
   const int n = std::min(neqb, neq - inicio);
   const int columnas = std::min(neqb + banda - 1, neq - inicio);
   const int kd = banda - 1;
   const int nw = columnas - n;  // window rows beyond the block
-  s.assign(static_cast<std::size_t>(std::max(nw, 0)) * std::max(nw, 0), 0.0);
+  t.nw = std::max(nw, 0);
+  t.nr = 0;
   if (nw <= 0 || n < 1) return;
   const int nr = std::min(n, kd);  // the block's last rows, the only ones that reach past it
+  t.nr = nr;
   const int r0 = n - nr + 1;
-  // G(i, r) = L(i, r) sqrt(D(r)) for the window rows i and those block rows r; a bad row none.
-  g.assign(static_cast<std::size_t>(nw) * nr, 0.0);
+  // G(i, r) = L(r, i) sqrt(D(r)) for the window rows i and those block rows r; a bad row none.
+  // The window of the reduction is done with: G takes its storage.
+  t.ventana.assign(static_cast<std::size_t>(nw) * nr, 0.0);
+  double* g = t.ventana.data();
   for (int c = 0; c < nr; ++c) {
     const int r = r0 + c;
     const double d = a[r - 1];
@@ -228,24 +239,44 @@ void productoVentana(const double* a, int neqb, int banda, int neq, int inicio, 
       g[(i - n - 1) + static_cast<std::size_t>(nw) * c] =
           a[static_cast<std::size_t>(r - 1) + static_cast<std::size_t>(neqb) * (i - r)] * raiz;
   }
-  cblas_dsyrk(CblasColMajor, CblasLower, CblasNoTrans, nw, nr, 1.0, g.data(), nw, 0.0, s.data(),
-              nw);
 }
 
-int acoplaBloque(const std::vector<double>& s, double* rgb, int neqb, int banda, int neq,
-                 int inicio, int distancia, const Progreso& progreso) {
+int acoplaBloque(TrabajoPaneles& t, double* rgb, int neqb, int banda, int neq, int inicio,
+                 int distancia, const Progreso& progreso) {
   const int n = std::min(neqb, neq - inicio);
   const int columnas = std::min(neqb + banda - 1, neq - inicio);
-  const int nw = columnas - n;
+  const int kd = banda - 1;
+  const int nw = t.nw, nr = t.nr;
   const int desde = distancia * neqb + 1;
   const int hasta = std::min(columnas, (distancia + 1) * neqb);
-  for (int p = desde; p <= hasta; ++p) {
-    const int fila = p - distancia * neqb;
-    for (int q = p; q <= columnas && q - p + 1 <= banda; ++q)
-      rgb[static_cast<std::size_t>(fila - 1) + static_cast<std::size_t>(neqb) * (q - p)] -=
-          s[(q - n - 1) + static_cast<std::size_t>(nw) * (p - n - 1)];
-    if (progreso && fila >= 5000 && (fila % 5000 == 0 || p == hasta) && !progreso(fila))
-      return kInterrumpido;
+  if (nw < 1 || nr < 1 || desde > hasta) return kHecho;
+  // Row x of G (window row n + 1 + x) has no term in the columns c < x - desfase: each block
+  // row reaches no further than the band. So S = G G' is formed strip by strip of its columns,
+  // each from the columns of G that reach the strip, and only down to the band below it: a third
+  // of the products of the whole square.
+  const int desfase = kd - nr;
+  const double* g = t.ventana.data();
+  for (int p0 = desde; p0 <= hasta; p0 += kTiraAcople) {
+    const int p1 = std::min(hasta, p0 + kTiraAcople - 1);
+    const int a0 = p0 - n - 1, a1 = p1 - n;  // the strip's rows of G, [a0, a1)
+    const int w = a1 - a0;
+    const int hastaFila = std::min(nw, a1 + kd);
+    const int c0 = std::max(0, a0 - desfase);
+    const int m = hastaFila - a0;
+    t.tira.resize(static_cast<std::size_t>(m) * w);
+    double* s = t.tira.data();
+    const double* ga = g + a0 + static_cast<std::size_t>(nw) * c0;
+    cblas_dgemm(CblasColMajor, CblasNoTrans, CblasTrans, m, w, nr - c0, 1.0, ga, nw, ga, nw, 0.0,
+                s, m);
+    for (int p = p0; p <= p1; ++p) {
+      const int fila = p - distancia * neqb;
+      const double* sp = s + static_cast<std::size_t>(m) * (p - p0) + (p - p0);
+      double* fp = rgb + (fila - 1);
+      const int ultima = std::min(columnas, p + kd);
+      for (int q = p; q <= ultima; ++q) fp[static_cast<std::size_t>(neqb) * (q - p)] -= sp[q - p];
+      if (progreso && fila >= 5000 && (fila % 5000 == 0 || p == hasta) && !progreso(fila))
+        return kInterrumpido;
+    }
   }
   return kHecho;
 }
