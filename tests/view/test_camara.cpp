@@ -35,6 +35,16 @@ class Camara : public Dibujo {
     CamaraPendiente = 1;
     VISTASMODEL();
   }
+  // The band that the title's lines take at the top of the pane, kept out of the model's fit:
+  // the first line 15 pixels down, one every 18, half a line below the last. A geometry shows
+  // one line ("Geometría"), two with its loads.
+  static double banda(int lineas) { return 15 + 18.0 * lineas + 7.5; }
+  // The pixel row of the middle of the part of the viewport (vh whole pixels over the model
+  // area's h) below the band.
+  static double filaCentro(double banda, double vh = 99) {
+    const double h = VentanaModelo.y1 - VentanaModelo.y0;
+    return vh / 2 - banda / 2 * vh / h;
+  }
   // Window pixels of model points under the current projection and view transform.
   std::vector<std::array<float, 2>> pixeles(const std::vector<std::array<float, 3>>& puntos) {
     const auto fb = gl::Retroalimentacion([&] {
@@ -68,12 +78,13 @@ TEST_F(Camara, TenMetreLineAlongXIsSeenFromAbove) {
   EXPECT_NEAR(TransformacionVista.D, 5.0 / std::tan(0.5 * M_PI / 180.0), 1e-9);
   EXPECT_NEAR(TransformacionVista.D, 572.94, 0.005);
   EXPECT_DOUBLE_EQ(x.cerca, -(50 * 15.0 + TransformacionVista.D));
-  // The line spans two thirds of the viewport (199 x 99 whole pixels), centred, horizontal.
+  // The line spans two thirds of the viewport (199 x 99 whole pixels), horizontal, centred in
+  // the part below the title's line.
   const auto p = pixeles({{0, 0, 0}, {10, 0, 0}});
   ASSERT_EQ(p.size(), 2u);
   EXPECT_NEAR(p[1][0] - p[0][0], 199 / 1.5, 0.01);
-  EXPECT_NEAR(p[0][1], 49.5, 0.01);
-  EXPECT_NEAR(p[1][1], 49.5, 0.01);
+  EXPECT_NEAR(p[0][1], filaCentro(banda(1)), 0.01);
+  EXPECT_NEAR(p[1][1], filaCentro(banda(1)), 0.01);
 }
 
 // With the colour legend shown the model fits the part of the pane left of its strip: the
@@ -93,7 +104,7 @@ TEST_F(Camara, TheModelFitsThePartOfThePaneLeftOfTheLegend) {
   EXPECT_NEAR(p[1][0] - p[0][0], (w - franja) / 1.5, 0.5);
   EXPECT_NEAR((p[0][0] + p[1][0]) / 2, (199 - franja) / 2, 0.5);
   EXPECT_LT(p[1][0], 199 - franja) << "clear of the legend";
-  EXPECT_NEAR(p[0][1], 49.5, 0.01);
+  EXPECT_NEAR(p[0][1], filaCentro(banda(2)), 0.01) << "below the title's two lines";
 }
 
 TEST_F(Camara, VerticalExtentGovernsATallModel) {
@@ -102,10 +113,12 @@ TEST_F(Camara, VerticalExtentGovernsATallModel) {
   const auto& x = ExtensionModelo;
   const double w = VentanaModelo.x1 - VentanaModelo.x0;
   const double h = VentanaModelo.y1 - VentanaModelo.y0;
+  // The height governs over the part below the title's line.
+  const double hm = h - banda(1);
   EXPECT_DOUBLE_EQ(x.S, 12.0);
-  EXPECT_DOUBLE_EQ(x.abajo, -6.0);
-  EXPECT_DOUBLE_EQ(x.izquierda, -6.0 * w / h);
-  EXPECT_DOUBLE_EQ(x.TamPixel, 12.0 / h);
+  EXPECT_NEAR(x.abajo, -6.0 * h / hm, 1e-12);
+  EXPECT_NEAR(x.izquierda, -6.0 * w / hm, 1e-12);
+  EXPECT_NEAR(x.TamPixel, 12.0 / hm, 1e-12);
 }
 
 TEST_F(Camara, PerspectivePixelIsTheFieldOfViewOverTheHeight) {
@@ -115,8 +128,10 @@ TEST_F(Camara, PerspectivePixelIsTheFieldOfViewOverTheHeight) {
   const auto& x = ExtensionModelo;
   const double D = TransformacionVista.D;
   const double h = VentanaModelo.y1 - VentanaModelo.y0;
-  EXPECT_NEAR(x.fov, 1.5, 1e-9);  // 1.5 x one degree
-  EXPECT_NEAR(x.TamPixel, 2 * D * std::tan(1.5 * M_PI / 180 / 2) / h, 1e-12);
+  // 1.5 x one degree across the part below the title's line: widened over the pane's height.
+  const double mitad = std::atan(std::tan(1.5 * M_PI / 180 / 2) * h / (h - banda(1)));
+  EXPECT_NEAR(x.fov, 2 * mitad * 180 / M_PI, 1e-9);
+  EXPECT_NEAR(x.TamPixel, 2 * D * std::tan(mitad) / h, 1e-12);
   EXPECT_DOUBLE_EQ(x.pcerca, 0.001 * D);
   EXPECT_DOUBLE_EQ(x.plejos, 100 * D);
 }
@@ -176,18 +191,19 @@ TEST_F(Camara, EveryNamedViewOfAPlaneModelSpreadsItsPointsOverThePane) {
     proyecta();
     const auto p = pixeles({c.a, c.b});
     ASSERT_EQ(p.size(), 2u) << c.vista;
-    // The square fills two thirds of the pane's height in both directions on the screen.
-    EXPECT_NEAR(std::fabs(p[1][0] - p[0][0]), 100 / 1.5, 1.0) << c.vista;
-    EXPECT_NEAR(std::fabs(p[1][1] - p[0][1]), 100 / 1.5, 1.0) << c.vista;
+    // The square fills two thirds of the height below the title's line in both directions on
+    // the screen.
+    EXPECT_NEAR(std::fabs(p[1][0] - p[0][0]), (100 - banda(1)) / 1.5, 1.0) << c.vista;
+    EXPECT_NEAR(std::fabs(p[1][1] - p[0][1]), (100 - banda(1)) / 1.5, 1.0) << c.vista;
   }
   // The views from the positive axes show the two other axes to the right and up.
   IniVistaModelo();
   caja(0, 0, 0, 4, 0, 4);
   proyecta();
   const auto p = pixeles({{0, 0, 0}, {0, 4, 0}, {0, 0, 4}});
-  EXPECT_GT(p[1][0], p[0][0] + 60);  // y to the right
+  EXPECT_GT(p[1][0], p[0][0] + 30);  // y to the right
   EXPECT_NEAR(p[1][1], p[0][1], 0.01);
-  EXPECT_GT(p[2][1], p[0][1] + 60);  // z up
+  EXPECT_GT(p[2][1], p[0][1] + 30);  // z up
   // The space view has z up.
   IniVistaModelo();
   caja(0, 6, 0, 4, 0, 3);

@@ -480,9 +480,10 @@ void destruyeMotorVentanas() {
     f.ayuda->hide();
     delete f.ayuda;
   }
-  // The windows already closed are deleted first, then the frame's children, each pane's window
-  // while the frame's still holds it.
-  Fl::check();
+  // The windows already closed are deleted first (nothing drawn: the program's drawing is no
+  // longer there to answer), then the frame's children, each pane's window while the frame's
+  // still holds it.
+  Fl::do_widget_deletion();
   if (f.marco) {
     for (auto& [v, h] : f.hijas) {
       if (auto* g = dynamic_cast<Fl_Window*>(h->cliente())) g->hide();
