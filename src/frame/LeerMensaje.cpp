@@ -72,7 +72,9 @@ void RefrescaTiempo() {
   if (Cronometro("TIEMPO", h, m, s, ms) != 0) return;
   char t[48];
   std::snprintf(t, sizeof t, "T: %d:%02d:%02d", h, m, s);
-  BarraEstado(1, "TEXTO", t);
+  // The field alone, without the window selection that BarraEstado keeps: this runs at the
+  // ticks of a box or dialog too, inside the window system's wait.
+  kit::textoBarraEstado(1, t);
 }
 
 }  // namespace frame

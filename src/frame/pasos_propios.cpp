@@ -111,6 +111,8 @@ int PasoPropio(std::string_view nombre, const std::string& archivo) {
     }
     IniVentanas();
     FormatoBarraEstado(1);
+    // The clock of the status bar goes on while a box or a dialog waits for the user.
+    if (archivo.empty()) kit::fijaTicEnEspera(RefrescaTiempo);
   } else if (nombre == "MenusProblema") {
     ActMenusDibujo("Actualizar");
     return DisposicionVentanas(mismaPalabra(ModoPrograma, "DISE") ? DisposicionOptimizacion

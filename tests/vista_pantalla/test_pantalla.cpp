@@ -74,6 +74,16 @@ class Pantalla : public Ventanas {
     }
     return kit::contextoVentana(v);
   }
+  // A pane on the display that draws the scene, once it has its context (0 when it never does).
+  static kit::Ventana escenaEnPantalla(int& w, int& h) {
+    const kit::Ventana v = kit::abreVentana("Escena", 500, 500, 4500, 4500);
+    kit::tamanoVentana(v, w, h);
+    gl::fijaDibujo(v, [w, h](bool terminar) {
+      escena(w, h);
+      if (terminar) gl::terminaCuadro();
+    });
+    return esperaContexto(v) ? v : 0;
+  }
 };
 
 TEST_F(Pantalla, OneSceneGivesTheSamePixelsOnTheDisplayAndOffScreen) {
@@ -323,14 +333,9 @@ TEST_F(ProgramaEnPantalla, TheLeftDragTurnsTheModelAndTheKeysActOnThePaneUnderTh
 // (nothing printed, no message), or prints into a PostScript file: one page holding the pane's
 // picture at its size, centred across the printable width.
 TEST_F(Pantalla, PrintingAPaneGoesThroughThePrinterDialog) {
-  const kit::Ventana v = kit::abreVentana("Escena", 500, 500, 4500, 4500);
   int w = 0, h = 0;
-  kit::tamanoVentana(v, w, h);
-  gl::fijaDibujo(v, [w, h](bool terminar) {
-    escena(w, h);
-    if (terminar) gl::terminaCuadro();
-  });
-  ASSERT_TRUE(esperaContexto(v));
+  const kit::Ventana v = escenaEnPantalla(w, h);
+  ASSERT_GT(v, 0);
   ASSERT_TRUE(gl::anfitrionDe(v)->enPantalla());
   usuario::selectorDelToolkit();
   const fs::path ps = dir / "pagina.ps";
@@ -383,6 +388,27 @@ TEST_F(Pantalla, PrintingAPaneGoesThroughThePrinterDialog) {
     EXPECT_GT(x, 0);
     EXPECT_EQ(y, h);
   }
+}
+
+// The printer dialog speaks the program's language and its labels do not run into one another.
+TEST_F(Pantalla, ThePrinterDialogIsInSpanishWithNoLabelOverAnother) {
+  int w = 0, h = 0;
+  const kit::Ventana v = escenaEnPantalla(w, h);
+  ASSERT_GT(v, 0);
+  std::vector<std::string> textos, solapados;
+  usuario::cuando([] { return hayModal() && usuario::modalPintada(); }, [&] {
+    textos = usuario::textosDeModal();
+    solapados = usuario::rotulosSolapados();
+    usuario::pulsaEnModal("Cancelar");
+  });
+  std::string motivo;
+  EXPECT_EQ(kit::imprimeVentana(v, motivo), 1) << motivo;
+  auto tiene = [&](const std::string& t) { return std::find(textos.begin(), textos.end(), t) != textos.end(); };
+  for (const char* ingles : {"Selection", "Collate", "Print", "Cancel", "Pages", "Copies"})
+    EXPECT_FALSE(tiene(ingles)) << ingles;
+  for (const char* propio : {"Selecci\xF3n", "Intercalar", "Imprimir", "Cancelar", "P\xE1ginas", "Desde:", "Hasta:"})
+    EXPECT_TRUE(tiene(propio)) << propio;
+  EXPECT_TRUE(solapados.empty()) << solapados.front();
 }
 
 // The portico's pane on the display saved as EPS: its drawing fed back with no display list
@@ -970,6 +996,88 @@ TEST_F(ProgramaEnPantalla, ThePorticoFitsThePartOfEveryPaneItsTitleAndLegendLeav
         korvane::imagenes::escribeImagen(im, std::string("fallo_encaje_") + codigo + "_" + std::to_string(k + 1) + ".png");
     }
   }
+  kv::CierreKorvane();
+}
+
+// Guardar imagen with the second pane active: the chooser opening over the first pane (whose
+// window system asks it to paint again) leaves the second active, and the picture saved is the
+// second pane's.
+TEST_F(ProgramaEnPantalla, TheImageSavedIsTheActivePanes) {
+  ASSERT_GT(cargaEjemploEnPanel("portico.kvz"), 0);
+  orden(kv::OrdenDisposicion("MVTM"));
+  const kit::Ventana uno = kv::Mp_Ventanas.hModelo[0], dos = kv::Mp_Ventanas.hModelo[1];
+  ASSERT_GT(dos, 0);
+  for (int i = 0; i < 500 && !(kv::PreparaPanel(uno) && kv::PreparaPanel(dos)); ++i) {
+    mensajes();
+    kit::pausa(0.01);
+  }
+  usuario::raton(dos, "abajo", 1, 40, 40);
+  usuario::raton(dos, "arriba", 1, 40, 40);
+  atiendeMensajes(mensajes());
+  ASSERT_EQ(kit::ventanaActual(), dos);
+  usuario::selectorDelToolkit();
+  const fs::path png = dir / "activa.png";
+  bool activaDurante = false, unoActivo = true;
+  usuario::cuando(hayModal, [&] {
+    usuario::repinta(uno);
+    activaDurante = kit::ventanaActual() == dos && usuario::tituloActivo(dos);
+    unoActivo = usuario::tituloActivo(uno);
+    usuario::escribeEnModal(png.string());
+    usuario::enterEnModal();
+  });
+  orden(kv::OrdenGuardarImagen);
+  EXPECT_TRUE(activaDurante);
+  EXPECT_FALSE(unoActivo);
+  EXPECT_EQ(kit::ventanaActual(), dos);
+  const kv::prueba::Decodificada p = kv::prueba::leePNG(png.string());
+  int w = 0, h = 0, w1 = 0, h1 = 0;
+  kit::tamanoVentana(dos, w, h);
+  kit::tamanoVentana(uno, w1, h1);
+  ASSERT_NE(h, h1) << "panes told apart by their sizes";
+  EXPECT_EQ(p.ancho, w);
+  EXPECT_EQ(p.alto, h);
+  kv::CierreKorvane();
+}
+
+// Resultados > Matrices after an analysis: the window stays over the frame, its grid shows the
+// element's 12 x 12 matrix under one row and one column of indices, and Salir while it is open
+// ends the program (the window goes with the frame) without its Cerrar.
+TEST_F(ProgramaEnPantalla, TheMatricesWindowStaysOverTheFrameAndAQuitEndsIt) {
+  ASSERT_GT(cargaEjemploEnPanel("portico.kvz"), 0);
+  respondeCajas();
+  orden(40120);
+  auto vista = std::make_shared<std::vector<std::string>>();
+  auto cerradoAMano = std::make_shared<bool>(false);
+  usuario::cuando([] { return usuario::dialogoVisible(kv::DialogoMatrices); }, [vista, cerradoAMano] {
+    vista->push_back(usuario::dialogoDelMarco(kv::DialogoMatrices) ? "sobre el marco" : "suelta");
+    usuario::pulsaBotonDialogo(kv::DialogoMatrices, kv::BotonMatMostrar);
+    usuario::cuando([] {
+      std::string t;
+      return usuario::celdaMostrada(kv::DialogoMatrices, kv::CampoMatTabla, 0, 0, t);
+    }, [vista, cerradoAMano] {
+      std::string t;
+      for (auto [f, c] : {std::pair{-1, 0}, {-1, 11}, {0, -1}, {11, -1}}) {
+        usuario::celdaMostrada(kv::DialogoMatrices, kv::CampoMatTabla, f, c, t);
+        vista->push_back(t);
+      }
+      vista->push_back(usuario::celdaMostrada(kv::DialogoMatrices, kv::CampoMatTabla, 12, 0, t) ? "13 filas" : "12 filas");
+      usuario::eligeMenu(40124);
+      usuario::despues(60, [cerradoAMano] {
+        if (!usuario::dialogoVisible(kv::DialogoMatrices)) return;
+        *cerradoAMano = true;
+        usuario::pulsaBotonDialogo(kv::DialogoMatrices, kv::BotonMatCerrar);
+      });
+    });
+  });
+  orden(kv::OrdenMatrices);
+  EXPECT_FALSE(*cerradoAMano) << "the quit waited for Cerrar";
+  EXPECT_FALSE(usuario::dialogoVisible(kv::DialogoMatrices));
+  const std::vector<std::string> esperado = {"sobre el marco", "1", "12", "1", "12", "12 filas"};
+  EXPECT_EQ(*vista, esperado);
+  // The quit is the frame's next message: the program ends, with status 0.
+  atiendeMensajes(mensajes());
+  EXPECT_EQ(kv::EstadoProceso, -1);
+  EXPECT_EQ(kv::EstadoSalida(), 0);
   kv::CierreKorvane();
 }
 

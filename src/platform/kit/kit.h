@@ -155,6 +155,10 @@ bool leeLineaEntrada(std::string& linea);
 void iniciaTemporizador(int milisegundos);
 void paraTemporizador();
 int periodoTemporizador();  // 0 while stopped
+// While a window holds the user in a wait of its own (a box, a chooser, a dialog waiting for
+// its button), the program takes no messages, its ticks among them: the window backend calls
+// this at every tick instead, so that what the program keeps up to date by them goes on.
+void fijaTicEnEspera(std::function<void()> f);
 
 // ---- Message boxes ------------------------------------------------------------------------
 

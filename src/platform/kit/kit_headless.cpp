@@ -271,6 +271,7 @@ void paraTemporizador() {
   if (auto* m = motor()) m->temporizador(0);
 }
 int periodoTemporizador() { return estado().periodo; }
+void fijaTicEnEspera(std::function<void()> f) { estado().ticEnEspera = std::move(f); }
 
 // ---- Message boxes ------------------------------------------------------------------------
 

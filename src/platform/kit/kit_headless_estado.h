@@ -58,6 +58,7 @@ struct EstadoKit {
   std::string bufferEntrada;
   bool finDescriptor = false;
   int periodo = 0;
+  std::function<void()> ticEnEspera;
   // boxes and dialogs
   std::deque<Respuesta> respuestas;
   std::vector<CajaRegistrada> cajas;

@@ -2,6 +2,7 @@
 // backend.
 #include <FL/Fl_Color_Chooser.H>
 #include <FL/Fl_File_Chooser.H>
+#include <FL/Fl_File_Input.H>
 #include <FL/fl_ask.H>
 #include <FL/Fl_Help_View.H>
 #include <FL/Fl_Native_File_Chooser.H>
@@ -9,6 +10,8 @@
 #include <FL/fl_draw.H>
 
 #include <array>
+#include <cstring>
+#include <filesystem>
 
 #include "platform/kit/fltk/fltk_interno.h"
 #include "platform/rt/texto.h"
@@ -138,11 +141,14 @@ void textosSelector() {
   Fl::option(Fl::OPTION_FNFC_USES_GTK, false);
 }
 
-bool archivoFltk(std::string_view titulo, std::string_view filtro, std::string_view carpeta,
-                 std::string& nombre, bool guardar) {
-  textosSelector();
-  // "Description|*.ext|" pairs become the toolkit's "Description\t*.ext" lines, with every
-  // file at the end: any chosen file can be opened (as text, if nothing else).
+namespace {
+
+// The program's "Description (*.ext)|*.ext|" pairs as the toolkit's chooser takes them: one
+// "Description (*.ext)" entry a tab, whose pattern the chooser reads between the entry's first
+// opening and last closing bracket. A description that already names its pattern gives it once
+// (twice, the chooser would read ")(" into the pattern and list no file). Every file at the end:
+// any chosen file can be opened (as text, if nothing else).
+std::string filtroSelector(std::string_view filtro) {
   std::string f;
   std::string_view resto = filtro;
   while (!resto.empty()) {
@@ -150,26 +156,82 @@ bool archivoFltk(std::string_view titulo, std::string_view filtro, std::string_v
     if (a == std::string_view::npos) break;
     auto b = resto.find('|', a + 1);
     if (b == std::string_view::npos) b = resto.size();
-    f += aUtf8(resto.substr(0, a)) + "\t" + aUtf8(resto.substr(a + 1, b - a - 1)) + "\n";
+    std::string descripcion(resto.substr(0, a));
+    const std::string patron(resto.substr(a + 1, b - a - 1));
+    if (auto q = descripcion.rfind('('); q != std::string::npos && descripcion.back() == ')')
+      descripcion.erase(q);
+    while (!descripcion.empty() && descripcion.back() == ' ') descripcion.pop_back();
+    // Brackets of the description itself would be read as the pattern's.
+    for (char& c : descripcion)
+      if (c == '(' || c == ')') c = c == '(' ? '[' : ']';
+    f += aUtf8(descripcion) + " (" + aUtf8(patron) + ")\t";
     resto.remove_prefix(std::min(b + 1, resto.size()));
   }
-  f += "Todos los archivos\t*";
-  // The chooser keeps the title's pointer, not a copy.
+  return f + "*";
+}
+
+// The chooser's name field changes folders as it is typed into: at each "/" it goes to the
+// folder typed so far, and rewrites the field (a leading "/" is lost, a later one jumps). A path
+// is therefore taken whole when Enter (or the chooser's button) ends it; a plain name keeps the
+// chooser's completion.
+struct CampoNombre {
+  Fl_Callback* original = nullptr;
+  void* dato = nullptr;
+};
+
+void nombreTecleado(Fl_Widget* w, void* d) {
+  const auto* c = static_cast<const CampoNombre*>(d);
+  const int k = Fl::event_key();
+  const bool enter = k == FL_Enter || k == FL_KP_Enter;
+  const char* v = static_cast<Fl_Input*>(w)->value();
+  if (!enter && v && std::strchr(v, '/')) return;
+  if (c->original) c->original(w, c->dato);
+}
+
+Fl_Input* campoDeNombre(Fl_Group* g) {
+  for (int i = 0; i < g->children(); ++i) {
+    Fl_Widget* w = g->child(i);
+    if (auto* in = dynamic_cast<Fl_File_Input*>(w)) return in;
+    if (auto* sub = w->as_group())
+      if (Fl_Input* in = campoDeNombre(sub)) return in;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+bool archivoFltk(std::string_view titulo, std::string_view filtro, std::string_view carpeta,
+                 std::string& nombre, bool guardar) {
+  textosSelector();
+  const std::string f = filtroSelector(filtro);
   const std::string cap = aUtf8(titulo);
-  Fl_Native_File_Chooser c;
-  c.title(cap.c_str());
-  c.type(guardar ? Fl_Native_File_Chooser::BROWSE_SAVE_FILE : Fl_Native_File_Chooser::BROWSE_FILE);
-  // The toolkit asks before replacing a file in English: the program asks itself.
-  if (guardar) c.options(Fl_Native_File_Chooser::NEW_FOLDER);
-  c.filter(f.c_str());
-  const std::string dir(carpeta);
-  if (!dir.empty()) c.directory(dir.c_str());
-  if (c.show() != 0 || !c.filename() || !*c.filename()) return false;
-  if (guardar && existeArchivo(c.filename()) &&
-      cajaMensaje("Guardar", "El archivo " + textoDeNombre(c.filename()) + " ya existe.\n¿Desea reemplazarlo?",
+  std::string dir(carpeta);
+  if (dir.empty()) dir = ".";
+  // The chooser keeps the pointers of its title and filter, not copies.
+  Fl_File_Chooser c(dir.c_str(), f.c_str(), guardar ? Fl_File_Chooser::CREATE : Fl_File_Chooser::SINGLE,
+                    cap.c_str());
+  c.preview(0);
+  CampoNombre campo;
+  if (Fl_Window* w = c.newButton->window())
+    if (Fl_Input* in = campoDeNombre(w)) {
+      campo.original = in->callback();
+      campo.dato = in->user_data();
+      in->callback(nombreTecleado, &campo);
+    }
+  EsperaPropia espera;
+  c.show();
+  while (c.shown()) Fl::wait(0.05);
+  const char* elegido = c.value();
+  if (!elegido || !*elegido) return false;
+  std::string archivo = elegido;
+  // A name typed without its folder is of the folder shown.
+  if (archivo.front() != '/' && c.directory()) archivo = std::string(c.directory()) + "/" + archivo;
+  if (std::error_code ec; std::filesystem::is_directory(archivo, ec)) return false;
+  if (guardar && existeArchivo(archivo) &&
+      cajaMensaje("Guardar", "El archivo " + textoDeNombre(archivo) + " ya existe.\n¿Desea reemplazarlo?",
                   Icono::Pregunta, Botones::SiNo, Respuesta::No) != Respuesta::Si)
     return false;
-  nombre = c.filename();
+  nombre = archivo;
   return true;
 }
 
@@ -179,6 +241,7 @@ bool carpetaFltk(std::string_view titulo, std::string& carpeta) {
   Fl_Native_File_Chooser c;
   c.title(cap.c_str());
   c.type(Fl_Native_File_Chooser::BROWSE_DIRECTORY);
+  EsperaPropia espera;
   const std::string dir(carpeta);
   if (!dir.empty()) c.directory(dir.c_str());
   if (c.show() != 0 || !c.filename() || !*c.filename()) return false;
@@ -189,6 +252,7 @@ bool carpetaFltk(std::string_view titulo, std::string& carpeta) {
 bool colorFltk(int& rojo, int& verde, int& azul) {
   auto u = [](int c) { return static_cast<uchar>(std::clamp(c, 0, 255)); };
   uchar r = u(rojo), g = u(verde), b = u(azul);
+  EsperaPropia espera;
   if (!fl_color_chooser("Color", r, g, b, 1)) return false;
   rojo = r;
   verde = g;

@@ -11,6 +11,7 @@
 #include <FL/Fl_Table.H>
 #include <FL/Fl_Tree.H>
 #include <FL/fl_draw.H>
+#include <FL/x.H>
 
 #include <cstdlib>
 #include <sstream>
@@ -23,8 +24,11 @@ using headless::estado;
 
 namespace {
 
-// A grid of text cells: rows are the lines of the field's text, columns its tabs. Only the
-// cells in view are drawn, so a large matrix costs what shows of it.
+// A grid of text cells: rows are the lines of the field's text, columns its tabs. The text's
+// first line and first column are its headers (the matrices number their rows and columns, the
+// catalogues name their properties and entries): they are drawn as the grid's headers, which
+// stay in view while it scrolls. Only the cells in view are drawn, so a large matrix costs what
+// shows of it.
 class Rejilla : public Fl_Table {
  public:
   Rejilla(int x, int y, int w, int h) : Fl_Table(x, y, w, h) {
@@ -34,7 +38,7 @@ class Rejilla : public Fl_Table {
     row_height_all(20);
     end();
   }
-  // The cells as the field's text (rows by lines, columns by tabs).
+  // The cells as the field's text (rows by lines, columns by tabs), headers included.
   std::string texto() const {
     std::string t;
     for (std::size_t f = 0; f < celdas_.size(); ++f) {
@@ -63,10 +67,17 @@ class Rejilla : public Fl_Table {
       columnas = std::max(columnas, fila.size());
       celdas_.push_back(std::move(fila));
     }
-    rows(static_cast<int>(celdas_.size()));
-    cols(static_cast<int>(columnas));
+    fl_font(FL_HELVETICA, 12);
+    int ancho = 40;
+    for (std::size_t f = 1; f < celdas_.size(); ++f)
+      ancho = std::max(ancho, static_cast<int>(fl_width(celdas_[f][0].c_str())) + 12);
+    row_header_width(std::min(ancho, 200));
+    rows(celdas_.size() > 1 ? static_cast<int>(celdas_.size()) - 1 : 0);
+    cols(columnas > 1 ? static_cast<int>(columnas) - 1 : 0);
     redraw();
   }
+  // What the grid shows at a row and column of its own (-1: the header of the column or row).
+  std::string mostrado(int fila, int columna) const { return celda(fila + 1, columna + 1); }
 
  protected:
   void draw_cell(TableContext c, int f, int k, int x, int y, int w, int h) override {
@@ -79,8 +90,8 @@ class Rejilla : public Fl_Table {
         fl_push_clip(x, y, w, h);
         fl_draw_box(FL_THIN_UP_BOX, x, y, w, h, row_header_color());
         fl_color(FL_BLACK);
-        const std::string t = std::to_string((c == CONTEXT_ROW_HEADER ? f : k) + 1);
-        fl_draw(t.c_str(), x, y, w, h, FL_ALIGN_CENTER);
+        const std::string t = c == CONTEXT_ROW_HEADER ? mostrado(f, -1) : mostrado(-1, k);
+        fl_draw(t.c_str(), x + 3, y, w - 6, h, FL_ALIGN_CENTER);
         fl_pop_clip();
         return;
       }
@@ -89,8 +100,8 @@ class Rejilla : public Fl_Table {
         fl_color(FL_WHITE);
         fl_rectf(x, y, w, h);
         fl_color(FL_BLACK);
-        if (f < static_cast<int>(celdas_.size()) && k < static_cast<int>(celdas_[f].size()))
-          fl_draw(celdas_[f][k].c_str(), x + 3, y, w - 6, h, FL_ALIGN_RIGHT);
+        const std::string t = mostrado(f, k);
+        fl_draw(t.c_str(), x + 3, y, w - 6, h, FL_ALIGN_RIGHT);
         fl_color(FL_LIGHT2);
         fl_rect(x, y, w, h);
         fl_pop_clip();
@@ -102,6 +113,12 @@ class Rejilla : public Fl_Table {
   }
 
  private:
+  std::string celda(int f, int k) const {
+    if (f < 0 || k < 0 || f >= static_cast<int>(celdas_.size()) ||
+        k >= static_cast<int>(celdas_[static_cast<std::size_t>(f)].size()))
+      return {};
+    return celdas_[static_cast<std::size_t>(f)][static_cast<std::size_t>(k)];
+  }
   std::vector<std::vector<std::string>> celdas_;
 };
 
@@ -338,6 +355,11 @@ void muestraDialogoFltk(int n) {
   if (DialogoFltk* d = busca(n)) {
     d->pulsado = 0;
     d->ventana->show();
+    // Kept over the frame, as a window of it: a click on the frame must not hide it behind.
+    // (The toolkit's own way, a non-modal window, takes for its owner the next window it
+    // knows, which may be a pane being deleted.)
+    if (fl().marco && fl().marco->shown() && d->ventana->shown())
+      XSetTransientForHint(fl_display, fl_xid(d->ventana.get()), fl_xid(fl().marco));
     Fl::flush();
   }
 }
@@ -346,13 +368,27 @@ void cierraDialogoFltk(int n) {
   if (DialogoFltk* d = busca(n)) d->ventana->hide();
 }
 
+namespace {
+
+// The user asked to leave the program (the frame's close, Salir): a dialog that waits for its
+// button gives way, as its own close would, and the request stays queued for the frame.
+bool salidaPedida() {
+  for (const Mensaje& m : estado().pendientes)
+    if ((m.tipo == MsjCierre && m.ventana == VentanaPrincipal) || (m.tipo == MsjMenu && m.valor == 40124))
+      return true;
+  return false;
+}
+
+}  // namespace
+
 int esperaBotonFltk(int n, int porDefecto) {
   DialogoFltk* d = busca(n);
   if (!d) return porDefecto;
   d->pulsado = 0;
   d->porDefecto = porDefecto;
   if (!d->ventana->shown()) d->ventana->show();
-  while (d->pulsado == 0 && d->ventana->shown()) Fl::wait(0.05);
+  EsperaPropia espera;
+  while (d->pulsado == 0 && d->ventana->shown() && !salidaPedida()) Fl::wait(0.05);
   const int b = d->pulsado > 0 ? d->pulsado : porDefecto;
   d->pulsado = 0;
   return b;
@@ -374,9 +410,10 @@ int modalFltk(int n, int porDefecto) {
   d->porDefecto = porDefecto;
   d->ventana->set_modal();
   d->ventana->show();
+  EsperaPropia espera;
   while (d->pulsado == 0 && d->ventana->shown()) Fl::wait(0.05);
   d->ventana->hide();
-  d->ventana->set_non_modal();
+  d->ventana->clear_modal_states();
   const int b = d->pulsado > 0 ? d->pulsado : porDefecto;
   d->pulsado = 0;
   return b;
@@ -392,6 +429,13 @@ Fl_Window* ventanaDialogoFltk(int n) {
 std::string textoRejillaFltk(Fl_Widget* w) {
   auto* r = dynamic_cast<Rejilla*>(w);
   return r ? r->texto() : std::string();
+}
+
+bool celdaRejillaFltk(Fl_Widget* w, int fila, int columna, std::string& texto) {
+  auto* r = dynamic_cast<Rejilla*>(w);
+  if (!r || fila < -1 || columna < -1 || fila >= r->rows() || columna >= r->cols()) return false;
+  texto = r->mostrado(fila, columna);
+  return true;
 }
 
 Fl_Widget* widgetCampoFltk(int n, int campo) {

@@ -130,6 +130,7 @@ class Hija : public Fl_Group {
   void ponCliente(Fl_Widget* c);
   void titulo(const std::string& utf8) { titulo_ = utf8; redraw(); }
   void activa(bool a) { activa_ = a; redraw(); }
+  bool activa() const { return activa_; }
   void clienteEn(int& x, int& y, int& w, int& h) const;
   // From now on a change of size is the program's news (not the first placement).
   void colocada() { colocada_ = true; }
@@ -184,9 +185,19 @@ struct EstadoFltk {
   std::vector<std::unique_ptr<Fl_Image>> iconos;
   bool temporizador = false;
   double periodo = 0.0;
+  int esperas = 0;  // waits of the backend's own under way (boxes, choosers, dialogs)
   Fl_Double_Window* ayuda = nullptr;
 };
 EstadoFltk& fl();
+
+// A wait of the backend's own, while the program takes no messages (its ticks go to the
+// program's function for them).
+struct EsperaPropia {
+  EsperaPropia() { ++fl().esperas; }
+  ~EsperaPropia() { --fl().esperas; }
+  EsperaPropia(const EsperaPropia&) = delete;
+  EsperaPropia& operator=(const EsperaPropia&) = delete;
+};
 
 // Builds the menu bar, the tool bar and the status bar of the frame (menus_fltk.cpp).
 void construyeMenu();
@@ -230,6 +241,7 @@ Fl_Window* ventanaDialogoFltk(int dialogo);
 Fl_Widget* widgetCampoFltk(int dialogo, int campo);
 // The cells a grid widget shows (UTF-8), "" for another widget.
 std::string textoRejillaFltk(Fl_Widget* w);
+bool celdaRejillaFltk(Fl_Widget* w, int fila, int columna, std::string& texto);
 
 // A modal loop of the kit's own windows (boxes, dialogs): runs until the window is hidden.
 void bucleModal(Fl_Window* w);

@@ -267,7 +267,12 @@ void PanelGL::draw() {
   auto& ws = estado().ventanas;
   auto it = ws.find(v_);
   if (it != ws.end() && it->second.dibujo) {
+    // The program makes the pane it draws its current window; a repaint that the window system
+    // asks (a chooser or a box opened over the pane) must leave the pane the user chose current,
+    // which the commands on "the current window" take and whose title shows it.
+    const Ventana antes = ventanaActual();
     it->second.dibujo(v_, w(), h());
+    if (antes != v_ && ventanaActual() == v_ && existeVentana(antes)) seleccionaVentana(antes);
   } else {
     glClearColor(1, 1, 1, 1);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);

@@ -2,10 +2,15 @@
 // (or a PostScript file) and the picture goes on one page, fitted to the printable area.
 #include <FL/Fl_PostScript.H>
 #include <FL/Fl_Printer.H>
+#include <FL/Fl_Input_.H>
+#include <FL/Fl_Light_Button.H>
 #include <FL/fl_draw.H>
 
 #include <algorithm>
 #include <array>
+#include <cstring>
+#include <functional>
+#include <string>
 
 #include "platform/kit/fltk/fltk_interno.h"
 
@@ -43,6 +48,48 @@ void textosImpresora() {
   Fl_PostScript_File_Device::file_chooser_title = t[19].c_str();
 }
 
+// The toolkit's printer dialog names two of its buttons in English, which no text of its own
+// reaches, and its "Desde:" field stands where the longer "Páginas" before it runs into its
+// label: both are mended in the dialog's widgets as soon as it shows.
+void recorreWidgets(Fl_Widget* w, const std::function<void(Fl_Widget*)>& f) {
+  f(w);
+  if (auto* g = w->as_group())
+    for (int i = 0; i < g->children(); ++i) recorreWidgets(g->child(i), f);
+}
+
+int anchoRotulo(Fl_Widget* w) {
+  fl_font(w->labelfont(), w->labelsize());
+  return w->label() ? static_cast<int>(fl_width(w->label())) : 0;
+}
+
+void arreglaDialogoImpresora(void*) {
+  static const std::string seleccion = aUtf8("Selección"), intercalar = aUtf8("Intercalar");
+  for (Fl_Window* v = Fl::first_window(); v; v = Fl::next_window(v)) {
+    if (!v->label() || std::strcmp(v->label(), Fl_Printer::dialog_title) != 0 || v->user_data() == &seleccion)
+      continue;
+    v->user_data(const_cast<std::string*>(&seleccion));  // mended once
+    Fl_Widget *paginas = nullptr, *desde = nullptr, *hasta = nullptr;
+    recorreWidgets(v, [&](Fl_Widget* w) {
+      if (!w->label()) return;
+      if (std::strcmp(w->label(), "Selection") == 0) w->label(seleccion.c_str());
+      if (std::strcmp(w->label(), "Collate") == 0) w->label(intercalar.c_str());
+      if (dynamic_cast<Fl_Light_Button*>(w) && std::strcmp(w->label(), Fl_Printer::dialog_pages) == 0) paginas = w;
+      if (dynamic_cast<Fl_Input_*>(w) && std::strcmp(w->label(), Fl_Printer::dialog_from) == 0) desde = w;
+      if (dynamic_cast<Fl_Input_*>(w) && std::strcmp(w->label(), Fl_Printer::dialog_to) == 0) hasta = w;
+    });
+    if (paginas && desde) {
+      const int fin = paginas->x() + paginas->labelsize() + Fl::box_dx(paginas->box()) + 4 + anchoRotulo(paginas) + 6;
+      const int inicio = desde->x() - anchoRotulo(desde) - 4;
+      if (fin > inicio) {
+        const int d = fin - inicio;
+        desde->position(desde->x() + d, desde->y());
+        if (hasta) hasta->position(hasta->x() + d, hasta->y());
+      }
+    }
+    v->redraw();
+  }
+}
+
 }  // namespace
 
 void dibujaPaginaImagen(Fl_Paged_Device& pagina, int ancho, int alto,
@@ -64,8 +111,12 @@ int imprimeFltk(int ancho, int alto, const unsigned char* rgb, std::string& moti
   }
   textosImpresora();
   Fl_Printer impresora;
+  EsperaPropia espera;
+  Fl::add_check(arreglaDialogoImpresora);
+  const int inicio = impresora.start_job(1);
+  Fl::remove_check(arreglaDialogoImpresora);
   // The dialog's cancel, and a printer that cannot be reached, end the job here.
-  if (impresora.start_job(1) != 0) {
+  if (inicio != 0) {
     motivo = "Impresión cancelada";
     return 1;
   }

@@ -58,6 +58,7 @@ void cierreMarco(Fl_Widget*, void*) {
 void tic(void*) {
   auto& f = fl();
   if (!f.temporizador) return;
+  if (f.esperas > 0 && estado().ticEnEspera) estado().ticEnEspera();
   Mensaje m;
   m.tipo = MsjTemporizador;
   m.ventana = VentanaPrincipal;
@@ -96,6 +97,7 @@ void Marco::resize(int x, int y, int w, int h) {
 }
 
 void bucleModal(Fl_Window* w) {
+  EsperaPropia espera;
   while (w->shown()) Fl::wait(0.05);
 }
 

@@ -4,12 +4,19 @@
 #include <X11/Xlib.h>
 
 #include <FL/Fl_Check_Button.H>
+#include <FL/fl_draw.H>
+#include <FL/Fl_Light_Button.H>
+#include <FL/Fl_Browser.H>
 #include <FL/Fl_Choice.H>
 #include <FL/Fl_Help_View.H>
 #include <FL/Fl_Output.H>
 #include <FL/Fl_Progress.H>
 #include <FL/Fl_Table.H>
 #include <FL/Fl_Valuator.H>
+#include <FL/x.H>
+
+#include <array>
+#include <functional>
 
 #include "platform/kit/fltk/fltk_interno.h"
 
@@ -210,6 +217,19 @@ bool pulsaCierre(Ventana v) {
   return h->handle(FL_PUSH) != 0;
 }
 
+bool tituloActivo(Ventana v) {
+  Hija* h = hija(v);
+  return h && h->activa();
+}
+
+void repinta(Ventana v) {
+  Hija* h = hija(v);
+  if (!h) return;
+  Fl_Widget* c = h->cliente();
+  (c ? c : h)->redraw();
+  Fl::flush();
+}
+
 bool enPrimerPlano(Ventana v) {
   Hija* h = hija(v);
   AreaCliente* a = fl().marco->area;
@@ -357,11 +377,30 @@ bool pulsaBotonDialogo(int dialogo, int boton) {
   return true;
 }
 
+bool celdaMostrada(int dialogo, int campo, int fila, int columna, std::string& texto) {
+  std::string t;
+  if (!celdaRejillaFltk(widgetCampoFltk(dialogo, campo), fila, columna, t)) return false;
+  texto = deUtf8(t);
+  return true;
+}
+
+bool dialogoDelMarco(int dialogo) {
+  Fl_Window* w = ventanaDialogoFltk(dialogo);
+  if (!w || !w->shown() || !fl().marco || !fl().marco->shown()) return false;
+  ::Window padre = 0;
+  return XGetTransientForHint(fl_display, fl_xid(w), &padre) != 0 && padre == fl_xid(fl().marco);
+}
+
 void selectorDelToolkit() { Fl::option(Fl::OPTION_FNFC_USES_GTK, false); }
 
 std::string modalMostrada() {
   Fl_Window* m = modal();
   return m && m->label() ? deUtf8(m->label()) : std::string();
+}
+
+bool modalPintada() {
+  Fl_Window* m = modal();
+  return m && m->shown() && m->damage() == 0;
 }
 
 bool pulsaEnModal(const std::string& texto) {
@@ -396,6 +435,29 @@ bool escribeEnModal(const std::string& texto) {
   return true;
 }
 
+bool tecleaEnModal(const std::string& texto) {
+  Fl_Window* m = modal();
+  Fl_Input* in = m ? primeraEntrada(m) : nullptr;
+  if (!in) return false;
+  in->take_focus();
+  const std::string utf8 = aUtf8(texto);
+  for (char c : utf8) {
+    static char tecla[2] = {0, 0};
+    tecla[0] = c;
+    Fl::e_keysym = static_cast<unsigned char>(c);
+    Fl::e_text = tecla;
+    Fl::e_length = 1;
+    Fl::e_state = 0;
+    Fl::e_number = FL_KEYBOARD;
+    // The key goes where the window system sends it: the widget with the focus, which may
+    // have moved (the chooser's field keeps it).
+    Fl_Widget* f = Fl::focus() ? Fl::focus() : in;
+    f->handle(FL_KEYBOARD);
+    Fl::check();
+  }
+  return true;
+}
+
 bool enterEnModal() {
   Fl_Window* m = modal();
   Fl_Input* in = m ? primeraEntrada(m) : nullptr;
@@ -411,6 +473,77 @@ bool enterEnModal() {
   // says nothing of that.
   in->handle(FL_KEYBOARD);
   return true;
+}
+
+std::vector<std::string> listaDeModal() {
+  std::vector<std::string> lineas;
+  std::function<void(Fl_Widget*)> busca = [&](Fl_Widget* w) {
+    if (auto* b = dynamic_cast<Fl_Browser*>(w)) {
+      for (int i = 1; i <= b->size(); ++i)
+        if (const char* t = b->text(i)) lineas.push_back(deUtf8(t));
+      return;
+    }
+    if (auto* g = w->as_group())
+      for (int i = 0; i < g->children(); ++i) busca(g->child(i));
+  };
+  if (Fl_Window* m = modal()) busca(m);
+  return lineas;
+}
+
+namespace {
+// Where a widget's label is drawn: inside the widget (a button's, after its mark for a round
+// or check button) or beside it, as its alignment says.
+bool cajaRotulo(Fl_Widget* w, int& x, int& y, int& ancho, int& alto) {
+  // A symbol ("@->") is drawn to the widget's box, whatever its text.
+  if (!w->label() || !*w->label() || w->label()[0] == '@' || !w->visible()) return false;
+  fl_font(w->labelfont(), w->labelsize());
+  ancho = 0, alto = 0;
+  fl_measure(w->label(), ancho, alto, 0);
+  const Fl_Align a = w->align();
+  y = w->y() + (w->h() - alto) / 2;
+  if (!(a & FL_ALIGN_INSIDE) && (a & FL_ALIGN_LEFT) && !(a & (FL_ALIGN_TOP | FL_ALIGN_BOTTOM))) {
+    x = w->x() - ancho - 2;
+  } else if (!(a & FL_ALIGN_INSIDE) && (a & FL_ALIGN_TOP)) {
+    x = w->x();
+    y = w->y() - alto;
+  } else if (dynamic_cast<Fl_Light_Button*>(w)) {
+    x = w->x() + w->labelsize() + Fl::box_dx(w->box()) + 4;
+  } else if (!(a & FL_ALIGN_INSIDE) && (a & FL_ALIGN_RIGHT)) {
+    x = w->x() + w->w() + 2;
+  } else {
+    x = w->x() + (w->w() - ancho) / 2;
+  }
+  return true;
+}
+
+void rotulos(Fl_Widget* w, std::vector<std::pair<Fl_Widget*, std::array<int, 4>>>& r) {
+  std::array<int, 4> c{};
+  if (w->as_window() == nullptr && cajaRotulo(w, c[0], c[1], c[2], c[3])) r.push_back({w, c});
+  if (auto* g = w->as_group())
+    for (int i = 0; i < g->children(); ++i) rotulos(g->child(i), r);
+}
+}  // namespace
+
+std::vector<std::string> rotulosSolapados() {
+  std::vector<std::string> solapados;
+  Fl_Window* m = modal();
+  if (!m) return solapados;
+  std::vector<std::pair<Fl_Widget*, std::array<int, 4>>> r;
+  rotulos(m, r);
+  for (std::size_t i = 0; i < r.size(); ++i)
+    for (std::size_t j = i + 1; j < r.size(); ++j) {
+      const auto& a = r[i].second;
+      const auto& b = r[j].second;
+      Fl_Widget* u = r[i].first;
+      Fl_Widget* v = r[j].first;
+      if (u->window() != v->window()) continue;
+      // Widgets laid over one another (the pictures of the stacked pages) are one drawing.
+      if (u->x() < v->x() + v->w() && v->x() < u->x() + u->w() && u->y() < v->y() + v->h() && v->y() < u->y() + u->h())
+        continue;
+      if (a[0] < b[0] + b[2] && b[0] < a[0] + a[2] && a[1] < b[1] + b[3] && b[1] < a[1] + a[3])
+        solapados.push_back(deUtf8(r[i].first->label()) + " / " + deUtf8(r[j].first->label()));
+    }
+  return solapados;
 }
 
 namespace {

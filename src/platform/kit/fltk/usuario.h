@@ -51,6 +51,10 @@ std::string claseDelCliente(Ventana v);
 std::string tituloMostrado(Ventana v);
 bool pulsaCierre(Ventana v);  // the close box of the title strip
 bool enPrimerPlano(Ventana v);
+// Whether the window's title strip shows it as the active one.
+bool tituloActivo(Ventana v);
+// The window system asks the window to paint itself again, now (as when a window over it goes).
+void repinta(Ventana v);
 
 // Pointer and keys in a pane's client, at pixels of the client. tipo: "abajo", "arriba",
 // "arrastra", "mueve"; boton 1..3; modificadores: kit state bits of Shift and Control.
@@ -74,6 +78,10 @@ bool dialogoVisible(int dialogo);
 bool campoMostrado(int dialogo, int campo, std::string& texto);
 bool escribeCampo(int dialogo, int campo, const std::string& texto);
 bool pulsaBotonDialogo(int dialogo, int boton);
+// What a grid shows at one of its rows and columns (-1: the header of the column or of the row).
+bool celdaMostrada(int dialogo, int campo, int fila, int columna, std::string& texto);
+// Whether the window system keeps the dialog's window over the frame (a window of the frame's).
+bool dialogoDelMarco(int dialogo);
 
 // The file chooser of the toolkit itself instead of the desktop's (which runs a loop of its
 // own that these functions cannot reach).
@@ -82,11 +90,19 @@ void selectorDelToolkit();
 // Modal windows (boxes, choosers, dialogs): the title of the one shown ("" when none), a
 // click on its button with the given text, its close.
 std::string modalMostrada();
+// Whether the modal window has been painted as it stands (what the user sees of it).
+bool modalPintada();
 bool pulsaEnModal(const std::string& boton);
 // Types the text into the first input field of the modal window (a chooser's file name).
 bool escribeEnModal(const std::string& texto);
+// The text typed key by key into that field, each key as the window system delivers it.
+bool tecleaEnModal(const std::string& texto);
 // Enter pressed in that field (false when the modal window has none).
 bool enterEnModal();
+// The lines of the modal window's list (a chooser's files and folders).
+std::vector<std::string> listaDeModal();
+// The labels of the modal window that overlap another one, as "a / b".
+std::vector<std::string> rotulosSolapados();
 // Every text the modal window shows: its widgets' labels, tooltips and menu items.
 std::vector<std::string> textosDeModal();
 // Whether the help window shows, and the title of its page.
