@@ -105,6 +105,11 @@ void pasoPrimal(bool exacto, std::string_view rutina) {
   int maxi = 0, nivel = 0;
   double acc = 0;
   if (!tamanos(t) || !opciones(maxi, acc, nivel)) return ErrorIrrecuperable(rutina);
+  // The subproblem of a cycle is solved finer than ACC, as PMSQL solves it: its solver starts from
+  // the unit matrix, whose first step is the gradient itself, so that a variable of a small share
+  // of the objective (a bar that must still shrink) predicts a gain below ACC at once and the run
+  // would stop there, the cycles taking that for convergence.
+  if (!exacto && ComunQL.subproblemaFino) acc = PrecisionSubproblemaQL(acc);
   double* X = l.d("VOPT");
   double* F = l.d(exacto ? "F" : "FA");
   double* DF = l.d(exacto ? "DF" : "DFA");

@@ -46,7 +46,25 @@ void creaVectores() {
 
 std::string tipoEjecucion() { return rellena(paramsControl.TIPEJ, 8); }
 
+// The summary of a mathematical-programming run: the cycles of an approximate method, the
+// iterations of the direct one.
+void resumenProgramacion(long long analisis) {
+  std::string meto;
+  {
+    diseno::ParDiseno par;
+    if (!par.ok() || !diseno::leeA("METO", meto)) return;
+  }
+  meto = rellena(meto, 4);
+  if (meto == "DIAP" || meto == "DUAP")
+    ResumenDiseno(analisis, "Subproblemas", NITSUB);
+  else
+    ResumenDiseno(analisis, "Iteraciones", IteracionesDirecta);
+}
+
 }  // namespace
+
+int IteracionesDirecta = 0;
+int IteracionesStressRatio = 0;
 
 void TituloVentanas(std::string_view cabg, std::string_view refu) {
   diseno::ParDiseno par;
@@ -231,6 +249,8 @@ void MPCONTI() {
 
 void MP_OPTIM(std::string_view palabra, int& estado) {
   optim::derivadasComparadas = false;
+  ReiniciaDesenlaceDiseno();
+  IteracionesDirecta = IteracionesStressRatio = 0;
   const long long analisisAlEmpezar = ContadorAnalisis;
   int h = 0, m = 0, s = 0, ms = 0;
   Cronometro("INICIO", h, m, s, ms);
@@ -270,7 +290,7 @@ void MP_OPTIM(std::string_view palabra, int& estado) {
     }
     if ((continua || discretiza) && EstadoProceso == 0) {
       CompruebaDisenoFinal();
-      if (EstadoProceso == 0) ResumenDiseno(ContadorAnalisis - analisisAlEmpezar);
+      if (EstadoProceso == 0) resumenProgramacion(ContadorAnalisis - analisisAlEmpezar);
     }
     const int despuesDeFallo = EstadoProceso;
     EstadoProceso = 0;
@@ -292,14 +312,19 @@ void MP_OPTIM(std::string_view palabra, int& estado) {
     if (sensibilidades && !SensibilidadesOptimoEnCurso()) MP_ESOP();
     return void(estado = EstadoProceso);
   }
-  if (metodo[kStressRatio]) corre(e.MP_StressRatio, "El método de Stress Ratio (MP_StressRatio)");
-  else if (metodo[kRedimensionado]) corre(e.MREDIM, "El redimensionado (MREDIM)", 1, 1, 1);
+  if (metodo[kStressRatio]) {
+    // The design the iterations leave is judged as a design run's: a resizing by the stresses
+    // alone can leave a constraint violated.
+    corre(e.MP_StressRatio, "El método de Stress Ratio (MP_StressRatio)");
+    if (!fallo()) CompruebaDisenoFinal();
+    if (!fallo()) ResumenDiseno(ContadorAnalisis - analisisAlEmpezar, "Iteraciones de Stress Ratio", IteracionesStressRatio);
+  } else if (metodo[kRedimensionado]) corre(e.MREDIM, "El redimensionado (MREDIM)", 1, 1, 1);
   else if (metodo[kSuperficieRespuesta]) corre(e.MOPT_SR, "La superficie de respuesta (MOPT_SR)");
   else if (metodo[kEscalado]) corre(e.mp_EscalV, "El escalado del diseño (mp_EscalV)");
   else if (metodo[kProgramacionMatematica]) {
     MPCONTI_PM();
     if (!fallo()) CompruebaDisenoFinal();
-    if (!fallo()) ResumenDiseno(ContadorAnalisis - analisisAlEmpezar);
+    if (!fallo()) resumenProgramacion(ContadorAnalisis - analisisAlEmpezar);
   }
   else if (metodo[kDiscretizacion]) {
     if (redondeo || iterativa) corre(e.MVDISC, "La discretización a perfiles de catálogo (MVDISC)", redondeo ? 1 : 0);

@@ -179,6 +179,63 @@ class HistoriaMMA {
   std::vector<double> m_, c0_, v_[4];
 };
 
+// Whether the subproblem's step stopped at a move limit of some variable that is not one of its
+// bounds (the box of the solvers: the tighter of the move limits and the subproblem's own limits,
+// and for the moving asymptotes their box): its design is still on its way, whatever the change
+// of the variables or of the objective says. A variable counts as stopped there when it went
+// through all but a thousandth of the move allowed on that side.
+bool pasoEnLimites(const DatosCiclo& d) {
+  std::string apro;
+  std::vector<double> lmm, umm;
+  const bool mma = LECMDA1("APRO", apro) == 0 && mismaPalabra(apro, "MMA") && optim::leeD("LMM", lmm) &&
+                   optim::leeD("UMM", umm) && static_cast<int>(lmm.size()) >= d.N && static_cast<int>(umm.size()) >= d.N;
+  for (int i = 0; i < d.N; ++i) {
+    const std::size_t k = static_cast<std::size_t>(i);
+    double lo = std::max(d.XUMI[i], d.XAMI[i]), hi = std::min(d.XUMA[i], d.XAMA[i]);
+    if (mma) {
+      lo = std::max(lo, 0.9 * lmm[k] + 0.1 * d.XO[i]);
+      hi = std::min(hi, 0.9 * umm[k] + 0.1 * d.XO[i]);
+    }
+    const double x = d.VOPT[i], x0 = d.XO[i];
+    const double holgura = 1e-9 * std::max(d.XUV[i] - d.XLV[i], std::fabs(x0));
+    if (lo > d.XLV[i] + holgura && x0 - lo > holgura && x - lo <= 1e-3 * (x0 - lo)) return true;
+    if (hi < d.XUV[i] - holgura && hi - x0 > holgura && hi - x <= 1e-3 * (hi - x0)) return true;
+  }
+  return false;
+}
+
+// What the user can change at the cycle limit: the limit itself, and the move limits where the
+// approximation is convex (its curvature holds the moves) and they are on: with them a variable
+// moves a tenth of its value a cycle, and one that must shrink to its bound takes some fifty.
+// Whether the approximation is convex (its curvature holds the moves of its subproblem): SHA, MMA
+// and GHA with PMIN <= 0 <= PMAX. Its name in `apro`.
+bool aproximacionConvexa(std::string& apro) {
+  double pmin = 0, pmax = 0;
+  if (LECMDA1("APRO", apro) != 0) return false;
+  apro = std::string(recorta(apro));
+  return mismaPalabra(apro, "SHA") || mismaPalabra(apro, "MMA") ||
+         (mismaPalabra(apro, "GHA") && LECMDD1("PMIN", pmin) == 0 && LECMDD1("PMAX", pmax) == 0 && pmin <= 0 &&
+          pmax >= 0);
+}
+
+std::string consejoLimiteCiclos(const DatosCiclo& d) {
+  std::string apro;
+  if (aproximacionConvexa(apro) && mismaPalabra(rellena(d.limites.LIMOV, 4), "SI"))
+    return "Aumente MAXISU, o quite los límites de movimiento (LIMOV = NO), que la aproximación " + apro +
+           " no necesita.";
+  return "Aumente MAXISU para dejar continuar los ciclos.";
+}
+
+// What the user can change when a subproblem was left unsolved: without move limits an
+// approximation that is not convex may have no minimum within the bounds of the variables.
+std::string consejoSubproblema(const DatosCiclo& d) {
+  std::string apro;
+  if (!aproximacionConvexa(apro) && mismaPalabra(rellena(d.limites.LIMOV, 4), "NO"))
+    return "Sin límites de movimiento (LIMOV = NO) la aproximación " + apro +
+           " no acota el paso: use LIMOV = SI o una aproximación convexa (SHA, MMA).";
+  return "Revise el archivo de errores (.err); MAXIT limita las iteraciones de cada subproblema.";
+}
+
 }  // namespace
 
 int OPER_SUB() {
@@ -457,7 +514,13 @@ void MP_OPTIM_APRO() {
     const int usuario = SUBPRO(d);
     if (EstadoProceso != 0) return;
     if (usuario == 1) {
-      // The user chose to finish at a solver failure: the run ends here, without convergence.
+      // The user chose to finish at a solver failure: the run ends on the last design it evaluated
+      // (the cycle's expansion point), not on the point the solver was left at, without
+      // convergence.
+      if (REMESU(d) != 0) return;
+      for (int i = 0; i < d.N; ++i) d.VOPT[i] = d.XO[i];
+      DisenoNoConvergido(rt::formatea1("'el subproblema del ciclo ',I0,' no se resolvió'", {static_cast<long long>(NITSUB)}),
+                         consejoSubproblema(d));
       fin = 1;
       break;
     }
@@ -474,7 +537,15 @@ void MP_OPTIM_APRO() {
     const bool resuelto = usuario == 0 && !optim::elastico.relajado;
     if (!resuelto && (ivar == 1 || ifun == 1) && IFEVD != 0)
       rt::escribeLinea(IFEVD, libre({std::string_view(" Subproblema sin solución propia: no se toma como convergencia")}));
-    const bool convergido = resuelto && (ivar == 1 || ifun == 1);
+    // Nor one whose step its move limits held: the variables or the objective change little
+    // because the limits let them, not because the optimum is at hand (a light bar that must
+    // still shrink moves a tenth a cycle while the objective hardly changes).
+    const bool enLimites = resuelto && (ivar == 1 || ifun == 1) && pasoEnLimites(d);
+    if (enLimites)
+      for (int u : {IFEVD, IFSAL})
+        if (u != 0)
+          rt::escribeLinea(u, libre({std::string_view(" Paso del subproblema en sus límites de movimiento: no se toma como convergencia")}));
+    const bool convergido = resuelto && !enLimites && (ivar == 1 || ifun == 1);
     if (convergido) {
       p.restricciones();
       if (EstadoProceso != 0) return;
@@ -493,15 +564,22 @@ void MP_OPTIM_APRO() {
       rt::escribeLinea(IFERR, libre({std::string_view(" Numero maximo de subproblemas")}));
       int respuesta = 0;
       PreguntaSiNo({"**ERROR** Numero maximo de subproblemas", "Finalizar Si / No ?"}, 40, 2, respuesta);
-      // Either answer ends the run at the cycle limit, normally: its designs and listings stand.
+      // Either answer ends the run at the cycle limit, its designs and listings standing, and
+      // unless this last cycle converged the run says that it stopped short.
       fin = 1;
       convergio = convergido;
+      if (!convergido)
+        DisenoNoConvergido(rt::formatea1("'alcanzado el número máximo de subproblemas (MAXISU = ',I0,')'",
+                                         {static_cast<long long>(maxs)}),
+                           consejoLimiteCiclos(d));
       break;
     }
     if (!convergido) {
       p.MOSCILA(0, 0, codigo);
       if (EstadoProceso != 0) return;
       if (codigo == 11 || codigo == 13 || codigo == 21 || codigo == 22) {
+        DisenoNoConvergido(rt::formatea1("'el control de oscilaciones detuvo la optimización en el ciclo ',I0", {static_cast<long long>(NITSUB)}),
+                           "Desactive el control de oscilaciones (COOS = NO) o admita más oscilaciones (MAXOS).");
         fin = -5;
         break;
       }

@@ -114,6 +114,26 @@ bool limite(bool primera) {
   return si != 0;
 }
 
+// A solve that ended at its iteration limit, or whose solver stopped with an error it is not
+// started again after: the run stops before it converged.
+void limiteAlcanzado(const Direct& r) {
+  DisenoNoConvergido(rt::formatea1("'alcanzado el número máximo de iteraciones (MAXIT = ',I0,')'",
+                                   {static_cast<long long>(r.maxi)}),
+                     "Aumente MAXIT para dejar continuar la optimización.");
+}
+void noConvergido(int codigo, int mode, bool pmrc) {
+  const std::string motivo = rt::formatea1("'el algoritmo de optimización terminó con el índice de error ',I0",
+                                           {static_cast<long long>(codigo)});
+  const char* consejo = mode > 10 ? "Revise el archivo de errores (.err); otro algoritmo (ALGO) puede resolverlo."
+                                  : "Con MODO = 12 el algoritmo continúa desde el último diseño tras un error.";
+  // Constraints that seem inconsistent (PMRCAD's 5, PMSQL's 13) leave a design that the final
+  // check finds infeasible, and says so.
+  if (codigo == (pmrc ? 5 : 13))
+    DisenoNoConvergidoSiFactible(motivo, consejo);
+  else
+    DisenoNoConvergido(motivo, consejo);
+}
+
 }  // namespace
 
 void MP_OPTIM_DIRE() {
@@ -123,10 +143,16 @@ void MP_OPTIM_DIRE() {
     if (faseAbierta) TiemposFases("MP_OPT_D");
     faseAbierta = false;
   };
+  // The iterations of the solver's earlier starts; with NITOPT, those of the run.
+  int hechas = 0;
+  IteracionesDirecta = 0;
   struct Al {
     std::function<void()> f;
     ~Al() { f(); }
-  } al{cierraFase};
+  } al{[&] {
+    IteracionesDirecta = hechas + std::max(NITOPT, 0);
+    cierraFase();
+  }};
   Direct r;
   auto falla = [] {
     dia_Progreso(1000000, 0, 0, 0, "");
@@ -156,6 +182,7 @@ void MP_OPTIM_DIRE() {
       int p = 0;
       if (!par.ok() || CREA_C("INF", "E", 1, 1, 1, p) != 0 || ESCMDE1("INF", -5) != 0) return falla();
     }
+    hechas += std::max(NITOPT, 0);
     NITOPT = 0;
     if (!leeOpciones(r)) return falla();
     {
@@ -251,6 +278,7 @@ void MP_OPTIM_DIRE() {
           fin = 3;
         } else {
           fin = 1;
+          noConvergido(pmrc ? inf : k, r.mode, pmrc);
         }
         if (fin == 2) {
           // The end of a solve: constraints left out of it, or held only to the solver's
@@ -278,6 +306,7 @@ void MP_OPTIM_DIRE() {
               l6 -= r.nrit;
               if (!icon56(k, nullptr, &l6)) return falla();
               if (l6 <= 0) {
+                limiteAlcanzado(r);
                 if (limite(false)) return cierra();
               } else {
                 optim::evdYrst({" Se empieza de nuevo con el diseño último alcanzado"});
@@ -292,12 +321,14 @@ void MP_OPTIM_DIRE() {
         } else if (fin == 3) {
           b.IEVPEN = 1;
           fin = 1;
+          if (r.mode <= 10) noConvergido(pmrc ? inf : k, r.mode, pmrc);
           if (r.mode > 10) {
             int l6 = 0;
             if (!icon56(k, nullptr, nullptr, &l6)) return falla();
             l6 -= r.nrit;
             if (!icon56(k, nullptr, &l6)) return falla();
             if (l6 <= 0) {
+              limiteAlcanzado(r);
               if (limite(true)) return cierra();
             } else {
               const std::string ks = rt::formatea1("I4", {static_cast<long long>(k)});
@@ -308,6 +339,7 @@ void MP_OPTIM_DIRE() {
                 diseno::escribe(u, " Continuación (Diseño inicial el último alcanzado)");
                 diseno::escribe(u, " " + std::string(49, '='));
               }
+              hechas += std::max(NITOPT, 0);
               NITOPT = 0;
               r.ultimaMostrada = 0;
               dia_Progreso(0, std::max(l6, 1), 0, 0, "");

@@ -34,6 +34,15 @@ bool finalizar(std::string_view linea1, int ancho) {
   return respuesta == 1;
 }
 
+// The title of a solver's new start in the evolution file.
+void continuacion(std::string_view titulo) {
+  if (IFEVD == 0) return;
+  for (int b = 0; b < 4; ++b) rt::escribeLinea(IFEVD, "");
+  rt::escribeLinea(IFEVD, "     " + std::string(49, '-'));
+  rt::escribeLinea(IFEVD, "     " + std::string(titulo));
+  rt::escribeLinea(IFEVD, "     " + std::string(49, '-'));
+}
+
 int& icon5(bool& ok) {
   static int nada = 0;
   int p = 0;
@@ -198,10 +207,10 @@ int SUBPRO(DatosCiclo& d) {
     }
     ASDUVF("CREAR");
     if (EstadoProceso != 0) return 0;
-    DUAL(algoritmo);
+    const int fin = DUAL(algoritmo);
     if (EstadoProceso != 0) return 0;
     ASDUVF("BORRAR");
-    return 0;
+    return fin;
   }
   errores({" ** ERROR **", "    Método de Optimización no válido: " + metodo});
   ErrorIrrecuperable("SUBPRO");
@@ -217,8 +226,8 @@ int PRIMAL(std::string_view ALGO) {
     return 0;
   }
   int maxi = 0;
-  // PMSQL solves the subproblem finer than ACC; a failure to reach that accuracy is not yet a
-  // failure of the subproblem: it is solved again, from the design reached, to ACC.
+  // The solvers solve the subproblem finer than ACC; a failure to reach that accuracy is not yet
+  // a failure of the subproblem: it is solved again, from the design reached, to ACC.
   struct Fino {
     Fino() { ComunQL.subproblemaFino = true; }
     ~Fino() { ComunQL.subproblemaFino = true; }
@@ -248,6 +257,12 @@ int PRIMAL(std::string_view ALGO) {
           continue;
         }
         if (inf == 1) return 0;
+        if (ComunQL.subproblemaFino) {
+          // Short of the finer accuracy: solved again, from the design reached, to ACC.
+          ComunQL.subproblemaFino = false;
+          --r;
+          break;
+        }
         if (inf == 2) {
           errores({"**Error**", libre({std::string_view("Numero maximo de iteraciones "),
                                        std::string_view("para el subproblema:"), static_cast<long long>(maxi)})});
@@ -279,12 +294,7 @@ int PRIMAL(std::string_view ALGO) {
         errores({" ** ERROR **", libre({std::string_view("    Error *"), static_cast<long long>(k),
                                         std::string_view("* en algoritmo PMSQL")})});
         if (r == 10) return finalizar("** ERROR ** En alg. de optimizacion PMSQL", 42) ? 1 : 2;
-        if (IFEVD != 0) {
-          for (int b = 0; b < 4; ++b) rt::escribeLinea(IFEVD, "");
-          rt::escribeLinea(IFEVD, "     " + std::string(49, '-'));
-          rt::escribeLinea(IFEVD, "     Continuacion (diseño inicial el último alcanzado)");
-          rt::escribeLinea(IFEVD, "     " + std::string(49, '-'));
-        }
+        continuacion("Continuacion (diseño inicial el último alcanzado)");
         break;  // the next start, from the design the solver reached
       }
       errores({" **ERROR**", libre({std::string_view(" Error *"), static_cast<long long>(k),
@@ -295,37 +305,43 @@ int PRIMAL(std::string_view ALGO) {
   }
 }
 
-void DUAL(std::string_view ALGO) {
+int DUAL(std::string_view ALGO) {
   diseno::ParDiseno par;
   bool ok = true;
   icon5(ok) = -5;
-  if (!ok || !ponINF(-5)) return ErrorIrrecuperable("DUAL  ");
+  if (!ok || !ponINF(-5)) {
+    ErrorIrrecuperable("DUAL  ");
+    return 0;
+  }
   if (!mismaPalabra(ALGO, "PMRC")) {
     errores({" ** ERROR **", " Algoritmo no implementado:" + std::string(ALGO)});
-    return ErrorIrrecuperable("DUAL  ");
+    ErrorIrrecuperable("DUAL  ");
+    return 0;
   }
   int M = 0, maxi = 0;
   double acc = 0;
   {
     int p = 0;
-    if (BUSCA("ICON", p) != 0 || LECMDE1("MAXI", maxi) != 0 || LECMDD1("ACC", acc) != 0)
-      return ErrorIrrecuperable("DUAL  ");
+    if (BUSCA("ICON", p) != 0 || LECMDE1("MAXI", maxi) != 0 || LECMDD1("ACC", acc) != 0) {
+      ErrorIrrecuperable("DUAL  ");
+      return 0;
+    }
     M = enteroMD(p);
   }
   INDUVF();
-  if (EstadoProceso != 0) return;
+  if (EstadoProceso != 0) return 0;
   DUAPRO(0);
-  if (EstadoProceso != 0) return;
+  if (EstadoProceso != 0) return 0;
   // Without constraints the dual has no variable: the minimiser of the approximate objective in
   // the box is the subproblem's solution.
-  if (M == 0) return;
+  if (M == 0) return 0;
   // The dual is maximised over mu >= 0 with at most MAXI evaluations. It is flat at its maximum:
   // a stop on its value would leave the multipliers off by the square root of the accuracy, and
   // their design infeasible by as much (its constraints are the dual's gradient); the run judges
   // a design by its constraints within ACC, so the maximiser stops on them, within a tenth of
   // ACC. The design of the multipliers reached is left in VOPT.
   DatosDuales d;
-  if (ASMEDU(d) != 0) return;
+  if (ASMEDU(d) != 0) return 0;
   // From a design that violates constraints the approximate ones may have no common point in the
   // box, and the dual then grows without bound: each constraint may be violated at a price per
   // unit (the elastic subproblem), which bounds its multiplier by that price.
@@ -337,32 +353,54 @@ void DUAL(std::string_view ALGO) {
     cota = HUGE_VAL;
   DualSeparable problema(d);
   std::vector<double> mu(d.MUL, d.MUL + M), dlg(d.DLG, d.DLG + M);
+  std::vector<int> todas(static_cast<std::size_t>(M));
+  for (int j = 0; j < M; ++j) todas[static_cast<std::size_t>(j)] = j;
   double D = *d.LG;
-  const int inf = MaximizaDual(M, mu.data(), dlg.data(), D, 0.1 * acc, maxi, problema, []() {
-    DUALVF();
-    return EstadoProceso == 0;
-  }, cota);
-  if (EstadoProceso != 0) return;
-  if (!ponINF(inf)) return ErrorIrrecuperable("DUAL  ");
-  if (inf == 1 && cota < HUGE_VAL) {
-    // The design of the multipliers violates the approximate constraints whose multipliers the
-    // price holds: by how much it was relaxed.
-    double relajacion = 0;
-    for (int j = 0; j < M; ++j)
-      if (mu[static_cast<std::size_t>(j)] >= cota * (1 - 1e-9)) relajacion = std::max(relajacion, dlg[static_cast<std::size_t>(j)]);
-    optim::elastico.s = relajacion;
-    optim::elastico.relajado = relajacion > acc;
-    avisoElastico(" Violación mayor del subproblema elástico al final:", relajacion);
+  // A maximisation that runs out of evaluations, or of steps that rise, is started again from the
+  // multipliers it reached, as PMSQL is from the design it reached; the tenth failure asks.
+  for (int r = 1;; ++r) {
+    const int inf = MaximizaDual(M, mu.data(), dlg.data(), D, 0.1 * acc, maxi, problema, []() {
+      DUALVF();
+      return EstadoProceso == 0;
+    }, cota);
+    if (EstadoProceso != 0) return 0;
+    if (!ponINF(inf)) {
+      ErrorIrrecuperable("DUAL  ");
+      return 0;
+    }
+    if (inf == 1) {
+      if (cota < HUGE_VAL) {
+        // The design of the multipliers violates the approximate constraints whose multipliers
+        // the price holds: by how much it was relaxed.
+        double relajacion = 0;
+        for (int j = 0; j < M; ++j)
+          if (mu[static_cast<std::size_t>(j)] >= cota * (1 - 1e-9)) relajacion = std::max(relajacion, dlg[static_cast<std::size_t>(j)]);
+        optim::elastico.s = relajacion;
+        optim::elastico.relajado = relajacion > acc;
+        avisoElastico(" Violación mayor del subproblema elástico al final:", relajacion);
+      }
+      return 0;
+    }
+    if (inf == 2) {
+      errores({"**Error**", libre({std::string_view("Numero maximo de iteraciones "),
+                                   std::string_view("para el subproblema:"), static_cast<long long>(maxi)})});
+    } else {
+      errores({"**Error**", libre({std::string_view("Error "), static_cast<long long>(inf),
+                                   std::string_view(" en algoritmo de "), std::string_view("optimización PMRC")})});
+    }
+    if (inf != 2 && inf != 3) {
+      ErrorIrrecuperable("DUAL  ");
+      return 0;
+    }
+    // The evaluation may stand at a step the maximiser rejected: the design and the curvature
+    // are those of the multipliers reached again.
+    if (!problema.evalua(mu.data(), todas, true, D, dlg.data())) {
+      ErrorIrrecuperable("DUAL  ");
+      return 0;
+    }
+    if (r == 10) return finalizar("**ERROR** En alg. de optimizacion PMRC", 40) ? 1 : 2;
+    continuacion("Continuacion (multiplicadores iniciales los últimos alcanzados)");
   }
-  if (inf == 1) return;
-  if (inf == 2) {
-    errores({"**Error**", libre({std::string_view("Numero maximo de iteraciones "),
-                                 std::string_view("para el subproblema:"), static_cast<long long>(maxi)})});
-  } else {
-    errores({"**Error**", libre({std::string_view("Error "), static_cast<long long>(inf),
-                                 std::string_view(" en algoritmo de "), std::string_view("optimización PMRC")})});
-  }
-  ErrorIrrecuperable("DUAL  ");
 }
 
 }  // namespace korvane

@@ -250,6 +250,7 @@ void StressRatio(int antes, int despues, int iteraciones, double cota) {
       }
     }
   } al{guardado, srdisc};
+  IteracionesStressRatio = 0;
   if (antes != 0) {
     evaluaYMuestra("SRAT");
     if (EstadoProceso != 0) return;
@@ -263,6 +264,7 @@ void StressRatio(int antes, int despues, int iteraciones, double cota) {
     diseno::escribe(u, " " + std::string(35, '='));
     MESCV("srat", cota);
     if (EstadoProceso != 0) return;
+    IteracionesStressRatio = it;
     if (it < iteraciones || despues != 0) {
       // No iteration resizes from a failed analysis.
       evaluaYMuestra("SRAT");

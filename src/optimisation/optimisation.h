@@ -159,8 +159,25 @@ void oauto(int primera, int& conjunta, int& continua, int& resultados, int& capa
 // listing and the warnings, when it violates one beyond ACC (or after a failure).
 bool CompruebaDisenoFinal();
 // What the last check found, without windows to standard output: the final objective, the most
-// violated constraint, the iterations (or cycles) and the analyses.
-void ResumenDiseno(long long analisis);
+// violated constraint, the steps of the method (`cuenta`: "Iteraciones", "Subproblemas" ...) and
+// the analyses; a run that stopped before it converged says so first, with its reason.
+void ResumenDiseno(long long analisis, std::string_view cuenta, long long pasos);
+// A design run that stopped before it reached what it was asked to reach (its cycle or iteration
+// limit, a subproblem left unsolved, its oscillation control): the reason and what the user can
+// change, in the evolution file, the results listing and the warnings (standard error without
+// windows), and the run's exit status 7. The first reason of a command stands.
+void DisenoNoConvergido(std::string_view motivo, std::string_view consejo);
+// The same, said only when the final check finds the design feasible: a solver that stopped
+// because the constraints seemed to have no common point leaves an infeasible design, which the
+// check says with its own status (2).
+void DisenoNoConvergidoSiFactible(std::string_view motivo, std::string_view consejo);
+bool DisenoDetenido();
+// Every optimisation command starts without a reason.
+void ReiniciaDesenlaceDiseno();
+// The iterations the direct optimisation made in its last run, every restart of its solver
+// counted; the stress-ratio iterations made by the last stress-ratio run.
+extern int IteracionesDirecta;
+extern int IteracionesStressRatio;
 // The automatic sequence and its mathematical-programming step.
 void MPCONTI();
 void MPCONTI_PM();
@@ -449,7 +466,7 @@ int OPER_SUB();
 // point it left.
 int SUBPRO(DatosCiclo& d);
 int PRIMAL(std::string_view ALGO);
-void DUAL(std::string_view ALGO);
+int DUAL(std::string_view ALGO);
 
 // The move limits of a cycle (the fractions of the run's first cycle shrunk NITSUB - 1 times by
 // FACLV f^EXPLV, handed back): XUMI, XUMA and the solver's bounds XAMI, XAMA. tipo: the kind of

@@ -132,7 +132,8 @@ struct ComunQLDatos {
   int IFAIL = -5;
   int NFUN = 0, NGRA = 0, NQL = 0;
   bool VLOG[6] = {false, false, false, false, false, false};
-  // Whether DIREQL solves the subproblem of a cycle finer than ACC (PrecisionSubproblemaQL).
+  // Whether the subproblem of a cycle is solved finer than ACC (PrecisionSubproblemaQL), by DIREQL
+  // and by the PMRCAD step of the approximated subproblem alike.
   bool subproblemaFino = true;
 };
 extern ComunQLDatos ComunQL;

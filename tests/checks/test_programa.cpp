@@ -31,9 +31,11 @@ Corrida corre(const std::string& entrada, const std::vector<std::pair<std::strin
   for (const auto& [de, a] : cambios) t.replace(t.find(de), de.size(), a);
   escribeBytes(dir.archivo("celosia.kvz"), t);
   // The design by the default options stops with the displacement of node 3 beyond its limit by
-  // more than ACC (1.7e-3): a run that says so ends with the infeasible design's status, 2.
+  // more than ACC (1.7e-3): a run that says so ends with the infeasible design's status, 2; with
+  // slenderness limits that the bars cannot all meet it stops at its iteration limit and says
+  // that, 7.
   const int r = ejecutaKorvane(dir, "celosia.kvz", entrada);
-  if (r != 0 && !(WIFEXITED(r) && WEXITSTATUS(r) == 2)) return {};
+  if (r != 0 && !(WIFEXITED(r) && (WEXITSTATUS(r) == 2 || WEXITSTATUS(r) == 7))) return {};
   return {utf8ACp1252(bytesDe(dir.archivo("celosia.evd"))), utf8ACp1252(bytesDe(dir.archivo("celosia.avs"))),
           utf8ACp1252(bytesDe(dir.archivo("celosia.rst")))};
 }

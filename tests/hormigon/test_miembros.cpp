@@ -380,8 +380,11 @@ TEST_F(Voladizo, TheFirstEvaluationGivesTheCostAndTheChecksOfItsEndForces) {
   EXPECT_EQ(std::vector<int>(ir.begin(), ir.begin() + 3), (std::vector<int>{6, 7, 8}));
 }
 
-// A design run that reached its end: exit status 0, or 2 when its final design is infeasible.
-bool terminaElDiseno(int r) { return WIFEXITED(r) && (WEXITSTATUS(r) == 0 || WEXITSTATUS(r) == 2); }
+// A design run that reached its end: converged, on a final design that still violates a constraint (2), or
+// stopped at its iteration limit short of the optimum (7), which it says.
+bool terminaElDiseno(int r) {
+  return WIFEXITED(r) && (WEXITSTATUS(r) == 0 || WEXITSTATUS(r) == 2 || WEXITSTATUS(r) == 7);
+}
 
 // The automatic design (40118) run headless through the program on the cantilever: its first
 // evaluation, listed by the constraint reduction on the .evd, holds the values worked by hand.

@@ -190,6 +190,8 @@ class ConAproximada : public ConDiseno {
     opcion("ALGO", algo);
     opcion("APRO", apro);
     parDiseno();
+    // A run of its own, as each optimisation command's: without the reason an earlier run stopped.
+    ReiniciaDesenlaceDiseno();
     MP_OPTIM_APRO();
     parDiseno();
     return icon(5);

@@ -29,6 +29,12 @@ class Aproximada : public ConAproximada {
     LECMDD1("FOBJ", f);
     EXPECT_NEAR(f, 36, (toleranciaF > 0 ? toleranciaF : tolerancia) * 36);
   }
+  // Whether a box the run showed holds the text.
+  static bool caja(const std::string& texto) {
+    for (const auto& c : kit::cajasRegistradas())
+      if (contiene(c.texto, texto)) return true;
+    return false;
+  }
   static int cuenta(const std::string& texto, const std::string& trozo) {
     int n = 0;
     for (std::size_t p = texto.find(trozo); p != std::string::npos; p = texto.find(trozo, p + 1)) ++n;
@@ -149,8 +155,10 @@ TEST_F(Aproximada, TheCycleLimitAsksAndEitherAnswerEndsWithCodeOne) {
   EXPECT_EQ(EstadoProceso, 0);
   EXPECT_EQ(NITSUB, 1);
   EXPECT_TRUE(contiene(err(), "Numero maximo de subproblemas"));
-  ASSERT_FALSE(kit::cajasRegistradas().empty());
-  EXPECT_TRUE(contiene(kit::cajasRegistradas().back().texto, "**ERROR** Numero maximo de subproblemas\nFinalizar Si / No ?"));
+  EXPECT_TRUE(caja("**ERROR** Numero maximo de subproblemas\nFinalizar Si / No ?"));
+  // Whatever the answer, the run says that it stopped short, and what can be changed.
+  EXPECT_TRUE(caja("Diseño detenido antes de converger: alcanzado el número máximo de subproblemas\n(MAXISU = 1)"));
+  EXPECT_TRUE(contiene(evdTexto(), " Diseño detenido antes de converger: alcanzado el número máximo de subproblemas\n (MAXISU = 1)\n Aumente MAXISU para dejar continuar los ciclos.\n")) << evdTexto().substr(evdTexto().size() - 600);
   // Yes ends the run normally too, with no unrecoverable report.
   for (int i = 0; i < 3; ++i) dd("VOPT")[i] = 10;
   kit::encolaRespuesta(kit::Respuesta::Si);
@@ -190,9 +198,7 @@ TEST_F(Aproximada, ASolverFailureIsRestartedNineTimesThenAsked) {
   EXPECT_EQ(corre("DIAP", "PMSQ", "SHA "), 1);
   EXPECT_EQ(cuenta(err(), "* en algoritmo PMSQL"), 10);
   EXPECT_EQ(cuenta(evdTexto(), "Continuacion (diseño inicial el último alcanzado)"), 9);
-  const auto& cajas = kit::cajasRegistradas();
-  ASSERT_GE(cajas.size(), 2u);
-  EXPECT_TRUE(contiene(cajas[cajas.size() - 2].texto, "** ERROR ** En alg. de optimizacion PMSQL"));
+  EXPECT_TRUE(caja("** ERROR ** En alg. de optimizacion PMSQL"));
 }
 
 // A solver that may take no iteration leaves the design where it was: its variables have not

@@ -1,6 +1,7 @@
 // The end of a design run as the user meets it, headless through the program: the final design
-// judged with all its constraints, a design that violates one beyond ACC said to be infeasible,
-// and the ten-bar truss of the second load case designed from its usual start.
+// judged with all its constraints, a design that violates one beyond ACC said to be infeasible, a
+// run that stopped before it converged said to have stopped, with why and what can be changed,
+// and the classic trusses designed from their usual starts.
 #include <gtest/gtest.h>
 
 #include <sys/wait.h>
@@ -59,15 +60,23 @@ std::string caso1(const std::string& metodo, const std::string& algoritmo, const
 struct Resumen {
   double objetivo = std::nan(""), peor = std::nan("");
   int ciclos = -1, analisis = -1;
+  bool detenido = false;  // the run said that it stopped before it converged
 };
 Resumen resumen(const std::string& salida) {
   Resumen r;
-  const auto s = salida.find(" Diseño terminado\n");
+  auto s = salida.find(" Diseño terminado\n");
+  if (s == std::string::npos) {
+    s = salida.find(" Diseño detenido antes de converger: ");
+    r.detenido = s != std::string::npos;
+  }
+  EXPECT_NE(s, std::string::npos) << salida;
+  if (s == std::string::npos) return r;
+  // The reason and the advice of a run that stopped take the lines before the objective's.
+  s = salida.find(" Función objetivo final:", s);
   EXPECT_NE(s, std::string::npos) << salida;
   if (s == std::string::npos) return r;
   std::istringstream lineas(salida.substr(s));
-  std::string l, objetivo, peor, cuentas;
-  std::getline(lineas, l);
+  std::string objetivo, peor, cuentas;
   std::getline(lineas, objetivo);
   std::getline(lineas, peor);
   std::getline(lineas, cuentas);
@@ -248,6 +257,121 @@ TEST(DisenoFinal, TheClassicTrussesReachTheirPublishedOptimaByEachMethod) {
     }
     EXPECT_EQ(c.err.find("ERROR"), std::string::npos) << c.err;
   }
+}
+
+
+// The 25-bar tower of the benchmarks (545.2 lb) from its usual start.
+std::string torre25(const std::string& metodo, const std::string& algoritmo, const std::string& opciones) {
+  return celosia(bytesDe(std::string(KORVANE_TEST_DATA) + "/../../bench/datos/torre25.kvz"), metodo, algoritmo,
+                 opciones);
+}
+
+// Whether the text says, in lines of the box's width, that the run stopped before it converged
+// for the reason given (its start) and with the advice given (its start).
+bool diceDetenido(const std::string& texto, const std::string& motivo, const std::string& consejo) {
+  std::string unido;
+  for (char ch : texto) unido += ch == '\n' ? ' ' : ch;
+  for (std::size_t p = 0; (p = unido.find("Diseño detenido antes de converger: ", p)) != std::string::npos; ++p) {
+    const std::string resto = unido.substr(p + 36, 400);
+    std::string plano;
+    for (std::size_t i = 0; i < resto.size(); ++i)
+      if (!(resto[i] == ' ' && i + 1 < resto.size() && resto[i + 1] == ' ')) plano += resto[i];
+    if (plano.rfind(motivo, 0) == 0 && plano.find(consejo, motivo.size()) != std::string::npos) return true;
+  }
+  return false;
+}
+
+// The tower by the hybrid approximation solved by PMRCAD. With the built-in move limits (a tenth
+// of each area a cycle) its bars 1, 4 and 5, which must shrink from 2 in2 to about 0.01, need
+// some fifty cycles: the run once stopped "converged" at cycle 23, 1.4 % above the optimum, where
+// the solver's first step from the unit matrix (the gradient, small on those light bars) predicted
+// a gain below ACC at once, while the weight still fell 0.15 % a cycle. It now makes its 40 cycles
+// and says that it stopped there, and what can be changed, in every place the user looks; without
+// move limits the same run reaches the published optimum.
+TEST(DisenoFinal, TheTowerStopsAtItsCycleLimitAndSaysSo) {
+  const Corrida c = disena(torre25("DIAP", "PMRC", " APRO = SHA\n"));
+  EXPECT_EQ(c.estado, 7) << c.errores;
+  EXPECT_EQ(c.evd.find("Satisfecho el criterio de convergencia"), std::string::npos);
+  const std::string motivo = "alcanzado el número máximo de subproblemas (MAXISU = 40)";
+  const std::string consejo = "Aumente MAXISU, o quite los límites de movimiento (LIMOV = NO), que la aproximación SHA no necesita.";
+  for (const std::string* t : {&c.evd, &c.rst, &c.avs, &c.errores, &c.salida})
+    EXPECT_TRUE(diceDetenido(*t, motivo, consejo)) << *t;
+  EXPECT_NE(c.errores.find("Estado de salida 7: diseño detenido antes de converger"), std::string::npos) << c.errores;
+  EXPECT_EQ(c.salida.find(" Diseño terminado"), std::string::npos);
+  const Resumen r = resumen(c.salida);
+  EXPECT_TRUE(r.detenido);
+  EXPECT_EQ(r.ciclos, 40);
+  // Its last design is listed: feasible, lighter than where it once stopped, short of the optimum.
+  EXPECT_GE(r.peor, -1e-4);
+  EXPECT_LT(r.objetivo, 552.0);
+  EXPECT_GT(r.objetivo, 545.2);
+
+  const Corrida libre = disena(torre25("DIAP", "PMRC", " APRO = SHA\n LIMOV = NO\n"));
+  EXPECT_EQ(libre.estado, 0) << libre.errores;
+  const Resumen q = resumen(libre.salida);
+  EXPECT_FALSE(q.detenido);
+  EXPECT_NEAR(q.objetivo, 545.2, 0.001 * 545.2);
+  EXPECT_GE(q.peor, -1e-4);
+}
+
+// The dual of the moving asymptotes on case II from every area at 100 in2 without move limits,
+// and from the usual start within the built-in limits in up to 100 cycles: it once stopped at
+// its fifth and 45th cycles with an unrecoverable error (the maximiser out of evaluations far from
+// the maximum, and out of rising steps at its rounding near it), where the primal solutions of the
+// same approximation and the dual of the hybrid went on. Both reach the published optimum.
+TEST(DisenoFinal, TheDualOfTheAsymptotesSolvesItsSubproblemsFromEveryStart) {
+  const std::string cien = cambia(caso2("DUAP", "PMRC", " APRO = MMA\n LIMOV = NO\n"), " 1 - 10  AREA  0.1  10.0  100.0",
+                                  " 1 - 10  AREA  0.1  100.0  100.0");
+  for (const std::string& modelo : {cien, caso2("DUAP", "PMRC", " APRO = MMA\n MAXISU = 100\n")}) {
+    const Corrida c = disena(modelo);
+    EXPECT_EQ(c.estado, 0) << c.errores;
+    EXPECT_EQ(c.err.find("irrecuperable"), std::string::npos) << c.err;
+    const Resumen r = resumen(c.salida);
+    EXPECT_FALSE(r.detenido);
+    EXPECT_NEAR(r.objetivo, 4676.9, 0.001 * 4676.9);
+    EXPECT_GE(r.peor, -1e-4);
+  }
+}
+
+// A dual that cannot reach its maximum (two evaluations allowed) is started again from the
+// multipliers it reached, nine times, then asks; headless the answer is to finish: the run ends on
+// the last design it evaluated, evaluated and listed again with all its constraints, and says that
+// it stopped, with the status 7 instead of an unrecoverable error.
+TEST(DisenoFinal, ADualThatCannotSolveItsSubproblemEndsOnItsLastDesign) {
+  const Corrida c = disena(cambia(caso2("DUAP", "PMRC", " APRO = MMA\n LIMOV = NO\n"), " MAXIT = 100", " MAXIT = 2"));
+  EXPECT_EQ(c.estado, 7) << c.errores;
+  EXPECT_EQ(c.err.find("irrecuperable"), std::string::npos) << c.err;
+  int intentos = 0;
+  for (std::size_t p = c.evd.find("Continuacion (multiplicadores"); p != std::string::npos;
+       p = c.evd.find("Continuacion (multiplicadores", p + 1))
+    ++intentos;
+  EXPECT_EQ(intentos, 9);
+  const std::string consejo = "Revise el archivo de errores (.err); MAXIT limita las iteraciones de cada subproblema.";
+  for (const std::string* t : {&c.evd, &c.avs, &c.salida})
+    EXPECT_TRUE(diceDetenido(*t, "el subproblema del ciclo 1 no se resolvió", consejo)) << *t;
+  // The first cycle's design is the start: all areas 10 in2, 0.1 x 10 x (6 x 360 + 4 x 509.117)
+  // lb, listed as the final design.
+  const Resumen r = resumen(c.salida);
+  EXPECT_NEAR(r.objetivo, 0.1 * 10 * (6 * 360 + 4 * 360 * std::sqrt(2.0)), 1e-2);
+  EXPECT_NEAR(ultimoObjetivo(c.evd), r.objetivo, 1e-2);
+}
+
+// The direct method on case I with 20 iterations a start: its first start ends at that limit
+// (the solver's code 1) and the second, from the design reached, converges. The summary counts the
+// iterations of both starts (it once counted the last start's only).
+TEST(DisenoFinal, TheSummaryCountsTheIterationsOfEveryStart) {
+  const Corrida c = disena(cambia(caso1("DIEX", "PMSQ"), " MAXIT = 100", " MAXIT = 20"));
+  EXPECT_EQ(c.estado, 0) << c.errores;
+  // The iterations listed: 0 to 19 of the first start, then 0 to n of the second.
+  std::vector<int> listadas;
+  for (std::size_t p = c.evd.find(" Iteracion: "); p != std::string::npos; p = c.evd.find(" Iteracion: ", p + 1))
+    listadas.push_back(std::stoi(c.evd.substr(p + 12, 4)));
+  ASSERT_GE(listadas.size(), 22u);
+  EXPECT_EQ(listadas[19], 19);
+  EXPECT_EQ(listadas[20], 0);
+  const Resumen r = resumen(c.salida);
+  EXPECT_EQ(r.ciclos, 20 + listadas.back());
+  EXPECT_NEAR(r.objetivo, 5060.8, 0.001 * 5060.8);
 }
 
 }  // namespace

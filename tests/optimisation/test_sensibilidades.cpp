@@ -745,8 +745,9 @@ std::string SinReloj(const std::string& texto) {
 
 // The girder of 251 bars designed headless by the user's commands (analysis and three cycles of
 // the automatic design) with analytic derivatives by the adjoint method, on one thread and on
-// four: the runs end alike, without errors, and their evolution files and listings are the same
-// but for the clock's stamps.
+// four: the runs end alike, without errors (stopped at their iteration limit, short of the
+// optimum, which they say), and their evolution files and listings are the same but for the
+// clock's stamps.
 TEST(DisenoAnalitico, TheGirderDesignedOnOneThreadAndOnFour) {
   std::string t = cambia(cambia(Viga(50), "NMAXRO = 200", "NMAXRO = 2000"), " TIPDFO = DFF", " TIPDFO = ANA");
   t = cambia(cambia(t, " TIPDRE = DFF", " TIPDRE = ANA\n TIPDANA = ADJU"), " MAXIT = 100", " MAXIT = 3");
@@ -761,7 +762,7 @@ TEST(DisenoAnalitico, TheGirderDesignedOnOneThreadAndOnFour) {
     c.rst = utf8ACp1252(bytesDe(dir.archivo("viga.rst")));
     c.evd = utf8ACp1252(bytesDe(dir.archivo("viga.evd")));
     c.avs = utf8ACp1252(bytesDe(dir.archivo("viga.avs")));
-    EXPECT_TRUE(c.estado == 0 || c.estado == 2) << hilos << ": " << c.estado;
+    EXPECT_EQ(c.estado, 7) << hilos;
     EXPECT_EQ(c.avs.find("ERROR"), std::string::npos) << c.avs;
     EXPECT_NE(c.evd.find("Funcion Objetivo:"), std::string::npos);
     corridas.push_back(c);
@@ -774,7 +775,8 @@ TEST(DisenoAnalitico, TheGirderDesignedOnOneThreadAndOnFour) {
 
 // The threads that shared the design's work stay for the next one, without the stop signals: a
 // SIGINT while the program waits for its next command after a design on four threads ends the
-// run at once, code 3.
+// run at once; its status is the larger of the interruption's (3) and the design's, stopped at
+// its iteration limit (7).
 TEST(DisenoAnalitico, AStopSignalAfterADesignOnThreadsEndsTheWaitForTheNextCommand) {
   std::string t = cambia(cambia(Viga(50), "NMAXRO = 200", "NMAXRO = 2000"), " TIPDFO = DFF", " TIPDFO = ANA");
   t = cambia(cambia(t, " TIPDRE = DFF", " TIPDRE = ANA\n TIPDANA = ADJU"), " MAXIT = 100", " MAXIT = 3");
@@ -796,7 +798,7 @@ TEST(DisenoAnalitico, AStopSignalAfterADesignOnThreadsEndsTheWaitForTheNextComma
   ASSERT_TRUE(WIFEXITED(r));
   EXPECT_GE(std::stoi("0" + bytesDe(dir.archivo("hilos.txt"))), 4);
   const std::string errores = utf8ACp1252(bytesDe(dir.archivo("errores.txt")));
-  EXPECT_EQ(WEXITSTATUS(r), 3) << errores;
+  EXPECT_EQ(WEXITSTATUS(r), 7) << errores;
   EXPECT_NE(errores.find("recibida: fin del programa"), std::string::npos) << errores;
   EXPECT_NE(utf8ACp1252(bytesDe(dir.archivo("viga.evd"))).find("Funcion Objetivo:"), std::string::npos);
 }

@@ -1,10 +1,12 @@
 // Sizing without mathematical programming: the stress-ratio factors and iterations, the design
 // scaling, the resizing on catalogue profiles and the oscillation control, on trusses whose
 // fully-stressed or scaled designs have closed forms.
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 
 #include "optimisation/entorno_optim.h"
+#include "rt/carpeta.h"
 #include "sections/sections.h"
 #include "solvers/solvers.h"
 
@@ -477,6 +479,53 @@ TEST(CriterioOptimalidad, TheCommandRunsTheStressRatioIterations) {
   EXPECT_EQ(avs.find("ERROR"), std::string::npos) << avs;
   const std::string rst = utf8ACp1252(bytesDe(dir.archivo("celosia10.rst")));
   EXPECT_NE(rst.find(" Iteración Stress Ratio número   30"), std::string::npos);
+}
+
+
+// Command 40156 on the three-bar truss of the fixture (bars from (-100, 100), (0, 100), (100, 100)
+// to node 4 at the origin, load (20, -20) kip, 20 ksi): one stress-ratio iteration resizes every
+// bar by its stress, and as the truss is indeterminate the forces move with the areas and the
+// design it leaves is not feasible. The command judges it as a design run does: it says so
+// where the user looks, and ends with the status of an infeasible design.
+TEST(CriterioOptimalidad, AnIterationThatLeavesAConstraintViolatedSaysSo) {
+  // The node's stiffness, sum of E A / L n n' over the bars, solved for the load (Cramer's rule),
+  // and the stresses E n'u / L; then once more at the areas A |s| / 20,000.
+  const double E = 1e7, r2 = std::sqrt(2.0), P[2] = {20000, -20000};
+  const double n[3][2] = {{1 / r2, -1 / r2}, {0, -1}, {-1 / r2, -1 / r2}}, L[3] = {100 * r2, 100, 100 * r2};
+  auto tensiones = [&](const double A[3], double s[3]) {
+    double K[2][2] = {};
+    for (int b = 0; b < 3; ++b)
+      for (int i = 0; i < 2; ++i)
+        for (int j = 0; j < 2; ++j) K[i][j] += E * A[b] / L[b] * n[b][i] * n[b][j];
+    const double det = K[0][0] * K[1][1] - K[0][1] * K[1][0];
+    const double u[2] = {(K[1][1] * P[0] - K[0][1] * P[1]) / det, (K[0][0] * P[1] - K[1][0] * P[0]) / det};
+    for (int b = 0; b < 3; ++b) s[b] = E * (n[b][0] * u[0] + n[b][1] * u[1]) / L[b];
+  };
+  const double A0[3] = {1, 1, 1};
+  double s0[3], A1[3], s1[3];
+  tensiones(A0, s0);
+  for (int b = 0; b < 3; ++b) A1[b] = std::clamp(A0[b] * std::fabs(s0[b]) / 20000, 0.1, 10.0);
+  tensiones(A1, s1);
+  const double peor = 1 - std::fabs(s1[0]) / 20000;
+  // That is 2 sqrt 2 - 3 (bar 1 at 20 ksi at the start keeps its area, the others shrink).
+  EXPECT_NEAR(peor, 2 * r2 - 3, 1e-12);
+  const CorridaKorvane c = corridaKorvane("t", datos("tres_barras.kvz"), "40156\n40124\n");
+  EXPECT_EQ(c.estado, 2) << c.errores;
+  const std::string linea = "Diseño final no factible: restricción 1 = ";
+  for (const std::string* t : {&c.evd, &c.rst, &c.avs, &c.errores}) {
+    const auto p = t->find(linea);
+    ASSERT_NE(p, std::string::npos) << *t;
+    EXPECT_NEAR(std::stod(t->substr(p + linea.size(), 14)), peor, 1e-6);
+  }
+  EXPECT_NE(c.errores.find("Estado de salida 2: diseño final no factible"), std::string::npos) << c.errores;
+  EXPECT_NE(c.avs.find("Realizadas   1  iteraciones de Stress Ratio"), std::string::npos) << c.avs;
+  // Its summary: the weight 0.1 sum A L of the design left, one iteration.
+  double w = 0;
+  for (int b = 0; b < 3; ++b) w += 0.1 * A1[b] * L[b];
+  const auto f = c.salida.find(" Función objetivo final:");
+  ASSERT_NE(f, std::string::npos) << c.salida;
+  EXPECT_NEAR(std::stod(c.salida.substr(f + 25, 16)), w, 1e-3);
+  EXPECT_NE(c.salida.find(" Iteraciones de Stress Ratio: 1   Análisis: "), std::string::npos) << c.salida;
 }
 
 }  // namespace

@@ -49,8 +49,12 @@ Corrida corre(const std::string& modelo, const std::string& tipej) {
   const int r = ejecutaKorvane(dir, "p.kvz", "40118\n40124\n");
   Corrida c{utf8ACp1252(bytesDe(dir.archivo("p.evd"))), utf8ACp1252(bytesDe(dir.archivo("p.rst"))),
             utf8ACp1252(bytesDe(dir.archivo("p.err")))};
-  // An optimisation cut short may end on an infeasible design: it says so, with the exit status 2.
-  if (tipej == "OPTIM" && WIFEXITED(r) && WEXITSTATUS(r) == 2)
+  // An optimisation cut short by its iteration limit says so, with the exit status 7 (its design
+  // may also be infeasible, which it says too); one that ends on an infeasible design says so,
+  // with the exit status 2.
+  if (tipej == "OPTIM" && WIFEXITED(r) && WEXITSTATUS(r) == 7)
+    EXPECT_NE(c.evd.find("Diseño detenido antes de converger: "), std::string::npos);
+  else if (tipej == "OPTIM" && WIFEXITED(r) && WEXITSTATUS(r) == 2)
     EXPECT_NE(c.evd.find("Diseño final no factible: restricción "), std::string::npos);
   else
     EXPECT_EQ(r, 0);
@@ -129,7 +133,9 @@ TEST(PruebaPrograma, TheApproximateMethodsRunOnTheSpecialProblems) {
     const std::string err = utf8ACp1252(bytesDe(dir.archivo("p.err")));
     EXPECT_EQ(err.find("irrecuperable"), std::string::npos) << err;
     ASSERT_TRUE(WIFEXITED(r));
-    EXPECT_TRUE(WEXITSTATUS(r) == 0 || WEXITSTATUS(r) == 2) << WEXITSTATUS(r) << "\n" << err;
+    // Five iterations a subproblem and the default cycle limit: converged, infeasible (2), or
+    // stopped short, which the run says (7).
+    EXPECT_TRUE(WEXITSTATUS(r) == 0 || WEXITSTATUS(r) == 2 || WEXITSTATUS(r) == 7) << WEXITSTATUS(r) << "\n" << err;
   }
 }
 
