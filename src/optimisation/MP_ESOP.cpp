@@ -1,6 +1,6 @@
 // The sensitivities of the optimum to the parameters of the problem, by differences of whole
-// automatic optimisations: MP_ESOP, its two drivers SOPDFF (forward) and SOPDFC (central), the
-// parameter service INSOPD and the listing IMPSOP.
+// automatic optimisations: MP_ESOP with its forward and central schemes, the parameter service
+// INSOPD and the listing IMPSOP.
 //
 // The parameters are handed to the problems' own services, which put them where the evaluation
 // reads them (the stepped foundation's sides of the legs, the girder's strength and deflection
@@ -8,19 +8,23 @@
 // derivatives that are zero by construction, so a problem without such a service is refused.
 #include <algorithm>
 #include <cmath>
+#include <span>
 #include <string>
 #include <vector>
 
+#include "analysis/analysis.h"
 #include "files/files.h"
 #include "memory/memory.h"
 #include "optdata/opciones.h"
 #include "optimisation/interno.h"
 #include "optimisation/optimisation.h"
 #include "platform/rt/formato.h"
+#include "platform/rt/estado_salida.h"
 #include "platform/rt/globals.h"
 #include "platform/rt/texto.h"
 #include "platform/rt/unidades.h"
 #include "problems/problems.h"
+#include "solvers/solvers.h"
 
 namespace korvane {
 
@@ -32,11 +36,16 @@ bool enCurso = false;
 
 bool fallo() { return EstadoProceso != 0; }
 
-// The unperturbed optimum: optimisation variables, design variables, objective, constraints.
+// The unperturbed optimum: optimisation variables, design variables, objective, constraints,
+// and the transformation and scaling in force. Every run sets the transformation from its own
+// starting design, so the optimisation variables of the optimum mean its design only with the
+// transformation of its own run.
 struct Optimo {
   std::vector<double> vopt, vdis, rest;
   double fobj = 0;
+  std::vector<std::pair<const char*, std::vector<double>>> transformacion;
 };
+constexpr const char* kTransformacion[] = {"MTRS", "VCD0", "XLV", "XUV", "SCFO", "SCRE"};
 
 bool leeOptimo(Optimo& o) {
   diseno::ParDiseno par;
@@ -46,6 +55,12 @@ bool leeOptimo(Optimo& o) {
     return false;
   o.fobj = f[0];
   if (optim::existe("REST") && !optim::leeD("REST", o.rest)) return false;
+  o.transformacion.clear();
+  for (const char* n : kTransformacion) {
+    if (!optim::existe(n)) continue;
+    o.transformacion.emplace_back(n, std::vector<double>());
+    if (!optim::leeD(n, o.transformacion.back().second)) return false;
+  }
   return true;
 }
 
@@ -53,6 +68,10 @@ bool ponOptimo(const Optimo& o) {
   diseno::ParDiseno par;
   if (!par.ok() || ESCMDD("VOPT", o.vopt) != 0 || ESCMDD("VDIS", o.vdis) != 0 || ESCMDD1("FOBJ", o.fobj) != 0)
     return false;
+  for (const auto& [n, v] : o.transformacion) {
+    std::vector<double> ahora;
+    if (!optim::leeD(n, ahora) || ahora.size() != v.size() || ESCMDD(n, v) != 0) return false;
+  }
   return o.rest.empty() || ESCMDD("REST", o.rest) == 0;
 }
 
@@ -70,20 +89,15 @@ struct Sensibilidades {
   }
 };
 
-// One automatic optimisation of the problem as its parameters stand; false when it failed.
-bool optimiza() {
-  int estado = 0;
-  MP_OPTIM("AUTO     ", estado);
-  return estado == 0 && !fallo();
-}
-
 }  // namespace
 
 bool SensibilidadesOptimoEnCurso() { return enCurso; }
 
 double PasoSensibilidadOptimo(bool central, double epso, double acc, double q) {
   const double s = epso > 0.0 ? epso : central ? std::cbrt(acc) : std::sqrt(acc);
-  return s * std::max(1.0, std::fabs(q));
+  // Relative to the parameter's own size: a ratio of 0.0033 moves by a fraction of itself, not
+  // by 0.03, which would leave it far from the problem asked (and below zero going back).
+  return s * (q != 0.0 ? std::fabs(q) : 1.0);
 }
 
 void INSOPD(int& np, std::vector<double>& psop, std::string_view modo) {
@@ -113,32 +127,89 @@ void INSOPD(int& np, std::vector<double>& psop, std::string_view modo) {
 
 namespace {
 
-// One perturbed optimisation: parameter p at q + h, the run, the parameter back. The results
-// are kept in the store across the run, which may move or compact what it does not own.
-bool perturbada(Sensibilidades& s, int p, double h, Optimo& r, const char* rutina) {
+// The parameters' names, for the listing and the messages.
+std::string nombreParametro(int p) {
+  const std::string id = rellena(paramsControl.IDPU, 4).substr(0, 4);
+  static const char* const cim2[] = {"LADOA0", "LADOB0"}, *const va10[] = {"fyd", "fl"};
+  if (id == "CIM2" && p >= 1 && p <= 2) return cim2[p - 1];
+  if (id == "VA10" && p >= 1 && p <= 2) return va10[p - 1];
+  return "P" + std::to_string(p);
+}
+
+std::string numero(double v) {
+  return std::string(recortaAmbos(rt::formatea1("E14.7", {v})));
+}
+
+// What one perturbed optimisation gave: its optimum, or why it is none.
+struct Perturbada {
+  bool ok = false;
+  Optimo r;
+  std::string motivo;
+};
+
+// One perturbed optimisation: parameter p at `valor`, started from the optimum itself (a
+// derivative of the optimum compares optima of neighbouring problems, never one perturbed
+// problem with another), the parameter given back whatever the run did. The run's failures
+// are the perturbed design's, judged apart from the command's status; an interruption or an
+// unrecoverable error of the program stops the analysis.
+Perturbada perturbada(Sensibilidades& s, const Optimo& o, int p, double valor, const char* rutina, bool& detener) {
+  Perturbada x;
   INSOPD(s.np, s.psop, "VP=P");
-  if (fallo()) return false;
+  if (fallo()) return detener = true, x;
   const double q = s.psop[static_cast<std::size_t>(p - 1)];
-  s.psop[static_cast<std::size_t>(p - 1)] = q + h;
+  const std::string cual = nombreParametro(p) + " = " + numero(valor);
+  // Every parameter of these problems is a size, a strength or a ratio: above 0.
+  if (!(valor > 0) || !std::isfinite(valor)) {
+    x.motivo = "el paso deja " + cual + " fuera de su rango (mayor que 0)";
+    return x;
+  }
+  if (!ponOptimo(o)) {
+    ErrorIrrecuperable(rutina);
+    return detener = true, x;
+  }
+  s.psop[static_cast<std::size_t>(p - 1)] = valor;
   INSOPD(s.np, s.psop, "P=VP");
-  if (fallo()) return false;
+  if (fallo()) return detener = true, x;
   if (!s.escribe()) {
     ErrorIrrecuperable(rutina);
-    return false;
+    return detener = true, x;
   }
-  const bool ok = optimiza();
+  optim::evdYrst({"", " Sensibilidades del óptimo: diseño óptimo con el parámetro " + std::to_string(p) + ", " + cual +
+                          " (desde el óptimo de " + nombreParametro(p) + " = " + numero(q) + ")"});
+  int estado = 0, codigo = 0;
+  {
+    TramoEstadoSalida tramo;
+    MP_OPTIM("AUTO     ", estado);
+    codigo = tramo.codigo();
+    if (codigo == static_cast<int>(Fallo::Orden) || codigo == static_cast<int>(Fallo::DisenoNoFactible) ||
+        codigo == static_cast<int>(Fallo::Analisis) || codigo == static_cast<int>(Fallo::DisenoNoConvergido))
+      tramo.Aparta();
+  }
   // The parameter goes back whatever the run did, so that the problem is left as it was given.
-  const int estado = EstadoProceso;
+  const int e = EstadoProceso;
   EstadoProceso = 0;
   s.psop[static_cast<std::size_t>(p - 1)] = q;
   INSOPD(s.np, s.psop, "P=VP");
-  if (estado != 0) EstadoProceso = estado;
-  if (!ok || fallo()) return false;
-  if (!leeOptimo(r)) {
-    ErrorIrrecuperable(rutina);
-    return false;
+  if (fallo()) return detener = true, x;
+  if (e == 10 || codigo == static_cast<int>(Fallo::Irrecuperable) || codigo == static_cast<int>(Fallo::Interrupcion)) {
+    EstadoProceso = e != 0 ? e : 1;
+    detener = true;
+    return x;
   }
-  return true;
+  if (e != 0 || estado != 0) {
+    x.motivo = "la optimización con " + cual + " no terminó" +
+               std::string(codigo == static_cast<int>(Fallo::Analisis) ? " (análisis fallido)" : "");
+  } else if (codigo == static_cast<int>(Fallo::DisenoNoFactible)) {
+    x.motivo = "el diseño óptimo con " + cual + " no es factible";
+  } else if (codigo == static_cast<int>(Fallo::DisenoNoConvergido)) {
+    x.motivo = "la optimización con " + cual + " se detuvo antes de converger";
+  } else if (!leeOptimo(x.r)) {
+    ErrorIrrecuperable(rutina);
+    return detener = true, x;
+  } else {
+    x.ok = true;
+  }
+  return x;
 }
 
 // The differences of two runs over the groups asked for, divided by the step: the objective, the
@@ -158,55 +229,52 @@ void diferencias(Sensibilidades& s, int p, const Optimo& a, const Optimo& b, dou
     }
 }
 
-void SOPDFF(double acc, double epso, Sensibilidades& s, bool obj, bool vars, bool rests) {
-  if (!optimiza()) return;
-  Optimo o;
-  if (!leeOptimo(o)) return ErrorIrrecuperable("SOPDFF");
+// A column that could not be computed: not a number in the store, its reason kept for the
+// listing and the warnings.
+void sinColumna(Sensibilidades& s, int p) {
+  const double nada = std::nan("");
+  s.sfop[static_cast<std::size_t>(p - 1)] = nada;
+  for (int i = 1; i <= s.nvdis; ++i) s.svd(i, p) = nada;
+  for (int i = 1; i <= std::max(s.nrest, 1); ++i) s.sre(i, p) = nada;
+}
+
+// Forward (a single + run per parameter) or central differences (a + and a - run), each
+// perturbed run from the optimum `o` of the design that has just ended. The forward scheme
+// takes that design for its unperturbed optimum instead of optimising once more.
+void diferenciasDeOptimos(bool central, double acc, double epso, Sensibilidades& s, const Optimo& o,
+                          std::vector<std::string>& motivos, bool obj, bool vars, bool rests) {
+  const char* rutina = central ? "SOPDFC" : "SOPDFF";
+  motivos.assign(static_cast<std::size_t>(s.np), std::string());
   for (int p = 1; p <= s.np; ++p) {
     INSOPD(s.np, s.psop, "VP=P");
     if (fallo()) return;
-    const double h = PasoSensibilidadOptimo(false, epso, acc, s.psop[static_cast<std::size_t>(p - 1)]);
-    Optimo r;
-    if (!perturbada(s, p, h, r, "SOPDFF")) return;
-    diferencias(s, p, r, o, h, obj, vars, rests);
-  }
-  if (!ponOptimo(o)) ErrorIrrecuperable("SOPDFF");
-}
-
-void SOPDFC(double acc, double epso, Sensibilidades& s, bool obj, bool vars, bool rests) {
-  // The design in memory is the optimum of the run just made.
-  Optimo o;
-  if (!leeOptimo(o)) return ErrorIrrecuperable("SOPDFC");
-  std::vector<Optimo> mas(static_cast<std::size_t>(s.np));
-  for (int signo : {1, -1})
-    for (int p = 1; p <= s.np; ++p) {
-      INSOPD(s.np, s.psop, "VP=P");
-      if (fallo()) return;
-      const double h = PasoSensibilidadOptimo(true, epso, acc, s.psop[static_cast<std::size_t>(p - 1)]);
-      Optimo r;
-      if (!perturbada(s, p, signo * h, r, "SOPDFC")) return;
-      Optimo& m = mas[static_cast<std::size_t>(p - 1)];
-      if (signo == 1) {
-        m = r;
-        if (obj) s.sfop[static_cast<std::size_t>(p - 1)] = r.fobj;
-        if (vars)
-          for (int i = 1; i <= s.nvdis && static_cast<std::size_t>(i) <= r.vdis.size(); ++i)
-            s.svd(i, p) = r.vdis[static_cast<std::size_t>(i - 1)];
-        if (rests)
-          for (int i = 1; i <= s.nrest && static_cast<std::size_t>(i) <= r.rest.size(); ++i)
-            s.sre(i, p) = r.rest[static_cast<std::size_t>(i - 1)];
-      } else {
-        diferencias(s, p, m, r, 2 * h, obj, vars, rests);
-      }
+    const double q = s.psop[static_cast<std::size_t>(p - 1)];
+    const double h = PasoSensibilidadOptimo(central, epso, acc, q);
+    bool detener = false;
+    const Perturbada mas = perturbada(s, o, p, q + h, rutina, detener);
+    if (detener) return;
+    Perturbada menos;
+    if (mas.ok && central) {
+      menos = perturbada(s, o, p, q - h, rutina, detener);
+      if (detener) return;
     }
-  if (!ponOptimo(o)) ErrorIrrecuperable("SOPDFC");
+    std::string& m = motivos[static_cast<std::size_t>(p - 1)];
+    if (!mas.ok) m = mas.motivo;
+    else if (central && !menos.ok) m = menos.motivo;
+    if (!m.empty()) {
+      sinColumna(s, p);
+      continue;
+    }
+    if (central) diferencias(s, p, mas.r, menos.r, 2 * h, obj, vars, rests);
+    else diferencias(s, p, mas.r, o, h, obj, vars, rests);
+  }
 }
 
 }  // namespace
 
 void IMPSOP(int nvdis, int nrest, int np, const std::vector<double>& sfop, const std::vector<double>& svdp,
             const std::vector<double>& srep, std::string_view w3, std::string_view w4, std::string_view w5,
-            int unidad) {
+            int unidad, std::span<const std::string> parametros) {
   auto linea = [&](std::string_view t) { rt::escribeLinea(unidad, t); };
   // A row of NP values, four to a line.
   auto fila = [&](const double* v, int salto) {
@@ -224,6 +292,7 @@ void IMPSOP(int nvdis, int nrest, int np, const std::vector<double>& sfop, const
   linea("    SENSIBILIDADES DEL OPTIMO");
   linea("    " + std::string(25, '='));
   linea("");
+  for (const std::string& l : parametros) linea(l);
   // The "ó" of this heading is byte A2, the letter of the DOS Latin code page: the listing keeps
   // the bytes that the files read by other programs of the same studies expect.
   if (rellena(w3, 4) == "IMPF") {
@@ -240,7 +309,7 @@ void IMPSOP(int nvdis, int nrest, int np, const std::vector<double>& sfop, const
   }
 }
 
-void MP_ESOP() {
+void MP_ESOP(int salidaDelDiseno, long long analisisAlEmpezar) {
   std::vector<std::string> osop;
   std::vector<int> icpd;
   double acc = 0, epso = 0;
@@ -253,6 +322,19 @@ void MP_ESOP() {
     diseno::leeD("EPSO", epso);
     diseno::leeE("IMRD", imrd);
     diseno::leeE("IMRO", imro);
+  }
+  // The derivatives of an optimum need one: a final design that is not feasible, or a run that
+  // stopped before it converged, has none to move.
+  if (salidaDelDiseno == static_cast<int>(Fallo::DisenoNoFactible) ||
+      salidaDelDiseno == static_cast<int>(Fallo::DisenoNoConvergido)) {
+    const std::string t = "* ATENCION * Sensibilidades del óptimo no calculadas: el diseño final no es un óptimo (" +
+                          TextoEstadoSalida(salidaDelDiseno) + ")";
+    optim::evdYrst({"", t});
+    AVISOT("ATENCION", t);
+    return;
+  }
+  {
+    diseno::ParDiseno par;
     diseno::escE("IMRD", 0);
     diseno::escE("IMRO", 0);
   }
@@ -296,32 +378,69 @@ void MP_ESOP() {
     optim::errores({" Tipo de sensibilidades del óptimo *" + tipo + "* no válido", " Tipos válidos: DFF y DFC"});
     return ErrorIrrecuperable("MP_ESOP");
   }
+  // The unperturbed optimum, kept in the store while the analysis runs.
+  Optimo o;
   {
-    // The unperturbed optimum, kept in the store while the analysis runs.
-    Optimo o;
     diseno::ParDiseno par;
     int p = 0;
     if (!leeOptimo(o)) return ErrorIrrecuperable("MP_ESOP");
-    if (o.rest.empty()) o.rest.assign(1, 0.0);
+    std::vector<double> r0 = o.rest;
+    if (r0.empty()) r0.assign(1, 0.0);
     auto guarda = [&](const char* n, const std::vector<double>& v) {
       return CREA_C(n, "D", static_cast<int>(std::max<std::size_t>(v.size(), 1)), 1, 1, p) == 0 &&
              (v.empty() || ESCMDD(n, v) == 0);
     };
-    if (!guarda("X0", o.vopt) || !guarda("D0", o.vdis) || !guarda("R0", o.rest)) return ErrorIrrecuperable("MP_ESOP");
+    if (!guarda("X0", o.vopt) || !guarda("D0", o.vdis) || !guarda("R0", r0)) return ErrorIrrecuperable("MP_ESOP");
   }
+  // The counts of the optimum's own run, for its summary at the end.
+  const int nitopt = NITOPT, nitsub = NITSUB;
+  std::vector<std::string> motivos;
   enCurso = true;
-  if (tipo == "DFC ")
-    SOPDFC(acc, epso, s, true, true, true);
-  else
-    SOPDFF(acc, epso, s, true, true, true);
+  diferenciasDeOptimos(tipo == "DFC ", acc, epso, s, o, motivos, true, true, true);
   enCurso = false;
-  // What was computed is listed and kept even after a failed run.
+  // What was computed is listed and kept even after a failed run; the optimum goes back.
   const int estado = EstadoProceso;
   EstadoProceso = 0;
   INSOPD(s.np, s.psop, "VP=P");
-  if (!s.escribe()) ErrorIrrecuperable("MP_ESOP");
-  IMPSOP(s.nvdis, s.nrest, s.np, s.sfop, s.svdp, s.srep, osop[2], osop[3], osop[4], IFSAL);
-  if (estado != 0) EstadoProceso = estado;
+  if (!s.escribe() || !ponOptimo(o)) ErrorIrrecuperable("MP_ESOP");
+  NITOPT = nitopt;
+  NITSUB = nitsub;
+  motivos.resize(static_cast<std::size_t>(s.np));
+  // The parameters, each with its value and its step or the reason its column is missing; the
+  // sections list the columns computed, in the parameters' order.
+  std::vector<std::string> lineas;
+  Sensibilidades c;
+  c.nvdis = s.nvdis;
+  c.nrest = s.nrest;
+  for (int p = 1; p <= s.np; ++p) {
+    const std::size_t k = static_cast<std::size_t>(p - 1);
+    const double q = s.psop[k];
+    std::string l = "    Parámetro " + std::to_string(p) + " (" + nombreParametro(p) + ") = " + numero(q);
+    if (motivos[k].empty() && estado == 0) {
+      lineas.push_back(l + "   paso " + numero(PasoSensibilidadOptimo(tipo == "DFC ", epso, acc, q)));
+      ++c.np;
+      c.sfop.push_back(s.sfop[k]);
+      for (int i = 1; i <= std::max(s.nvdis, 1); ++i) c.svdp.push_back(s.svd(i, p));
+      for (int i = 1; i <= filasR; ++i) c.srep.push_back(s.sre(i, p));
+    } else {
+      const std::string m = motivos[k].empty() ? "el análisis se detuvo antes" : motivos[k];
+      lineas.push_back(l + "   no calculado: " + m);
+      if (!motivos[k].empty()) {
+        AVISOT("ATENCION", "* ATENCION * Sensibilidades del óptimo: columna del parámetro " + std::to_string(p) + " (" +
+                               nombreParametro(p) + ") no calculada:\n  " + m);
+        AnotaFallo(Fallo::Orden);
+      }
+    }
+  }
+  IMPSOP(c.nvdis, c.nrest, c.np, c.sfop, c.svdp, c.srep, osop[2], osop[3], osop[4], IFSAL, lineas);
+  if (estado != 0) {
+    EstadoProceso = estado;
+    return;
+  }
+  // The optimum evaluated again: the model, the last design listed and the run's summary are
+  // the optimum's, not those of the last perturbed problem.
+  if (analisisAlEmpezar >= 0 && CompruebaDisenoFinal() && EstadoProceso == 0)
+    ResumenDiseno(ContadorAnalisis - analisisAlEmpezar);
 }
 
 }  // namespace korvane

@@ -11,6 +11,7 @@
 #include "optdata/optdata.h"
 #include "optimisation/interno.h"
 #include "optimisation/optimisation.h"
+#include "platform/rt/estado_salida.h"
 #include "platform/rt/globals.h"
 #include "platform/rt/texto.h"
 #include "solvers/solvers.h"
@@ -268,6 +269,9 @@ void MP_OPTIM(std::string_view palabra, int& estado) {
     if (!fallo()) RepMF();
   };
   if (metodo[kAutomatico]) {
+    // What this run notes (an infeasible final design, a run stopped before it converged) tells
+    // the sensitivities of the optimum whether there is an optimum.
+    TramoEstadoSalida tramo;
     int conjunta = 0, continua = 0, resultados = 0, capacidades = 0, sensibilidades = 0, tipo = 0, discretiza = 0;
     oauto(1, conjunta, continua, resultados, capacidades, sensibilidades, tipo, discretiza);
     if (fallo()) return void(estado = EstadoProceso);
@@ -309,7 +313,7 @@ void MP_OPTIM(std::string_view palabra, int& estado) {
       corre(e.MRESB, "El listado de capacidades de las barras (MRESB)");
       if (fallo()) return void(estado = EstadoProceso);
     }
-    if (sensibilidades && !SensibilidadesOptimoEnCurso()) MP_ESOP();
+    if (sensibilidades && !SensibilidadesOptimoEnCurso()) MP_ESOP(tramo.codigo(), analisisAlEmpezar);
     return void(estado = EstadoProceso);
   }
   if (metodo[kStressRatio]) {

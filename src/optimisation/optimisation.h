@@ -293,11 +293,17 @@ void MDERAR();
 bool AdjuntoMasBarato(int nvdis, int nhca, int nact);
 // The sensitivities of the optimum (OSOP word 2 "DFF " or "DFC "): the derivatives of the
 // optimal objective, design variables and constraints with respect to each parameter of the
-// problem, by differences of whole automatic optimisations, kept in PSOP, SFOP, SVDP
-// (NVDIS x NP) and SREP (max(NREST, 1) x NP) and listed on the results file. The optimum in
-// memory is given back at the end. The step of a parameter q: EPSO, or sqrt(ACC) forward and
-// ACC^(1/3) central, times max(1, |q|).
-void MP_ESOP();
+// problem, by differences of whole automatic optimisations, each started from the optimum in
+// memory (the design the automatic run has just made; `salidaDelDiseno` the exit code that run
+// noted: an infeasible or unconverged design has no sensitivities, which is said), kept in
+// PSOP, SFOP, SVDP (NVDIS x NP) and SREP (max(NREST, 1) x NP) and listed on the results file.
+// A parameter whose perturbed runs do not all end in a feasible converged optimum has no
+// column (not a number in the store), its reason listed and warned, and the command fails
+// (status 1); the perturbed runs' own failures do not count as the command's. The optimum is
+// given back at the end and, with analisisAlEmpezar >= 0 (the analyses' count when the run
+// began), evaluated again and summarised as the run's result. The step of a parameter q: EPSO,
+// or sqrt(ACC) forward and ACC^(1/3) central, times |q| (1 when q is 0).
+void MP_ESOP(int salidaDelDiseno = 0, long long analisisAlEmpezar = -1);
 double PasoSensibilidadOptimo(bool central, double epso, double acc, double q);
 // Whether the analysis is running its optimisations (they do not start it again).
 bool SensibilidadesOptimoEnCurso();
@@ -310,7 +316,7 @@ void INSOPD(int& np, std::vector<double>& psop, std::string_view modo);
 // ("IMPF", "IMPV", "IMPR"), each row of NP values four to a line (5X, 4E18.10).
 void IMPSOP(int nvdis, int nrest, int np, const std::vector<double>& sfop, const std::vector<double>& svdp,
             const std::vector<double>& srep, std::string_view w3, std::string_view w4, std::string_view w5,
-            int unidad);
+            int unidad, std::span<const std::string> parametros = {});
 // The derivative check: analytic against forward-difference derivatives, in percent, on the
 // results listing (DFOB and DRES end as the user's kind gives them).
 void MP_COMPDER();

@@ -274,10 +274,13 @@ TEST_F(Sensibilidades, TheDerivativeCheckFromAnotherKindSaysSoAndGoesOn) {
 }
 
 TEST(SensibilidadOptimo, TheStepsOfTheParameter) {
-  // sqrt(0.001) = 0.031623 and 0.001^(1/3) = 0.1, times max(1, |q|).
-  EXPECT_NEAR(PasoSensibilidadOptimo(false, 0.0, 0.001, 0.5), 0.0316228, 1e-7);
+  // sqrt(0.001) = 0.031623 and 0.001^(1/3) = 0.1, times |q| (1 for q = 0): a parameter of
+  // 0.0033 moves by a fraction of itself, and stays above 0 going back.
+  EXPECT_NEAR(PasoSensibilidadOptimo(false, 0.0, 0.001, 0.5), 0.0158114, 1e-7);
   EXPECT_NEAR(PasoSensibilidadOptimo(true, 0.0, 0.001, -3.0), 0.3, 1e-12);
   EXPECT_NEAR(PasoSensibilidadOptimo(true, 0.02, 0.001, 10.0), 0.2, 1e-12);
+  EXPECT_NEAR(PasoSensibilidadOptimo(true, 0.0, 0.001, 0.0033), 0.00033, 1e-12);
+  EXPECT_NEAR(PasoSensibilidadOptimo(false, 0.0, 0.001, 0.0), 0.0316228, 1e-7);
 }
 
 TEST(MetodoDerivadas, AutoTakesTheMethodOfFewerSolves) {

@@ -100,6 +100,65 @@ TEST(SensibilidadesOptimo, TheGirderAgainstTwoOptimisationsByHand) {
   }
 }
 
+// The last design summary of standard output: its final objective.
+double resumenFinal(const Corrida& c) {
+  const std::size_t i = c.salida.rfind("Función objetivo final:");
+  EXPECT_NE(i, std::string::npos) << c.salida;
+  return i == std::string::npos ? std::nan("") : std::stod(c.salida.substr(i + 24, 20));
+}
+
+// The value of constraint k in the last design listed on the evolution file.
+double restriccion(const Corrida& c, int k) {
+  const std::size_t i = c.evd.rfind(" Restricciones:");
+  std::istringstream in(c.evd.substr(c.evd.find("\n", c.evd.find("\n", i) + 1) + 1));
+  int n = 0;
+  double v = 0;
+  while (in >> n >> v)
+    if (n == k) return v;
+  ADD_FAILURE() << "no constraint " << k;
+  return std::nan("");
+}
+
+// The built-in steps (no EPSO), each parameter perturbed from the optimum itself, against
+// whole designs run here at parameters of our own (1 % of fyd either way; fl ten per cent up): the
+// objective falls with the strength; the deflection limit does not bind, so the optimum does not
+// move with fl and the deflection constraint 1 - d / (fl L) of that optimum moves as d / (fl^2 L)
+// = (1 - g2) / fl. The run ends with the optimum given back, listed and summarised, status 0.
+TEST(SensibilidadesOptimo, TheGirderWithItsBuiltInStepsAgainstWholeDesigns) {
+  const double fyd = 2400;
+  const Corrida a = corre(viga(fyd, "")), b = corre(viga(1.01 * fyd, "")), m = corre(viga(0.99 * fyd, ""));
+  ASSERT_EQ(a.estado, 0);
+  ASSERT_EQ(b.estado, 0);
+  ASSERT_EQ(m.estado, 0);
+  const double dFdfyd = (optimo(b) - optimo(m)) / (0.02 * fyd);
+  const Corrida f = corre(cambia(viga(fyd, ""), "fl 0.0033333", "fl 0.00366663"));
+  ASSERT_EQ(f.estado, 0);
+  EXPECT_NEAR(optimo(f), optimo(a), 1e-6 * optimo(a)) << "the deflection limit does not bind";
+  const double g2 = restriccion(a, 2), dg2dfl = (1 - g2) / 0.0033333;
+  ASSERT_GT(g2, 0.1);
+  for (const char* tipo : {"DFF", "DFC"}) {
+    SCOPED_TRACE(tipo);
+    const Corrida s =
+        corre(viga(fyd, std::string(" ESOPT = SI TIPSO = ") + tipo + " IMPSFO = SI IMPSVD = SI IMPSRE = SI"));
+    EXPECT_EQ(s.estado, 0) << s.errores;
+    EXPECT_EQ(s.err.find("ERROR"), std::string::npos) << s.err;
+    EXPECT_NE(s.rst.find("    Parámetro 1 (fyd) = 0.2400000E+04   paso"), std::string::npos) << s.rst;
+    EXPECT_NE(s.rst.find("    Parámetro 2 (fl) = 0.3333300E-02   paso"), std::string::npos) << s.rst;
+    const auto fo = seccion(s.rst, kFuncion);
+    ASSERT_EQ(fo.size(), 1u);
+    ASSERT_EQ(fo[0].size(), 2u);
+    EXPECT_NEAR(fo[0][0], dFdfyd, 0.1 * std::fabs(dFdfyd));
+    // A change of fl by all of itself moves the weight by less than a ten-thousandth.
+    EXPECT_LT(std::fabs(fo[0][1]) * 0.0033333, 1e-4 * optimo(a));
+    const auto r = seccion(s.rst, "Sensibilidades Restricciones");
+    ASSERT_EQ(r.size(), 35u);
+    EXPECT_NEAR(r[1][1], dg2dfl, 0.01 * dg2dfl);
+    // The optimum is given back: the last design listed and the last summary are its own.
+    EXPECT_NEAR(optimo(s), optimo(a), 1e-6 * optimo(a));
+    EXPECT_NEAR(resumenFinal(s), optimo(a), 1e-3);
+  }
+}
+
 // The foundation loaded in plane xz with My 10,000 kp m (its lever d = 10 m allows the depth
 // T = 1.35 m that the stubs need) and no formwork cost: its optimum has the steps as small as the
 // covers of the stubs allow, a1 = LADOA0 + 0.4, a2 = LADOA0 + 0.3, b1 = 1.9, b2 = 1.8, T at its
@@ -115,10 +174,11 @@ std::string cimentacion(double lado, const std::string& sensibilidades) {
 }
 
 // The cost of that design (Vc, Ve, the anchor of HSOBRE + T - RMINBASE = 1.5 m and Vk at their
-// unit costs 100, 20, 50 and 10), and its lower depth.
+// unit costs 100, 20, 50 and 10) for the sides L (LADOA0) and Lb (LADOB0, whose steps are
+// b1 = Lb + 0.4 and b2 = Lb + 0.3), and its lower depth, which follows a1 alone.
 double t1Cimentacion(double L) { return 0.4 * std::pow(0.1 * 1.35 * (L + 0.4), 0.333); }
-double costeCimentacion(double L) {
-  const double a1 = L + 0.4, a2 = L + 0.3, b1 = 1.9, b2 = 1.8, T = 1.35, t1 = t1Cimentacion(L), t2 = T - t1;
+double costeCimentacion(double L, double Lb = 1.5) {
+  const double a1 = L + 0.4, a2 = L + 0.3, b1 = Lb + 0.4, b2 = Lb + 0.3, T = 1.35, t1 = t1Cimentacion(L), t2 = T - t1;
   const double Vc = (0.10 / 3 + 0.25 + t2) * a2 * b2 + t1 * a1 * b1, Ve = T * a1 * b1, Vk = (a1 * b1 - a2 * b2) * t2;
   return 100 * Vc + 20 * Ve + 50 * 1.5 + 10 * Vk;
 }
@@ -142,6 +202,10 @@ TEST(SensibilidadesOptimo, TheFoundationAgainstTwoOptimisationsByHand) {
     ASSERT_EQ(f.size(), 1u);
     ASSERT_EQ(f[0].size(), 2u) << "LADOA0 and LADOB0";
     EXPECT_NEAR(f[0][0], aMano, 0.01 * std::fabs(aMano));
+    // Each side from the optimum itself: the other side's column has its own closed form.
+    const double cerradaB = (costeCimentacion(lado, 1.5 + 1e-6) - costeCimentacion(lado, 1.5 - 1e-6)) / 2e-6;
+    EXPECT_NEAR(f[0][1], cerradaB, 0.01 * cerradaB);
+    EXPECT_GT(std::fabs(f[0][0] - f[0][1]), 0.5) << "two columns of their own";
     // The upper step follows the side, X4 = (LADOA0 + 0.3) / 2, and so does the lower depth.
     const auto v = seccion(s.rst, "Sensibilidades Variables");
     ASSERT_EQ(v.size(), 7u);
@@ -149,6 +213,44 @@ TEST(SensibilidadesOptimo, TheFoundationAgainstTwoOptimisationsByHand) {
     const double dt1 = (t1Cimentacion(lado + 1e-6) - t1Cimentacion(lado - 1e-6)) / 2e-6;
     EXPECT_NEAR(v[2][0], dt1, 0.01 * dt1);
     EXPECT_EQ(s.rst.find("Sensibilidades Restricciones"), std::string::npos) << "not asked for";
+  }
+}
+
+// An optimum that is none has no sensitivities; a perturbed problem that has no feasible optimum,
+// or a step that takes a parameter out of its range, leaves its column out with its reason, and
+// the command fails (status 1) although the optimum itself is sound.
+TEST(SensibilidadesOptimo, WithoutAnOptimumOrWithAFailedPerturbedRunNothingFalseIsListed) {
+  // The girder stopped after two iterations ends infeasible (or said unconverged).
+  {
+    const Corrida c = corre(cambia(deProblemas("va10.kvz"), " SISUNI = cmkp\n",
+                                   " SISUNI = cmkp\n*PARAMETROS DE ANALISIS\n.>PROGRAMACION MATEMATICA.\n MAXIT = 2\n"
+                                   ".*.>.EOF.\n.>SENSIBILIDADES DEL OPTIMO.\n ESOPT = SI TIPSO = DFF IMPSFO = SI\n.*.>.EOF.\n"));
+    EXPECT_TRUE(c.estado == 2 || c.estado == 7) << c.estado;
+    EXPECT_NE(c.rst.find("Sensibilidades del óptimo no calculadas: el diseño final no es un óptimo"), std::string::npos);
+    EXPECT_NE(c.errores.find("Sensibilidades del óptimo no calculadas"), std::string::npos) << c.errores;
+    EXPECT_EQ(c.rst.find("SENSIBILIDADES DEL OPTIMO"), std::string::npos);
+  }
+  struct Caso {
+    const char* nombre;
+    std::string datos;
+    std::string motivo1, motivo2;
+  } casos[] = {
+      {"legs three and a half times as wide", cimentacion(1.5, " ESOPT = SI TIPSO = DFF IMPSFO = SI EPSO = 1.5"),
+       "no calculado: el diseño óptimo con LADOA0 = 0.3750000E+01 no es factible",
+       "no calculado: el diseño óptimo con LADOB0 = 0.3750000E+01 no es factible"},
+      {"a central step beyond the parameter", viga(2400, " ESOPT = SI TIPSO = DFC IMPSFO = SI EPSO = 1.5"),
+       "no calculado: el paso deja fyd = -0.1200000E+04 fuera de su rango (mayor que 0)",
+       "no calculado: el paso deja fl = -0.1666650E-02 fuera de su rango (mayor que 0)"},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    const Corrida r = corre(c.datos);
+    EXPECT_EQ(r.estado, 1);
+    for (const std::string& m : {c.motivo1, c.motivo2}) {
+      EXPECT_NE(r.rst.find(m), std::string::npos) << r.rst.substr(r.rst.find("SENSIBILIDADES DEL OPTIMO"));
+      EXPECT_NE(r.errores.find(m.substr(14)), std::string::npos) << r.errores;
+    }
+    EXPECT_EQ(seccion(r.rst, kFuncion).size(), 0u) << "no column";
   }
 }
 

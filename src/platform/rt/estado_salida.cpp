@@ -55,6 +55,12 @@ void ReiniciaEstadoSalida() {
   analisisFallido = false;
 }
 
+TramoEstadoSalida::TramoEstadoSalida() : previo_(codigoSalida) { codigoSalida = 0; }
+TramoEstadoSalida::~TramoEstadoSalida() {
+  if (aparte_ || codigoSalida < previo_) codigoSalida = previo_;
+}
+int TramoEstadoSalida::codigo() const { return codigoSalida; }
+
 void InstalaSenalesParada() {
   struct sigaction accion;
   std::memset(&accion, 0, sizeof accion);

@@ -38,6 +38,24 @@ std::string LineaEstadoSalida(int codigo);
 // A new run in the same process (the test harness).
 void ReiniciaEstadoSalida();
 
+// A part of a command whose failures are judged apart (the perturbed designs of the optimum's
+// sensitivities, which say nothing of the optimum itself): inside it the exit code starts at 0
+// and codigo() tells what the part noted; when it ends the caller's code is given back, raised
+// by the part's unless the part's failures were set aside (Aparta).
+class TramoEstadoSalida {
+ public:
+  TramoEstadoSalida();
+  ~TramoEstadoSalida();
+  TramoEstadoSalida(const TramoEstadoSalida&) = delete;
+  TramoEstadoSalida& operator=(const TramoEstadoSalida&) = delete;
+  int codigo() const;
+  void Aparta() { aparte_ = true; }
+
+ private:
+  int previo_;
+  bool aparte_ = false;
+};
+
 // SIGINT and SIGTERM: the first one asks the run to stop at its next checkpoint (or at the wait
 // for the next command) and to shut down, which removes the scratch folder; a second one ends
 // the program at once.
