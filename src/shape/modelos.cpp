@@ -404,14 +404,10 @@ void CompruebaModeloForma() {
   }
   std::string mensaje;
   if (ValidaModeloForma(paramsControl.ID_MOD, variables, mensaje) == 0) return;
-  std::size_t desde = 0;
-  while (desde <= mensaje.size()) {
-    const std::size_t fin = mensaje.find('\n', desde);
-    AVISO1("IFERR", mensaje.substr(desde, fin == std::string::npos ? std::string::npos : fin - desde));
-    if (fin == std::string::npos) break;
-    desde = fin + 1;
-  }
-  ErrorIrrecuperable("CompruebaModeloForma");
+  // A model the data file cannot have is a data error of the file: said in the errors file and
+  // to the user, and the load stops as a failed load.
+  AVISOT("IFERR", mensaje);
+  EstadoProceso = 1;
 }
 
 }  // namespace korvane
