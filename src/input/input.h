@@ -176,9 +176,18 @@ int NumeroLineaDatos();
 // Where the current data line stands, in the user's words: "línea 12 del archivo modelo.kvz"
 // (the file as it was loaded), or "" when it came from no file.
 std::string DondeLineaDatos();
+// A data line's place and text, kept for a message given once the reading has gone past it
+// (the faults of what a generation line makes).
+struct LugarLinea {
+  std::string donde;  // as DondeLineaDatos
+  std::string texto;  // the line without its trailing blanks
+};
+LugarLinea LugarLineaDatos();
 // A data error of the current line: what is wrong (a sentence) after the line's place and
 // text. It is counted for the load (AnotaErrorDatos), which then fails.
 void ErrorDatosLinea(std::string_view que);
+// The same for a line whose place was kept.
+void ErrorDatosEn(const LugarLinea& lugar, std::string_view que);
 // A data error of item i of the current line: the item, as written, and what was expected
 // there ("un número", "una de las palabras DX DY DZ GX GY GZ"), and optionally what it is.
 void ErrorDatoItem(int i, std::string_view esperado, std::string_view que = {});

@@ -43,21 +43,21 @@ struct EstadoLCOOR {
 
 std::string campo(long long v, int ancho) { return lecdat::enCampo(v, ancho); }
 
+constexpr const char* kFalloCoordenadas = "** ERROR ** En Lectura de coordenadas de Puntos Nodales";
+constexpr const char* kFalloGeneracion = "** ERROR ** En la generación de coordenadas de Puntos Nodales";
+
 void errorLCOOR(std::initializer_list<std::string> mensaje) {
-  std::vector<std::string> l(mensaje);
-  l.push_back("   " + linea());
-  avisa("SEGUIR", l);
-  EstadoProceso = 1;
-  avisa("SEGUIR", {linea(), "** ERROR ** En Lectura de coordenadas de Puntos Nodales (LCOOR)"});
+  avisa("SEGUIR", std::vector<std::string>(mensaje));
+  lecdat::falloEnLinea(kFalloCoordenadas);
 }
 
 // The row of node n (positive), registering it when new. false after its error.
 bool COMNUC(long long numero, Tablas& t, int& fila) {
   const int K = t.capacidad;
   auto falla = [](std::string a, std::string b) {
+    // The caller's error end names the line.
     avisa("SEGUIR", {std::move(a), std::move(b)});
     EstadoProceso = 1;
-    lecdat::avisaTexto("SEGUIR", "** ERROR ** En COMNUC");
     return false;
   };
   if (numero > K)
@@ -107,9 +107,8 @@ bool COGECO(int p) {
   else if (n >= p + 4 && !lecdat::esNumero(p + 4)) m = "   El incremento de Y debe ser un número";
   else if (n == p + 5 && !lecdat::esNumero(p + 5)) m = "   El incremento de Z debe ser un número";
   if (!m) return true;
-  avisa("SEGUIR", {m, "   " + linea()});
-  EstadoProceso = 1;
-  lecdat::avisaTexto("SEGUIR", "** ERROR ** En COGECO");
+  avisa("SEGUIR", {m});
+  lecdat::falloEnLinea(kFalloGeneracion);
   return false;
 }
 
@@ -131,14 +130,18 @@ Direccion direccion(int p, const EstadoLCOOR& e) {
 // Linear generation from the node line carrying "L", with the optional "P" and "E" lines.
 bool GCOOR(Tablas& t, EstadoLCOOR& e) {
   auto falloLector = [] {
-    EstadoProceso = 1;
-    avisa("SEGUIR", {linea(), "** ERROR ** En GCOOR"});
+    lecdat::falloEnLinea(kFalloGeneracion);
     return false;
   };
   const int lineaNodo = e.numeroLinea;
   // Faults of the generated nodes name the node line that asks for them (the reader may
   // already stand on the line after the generation).
-  const std::string lineaGeneracion = linea();
+  const std::string lineaGeneracion = lecdat::lineaDelError();
+  auto fallo = [&] {
+    EstadoProceso = 1;
+    lecdat::avisaTexto("SEGUIR", std::string(kFalloGeneracion) + "\n   " + lineaGeneracion);
+    return false;
+  };
   const long long a1 = static_cast<long long>(lecdat::entero(1)) + e.desplazamiento;
   std::array<double, 3> x1{};
   for (int k = 0; k < 3; ++k) x1[k] = e.suma[k] + e.fact[k] * lecdat::doble(k + 2);
@@ -166,22 +169,12 @@ bool GCOOR(Tablas& t, EstadoLCOOR& e) {
     int fila = 0;
     bool repetido = false;
     if (n <= 0) {
-      avisa("SEGUIR", {"El nudo generado " + std::to_string(n) + " no tiene número positivo",
-                       "   " + lineaGeneracion});
-      EstadoProceso = 1;
-      avisa("SEGUIR", {lineaGeneracion, "** ERROR ** En GCOOR"});
-      return false;
+      avisa("SEGUIR", {"El nudo generado " + std::to_string(n) + " no tiene número positivo"});
+      return fallo();
     }
     if (!defineNudo(n, t, lineaNodo, fila, repetido)) {
-      if (repetido) {
-        avisa("SEGUIR", {"El nudo " + std::to_string(n) + " generado ya está definido",
-                         "   " + lineaGeneracion});
-        EstadoProceso = 1;
-        avisa("SEGUIR", {lineaGeneracion, "** ERROR ** En GCOOR"});
-      } else {
-        avisa("SEGUIR", {"   " + lineaGeneracion, "** ERROR ** En GCOOR"});
-      }
-      return false;
+      if (repetido) avisa("SEGUIR", {"El nudo " + std::to_string(n) + " generado ya está definido"});
+      return fallo();
     }
     t.coordenadas[fila - 1] = x;
     return true;
@@ -217,11 +210,7 @@ void LCOOR(Tablas& t) {
   EstadoLCOOR e;
   for (;;) {
     if (!e.pendiente) {
-      if (LeeLineaDatos() != 0) {
-        EstadoProceso = 1;
-        avisa("SEGUIR", {linea(), "** ERROR ** En Lectura de coordenadas de Puntos Nodales (LCOOR)"});
-        return;
-      }
+      if (LeeLineaDatos() != 0) return lecdat::falloEnLinea(kFalloCoordenadas);
     }
     e.pendiente = false;
     ++e.numeroLinea;
@@ -230,12 +219,17 @@ void LCOOR(Tablas& t) {
     if (lecdat::esPalabra(1)) {
       const std::string w1 = lecdat::t4(1);
       if (w1 == "MODI" && lecdat::t4(2) == "NUDO") {
-        if (n > 2) e.desplazamiento = lecdat::entero(3);
-        else lecdat::avisaTexto("SEGUIR", "Faltan datos para MODIFICAR NUDOS. Se ignora");
+        if (n <= 2) lecdat::avisaTexto("SEGUIR", "Faltan datos para MODIFICAR NUDOS. Se ignora");
+        else if (!lecdat::esEntero(3)) ErrorDatoItem(3, "un número entero", "el incremento de los números de nudo");
+        else e.desplazamiento = lecdat::entero(3);
       } else if (w1 == "SUMA" || w1 == "FACT") {
         std::array<double, 3>& v = w1 == "SUMA" ? e.suma : e.fact;
         const double resto = w1 == "SUMA" ? 0.0 : 1.0;
-        for (int k = 1; k <= 3; ++k) v[k - 1] = k <= std::min(3, n - 1) ? lecdat::doble(k + 1) : resto;
+        for (int k = 1; k <= 3; ++k) {
+          if (k <= std::min(3, n - 1))
+            lecdat::exigeNumero(k + 1, w1 == "SUMA" ? "un sumando de las coordenadas" : "un factor de las coordenadas");
+          v[k - 1] = k <= std::min(3, n - 1) ? lecdat::doble(k + 1) : resto;
+        }
       } else if (lecdat::finDeSeccion()) {
         return;
       } else {
@@ -257,9 +251,7 @@ void LCOOR(Tablas& t) {
     bool repetido = false;
     if (!defineNudo(nudo, t, e.numeroLinea, fila, repetido)) {
       if (repetido) return errorLCOOR({"El nudo " + std::to_string(nudo) + " ya está definido"});
-      EstadoProceso = 1;
-      avisa("SEGUIR", {linea(), "** ERROR ** En Lectura de coordenadas de Puntos Nodales (LCOOR)"});
-      return;
+      return lecdat::falloEnLinea(kFalloCoordenadas);
     }
     std::array<double, 3>& x = t.coordenadas[fila - 1];
     for (int k = 1; k <= 3; ++k)
@@ -292,7 +284,7 @@ bool ORCOOR(const Tablas& t, int iCOOR, int iNUDI) {
   avisa("SEGUIR", {"El número de nudos leidos (" + campo(NU, 5) + ")",
                    "distinto al de nudos leidos con num. usuario (" + campo(k, 5) + ")"});
   EstadoProceso = 1;
-  lecdat::avisaTexto("SEGUIR", "En ORCOOR");
+  lecdat::avisaTexto("SEGUIR", "** ERROR ** En la ordenación de los nudos");
   return false;
 }
 

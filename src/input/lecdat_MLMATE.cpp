@@ -51,10 +51,8 @@ struct Materiales {
   bool falloCatalogo = false;
 };
 
-std::string lineaGuardada;
-
 void errorLinea() {
-  avisa("SEGUIR", {"** ERROR ** En lectura de Propiedades de Materiales", "   Línea: " + lineaGuardada});
+  lecdat::avisaTexto("SEGUIR", "** ERROR ** En lectura de Propiedades de Materiales\n   " + lecdat::lineaDelError());
   EstadoProceso = 1;
 }
 
@@ -88,8 +86,11 @@ bool desdeCatalogo(Materiales& M, const std::vector<int>& numeros, const std::st
       M.falloCatalogo = true;
       return true;
     } else if (estado == 2) {
+      // The catalogue has said what it lacks; the line that names it is said here.
       M.falloCatalogo = true;
       EstadoProceso = 0;  // the section is read to its end first
+      ErrorDatosLinea("El material " + std::string(recorta(familia)) + " " + std::string(recorta(entrada)) +
+                      " no está en su catálogo");
       return true;
     } else {
       if (EstadoProceso == 0) EstadoProceso = 1;
@@ -103,13 +104,18 @@ bool porValores(Materiales& M, const std::vector<int>& numeros) {
   const int n = lecdat::nItems();
   for (int m : numeros) M.mats[m - 1] = {rellena("-", 12), rellena("-", 12)};
   if (n == 1) lecdat::avisaTexto("SEGUIR", "Número de datos de materiales menor al esperado");
-  // A value that is not a number would silently become 0.
+  // A value that is not a number would silently become 0: a data error of the line, and the
+  // section is read on (the material stands, so that no gap is said of its number).
+  bool valores = true;
   for (int i = 2; i <= n; ++i)
     if (!lecdat::esNumero(i)) {
-      lecdat::avisaTexto("SEGUIR", "El dato " + std::to_string(i - 1) + " del material debe ser un número * " +
-                                       std::string(recorta(lecdat::texto(i, 8))) + " *");
-      return false;
+      ErrorDatoItem(i, "un número", "el valor " + std::to_string(i - 1) + " del material");
+      valores = false;
     }
+  if (!valores) {
+    for (int m : numeros) define(M, m);
+    return true;
+  }
   auto v = [&](int i) { return i <= n ? lecdat::doble(i) : 0.0; };
   bool ok = true;
   auto prueba = [&](int i, const char* mensaje) {
@@ -144,16 +150,15 @@ void lectorMateriales(Materiales& M) {
   std::vector<int> numeros;
   for (;;) {
     if (LeeLineaDatos() != 0) {
-      lineaGuardada = lecdat::linea();
       return errorLinea();
     }
-    lineaGuardada = lecdat::linea();
     const int n = lecdat::nItems();
     if (mismaPalabra(lecdat::tipo(1), "COMN")) continue;
     if (lecdat::esPalabra(1)) {
       if (lecdat::t4(1) == "MODI" && lecdat::t4(2) == "MATE") {
-        if (n > 2) desplazamiento = lecdat::entero(3);
-        else lecdat::avisaTexto("SEGUIR", "Faltan datos para MODIFICAR MATERIALES. Se ignora");
+        if (n <= 2) lecdat::avisaTexto("SEGUIR", "Faltan datos para MODIFICAR MATERIALES. Se ignora");
+        else if (!lecdat::esEntero(3)) ErrorDatoItem(3, "un número entero", "el incremento de los números de material");
+        else desplazamiento = lecdat::entero(3);
       } else if (lecdat::finDeSeccion()) {
         return;
       } else {
@@ -162,7 +167,7 @@ void lectorMateriales(Materiales& M) {
       continue;
     }
     if (!lecdat::esEntero(1) && !lecdat::esLista(1)) {
-      avisa("SEGUIR", {"   El número del material debe ser entero", "   Línea: " + lineaGuardada});
+      ErrorDatoItem(1, "un número entero o una lista", "el número del material");
       continue;
     }
     numeros.clear();

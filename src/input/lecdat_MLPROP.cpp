@@ -35,12 +35,10 @@ struct Propiedades {
   bool falloCatalogo = false;
 };
 
-std::string lineaGuardada;
-
 void errorLinea(const std::string& mensaje) {
   if (!mensaje.empty()) lecdat::avisaTexto("SEGUIR", mensaje);
   EstadoProceso = 1;
-  avisa("SEGUIR", {"** ERROR ** En lectura de Propiedades de Elementos", "   Línea: " + lineaGuardada});
+  lecdat::avisaTexto("SEGUIR", "** ERROR ** En lectura de Propiedades de Elementos\n   " + lecdat::lineaDelError());
 }
 
 // The text of a quoted item without its quote.
@@ -69,8 +67,11 @@ bool desdeCatalogo(Propiedades& P, const std::vector<int>& numeros, const std::s
       P.falloCatalogo = true;
       break;
     } else if (estado == 2) {
+      // The catalogue has said what it lacks; the line that names it is said here.
       P.falloCatalogo = true;
       EstadoProceso = 0;  // the section is read to its end first
+      ErrorDatosLinea("El perfil " + std::string(recorta(familia)) + " " + std::string(recorta(perfil)) +
+                      " no está en su catálogo");
       break;
     } else {
       if (EstadoProceso == 0) EstadoProceso = 1;
@@ -141,16 +142,15 @@ void lectorPropiedades(Propiedades& P) {
   std::vector<int> numeros;
   for (;;) {
     if (LeeLineaDatos() != 0) {
-      lineaGuardada = lecdat::linea();
       return errorLinea("");
     }
-    lineaGuardada = lecdat::linea();
     const int n = lecdat::nItems();
     if (mismaPalabra(lecdat::tipo(1), "COMN")) continue;
     if (lecdat::esPalabra(1)) {
       if (lecdat::t4(1) == "MODI" && lecdat::t4(2) == "PROP") {
-        if (n >= 3) desplazamiento = lecdat::entero(3);
-        else lecdat::avisaTexto("SEGUIR", " * ATENCION * Faltan datos para MODIFICAR PROPIEDADES. Se ignora");
+        if (n < 3) lecdat::avisaTexto("SEGUIR", " * ATENCION * Faltan datos para MODIFICAR PROPIEDADES. Se ignora");
+        else if (!lecdat::esEntero(3)) ErrorDatoItem(3, "un número entero", "el incremento de los números de propiedad");
+        else desplazamiento = lecdat::entero(3);
       } else if (lecdat::finDeSeccion()) {
         return;
       } else {
@@ -187,6 +187,9 @@ void lectorPropiedades(Propiedades& P) {
       } else {
         familia = lecdat::texto(2, 8);
         perfil = lecdat::texto(3, 12);
+        // A turn that is not a number would be read as 0: the profile would bend about its
+        // other axis.
+        if (n >= 4 && !lecdat::exigeNumero(4, "el giro del perfil (0, 90 o -90)")) continue;
         if (n == 4) beta = lecdat::doble(4);
       }
       ok = desdeCatalogo(P, numeros, familia, perfil, beta);

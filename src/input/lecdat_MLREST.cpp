@@ -23,6 +23,8 @@ using lecdat::linea;
 
 constexpr const char* kPalabrasRestriccion[6] = {"DX  ", "DY  ", "DZ  ", "GX  ", "GY  ", "GZ  "};
 using Codigos = std::array<int, 6>;
+constexpr const char* kFalloRestricciones = "** ERROR ** En lectura de restricciones de Puntos Nodales";
+constexpr const char* kFalloGeneracion = "** ERROR ** En la generación de restricciones de Puntos Nodales";
 
 void alErrores(const std::string& registro) {
   if (IFERR != 0) rt::escribeLinea(IFERR, registro);
@@ -51,8 +53,7 @@ void SREST(Restricciones& r, const Codigos& codigos, int n) {
       alErrores("    Memoria insuficiente para almacenar " + lecdat::enCampo(r.nudr.size() + 1, 11) +
                 " nudos restringidos");
       alErrores(" Numero maximo de nudos admisible= " + lecdat::enCampo(r.room, 11));
-      EstadoProceso = 1;
-      lecdat::avisaTexto("SEGUIR", "En SREST");
+      lecdat::falloEnLinea(kFalloRestricciones);
       return;
     }
     r.nudr.push_back(n);
@@ -66,8 +67,7 @@ void SREST(Restricciones& r, const Codigos& codigos, int n) {
 
 void errorLREST(const std::string& mensaje) {
   lecdat::avisaTexto("SEGUIR", mensaje);
-  EstadoProceso = 1;
-  avisa("SEGUIR", {linea(), "** ERROR ** En LREST"});
+  lecdat::falloEnLinea(kFalloRestricciones);
 }
 
 // Warnings about a generation line with its keyword at p; kind 1 "L", 2 "P", 3 "E". Each names
@@ -81,36 +81,35 @@ void compruebaGeneracion(int clase, int p) {
     alErrores("   " + linea());
     return;
   }
-  const char* m = nullptr;
-  if (!lecdat::esEntero(p + 1)) m = "El número de nudos a generar debe ser entero (GR)";
-  else if (lecdat::entero(p + 1) < 1) m = "El número de nudos a generar debe ser positivo (GR)";
-  else if (n == p + 2 && !lecdat::esEntero(p + 2))
-    m = "El incremento del número de nudos a generar debe ser entero (GR)";
-  if (m) avisa("SEGUIR", {m, "   " + linea()});
+  // A count or an increment that is no integer would restrain other nodes than those meant.
+  if (!lecdat::esEntero(p + 1)) ErrorDatoItem(p + 1, "un número entero", "el número de nudos a generar");
+  else if (lecdat::entero(p + 1) < 1)
+    avisa("SEGUIR", {"El número de nudos a generar debe ser positivo", "   " + lecdat::lineaDelError()});
+  if (n == p + 2 && !lecdat::esEntero(p + 2))
+    ErrorDatoItem(p + 2, "un número entero", "el incremento del número de nudos a generar");
 }
 
 // A restraint may only be put on a node of the model; the fault names the line that put it
 // (for a generated node, the generation line).
-bool nudoDefinido(const Restricciones& r, long long n, std::string_view rutina,
+bool nudoDefinido(const Restricciones& r, long long n, std::string_view que,
                   const std::string& lineaDelNudo) {
   if (r.definido(n)) return true;
   lecdat::avisaTexto("SEGUIR", "Restricción en el nudo " + std::to_string(n) +
                                    ", que no está definido en >COORDENADAS");
   EstadoProceso = 1;
-  avisa("SEGUIR", {lineaDelNudo, "** ERROR ** En " + std::string(rutina)});
+  lecdat::avisaTexto("SEGUIR", std::string(que) + "\n   " + lineaDelNudo);
   return false;
 }
 
 bool GREST(Restricciones& r, int desplazamiento, int p, const Codigos& codigos, bool& pendiente) {
   // The reading goes on past the generation line before its nodes are checked.
-  const std::string lineaGeneracion = linea();
+  const std::string lineaGeneracion = lecdat::lineaDelError();
   const long long a1 = static_cast<long long>(lecdat::entero(1)) + desplazamiento;
   compruebaGeneracion(1, p);
   const int ng1 = lecdat::entero(p + 1), inc1 = lecdat::entero(p + 2);
   int ng2 = 1, inc2 = 0, ng3 = 1, inc3 = 0;
   auto falloLector = [] {
-    EstadoProceso = 1;
-    avisa("SEGUIR", {linea(), "En GREST"});
+    lecdat::falloEnLinea(kFalloGeneracion);
     return false;
   };
   if (LeeLineaDatos() != 0) return falloLector();
@@ -138,7 +137,7 @@ bool GREST(Restricciones& r, int desplazamiento, int p, const Codigos& codigos, 
         const long long n = a1 + static_cast<long long>(inc1) * (i - 1) +
                             static_cast<long long>(inc2) * (j - 1) +
                             static_cast<long long>(inc3) * (m - 1);
-        if (!nudoDefinido(r, n, "GREST", lineaGeneracion)) return false;
+        if (!nudoDefinido(r, n, kFalloGeneracion, lineaGeneracion)) return false;
         SREST(r, codigos, static_cast<int>(n));
       }
   return true;
@@ -149,11 +148,7 @@ void LREST(Restricciones& r) {
   bool pendiente = false;
   std::vector<int> nudos;
   for (;;) {
-    if (!pendiente && LeeLineaDatos() != 0) {
-      EstadoProceso = 1;
-      avisa("SEGUIR", {linea(), "** ERROR ** En LREST"});
-      return;
-    }
+    if (!pendiente && LeeLineaDatos() != 0) return lecdat::falloEnLinea(kFalloRestricciones);
     pendiente = false;
     const int n = lecdat::nItems();
     if (mismaPalabra(lecdat::tipo(1), "COMN")) continue;
@@ -162,8 +157,9 @@ void LREST(Restricciones& r) {
     bool unNudo = false;
     if (lecdat::esPalabra(1) && w1 != "TODO") {
       if (w1 == "MODI" && lecdat::t4(2) == "NUDO") {
-        if (n >= 3) desplazamiento = lecdat::entero(3);
-        else alErrores(" * ATENCION * Faltan datos para MODIFICAR NUDOS. Se ignora");
+        if (n < 3) alErrores(" * ATENCION * Faltan datos para MODIFICAR NUDOS. Se ignora");
+        else if (!lecdat::esEntero(3)) ErrorDatoItem(3, "un número entero", "el incremento de los números de nudo");
+        else desplazamiento = lecdat::entero(3);
       } else if (lecdat::finDeSeccion()) {
         return;
       } else {
@@ -176,18 +172,14 @@ void LREST(Restricciones& r) {
       for (int k = 1; k <= static_cast<int>(r.nudi.size()); ++k)
         if (r.nudi[k - 1] != 0) nudos.push_back(k);
     } else if (lecdat::esLista(1)) {
-      if (lecdat::numerosDeLista(1, nudos) != 0) {
-        EstadoProceso = 1;
-        avisa("SEGUIR", {linea(), "** ERROR ** En LREST"});
-        return;
-      }
+      if (lecdat::numerosDeLista(1, nudos) != 0) return lecdat::falloEnLinea(kFalloRestricciones);
       for (int k : nudos)
-        if (!nudoDefinido(r, k, "LREST", linea())) return;
+        if (!nudoDefinido(r, k, kFalloRestricciones, lecdat::lineaDelError())) return;
     } else {
       if (!lecdat::esEntero(1)) return errorLREST("El numero de nudo debe ser entero");
       const long long nudo = static_cast<long long>(lecdat::entero(1)) + desplazamiento;
       if (nudo <= 0) return errorLREST("El numero de nudo debe ser > 0");
-      if (!nudoDefinido(r, nudo, "LREST", linea())) return;
+      if (!nudoDefinido(r, nudo, kFalloRestricciones, lecdat::lineaDelError())) return;
       nudos.push_back(static_cast<int>(nudo));
       unNudo = true;
     }
@@ -216,25 +208,25 @@ void LREST(Restricciones& r) {
       }
       palabras.push_back(std::move(p));
     }
+    // A word that is none of the six, or an item that is no word, would leave the node free
+    // where the user meant to hold it: a data error of the line, said once for the line.
+    for (int i = 2; i <= ultimo; ++i) {
+      const Palabra& p = palabras[static_cast<std::size_t>(i - 2)];
+      if (!p.palabra || !p.alguna) ErrorDatoItem(i, "una de las restricciones DX DY DZ GX GY GZ");
+    }
     Codigos codigos{};
     bool reconocida = false;
     for (int nudo : nudos) {
       codigos.fill(0);
       for (int i = 2; i <= ultimo; ++i) {
         const Palabra& p = palabras[static_cast<std::size_t>(i - 2)];
-        if (!p.palabra) {
-          alErrores(" * ATENCION * El tipo del dato número " + lecdat::enCampo(i, 2) + " no es válido");
-          alErrores(" En LREST: " + linea());
-          continue;
-        }
+        if (!p.palabra) continue;
         for (int k = 0; k < 6; ++k)
           if (p.es[k]) {
             codigos[k] = 1;
             reconocida = true;
           }
         SREST(r, codigos, nudo);
-        if (!p.alguna)
-          alErrores(" * ATENCION * El dato " + p.t4 + " no corresponde a una restriccion de nudo");
       }
     }
     if (posL) {

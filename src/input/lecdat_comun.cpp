@@ -48,11 +48,12 @@ void avisa(std::string_view modo, std::initializer_list<std::string> lineas) {
 
 void avisaTexto(std::string_view modo, std::string_view texto) { AVISOT(modo, texto); }
 
-std::string lineaDelError() {
-  const std::string donde = DondeLineaDatos();
-  if (donde.empty()) return "Línea: " + linea();
-  return "L" + donde.substr(1) + ": " + linea();
+std::string lineaDelError(const LugarLinea& lugar) {
+  if (lugar.donde.empty()) return "Línea: " + lugar.texto;
+  return "L" + lugar.donde.substr(1) + ": " + lugar.texto;
 }
+
+std::string lineaDelError() { return lineaDelError(LugarLineaDatos()); }
 
 void falloEnLinea(std::string_view texto) {
   EstadoProceso = 1;
@@ -67,8 +68,9 @@ bool exigeNumero(int i, std::string_view que) {
 }
 
 void avisaLineaIgnorada(std::string_view seccion) {
-  avisa("SEGUIR", {" * ATENCION * Línea no reconocida en " + std::string(seccion) + ". Se ignora",
-                   "   Línea: " + linea()});
+  // One text, so that a long file name is kept whole on its line.
+  avisaTexto("SEGUIR", " * ATENCION * Línea no reconocida en " + std::string(seccion) + ". Se ignora\n   " +
+                           lineaDelError());
 }
 
 int numerosDeLista(int item, std::vector<int>& numeros) {

@@ -49,6 +49,8 @@ void avisaTexto(std::string_view modo, std::string_view texto);
 // The current line as a reader's error shows it: where it stands and its text, "Línea 12 del
 // archivo modelo.kvz: 1 IPE 333" (the text alone when it came from no file), as one line.
 std::string lineaDelError();
+// The same of a line whose place was kept.
+std::string lineaDelError(const LugarLinea& lugar);
 // A reader's failure at the current line: EstadoProceso 1, and the text (what was being read,
 // "** ERROR ** En lectura de Propiedades de Elementos") with the line's place and text.
 void falloEnLinea(std::string_view texto);

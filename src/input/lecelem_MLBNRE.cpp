@@ -52,17 +52,16 @@ struct Lectura {
   int* pendiente = nullptr;
 };
 
-void falta(Lectura& l, std::initializer_list<std::string> lineas) {
-  for (const auto& t : lineas) rt::escribeLinea(IFERR, t);
+// A fault of a line of the group: a data error naming the line (the current one, or the kept
+// generation line that made the bar), counted for the group.
+void falta(Lectura& l, std::string_view texto, const LugarLinea* lugar = nullptr) {
+  if (lugar) ErrorDatosEn(*lugar, texto);
+  else ErrorDatosLinea(texto);
   ++*l.faltas;
 }
 
 // The end of the group on a fatal fault: the line shown with the failure.
-void fatal() {
-  EstadoProceso = 1;
-  avisa("SEGUIR", {"** ERROR ** En lectura de datos de elementos de nudos rígidos",
-                   "   Línea: " + linea()});
-}
+void fatal() { lecdat::falloEnLinea("** ERROR ** En lectura de datos de elementos de nudos rígidos"); }
 
 // Coordinates of a defined node; false when it has none.
 bool coordenadasNudo(int nudo, double* x) {
@@ -80,9 +79,8 @@ std::string campo(long long v, int ancho) { return lecdat::enCampo(v, ancho); }
 
 // A node that the bar needs the coordinates of and that is not defined, with the line that
 // gives the bar.
-void nudoIndefinido(Lectura& l, int nudo, const std::string& lineaBarra) {
-  falta(l, {" * ATENCION * El nudo " + campo(nudo, 6) + " no esta definido",
-            "   Linea: " + lineaBarra});
+void nudoIndefinido(Lectura& l, int nudo, const LugarLinea* lineaBarra = nullptr) {
+  falta(l, "El nudo " + std::to_string(nudo) + " no está definido", lineaBarra);
 }
 
 // The base bar of a line, and its reference vector (reference point minus node I).
@@ -98,7 +96,7 @@ struct Direccion {
 };
 
 // A generation that needs a row outside the group's room.
-bool sinSitio(const Lectura& l, long long r, const std::string& lineaGeneracion) {
+bool sinSitio(const Lectura& l, long long r, const LugarLinea& lineaGeneracion) {
   rt::escribeFormato(IFERR, "(A/A,I11,A/A,I11)",
                      {" ** ERROR ** En lectura de datos"sv,
                       "    Memoria insuficiente para almacenar "sv, r,
@@ -106,12 +104,13 @@ bool sinSitio(const Lectura& l, long long r, const std::string& lineaGeneracion)
                       " Numero maximo de elementos admisible= "sv,
                       static_cast<long long>(l.capacidad)});
   EstadoProceso = 1;
-  avisa("SEGUIR", {"** ERROR **  En CALBRG", "   Línea: " + lineaGeneracion});
+  lecdat::avisaTexto("SEGUIR", "** ERROR ** En la generación de elementos de nudos rígidos\n   " +
+                                   lecdat::lineaDelError(lineaGeneracion));
   return false;
 }
 
 // The faults of the generated bars name the generation line, which the reading has left.
-bool CALBRG(Lectura& l, const Base& b, const Direccion d[3], const std::string& lineaGeneracion) {
+bool CALBRG(Lectura& l, const Base& b, const Direccion d[3], const LugarLinea& lineaGeneracion) {
   // A direction whose element increment is 0 writes one row again and again, each pass over
   // the one before: only its last pass is run (a count of 2e9 would never end). More passes
   // than the group has rows cannot all be bars of their own: refused before any is written.
@@ -143,7 +142,7 @@ bool CALBRG(Lectura& l, const Base& b, const Direccion d[3], const std::string& 
         if (coordenadasNudo(f.ie[0], pi)) {
           for (int j = 0; j < 3; ++j) f.ca[j] = pi[j] + b.vector[j];
         } else {
-          nudoIndefinido(l, f.ie[0], lineaGeneracion);
+          nudoIndefinido(l, f.ie[0], &lineaGeneracion);
         }
         const int fila = static_cast<int>(r);
         if (static_cast<int>(l.filas.size()) < fila) l.filas.resize(static_cast<std::size_t>(fila));
@@ -155,7 +154,7 @@ bool CALBRG(Lectura& l, const Base& b, const Direccion d[3], const std::string& 
 
 // The "L" line at item p and its optional "P" and "E" lines. false on a fatal fault.
 bool GBNRE(Lectura& l, const Base& b, int p) {
-  const std::string lineaGeneracion = linea();
+  const LugarLinea lineaGeneracion = LugarLineaDatos();
   Direccion d[3];
   auto lee = [&](int inicio, Direccion& x) {
     x.n = entero(inicio + 1);
@@ -168,8 +167,7 @@ bool GBNRE(Lectura& l, const Base& b, int p) {
   comprueba(p);
   lee(p, d[0]);
   auto falloLector = [] {
-    EstadoProceso = 1;
-    avisa("SEGUIR", {linea(), "** ERROR ** En GBNRE"});
+    lecdat::falloEnLinea("** ERROR ** En la generación de elementos de nudos rígidos");
     return false;
   };
   if (LeeLineaDatos() != 0) return falloLector();
@@ -198,44 +196,45 @@ bool GBNRE(Lectura& l, const Base& b, int p) {
 bool lineaElemento(Lectura& l) {
   const int n = nItems();
   auto entera = [&](int i, const char* noEntero) {
-    if (i <= n && !esEntero(i))
-      falta(l, {std::string(" * ATENCION * El numero ") + noEntero + " debe ser entero"});
+    if (i <= n && !esEntero(i)) {
+      ErrorDatoItem(i, "un número entero", std::string("el número ") + noEntero);
+      ++*l.faltas;
+    }
     return i <= n ? entero(i) : 0;
   };
   int e = entera(1, "del elemento");
   if (e < 1) {
-    falta(l, {" * ATENCION * El numero del elemento debe ser positivo"});
+    falta(l, "El numero del elemento debe ser positivo");
     e = 1;
   }
   Fila f;
   const int ni = entera(2, "del nudo inicial") + l.offI;
-  if (ni <= 0) falta(l, {" * ATENCION * El numero del nudo inicial debe ser positivo"});
+  if (ni <= 0) falta(l, "El numero del nudo inicial debe ser positivo");
   const int nj = entera(3, "del nudo final") + l.offJ;
-  if (nj <= 0) falta(l, {" * ATENCION * El numero del nudo final debe ser positivo"});
+  if (nj <= 0) falta(l, "El numero del nudo final debe ser positivo");
   const int mat = entera(4, "de conjunto de propiedades de material") + l.offMaterial;
   if (mat < 0)
-    falta(l, {" * ATENCION * El numero de conjunto de propiedades de material debe ser positivo"});
+    falta(l, "El numero de conjunto de propiedades de material debe ser positivo");
   const int prop = entera(5, "de conjunto de propiedades de geometria") + l.offPropiedad;
   if (prop < 0)
-    falta(l, {" * ATENCION * El numero de conjunto de propiedades de geometria debe ser positivo"});
+    falta(l, "El numero de conjunto de propiedades de geometria debe ser positivo");
   // Items 6 and 7, the auxiliary node and the design number, are optional: a word ends them and
   // starts the keyword groups.
   int p = 6;
   const int aux = (p <= n && !esPalabra(p) ? entera(p++, "de informacion de ejes locales") : 0) +
                   l.offEjes;
   if (aux < 0)
-    falta(l, {" * ATENCION * El numero de informacion de ejes locales debe ser positivo"});
+    falta(l, "El numero de informacion de ejes locales debe ser positivo");
   const int dis =
       (p == 7 && p <= n && !esPalabra(p) ? entera(p++, "de informacion de diseno") : 0) +
       l.offDiseno;
-  if (dis < 0) falta(l, {" * ATENCION * El numero de informacion de diseno debe ser positivo"});
+  if (dis < 0) falta(l, "El numero de informacion de diseno debe ser positivo");
   // The keyword groups in any order: CA or CAR with up to three coordinates, LIBE with the two
   // release codes, and L with the generation values, which takes the rest of the line. A word
   // that is none of them, an item that belongs to no group, a group repeated or without its
   // values is a fault of the line, never dropped in silence.
   auto mal = [&](const std::string& texto) {
-    falta(l, {" * ATENCION * " + texto + " en la linea del elemento " + campo(e, 6) + ":",
-              "   " + linea()});
+    falta(l, texto + " en la línea del elemento " + std::to_string(e));
   };
   auto palabra = [](int i) { return std::string(recorta(lecdat::texto(i, 24))); };
   int punto = 0;  // 1 CA, 2 CAR
@@ -269,8 +268,8 @@ bool lineaElemento(Lectura& l) {
       for (int j = 0; j < 2; ++j) {
         codigos[j] = j < k ? lecdat::doble(p + 1 + j) : 0.0;
         if (codigos[j] > 666666.0)
-          falta(l, {" * ATENCION * El codigo de liberacion esta fuera de rango (" +
-                    campo(static_cast<long long>(codigos[j]), 11) + ")"});
+          falta(l, "El código de liberación está fuera de rango (" +
+                       std::to_string(static_cast<long long>(codigos[j])) + ")");
       }
       p += 1 + k;
     } else if (w == "L   ") {
@@ -287,9 +286,8 @@ bool lineaElemento(Lectura& l) {
   l.mayor = std::max(l.mayor, e + l.offElemento);
   if (r < 1) {
     // A number before the group's first element would fall outside the group's rows.
-    falta(l, {" * ATENCION * El elemento " + campo(e + l.offElemento, 6) +
-                  " es anterior al primero del grupo (" + campo(l.primero, 6) + ")",
-              "   Se omite la linea: " + linea()});
+    falta(l, "El elemento " + std::to_string(e + l.offElemento) + " es anterior al primero del grupo (" +
+                 std::to_string(l.primero) + "). Se omite la línea");
     ++l.siguiente;
     return true;
   }
@@ -304,15 +302,18 @@ bool lineaElemento(Lectura& l) {
   }
   f.ie = {ni, nj, mat, prop, aux, dis};
   if (ni > Contadores.NUMAX || nj > Contadores.NUMAX) {
-    avisa("SEGUIR", {"Número/s de nudo/s (" + campo(ni, 6) + campo(nj, 6) + ") > numPN =" +
-                     campo(Contadores.NUMAX, 6)});
+    // A node beyond the highest node number of the coordinates is no node of the model.
+    for (const int nudo : {ni, nj})
+      if (nudo > Contadores.NUMAX)
+        lecdat::avisaTexto("SEGUIR", "El nudo " + std::to_string(nudo) + " de la barra no está definido: el nudo más alto "
+                                     "de >COORDENADAS es el " + std::to_string(Contadores.NUMAX));
     fatal();
     return false;
   }
   // Reference point of the local axes.
   double pi[3] = {0, 0, 0}, pj[3] = {0, 0, 0};
   const bool hayI = coordenadasNudo(ni, pi);
-  if (!hayI && ni > 0) nudoIndefinido(l, ni, linea());
+  if (!hayI && ni > 0) nudoIndefinido(l, ni);
   const auto& t = l.traslacion;
   if (punto != 0) {
     for (int j = 0; j < 3; ++j) f.ca[j] = dado[j] + t[j] + (punto == 2 ? pi[j] : 0.0);
@@ -322,12 +323,12 @@ bool lineaElemento(Lectura& l) {
     if (coordenadasNudo(aux, pa)) {
       for (int j = 0; j < 3; ++j) f.ca[j] = pa[j] + t[j];
     } else {
-      nudoIndefinido(l, aux, linea());
+      nudoIndefinido(l, aux);
     }
   } else if (hayI && coordenadasNudo(nj, pj)) {
     puntoReferenciaPorDefecto(pi, pj, t.data(), f.ca.data());
   } else if (hayI && nj > 0) {
-    nudoIndefinido(l, nj, linea());
+    nudoIndefinido(l, nj);
   }
   Base b;
   b.fila = r;
@@ -358,13 +359,14 @@ bool lineaPalabra(Lectura& l) {
     int* destino;
     const char* falta;
   } const modificadores[] = {
-      {"ELEM", &l.offElemento, " * ATENCION * Faltan datos para MODIFICAR ELEMENTOS. Se ignora"},
-      {"MATE", &l.offMaterial, " * ATENCION * Faltan datos para MODIFICAR MATERIALES. Se ignora"},
-      {"PROP", &l.offPropiedad, " * ATENCION * Faltan datos para MODIFICAR PROPIEDADES. Se ignora"},
+      {"ELEM", &l.offElemento, "Faltan datos para MODIFICAR ELEMENTOS. Se ignora"},
+      {"MATE", &l.offMaterial, "Faltan datos para MODIFICAR MATERIALES. Se ignora"},
+      {"PROP", &l.offPropiedad, "Faltan datos para MODIFICAR PROPIEDADES. Se ignora"},
   };
   for (const auto& m : modificadores)
     if (w2 == m.palabra) {
-      if (n < 3) falta(l, {m.falta});
+      if (n < 3) falta(l, m.falta);
+      else if (!esEntero(3)) falta(l, "El incremento de la numeración debe ser un número entero");
       else *m.destino = entero(3);
       return true;
     }
@@ -381,8 +383,8 @@ bool lineaPalabra(Lectura& l) {
     const bool ejes = w3 == "EJES";
     if (ejes || w3 == "DISE") {
       if (n < 4)
-        falta(l, {ejes ? " * ATENCION * Faltan datos para MODIFICAR INFORMACION de EJES locales. Se ignora"
-                       : " * ATENCION * Faltan datos para MODIFICAR INFORMACION de DISENO. Se ignora"});
+        falta(l, ejes ? "Faltan datos para MODIFICAR INFORMACION de EJES locales. Se ignora"
+                      : "Faltan datos para MODIFICAR INFORMACION de DISENO. Se ignora");
       else (ejes ? l.offEjes : l.offDiseno) = entero(4);
     }
   }
@@ -432,7 +434,7 @@ void MLBNRE(int grupo, int primero, int& cuenta, int nudosPorElemento, int& falt
                             "    Durante la lectura y generacion de datos",
                             "    de elementos barra de nudos rigidos"})
         rt::escribeLinea(IFERR, t);
-      lecdat::fallaGestor("** ERROR ** En MLBNRE");
+      lecdat::fallaGestor("** ERROR ** En lectura de datos de elementos de nudos rígidos");
       return;
     }
   }
@@ -474,7 +476,7 @@ void MLBNRE(int grupo, int primero, int& cuenta, int nudosPorElemento, int& falt
     ++faltas;
     EstadoProceso = 1;
   }
-  if (!guarda(grupo, l, cuenta)) lecdat::fallaGestor("** ERROR ** En MLBNRE");
+  if (!guarda(grupo, l, cuenta)) lecdat::fallaGestor("** ERROR ** En lectura de datos de elementos de nudos rígidos");
 }
 
 int DECLIB(int unidad, double codigo, int& mascara, int& faltas) {

@@ -30,14 +30,24 @@ constexpr int kFilasIGRU = 4;
 
 void FijaLectorBNRE(LectorGrupoBNRE lector) { lectorBNRE = lector; }
 
+namespace {
+
+// What the type word of a group line may be: "una de las palabras BNA BNR EPTP EPDP".
+std::string palabrasDeGrupo() {
+  std::string t = "una de las palabras";
+  for (const TipoElemento& k : kTiposElemento)
+    if (!k.palabraGrupo.empty()) t += " " + std::string(recorta(k.palabraGrupo));
+  return t;
+}
+
+}  // namespace
+
 void LGRUPO(int& encontrado, int capacidad, int& contador, int& tipo, int& subtipo, int& nudos,
             int& pendiente, int& fin) {
   encontrado = 0;
   fin = 0;
   if (pendiente == 0 && LeeLineaDatos() != 0) {
-    avisa({rellena(itemsLinea.LineaDatos, kLongLinea),
-           "** ERROR ** En lectura de parámetros de grupos de elementos"});
-    EstadoProceso = 1;
+    lecdat::falloEnLinea("** ERROR ** En lectura de parámetros de grupos de elementos");
     fin = 1;
     return;
   }
@@ -66,8 +76,7 @@ void LGRUPO(int& encontrado, int capacidad, int& contador, int& tipo, int& subti
       if (clase != nullptr) {
         subtipo = clase->subtipo;
       } else {
-        aErrores(" * ATENCION * Subtipo de elemento plano desconocido (" + w + ") para el grupo " +
-                 campo(g, 4));
+        ErrorDatoItem(itTipo, palabrasDeGrupo(), "el tipo de elementos del grupo " + std::to_string(g));
         subtipo = 0;
         encontrado = 0;
       }
@@ -78,14 +87,15 @@ void LGRUPO(int& encontrado, int capacidad, int& contador, int& tipo, int& subti
         } else if (il.EntItem[i] >= clase->nudosMin && il.EntItem[i] <= clase->nudosMax) {
           nudos = il.EntItem[i];
         } else {
-          aErrores(" * ATENCION * Número de nudos fuera de rango " + campo(il.EntItem[i], 6) +
-                   " para el grupo " + campo(g, 4));
+          ErrorDatoItem(i, "un número de nudos de " + std::to_string(clase->nudosMin) + " a " +
+                               std::to_string(clase->nudosMax),
+                        "los nudos de cada elemento del grupo " + std::to_string(g));
           nudos = 0;
           encontrado = 0;
         }
       }
     } else {
-      aErrores(" * ATENCION * Tipo de elementos sin especificar, o inexistente");
+      ErrorDatoItem(itTipo, palabrasDeGrupo(), "el tipo de elementos del grupo " + std::to_string(g));
       tipo = subtipo = nudos = 0;
       encontrado = 0;
       fin = 1;
@@ -116,9 +126,9 @@ void ELELEM(int filas, int capacidad, int& ne, int& nge, int& mayorGrupo) {
       if (contador > antes) {
         // A group whose type is not known: its elements would be lost and its number would
         // stand for an empty group.
+        // Its line's error says why.
         ++fallos;
-        avisa({"* ATENCION * Grupo " + campo(contador, 4) + " no admitido; se omiten sus elementos",
-               "   " + lineaActual()});
+        AVISO1("SEGUIR", "* ATENCION * Grupo " + campo(contador, 4) + " no admitido; se omiten sus elementos");
       } else if (fin == 0) {
         avisaLineaIgnorada("ELEMENTOS");
       }
@@ -169,7 +179,7 @@ void ELELEM(int filas, int capacidad, int& ne, int& nge, int& mayorGrupo) {
     std::vector<std::string> blanco = {" "};
     AVISOS("IFERR", blanco, 80, 1);
     EstadoProceso = 1;
-    AVISO1("SEGUIR", "En lectura de grupos de elementos (ELELEM)");
+    AVISO1("SEGUIR", "En lectura de grupos de elementos");
   }
 }
 

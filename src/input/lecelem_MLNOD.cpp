@@ -138,15 +138,17 @@ void capacidadExcedida(long long r, long long capacidad) {
   aErrores(" ** ERROR ** El lectura de datos");
   aErrores("    Memoria insuficiente para almacenar " + campo(r, 6) + " elementos");
   aErrores("    Numero máximo de elementos admisibles = " + campo(capacidad, 6));
-  EstadoProceso = 1;
-  avisa({lineaActual(), "En LLNOD"});
+  lecdat::falloEnLinea("** ERROR ** En lectura de elementos");
 }
 
 // A row below 1 lies before the group's first element: it is never written.
-void filaAnterior(long long numero, int primero, const std::string& linea) {
-  avisa({"* ATENCION * Elemento" + campo(numero, 8) + " anterior al primero del grupo (" +
-             campo(primero, 8) + ")",
-         "   " + linea});
+// A generated one names its generation line (as lineaDelError gives it).
+void filaAnterior(long long numero, int primero, const std::string* generacion = nullptr) {
+  const std::string que = "El elemento " + std::to_string(numero) + " es anterior al primero del grupo (" +
+                          std::to_string(primero) + ")";
+  if (!generacion) return ErrorDatosLinea(que);
+  lecdat::avisaTexto("SEGUIR", "** ERROR ** " + que + "\n   " + *generacion);
+  AnotaErrorDatos();
 }
 
 struct Generacion {
@@ -165,11 +167,11 @@ bool nudosGenerados(const Grupo& gr, const Fila& f, long long elemento, const st
     std::string segunda = f[i] > c.NUMAX
                               ? "superior al nodo más alto definido: " + campo(c.NUMAX, 6)
                               : std::string("que no está definido en las coordenadas");
-    avisa({"Nodo de conexión generado: " + campo(f[i], 6) + " para elemento: " +
-               campo(elemento, 6),
-           segunda, "   " + linea});
+    // One text, so that the generation line's place is kept whole.
+    lecdat::avisaTexto("SEGUIR", "Nodo de conexión generado: " + campo(f[i], 6) + " para elemento: " +
+                                     campo(elemento, 6) + "\n" + segunda + "\n   " + linea);
     EstadoProceso = 1;
-    AVISO1("SEGUIR", "** ERROR ** En CALNNG");
+    AVISO1("SEGUIR", "** ERROR ** En la generación de elementos");
     return false;
   }
   return true;
@@ -181,9 +183,8 @@ void sinSitio(const Grupo& gr, long long filas, const std::string& linea) {
   aErrores("    Memoria insuficiente para almacenar " + campo(filas, 11) + " elementos de " +
            campo(gr.n, 11) + " nudos");
   aErrores(" Numero maximo de elementos admisible= " + campo(gr.capacidad, 11));
-  aErrores("   " + linea);
   EstadoProceso = 1;
-  AVISO1("SEGUIR", "** ERROR ** En CALNNG");
+  lecdat::avisaTexto("SEGUIR", "** ERROR ** En la generación de elementos\n   " + linea);
 }
 
 // The faults of the generated elements name the generation line, which the reading has left.
@@ -218,7 +219,7 @@ void CALNNG(Grupo& gr, long long filaBase, const Fila& base, const Generacion& g
                  (l - 1) * gen.incNudo[2][i];
         const long long numero = gr.primero + r - 1;
         if (r < 1) {
-          filaAnterior(numero, gr.primero, linea);
+          filaAnterior(numero, gr.primero, &linea);
           ++*gr.fallos;
           continue;
         }
@@ -246,14 +247,13 @@ void leeDireccion(const Grupo& gr, Generacion& gen, int nivel, int desde) {
 
 void GNNOD(Grupo& gr, int p, long long filaBase, const Fila& base, bool base_valida,
            int& pendiente) {
-  const std::string lineaGeneracion = lineaActual();
+  const std::string lineaGeneracion = lecdat::lineaDelError();
   VERGEN(p, gr.n, *gr.fallos);
   Generacion gen;
   leeDireccion(gr, gen, 0, p + 1);
   auto siguienteLinea = [&]() {
     if (LeeLineaDatos() != 0) {
-      EstadoProceso = 1;
-      avisa({lineaActual(), "En GNNOD"});
+      lecdat::falloEnLinea("** ERROR ** En la generación de elementos");
       return false;
     }
     pendiente = 0;
@@ -294,11 +294,7 @@ void LLNOD(Grupo& gr, int& cuenta, int& pendiente) {
   int& fallos = *gr.fallos;
   const auto& il = itemsLinea;
   for (;;) {
-    if (tomaLinea(pendiente) != 0) {
-      EstadoProceso = 1;
-      avisa({rellena(il.LineaDatos, kLongLinea), "En LLNOD"});
-      return;
-    }
+    if (tomaLinea(pendiente) != 0) return lecdat::falloEnLinea("** ERROR ** En lectura de elementos");
     gr.nudos.busca();
     if (esPalabra(1)) {
       const std::string w1 = palabra4(1), w2 = palabra4(2), w3 = palabra4(3);
@@ -315,10 +311,19 @@ void LLNOD(Grupo& gr, int& cuenta, int& pendiente) {
                           : w2 == "PROP" ? "PROPIEDADES"
                           : w3 == "EJES" ? "INFORMACION de EJES locales"
                                          : "INFORMACION de DISENO";
-        aErrores(std::string(" * ATENCION * Faltan datos para MODIFICAR ") + que + ". Se ignora");
+        ErrorDatosLinea(std::string("Faltan datos para MODIFICAR ") + que + ". Se ignora");
         ++fallos;
         continue;
       }
+      // An offset that is no integer would number the elements or their nodes otherwise.
+      bool enteros = true;
+      for (int i = info ? 4 : 3; i <= (w2 == "CONE" ? std::min(il.NItems, 2 + n) : (info ? 4 : 3)); ++i)
+        if (!esEntero(i)) {
+          ErrorDatoItem(i, "un número entero", "un incremento de la numeración");
+          ++fallos;
+          enteros = false;
+        }
+      if (!enteros) continue;
       if (w2 == "ELEM") offElem = entero(3);
       else if (w2 == "MATE") offMat = entero(3);
       else if (w2 == "PROP") offProp = entero(3);
@@ -333,7 +338,7 @@ void LLNOD(Grupo& gr, int& cuenta, int& pendiente) {
     bool valida = true;  // every value that the row needs is sound
     const bool numeroEntero = esEntero(1);
     if (!numeroEntero) {
-      avisa({"El numero del elemento debe ser entero", "   " + lineaActual()});
+      ErrorDatoItem(1, "un número entero", "el número del elemento");
       ++fallos;
       valida = false;
     }
@@ -345,19 +350,18 @@ void LLNOD(Grupo& gr, int& cuenta, int& pendiente) {
     for (int i = 0; i < n; ++i) {
       const int it = 2 + i;
       if (!esEntero(it)) {
-        aErrores(" * ATENCION * El numero de nudo debe ser entero");
+        ErrorDatoItem(it, "un número entero", "un nudo del elemento");
         ++fallos;
         nudosValidos = false;
         continue;
       }
       f[i] = static_cast<long long>(il.EntItem[it]) + offNudo[i];
       if (f[i] <= 0) {
-        aErrores(" * ATENCION * El numero de nudo debe ser positivo");
+        ErrorDatosLinea("El número de nudo " + std::to_string(f[i]) + " del elemento debe ser positivo");
         ++fallos;
         nudosValidos = false;
       } else if (!gr.nudos.definido(f[i])) {
-        avisa({"* ATENCION * El nudo " + campo(f[i], 8) + " del elemento no está definido",
-               "   " + lineaActual()});
+        ErrorDatosLinea("El nudo " + std::to_string(f[i]) + " del elemento no está definido");
         ++fallos;
         nudosValidos = false;
       }
@@ -382,25 +386,24 @@ void LLNOD(Grupo& gr, int& cuenta, int& pendiente) {
       }
     };
     valor(n + 2, offMat, f[n], false,
-          [&] { avisa({"El numero del material debe ser entero", "   " + lineaActual()}); },
-          [&] { avisa({"El numero del material debe ser positivo", "   " + lineaActual()}); });
+          [&] { ErrorDatoItem(n + 2, "un número entero", "el número del material"); },
+          [&] { ErrorDatosLinea("El número del material debe ser positivo"); });
     valor(n + 3, offProp, f[n + 1], false,
-          [] { aErrores(" * ATENCION * El numero de conjunto de propiedades de geometria debe ser entero"); },
-          [] { aErrores(" * ATENCION * El numero de conjunto de propiedades de geometria debe ser positivo"); });
+          [&] { ErrorDatoItem(n + 3, "un número entero", "el número de conjunto de propiedades de geometría"); },
+          [&] { ErrorDatosLinea("El número de conjunto de propiedades de geometría debe ser positivo"); });
     valor(n + 4, offEjes, f[n + 2], true,
-          [] { aErrores(" * ATENCION * El numero auxiliar de coordenadas debe ser entero"); },
-          [] { aErrores(" * ATENCION * El numero auxiliar de coordenadas debe ser positivo"); });
+          [&] { ErrorDatoItem(n + 4, "un número entero", "el número auxiliar de coordenadas"); },
+          [&] { ErrorDatosLinea("El número auxiliar de coordenadas debe ser positivo"); });
     valor(n + 5, offDise, f[n + 3], true,
-          [] { aErrores(" * ATENCION * El numero de caracteristicas de diseño debe ser entero"); },
-          [] { aErrores(" * ATENCION * El numero de caracteristicas de diseno debe ser positivo"); });
+          [&] { ErrorDatoItem(n + 5, "un número entero", "el número de características de diseño"); },
+          [&] { ErrorDatosLinea("El número de características de diseño debe ser positivo"); });
 
     // The reference point's word, on the lines that have one.
     const std::string marca = esPalabra(n + 6) ? palabra4(n + 6) : std::string();
     const bool ca = marca == "CA  ", car = marca == "CAR ";
     if (gr.celosia() && (ca || car)) f[n + 2] = 0;  // on plane elements the point has no use
     if (gr.celosia() && !ca && !car && f[n + 2] >= 1 && !gr.nudos.definido(f[n + 2])) {
-      avisa({"* ATENCION * El nudo auxiliar " + campo(f[n + 2], 8) + " no está definido",
-             "   " + lineaActual()});
+      ErrorDatosLinea("El nudo auxiliar " + std::to_string(f[n + 2]) + " no está definido");
       ++fallos;
       valida = false;
     }
@@ -411,7 +414,7 @@ void LLNOD(Grupo& gr, int& cuenta, int& pendiente) {
       r = numero - gr.primero + 1;
       gr.mayor = std::max(gr.mayor, numero);
       if (r < 1) {
-        filaAnterior(numero, gr.primero, lineaActual());
+        filaAnterior(numero, gr.primero);
         ++fallos;
         valida = false;
       } else if (r > gr.capacidad) {
@@ -449,9 +452,8 @@ void LLNOD(Grupo& gr, int& cuenta, int& pendiente) {
         GNNOD(gr, p, r, f, valida, pendiente);
         if (EstadoProceso != 0) return;
       } else {
-        avisa({"Dato incorrecto en lectura de elementos: " + il.Texto4Item[p],
-               "   Después de la información de diseño sólo se puede",
-               "   incluir el identificador de generación lineal (L)", "   " + lineaActual()});
+        ErrorDatoItem(p, "el identificador de generación lineal (L)",
+                      "después de la información de diseño");
         ++fallos;
       }
     }
@@ -486,30 +488,27 @@ void LLNOD(Grupo& gr, int& cuenta, int& pendiente) {
 
 void VERGEN(int p, int nudos, int& fallos) {
   const auto& il = itemsLinea;
-  const int antes = fallos;
   const int r = il.NItems - p;
   if (r < 2 || r > 2 + nudos) {
-    aErrores(" * ATENCION * El numero de datos no corresponde con el esperado");
-    aErrores("   para una generacion");
+    ErrorDatosLinea("El número de datos no corresponde con el esperado para una generación");
     ++fallos;
   }
-  if (!esEntero(p + 1)) {
-    aErrores(" * ATENCION * El numero de elementos a generar debe ser entero");
+  if (p + 1 <= il.NItems && !esEntero(p + 1)) {
+    ErrorDatoItem(p + 1, "un número entero", "el número de elementos a generar");
     ++fallos;
-  } else if (il.EntItem[p + 1] < 1) {
-    aErrores(" * ATENCION * El numero de elementos a generar debe ser positivo");
+  } else if (p + 1 <= il.NItems && il.EntItem[p + 1] < 1) {
+    ErrorDatosLinea("El número de elementos a generar debe ser positivo");
     ++fallos;
   }
   if (p + 2 <= il.NItems && !esEntero(p + 2)) {
-    aErrores(" * ATENCION * El incremento del numero de los elementos a generar debe ser entero");
+    ErrorDatoItem(p + 2, "un número entero", "el incremento del número de los elementos a generar");
     ++fallos;
   }
   for (int i = p + 3; i <= il.NItems; ++i)
     if (!esEntero(i)) {
-      aErrores(" * ATENCION * El incremento del numero de los nudos debe ser entero");
+      ErrorDatoItem(i, "un número entero", "el incremento del número de los nudos");
       ++fallos;
     }
-  if (fallos != antes) aErrores("   " + lineaActual());
 }
 
 void MLNOD(int tipo, int grupo, int primero, int& cuenta, int nudos, int& fallos,
@@ -517,7 +516,7 @@ void MLNOD(int tipo, int grupo, int primero, int& cuenta, int nudos, int& fallos
   cuenta = 0;
   auto error = [] {
     EstadoProceso = 1;
-    AVISO1("SEGUIR", "** ERROR ** En lectura de elementos de NUDOKG Puntos Nodales (MLNOD)");
+    AVISO1("SEGUIR", "** ERROR ** En lectura de elementos");
   };
   std::string nIE, nCA;
   if (NOMBRE("IE", grupo, nIE) != 0 || NOMBRE("CA", grupo, nCA) != 0) return error();

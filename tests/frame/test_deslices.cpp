@@ -27,7 +27,7 @@ TEST_F(Deslices, EachSlipIsADataErrorOfItsLineAndTheLoadFails) {
   struct Caso {
     const char* que;
     const char* ejemplo;   // the example model it changes
-    const char* original;  // a line of it (empty: the slip is added after `despues`)
+    const char* original;  // a text of it, from the start of a line
     const char* despues;   // what stands in its place
     const char* mensaje;   // what the error says
   };
@@ -39,6 +39,18 @@ TEST_F(Deslices, EachSlipIsADataErrorOfItsLineAndTheLoadFails) {
        "El dato 3 (-2O.0), la componente 2 del vector de cargas, debe ser un número"},
       {"a word as a generation count of nodal loads", "celosia.kvz", "3 10.0 -20.0\n",
        "3 10.0 -20.0 L X 1\n", "El dato 5 (X), el número de cargas en nudos a generar"},
+      {"a letter O in a section's angle", "portico.kvz", "1 IPE 300 90 ", "1 IPE 300 9O ",
+       "El dato 4 (9O), el giro del perfil (0, 90 o -90), debe ser un número"},
+      {"a restraint word mistyped", "portico.kvz", "1 DX DY GZ\n", "1 DX DY G2\n",
+       "El dato 4 (G2) debe ser una de las restricciones DX DY DZ GX GY GZ"},
+      {"an element kind that does not exist", "portico.kvz", "GRUPO 1 BNR\n", "GRUPO 1 BNX\n",
+       "El dato 3 (BNX), el tipo de elementos del grupo 1, debe ser una de las palabras BNA BNR EPTP EPDP"},
+      {"a letter in an element's node", "celosia.kvz", "2 2 3 1 1\n", "2 2 3O 1 1\n",
+       "El dato 3 (3O), un nudo del elemento, debe ser un número entero"},
+      {"a letter in a material's value", "celosia.kvz", "1 2.1E8 0 0.3 ", "1 2.1E8 0 O.3 ",
+       "El dato 4 (O.3), el valor 3 del material, debe ser un número"},
+      {"a section that is not in its catalogue", "portico.kvz", "1 IPE 300 90 ", "1 IPE 333 90 ",
+       "El perfil IPE 333 no está en su catálogo"},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.que);
@@ -49,11 +61,12 @@ TEST_F(Deslices, EachSlipIsADataErrorOfItsLineAndTheLoadFails) {
     prueba::escribe(dir / "modelo.kvz", modelo);
     // The line that holds the slip: the last line of the text put in.
     std::string despues = c.despues;
-    despues.pop_back();
+    if (despues.back() == '\n') despues.pop_back();
     const std::string ultima = despues.substr(despues.rfind('\n') + 1);
-    const int linea = lineaDe(modelo, ultima + "\n");
+    const int linea = lineaDe(modelo, ultima);
     ASSERT_GT(linea, 0);
-    const std::string donde = "línea " + std::to_string(linea) + " del archivo ";
+    // "línea 12 del archivo" or "Línea 12 del archivo", as the sentence has it.
+    const std::string donde = "nea " + std::to_string(linea) + " del archivo ";
 
     EXPECT_EQ(ejecutaPrograma("40120\n", "modelo.kvz"), 5) << texto("errores.txt");
     for (const char* archivo : {"errores.txt", "modelo.avs", "modelo.err"}) {

@@ -1,5 +1,7 @@
 // A batch user's runs: long command scripts, noisy data files, listing commands at the wrong
 // time. The message limits hold per load and per command.
+#include <algorithm>
+
 #include "frame_prueba.h"
 
 namespace {
@@ -88,15 +90,17 @@ TEST_F(Lotes, EachFaultOfALoadNamesItsLine) {
     const char* linea;
     std::vector<std::string> mensajes;
   };
+  // "@" stands for the place of the faulty line: "Línea 24 del archivo /.../m.kvz".
   const Caso casos[] = {
       {"restraint generation", "2 DY\n", nullptr, "1 DX L 3 100",
        {"Restricci\xC3\xB3n en el nudo 101, que no est\xC3\xA1 definido en >COORDENADAS\n"
-        "1 DX L 3 100\n** ERROR ** En GREST"}},
+        "** ERROR ** En la generaci\xC3\xB3n de restricciones de Puntos Nodales\n   @: 1 DX L 3 100\n"}},
       {"coordinate generation", nullptr, "3  LX   HY\n", "3  LX   HY 0.0 L 2 0.5 1.0",
-       {"a generar debe ser positivo\n   3  LX   HY 0.0 L 2 0.5 1.0\n** ERROR ** En COGECO"}},
+       {"a generar debe ser positivo\n** ERROR ** En la generaci\xC3\xB3n de coordenadas de Puntos Nodales\n"
+        "   @: 3  LX   HY 0.0 L 2 0.5 1.0\n"}},
       {"element generation", nullptr, "3 1 3 1 1\n", "3 1 3 1 1 0 0 L 2 1 1 100",
        {"Nodo de conexi\xC3\xB3n generado:    103 para elemento:      4\n"
-        "superior al nodo m\xC3\xA1s alto definido:      3\n   3 1 3 1 1 0 0 L 2 1 1 100\n"}},
+        "superior al nodo m\xC3\xA1s alto definido:      3\n   @: 3 1 3 1 1 0 0 L 2 1 1 100\n"}},
       {"nodal-load generation", nullptr, "3 10.0 -20.0\n", "3 10.0 -20.0 L 2 100",
        {"Nodo cargado:   103, superior al nodo m\xC3\xA1ximo:     3\n"
         "   L\xC3\xADnea: 3 10.0 -20.0 L 2 100\n"}},
@@ -107,7 +111,7 @@ TEST_F(Lotes, EachFaultOfALoadNamesItsLine) {
         "   L\xC3\xADnea: COOR = {1 a 3}\n"}},
       {"an analysis parameter of the wrong kind", "TIPAN = LINE\n", nullptr, "NINC = 4.5",
        {"** ERROR ** Valor no v\xC3\xA1lido del par\xC3\xA1metro NINC: se espera un n\xC3\xBAmero "
-        "entero\n   L\xC3\xADnea: NINC = 4.5\n** ERROR ** En MLTIPO"}},
+        "entero\n   L\xC3\xADnea: NINC = 4.5\n"}},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.que);
@@ -122,7 +126,13 @@ TEST_F(Lotes, EachFaultOfALoadNamesItsLine) {
     prueba::escribe(dir / "m.kvz", modelo);
     ASSERT_EQ(ejecuta("40120\n", "m.kvz"), 5) << errores();
     const std::string todo = prueba::lee(dir / "m.avs") + prueba::lee(dir / "m.err");
-    for (const std::string& m : c.mensajes) EXPECT_NE(todo.find(m), std::string::npos) << todo;
+    const std::size_t q = modelo.find(std::string(c.linea) + "\n");
+    const std::string lugar = "L\xC3\xADnea " + std::to_string(1 + std::count(modelo.begin(), modelo.begin() + q, '\n')) +
+                              " del archivo " + (dir / "m.kvz").string();
+    for (std::string m : c.mensajes) {
+      if (const std::size_t a = m.find('@'); a != std::string::npos) m.replace(a, 1, lugar);
+      EXPECT_NE(todo.find(m), std::string::npos) << m << "\n" << todo;
+    }
     EXPECT_EQ(todo.find(">MATERIALES"), std::string::npos) << todo;
     EXPECT_EQ(prueba::lee(dir / "m.rst").find("D E S P L A Z A M I E N T O S"), std::string::npos);
     EXPECT_EQ(prueba::lee(dir / "m.kvz"), modelo);
@@ -166,8 +176,7 @@ TEST_F(Lotes, AFailedLoadTellsABatchUserWhyAndWhereItsReportIs) {
   const std::string e = errores();
   const std::string avs = (dir / "nudo.avs").string();
   for (const std::string& linea :
-       {std::string("* ATENCION * El nudo       99 del elemento no est\xC3\xA1 definido\n"
-                    "   1 1 99 1 1\n"),
+       {std::string("   1 1 99 1 1\n   El nudo 99 del elemento no est\xC3\xA1 definido\n"),
         std::string("** ERROR ** En la lectura de datos de an\xC3\xA1lisis\n"),
         "** ERROR ** La carga de datos no se ha completado. Ver el informe en " + avs})
     EXPECT_NE(e.find(linea), std::string::npos) << linea << "\n" << e;

@@ -125,8 +125,7 @@ TEST_F(LecturaBarras, PalabrasDeLaLineaEnCualquierOrdenYMalEscritas) {
       {"1 1 2 1 1 LIBE 0 6", 0, 0, 1, 0, {}},
       {"1 1 2 1 1 3 CA 0 0 1", 0, 0, 0, 1, {}},
       {"1 1 2 1 1 0 0 LIB 0 6", 1, 0, 0, 0,
-       {" * ATENCION * Palabra desconocida (LIB) en la linea del elemento      1:",
-        "   1 1 2 1 1 0 0 LIB 0 6"}},
+       {"   1 1 2 1 1 0 0 LIB 0 6\n   Palabra desconocida (LIB) en la línea del elemento 1"}},
       {"1 1 2 1 1 0 0 LIBE 0 GZ", 2, 0, 0, 0,
        {"Faltan los codigos de liberacion de los dos extremos tras LIBE",
         "Palabra desconocida (GZ)"}},
@@ -212,8 +211,8 @@ TEST_F(LecturaBarras, HuecosEnLaNumeracionYLineasMalas) {
   EXPECT_EQ(cuenta, 2);
   EXPECT_EQ(faltas, 2);
   const std::string e = errores();
-  EXPECT_NE(e.find("El numero de conjunto de propiedades de material debe ser entero"),
-            std::string::npos);
+  EXPECT_NE(e.find("El dato 4 (1.5), el número de conjunto de propiedades de material, debe ser un número entero"),
+            std::string::npos) << e;
   EXPECT_NE(e.find("Faltan datos para MODIFICAR ELEMENTOS. Se ignora"), std::string::npos);
 }
 

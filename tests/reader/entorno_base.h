@@ -50,6 +50,8 @@ class ConArchivosModelo : public ::testing::Test {
     return utf8ACp1252(bytesDe(base_ + ".err"));
   }
   bool hayAviso(const std::string& fragmento) { return avisos().find(fragmento) != std::string::npos; }
+  // The data file as the messages name it.
+  std::string archivoModelo() const { return base_ + ".kvz"; }
 
   CarpetaTemporal dir_;
   std::string base_;

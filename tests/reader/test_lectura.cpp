@@ -133,13 +133,13 @@ TEST_F(Lectura, BadInputNamesItsLineAndFailsTheLoad) {
   struct Caso {
     const char* fixture;
     const char* mensaje;
-    const char* linea;  // the data line shown
+    const char* linea;  // where the data line is said to stand
   };
   const Caso casos[] = {
       {"noli_minusculas.kvz", "Tipo de análisis:noli* no válido", nullptr},
-      {"nudo_repetido.kvz", "El nudo 2 ya está definido", "   2 2 0 0"},
-      {"restriccion_sin_nudo.kvz", "Restricción en el nudo 7, que no está definido", "7 DX"},
-      {"coordenada_no_numerica.kvz", "La coordenada 2 del nudo 2 debe ser un número * abc", "   2 1 abc 0"},
+      {"nudo_repetido.kvz", "El nudo 2 ya está definido", "Línea 6 del archivo "},
+      {"restriccion_sin_nudo.kvz", "Restricción en el nudo 7, que no está definido", "Línea 8 del archivo "},
+      {"coordenada_no_numerica.kvz", "La coordenada 2 del nudo 2 debe ser un número * abc", "Línea 5 del archivo "},
       {"sin_control.kvz", "No hay instrucción *CONTROL DEL PROBLEMA", nullptr},
   };
   for (const Caso& k : casos) {

@@ -49,7 +49,7 @@ TEST_F(Secciones, CoordinatesOrderScaleOffsetAndNumbering) {
   EXPECT_EQ(std::count(nudi.begin(), nudi.end(), 0), 105 - 6);
   EXPECT_TRUE(hayAviso("Faltan datos para MODIFICAR NUDOS. Se ignora"));
   EXPECT_TRUE(hayAviso("Línea no reconocida en >COORDENADAS. Se ignora"));
-  EXPECT_TRUE(hayAviso("   Línea: XYZ 1 2 3"));
+  EXPECT_TRUE(hayAviso(" del archivo " + archivoModelo() + ": XYZ 1 2 3"));
 }
 
 TEST_F(Secciones, CoordinateLineFaults) {
@@ -65,7 +65,7 @@ TEST_F(Secciones, CoordinateLineFaults) {
       {"1 0 0 0 L 2 1 A", "El incremento de X debe ser un número"},
       {"2000000 0 0 0", "Memoria insuficiente para almacenar la numeracion del nudo"},
       // Numbers that leave the integers or fall to 0 are refused, naming the node line.
-      {"10 0 0 0 L 5 -5 1 0 0", "El nudo generado 0 no tiene número positivo\n   10 0 0 0 L 5 -5 1 0 0"},
+      {"10 0 0 0 L 5 -5 1 0 0", "El nudo generado 0 no tiene número positivo"},
       {"1 0 0 0 L 3 2147483647", "numeracion del nudo 2147483648"},
       {"MODI NUDO 2147483647\n5 0 0 0", "numeracion del nudo 2147483652"},
   };
@@ -95,20 +95,27 @@ TEST_F(Secciones, RestraintsAddUpAndGenerate) {
   ASSERT_EQ(modelo(">COORDENADAS\n1 0 0 0 L 6 1 1 0 0\n"
                    ">RESTRICCIONES\n"
                    "5 DX\n5 gz\n"       // two lines, one row; lower case
-                   "3 XX\n"             // registered with no code, and a warning
                    "1 DX DY L 3 2\n"    // nodes 1, 3, 5
                    "4\n"                // nothing
                    "{2, 6} DZ\n"        // a list of nodes
                    ">FIN\n"),
             0)
       << avisos();
-  EXPECT_EQ(enteros("NUDR"), (std::vector<int>{5, 3, 1, 2, 6}));
+  EXPECT_EQ(enteros("NUDR"), (std::vector<int>{5, 1, 3, 2, 6}));
   EXPECT_EQ(enteros("IGDR"), (std::vector<int>{1, 1, 0, 0, 0, 1,  // 5
-                                               1, 1, 0, 0, 0, 0,  // 3
                                                1, 1, 0, 0, 0, 0,  // 1
+                                               1, 1, 0, 0, 0, 0,  // 3
                                                0, 0, 1, 0, 0, 0,  // 2
                                                0, 0, 1, 0, 0, 0}));
-  EXPECT_NE(errores().find("El dato XX   no corresponde a una restriccion de nudo"), std::string::npos);
+  // A word that is no restraint, or an item that is no word, would leave the node free where
+  // the user meant to hold it: a data error of its line, and the load fails.
+  for (const char* linea : {"3 XX", "3 DX 2", "3 DX DYY"}) {
+    SCOPED_TRACE(linea);
+    nuevaCarga();
+    EXPECT_EQ(modelo(std::string(">COORDENADAS\n1 0 0 0 L 6 1 1 0 0\n>RESTRICCIONES\n") + linea + "\n>FIN\n"), 1);
+    EXPECT_TRUE(hayAviso("   " + std::string(linea) + "\n   El dato ")) << avisos();
+    EXPECT_TRUE(hayAviso("debe ser una de las restricciones DX DY DZ GX GY GZ")) << avisos();
+  }
 }
 
 TEST_F(Secciones, RestraintsOnAllNodesAndBeforeAnyNode) {
@@ -117,7 +124,7 @@ TEST_F(Secciones, RestraintsOnAllNodesAndBeforeAnyNode) {
   nuevaCarga();
   EXPECT_EQ(modelo(">RESTRICCIONES\nTODO DX\n>FIN\n"), 1);
   EXPECT_TRUE(hayAviso("Opcion TODO no valida antes de definir nudos"));
-  EXPECT_TRUE(hayAviso("** ERROR ** En LREST"));
+  EXPECT_TRUE(hayAviso("** ERROR ** En lectura de restricciones de Puntos Nodales"));
   // A node alone restrains nothing, and a line of an unknown word is named as it is passed over:
   // no restraint at all, so no arrays and the completeness warning.
   nuevaCarga();
@@ -125,7 +132,8 @@ TEST_F(Secciones, RestraintsOnAllNodesAndBeforeAnyNode) {
   EXPECT_EQ(Contadores.NNR, 0);
   EXPECT_FALSE(existe("NUDR"));
   EXPECT_FALSE(existe("IGDR"));
-  EXPECT_TRUE(hayAviso("Línea no reconocida en >RESTRICCIONES. Se ignora\n   Línea: APOYO DX"));
+  EXPECT_TRUE(hayAviso("Línea no reconocida en >RESTRICCIONES. Se ignora\n   Línea ")) << avisos();
+  EXPECT_TRUE(hayAviso(" del archivo " + archivoModelo() + ": APOYO DX")) << avisos();
   EXPECT_TRUE(hayAviso("No se han definido restricciones de gdl de Puntos Nodales"));
   // Node numbers beyond the integers name no node of the model.
   for (const char* lineas : {"1 DX L 3 2147483647\n", "MODI NUDO 2147483647\n1 DX\n"}) {
@@ -175,7 +183,7 @@ TEST_F(Secciones, MaterialFaultsStopTheLoad) {
       {"1 -2.1E8 0 0.3\n", "El módulo de elasticidad longitudinal debe ser >= 0.0"},
       {"1 2.1E8 0 0.3 1 1 -5\n", "El límite elástico para pandeo debe ser >= 0.0"},
       {"0 2.1E8 0 0.3\n", "El número de materiales debe ser > 0"},
-      {"1 2.1E8 x 0.3\n", "El dato 2 del material debe ser un número * x *"},
+      {"1 2.1E8 x 0.3\n", "El dato 3 (x), el valor 2 del material, debe ser un número"},
       {"1 NOHAY S235\n", "No existe el archivo del material: NOHAY"},
       {"1 ACERO S999\n", "No existe el material   :ACERO S999"},
       {"MODI MATE 2147483647\n5 2.1E8 0 0.3\n", "Disponible: 1000, necesaria: 2147483652"},

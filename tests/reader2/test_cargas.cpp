@@ -166,7 +166,7 @@ TEST_F(Cargas, LineasQueNoSeLeenSeAvisan) {
   EXPECT_EQ(cargas(2), (std::vector<std::pair<int, C6>>{{3, {7, 0, 0, 0, 0, 0}}}));
   const std::string a = avisosArchivo();
   for (const char* l : {"suelta", "OTRA COSA", "CARGAS EN NUDOS", "2 5", "NADA"})
-    EXPECT_TRUE(en(a, std::string("Se ignora\n   Línea: ") + l)) << l << "\n" << a;
+    EXPECT_TRUE(en(a, std::string(".kvz: ") + l + "\n")) << l << "\n" << a;
 }
 
 TEST_F(Cargas, SeccionAusenteYVacia) {

@@ -126,7 +126,8 @@ TEST_F(Combinaciones, LineaFueraDeSeccionSeAvisa) {
   simples(">COMBINACIONES\nESTADO\n1 1.0\nCRITERIO\n>FIN\n");
   MLCOMB();
   ASSERT_EQ(EstadoProceso, 0);
-  EXPECT_TRUE(en(avisosArchivo(), "Línea no reconocida en COMBINACIONES. Se ignora\n   Línea: CRITERIO"));
+  EXPECT_TRUE(en(avisosArchivo(), "Línea no reconocida en COMBINACIONES. Se ignora\n   Línea "));
+  EXPECT_TRUE(en(avisosArchivo(), ".kvz: CRITERIO\n"));
 }
 
 }  // namespace

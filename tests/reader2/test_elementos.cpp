@@ -258,10 +258,11 @@ TEST_F(Elementos, LineasDeGrupo) {
       {"grupo 1 epdp 8", 0, {3, 1, 2, 8}, "", "1 1 2 3 4 5 6 7 8 1 1"},
       // Plane elements have 4 nodes unless the line gives 4 to 8.
       {"GRUPO 1 EPTP", 0, {3, 1, 1, 4}, "", "1 1 2 3 4 1 1"},
-      {"GRUPO 1 EPTP 3", 1, {}, "Número de nudos fuera de rango      3 para el grupo    1"},
-      {"GRUPO 1 EPTP 9", 1, {}, "Número de nudos fuera de rango      9 para el grupo    1"},
-      {"GRUPO BNAE", 1, {}, "Tipo de elementos sin especificar, o inexistente"},
-      {"GRUPO 1 EPXX", 1, {}, "Subtipo de elemento plano desconocido"},
+      {"GRUPO 1 EPTP 3", 1, {}, "El dato 4 (3), los nudos de cada elemento del grupo 1, debe ser un número de nudos de 4 a 8"},
+      {"GRUPO 1 EPTP 9", 1, {}, "El dato 4 (9), los nudos de cada elemento del grupo 1, debe ser un número de nudos de 4 a 8"},
+      // A type word that is none of the kinds says which they are.
+      {"GRUPO BNAE", 1, {}, "El dato 2 (BNAE), el tipo de elementos del grupo 1, debe ser una de las palabras BNA BNR EPTP EPDP"},
+      {"GRUPO 1 EPXX", 1, {}, "El dato 3 (EPXX), el tipo de elementos del grupo 1, debe ser una de las palabras BNA BNR EPTP EPDP"},
       {"GRUPO 1 BNR", 1, {}, "barras de nudos rígidos (BNR) no está disponible"},
   };
   for (const Caso& k : casos) {
@@ -280,7 +281,8 @@ TEST_F(Elementos, LineasDeGrupo) {
     EXPECT_TRUE(en(todo, k.mensaje)) << todo;
     // A group that is not taken is named with its line: its elements are not read.
     if (k.estado == 1 && std::string(k.grupo).find("BNR") == std::string::npos) {
-      EXPECT_TRUE(en(todo, std::string("no admitido; se omiten sus elementos\n   ") + k.grupo)) << todo;
+      EXPECT_TRUE(en(todo, std::string(".kvz:\n   ") + k.grupo + "\n")) << todo;
+      EXPECT_TRUE(en(todo, "no admitido; se omiten sus elementos")) << todo;
     }
   }
 }
@@ -291,8 +293,7 @@ TEST_F(Elementos, ElementoSobreNudoInexistente) {
   MLELEM();
   EXPECT_EQ(EstadoProceso, 1);
   const std::string a = avisosArchivo();
-  EXPECT_TRUE(en(a, "El nudo        7 del elemento no está definido")) << a;
-  EXPECT_TRUE(en(a, "2 2 7 1 1")) << a;  // the line is named
+  EXPECT_TRUE(en(a, "   2 2 7 1 1\n   El nudo 7 del elemento no está definido")) << a;  // the line is named
   EXPECT_TRUE(en(a, "** ERROR ** En lectura de elementos")) << a;
   // A generated node beyond the highest one stops the generation with its message.
   reinicia();
@@ -340,7 +341,7 @@ TEST_F(Elementos, SeccionAusenteVaciaOCortada) {
   datos(">ELEMENTOS\nGRUPO BNA\n1 1 2 1 1\n");  // the file ends inside the section
   MLELEM();
   EXPECT_EQ(EstadoProceso, 1);
-  EXPECT_TRUE(en(avisosArchivo(), "En LLNOD"));
+  EXPECT_TRUE(en(avisosArchivo(), "** ERROR ** En lectura de elementos\n   Línea ")) << avisosArchivo();
 }
 
 TEST_F(Elementos, FallosDeValoresYLineasIgnoradas) {
@@ -350,13 +351,14 @@ TEST_F(Elementos, FallosDeValoresYLineasIgnoradas) {
   MLELEM();
   EXPECT_EQ(EstadoProceso, 1);
   const std::string a = avisosArchivo(), e = errores();
-  EXPECT_TRUE(en(a, "El numero del material debe ser positivo")) << a;
-  EXPECT_TRUE(en(a, "Dato incorrecto en lectura de elementos: X")) << a;
+  EXPECT_TRUE(en(a, "   1 1 2 -1 1\n   El número del material debe ser positivo")) << a;
+  EXPECT_TRUE(en(a, "   2 2 3 1 1 0 0 X\n   El dato 8 (X), después de la información de diseño, debe ser el identificador de generación lineal (L)")) << a;
   EXPECT_TRUE(en(e, "Faltan datos para MODIFICAR INFORMACION de EJES locales. Se ignora")) << e;
-  EXPECT_TRUE(en(e, "El numero de nudo debe ser positivo")) << e;
+  EXPECT_TRUE(en(e, "   3 0 3 1 1\n   El número de nudo 0 del elemento debe ser positivo")) << e;
   // Lines that no reader takes are named, before and after the group.
-  EXPECT_TRUE(en(a, "Línea no reconocida en ELEMENTOS. Se ignora\n   Línea: suelta 1 2")) << a;
-  EXPECT_TRUE(en(a, "   Línea: 4 1 3 1 1")) << a;
+  EXPECT_TRUE(en(a, "Línea no reconocida en ELEMENTOS. Se ignora\n   Línea ")) << a;
+  EXPECT_TRUE(en(a, ".kvz: suelta 1 2\n")) << a;
+  EXPECT_TRUE(en(a, ".kvz: 4 1 3 1 1\n")) << a;
   EXPECT_TRUE(en(a, "Detectados    4 fallos")) << a;
 }
 

@@ -141,7 +141,7 @@ TEST_F(Lectura, ErroresParanLaLectura) {
   EXPECT_EQ(carga(kControl + ">COORDENADAS\n1 0 0 0\n2 1 0 0\n>ELEMENTOS\nGRUPO BNA\n"
                              "1 1 3 1 1\n>FIN\n"),
             1);
-  EXPECT_TRUE(hayAviso("El nudo        3 del elemento no está definido"));
+  EXPECT_TRUE(hayAviso("El nudo 3 del elemento no está definido"));
   EXPECT_TRUE(hayAviso("** ERROR ** En la lectura de datos de análisis"));
 }
 

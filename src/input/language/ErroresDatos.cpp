@@ -17,15 +17,18 @@ std::string DondeLineaDatos() {
   return "línea " + std::to_string(n) + " del archivo " + textoDeNombre(lenguaje::archivoEntrada());
 }
 
-void ErrorDatosLinea(std::string_view que) {
-  const std::string donde = DondeLineaDatos();
+LugarLinea LugarLineaDatos() { return {DondeLineaDatos(), std::string(recorta(itemsLinea.LineaDatos))}; }
+
+void ErrorDatosEn(const LugarLinea& lugar, std::string_view que) {
   // One text, so that a long file name is kept whole on its line.
-  std::string texto = "** ERROR ** " + (donde.empty() ? std::string("En la línea") : "En la " + donde) + ":\n";
-  texto += "   " + std::string(recorta(itemsLinea.LineaDatos)) + "\n";
+  std::string texto = "** ERROR ** " + (lugar.donde.empty() ? std::string("En la línea") : "En la " + lugar.donde) + ":\n";
+  texto += "   " + lugar.texto + "\n";
   texto += "   " + std::string(que);
   lenguaje::avisaTexto("SEGUIR", texto);
   AnotaErrorDatos();
 }
+
+void ErrorDatosLinea(std::string_view que) { ErrorDatosEn(LugarLineaDatos(), que); }
 
 void ErrorDatoItem(int i, std::string_view esperado, std::string_view que) {
   std::string texto = "El dato " + std::to_string(i) + " (" +
