@@ -17,6 +17,17 @@ namespace {
 constexpr const char* kBloque = "BLOQUE";
 constexpr int kAnchoBloque = 80;
 
+// Where the last block copied into `BLOQUE` came from: its file and the number of its first
+// line, so that a message names the line of a key.
+struct OrigenBloque {
+  std::string archivo;
+  std::size_t primera = 0;
+};
+OrigenBloque& origenBloque() {
+  static OrigenBloque o;
+  return o;
+}
+
 bool esLista(std::string_view t) {
   return t.size() >= 3 && !std::isalnum(static_cast<unsigned char>(t.front())) &&
          t.front() == t.back();
@@ -167,6 +178,7 @@ int COPBLQ(std::string_view archivo, std::string_view arreglo, std::string_view 
   int p = 0;
   if (CREA_C(nombreArreglo, "A80", static_cast<int>(bloque.size()), 1, 1, p) != 0) return 1;
   if (ESCMDA(nombreArreglo, bloque, kAnchoBloque) != 0) return 1;
+  if (nombreArreglo == kBloque) origenBloque() = {nombre, desde + 1};
   noEncontrado = 0;
   return 0;
 }
@@ -247,6 +259,37 @@ std::string LineaDeBloque(std::string_view clave) {
   std::size_t k = 0;
   if (!lineasDelBloque(lineas) || !buscaValor(lineas, clave, v, &k)) return {};
   return std::string(recorta(lineas[k]));
+}
+
+std::string DondeEnBloque(std::string_view clave) {
+  std::vector<std::string> lineas;
+  bloques::Item v;
+  std::size_t k = 0;
+  if (!lineasDelBloque(lineas) || !buscaValor(lineas, clave, v, &k) || origenBloque().archivo.empty())
+    return {};
+  return "línea " + std::to_string(origenBloque().primera + k) + " del archivo " +
+         textoDeNombre(origenBloque().archivo);
+}
+
+void ErrorDatoBloque(std::string_view clave, std::string_view que) {
+  const std::string linea = LineaDeBloque(clave);
+  if (!linea.empty()) return ErrorDeDatos(DondeEnBloque(clave), linea, que);
+  // A key the block does not give: what is wrong stands alone.
+  AVISOT("SEGUIR", "** ERROR ** " + std::string(que));
+  AnotaErrorDatos();
+}
+
+int PalabraDeBloque(std::string_view clave, std::string& valor, std::string_view esperado) {
+  bloques::Item v;
+  const int r = valorDe(clave, bloques::Clase::Texto, v);
+  if (r == 1) return 1;
+  if (r == 0) {
+    valor = v.texto;
+    return 0;
+  }
+  ErrorDatoBloque(clave, "El valor de " + std::string(recorta(clave)) + " (" + v.texto + ") debe ser " +
+                             std::string(esperado));
+  return 2;
 }
 
 int BORBLQ(int /*modo*/, int& estado) {

@@ -349,6 +349,15 @@ void AnotaErrorDatos() { ++estado().erroresDatos; }
 
 int ErroresDatos() { return estado().erroresDatos; }
 
+void ErrorDeDatos(std::string_view donde, std::string_view linea, std::string_view que) {
+  // One text, so that a long file name is kept whole on its line.
+  std::string texto = "** ERROR ** En la " + (donde.empty() ? std::string("línea") : std::string(donde)) + ":\n";
+  texto += "   " + std::string(linea) + "\n";
+  texto += "   " + std::string(que);
+  AVISOT("SEGUIR", texto);
+  AnotaErrorDatos();
+}
+
 void ReiniciaContadoresAvisos() {
   EstadoAvisos& e = estado();
   e.contados = 0;

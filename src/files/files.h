@@ -86,6 +86,9 @@ class AvisosUnaVez {
 // written is never analysed). Reset with the message counters.
 void AnotaErrorDatos();
 int ErroresDatos();
+// The message of a data error, counted: the line's place ("línea 12 del archivo modelo.kvz",
+// "" when not known), its text and what is wrong, in the warnings and errors files.
+void ErrorDeDatos(std::string_view donde, std::string_view linea, std::string_view que);
 // Counted messages so far; the reset of the message counters (at the start of every load and
 // command); the same with the kept lines of the window.
 int MensajesContados();
@@ -204,6 +207,16 @@ int VARBLQ(std::string_view clave, int& entero, float& real, double& doble, std:
 // The line of `BLOQUE` that holds the value of the key, without its trailing blanks ("" when
 // none does).
 std::string LineaDeBloque(std::string_view clave);
+// Where the line of `BLOQUE` that holds the value of the key stands in the file it was copied
+// from: "línea 12 del archivo modelo.kvz" ("" when no line holds it).
+std::string DondeEnBloque(std::string_view clave);
+// A data error of the value given to the key in `BLOQUE`: its line's place and text and what
+// is wrong (ErrorDeDatos).
+void ErrorDatoBloque(std::string_view clave, std::string_view que);
+// The word given to the key, whole (a quoted text too): 0 given (in valor), 1 not given, 2
+// given a number instead, a data error said with what was expected (`esperado`: "una de las
+// palabras LINE NOLI").
+int PalabraDeBloque(std::string_view clave, std::string& valor, std::string_view esperado);
 // Deletes `BLOQUE`.
 int BORBLQ(int modo, int& estado);
 

@@ -21,45 +21,40 @@ bool unaDe(const std::string& palabra, std::initializer_list<const char*> valida
   return false;
 }
 
-// The first wrong parameter, reported; true when all are valid.
+// The first wrong parameter, reported with the line that gives it (when the block gives it);
+// true when all are valid.
 bool parametrosValidos() {
   const ParamsAnalisis& p = Params;
-  if (!unaDe(p.TIPAN, {"LINE", "NOLI"})) {
-    lecdat::avisaTexto("SEGUIR", "Tipo de análisis:" + p.TIPAN + "* no válido");
+  auto mal = [](std::string_view clave, const std::string& que) {
+    ErrorDatoBloque(clave, que);
     return false;
-  }
-  if (mismaPalabra(p.TIPAN, "NOLI") && !unaDe(p.METAN, {"INCR", "INC1", "INC2"})) {
-    lecdat::avisaTexto("SEGUIR", "Método de análisis No Lineal:" + p.METAN + "* no válido");
-    return false;
-  }
+  };
+  auto numero = [](auto v) { return rt::listaLibre({v}); };
+  if (!unaDe(p.TIPAN, {"LINE", "NOLI"}))
+    return mal("TIPAN", "Tipo de análisis:" + p.TIPAN + "* no válido (se espera LINE o NOLI)");
+  const bool noLineal = mismaPalabra(p.TIPAN, "NOLI");
+  if (noLineal && !unaDe(p.METAN, {"INCR", "INC1", "INC2"}))
+    return mal("METAN", "Método de análisis No Lineal:" + p.METAN + "* no válido (se espera INCR, INC1 o INC2)");
   // Each increment adds FACM / NINC: at least one increment.
-  if (p.NINC < 1) {
-    lecdat::avisaTexto("SEGUIR", rt::listaLibre({"Número de incrementos de carga:",
-                                                 static_cast<long long>(p.NINC), ", no válido"})
-                                     .substr(0, 80));
-    return false;
-  }
-  if (p.NEC < 1) {
-    lecdat::avisaTexto("SEGUIR", rt::listaLibre({"Estado de carga del análisis No Lineal:",
-                                                 static_cast<long long>(p.NEC), ", no válido"})
-                                     .substr(0, 80));
-    return false;
-  }
-  if (!(p.TOLC > 0.0)) {
-    lecdat::avisaTexto("SEGUIR", rt::listaLibre({"Tolerancia del análisis No Lineal:", p.TOLC,
-                                                 ", no válida"})
-                                     .substr(0, 80));
-    return false;
-  }
-  if (!unaDe(p.GD, {"SI", "NO"})) {
-    lecdat::avisaTexto("SEGUIR", "Opción de grandes desplazamientos:" + p.GD + "* no válida");
-    return false;
-  }
+  if (p.NINC < 1)
+    return mal("NINC", ("Número de incrementos de carga:" + numero(static_cast<long long>(p.NINC)) +
+                        ", no válido").substr(0, 80) + " (se espera 1 o más)");
+  if (p.NEC < 1)
+    return mal("NEC", ("Estado de carga del análisis No Lineal:" + numero(static_cast<long long>(p.NEC)) +
+                       ", no válido").substr(0, 80) + " (se espera 1 o más)");
+  if (!(p.TOLC > 0.0 && std::isfinite(p.TOLC)))
+    return mal("TOLC", ("Tolerancia del análisis No Lineal:" + numero(p.TOLC) + ", no válida").substr(0, 80) +
+                           " (se espera un número mayor que 0)");
+  // The load factor the increments reach: a nonlinear analysis up to a factor of 0 or less (or
+  // past any number) is no analysis of the model's load.
+  if (noLineal && !(p.FACM > 0.0 && std::isfinite(p.FACM)))
+    return mal("FACM", ("Factor de carga final del análisis No Lineal:" + numero(p.FACM) + ", no válido")
+                           .substr(0, 80) + " (se espera un número mayor que 0)");
+  if (!unaDe(p.GD, {"SI", "NO"}))
+    return mal("GD", "Opción de grandes desplazamientos:" + p.GD + "* no válida (se espera SI o NO)");
   // The axial-force option "MRG" would leave frame bars without stiffness.
-  if (!unaDe(p.GFA, {"NO", "FEST"})) {
-    lecdat::avisaTexto("SEGUIR", "Opción de esfuerzo axil:" + p.GFA + "* no válida");
-    return false;
-  }
+  if (!unaDe(p.GFA, {"NO", "FEST"}))
+    return mal("GFA", "Opción de esfuerzo axil:" + p.GFA + "* no válida (se espera NO o FEST)");
   return true;
 }
 
@@ -82,19 +77,23 @@ int LeeParametrosAnalisis() {
       ParamsAnalisis& p = Params;
       const int chedat = controlEjecucion.CHEDAT;
       int no = 0;
-      auto texto = [&](std::string_view clave, std::string& campo) {
+      // A number given to a word would leave the word's default in silence: a data error.
+      auto texto = [&](std::string_view clave, std::string& campo, const char* validas) {
         std::string v;
-        const int r = VARBLQA(clave, v, 0, no, chedat);
-        if (r == 0 && no == 0) campo = rellena(v, 4);
-        return r == 0;
+        const int r = PalabraDeBloque(clave, v, validas);
+        if (r == 0) {
+          // Echoed as the typed reads do.
+          VARBLQA(clave, v, 0, no, chedat);
+          // A word longer than the field is no valid word cut to it.
+          campo = v.size() <= 4 ? rellena(v, 4) : v;
+        }
+        return r != 2;
       };
       // A number written in the other kind is taken when it converts exactly ("NINC = 4.0",
       // "FACM = 2"); any other value is an error naming the parameter and its line, never a
       // default taken in silence.
       auto malValor = [&](std::string_view clave, const char* que) {
-        lecdat::avisa("SEGUIR", {"** ERROR ** Valor no válido del parámetro " +
-                                     std::string(recorta(clave)) + ": se espera " + que,
-                                 "   Línea: " + LineaDeBloque(clave).substr(0, 69)});
+        ErrorDatoBloque(clave, "Valor no válido del parámetro " + std::string(recorta(clave)) + ": se espera " + que);
         return false;
       };
       auto numero = [&](std::string_view clave, int& e, double& d, std::string& tipo) {
@@ -128,12 +127,16 @@ int LeeParametrosAnalisis() {
         }
         return malValor(clave, "un número real");
       };
-      if (!texto("TIPAN", p.TIPAN) || !texto("METAN", p.METAN) || !texto("GD", p.GD) ||
-          !texto("GFA", p.GFA) || !entero("NINC", p.NINC) || !entero("NEC", p.NEC) ||
-          !real("TOLC", p.TOLC) || !real("FACM", p.FACM))
+      if (!texto("TIPAN", p.TIPAN, "una de las palabras LINE NOLI") ||
+          !texto("METAN", p.METAN, "una de las palabras INCR INC1 INC2") ||
+          !texto("GD", p.GD, "una de las palabras SI NO") || !texto("GFA", p.GFA, "una de las palabras NO FEST") ||
+          !entero("NINC", p.NINC) || !entero("NEC", p.NEC) || !real("TOLC", p.TOLC) || !real("FACM", p.FACM))
         return 1;
+      // Checked while the block stands, so that a refusal names its line.
+      const bool validos = parametrosValidos();
       int estado = 0;
       if (BORBLQ(0, estado) != 0 || estado != 0) return 1;
+      return validos ? 0 : 2;
     }
   }
   return parametrosValidos() ? 0 : 2;
@@ -143,7 +146,7 @@ void MLTIPO() {
   BarraEstado(6, "TEXTO", "Tipo de análisis ...");
   if (LeeParametrosAnalisis() != 0) {
     EstadoProceso = 1;
-    lecdat::avisaTexto("SEGUIR", "** ERROR ** En MLTIPO");
+    lecdat::avisaTexto("SEGUIR", "** ERROR ** En la lectura de los parámetros de análisis");
   }
 }
 

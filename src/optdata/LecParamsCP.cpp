@@ -58,9 +58,49 @@ void leeClave(std::string_view clave, std::string& campo, std::size_t ancho) {
   if (noEncontrado == 0) campo = rellena(valor, ancho);
 }
 
-void muestra(std::string_view modo, std::initializer_list<std::string> lineas) {
-  std::vector<std::string> l(lineas);
-  AVISOS(modo, l, 80, static_cast<int>(l.size()));
+// "una de las palabras A B C" of a table of words.
+template <std::size_t N>
+std::string unaDeLas(const std::array<const char*, N>& palabras) {
+  std::string t = "una de las palabras";
+  for (const char* p : palabras) t += std::string(" ") + p;
+  return t;
+}
+
+// The word of a key whose value is one of a table: an absent key leaves the field as it was.
+// A number, or a word longer than the field (no valid word cut to its width), is a data error
+// of its line; false then, and the process fails.
+template <std::size_t N>
+bool leePalabra(std::string_view clave, std::string& campo, std::size_t ancho,
+                const std::array<const char*, N>& validas) {
+  std::string valor;
+  const int r = PalabraDeBloque(clave, valor, unaDeLas(validas));
+  if (r == 1) return true;
+  if (r == 0 && valor.size() <= ancho) {
+    campo = rellena(valor, ancho);
+    return true;
+  }
+  if (r == 0)
+    ErrorDatoBloque(clave, "El valor de " + std::string(clave) + " (" + valor + ") debe ser " + unaDeLas(validas));
+  EstadoProceso = 1;
+  return false;
+}
+
+// A refused value of a key: its line's place and text first (when the block gives the key),
+// then what is wrong and the valid words; the process fails.
+void rechazo(std::string_view modo, std::string_view clave, std::initializer_list<std::string> lineas) {
+  std::vector<std::string> l;
+  const std::string linea = LineaDeBloque(clave);
+  if (!linea.empty()) {
+    const std::string donde = DondeEnBloque(clave);
+    l.push_back("** ERROR ** En la " + (donde.empty() ? std::string("línea") : donde) + ":");
+    l.push_back("   " + linea);
+    AnotaErrorDatos();
+  }
+  l.insert(l.end(), lineas);
+  std::string texto;
+  for (const std::string& x : l) texto += (texto.empty() ? "" : "\n") + x;
+  AVISOT(modo, texto);
+  EstadoProceso = 1;
 }
 
 }  // namespace
@@ -85,40 +125,36 @@ void LecParamsCP() {
     leeClave("IDPU", pc.IDPU, 4);
     leeClave("TIPP_OPT", pc.TIPP_OPT, 4);
     leeClave("ID_MOD", pc.ID_MOD, 8);
-    leeClave("TIPEJ", pc.TIPEJ, 8);
-    if (!entre(pc.TIPEJ, kTiposEjecucion)) {
-      muestra("SEGUIR", {"** ERROR ** en PARÁMETROS DE CONTROL",
+    if (leePalabra("TIPEJ", pc.TIPEJ, 8, kTiposEjecucion) && !entre(pc.TIPEJ, kTiposEjecucion)) {
+      rechazo("SEGUIR", "TIPEJ", {"** ERROR ** en PARÁMETROS DE CONTROL",
                          "            Tipo de ejecución: " + pc.TIPEJ + " no válida",
                          "            Tipo válido para análisis: AMEF",
                          "            Tipos válidos para optimización: OPTIM, OPTCON, TEST, VDISC,",
                          std::string(45, ' ') + "VDISC_RU, VINT, OPTIMI, VDISCI,",
                          std::string(45, ' ') + "OPT_AG, OPT_ISO",
                          "            (en mayúsculas)"});
-      EstadoProceso = 1;
     }
-    leeClave("TIPEST", pc.TIPEST, 8);
-    if (!entre(pc.TIPEST, kTiposEstructura)) {
+    if (leePalabra("TIPEST", pc.TIPEST, 8, kTiposEstructura) && !entre(pc.TIPEST, kTiposEstructura)) {
       const std::string sangria(27, ' ');
-      muestra("ATENCION_NoA", {"** ERROR ** Tipo de estructura: " + pc.TIPEST + " no válido",
+      rechazo("ATENCION_NoA", "TIPEST", {"** ERROR ** Tipo de estructura: " + pc.TIPEST + " no válido",
                                "            Tipos válidos: EP_NA_XY EP_NA_XZ EP_NA_YZ",
                                sangria + "EP_NR_XY EP_NR_XZ EP_NR_YZ",
                                sangria + "EM_NR_XY EM_NR_XZ EM_NR_YZ", sangria + "EE_NA    EE_NR",
                                sangria + "EP_EF_XY"});
-      EstadoProceso = 1;
     }
-    leeClave("PAEF", pc.PAEF, 4);
-    if (pc.PAEF != "PEMO") {
-      muestra("ATENCION", {"** ERROR ** Programa de análisis: " + pc.PAEF + " no válido",
-                           "            Programa válido: PEMO"});
-      EstadoProceso = 1;
+    constexpr std::array<const char*, 1> kProgramas = {"PEMO"};
+    if (leePalabra("PAEF", pc.PAEF, 4, kProgramas) && pc.PAEF != "PEMO") {
+      rechazo("ATENCION", "PAEF", {"** ERROR ** Programa de análisis: " + pc.PAEF + " no válido",
+                                   "            Programa válido: PEMO"});
     }
-    leeClave("SISUNI", pc.SISUNI, 4);
-    if (sistemaAceptado(pc.SISUNI)) {
-      EtiquetasUnidades();
-    } else {
-      muestra("ATENCION_NoA", {"Sistema de unidades: " + pc.SISUNI + " no válido",
-                               "Sistemas válidos: SI mkp cmkp mt mkN mmkN US-B"});
-      EstadoProceso = 1;
+    std::array<const char*, kSistemas.size()> sistemas{};
+    for (std::size_t k = 0; k < kSistemas.size(); ++k) sistemas[k] = kSistemas[k].sistema;
+    if (leePalabra("SISUNI", pc.SISUNI, 4, sistemas)) {
+      if (sistemaAceptado(pc.SISUNI))
+        EtiquetasUnidades();
+      else
+        rechazo("ATENCION_NoA", "SISUNI", {"Sistema de unidades: " + pc.SISUNI + " no válido",
+                                           "Sistemas válidos: SI mkp cmkp mt mkN mmkN US-B"});
     }
   }
   PonTituloPaginas(pc.TITU);  // the problem title heads every listing page

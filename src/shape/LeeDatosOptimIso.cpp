@@ -1,5 +1,6 @@
 // The group OPTIMISO of the data file: its members with their defaults, the reading with its
 // range rules, and the echo to the evolution file.
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -46,6 +47,16 @@ std::string ValidaOptimIso(const ParamsOptimIso& p) {
   if (p.MITER < 0) return "MITER = " + std::to_string(p.MITER) + " (no puede ser negativo)";
   if (!(p.FACEMIN > 0.0 && p.FACEMIN < 1.0))
     return "FACEMIN = " + rt::listaLibre({p.FACEMIN}).substr(1) + " (debe estar entre 0 y 1)";
+  // The share of the nodes that sets the range of values shown.
+  if (!(p.PORFILT > 0.0 && p.PORFILT <= 100.0))
+    return "PORFILT = " + rt::listaLibre({p.PORFILT}).substr(1) + " (debe estar entre 0 y 100)";
+  // No real member may be other than a number (a NaN or an infinity passes every comparison
+  // of the run, or none).
+  ParamsOptimIso copia = p;
+  for (const rt::VariableGrupo& v : tabla(copia))
+    if (v.tipo == rt::TipoDato::Real && !std::isfinite(*static_cast<const double*>(v.dato)))
+      return std::string(v.nombre) + " = " + rt::listaLibre({*static_cast<const double*>(v.dato)}).substr(1) +
+             " (debe ser un número)";
   return "";
 }
 

@@ -51,6 +51,16 @@ TEST_F(Deslices, EachSlipIsADataErrorOfItsLineAndTheLoadFails) {
        "El dato 4 (O.3), el valor 3 del material, debe ser un número"},
       {"a section that is not in its catalogue", "portico.kvz", "1 IPE 300 90 ", "1 IPE 333 90 ",
        "El perfil IPE 333 no está en su catálogo"},
+      {"a structure kind that does not exist", "portico.kvz", "TIPEST = EE_NR\n", "TIPEST = EP_NR_XZY\n",
+       "El valor de TIPEST (EP_NR_XZY) debe ser una de las palabras EP_NA_XY"},
+      {"a number given to the structure kind", "portico.kvz", "TIPEST = EE_NR\n", "TIPEST = 2147483648\n",
+       "El valor de TIPEST (2147483648) debe ser una de las palabras EP_NA_XY"},
+      {"a number given to a word of the analysis", "portico.kvz", "TIPAN = LINE\n", "TIPAN = NOLI\nGD = 1E999\n",
+       "El valor de GD (1E999) debe ser una de las palabras SI NO"},
+      {"an axial-force option that does not exist", "portico.kvz", "TIPAN = LINE\n", "TIPAN = NOLI\nGFA = SI\n",
+       "Opción de esfuerzo axil:SI  * no válida (se espera NO o FEST)"},
+      {"a final load factor below 0", "portico.kvz", "TIPAN = LINE\n", "TIPAN = NOLI\nFACM = -5\n",
+       "Factor de carga final del análisis No Lineal: -5.000000, no válido"},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.que);

@@ -90,7 +90,8 @@ TEST_F(Lotes, EachFaultOfALoadNamesItsLine) {
     const char* linea;
     std::vector<std::string> mensajes;
   };
-  // "@" stands for the place of the faulty line: "Línea 24 del archivo /.../m.kvz".
+  // "@" stands for the place of the faulty line: "Línea 24 del archivo /.../m.kvz" ("línea"
+  // within a sentence).
   const Caso casos[] = {
       {"restraint generation", "2 DY\n", nullptr, "1 DX L 3 100",
        {"Restricci\xC3\xB3n en el nudo 101, que no est\xC3\xA1 definido en >COORDENADAS\n"
@@ -110,8 +111,8 @@ TEST_F(Lotes, EachFaultOfALoadNamesItsLine) {
        {"** ERROR ** Nombre de lista reservado para un dato del modelo: COOR\n"
         "   L\xC3\xADnea: COOR = {1 a 3}\n"}},
       {"an analysis parameter of the wrong kind", "TIPAN = LINE\n", nullptr, "NINC = 4.5",
-       {"** ERROR ** Valor no v\xC3\xA1lido del par\xC3\xA1metro NINC: se espera un n\xC3\xBAmero "
-        "entero\n   L\xC3\xADnea: NINC = 4.5\n"}},
+       {"** ERROR ** En la @:\n   NINC = 4.5\n   Valor no v\xC3\xA1lido del par\xC3\xA1metro NINC: se espera un "
+        "n\xC3\xBAmero entero\n"}},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.que);
@@ -130,7 +131,8 @@ TEST_F(Lotes, EachFaultOfALoadNamesItsLine) {
     const std::string lugar = "L\xC3\xADnea " + std::to_string(1 + std::count(modelo.begin(), modelo.begin() + q, '\n')) +
                               " del archivo " + (dir / "m.kvz").string();
     for (std::string m : c.mensajes) {
-      if (const std::size_t a = m.find('@'); a != std::string::npos) m.replace(a, 1, lugar);
+      if (const std::size_t a = m.find('@'); a != std::string::npos)
+        m.replace(a, 1, m.compare(a - 6, 6, "En la ") == 0 ? "l" + lugar.substr(1) : lugar);
       EXPECT_NE(todo.find(m), std::string::npos) << m << "\n" << todo;
     }
     EXPECT_EQ(todo.find(">MATERIALES"), std::string::npos) << todo;

@@ -305,6 +305,7 @@ TEST_F(Secciones, AnalysisParameters) {
     const char* claves;
     int estado;
     const char* mensaje;
+    bool enBloque = true;  // refused while the block is read, naming its line
   };
   const Caso casos[] = {
       {"TIPAN = ESTG", 1, "Tipo de análisis:ESTG* no válido"},
@@ -313,10 +314,17 @@ TEST_F(Secciones, AnalysisParameters) {
       {"NINC = -1", 1, "Número de incrementos de carga:"},
       {"NINC = 0", 1, "Número de incrementos de carga:"},
       {"NEC = 0", 1, "Estado de carga del análisis No Lineal:"},
-      {"TIPAN = NOLI NEC = 2", 1, "Estado de carga del análisis No Lineal: 2, no válido"},
+      {"TIPAN = NOLI NEC = 2", 1, "Estado de carga del análisis No Lineal: 2, no válido", false},
       {"TOLC = 0.0", 1, "Tolerancia del análisis No Lineal:"},
       {"GD = XX", 1, "Opción de grandes desplazamientos:XX  * no válida"},
-      {"GFA = MRG", 1, "Opción de esfuerzo axil:MRG * no válida"},
+      {"GFA = MRG", 1, "Opción de esfuerzo axil:MRG * no válida (se espera NO o FEST)"},
+      // A number given to a word, a word longer than the field, and a final load factor that a
+      // nonlinear analysis cannot reach are refused too, naming the values expected.
+      {"GD = 1E999", 1, "El valor de GD (1E999) debe ser una de las palabras SI NO"},
+      {"TIPAN = NOLIX", 1, "Tipo de análisis:NOLIX* no válido (se espera LINE o NOLI)"},
+      {"TIPAN = NOLI FACM = -5", 1, "Factor de carga final del análisis No Lineal: -5.000000, no válido"},
+      {"TIPAN = NOLI FACM = 1E999", 1, "Factor de carga final del análisis No Lineal:"},
+      {"TIPAN = LINE FACM = -5", 0, ""},
       {"TIPAN = NOLI GD = SI GFA = FEST NINC = 10 FACM = 10.0", 0, ""},
   };
   for (const Caso& k : casos) {
@@ -326,7 +334,10 @@ TEST_F(Secciones, AnalysisParameters) {
     EXPECT_EQ(modelo(bloque(k.claves)), k.estado);
     if (*k.mensaje) {
       EXPECT_TRUE(hayAviso(k.mensaje)) << avisos();
-      EXPECT_TRUE(hayAviso("** ERROR ** En MLTIPO") || hayAviso("En la lectura de datos de análisis"));
+      if (k.enBloque) {
+        EXPECT_TRUE(hayAviso("** ERROR ** En la lectura de los parámetros de análisis"));
+        EXPECT_TRUE(hayAviso(" del archivo " + archivoModelo() + ":\n   " + k.claves + "\n")) << avisos();
+      }
     }
   }
   EXPECT_TRUE(mismaPalabra(Params.TIPAN, "NOLI"));
@@ -365,8 +376,8 @@ TEST_F(Secciones, AnalysisParameters) {
       EXPECT_EQ(errores().find("tipo incorrecto"), std::string::npos) << errores();
     } else {
       EXPECT_TRUE(hayAviso(k.mensaje)) << avisos();
-      EXPECT_TRUE(hayAviso(std::string("   Línea: ") + k.claves)) << avisos();
-      EXPECT_TRUE(hayAviso("** ERROR ** En MLTIPO")) << avisos();
+      EXPECT_TRUE(hayAviso(" del archivo " + archivoModelo() + ":\n   " + k.claves + "\n")) << avisos();
+      EXPECT_TRUE(hayAviso("** ERROR ** En la lectura de los parámetros de análisis")) << avisos();
     }
   }
   // Without the section the defaults stand.

@@ -282,6 +282,19 @@ TEST_F(IsolineasGrupoMalo, TheCommandRefusesTheRunNamingTheMember) {
   EXPECT_FALSE(std::filesystem::exists(imagen(1)));
 }
 
+// A share of filtered nodes that is no number (or out of 0..100) is refused the same way.
+class IsolineasFiltroMalo : public IsolineasPrograma {
+ protected:
+  void ajusta(std::string& datos) override { datos.replace(datos.find("MITER=5"), 7, "MITER=5, PORFILT=NaN"); }
+};
+
+TEST_F(IsolineasFiltroMalo, TheCommandRefusesTheRunNamingTheMember) {
+  ejecuta(std::to_string(kv::OrdenIsolineas) + "\n");
+  EXPECT_NE(ultimaCaja().find("Optimización con isolíneas no iniciada: PORFILT = "), std::string::npos) << ultimaCaja();
+  EXPECT_NE(ultimaCaja().find("(debe estar entre 0 y 100)"), std::string::npos) << ultimaCaja();
+  EXPECT_EQ(kv::historiaIso.analisis, 0);
+}
+
 // A model of the fixtures' isoline folder copied into a run's folder.
 void copiaModelo(const kv::prueba::CarpetaTemporal& dir, const std::string& modelo) {
   kv::prueba::escribeBytes(dir.archivo(modelo),

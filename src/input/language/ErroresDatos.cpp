@@ -19,14 +19,7 @@ std::string DondeLineaDatos() {
 
 LugarLinea LugarLineaDatos() { return {DondeLineaDatos(), std::string(recorta(itemsLinea.LineaDatos))}; }
 
-void ErrorDatosEn(const LugarLinea& lugar, std::string_view que) {
-  // One text, so that a long file name is kept whole on its line.
-  std::string texto = "** ERROR ** " + (lugar.donde.empty() ? std::string("En la línea") : "En la " + lugar.donde) + ":\n";
-  texto += "   " + lugar.texto + "\n";
-  texto += "   " + std::string(que);
-  lenguaje::avisaTexto("SEGUIR", texto);
-  AnotaErrorDatos();
-}
+void ErrorDatosEn(const LugarLinea& lugar, std::string_view que) { ErrorDeDatos(lugar.donde, lugar.texto, que); }
 
 void ErrorDatosLinea(std::string_view que) { ErrorDatosEn(LugarLineaDatos(), que); }
 
