@@ -177,6 +177,9 @@ std::string modeloPara(const std::string& clave, const std::string& valor) {
     std::string v = valor;
     std::transform(v.begin(), v.end(), v.begin(), ::tolower);
     base = fuente("tests/data/problems/" + v + ".kvz");
+  } else if (clave == "IDPU") {
+    // The kind of problem counts in a design problem.
+    base = fuente("examples/celosia_dimensionado.kvz");
   } else if (clave == "TIPEJ" && valor == "OPT_AG") {
     base = fuente("examples/celosia_ag.kvz");
   } else if (clave == "TIPEJ" && valor == "OPT_ISO") {
