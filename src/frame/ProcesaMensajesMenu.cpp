@@ -209,6 +209,10 @@ bool ordenPropia(int n) {
                      kit::Icono::Informacion);
   } else if (n == OrdenMatrices) {
     dia_Matrices();
+  } else if (n == OrdenTablaPerfiles) {
+    dia_BasePerfiles();
+  } else if (n == OrdenBaseMateriales) {
+    dia_BaseMateriales();
   } else if (n >= PrimeraOrdenDisposicion && n < PrimeraOrdenDisposicion + NumDisposiciones) {
     if (DisposicionVentanas(DisposicionDeOrden(n)) != 0)
       EstadoProceso = 1;

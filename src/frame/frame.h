@@ -138,6 +138,9 @@ constexpr int OrdenAyuda = 40602;
 constexpr int OrdenAcercaDe = 40603;
 // The matrices dialog.
 constexpr int OrdenMatrices = 40604;
+// The catalogue dialogs of the Datos menu: the section table and the material database.
+constexpr int OrdenTablaPerfiles = 40605;
+constexpr int OrdenBaseMateriales = 40606;
 constexpr int PrimeraOrdenDisposicion = 40611;
 constexpr int NumDisposiciones = 6;
 // File menu: the image of the current window (".bmp", ".pcx", ".jpg", ".png", ".ps", ".eps").

@@ -58,8 +58,8 @@ TEST_F(Recursos, EveryShippedItemAndButtonIsACommandOfTheProgram) {
   }
   for (const auto& b : kit::botonesDeRecursos())
     if (b.orden) ordenes.push_back(b.orden);
-  const std::set<int> propias = {kv::OrdenAbrirTexto, kv::OrdenAyuda, kv::OrdenAcercaDe,
-                                 kv::OrdenMatrices};
+  const std::set<int> propias = {kv::OrdenAbrirTexto,    kv::OrdenAyuda,         kv::OrdenAcercaDe,
+                                 kv::OrdenMatrices,      kv::OrdenTablaPerfiles, kv::OrdenBaseMateriales};
   for (int n : ordenes) {
     const bool disposicion = !kv::DisposicionDeOrden(n).empty();
     EXPECT_TRUE(!kv::NombreOrden(n).empty() || propias.contains(n) || disposicion ||

@@ -1081,5 +1081,35 @@ TEST_F(ProgramaEnPantalla, TheMatricesWindowStaysOverTheFrameAndAQuitEndsIt) {
   kv::CierreKorvane();
 }
 
+// Datos opens the section table and the material database: each dialog shows its catalogue
+// (IPE, ACERO) and closes by its Cerrar.
+TEST_F(ProgramaEnPantalla, TheCatalogueDialogsOpenFromTheDataMenu) {
+  ASSERT_GT(cargaEjemploEnPanel("portico.kvz"), 0);
+  struct Caso {
+    int orden, dialogo;
+    const char* texto, *entrada;
+  };
+  for (const Caso& c : {Caso{kv::OrdenTablaPerfiles, kv::DialogoPerfiles, "&Tabla de perfiles...", ";80;100;"},
+                        Caso{kv::OrdenBaseMateriales, kv::DialogoMateriales, "&Base de datos de materiales...", "S275"}}) {
+    SCOPED_TRACE(c.texto);
+    EXPECT_EQ(usuario::textoItem(c.orden), c.texto);
+    auto filas = std::make_shared<std::string>();
+    const int d = c.dialogo;
+    usuario::cuando([d] { return usuario::dialogoVisible(d); }, [d, filas] {
+      for (int f = 0; f < 4; ++f) {
+        std::string t;
+        if (usuario::celdaMostrada(d, kv::CampoCatTabla, f, -1, t)) *filas += t + ";";
+      }
+      usuario::pulsaBotonDialogo(d, kv::BotonCatCerrar);
+    });
+    ASSERT_TRUE(usuario::eligeMenu(c.orden));
+    atiendeMensajes(mensajes());
+    EXPECT_NE(filas->find(c.entrada), std::string::npos) << *filas;
+    EXPECT_TRUE(filas->rfind(";", 0) == 0) << "the units' row first, without a name: " << *filas;
+    EXPECT_FALSE(usuario::dialogoVisible(d));
+  }
+  kv::CierreKorvane();
+}
+
 }  // namespace
 }  // namespace prueba
