@@ -6,7 +6,7 @@
 
 namespace korvane {
 
-int PalabrasAlmacen = kPalabrasMD;
+int PalabrasAlmacen = PalabrasPorDefectoMD();
 std::string ArchivoDatos;
 RegistroMensaje Registro;
 

@@ -1,5 +1,8 @@
 // The store's words, its state block and initialisation, and the typed views.
 #include <sys/mman.h>
+#include <unistd.h>
+
+#include <algorithm>
 
 #include <cassert>
 #include <cmath>
@@ -114,6 +117,14 @@ int INICMD(int palabras) {
 }
 
 int capacidadMD() { return md::almacen().capacidad; }
+
+int PalabrasPorDefectoMD() {
+  const long paginas = sysconf(_SC_PHYS_PAGES), tam = sysconf(_SC_PAGE_SIZE);
+  if (paginas <= 0 || tam <= 0) return kPalabrasMD;
+  const double palabras = static_cast<double>(paginas) * static_cast<double>(tam) / 2.0 / 4.0;
+  return static_cast<int>(std::clamp(palabras, static_cast<double>(kPalabrasMD),
+                                     static_cast<double>(kPalabrasMaximasMD)));
+}
 
 int PalabrasAlmacenMD(int porDefecto) {
   const char* v = std::getenv(kVariablePalabrasMD);

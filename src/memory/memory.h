@@ -57,6 +57,10 @@ int capacidadMD();
 // largest keeps every start index of every view within a 32-bit integer).
 inline constexpr int kPalabrasMinimasMD = 100'000;
 inline constexpr int kPalabrasMaximasMD = 2'000'000'000;
+// The store's size when nothing sets it: half the machine's physical memory, no less than
+// kPalabrasMD and no more than kPalabrasMaximasMD words. Only the words in use take memory, so a
+// large store costs nothing to a small model.
+int PalabrasPorDefectoMD();
 // The size in words of the store for a new model: the whole number of words in the environment
 // variable KORVANE_PALABRAS when it is set, else porDefecto. -1 when the variable holds anything
 // else (a word, a fraction, a value out of range), with the message written.

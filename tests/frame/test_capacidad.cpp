@@ -1,5 +1,7 @@
 // The size of the work store as a setting, and a model whose results do not fit it refused at
 // the plan, before anything is factorised, with the size that would hold it.
+#include <unistd.h>
+
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
@@ -110,6 +112,20 @@ TEST_F(Capacidad, TheAnalysisByBlocksListsWhatTheAnalysisInMemoryLists) {
       ADD_FAILURE() << "palabra " << i << ": " << a[i] << " / " << b[i];
     }
   }
+}
+
+// Without the setting the store is half the machine's physical memory (within 40,000,000 and
+// 2,000,000,000 words of 4 bytes), as the memory report of the evolution file shows: a model far
+// larger than the store of old loads with no setting, and a small one takes no more memory for it.
+TEST_F(Capacidad, WithoutTheSettingTheStoreIsHalfThePhysicalMemory) {
+  ::unsetenv("KORVANE_PALABRAS");
+  ASSERT_EQ(ejecutaPrograma("40120\n", "malla.kvz"), 0) << lee("errores.txt");
+  const double fisica = static_cast<double>(sysconf(_SC_PHYS_PAGES)) * static_cast<double>(sysconf(_SC_PAGE_SIZE));
+  const long long esperadas = static_cast<long long>(std::clamp(fisica / 8.0, 4e7, 2e9));
+  std::smatch m;
+  const std::string evd = lee("malla.evd");
+  ASSERT_TRUE(std::regex_search(evd, m, std::regex("Memoria din\xC3\xA1mica \\(palabras\\): ([0-9]+)"))) << evd;
+  EXPECT_EQ(std::stoll(m[1]), esperadas);
 }
 
 // The setting is a whole number of words within its range; anything else stops the program at

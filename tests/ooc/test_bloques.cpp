@@ -660,6 +660,26 @@ TEST(PlanEnBloques, PresupuestoFijadoParaSistemasPequenos) {
   EXPECT_EQ(planMemoria(d).fallo, FalloPlan::SinMemoriaEnsamblar);
 }
 
+// A budget is taken as it is, however large: 4e9 bytes hold a band matrix of 300,000 equations and
+// a band of 1,000 (2.4e9 bytes, within 0.8 x 4e9) in one block; 2e9 bytes cut it into blocks of
+// 0.4 x 2e9 / 8000 = 100,000 equations.
+TEST(PlanEnBloques, UnPresupuestoGrandeValeLoQueDice) {
+  const int tipos[1] = {1}, nudos[1] = {2};
+  DatosPlan d;
+  d.neq = 300000, d.nr = 0, d.banda = 1000, d.ne = 500000, d.nu = 100000, d.ncas = 1;
+  d.mayorGrupo = 500000, d.grupos = 1, d.tipos = tipos, d.nudosPorElemento = nudos, d.maxT1 = 100;
+  d.libres = 1900000000, d.memoriaDinamica = 4e9;
+  ResultadoPlan r = planMemoria(d);
+  ASSERT_EQ(r.fallo, FalloPlan::Ninguno);
+  EXPECT_EQ(r.nbloqs, 1);
+  EXPECT_EQ(r.neqb, 300000);
+  d.memoriaDinamica = 2e9;
+  r = planMemoria(d);
+  ASSERT_EQ(r.fallo, FalloPlan::Ninguno);
+  EXPECT_EQ(r.neqb, 100000);
+  EXPECT_EQ(r.nbloqs, 3);
+}
+
 // A budget small against the band: the panels keep their width, whatever the budget (narrower
 // ones would make every product a thin one and save next to nothing of the work arrays, whose
 // band^2 values stay), and the blocks are 0.4 Mb / (8 band) equations.

@@ -23,10 +23,11 @@ ResultadoPlan planMemoria(const DatosPlan& d) {
   const float bandaDiv = static_cast<float>(banda < 1 ? 1 : banda);
 
   // 1. Heap budget: small systems plan with a fixed budget unless one was set; larger ones
-  // take the budget, never more than 1e9 bytes.
+  // take the budget as it is, a setting or a share of the machine's memory (no probe of a heap
+  // that might answer anything stands behind it, so no cap either: a matrix the machine holds is
+  // factorised in memory).
   float mb = 10001000.0f;
-  if (neq * banda >= 1000001 || d.presupuestoFijado)
-    mb = static_cast<float>(std::min(d.memoriaDinamica, 1.0e9));
+  if (neq * banda >= 1000001 || d.presupuestoFijado) mb = static_cast<float>(d.memoriaDinamica);
 
   // 2. Equations per block that the heap holds: the whole matrix, or two blocks in 80 %.
   long long neqb0;
