@@ -83,6 +83,7 @@ void IniEstadoResultados() {
   auto& bq = bloques();
   // The band storage goes back to the system: what the last analysis kept for its next one is
   // not the new model's, whose plan counts its whole budget as free.
+  esperaPaginasBloques();
   VectorBloque().swap(bq.rga);
   VectorBloque().swap(bq.rgb);
   bq.factorValido = false;

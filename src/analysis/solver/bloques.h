@@ -22,6 +22,9 @@ using VectorBloque = std::vector<double, AsignadorBloques<double>>;
 void bloqueCeros(VectorBloque& v, std::size_t n);
 // The block v made n values long for a read that fills it whole: its values are not set.
 void bloqueParaLeer(VectorBloque& v, std::size_t n);
+// A new mapping's pages are taken by a thread of their own beside the caller (both routines above);
+// this waits for it, before a block's storage is given back.
+void esperaPaginasBloques();
 
 // Gives a file that is being written in order its pages ahead of the writes: a thread of its
 // own writes zeros over a range the file does not reach yet, through a descriptor of its own,

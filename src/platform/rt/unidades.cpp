@@ -369,6 +369,9 @@ int abreUnidad(int unidad, std::string_view archivo, Forma forma, Estado estado,
     u.escritura = false;
   }
   if (!u.f) return fallo("No se puede abrir el archivo " + nombre + ": " + motivoSistema(errno));
+  // A listing of tens of megabytes goes to its file in pieces of a megabyte, not of a page: the
+  // system's writes then cost little beside the formatting of the lines.
+  if (forma == Forma::Formateado) std::setvbuf(u.f, nullptr, _IOFBF, std::size_t{1} << 20);
   if (posicion == Posicion::Final && std::fseek(u.f, 0, SEEK_END) != 0) {
     std::fclose(u.f);
     return fallo("No se puede abrir el archivo " + nombre);
