@@ -8,6 +8,8 @@
 #include <cblas.h>
 #include <lapacke.h>
 
+#include <signal.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -136,6 +138,56 @@ void BM_FactorizaHilos(benchmark::State& st) {
 BENCHMARK(BM_FactorizaHilos)
     ->ArgsProduct({{20000}, {801}, {1, 2, 4, 8, 0, -1}})
     ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+
+// A busy machine of the benchmark's own: as many processes as the machine has cores, each turning
+// in a loop of arithmetic, started before the measurement and ended (by their process numbers)
+// after it. The load average then climbs towards the cores within a minute; the counters give it
+// as the measurement ends.
+class CargaPropia {
+ public:
+  CargaPropia() {
+    for (int i = 0; i < todosLosNucleos(); ++i) {
+      const pid_t p = fork();
+      if (p == 0) {
+        volatile double x = 1.0;
+        for (;;) x = x * 1.0000001 + 1e-9;
+      }
+      if (p > 0) hijos_.push_back(p);
+    }
+  }
+  ~CargaPropia() {
+    for (pid_t p : hijos_) kill(p, SIGKILL);
+    for (pid_t p : hijos_) waitpid(p, nullptr, 0);
+  }
+  CargaPropia(const CargaPropia&) = delete;
+  CargaPropia& operator=(const CargaPropia&) = delete;
+
+ private:
+  std::vector<pid_t> hijos_;
+};
+
+// The same threads as BM_FactorizaHilos with every core busy with the load above: what forced
+// threads cost when the cores are taken, and what the default (which counts the idle cores by the
+// load of the last minute) chooses.
+void BM_FactorizaHilosMaquinaOcupada(benchmark::State& st) {
+  CargaPropia carga;
+  // The load average follows the processes within a minute: the default reads it.
+  for (int i = 0; i < 60; ++i) {
+    double c = 0;
+    if (std::FILE* f = std::fopen("/proc/loadavg", "r")) {
+      if (std::fscanf(f, "%lf", &c) != 1) c = 0;
+      std::fclose(f);
+    }
+    if (c >= 0.8 * todosLosNucleos()) break;
+    std::this_thread::sleep_for(std::chrono::seconds(1));
+  }
+  BM_FactorizaHilos(st);
+}
+BENCHMARK(BM_FactorizaHilosMaquinaOcupada)
+    ->ArgsProduct({{20000}, {801}, {1, 2, 4, 8, -1}})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3)
     ->UseRealTime();
 BENCHMARK(BM_FactorizaColumnas)
     ->Args({50000, 200, 1})

@@ -1,8 +1,10 @@
 // Large models against their yardsticks, in one run:
-// - a space grid of a million equations (7 x 16 x 2977 nodes, 1,797,795 bars) analysed in the
-//   process, with a work store of KORVANE_PALABRAS words, its displacements against an independent
-//   assembly of the same grid's stiffness solved by LAPACK's band Cholesky (dpbsv), its time and
-//   the process's peak memory;
+// - a space grid of a million equations analysed in the process as the program plans it with no
+//   setting (the store and the heap budget of the machine's memory: in memory where it holds the
+//   band), again by blocks on scratch files, and by an independent assembly of the same grid's
+//   stiffness solved by LAPACK's band Cholesky (dpbsv): the displacements of each against those
+//   with no setting, the times and the process's peak memory;
+// - the whole headless program on that grid with no setting: its exit status, times, peak memory;
 // - the whole headless program on the grid of 142,128 equations (load, listings, analysis) against
 //   dpbtrf alone on a band matrix of its size, and against CalculiX on the same grid (axial springs
 //   of the bars' stiffness: the same nodes, stiffness matrix and loads; asked for what it can give
@@ -141,53 +143,90 @@ BandaPropia ensamblaMalla(int nx, int ny, int nz, double ea) {
   return b;
 }
 
-// The analysis of the grid in this process (a store of KORVANE_PALABRAS words, 600,000,000 when
-// it is not set), then the independent band solve; the largest difference of the displacements
-// over the largest displacement.
+// The grid's displacements of the analysis in this process as the program plans it with no
+// setting (a store of KORVANE_PALABRAS words, else of the default size; the heap budget of the
+// default), and as it plans it by blocks on scratch files with a budget of `bloquesMB` megabytes;
+// each run's processor time and the process's peak memory after it.
+struct AnalisisMalla {
+  std::vector<double> u;
+  double segundos = 0, picoMB = 0;
+  int bloques = 0, ecuaciones = 0;
+  double palabrasM = 0;
+  bool ok = false;
+};
+AnalisisMalla analizaMalla(int nx, int ny, int nz, const std::string& carpeta, double presupuesto) {
+  AnalisisMalla a;
+  int estado = 0;
+  AbreArchivosGlobales(carpeta + "/malla", "", estado);
+  IniArchivosLogicos();
+  PonHilosSolver(1);
+  PonPresupuestoMemoriaAnalisis(presupuesto);
+  const auto t0 = std::chrono::steady_clock::now();
+  banco::colocaMalla(nx, ny, nz, PalabrasAlmacenMD(PalabrasPorDefectoMD()));
+  EstadoProceso = 0;
+  OrdenAnalisis("ANALISIS");
+  PEMOAN(0);
+  a.segundos = segundos(t0);
+  a.picoMB = picoMB();
+  a.ok = EstadoProceso == 0;
+  const auto& c = Contadores;
+  a.bloques = c.NBLOQS;
+  a.ecuaciones = c.NEQ;
+  int n = 0, q = 0;
+  HUECO("E", n, q);
+  a.palabrasM = (capacidadMD() - n) / 1e6;
+  if (a.ok) {
+    a.u.resize(static_cast<std::size_t>(c.NEQ));
+    int p = 0;
+    BUSCA("DE01", p);
+    for (int i = 0; i < c.NEQ; ++i) a.u[i] = dobleMD(p + i);
+  }
+  CierraArchivosLogicos();
+  CierraArchivosGlobales();
+  PonPresupuestoMemoriaAnalisis(-1);
+  PonHilosSolver(0);
+  // The store's pages and the kept factor back to the system before what follows.
+  INICMD(1'000'000);
+  IniEstadoResultados();
+  LiberaLeyes();
+  return a;
+}
+
+// The grid analysed in this process as the program plans it with no setting (in memory where the
+// machine's memory holds its band), then by blocks on scratch files (a budget of 1e9 bytes), then
+// by an independent band solve: the largest differences of the displacements over the largest
+// displacement, each run's time and the peak memory.
 void BM_MallaDeUnMillon(benchmark::State& st) {
   const int nx = static_cast<int>(st.range(0)), ny = static_cast<int>(st.range(1)), nz = static_cast<int>(st.range(2));
-  const int palabras = PalabrasAlmacenMD(600'000'000);
   const std::string carpeta = (fs::temp_directory_path() / ("korvane_bench_millon_" + std::to_string(getpid()))).string();
   fs::create_directories(carpeta);
   for (auto _ : st) {
-    int estado = 0;
-    AbreArchivosGlobales(carpeta + "/malla", "", estado);
-    IniArchivosLogicos();
-    PonHilosSolver(1);
-    const auto t0 = std::chrono::steady_clock::now();
-    banco::colocaMalla(nx, ny, nz, palabras);
-    EstadoProceso = 0;
-    OrdenAnalisis("ANALISIS");
-    PEMOAN(0);
-    const double tiempo = segundos(t0);
-    const double pico = picoMB();
-    if (EstadoProceso != 0) {
-      st.SkipWithError("el análisis falla (véase el .avs de la carpeta del banco)");
+    const AnalisisMalla m = analizaMalla(nx, ny, nz, carpeta, -1.0);
+    if (!m.ok) {
+      st.SkipWithError("el análisis sin ajustes falla (véase el .avs de la carpeta del banco)");
       break;
     }
-    const auto& c = Contadores;
-    std::vector<double> u(static_cast<std::size_t>(c.NEQ));
-    int p = 0;
-    BUSCA("DE01", p);
-    for (int i = 0; i < c.NEQ; ++i) u[i] = dobleMD(p + i);
-    st.counters["ecuaciones"] = c.NEQ;
-    st.counters["bloques"] = c.NBLOQS;
-    st.counters["palabras_usadas_M"] = (capacidadMD() - [] {
-      int n = 0, q = 0;
-      HUECO("E", n, q);
-      return n;
-    }()) / 1e6;
-    CierraArchivosLogicos();
-    CierraArchivosGlobales();
-    INICMD(1'000'000);  // the store's pages back to the system before the yardstick's band
-    LiberaLeyes();
+    const AnalisisMalla b = analizaMalla(nx, ny, nz, carpeta, 1e9);
+    if (!b.ok || b.u.size() != m.u.size()) {
+      st.SkipWithError("el análisis por bloques falla (véase el .avs de la carpeta del banco)");
+      break;
+    }
+    const std::vector<double>& u = m.u;
+    st.counters["ecuaciones"] = m.ecuaciones;
+    st.counters["bloques_sin_ajustes"] = m.bloques;
+    st.counters["bloques_con_1e9"] = b.bloques;
+    st.counters["palabras_usadas_M"] = m.palabrasM;
+    st.counters["analisis_s"] = m.segundos;
+    st.counters["pico_MB_analisis"] = m.picoMB;
+    st.counters["bloques_s"] = b.segundos;
+    st.counters["bloques_sobre_sin_ajustes"] = b.segundos / m.segundos;
 
     const auto t1 = std::chrono::steady_clock::now();
-    BandaPropia b = ensamblaMalla(nx, ny, nz, 2.1e8 * 1e-3);
+    BandaPropia bp = ensamblaMalla(nx, ny, nz, 2.1e8 * 1e-3);
     openblas_set_num_threads(1);
-    const int r = LAPACKE_dpbsv(LAPACK_COL_MAJOR, 'L', b.n, b.kd, 1, b.ab.data(), b.kd + 1, b.f.data(), b.n);
+    const int r = LAPACKE_dpbsv(LAPACK_COL_MAJOR, 'L', bp.n, bp.kd, 1, bp.ab.data(), bp.kd + 1, bp.f.data(), bp.n);
     const double tiempoLapack = segundos(t1);
-    if (r != 0 || b.n != static_cast<int>(u.size())) {
+    if (r != 0 || bp.n != static_cast<int>(u.size())) {
       st.SkipWithError("dpbsv falla o el número de ecuaciones no es el mismo");
       break;
     }
@@ -198,22 +237,26 @@ void BM_MallaDeUnMillon(benchmark::State& st) {
     // as many equations, much less.
     const double fuerza = 1.0 * nx * ny;
     st.counters["residuo_programa"] = mayorAbs(residuoMalla(nx, ny, nz, 2.1e8 * 1e-3, u)) / fuerza;
-    st.counters["residuo_dpbsv"] = mayorAbs(residuoMalla(nx, ny, nz, 2.1e8 * 1e-3, b.f)) / fuerza;
-    double dif = 0;
-    for (int i = 0; i < b.n; ++i) dif = std::max(dif, std::fabs(u[i] - b.f[i]));
-    const double mayor = mayorAbs(b.f);
-    st.counters["analisis_s"] = tiempo;
-    st.counters["pico_MB_analisis"] = pico;
+    st.counters["residuo_dpbsv"] = mayorAbs(residuoMalla(nx, ny, nz, 2.1e8 * 1e-3, bp.f)) / fuerza;
+    double dif = 0, difBloques = 0;
+    for (int i = 0; i < bp.n; ++i) {
+      dif = std::max(dif, std::fabs(u[i] - bp.f[i]));
+      difBloques = std::max(difBloques, std::fabs(u[i] - b.u[i]));
+    }
+    const double mayor = mayorAbs(u);
     st.counters["dpbsv_s"] = tiempoLapack;
     st.counters["pico_MB_total"] = picoMB();
-    st.counters["dif_relativa"] = dif / mayor;
-    std::printf("ecuaciones %d: analisis %.1f s, pico %.0f MB; dpbsv %.1f s, pico total %.0f MB; "
-                "diferencia %.3e de %.6e (relativa %.3e)\n",
-                b.n, tiempo, pico, tiempoLapack, picoMB(), dif, mayor, dif / mayor);
-    // Within 1e-6 relative (1) or not (0): the slender tower's conditioning is beyond it.
-    st.counters["dentro_de_1e-6"] = dif <= 1e-6 * mayor ? 1 : 0;
+    st.counters["dif_relativa_dpbsv"] = dif / mayor;
+    st.counters["dif_relativa_bloques"] = difBloques / mayor;
+    std::printf("ecuaciones %d: sin ajustes %.1f s en %d bloque(s), pico %.0f MB; por bloques (1e9 bytes) %.1f s en %d "
+                "bloques; dpbsv %.1f s; diferencia con bloques %.3e, con dpbsv %.3e (relativas)\n",
+                bp.n, m.segundos, m.bloques, m.picoMB, b.segundos, b.bloques, tiempoLapack, difBloques / mayor,
+                dif / mayor);
+    // Within 1e-6 relative (1) or not (0): the slender tower's conditioning is beyond it for the
+    // independent solve; in memory and by blocks are the same arithmetic.
+    st.counters["dpbsv_dentro_de_1e-6"] = dif <= 1e-6 * mayor ? 1 : 0;
+    st.counters["bloques_dentro_de_1e-6"] = difBloques <= 1e-6 * mayor ? 1 : 0;
   }
-  PonHilosSolver(0);
   fs::remove_all(carpeta);
 }
 // The grid of 142,128 equations; two of a million: 7 x 16 x 2977 nodes (999,936 equations, half
@@ -321,6 +364,8 @@ void BM_ProgramaContraReferencias(benchmark::State& st) {
       st.counters["ccx_cpu_s"] = c.cpu;
       st.counters["ccx_MB"] = c.picoMB;
       st.counters["ccx_sobre_korvane"] = c.segundos / k.segundos;
+      // The processor time of each, one thread each: what the machine's load leaves out.
+      st.counters["korvane_sobre_ccx_cpu"] = k.cpu / c.cpu;
     }
     // In core against by blocks: the same listing, and no more processor time in core.
     const Corrida b = korvane(dir / "bloques", "KORVANE_MEMORIA_ANALISIS=128000000 ");
@@ -335,5 +380,36 @@ void BM_ProgramaContraReferencias(benchmark::State& st) {
   fs::remove_all(dir);
 }
 BENCHMARK(BM_ProgramaContraReferencias)->Unit(benchmark::kSecond)->Iterations(1)->UseRealTime();
+
+// The whole headless program on a grid of a million equations (12 x 12 x 2315 nodes, 999,648
+// equations, half band 471) with no setting: no store size, no heap budget, the threads of its
+// default. Its exit status, wall and processor time, peak memory and the blocks its plan took.
+void BM_ProgramaMillonSinAjustes(benchmark::State& st) {
+  const fs::path dir = fs::temp_directory_path() / ("korvane_bench_millon_programa_" + std::to_string(getpid()));
+  fs::create_directories(dir);
+  { std::ofstream(dir / "malla.kvz") << prueba::reticula(12, 12, 2315); }
+  { std::ofstream(dir / "entrada.txt") << "40120\n"; }
+  for (auto _ : st) {
+    const Corrida k = corre("cd '" + dir.string() + "' && env -u KORVANE_PALABRAS -u KORVANE_MEMORIA_ANALISIS -u KORVANE_HILOS " +
+                            "KORVANE_KIT=headless XDG_CONFIG_HOME='" + (dir / "conf").string() + "' '" KORVANE_EXE
+                            "' malla.kvz < entrada.txt > salida.txt 2>&1");
+    st.counters["estado"] = k.estado;
+    st.counters["segundos"] = k.segundos;
+    st.counters["cpu_s"] = k.cpu;
+    st.counters["pico_MB"] = k.picoMB;
+    std::ifstream evd(dir / "malla.evd");
+    for (std::string l; std::getline(evd, l);)
+      if (l.find("mero de bloques de la matriz") != std::string::npos)
+        st.counters["bloques"] = std::atof(l.substr(l.find(':') + 1).c_str());
+    std::ifstream rst(dir / "malla.rst");
+    bool desplazamientos = false;
+    for (std::string l; !desplazamientos && std::getline(rst, l);)
+      desplazamientos = l.find("D E S P L A Z A M I E N T O S") != std::string::npos;
+    st.counters["lista_desplazamientos"] = desplazamientos ? 1 : 0;
+    if (k.estado != 0) st.SkipWithError("el programa falla sin ajustes (véase salida.txt)");
+  }
+  fs::remove_all(dir);
+}
+BENCHMARK(BM_ProgramaMillonSinAjustes)->Unit(benchmark::kSecond)->Iterations(1)->UseRealTime();
 
 }  // namespace

@@ -41,11 +41,11 @@ int HilosSolver() { return hilosHasta(kHilosPorDefecto); }
 int HilosDerivadas() { return hilosHasta(kHilosDerivadasPorDefecto); }
 
 int HilosPorDefecto(unsigned nucleos, double carga, int tope) {
-  // Measured on a band of 801 (bench_banda): two and four threads beat one on a quiet machine and
-  // on a busy one alike; eight win only on an idle machine, and every core is several times slower
-  // than one thread once the others are busy (each product waits for its slowest worker). So the band
-  // takes at most four (the derivatives' groups, handed out one at a time, more), and no more than
-  // the cores that the running processes leave idle.
+  // Measured on a band of 801 (bench_banda): on a busy machine every thread beyond the idle cores
+  // makes the factorisation slower (2, 4 and 8 threads 1.2 to 1.8, 3.5 to 4.3 and 6.5 to 18 times
+  // one thread's time: each product waits for its slowest worker). So the band takes at most four
+  // (the derivatives' groups, handed out one at a time, more), and no more than the cores that the
+  // running processes leave idle.
   const double libres = static_cast<double>(std::max(nucleos, 1u)) - std::max(carga, 0.0);
   const int ociosos = libres >= 1.0 ? static_cast<int>(libres) : 1;
   return std::clamp(ociosos, 1, std::max(tope, 1));
