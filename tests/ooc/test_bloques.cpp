@@ -641,14 +641,22 @@ TEST_F(Bloques, PresupuestoSinSitioParaUnElementoPorBloque) {
   EXPECT_NEAR(desplazamiento(21, 1), 20.0 / kEA, 1e-12);
 }
 
+// The plan's data of one group of truss bars: n equations, a band, ne bars of nu nodes, one load
+// state, `libres` free words and a heap budget (set by the user when `fijado`).
+const int kTiposBarras[1] = {1}, kNudosBarras[1] = {2};
+DatosPlan planBarras(int neq, int nr, int banda, int ne, int nu, int maxT1, long long libres,
+                     double presupuesto, bool fijado) {
+  DatosPlan d;
+  d.neq = neq, d.nr = nr, d.banda = banda, d.ne = ne, d.nu = nu, d.ncas = 1, d.mayorGrupo = ne;
+  d.grupos = 1, d.tipos = kTiposBarras, d.nudosPorElemento = kNudosBarras, d.maxT1 = maxT1;
+  d.libres = libres, d.memoriaDinamica = presupuesto, d.presupuestoFijado = fijado;
+  return d;
+}
+
 // The plan on its own: a set budget holds for a small system too, and the blocks come out of
 // 0.4 Mb / (8 x band); the default keeps small systems in one block.
 TEST(PlanEnBloques, PresupuestoFijadoParaSistemasPequenos) {
-  const int tipos[1] = {1}, nudos[1] = {2};
-  DatosPlan d;
-  d.neq = 400, d.nr = 2000, d.banda = 2, d.ne = 400, d.nu = 401, d.ncas = 1;
-  d.mayorGrupo = 400, d.grupos = 1, d.tipos = tipos, d.nudosPorElemento = nudos, d.maxT1 = 1;
-  d.libres = 2000000, d.memoriaDinamica = 6000;
+  DatosPlan d = planBarras(400, 2000, 2, 400, 401, 1, 2000000, 6000, false);
   EXPECT_EQ(planMemoria(d).nbloqs, 1);
   d.presupuestoFijado = true;
   const ResultadoPlan r = planMemoria(d);
@@ -664,11 +672,7 @@ TEST(PlanEnBloques, PresupuestoFijadoParaSistemasPequenos) {
 // a band of 1,000 (2.4e9 bytes, within 0.8 x 4e9) in one block; 2e9 bytes cut it into blocks of
 // 0.4 x 2e9 / 8000 = 100,000 equations.
 TEST(PlanEnBloques, UnPresupuestoGrandeValeLoQueDice) {
-  const int tipos[1] = {1}, nudos[1] = {2};
-  DatosPlan d;
-  d.neq = 300000, d.nr = 0, d.banda = 1000, d.ne = 500000, d.nu = 100000, d.ncas = 1;
-  d.mayorGrupo = 500000, d.grupos = 1, d.tipos = tipos, d.nudosPorElemento = nudos, d.maxT1 = 100;
-  d.libres = 1900000000, d.memoriaDinamica = 4e9;
+  DatosPlan d = planBarras(300000, 0, 1000, 500000, 100000, 100, 1900000000, 4e9, false);
   ResultadoPlan r = planMemoria(d);
   ASSERT_EQ(r.fallo, FalloPlan::Ninguno);
   EXPECT_EQ(r.nbloqs, 1);
@@ -684,14 +688,9 @@ TEST(PlanEnBloques, UnPresupuestoGrandeValeLoQueDice) {
 // ones would make every product a thin one and save next to nothing of the work arrays, whose
 // band^2 values stay), and the blocks are 0.4 Mb / (8 band) equations.
 TEST(PlanEnBloques, LosPanelesConservanSuAnchoConCualquierPresupuesto) {
-  const int tipos[1] = {1}, nudos[1] = {2};
   for (const auto& [banda, presupuesto] : {std::pair{2076, 2e8}, {1266, 1.2e8}, {1000, 2e7}, {400, 4e6}}) {
     SCOPED_TRACE(banda);
-    DatosPlan d;
-    d.neq = 22800, d.nr = 0, d.banda = banda, d.ne = 100000, d.nu = 8000, d.ncas = 1;
-    d.mayorGrupo = 100000, d.grupos = 1, d.tipos = tipos, d.nudosPorElemento = nudos, d.maxT1 = 400;
-    d.libres = 400000000, d.memoriaDinamica = presupuesto, d.presupuestoFijado = true;
-    const ResultadoPlan r = planMemoria(d);
+    const ResultadoPlan r = planMemoria(planBarras(22800, 0, banda, 100000, 8000, 400, 400000000, presupuesto, true));
     ASSERT_EQ(r.fallo, FalloPlan::Ninguno);
     EXPECT_EQ(r.anchoPanel, kAnchoPanel);
     EXPECT_EQ(r.neqb, static_cast<int>(0.4 * presupuesto / (8.0 * banda)));
