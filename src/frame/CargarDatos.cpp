@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <fstream>
 #include <optional>
+#include <utility>
 
 #include "files/files.h"
 #include "frame/frame.h"
@@ -54,10 +55,52 @@ bool pasoDibujo(std::string_view nombre, const std::string& archivo) {
 }
 
 // The data file of the last load when that load did not complete (empty after a complete one
-// and before any): the commands that need a model then say why there is none.
+// and before any), and the reason its errors file gives: the commands that need a model then
+// say why there is none.
 std::string& cargaIncompleta() {
   static std::string archivo;
   return archivo;
+}
+std::string& motivoCargaIncompleta() {
+  static std::string motivo;
+  return motivo;
+}
+
+// The first error of the errors file of this load, the one that stopped it (the lines after it
+// name the routines it went through): from its "** ERROR **" line up to the next message.
+std::string primerError() {
+  const std::string err = NombreArchivoGlobal("NFERR");
+  if (err.empty()) return {};
+  VaciaArchivosGlobales();
+  std::ifstream f{fs::path(err)};
+  std::string linea, motivo;
+  bool dentro = false;
+  while (std::getline(f, linea)) {
+    if (!linea.empty() && linea.back() == '\r') linea.pop_back();
+    const std::size_t p = linea.find_first_not_of(' ');
+    const bool cabeza = p != std::string::npos && linea.compare(p, 2, "**") == 0;
+    if (dentro && cabeza) break;
+    if (cabeza && linea.find("ERROR") != std::string::npos) dentro = true;
+    if (dentro) (motivo.empty() ? motivo : motivo += '\n') += utf8ACp1252(linea);
+  }
+  return motivo;
+}
+
+// A load that did not complete, said in the window where the user looks: a box with its reason
+// and the file it was reading, the same lines in the warnings window, the status bar back to
+// its idle text, and no pane of a model that is not there (the panes of the load before are
+// gone with it). Without windows the errors reached standard error already.
+void diceCargaFallida(const std::string& archivo) {
+  for (int& h : Mp_Ventanas.hModelo) kit::cierraVentana(std::exchange(h, -1));
+  Mp_Ventanas.iMCount = Mp_Ventanas.modeloAbierto = 0;
+  BarraEstado(6, "TEXTO", "");
+  if (kit::sinVentanas()) return;
+  std::string texto = "** ERROR ** En Cargar datos\nNo se ha completado la carga de datos de\n" + textoDeNombre(archivo);
+  if (!motivoCargaIncompleta().empty()) texto += "\n\n" + motivoCargaIncompleta();
+  const std::string err = NombreArchivoGlobal("NFERR");
+  if (!err.empty()) texto += "\n\nEl informe completo está en " + textoDeNombre(err);
+  if (Mp_Ventanas.hAvisos > 0) kit::anadeTextoEditor(Mp_Ventanas.hAvisos, texto + "\n");
+  kit::cajaMensaje("Error", texto, kit::Icono::Error);
 }
 
 // Why a data file cannot be read, in the program's words; empty when it can. A folder or a
@@ -162,11 +205,16 @@ void CargarDatos() {
   cargaModelo(archivo);
   if (ModeloDibujable) {
     cargaIncompleta().clear();
+    motivoCargaIncompleta().clear();
   } else {
     cargaIncompleta() = archivo;
-    // An interrupted load is noted as such when the command ends; any other stop is a failed
-    // load.
-    if (EstadoProceso != 10) AnotaFallo(Fallo::Carga);
+    motivoCargaIncompleta() = primerError();
+    // An interrupted load is noted as such when the command ends, and one left by the user's
+    // quit (the frame closed while it read) is no failure; any other stop is a failed load.
+    if (EstadoProceso != 10 && EstadoProceso != -1) {
+      AnotaFallo(Fallo::Carga);
+      diceCargaFallida(archivo);
+    }
   }
   if (EstadoProceso == 1) avisaInforme();
   TerminaOperacionLarga(40145);
@@ -178,7 +226,10 @@ bool HayModeloCargado(std::string_view donde) {
   frame::Aviso("ATENCION", "* ATENCION * En " + std::string(donde) + "\nNo hay ningún modelo cargado." +
                                (incompleta.empty() ? std::string()
                                                    : "\nNo se ha completado la carga de datos de\n" +
-                                                         textoDeNombre(incompleta)));
+                                                         textoDeNombre(incompleta) +
+                                                         (motivoCargaIncompleta().empty()
+                                                              ? std::string()
+                                                              : "\n" + motivoCargaIncompleta())));
   EstadoProceso = 2;
   AnotaFallo(Fallo::Orden);
   return false;

@@ -214,7 +214,7 @@ bool ordenPropia(int n) {
   } else if (n == OrdenBaseMateriales) {
     dia_BaseMateriales();
   } else if (n >= PrimeraOrdenDisposicion && n < PrimeraOrdenDisposicion + NumDisposiciones) {
-    if (DisposicionVentanas(DisposicionDeOrden(n)) != 0)
+    if (DisposicionVentanas(DisposicionDeOrden(n), true) != 0)
       EstadoProceso = 1;
     else
       RedibujaVentanas();

@@ -318,8 +318,9 @@ extern VentanasKorvane Mp_Ventanas;
 void IniVentanas();
 // Opens the model panes and text windows of a layout code ("M", "MVTM", "MHMT", "TMTTT",
 // "MHMT2", "MVT2M": see the README) in place of those open, the warnings window in the strip
-// below; 0 done, 1 an unknown code (reported).
-int DisposicionVentanas(std::string_view codigo);
+// below; 0 done, 1 an unknown code (reported). With conservaTextos (a layout the user chooses)
+// the new text windows show what the old ones showed, in their order.
+int DisposicionVentanas(std::string_view codigo, bool conservaTextos = false);
 // The menu command of a layout (0 when unknown), and back ("" when none).
 int OrdenDisposicion(std::string_view codigo);
 std::string DisposicionDeOrden(int orden);

@@ -95,6 +95,10 @@ int PasoPropio(std::string_view nombre, const std::string& archivo) {
       EscrituraAG = 1;
     }
   } else if (nombre == "CierraVentanas") {
+    // The warnings of a new model start in an empty window: what it showed was the model's
+    // before.
+    ReiniciaAvisos();
+    if (Mp_Ventanas.hAvisos > 0) kit::ponTextoEditor(Mp_Ventanas.hAvisos, "");
     // The model's windows: model panes, function windows and the surface window.
     for (int& h : Mp_Ventanas.hModelo) kit::cierraVentana(std::exchange(h, -1));
     for (int& h : Mp_Ventanas.hFuncion) kit::cierraVentana(std::exchange(h, -1));

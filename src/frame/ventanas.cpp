@@ -97,7 +97,7 @@ void IniVentanas() {
   Mp_Ventanas.t = kit::TituloVentana;
 }
 
-int DisposicionVentanas(std::string_view codigo) {
+int DisposicionVentanas(std::string_view codigo, bool conservaTextos) {
   const Disposicion* d = buscaDisposicion(codigo);
   if (!d) {
     frame::Aviso("ERROR", "** ERROR ** Disposición de ventanas desconocida (" +
@@ -105,6 +105,13 @@ int DisposicionVentanas(std::string_view codigo) {
     return 1;
   }
   auto& m = Mp_Ventanas;
+  // A layout chosen by the user: what the text windows show (the listing of the model, a file
+  // opened as text) goes on in the text windows of the new layout, in their order. A model
+  // loaded opens its layout with empty ones.
+  std::vector<std::pair<std::string, std::string>> textos;
+  for (int h : m.hTexto)
+    if (conservaTextos && h > 0 && kit::existeVentana(h))
+      textos.emplace_back(kit::tituloDeVentana(h), kit::textoDeEditor(h));
   for (int& h : m.hModelo) kit::cierraVentana(std::exchange(h, -1));
   for (int& h : m.hTexto) kit::cierraVentana(std::exchange(h, -1));
   m.iMCount = m.nTextosAbiertos = 0;
@@ -116,6 +123,10 @@ int DisposicionVentanas(std::string_view codigo) {
       const int n = m.nTextosAbiertos++;
       m.hTexto[n] = kit::abreEditor("Texto " + std::to_string(n + 1));
       kit::colocaVentana(m.hTexto[n], p.x, p.y, p.ancho, p.alto);
+      if (static_cast<std::size_t>(n) < textos.size() && !textos[static_cast<std::size_t>(n)].second.empty()) {
+        kit::tituloVentana(m.hTexto[n], textos[static_cast<std::size_t>(n)].first);
+        kit::ponTextoEditor(m.hTexto[n], textos[static_cast<std::size_t>(n)].second);
+      }
     }
   }
   m.modeloAbierto = m.iMCount > 0 ? 1 : 0;

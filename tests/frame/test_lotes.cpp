@@ -192,6 +192,12 @@ TEST_F(Lotes, AFailedLoadTellsABatchUserWhyAndWhereItsReportIs) {
                    (dir / "nudo.kvz").string() + "\n"),
             std::string::npos)
       << e;
+  // ... and the reason, the first error of the errors file, after the name.
+  const std::string err = prueba::lee(dir / "nudo.err");
+  const auto p = err.find("** ERROR **");
+  ASSERT_NE(p, std::string::npos) << err;
+  const std::string primero = err.substr(p, err.find('\n', p) - p);
+  EXPECT_NE(e.find((dir / "nudo.kvz").string() + "\n" + primero), std::string::npos) << e;
 
   // An empty file and a file of random bytes: the control block is missing.
   std::string azar;

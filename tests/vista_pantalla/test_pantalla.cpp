@@ -999,6 +999,81 @@ TEST_F(ProgramaEnPantalla, ThePorticoFitsThePartOfEveryPaneItsTitleAndLegendLeav
   kv::CierreKorvane();
 }
 
+// The portico cut inside its load block (the file ends after its first nodal load).
+fs::path porticoCortado(const fs::path& dir) {
+  std::ifstream f(fs::path(KORVANE_SOURCE_DIR) / "examples/portico.kvz", std::ios::binary);
+  const std::string t((std::istreambuf_iterator<char>(f)), {});
+  const auto fin = t.find("2 10.0\n");
+  const fs::path corto = dir / "corto.kvz";
+  std::ofstream(corto, std::ios::binary) << t.substr(0, fin + 7);
+  return corto;
+}
+
+// A load that fails, as the program's first or over a good model: a box says so with the reason
+// the errors file gives and where that file is; the warnings window (in view, no pane over it)
+// shows the same lines; the status bar is back at its idle text. Analizar (F5) then says why
+// there is no model. A good model loaded next shows its own warnings only.
+class CargaFallidaEnPantalla : public ProgramaEnPantalla, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(CargaFallidaEnPantalla, SaysWhyInABoxAndTheWindowsShowTheCurrentModelOnly) {
+  if (GetParam()) {
+    ASSERT_GT(cargaEjemploEnPanel("portico.kvz"), 0);
+  } else {
+    kv::EnlazaSubsistemas();
+    kv::PalabrasAlmacen = 2'000'000;
+    ASSERT_EQ(kv::IniKorvane(), 0);
+    fs::copy_file(fs::path(KORVANE_SOURCE_DIR) / "examples/portico.kvz", dir / "portico.kvz");
+  }
+  respondeCajas();
+  kv::ArchivoDatos = porticoCortado(dir).string();
+  kv::EstadoProceso = -5;
+  orden(40145);
+  ASSERT_EQ(cajas.size(), 1u);
+  for (const char* dicho : {"No se ha completado la carga de datos", "corto.kvz", "bloque >CARGAS", "corto.err"})
+    EXPECT_NE(cajas[0].find(dicho), std::string::npos) << dicho << " in " << cajas[0];
+  EXPECT_EQ(kv::EstadoSalida(), 5);
+  EXPECT_EQ(usuario::textoCampo(6), "");
+  EXPECT_EQ(kv::Mp_Ventanas.iMCount, 0);
+  for (int h : kv::Mp_Ventanas.hModelo) EXPECT_LE(h, 0) << "no pane of a model that is not there";
+  ASSERT_GT(kv::Mp_Ventanas.hAvisos, 0);
+  EXPECT_NE(kit::textoDeEditor(kv::Mp_Ventanas.hAvisos).find("bloque >CARGAS"), std::string::npos);
+  cajas.clear();
+  orden(40120);
+  ASSERT_EQ(cajas.size(), 1u);
+  EXPECT_NE(cajas[0].find("No se ha completado la carga de datos"), std::string::npos) << cajas[0];
+  EXPECT_NE(cajas[0].find("bloque >CARGAS"), std::string::npos) << cajas[0];
+  cajas.clear();
+  kv::ArchivoDatos = (dir / "portico.kvz").string();
+  kv::EstadoProceso = -5;
+  orden(40145);
+  ASSERT_EQ(kv::EstadoProceso, 0);
+  EXPECT_EQ(kit::textoDeEditor(kv::Mp_Ventanas.hAvisos).find(">CARGAS"), std::string::npos)
+      << kit::textoDeEditor(kv::Mp_Ventanas.hAvisos);
+  EXPECT_EQ(usuario::textoCampo(6), "Fin de la entrada de datos");
+  kv::CierreKorvane();
+}
+
+INSTANTIATE_TEST_SUITE_P(PrimeraOSobreUnModelo, CargaFallidaEnPantalla, ::testing::Bool());
+
+// A layout chosen after an analysis keeps the listing that its first text window showed.
+TEST_F(ProgramaEnPantalla, ALayoutChosenKeepsWhatItsTextWindowsShowed) {
+  ASSERT_GT(cargaEjemploEnPanel("portico.kvz"), 0);
+  respondeCajas();
+  orden(kv::OrdenDisposicion("MVTM"));
+  orden(40120);
+  ASSERT_GT(kv::Mp_Ventanas.nTextosAbiertos, 0);
+  const std::string listado = kit::textoDeEditor(kv::Mp_Ventanas.hTexto[0]);
+  const std::string titulo = kit::tituloDeVentana(kv::Mp_Ventanas.hTexto[0]);
+  ASSERT_NE(listado.find("D E S P L A Z A M I E N T O S"), std::string::npos) << listado.substr(0, 300);
+  for (const char* codigo : {"TMTTT", "MHMT2"}) {
+    orden(kv::OrdenDisposicion(codigo));
+    ASSERT_EQ(kv::Mp_Ventanas.disposicion, codigo);
+    EXPECT_EQ(kit::textoDeEditor(kv::Mp_Ventanas.hTexto[0]), listado) << codigo;
+    EXPECT_EQ(kit::tituloDeVentana(kv::Mp_Ventanas.hTexto[0]), titulo) << codigo;
+  }
+  kv::CierreKorvane();
+}
+
 // Guardar imagen with the second pane active: the chooser opening over the first pane (whose
 // window system asks it to paint again) leaves the second active, and the picture saved is the
 // second pane's.
@@ -1108,6 +1183,25 @@ TEST_F(ProgramaEnPantalla, TheCatalogueDialogsOpenFromTheDataMenu) {
     EXPECT_TRUE(filas->rfind(";", 0) == 0) << "the units' row first, without a name: " << *filas;
     EXPECT_FALSE(usuario::dialogoVisible(d));
   }
+  kv::CierreKorvane();
+}
+
+// The frame closed while the program loads its first model: the user's quit, whatever the load
+// read by then, ends the run with status 0.
+TEST_F(ProgramaEnPantalla, ClosingTheFrameWhileTheModelLoadsIsAQuit) {
+  kv::EnlazaSubsistemas();
+  kv::PalabrasAlmacen = 2'000'000;
+  ASSERT_EQ(kv::IniKorvane(), 0);
+  fs::copy_file(fs::path(KORVANE_SOURCE_DIR) / "examples/portico.kvz", dir / "portico.kvz");
+  respondeCajas();
+  usuario::cierraMarco();
+  kv::ArchivoDatos = (dir / "portico.kvz").string();
+  kv::EstadoProceso = -5;
+  orden(40145);
+  EXPECT_EQ(kv::EstadoProceso, -1);
+  EXPECT_FALSE(kv::PasoBucle()) << "the program ends";
+  EXPECT_EQ(kv::EstadoSalida(), 0);
+  EXPECT_TRUE(cajas.empty()) << cajas.front();
   kv::CierreKorvane();
 }
 
