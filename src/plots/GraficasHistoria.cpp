@@ -532,6 +532,24 @@ void ERG_FUNS(int fila, const DimensionesHistoria& d) {
   if (fila == 1) XMAXF = 10;
   while (fila >= XMAXF) XMAXF += 5;
   const auto& s = Refresco;
+  {
+    // The panes that the graphs below draw into: their kinds shown and with something to show.
+    auto cuenta = [](const char* nombre) {
+      int n = 0;
+      return LECMDE1(nombre, n) == 0 ? n : 0;
+    };
+    const int nreg = cuenta("NREG");
+    std::array<bool, 8> uso{};
+    uso[0] = s.VerVariables && cuenta(d.TOEF ? "NVP" : "NVGU") > 0;
+    uso[1] = s.VerVariables && (d.TOEF ? cuenta("NVG") > 0 : cuenta("NVGU") > 0);
+    uso[4] = s.VerFuncion != 0;
+    uso[5] = s.VerRestricciones && cuenta(d.TOEF ? "NRT" : "NRGU") > 0;
+    uso[2] = s.VerRestricciones && d.TOEF && cuenta("NRE") > 0;
+    uso[6] = s.VerRestricciones && d.TOEF && cuenta("NRD") > 0;
+    uso[7] = (s.VerRestricciones && d.TOEF && nreg > 0) || (s.VerSensibilidades && d.NVD > 0 && nreg <= 0);
+    uso[3] = s.VerSensibilidades && d.NVD > 0;
+    DisposicionPanelesEnUso(uso);
+  }
   if (s.VerVariables) {
     if (!d.TOEF) {
       REP_VGU(fila, 1, 2);

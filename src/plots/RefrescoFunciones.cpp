@@ -33,6 +33,8 @@ void DisposicionGraficas(int ancho, int alto) {
   const float q = std::trunc(0.25f * H);
   const float XD = 0.98f * static_cast<float>(ancho);
   const float XM = std::trunc(0.5f * XD);
+  p.ancho = ancho;
+  p.alto = alto;
   for (int k = 1; k <= 4; ++k) {
     const float abajo = k == 4 ? 0.0f : H - static_cast<float>(k) * q;
     const float arriba = H - static_cast<float>(k - 1) * q;
@@ -43,6 +45,43 @@ void DisposicionGraficas(int ancho, int alto) {
       p.y0[static_cast<size_t>(i)] = abajo;
       p.y1[static_cast<size_t>(i)] = arriba;
     }
+  }
+}
+
+void DisposicionPanelesEnUso(const std::array<bool, 8>& enUso) {
+  auto& p = PanelesGraficas;
+  // The order in which the two columns of the full layout read, row by row.
+  constexpr int Orden[8] = {1, 5, 2, 6, 3, 7, 4, 8};
+  std::vector<int> panes;
+  for (int k : Orden)
+    if (enUso[static_cast<size_t>(k - 1)]) panes.push_back(k);
+  const int n = static_cast<int>(panes.size());
+  if (n == 0 || p.ancho <= 0 || p.alto <= 0) return;
+  const float W = 0.98f * static_cast<float>(p.ancho), H = static_cast<float>(p.alto);
+  // The eight panes of the full layout stay while each holds a graph that can be read: a
+  // title, a frame with room for a curve, its numbers and its caption.
+  if (std::trunc(0.25f * H) >= PanelGraficaLegible[1] && std::trunc(0.5f * W) >= PanelGraficaLegible[0]) return;
+  // A graph reads best about half again as wide as high: the columns that give the smaller
+  // side of that measure its largest value.
+  int columnas = 1;
+  float mejor = -1;
+  for (int c = 1; c <= n; ++c) {
+    const int filas = (n + c - 1) / c;
+    const float medida = std::min(W / static_cast<float>(c) / 1.5f, H / static_cast<float>(filas));
+    if (medida > mejor + 0.5f) mejor = medida, columnas = c;
+  }
+  const int filas = (n + columnas - 1) / columnas;
+  p.x0.fill(0);
+  p.x1.fill(0);
+  p.y0.fill(0);
+  p.y1.fill(0);
+  for (int i = 0; i < n; ++i) {
+    const size_t k = static_cast<size_t>(panes[static_cast<size_t>(i)] - 1);
+    const int f = i / columnas, c = i % columnas;
+    p.x0[k] = std::trunc(W * static_cast<float>(c) / static_cast<float>(columnas));
+    p.x1[k] = std::trunc(W * static_cast<float>(c + 1) / static_cast<float>(columnas));
+    p.y1[k] = std::trunc(H - H * static_cast<float>(f) / static_cast<float>(filas));
+    p.y0[k] = f == filas - 1 ? 0.0f : std::trunc(H - H * static_cast<float>(f + 1) / static_cast<float>(filas));
   }
 }
 

@@ -96,10 +96,18 @@ extern EstadoGraficaKorvane EstadoGrafica;
 // The pane table of the current function window: left, right, bottom and top in pixels.
 struct PanelesGraficasKorvane {
   std::array<float, 8> x0{}, x1{}, y0{}, y1{};
+  int ancho = 0, alto = 0;  // the drawing area laid out last
 };
 extern PanelesGraficasKorvane PanelesGraficas;
 // Eight panes in two columns of four rows of a drawing area of ancho x alto pixels.
 void DisposicionGraficas(int ancho, int alto);
+// The panes that a refresh draws into, alone over the area laid out last, in rows of as many
+// as leave each graph the most room, when the eight panes of the full layout are too small for
+// a graph to be read (a pane of eight in a window of the default size is too low for a curve
+// between its title and its axis); the panes left out get no room.
+void DisposicionPanelesEnUso(const std::array<bool, 8>& enUso);
+// The smallest pane (width, height in pixels) of the full layout that holds a legible graph.
+constexpr std::array<float, 2> PanelGraficaLegible = {240.0f, 150.0f};
 
 // One graph of a REAL*4 table of the store into a pane (1..8): layout "VARFUN" (rows are
 // points, columns curves) or "FUNVAR"; the curve list (table indices), the point list; the x

@@ -51,6 +51,13 @@ Franja franja(float H) {
   return {ancho, anchoCaja, numeros, wc};
 }
 
+// A geometry view colours no result: a legend there would give a range of nothing (0 to 1, or one
+// red box at 0), so it has none, whatever the loads drawn over it (their values are written
+// beside them). The drawing of a pane decides this after its projection, as the fit asks.
+bool hayLeyenda() {
+  return OpcionesDibujo.VerRango && TipoMapaDibujo() != "GEOM";
+}
+
 // The part of the pane's width that the recorded strip takes over the strip itself.
 constexpr float HolguraFranja = 1.005f;
 
@@ -59,11 +66,7 @@ constexpr float HolguraFranja = 1.005f;
 float AnchoFranjaRango() {
   const auto& v = VentanaModelo;
   const float H = std::trunc(v.y1 - v.y0);
-  // The drawing of a pane decides the legend after its projection: a geometry map drops it,
-  // the loads' layer shows it (their values take its colours).
-  const auto& o = OpcionesDibujo;
-  const bool leyenda = o.VerCargas || (o.VerRango && rellena(EstadoInterfaz.TipoMapa, 4) != "GEOM");
-  if (!leyenda || H <= 0) return 0.0f;
+  if (!hayLeyenda() || H <= 0) return 0.0f;
   vista::PixelesPanel pixeles;
   return franja(H).ancho * HolguraFranja;
 }
@@ -72,7 +75,7 @@ void RangoCol() {
   auto& o = OpcionesDibujo;
   auto& v = VentanaModelo;
   v.anchoLeyenda = 0;
-  if (!o.VerRango) return;
+  if (!hayLeyenda()) return;
   vista::PixelesPanel pixeles;
   // The boxes are filled whatever the drawing mode of the model.
   auto& e = EstadoInterfaz;

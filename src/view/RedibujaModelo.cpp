@@ -710,6 +710,8 @@ void marcasMenus() {
       {4006, e.numerarElementos},  {4010, e.etiquetarNudos},     {4009, e.etiquetarElementos},
       {4011, e.etiquetarElementos}, {40290, o.PunteroNudos},     {40099, o.Ortogonal},
       {40160, !o.Ortogonal},       {40328, o.GamaGrises},        {40331, o.ColoresSuavizados},
+      {OrdenGirarModelo, ModosRaton.teclas == 1}, {OrdenDesplazarModelo, ModosRaton.teclas == 2},
+      {OrdenAmpliarModelo, ModosRaton.teclas == 3},
       {OrdenVentanaSeleccion, ModosRaton.ventana == 1}, {OrdenVentanaZoom, ModosRaton.ventana == 2},
       {OrdenVentanaEliptica, mismaPalabra(e.ventanaSeleccion, "Eliptica")},
       {OrdenTriedroEsquina, o.TriedroEsquina}, {OrdenEtiquetasRestricciones, o.EtiquetasRestricciones}};

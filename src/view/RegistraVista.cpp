@@ -227,15 +227,16 @@ void registraOrdenes() {
     });
   // The load state of every map steps together: the drawing, the title and the element maps
   // show one state.
-  orden(40180, [&] {
-    cicla(o.EstadoCarga, -1);
-    o.EstadoCargaEsfuerzos = o.EstadoCargaTensiones = o.EstadoCarga;
-  });
-  orden(40206, [&] {
-    cicla(o.EstadoCarga, 1);
-    o.EstadoCargaEsfuerzos = o.EstadoCargaTensiones = o.EstadoCarga;
-  });
-  orden(4024, [&] { o.EstadoCarga = o.EstadoCargaEsfuerzos = o.EstadoCargaTensiones = 1; });
+  for (const auto& [numero, paso] : {std::pair{40180, -1}, std::pair{40206, 1}, std::pair{4024, 0}})
+    orden(numero, [&o, paso = paso] {
+      const int antes = o.EstadoCarga;
+      if (paso == 0)
+        o.EstadoCarga = 1;
+      else
+        cicla(o.EstadoCarga, paso);
+      o.EstadoCargaEsfuerzos = o.EstadoCargaTensiones = o.EstadoCarga;
+      SigueFactorDeformada(antes, o.EstadoCarga);
+    });
   // The property and material maps: the first command shows the map with the value in force,
   // each further one the next value of the property sets (16 named) or of the materials (6).
   orden(40155, [&] { mapaCiclico("PROP", o.IndicePropiedad, 16); });
@@ -304,6 +305,7 @@ void registraOrdenes() {
       ModosRaton.botones[1] = modo;
       EstadoInterfaz.modosRaton.fill(0);
       EstadoInterfaz.modosRaton[modo == 1 ? 0 : modo == 3 ? 1 : 2] = 1;
+      MarcasMenusDibujo();
     });
 }
 

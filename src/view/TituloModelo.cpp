@@ -186,13 +186,9 @@ void TextoInfoModel(std::string_view tipo) {
     }
     linea(mismaPalabra(rellena(clase, 4), "PAND") ? "Restricciones de tensión/pandeo" : "Restricciones de tensión");
   }
-  if (x.FactorDeformada > 0) {
-    // The factor truncated into four columns: one beyond them fills them with asterisks, and
-    // one beyond any integer (a typed 1e300) is first brought within one, where the field
-    // overflows just the same.
-    const double factor = std::min(std::trunc(x.FactorDeformada), 1.0e9);
-    linea("Factor de amplificación de desplazamientos: " + entero(static_cast<int>(factor), 4));
-  }
+  // The factor whole, as the dialog shows it: a truncated one (244 for 244.923, asterisks
+  // beyond four digits) would not be the factor drawn.
+  if (x.FactorDeformada > 0) linea("Factor de amplificación de desplazamientos: " + TextoFactorDeformada(x.FactorDeformada));
 }
 
 namespace {

@@ -23,11 +23,7 @@ namespace {
 const int* const ColoresEleccion[9] = {&NEGRO, &GRIS_O, &ROJO_M, &OCRE_M, &VERDE_M,
                                        &CIANO_M, &AZUL_M, &MAGEN_M, &MARRON_M};
 
-std::string textoFactor(double f) {
-  char b[32];
-  std::snprintf(b, sizeof b, "%.6g", f);
-  return b;
-}
+std::string textoFactor(double f) { return TextoFactorDeformada(f); }
 
 }  // namespace
 
@@ -74,6 +70,26 @@ double FactorDeformadaAutomatico(int estado) {
   }
   if (!(mayor > 0) || !(lado > 0) || !std::isfinite(mayor)) return 0;
   return FraccionDeformadaAutomatica * lado / mayor;
+}
+
+std::string TextoFactorDeformada(double f) {
+  char b[32];
+  std::snprintf(b, sizeof b, "%.6g", f);
+  return b;
+}
+
+void SigueFactorDeformada(int antes, int despues) {
+  auto& x = ExtensionModelo;
+  if (!(x.FactorDeformada > 0) || antes == despues) return;
+  if (x.FactorDeformada != x.factorDelMultiplo) {
+    const double a = FactorDeformadaAutomatico(antes);
+    if (!(a > 0)) return;
+    x.multiploDeformada = x.FactorDeformada / a;
+  }
+  // A state without an automatic factor (an envelope, null displacements) keeps the factor and
+  // the multiple for the next state that has one.
+  if (const double b = FactorDeformadaAutomatico(despues); b > 0) x.FactorDeformada = x.multiploDeformada * b;
+  x.factorDelMultiplo = x.FactorDeformada;
 }
 
 void dia_Deformada() {

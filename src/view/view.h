@@ -413,6 +413,9 @@ struct ExtensionModeloKorvane {
   double TamPixel = 0;
   int componenteDesp = 3, componenteFunu = 1, componenteEsfu = 1, componenteTens = 1;
   double FactorDeformada = 0;
+  // The factor as a multiple of the automatic one of the state it was set in, and the factor
+  // that multiple stands for (a factor set since then starts a new multiple).
+  double multiploDeformada = 0, factorDelMultiplo = 0;
   double factorMapa1 = 1, factorMapa2 = 1;
 };
 extern ExtensionModeloKorvane ExtensionModelo;
@@ -647,6 +650,11 @@ void dia_NumerarModelos();
 constexpr int DialogoFactorDeformada = 117, CampoFactorDeformada = 1, BotonFactorAutomatico = 12;
 constexpr double FraccionDeformadaAutomatica = 0.1;
 double FactorDeformadaAutomatico(int estado);
+// The deformation factor carried from one load state to another as the same multiple of each
+// state's automatic factor: a factor right for one state may throw the next one off the pane.
+void SigueFactorDeformada(int antes, int despues);
+// The factor as the pane's text writes it, whole (six significant digits).
+std::string TextoFactorDeformada(double factor);
 void dia_Deformada();
 // The colour of the legend's texts (40110, one choice) and the colours of the undeformed shape,
 // the title, the legend and the grid of points (40260, four choices), among the colours of the

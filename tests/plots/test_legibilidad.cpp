@@ -119,6 +119,47 @@ TEST_F(LegibilidadGraficas, AFunctionWindowsGraphInAPaneOfAHundredPixelsHasLegib
 }
 
 
+// The design run's window at its default size beside the model (630 x 330 pixels): each graph
+// it draws gets a pane of its own, clear of the others, where its frame is tall enough to show
+// a curve (50 pixels and more) between the title and the axis' numbers; on the eight-pane grid
+// each frame was some 10 pixels high.
+TEST_F(LegibilidadGraficas, EveryGraphOfAFunctionWindowOfTheDefaultSizeHasRoomForItsCurves) {
+  kit::fijaTamano(ventana, 630, 330);
+  problemaUsuario(2, 1);
+  ponD("DFOB", {3.0, -2.0});
+  for (double f : {100.0, 130.0, 90.0}) refresco("IVFS", f, {0.3}, {1.0, 1.5});
+  const gl::Imagen im = imagen();
+  const Lamina l{im};
+  const auto& p = PanelesGraficas;
+  int dibujados = 0;
+  for (size_t k = 0; k < 8; ++k) {
+    if (!(p.x1[k] > p.x0[k])) continue;
+    ++dibujados;
+    SCOPED_TRACE("pane " + std::to_string(k + 1));
+    for (size_t j = 0; j < k; ++j)
+      if (p.x1[j] > p.x0[j])
+        EXPECT_TRUE(p.x1[j] <= p.x0[k] || p.x1[k] <= p.x0[j] || p.y1[j] <= p.y0[k] || p.y1[k] <= p.y0[j])
+            << "overlaps pane " << j + 1;
+    const int x0 = static_cast<int>(p.x0[k]), x1 = static_cast<int>(p.x1[k]) - 1;
+    const int f0 = im.alto - static_cast<int>(p.y1[k]), f1 = im.alto - 1 - static_cast<int>(p.y0[k]);
+    // The frame's top and bottom lines: the rows whose ink runs across a third of the pane.
+    int arriba = -1, abajo = -1;
+    for (int f = f0; f <= f1; ++f) {
+      int n = 0;
+      for (int x = x0; x <= x1; ++x) n += l.tinta(x, f);
+      if (n > (x1 - x0) / 3) {
+        if (arriba < 0) arriba = f;
+        abajo = f;
+      }
+    }
+    ASSERT_GE(arriba, 0) << "no frame";
+    EXPECT_GE(abajo - arriba, 50);
+  }
+  EXPECT_EQ(dibujados, 6) << "the values and ranges of the variables, the objective, the constraints, the "
+                             "sensitivities and their bars";
+}
+
+
 // A surface chart (filled contours) in a window of 300 x 240: the tick numbers and the caption
 // under the frame, the title over it, each legible and on lines of their own; the y numbers
 // clear of the rotated caption at their left.

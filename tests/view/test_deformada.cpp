@@ -114,11 +114,11 @@ class DeformadaPrograma : public ProgramaSinVentanas {
 
 // The headless pane of 800 x 600: model area 798.6 x 598.6 (margin 0.7). The bar lies along x
 // alone: view "VistaXY", Ex = 2, Ey = 0.2, the horizontal extent governs, visible size 1.5 x 2
-// = 3 m over the part of the model area left of the legend of the loads and below the title's
+// = 3 m over the model area (a geometry view has no legend) below the title's
 // three lines (geometry, loads, the factor); the box's centre (1, 0) at the middle of that
 // part, y up.
 struct PanelVoladizo {
-  static inline const Encuadre e{2, 0.2, 1, 0, franjaLeyenda(), 3};
+  static inline const Encuadre e{2, 0.2, 1, 0, 0, 3};
   static inline const double u = e.u();  // pixels a metre
   static double px(double x) { return e.px(x); }
   static double fila(double y) { return 599 - e.py(y); }  // picture rows from the top
@@ -194,6 +194,25 @@ TEST_F(DeformadaPrograma, TheTipOfTheCantileverLiesWhereTheFactorAndTheCameraPut
   EXPECT_NEAR(filaMedia(p, ultima, barra, 200, 450), P::fila(-caida), 2.0);
   // Without 40123 nothing is drawn along the undeformed axis between the ends.
   EXPECT_EQ(columnasEn(p, static_cast<int>(P::px(0.2)), static_cast<int>(P::px(1.8)), P::fila(0), barra), 0);
+}
+
+// The factor goes with the load state as the same multiple of each state's automatic factor:
+// 20 typed in state 1, whose tip drops by Flecha, is 2 in state 2, whose tip drops ten times as
+// far, so that state 2 is drawn as deep as state 1 (200 times its drop, 2.5 m, would throw it
+// off the pane); back in state 1 the factor is 20 again. The pane writes the factor whole.
+TEST_F(DeformadaPrograma, TheFactorFollowsTheLoadStateAsAMultipleOfItsAutomaticOne) {
+  usa(fixture("capas/voladizo_dos_estados.kvz"));
+  ASSERT_EQ(ejecuta("40120\n40116\n20\n40206\n40505\nestado2.png\n40180\n40505\nestado1.png\n"), 0);
+  ColoresIniciales();
+  const auto barra = deTabla(Elemento);
+  using P = PanelVoladizo;
+  const double caida = 20 * Flecha;
+  const int x = static_cast<int>(P::px(0.9 * L));
+  for (const char* archivo : {"estado2.png", "estado1.png"}) {
+    const Decodificada p = leePNG((dir / archivo).string());
+    ASSERT_EQ(p.ancho, 800) << archivo;
+    EXPECT_NEAR(filaMedia(p, x, barra, 200, 450), P::fila(-0.9 * caida), 1.5) << archivo;
+  }
 }
 
 TEST_F(DeformadaPrograma, TheAutomaticFactorDrawsTheTipATenthOfTheLengthDownOverTheUndeformedBar) {

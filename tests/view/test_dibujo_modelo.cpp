@@ -377,11 +377,11 @@ TEST_F(DibujoModelo, PlateUnderThePointerIsPickedAndHidesNoNode) {
 
 // ---- The program's pane: window selection, zoom, the stress map of a plate ------------------
 
-// The truss of celosia.kvz in its pane of 800 x 600 with the legend of its loads: the box 4 x 3
-// about (2, 1.5) fills the part of the pane left of the legend, y up.
+// The truss of celosia.kvz in its pane of 800 x 600, its geometry with its loads and no legend:
+// the box 4 x 3 about (2, 1.5) fills the model area, y up.
 struct PaneCelosia {
-  static double px(double x) { return Encuadre{4, 3, 2, 1.5, franjaLeyenda()}.px(x); }
-  static double py(double y) { return Encuadre{4, 3, 2, 1.5, franjaLeyenda()}.py(y); }
+  static double px(double x) { return Encuadre{4, 3, 2, 1.5, 0}.px(x); }
+  static double py(double y) { return Encuadre{4, 3, 2, 1.5, 0}.py(y); }
   // Kit units of a pixel (y up) of the pane.
   static int kx(double x) { return static_cast<int>(std::ceil(x * 10000 / 799)); }
   static int ky(double y) { return static_cast<int>(std::ceil((599 - y) * 10000 / 599)); }
@@ -431,7 +431,7 @@ TEST_F(EnProceso, ZoomToARectangleAndADegenerateOne) {
   // what the box 4 x 3 left of the legend of the loads gives.
   ZoomRectangulo(800, 600, 100, 100, 300, 200);
   for (double z : t.zoom) EXPECT_DOUBLE_EQ(z, 4.0);
-  const double u = 1 / Encuadre{4, 3, 2, 1.5, franjaLeyenda()}.u();
+  const double u = 1 / Encuadre{4, 3, 2, 1.5, 0}.u();
   EXPECT_NEAR(t.pan[0], (400 - 200) * u * 4, 1e-5);
   EXPECT_NEAR(t.pan[1], (300 - 150) * u * 4, 1e-5);
 }

@@ -1,5 +1,8 @@
 // Keys and drags of the model window change the view transform by their steps.
+#include <functional>
+
 #include "memory/memory.h"
+#include "modelo_prueba.h"
 #include "vista_prueba.h"
 
 namespace korvane::prueba {
@@ -136,6 +139,35 @@ TEST_F(Interaccion, StateWordIsSplitIntoItsBits) {
   r.estado = 2 + 8;
   EstadoTeclasRaton(4, r);
   EXPECT_EQ(EstadoRaton.banderas, (std::array<int, 5>{0, 1, 0, 1, 0}));
+}
+
+
+// The items of "Ratón y teclas" carry a check, and the mode in force is the one checked: the
+// turn after a load, then the one last chosen.
+TEST_F(EnProceso, TheMouseModeInForceIsCheckedInItsMenu) {
+  const int modos[] = {OrdenGirarModelo, OrdenDesplazarModelo, OrdenAmpliarModelo};
+  std::function<const kit::ItemMenu*(const std::vector<kit::ItemMenu>&, int)> busca =
+      [&](const std::vector<kit::ItemMenu>& items, int n) -> const kit::ItemMenu* {
+    for (const auto& i : items) {
+      if (i.tipo == kit::ItemMenu::Orden && i.orden == n) return &i;
+      if (const auto* h = busca(i.hijos, n)) return h;
+    }
+    return nullptr;
+  };
+  const kit::MenuRecurso* menu = kit::menuDeRecursos(30002);
+  ASSERT_NE(menu, nullptr);
+  for (int n : modos) {
+    const kit::ItemMenu* i = busca(menu->items, n);
+    ASSERT_NE(i, nullptr) << n;
+    EXPECT_TRUE(i->marcable) << i->texto;
+  }
+  carga(ejemplo("portico.kvz"));
+  const int elegidos[] = {0, OrdenDesplazarModelo, OrdenAmpliarModelo, OrdenGirarModelo};
+  for (int elegido : elegidos) {
+    if (elegido) orden(elegido);
+    const int enVigor = elegido ? elegido : OrdenGirarModelo;
+    for (int n : modos) EXPECT_EQ(kit::menuMarcado(n), n == enVigor) << "tras " << elegido << ": " << n;
+  }
 }
 
 }  // namespace

@@ -50,14 +50,15 @@ class Legibilidad : public ProgramaSinVentanas {
 // (3, 2) fills the part of the pane left of the legend; node 2 (0, 4) lies 3 m left of the
 // box's centre and, from the top, at row 599 - (299 + 2 u).
 TEST_F(Legibilidad, NumbersLoadValuesLegendAndTitleAreElevenPixelsHighBesideTheirSymbols) {
-  // The analysis (its legend shown), node and element numbers, the gravity state's loads.
-  ASSERT_EQ(ejecuta("40120\n4005\n4003\n40206\n40505\nrotulos.png\n"), 0);
+  // The analysis, node and element numbers, the gravity state's loads; then its axial forces,
+  // whose map shows the legend (a geometry view has none).
+  ASSERT_EQ(ejecuta("40120\n4005\n4003\n40206\n40505\nrotulos.png\n41141\n40505\nmapa.png\n"), 0);
   const Decodificada p = leePNG((dir / "rotulos.png").string());
   ASSERT_EQ(p.ancho, 800);
   ColoresIniciales();
   IniOpcionesDibujo();
   const auto& o = OpcionesDibujo;
-  const Encuadre e{6, 4, 3, 2, franjaLeyenda()};
+  const Encuadre e{6, 4, 3, 2, 0};
   const double u = e.u();
   const int xn = static_cast<int>(e.px(0)), yn = static_cast<int>(599 - e.py(4));
   const int legible = fuentes::AltoLegible;
@@ -83,7 +84,9 @@ TEST_F(Legibilidad, NumbersLoadValuesLegendAndTitleAreElevenPixelsHighBesideThei
   EXPECT_GE(valor.alto(), legible);
   EXPECT_EQ(cajaDe(p, xn - 2, valor.y0, xn + 2, valor.y1, deTabla(o.ColorCargas)).n, 0) << "struck through";
   // The legend's labels at the right edge: each line of numbers legible, five of them.
-  const std::vector<int> etiquetas = filasDe(p, 700, 60, 799, 560, deTabla(o.ColorRango));
+  const Decodificada mapa = leePNG((dir / "mapa.png").string());
+  ASSERT_EQ(mapa.ancho, 800);
+  const std::vector<int> etiquetas = filasDe(mapa, 700, 60, 799, 560, deTabla(o.ColorRango));
   ASSERT_GE(etiquetas.size(), 5u);
   for (int h : etiquetas) EXPECT_GE(h, legible);
   // The title's first line ("Geometría (m)") at the top left.

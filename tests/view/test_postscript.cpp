@@ -81,7 +81,7 @@ TEST_F(PanelPostScript, DrawnDirectlyThePanePaintsThePictureOfItsLists) {
 TEST_F(PanelPostScript, FeedbackHoldsEveryBarSupportNodeAndText) {
   carga(ejemplo("portico.kvz"));
   const Retro r = retro();
-  const double m = Encuadre{6, 4, 3, 2, franjaLeyenda()}.u();  // pixels a metre
+  const double m = Encuadre{6, 4, 3, 2, 0}.u();  // pixels a metre (no legend on a geometry view)
   std::vector<Primitiva> barras;
   for (const auto& l : lineas(r, Elemento))
     if (std::hypot(l.v[1].x - l.v[0].x, l.v[1].y - l.v[0].y) > 2 * m) barras.push_back(l);
@@ -123,8 +123,9 @@ TEST_F(PanelPostScript, FeedbackHoldsEveryBarSupportNodeAndText) {
     if (p.tipo == gl::FB_LINE && p.v[0].r > 0.9f && p.v[0].g < 0.1f && p.v[0].b < 0.1f)
       for (const auto& v : p.v) flecha = flecha || std::hypot(v.x - nudo2[0], v.y - nudo2[1]) < 0.5;
   EXPECT_TRUE(flecha) << "the load's red arrow at node 2";
-  for (const char* t : {"Geometr", "Cargas aplicadas (kN, m, kN*m)", "10.000", "8.33"})
+  for (const char* t : {"Geometr", "Cargas aplicadas (kN, m, kN*m)", "10.000"})
     EXPECT_TRUE(r.tieneTexto(t)) << t;
+  EXPECT_FALSE(r.tieneTexto("8.33")) << "a geometry view has no legend";
 }
 
 // The force map in the solid model with edges: every member a body of IPE 300 in 20 segments,
@@ -170,11 +171,12 @@ TEST_F(PanelPostScript, SolidForceMapFeedsBackEveryMembersFacesAndEdges) {
   }
 }
 
-// Feedback knows no scissor: the model panned 160 pixels to the right puts its right column
-// under the legend, where the pane cuts it away; the feedback is cut at the same edge: the
-// beam's line ends there, and nothing of the element colour lies beyond it.
+// Feedback knows no scissor: the axial force map panned 160 pixels to the right puts its right
+// column under the legend, where the pane cuts it away; the feedback is cut at the same edge:
+// the beam's line ends there, and nothing of the element colour lies beyond it.
 TEST_F(PanelPostScript, TheModelStopsAtTheLegendsEdgeAsInThePane) {
   carga(ejemplo("portico.kvz"));
+  for (int o : {40300, 40120, 41141}) orden(o);
   const Encuadre e{6, 4, 3, 2, franjaLeyenda()};
   const double m = e.u();
   TransformacionVista.pan[0] += 160 / m;
@@ -184,11 +186,14 @@ TEST_F(PanelPostScript, TheModelStopsAtTheLegendsEdgeAsInThePane) {
   ASSERT_LT(borde, e.px(6) + 160) << "the right column under the legend";
   ASSERT_GT(borde, e.px(0) + 160) << "the left column in the model's part";
   double mas = 0, viga = 0;
-  for (const auto& l : lineas(r, Elemento))
+  // The map draws its bars in the colours of their forces: every line of the drawing.
+  for (const auto& l : r.primitivas) {
+    if (l.tipo != gl::FB_LINE && l.tipo != gl::FB_LINE_RESET) continue;
     for (const auto& p : l.v) {
       mas = std::max(mas, static_cast<double>(p.x));
-      if (std::fabs(l.v[0].y - l.v[1].y) < 0.5f && std::fabs(l.v[0].x - l.v[1].x) > m) viga = std::max(viga, static_cast<double>(p.x));
+      if (std::fabs(l.v[0].y - l.v[1].y) < 0.5f && std::fabs(l.v[0].x - l.v[1].x) > 0.5f) viga = std::max(viga, static_cast<double>(p.x));
     }
+  }
   EXPECT_LE(mas, borde + 0.5);
   EXPECT_NEAR(viga, borde, 0.5) << "the beam runs to the edge";
 }

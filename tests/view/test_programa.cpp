@@ -44,6 +44,32 @@ TEST_F(Programa, ImageCommandWritesThePaneWithItsBackground) {
   EXPECT_TRUE(igual(fondo, {218, 232, 255}));
 }
 
+// A geometry view colours no result and shows no legend; a result map shows one. The column of
+// euler.kvz lies along the pane's middle row, clear of the rows of the legend's upper boxes:
+// columns that the map's boxes fill from 20 % to 40 % of the pane's height are background in
+// the geometry view.
+TEST_F(Programa, AGeometryViewHasNoLegendAndAResultMapHasOne) {
+  usa(fs::path(KORVANE_SOURCE_DIR) / "examples/euler.kvz");
+  ASSERT_EQ(ejecuta("40505\ngeometria.png\n40120\n41141\n40505\nmapa.png\n"), 0);
+  const Decodificada g = leePNG(dir / "geometria.png");
+  const Decodificada m = leePNG(dir / "mapa.png");
+  ASSERT_EQ(g.ancho, 800);
+  ASSERT_EQ(m.ancho, 800);
+  const auto fondo = color(0.85686f, 0.90980f, 1.0f);
+  std::vector<int> cajas;
+  for (int x = 600; x < 800; ++x) {
+    bool llena = true;
+    for (int y = 120; y <= 240 && llena; ++y) llena = !igual(m.en(x, y), fondo, 6);
+    if (llena) cajas.push_back(x);
+  }
+  ASSERT_GE(cajas.size(), 5u) << "the map's legend";
+  for (int x : cajas) {
+    int tinta = 0;
+    for (int y = 120; y <= 240; ++y) tinta += !igual(g.en(x, y), fondo, 6);
+    EXPECT_EQ(tinta, 0) << "column " << x;
+  }
+}
+
 // A picture that is not written, of a kind the program does not write or into a folder that does
 // not exist, is refused naming the file, and the command fails; the picture asked after it is
 // written all the same.
@@ -138,9 +164,9 @@ TEST_F(Programa, SolidModelShowsTheColumnsAsBodiesOfTheirSectionsDepth) {
   const Decodificada p = leePNG(dir / "solido.png");
   ASSERT_EQ(p.ancho, 800);
   const auto fondo = color(0.85686f, 0.90980f, 1.0f);
-  // The box 6 x 4 about (3, 2) fills the part of the pane left of the legend and below the
+  // The box 6 x 4 about (3, 2) fills the model area (a geometry view has no legend) below the
   // title's line (the geometry, its loads hidden).
-  const Encuadre e{6, 4, 3, 2, franjaLeyenda(), 1};
+  const Encuadre e{6, 4, 3, 2, 0, 1};
   const double tam = 1 / e.u();
   const int y = p.alto - 1 - static_cast<int>(e.py(2));  // mid-height of the columns
   for (double xm : {0.0, 6.0}) {
@@ -206,9 +232,8 @@ TEST_F(Programa, LoadArrowEndsAtItsNodeAndGoesWhenTheLoadsAreHidden) {
   ASSERT_EQ(p.ancho, 800);
   ASSERT_EQ(q.ancho, 800);
   // Node 2 three units left of and two above the centre (3, 2) of the box 6 x 4, which fills
-  // the part of the pane left of the legend that the loads show; with the loads hidden, the
-  // legend goes and the box fills the whole model area.
-  const Encuadre e{6, 4, 3, 2, franjaLeyenda()}, sin{6, 4, 3, 2, 0};
+  // the model area (a geometry view has no legend, with its loads or without).
+  const Encuadre e{6, 4, 3, 2, 0}, sin{6, 4, 3, 2, 0};
   const double tam = 1 / e.u();
   const double xn = e.px(0), yn = e.py(4);  // from the bottom
   const auto fondo = color(0.85686f, 0.90980f, 1.0f);
@@ -308,7 +333,7 @@ TEST_F(Programa, PostScriptPicturesHoldTheDrawingOfTheLineAndTheSolidModel) {
   // The solid model: each member's 20 segments show at least the face towards the viewer
   // (two triangles each).
   const Caso casos[] = {
-      {"portico.eps", "%!PS-Adobe-3.0 EPSF-3.0", {"(Geometr\\355a (m))", "(Cargas aplicadas (kN, m, kN*m))", "(10.000)", "(    8.33)"}, 8},
+      {"portico.eps", "%!PS-Adobe-3.0 EPSF-3.0", {"(Geometr\\355a (m))", "(Cargas aplicadas (kN, m, kN*m))", "(10.000)"}, 8},
       {"solido.eps", "%!PS-Adobe-3.0 EPSF-3.0", {"(Esfuerzos axiales (kN, tracci\\363n +))", "(  -4.981)"}, 3 * 20 * 2},
       {"solido.ps", "%!PS-Adobe-3.0\n", {"(Esfuerzos axiales (kN, tracci\\363n +))", "(  -4.981)"}, 3 * 20 * 2},
   };

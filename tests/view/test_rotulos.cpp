@@ -191,12 +191,13 @@ TEST_F(Rotulos, InformationLinesOfMapsNonlinearRunsAndDeformation) {
   EXPECT_EQ(TextosModelo[1], "Análisis No Lineal, incremento de carga:   4/  10, iteración:   2, factor de carga "
                              "acumulado:  0.400000");
   EXPECT_EQ(TextosModelo[2], "Esfuerzos axiales (N, tracción +)");
-  EXPECT_EQ(TextosModelo[3], "Factor de amplificación de desplazamientos:   50");
-  // A factor wider than the four columns fills them with asterisks, one beyond any integer too.
-  for (const double grande : {12345.0, 1e300}) {
-    ExtensionModelo.FactorDeformada = grande;
+  // The factor is written whole, as typed or computed, however wide.
+  const std::pair<double, const char*> factores[] = {
+      {50.7, "50.7"}, {244.923, "244.923"}, {12345.0, "12345"}, {2048.4567, "2048.46"}, {1e300, "1e+300"}};
+  for (const auto& [factor, texto] : factores) {
+    ExtensionModelo.FactorDeformada = factor;
     TextoInfoModel("ESFU");
-    EXPECT_EQ(TextosModelo[3], "Factor de amplificación de desplazamientos: ****") << grande;
+    EXPECT_EQ(TextosModelo[3], std::string("Factor de amplificación de desplazamientos: ") + texto) << factor;
   }
   ExtensionModelo.FactorDeformada = 50.7;
   // Increment 13 of a run of 10 (the increments halved near the critical load): no "13/ 10".
@@ -221,7 +222,7 @@ TEST_F(Rotulos, TitleLinesAndTheCornerMarkTakeTheirStrips) {
   Retro r = Retro::de([] { TituloModelo(); });
   // Geometry, the loads shown, the deformation: three lines 18 pixels apart from 15 below the top.
   EXPECT_EQ(r.textos, (std::vector<std::string>{"Geometría (m)", "Cargas aplicadas (kN, m, kN*m)",
-                                                "Factor de amplificación de desplazamientos:    2"}));
+                                                "Factor de amplificación de desplazamientos: 2"}));
   ASSERT_EQ(r.lugares.size(), 3u);
   for (int i = 0; i < 3; ++i) {
     EXPECT_NEAR(r.lugares[i].x, 15 * 0.45, 0.6);

@@ -442,7 +442,8 @@ int tintaOscura(const gl::Imagen& im, int x0, int y0, int x1, int y1) {
 }
 
 // A second model loaded in the same session opens its panes afresh (new contexts, whose lists
-// start empty): the pane heading and the legend labels are written as in the first.
+// start empty): the pane heading and the legend labels of its axial force map are written as in
+// the first.
 TEST_F(ProgramaEnPantalla, ASecondLoadKeepsThePanesTexts) {
   kit::Ventana panel = cargaEjemploEnPanel("portico.kvz");
   ASSERT_GT(panel, 0);
@@ -460,6 +461,8 @@ TEST_F(ProgramaEnPantalla, ASecondLoadKeepsThePanesTexts) {
       }
       ASSERT_TRUE(kv::PreparaPanel(panel));
     }
+    orden(40120);
+    orden(41141);
     for (int i = 0; i < 20; ++i) {
       mensajes();
       kit::pausa(0.01);
@@ -718,7 +721,7 @@ TEST_F(ProgramaEnPantalla, TextsAfterDesign) {
   for (int k = 0; k < kv::Mp_Ventanas.iMCount && k < static_cast<int>(antes.size()); ++k) {
     SCOPED_TRACE("pane " + std::to_string(k + 1));
     const std::vector<int> despues = lineas(k, "despues");
-    ASSERT_GE(antes[k].size(), 4u) << "two heading lines and the legend's labels";
+    ASSERT_GE(antes[k].size(), 2u) << "two heading lines (a geometry view has no legend)";
     EXPECT_EQ(despues, antes[k]);
     for (int h : despues) EXPECT_GE(h, korvane::fuentes::AltoLegible);
   }
@@ -953,8 +956,8 @@ TEST_F(ProgramaEnPantalla, AGeneticRunDrawsItsGraphsAtTheScreensPace) {
 }
 
 // The portico in every layout, in every model pane: the frame of 6 x 4 about (3, 2) is fitted to
-// the part of the pane that the legend's strip (right) and the band of the title's two lines
-// and the mark (top) leave, its centre at that part's middle; the beam and the columns are
+// the part of the pane that the band of the title's two lines and the mark (top) leave (a
+// geometry view has no legend), its centre at that part's middle; the beam and the columns are
 // drawn where that puts them, all of them below the band.
 TEST_F(ProgramaEnPantalla, ThePorticoFitsThePartOfEveryPaneItsTitleAndLegendLeave) {
   ASSERT_GT(cargaEjemploEnPanel("portico.kvz"), 0);
@@ -973,7 +976,7 @@ TEST_F(ProgramaEnPantalla, ThePorticoFitsThePartOfEveryPaneItsTitleAndLegendLeav
       ASSERT_TRUE(gl::imagenVentana(panel, im)) << gl::ultimoError();
       const double d = 0.0005 * (im.ancho + im.alto);  // the margin of the model area
       const double w = im.ancho - 2 * d, h = im.alto - 2 * d;
-      const kv::prueba::Encuadre e{6, 4, 3, 2, kv::prueba::franjaLeyenda(w, h), 2, w, h, std::trunc(w), std::trunc(h)};
+      const kv::prueba::Encuadre e{6, 4, 3, 2, 0, 2, w, h, std::trunc(w), std::trunc(h)};
       // Ink: anything but the background within two pixels of a place (rows from the top).
       auto tinta = [&](double x, double y) {
         const int cx = static_cast<int>(e.px(x)), cy = im.alto - 1 - static_cast<int>(e.py(y));
