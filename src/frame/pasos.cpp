@@ -56,7 +56,7 @@ const std::vector<std::string>& PasosCarga() {
 
 const std::vector<std::string>& PasosVentanas() {
   static const std::vector<std::string> p = {"DimVentanaModelo", "DisposicionGraficas",
-                                             "graficosEvolucion", "DibujosDebidos",
+                                             "graficosEvolucion", "LugarEvolucionANL", "DibujosDebidos",
                                              "FuncionesDebidas"};
   return p;
 }

@@ -85,6 +85,30 @@ void DisposicionPanelesEnUso(const std::array<bool, 8>& enUso) {
   }
 }
 
+void LugarEvolucionANL(int v) {
+  if (v <= 0 || !kit::existeVentana(v)) return;
+  int W = 0, H = 0;
+  kit::tamanoVentana(kit::VentanaPrincipal, W, H);
+  if (W <= 0 || H <= 0) return;
+  const auto& m = Mp_Ventanas;
+  int px = 0, py = 0, pw = 10000, ph = 10000;
+  if (m.iMCount > 0 && m.hModelo[0] > 0 && kit::existeVentana(m.hModelo[0]))
+    kit::lugarDeVentana(m.hModelo[0], px, py, pw, ph);
+  const double ux = W / 10000.0, uy = H / 10000.0;
+  const double x0 = px * ux, y0 = py * uy, ancho = pw * ux, alto = ph * uy;
+  // The legend's strip (as last drawn, or the widest a pane gives it) and the band of the
+  // pane's title strip and information lines stay clear.
+  const double leyenda = std::max(static_cast<double>(VentanaModelo.anchoLeyenda), 120.0) + 10.0;
+  const double banda = kit::TituloVentana + 75.0;
+  const double marcoX = 2.0 * kit::BordeVentana, marcoY = 2.0 * kit::BordeVentana + kit::TituloVentana;
+  const double w = std::max(MinimoEvolucionANL[0], std::min(0.4 * ancho, ancho - leyenda - marcoX));
+  const double h = std::max(MinimoEvolucionANL[1], std::min(0.45 * alto, alto - banda - marcoY));
+  const double x = std::max(x0, x0 + ancho - leyenda - w - marcoX);
+  const double y = y0 + banda;
+  kit::colocaVentana(v, static_cast<int>(std::lround(x / ux)), static_cast<int>(std::lround(y / uy)),
+                     static_cast<int>(std::ceil((w + marcoX) / ux)), static_cast<int>(std::ceil((h + marcoY) / uy)));
+}
+
 void PreparaVentanaFunciones() {
   if (SinDibujoGraficas::activo()) return;
   int ancho = 1, alto = 1;
@@ -374,6 +398,13 @@ void RegistraGraficas() {
     DibujaEnVentana(v, [Y, n] {
       graficosEvolucion(Y.data(), n, n, 2, 2, "ANL ", "Análisis no lineal", "Iteración", "Factor de carga");
     });
+    return 0;
+  });
+  FijaPaso("LugarEvolucionANL", [](const std::string& ventana) {
+    int v = 0;
+    for (char c : ventana)
+      if (c >= '0' && c <= '9') v = 10 * v + (c - '0');
+    LugarEvolucionANL(v);
     return 0;
   });
   RegistraOrden(1355, [](RegistroMensaje&) { EditorGraficos(); });

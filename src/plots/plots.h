@@ -106,6 +106,11 @@ void DisposicionGraficas(int ancho, int alto);
 // a graph to be read (a pane of eight in a window of the default size is too low for a curve
 // between its title and its axis); the panes left out get no room.
 void DisposicionPanelesEnUso(const std::array<bool, 8>& enUso);
+// The window of a nonlinear run's load path, placed at the top right of the first model pane,
+// left of the strip of its legend and under its title lines, and large enough for its title,
+// captions and numbers to be read (MinimoEvolucionANL pixels of drawing area at least).
+void LugarEvolucionANL(int ventana);
+constexpr std::array<double, 2> MinimoEvolucionANL = {360.0, 320.0};
 // The smallest pane (width, height in pixels) of the full layout that holds a legible graph.
 constexpr std::array<float, 2> PanelGraficaLegible = {240.0f, 150.0f};
 

@@ -94,6 +94,32 @@ TEST_F(LegibilidadGraficas, TheNonlinearChartOfASmallWindowHasLegibleTicksCaptio
   FijaPaso("graficosEvolucion", {});
 }
 
+// The nonlinear run's window opens over the first model pane of a frame of 1280 x 700 pixels:
+// right of it stays the strip of the pane's legend (at least 120 pixels), above it the band of
+// the pane's title lines, and its drawing area is large enough for the chart to be read
+// (360 x 320 pixels at least, where the rotated caption "Factor de carga" fits whole; the
+// place of 2250 units gave 280 x 130, over the legend).
+TEST_F(LegibilidadGraficas, TheNonlinearWindowStaysClearOfTheLegendAtALegibleSize) {
+  RegistraGraficas();
+  kit::fijaTamano(kit::VentanaPrincipal, 1280, 700);
+  const kit::Ventana panel = kit::abreVentana("Modelo", 0, 0, 10000, 10000);
+  Mp_Ventanas.hModelo[0] = panel;
+  Mp_Ventanas.iMCount = 1;
+  VentanaEvolucionANL("ABRIR");
+  const int v = DatosEvolucionANL().ventana;
+  int x = 0, y = 0, ancho = 0, alto = 0;
+  kit::lugarDeVentana(v, x, y, ancho, alto);
+  const double px = 1280 / 10000.0, py = 700 / 10000.0;
+  EXPECT_GE(ancho * px - 2 * kit::BordeVentana, MinimoEvolucionANL[0] - 1);
+  EXPECT_GE(alto * py - 2 * kit::BordeVentana - kit::TituloVentana, MinimoEvolucionANL[1] - 1);
+  EXPECT_LE((x + ancho) * px, 1280 - 120) << "clear of the legend";
+  EXPECT_GE(y * py, kit::TituloVentana + 60) << "under the pane's title lines";
+  EXPECT_GE(x, 0);
+  VentanaEvolucionANL("CERRAR");
+  Mp_Ventanas.hModelo[0] = -1;
+  Mp_Ventanas.iMCount = 0;
+}
+
 TEST_F(LegibilidadGraficas, AFunctionWindowsGraphInAPaneOfAHundredPixelsHasLegibleTexts) {
   // A window of 500 x 400: panes of 245 x 100 pixels.
   kit::fijaTamano(ventana, 500, 400);

@@ -122,6 +122,8 @@ void VentanaEvolucionANL(std::string_view modo) {
     if (e.abierta) kit::cierraVentana(e.ventana);
     const kit::Ventana anterior = kit::ventanaActual();
     e.ventana = kit::abreVentana("Evolución del análisis no lineal", 7100, 350, 2250, 2250);
+    // The plots place it where its chart can be read, clear of the model pane's legend.
+    frame::EjecutaPaso("LugarEvolucionANL", std::to_string(e.ventana));
     kit::seleccionaVentana(anterior);
     e.abierta = true;
     e.lambda.assign(1, 0.0f);
