@@ -43,30 +43,14 @@
 #include "platform/rt/globals.h"
 
 #include "carga_diseno.h"
+#include "problemas_clasicos.h"
 
 namespace {
 
 using namespace korvane;
 
-std::string carpeta() { return std::string(KORVANE_FUENTES) + "/bench/"; }
-std::string lee(const std::string& ruta) {
-  std::ifstream f(ruta, std::ios::binary);
-  std::ostringstream o;
-  o << f.rdbuf();
-  return o.str();
-}
-
-struct Problema {
-  const char* nombre;
-  std::string archivo;
-  double optimo;
-};
-const Problema kProblemas[] = {
-    {"celosia10_I", std::string(KORVANE_EXAMPLES) + "/celosia10.kvz", 5060.8},
-    {"celosia10_II", carpeta() + "../tests/data/optimisation/celosia10_caso2.kvz", 4676.9},
-    {"torre25", carpeta() + "datos/torre25.kvz", 545.2},
-    {"torre72", carpeta() + "datos/torre72.kvz", 379.6},
-};
+using Problema = banco::ProblemaClasico;
+const auto& kProblemas = banco::problemasClasicos();
 
 struct Metodo {
   const char *meto, *algo, *apro, *der;
@@ -93,7 +77,7 @@ std::string sustituye(std::string t, const std::string& a, const std::string& b)
 }
 
 std::string modelo(const Problema& p, const Metodo& m) {
-  std::string t = lee(p.archivo);
+  std::string t = banco::leeArchivo(p.archivo);
   t = sustituye(t, " METODO = DIEX", std::string(" METODO = ") + m.meto);
   t = sustituye(t, " ALGO = PMSQ", std::string(" ALGO = ") + m.algo);
   for (const char* clave : {" TIPDFO = ", " TIPDRE = "}) {
@@ -409,15 +393,23 @@ void restricciones(unsigned m, double* res, unsigned n, const double* A, double*
   }
 }
 
+// The neighbouring Kuhn-Tucker point of case I where the hybrid and asymptote sequences settle
+// (5076.7 lb, bars 2, 5, 6 and 10 at their bound 0.1 in2), as the program lists it.
+const std::vector<double> kVecinoCasoI = {30.7352, 0.1, 23.9387, 14.7363, 0.1, 0.1, 8.54065, 20.9496, 20.8325, 0.1};
+
+// Argument 0 to 3 the problems from their usual starts; 4 case I from its neighbouring point,
+// which SLSQP leaves only if it is not a local optimum.
 void BM_SLSQP(benchmark::State& s) {
-  const Problema& p = kProblemas[s.range(0)];
-  const Celosia c = s.range(0) == 0 ? celosia10(false) : s.range(0) == 1 ? celosia10(true) : s.range(0) == 2 ? torre25() : torre72();
+  const bool vecino = s.range(0) == 4;
+  const Problema& p = kProblemas[vecino ? 0 : s.range(0)];
+  const Celosia c = s.range(0) == 0 || vecino ? celosia10(false) : s.range(0) == 1 ? celosia10(true) : s.range(0) == 2 ? torre25() : torre72();
   Fila f;
   for (auto _ : s) {
     Modelo m(c);
     DatosSLSQP d;
     d.m = &m;
     std::vector<double> A(static_cast<std::size_t>(c.grupos), c.a0), r;
+    if (vecino) A = kVecinoCasoI;
     m.responde(A.data(), r, nullptr);
     const unsigned nr = static_cast<unsigned>(r.size());
     nlopt_opt opt = nlopt_create(NLOPT_LD_SLSQP, static_cast<unsigned>(c.grupos));
@@ -443,9 +435,9 @@ void BM_SLSQP(benchmark::State& s) {
   s.counters["error_pct"] = 100 * (f.peso - p.optimo) / p.optimo;
   s.counters["peor"] = f.peor;
   s.counters["analisis"] = static_cast<double>(f.analisis);
-  tabla()[std::string(p.nombre) + " SLSQP (NLopt)"] = f;
+  tabla()[std::string(p.nombre) + (vecino ? " SLSQP desde 5076.7" : " SLSQP (NLopt)")] = f;
 }
-BENCHMARK(BM_SLSQP)->DenseRange(0, 3)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_SLSQP)->DenseRange(0, 4)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 // The table, once every case has run (registered last, run last).
 void BM_Tabla(benchmark::State& s) {
