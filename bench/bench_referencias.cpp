@@ -18,9 +18,10 @@
 // 5076.7 lb with bar 6 at its bound (0.31 %), and the dual of the asymptotes approaches it too,
 // ending 0.07 % above it (0.38 % above the optimum) when its objective moves by less than ERRFUN
 // (1e-4, 0.3 lb a cycle); the linear approximation needs its move limits, and with them shrinking
-// by 0.9 a cycle from a half it ends 0.5 % above on case I in 38 cycles, where the limits have
-// closed on the design (within 0.03 % on the other three problems, in 35-38 cycles). With
-// analytic derivatives SHA and MMA take at most 15 cycles (5-15) on every problem.
+// by 0.9 a cycle from a half its limits close on case I 0.5 % above the optimum, where a cycle
+// whose step they hold is no convergence: the run stops at its 60 cycles and says so (exit status
+// 7); within 0.03 % on the other three problems, in 51-57 cycles. With analytic derivatives SHA
+// and MMA take at most 15 cycles (5-15) on every problem.
 #include <benchmark/benchmark.h>
 #include <nlopt.h>
 
