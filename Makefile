@@ -125,35 +125,45 @@ bench: deps-banco
 
 # libFuzzer targets (clang): FUZZTIME seconds each, FUZZJOBS workers, corpora kept under build/fuzz.
 # fuzz_lenguaje: the expression evaluator and the line reader. fuzz_modelo: a whole data file
-# loaded, analysed and listed (or, after a line "!CATALOGO", a catalogue file), its seeds the
-# example models, the test fixtures and the shipped catalogues. The leak checker skips what the
-# software renderer and the dynamic linker keep for the life of the process (tests/lsan.supp);
-# it scans the threads' storage, where the drawing keeps its buffers from one face to the next.
+# loaded, then analysed and listed, or, for a design problem, designed (40118: the automatic
+# design, TEST, the discretisations, the optimum's sensitivities; 40121: the genetic algorithm;
+# the harness cuts the iteration limits), or (after a line "!CATALOGO") a catalogue file. Its
+# seeds: the example models, the test fixtures (structures, shape designs, CIM5, CIM2, VA10,
+# genetic runs), the design files of fuzz/semillas_diseno (variable lists cut short, options
+# out of range or that cannot go together, loads the checks cannot take, folding shapes) and
+# the shipped catalogues. The leak checker skips what the software renderer and the dynamic
+# linker keep for the life of the process (tests/lsan.supp); it scans the threads' storage,
+# where the drawing keeps its buffers from one face to the next.
 FUZZTIME ?= 600
 FUZZJOBS ?= 2
+# The bounded run of CI: seconds per target, after every seed of its folder has run once.
+FUZZCI ?= 60
 FUZZ_SEMILLAS := build/fuzz/semillas_modelo
 FUZZENV := ASAN_OPTIONS=detect_leaks=1 LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp \
            UBSAN_OPTIONS=print_stacktrace=1 LP_NUM_THREADS=1
 
-# Both targets built from the tree and each run once over its seeds, as CI does.
+# Both targets built from the tree and each run over its whole seed folder for FUZZCI seconds,
+# as CI does; new inputs go to a corpus of the run's own, never into the seed folders.
 fuzz-build:
 	cmake -S . -B build/fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
 	  -DKORVANE_FUZZ=ON -DKORVANE_TESTS=OFF
 	cmake --build build/fuzz -j $(JOBS) --target fuzz_lenguaje fuzz_modelo
 	rm -rf $(FUZZ_SEMILLAS) && mkdir -p $(FUZZ_SEMILLAS)
-	cp examples/*.kvz $(FUZZ_SEMILLAS)/
+	cp examples/*.kvz fuzz/semillas_diseno/*.kvz $(FUZZ_SEMILLAS)/
 	for f in tests/data/*/*.kvz; do cp $$f $(FUZZ_SEMILLAS)/$$(echo $$f | tr / _); done
 	for f in catalogues/*/*; do printf '!CATALOGO\n' | cat - $$f > $(FUZZ_SEMILLAS)/catalogo_$$(basename $$f); done
-	$(FUZZENV) ./build/fuzz/fuzz_lenguaje -timeout=10 fuzz/semillas/*
-	$(FUZZENV) ./build/fuzz/fuzz_modelo -timeout=60 -rss_limit_mb=2048 $(FUZZ_SEMILLAS)/celosia.kvz \
-	  $(FUZZ_SEMILLAS)/catalogo_ACERO.BDM
+	rm -rf build/fuzz/ci && mkdir -p build/fuzz/ci/lenguaje build/fuzz/ci/modelo
+	$(FUZZENV) ./build/fuzz/fuzz_lenguaje -max_total_time=$(FUZZCI) -timeout=10 -artifact_prefix=build/fuzz/ \
+	  -dict=fuzz/lenguaje.dict build/fuzz/ci/lenguaje fuzz/semillas
+	$(FUZZENV) ./build/fuzz/fuzz_modelo -max_total_time=$(FUZZCI) -timeout=60 -rss_limit_mb=2048 \
+	  -artifact_prefix=build/fuzz/modelo- -dict=fuzz/modelo.dict build/fuzz/ci/modelo $(FUZZ_SEMILLAS)
 
 fuzz: fuzz-build
 	mkdir -p build/fuzz/corpus build/fuzz/corpus_modelo
 	$(FUZZENV) ./build/fuzz/fuzz_lenguaje -max_total_time=$(FUZZTIME) -timeout=10 -fork=$(FUZZJOBS) \
 	  -artifact_prefix=build/fuzz/ -dict=fuzz/lenguaje.dict build/fuzz/corpus fuzz/semillas
-	$(FUZZENV) ./build/fuzz/fuzz_modelo -max_total_time=$(FUZZTIME) -timeout=20 -rss_limit_mb=2048 \
-	  -fork=$(FUZZJOBS) -max_len=8192 -artifact_prefix=build/fuzz/modelo- -dict=fuzz/modelo.dict \
+	$(FUZZENV) ./build/fuzz/fuzz_modelo -max_total_time=$(FUZZTIME) -timeout=60 -rss_limit_mb=2048 \
+	  -fork=$(FUZZJOBS) -artifact_prefix=build/fuzz/modelo- -dict=fuzz/modelo.dict \
 	  build/fuzz/corpus_modelo $(FUZZ_SEMILLAS)
 
 # bin/korvane and share/korvane (the catalogues, the resources with the help, the examples)

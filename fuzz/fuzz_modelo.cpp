@@ -1,6 +1,10 @@
 // Arbitrary bytes as a model data file, through the program's own roads: the load command
 // (control block, general parameters, every section of the model, the catalogues of a small
-// folder of the run's own), then, when the model loads, the analysis and the results listing.
+// folder of the run's own), then, when the model loads, the analysis and the results listing;
+// or, for a design problem (structures, shape designs, the special problems CIM5, CIM2, VA10),
+// its design command: the automatic design (40118, which also runs TEST and the discretisations)
+// or the genetic algorithm (40121), with the iteration limits cut so that every input is a short
+// run whatever its options ask.
 // An input that begins with the line "!CATALOGO" is a catalogue file instead: it is read as a
 // profile and as a material catalogue, and a small frame model takes its section and its
 // material from it. Built by the KORVANE_FUZZ option (clang, libFuzzer).
@@ -18,10 +22,15 @@
 #include <string>
 #include <string_view>
 
+#include <algorithm>
+
 #include "analysis/analysis.h"
 #include "files/files.h"
 #include "frame/frame.h"
+#include "genetic/genetic.h"
+#include "info/info.h"
 #include "memory/memory.h"
+#include "optdata/opciones.h"
 #include "platform/kit/kit.h"
 #include "platform/rt/globals.h"
 #include "sections/sections.h"
@@ -78,7 +87,10 @@ bool prepara() {
   setenv("KORVANE_KIT", "headless", 1);
   kit::iniciaKit();
   EnlazaSubsistemas();
-  PalabrasAlmacen = 2'000'000;  // a small store: hostile sizes meet its limits soon
+  // A small store, so that hostile sizes meet its limits soon, yet one that a design problem's
+  // load fits in (its variable arrays take room for 1000 variables: the transformation matrix
+  // alone is two million words).
+  PalabrasAlmacen = 6'000'000;
   PonCarpetaCatalogos(gCatalogos.string());
   PonPresupuestoMemoriaAnalisis(32.0e6);
   if (IniKorvane() != 0) std::abort();
@@ -89,14 +101,40 @@ bool prepara() {
   return true;
 }
 
-// Load, analyse and list; a fault of the program is an abort, which libFuzzer reports.
+// The design run of a loaded problem kept short: a few iterations, cycles and restarts of the
+// methods, a few increments of a nonlinear analysis, two small generations of a single genetic
+// run. What the options ask beyond that is the same code run longer.
+void acorta() {
+  Params.NINC = std::min(Params.NINC, 3);
+  {
+    diseno::ParDiseno par;
+    for (auto [nombre, maximo] : {std::pair{"MAXI", 3}, std::pair{"MAXS", 3}, std::pair{"NRIT", 1},
+                                  std::pair{"MAXF", 4}, std::pair{"NITSR0", 2}, std::pair{"NITSR1", 1}}) {
+      int v = 0;
+      if (diseno::leeE(nombre, v) && v > maximo) diseno::escE(nombre, maximo);
+    }
+  }
+  ComunAG& g = comunAG;
+  g.MAXGEN = std::min(g.MAXGEN, 2);
+  g.NPOPSIZ = std::min(g.NPOPSIZ, 6);
+  if (g.ISKIP > g.NPOPSIZ || g.IEND > g.NPOPSIZ) g.ISKIP = g.IEND = 0;
+  g.TOPTIMAG = 0;
+  g.NREPE = g.NREPI = 1;
+}
+
+// Load, then analyse and list, or design; a fault of the program is an abort, which libFuzzer
+// reports.
 void ejecuta(const std::string& datos) {
   escribe(gDatos, datos);
   try {
     ArchivoDatos = gDatos.string();
     EstadoProceso = -5;
     orden(40145);
-    if (ModeloDibujable) {
+    if (ModeloDibujable && ModoPrograma == "DISE") {
+      acorta();
+      EstadoProceso = 0;
+      orden(paramsControl.TIPEJ.compare(0, 6, "OPT_AG") == 0 ? 40121 : 40118);
+    } else if (ModeloDibujable) {
       EstadoProceso = 0;
       orden(40120);
       EstadoProceso = 0;
