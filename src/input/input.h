@@ -72,6 +72,9 @@ struct DatosItemsLinea {
   std::vector<int> ListaItem = std::vector<int>(kMaxListaItem, 0);
   int NListaItem = 0;
 
+  // The first item that is a number too large for the program (its values are 0), 0 for none.
+  int ItemFueraDeRango = 0;
+
   DatosItemsLinea();
 };
 
@@ -164,8 +167,10 @@ void RegistraPasosLenguaje();
 int LeeLineaDatos();
 // The record (up to 150 characters) into the logical line of n characters: comment cut,
 // blanks around "=", cut with a warning when longer than n. The result is the length of the
-// line's text without its trailing blanks.
-int PreparaLinea(std::string_view registro, std::string& linea, int n);
+// line's text without its trailing blanks. With `datoCortado`, a cut that falls inside an item
+// is not warned of: the item's whole text is given there instead (empty when no item is cut),
+// for the caller to refuse the line.
+int PreparaLinea(std::string_view registro, std::string& linea, int n, std::string* datoCortado = nullptr);
 // Empties the control state: no IF block, no jump, no loop. Run at every load of a data file.
 void IniEstadoControl();
 // One recorded line of the loop being replayed; salida becomes 1 after an EXIT line.

@@ -61,6 +61,14 @@ TEST_F(Deslices, EachSlipIsADataErrorOfItsLineAndTheLoadFails) {
        "Opción de esfuerzo axil:SI  * no válida (se espera NO o FEST)"},
       {"a final load factor below 0", "portico.kvz", "TIPAN = LINE\n", "TIPAN = NOLI\nFACM = -5\n",
        "Factor de carga final del análisis No Lineal: -5.000000, no válido"},
+      // A number whose end falls past column 100 would be read as another number.
+      {"a number cut by the end of a long line", "portico.kvz", "1 IPE 300 90 ",
+       "1  5.38E-3   2.5E-3   2.5E-3   2.01E-7   6.04E-6                                     9.45102877637e-05 ",
+       "el corte cae dentro del dato 9.45102877637e-05"},
+      {"a coordinate beyond the program's numbers", "portico.kvz", "3  LUZ  ALTO\n", "3  1E308  ALTO\n",
+       "El dato 2 (1E308) debe ser un número de valor absoluto menor que 1E307"},
+      {"a coordinate beyond any number", "portico.kvz", "3  LUZ  ALTO\n", "3  1E999  ALTO\n",
+       "El dato 2 (1E999) debe ser un número de valor absoluto menor que 1E307"},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.que);

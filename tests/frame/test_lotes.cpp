@@ -44,12 +44,12 @@ TEST_F(Lotes, AScriptOf1100AnalysesRunsToItsEnd) {
   EXPECT_EQ(cuenta(prueba::lee(dir / "mecanismo.rst"), "PAR\xC3\x81METROS GENERALES"), 2u);
 }
 
-// 1,001 lines longer than the reader takes: each warned (the first thousand filed, then one
-// line that says the rest are not), and the model loads and is analysed.
+// 1,001 lines longer than the reader takes, cut between their items: each warned (the first
+// thousand filed, then one line that says the rest are not), and the model loads and is analysed.
 TEST_F(Lotes, ADataFileWith1001LongLinesLoads) {
   std::string modelo = celosia();
   std::string largas;
-  for (int i = 0; i < 1001; ++i) largas += "V1 = 1." + std::string(120, '0') + "\n";
+  for (int i = 0; i < 1001; ++i) largas += "V1 = 1.0" + std::string(110, ' ') + "0\n";
   const std::string titulo = "*PARAMETROS GENERALES\n";
   modelo.insert(modelo.find(titulo) + titulo.size(), largas);
   prueba::escribe(dir / "largas.kvz", modelo);

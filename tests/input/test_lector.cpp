@@ -53,6 +53,44 @@ TEST_F(Lector, LineaLogicaDeMasDeCienCaracteres) {
   EXPECT_EQ(EstadoProceso, 0);
 }
 
+// A line longer than 100 characters whose cut falls inside an item would give another value
+// (a number cut to its first digits): a data error of its line, the whole record shown. A cut
+// between items, or in a comment, stays a warning and the line is read as cut.
+TEST_F(Lector, UnCorteQueParteUnDatoEsUnErrorDeLaLinea) {
+  const std::string parte = std::string(95, ' ').replace(0, 5, "DATO ") + "1.2345678";
+  const std::string entre = std::string(99, ' ').replace(0, 5, "DATO ") + " 2";
+  const std::string nota = "DATO 3" + std::string(90, ' ') + "! " + std::string(30, 'c');
+  datos(parte + "\n" + entre + "\n" + nota + "\n");
+  const int antes = ErroresDatos();
+  const auto l = lineas();
+  ASSERT_EQ(l.size(), 3u);
+  EXPECT_EQ(ErroresDatos(), antes + 1);
+  const std::string a = avisos();
+  EXPECT_NE(a.find("línea 1 del archivo "), std::string::npos) << a;
+  EXPECT_NE(a.find("el corte cae dentro del dato 1.2345678"), std::string::npos) << a;
+  EXPECT_EQ(a.find("línea 2 del archivo "), std::string::npos) << a;
+  EXPECT_NE(utf8ACp1252(contenido(".avs")).find("Linea de más de 100 caracteres"), std::string::npos);
+  EXPECT_EQ(l[1].texto, "DATO");
+  EXPECT_EQ(l[2].texto, "DATO 3");
+}
+
+// A number too large for the program is read as 0: a data error of a line that is used (an
+// assignment too), none of a line that is skipped.
+TEST_F(Lector, UnNumeroFueraDeRangoEsUnErrorDeLaLinea) {
+  datos("A 1E308\nIF 1 > 2 THEN\nB 1E999\nENDIF\nX = 1D400\nC -2E307\nD 9.9E306\n");
+  const int antes = ErroresDatos();
+  const auto l = lineas();
+  ASSERT_EQ(l.size(), 3u);
+  EXPECT_EQ(ErroresDatos(), antes + 3);
+  const std::string a = avisos();
+  for (const char* m : {"línea 1 del archivo ", "línea 5 del archivo ", "línea 6 del archivo "})
+    EXPECT_NE(a.find(m), std::string::npos) << m << a;
+  EXPECT_NE(a.find("El dato 2 (1E308) debe ser un número de valor absoluto menor que 1E307"), std::string::npos) << a;
+  EXPECT_EQ(a.find("línea 3 del archivo "), std::string::npos) << a;
+  EXPECT_EQ(a.find("línea 7 del archivo "), std::string::npos) << a;
+  EXPECT_EQ(l[2].valores[1], 9.9E306);
+}
+
 TEST_F(Lector, ComentariosYAsignaciones) {
   datos("\n   \n! solo comentario\n\"a\" no cuenta\nX = 5\nDATO X\n");
   const auto l = lineas();

@@ -105,6 +105,7 @@ void interpretaLinea(int largo) {
   const int escritos = std::min(gItemsEscritos, static_cast<int>(kMaxItems));
   il.NItems = 0;
   ec.LineaAsignada = 0;
+  il.ItemFueraDeRango = 0;
 
   // Splitting: positions of the items (1-based, inclusive).
   // Written for every item found before they are read (no clearing: it is in the loop of every
@@ -217,8 +218,10 @@ void interpretaLinea(int largo) {
     if (c0 == '+' || c0 == '-' || c0 == '.' || (c0 >= '0' && c0 <= '9')) {
       limpiaValores(il, i);
       if (LeeNumero(lenguaje::unidadErrores(), linea, s, e, il.TipoItem[i], il.EntItem[i],
-                    il.RealItem[i], il.DoblItem[i]) == 0)
+                    il.RealItem[i], il.DoblItem[i]) == 0) {
+        if (lenguaje::numeroFueraDeRango() && il.ItemFueraDeRango == 0) il.ItemFueraDeRango = i;
         continue;
+      }
     } else {
       limpiaValores(il, i);
       if (esComilla(c0)) {

@@ -36,6 +36,12 @@ void actualizaActivas() { estadoControl.LineasActivas = activas() ? 1 : 0; }
 
 bool prefijo(const std::string& texto, std::string_view p) { return texto.compare(0, p.size(), p) == 0; }
 
+// A number too large for the program is read as 0: a data error of a line that is used.
+void compruebaRango() {
+  if (const int i = itemsLinea.ItemFueraDeRango; i > 0)
+    ErrorDatoItem(i, "un número de valor absoluto menor que 1E307");
+}
+
 // The condition of items 2 to 4; ok false (with the message given) when it cannot be tested.
 bool condicion(bool& ok) {
   const auto& il = itemsLinea;
@@ -248,7 +254,8 @@ void IniEstadoControl() {
   ec.SinAsignaciones = sin;
 }
 
-int PreparaLinea(std::string_view registro, std::string& linea, int n) {
+int PreparaLinea(std::string_view registro, std::string& linea, int n, std::string* datoCortado) {
+  if (datoCortado) datoCortado->clear();
   const std::string_view r = recorta(registro);
   if (r.empty()) {
     linea.assign(n, ' ');
@@ -277,6 +284,18 @@ int PreparaLinea(std::string_view registro, std::string& linea, int n) {
   // Without a comment or an "=" the record's text is trimmed already.
   const std::string_view t = texto.data() == r.data() && texto.size() == r.size() ? texto : recorta(texto);
   if (t.size() > static_cast<std::size_t>(n)) {
+    // The characters on both sides of the cut belong to one item: the line would give another
+    // value (a number cut to its first digits) or another word.
+    auto separa = [](char c) { return c == ' ' || c == ',' || c == '\t' || c == '\0'; };
+    const std::size_t corte = static_cast<std::size_t>(n);
+    if (datoCortado && n > 0 && !separa(t[corte - 1]) && !separa(t[corte])) {
+      std::size_t a = corte - 1, b = corte;
+      while (a > 0 && !separa(t[a - 1])) --a;
+      while (b < t.size() && !separa(t[b])) ++b;
+      *datoCortado = std::string(t.substr(a, b - a));
+      linea = std::string(t.substr(0, corte));
+      return static_cast<int>(recorta(linea).size());
+    }
     const std::string nTexto(recortaAmbos(lenguaje::enCampo(n, 3)));
     const std::string resto(t.substr(n));
     lenguaje::avisa("ATENCION_NoA",
@@ -333,6 +352,7 @@ int LeeLineaDatos() {
       int salida = 0;
       RepiteBucle(ec.VariableBucle, salida);
       if (salida == 1) break;
+      compruebaRango();
       if (prefijo(il.Texto8Item[1], "CYCLE") || ec.LineaAsignada == 1 ||
           il.Texto4Item[1] == "LIST")
         continue;
@@ -360,7 +380,8 @@ int LeeLineaDatos() {
       lenguaje::escribe(lenguaje::unidadEvolucion(), eco);
       lenguaje::avisaTexto("SEGUIR", recorta(registro));
     }
-    const int largoLinea = PreparaLinea(registro, il.LineaDatos, kLongLinea);
+    std::string datoCortado;
+    const int largoLinea = PreparaLinea(registro, il.LineaDatos, kLongLinea, &datoCortado);
     const std::string textoLargo = largo ? std::string(recorta(registro)) : std::string();
 
     actualizaActivas();
@@ -369,6 +390,11 @@ int LeeLineaDatos() {
     ec.AsignacionPermitida = (asignacion == 1 && ec.LineasActivas == 1) ? 1 : 0;
     lenguaje::interpretaLinea(largoLinea);
     ec.AsignacionPermitida = asignacion;
+    if (ec.LineasActivas == 1 && !anulado && !ec.GrabandoBucle) compruebaRango();
+    if (!datoCortado.empty() && ec.LineasActivas == 1 && !anulado)
+      ErrorDatosEn(LugarLinea{DondeLineaDatos(), std::string(recorta(registro))},
+                   "La línea pasa de " + std::to_string(kLongLinea) + " caracteres y el corte cae dentro del dato " +
+                       datoCortado + ": acórtela a " + std::to_string(kLongLinea) + " caracteres (lo que sigue a ! no cuenta)");
     if (largo && ec.LineasActivas == 1)
       errorControl("Registro de más de " + std::to_string(kLongRegistro) +
                        " caracteres; se pierde lo que sigue",

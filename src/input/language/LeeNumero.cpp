@@ -56,8 +56,11 @@ void ponTipo(std::string& tipo, const char (&t)[5]) {
   std::memcpy(tipo.data(), t, 4);
 }
 
+bool fueraDeRango = false;  // of the last number read
+
 int leeNumero(int unidad, std::string_view linea, int inicio, int fin, std::string& tipo,
               int& entero, float& real, double& doble, bool atajos) {
+  fueraDeRango = false;
   if (inicio < 1 || fin < inicio || static_cast<std::size_t>(fin) > linea.size()) return 1;
   const std::string_view item = linea.substr(inicio - 1, fin - inicio + 1);
   // A plain integer of up to nine digits (most items of a large model: node and element
@@ -141,6 +144,7 @@ int leeNumero(int unidad, std::string_view linea, int inicio, int fin, std::stri
   ponTipo(tipo, dobl ? "DOBL" : "REAL");
 
   if (std::labs(l.exponente) > 307) {
+    fueraDeRango = true;
     ponTipo(tipo, "DOBL");
     entero = 0;
     real = 0;
@@ -165,6 +169,8 @@ int LeeNumero(int unidad, std::string_view linea, int inicio, int fin, std::stri
 }
 
 namespace lenguaje {
+
+bool numeroFueraDeRango() { return fueraDeRango; }
 
 int leeNumeroSinAtajos(int unidad, std::string_view linea, int inicio, int fin, std::string& tipo,
                        int& entero, float& real, double& doble) {

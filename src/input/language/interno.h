@@ -10,6 +10,8 @@ namespace korvane::lenguaje {
 // own text): every value by its gathered digits. What the shortcuts must always agree with.
 int leeNumeroSinAtajos(int unidad, std::string_view linea, int inicio, int fin, std::string& tipo,
                        int& entero, float& real, double& doble);
+// The last number read by LeeNumero was out of the program's range (its values are 0).
+bool numeroFueraDeRango();
 // A plain integer of up to nine digits after an optional sign (most items of a large model:
 // node and element numbers) is its own value: true and the value, or false.
 inline bool enteroLlano(std::string_view item, int& valor) {
