@@ -40,6 +40,17 @@ std::string palabrasDeGrupo() {
   return t;
 }
 
+// A structure of pinned joints (a truss: "EP_NA_..", "EE_NA") has truss bars only: a frame bar
+// or a plane element in it would be analysed as what the structure kind says it is not.
+bool admitidoPorLaEstructura(const TipoElemento& clase, int grupo) {
+  const std::string tipest(recorta(paramsControl.TIPEST));
+  if (tipest.size() < 5 || tipest.compare(3, 2, "NA") != 0 || clase.articulada()) return true;
+  ErrorDatosLinea("El grupo " + std::to_string(grupo) + " es de elementos " +
+                  std::string(recorta(clase.palabraGrupo)) + " y el tipo de estructura " + tipest +
+                  " (de nudos articulados) solo admite barras articuladas (BNA): cambie TIPEST o el tipo del grupo");
+  return false;
+}
+
 }  // namespace
 
 void LGRUPO(int& encontrado, int capacidad, int& contador, int& tipo, int& subtipo, int& nudos,
@@ -67,7 +78,9 @@ void LGRUPO(int& encontrado, int capacidad, int& contador, int& tipo, int& subti
     }
     const std::string w = palabra4(itTipo);
     const TipoElemento* clase = tipoDePalabraGrupo(w);
-    if (clase != nullptr && clase->barra()) {
+    if (clase != nullptr && !admitidoPorLaEstructura(*clase, g)) {
+      tipo = subtipo = nudos = 0;
+    } else if (clase != nullptr && clase->barra()) {
       tipo = clase->codigo, subtipo = clase->subtipo, nudos = clase->nudos, encontrado = 1;
     } else if (w.compare(0, 2, "EP") == 0) {
       // A plane group: its word names the subtype, and the line may give the nodes.

@@ -30,6 +30,8 @@ TEST_F(Deslices, EachSlipIsADataErrorOfItsLineAndTheLoadFails) {
     const char* original;  // a text of it, from the start of a line
     const char* despues;   // what stands in its place
     const char* mensaje;   // what the error says
+    const char* otro = nullptr;  // a second text of the model changed first (its line is not the slip's)
+    const char* otroPor = nullptr;
   };
   const Caso casos[] = {
       {"a letter O in a bar-load value", "portico.kvz", "3 0.0 -50.0\n",
@@ -55,6 +57,12 @@ TEST_F(Deslices, EachSlipIsADataErrorOfItsLineAndTheLoadFails) {
        "El valor de TIPEST (EP_NR_XZY) debe ser una de las palabras EP_NA_XY"},
       {"a number given to the structure kind", "portico.kvz", "TIPEST = EE_NR\n", "TIPEST = 2147483648\n",
        "El valor de TIPEST (2147483648) debe ser una de las palabras EP_NA_XY"},
+      // The structure kind against its element kinds: a truss of frame bars. The group line
+      // is named.
+      {"a truss kind with frame bars", "portico.kvz", "GRUPO 1 BNR\n", "GRUPO 1 BNR\n",
+       "El grupo 1 es de elementos BNR y el tipo de estructura EE_NA (de nudos articulados) solo admite "
+       "barras articuladas (BNA)",
+       "TIPEST = EE_NR\n", "TIPEST = EE_NA\n"},
       {"a number given to a word of the analysis", "portico.kvz", "TIPAN = LINE\n", "TIPAN = NOLI\nGD = 1E999\n",
        "El valor de GD (1E999) debe ser una de las palabras SI NO"},
       {"an axial-force option that does not exist", "portico.kvz", "TIPAN = LINE\n", "TIPAN = NOLI\nGFA = SI\n",
@@ -73,6 +81,11 @@ TEST_F(Deslices, EachSlipIsADataErrorOfItsLineAndTheLoadFails) {
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.que);
     std::string modelo = prueba::lee(fs::path(KORVANE_SOURCE_DIR) / "examples" / c.ejemplo);
+    if (c.otro) {
+      const std::size_t q = modelo.find(c.otro);
+      ASSERT_NE(q, std::string::npos);
+      modelo.replace(q, std::string(c.otro).size(), c.otroPor);
+    }
     const std::size_t p = modelo.find(c.original);
     ASSERT_NE(p, std::string::npos);
     modelo.replace(p, std::string(c.original).size(), c.despues);
