@@ -3,6 +3,7 @@
 
 #include <vector>
 
+#include "analysis/analysis.h"
 #include "files/files.h"
 #include "programa/programa.h"
 #include "platform/rt/formato.h"
@@ -28,6 +29,16 @@ std::string ent(long long valor, int ancho) {
 
 std::string num(double valor, std::string_view item) {
   return rt::formatea1(item, {valor});
+}
+
+std::string mecanismo(int ecuacion) {
+  int nudo = 0, gdl = 0;
+  mNudoGDLL(ecuacion, nudo, gdl);
+  static const char* const nombres[6] = {"DX", "DY", "DZ", "GX", "GY", "GZ"};
+  const std::string cabeza = "La estructura es un mecanismo o está mal sustentada: ";
+  if (nudo < 1 || gdl < 1 || gdl > 6) return cabeza + "la ecuación " + std::to_string(ecuacion) + " no tiene rigidez";
+  return cabeza + "el nudo " + std::to_string(nudo) + (gdl > 3 ? " gira" : " se desplaza") + " libremente (" +
+         nombres[gdl - 1] + ")";
 }
 
 void estado(std::string_view texto) { BarraEstado(6, "TEXTO", texto); }

@@ -17,6 +17,10 @@ void avisos(std::string_view modo, std::initializer_list<std::string> lineas, in
 std::string ent(long long valor, int ancho = 11);
 // One value through the edit-item formatter ("ES14.6", "F8.3", "EN12.3", ...).
 std::string num(double valor, std::string_view item);
+// A structure whose equation has no stiffness (a zero pivot, a zero diagonal) moves freely there:
+// "La estructura es un mecanismo o está mal sustentada: el nudo 4 gira libremente (GZ)", the
+// node and the direction of the equation (its number when no node has it).
+std::string mecanismo(int ecuacion);
 // Progress text in field 6 of the status bar.
 void estado(std::string_view texto);
 // Drains pending window messages; true while EstadoProceso stays 0.

@@ -271,7 +271,8 @@ TEST_F(Analisis, SinRestriccionesFalla) {
   colocaModelo(m);
   analiza();
   EXPECT_EQ(EstadoProceso, 1);
-  EXPECT_NE(avisos().find("No hay información de nudos con restricciones (NUDR)"), std::string::npos);
+  EXPECT_NE(avisos().find("** ERROR ** La estructura no tiene ningún nudo con restricciones:\n"
+                          "   defina sus apoyos en >RESTRICCIONES"), std::string::npos) << avisos();
   EXPECT_FALSE(hay("DE01"));
   EXPECT_EQ(HayResultados, 0);
 }
@@ -302,7 +303,7 @@ TEST_F(Analisis, MecanismoDaPivoteNuloYNingunResultado) {
   const std::string a = avisos();
   EXPECT_NE(a.find("   Pivote <= 0 ("), std::string::npos) << a;
   EXPECT_NE(a.find("   Corresponde al GDL DX del nudo      4"), std::string::npos) << a;
-  EXPECT_NE(a.find("   Matriz singular (kms= "), std::string::npos);
+  EXPECT_NE(a.find("   Matriz singular\n"), std::string::npos);
   EXPECT_EQ(ContadorMatrizSingular, antes + 1);
   EXPECT_EQ(Resultados.desplazamientos, 0);
   EXPECT_EQ(Resultados.esfuerzos, 0);
@@ -334,7 +335,7 @@ TEST_F(Analisis, FuerzasDeEmpotramientoYFalloDeEsfuerzos) {
   EXPECT_EQ(Resultados.desplazamientos, 1);
   EXPECT_EQ(Resultados.esfuerzos, 0);
   EXPECT_EQ(HayResultados, 1);
-  EXPECT_NE(avisos().find("***ERROR en análisis. Módulo: meste-Esfs"), std::string::npos);
+  EXPECT_NE(avisos().find("***ERROR en análisis, en el cálculo de los esfuerzos en los elementos"), std::string::npos);
   EXPECT_NE(contenido(".err").find("    Falta informacion de barras articuladas cargadas"),
             std::string::npos);
 }
@@ -350,7 +351,9 @@ TEST_F(Analisis, DiagonalNulaDetieneElAnalisis) {
   const std::string a = avisos();
   EXPECT_NE(a.find("Rigidez =   0.0000E+00, ecuación =      4, bloque =    1"), std::string::npos) << a;
   EXPECT_NE(a.find("** ERROR ** En el ensamblaje de la Matriz de rigidez"), std::string::npos);
-  EXPECT_NE(a.find("> maxLog10(NúmCon) =   14.000"), std::string::npos) << a;
+  EXPECT_NE(a.find("> máximo admitido =   14.000"), std::string::npos) << a;
+  // The structure is said to be a mechanism first, with its free node and direction.
+  EXPECT_EQ(a.find("** ERROR ** La estructura es un mecanismo o está mal sustentada: el nudo 3 gira libremente (GZ)\n"), 0u) << a;
   EXPECT_EQ(a.find("Pivote <= 0"), std::string::npos);
   EXPECT_EQ(HayResultados, 0);
 }

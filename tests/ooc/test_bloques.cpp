@@ -309,7 +309,7 @@ TEST_F(Bloques, PivoteNuloEnUnBloqueSeInformaConSuBloque) {
   EXPECT_NE(a.find("   Ecuación     3 global. Ecuación     1 del bloque   3"), std::string::npos)
       << a;
   EXPECT_NE(a.find("   Corresponde al GDL DX del nudo      4"), std::string::npos) << a;
-  EXPECT_NE(a.find("   Matriz singular (kms="), std::string::npos) << a;
+  EXPECT_NE(a.find("   Matriz singular\n"), std::string::npos) << a;
   EXPECT_FALSE(existeArreglo("DE01"));
   EXPECT_FALSE(registrado("RITB"));
 }
@@ -542,7 +542,7 @@ TEST_F(Bloques, CelosiaPrattSinUnaDiagonalEsUnMecanismoEnCualquierPlan) {
       EXPECT_EQ(Contadores.NBLOQS, bloques);
       EXPECT_EQ(EstadoProceso, 1);
       const std::string a = avisos();
-      EXPECT_NE(a.find("   Matriz singular (kms="), std::string::npos) << a;
+      EXPECT_NE(a.find("   Matriz singular\n"), std::string::npos) << a;
       const std::size_t p = a.find("   Pivote <= 0 (");
       ASSERT_NE(p, std::string::npos) << a;
       EXPECT_EQ(a.find("   Pivote <= 0 (", p + 1), std::string::npos) << "reported once: " << a;

@@ -16,14 +16,16 @@ void MCN() {
   estado("Cálculo números de ecuaciones ...");
   auto falla = [] {
     EstadoProceso = 1;
-    AVISO1("SEGUIR", "En cálculo de números de ecuaciones (MCNECU)");
+    AVISO1("SEGUIR", "En cálculo de números de ecuaciones");
   };
   const char* falta = nullptr;
-  if (!existe("NUDR")) falta = "No hay información de nudos con restricciones (NUDR)";
-  else if (!existe("IGDR")) falta = "No hay información de gdl restringidos (IGDR)";
-  else if (!existe("NUDI")) falta = "No hay información de numeración de nudos (NUDI)";
+  // Without supports the structure moves freely: no equation system can be solved.
+  if (!existe("NUDR") || !existe("IGDR"))
+    falta = "** ERROR ** La estructura no tiene ningún nudo con restricciones:\n"
+            "   defina sus apoyos en >RESTRICCIONES";
+  else if (!existe("NUDI")) falta = "No hay información de numeración de nudos";
   if (falta) {
-    AVISO1("SEGUIR", falta);
+    AVISOT("SEGUIR", falta);
     return falla();
   }
   const int nu = Contadores.NU;

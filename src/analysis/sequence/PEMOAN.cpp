@@ -154,7 +154,7 @@ void PemoLineal(int informe, bool paso) {
   estado(soloNumeracion ? "Numeración de ecuaciones ..." : "Análisis ...");
   HayResultados = 0;
   int ok = 1;
-  std::string modulo(10, ' ');
+  std::string modulo;  // what failed, in the user's words
   // A failing step before the results: nothing of this run is current, and the sequence stops.
   auto falla = [] {
     resultadosNoActuales();
@@ -201,8 +201,8 @@ void PemoLineal(int informe, bool paso) {
       if (AvisosAnalisis || AvisosPivote)
         avisos("SEGUIR",
                {"** ERROR ** En la triangularización de la matriz de rigidez",
-                "   Matriz singular (kms= " + ent(ContadorMatrizSingular, 4) + ")",
-                "   PivMin = " + num(Solver.pivMin, "1PE14.6")},
+                "   Matriz singular",
+                "   Pivote mínimo = " + num(Solver.pivMin, "1PE14.6")},
                60);
       return;
     }
@@ -220,7 +220,7 @@ void PemoLineal(int informe, bool paso) {
       resultadosNoActuales();
       solucionFallida = true;
       ok = 0;
-      modulo = rellena("MRESOL", 10);
+      modulo = "la solución del sistema de ecuaciones";
       if (EstadoProceso != 0) return;
     }
   }
@@ -232,24 +232,24 @@ void PemoLineal(int informe, bool paso) {
       int hecho = 1;
       meste("ESFU", hecho, informe);
       Resultados.esfuerzos = hecho;
-      if (!hecho) ok = 0, modulo = "meste-Esfs";
+      if (!hecho) ok = 0, modulo = "el cálculo de los esfuerzos en los elementos";
     }
     if (p[8]) {
       int hecho = 1;
       meste("TENS", hecho, informe);
       Resultados.tensiones = hecho;
-      if (!hecho) ok = 0, modulo = "meste-Tens";
+      if (!hecho) ok = 0, modulo = "el cálculo de las tensiones en los elementos";
     }
     if (EstadoProceso == 0 && p[9]) {
       int hecho = 1;
       MFUNU(hecho, informe);
       Resultados.fuerzasNudos = hecho;
-      if (!hecho) ok = 0, modulo = rellena("MFUNU", 10);
+      if (!hecho) ok = 0, modulo = "el cálculo de las fuerzas en los nudos";
     }
     if (EstadoProceso == 0 && p[10]) {
       int hecho = 1;
       MCONU(hecho, informe);
-      if (!hecho) ok = 0, modulo = rellena("MCONU", 10);
+      if (!hecho) ok = 0, modulo = "el cálculo de las componentes de fuerzas en los nudos";
     }
     if (EstadoProceso == 10) return resultadosNoActuales();
     if (EstadoProceso != 0) return falla();
@@ -264,7 +264,7 @@ void PemoLineal(int informe, bool paso) {
   }
   if (informe && !ok) {
     avisos("SEGUIR",
-           {"***ERROR en análisis. Módulo: " + modulo, "   Ver archivo:",
+           {"***ERROR en análisis, en " + modulo, "   Ver archivo:",
             "   " + textoDeNombre(NombreArchivoGlobal("NFERR")).substr(0, 77), "   Analisis finalizado"},
            80);
   }

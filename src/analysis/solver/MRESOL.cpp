@@ -100,7 +100,7 @@ int resuelve(Factor& f, double* x, Mensajes mensajes, int nv = 1, std::size_t ld
     if (f.varios() && f.lee() != 0) return falloLectura(" ***ERROR En desplazamientos", k);
     const int inicio = (k - 1) * neqb, ultima = std::min(neq, k * neqb);
     auto adelante = [&](int q) {
-      estado("RedVecC. bq:" + ent(k, 2) + "/" + ent(nbloqs, 3) + ", Ec:" + ent(q, 6) + "/" +
+      estado("Vector de cargas, bloque " + ent(k, 2) + "/" + ent(nbloqs, 3) + ", ecuación " + ent(q, 6) + "/" +
              ent(ultima, 6));
       return sigue();
     };
@@ -115,7 +115,7 @@ int resuelve(Factor& f, double* x, Mensajes mensajes, int nv = 1, std::size_t ld
       return falloLectura(" ** ERROR ** En desplazamientos", k);
     const int inicio = (k - 1) * neqb, ultima = std::min(neq, k * neqb);
     auto atras = [&](int q) {
-      estado("Desps. bq:" + ent(k, 4) + ", Ec:" + ent(q, 6) + "/" + ent(ultima, 6));
+      estado("Desplazamientos, bloque " + ent(k, 4) + ", ecuación " + ent(q, 6) + "/" + ent(ultima, 6));
       return sigue();
     };
     const int r = nv == 1 && ldx == 1 ? barridoAtras(f.bloque(), neqb, c.ANCHOBANDA, neq, f.perfil(), x, atras, inicio)

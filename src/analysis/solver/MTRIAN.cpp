@@ -33,6 +33,8 @@ void informePivote(double pivote, int ecuacionBloque, int bloque, int ecuacionGl
   mNudoGDLL(ecuacionGlobal, nudo, gdl);
   static const char* nombres[6] = {"DX", "DY", "DZ", "GX", "GY", "GZ"};
   const std::string nombreGdl = gdl >= 1 && gdl <= 6 ? nombres[gdl - 1] : "  ";
+  // What it means for the structure first, then where the factorisation met it.
+  AVISOT(caja ? "SEGUIR" : "IFERR", "** ERROR ** " + mecanismo(ecuacionGlobal));
   avisos(caja ? "SEGUIR" : "IFERR",
          {"** ERROR ** En la triangularización de la matriz de rigidez",
           "   Pivote <= 0 (" + num(pivote, "EN12.3") + ")",
@@ -159,7 +161,7 @@ int factorizaArchivos(ArchivosFactor u, double& pivMin, bool& singular, int info
         informarTodos, pivBloque, singular, malo.data(),
         [&](double p, int q) { informePivote(p, q, kb, inicio + q); },
         [&](int q) {
-          estado("FacAA, bq:" + ent(kb, 4) + "/" + ent(nbloqs, 4) + ", Ec:" + ent(q, 6) + "/" +
+          estado("Factorización, bloque " + ent(kb, 4) + "/" + ent(nbloqs, 4) + ", ecuación " + ent(q, 6) + "/" +
                  ent(std::min(neqb, neq - inicio), 6));
           return sigue();
         },
@@ -184,7 +186,7 @@ int factorizaArchivos(ArchivosFactor u, double& pivMin, bool& singular, int info
       if (!deTrabajo) guardaDiagonal(m, bq.rgb);
       const int cuenta = std::min(neqb, neq - (m - 1) * neqb);
       auto progreso = [&](int q) {
-        estado("FacAB, bq:" + ent(kb, 4) + ", Ec: " + ent(q, 8) + " de" + ent(cuenta, 8));
+        estado("Factorización, reducción del bloque " + ent(kb, 4) + ", ecuación " + ent(q, 8) + " de" + ent(cuenta, 8));
         return sigue();
       };
       const int acoplado =
@@ -348,7 +350,7 @@ void MTRIAN(double& pivMin, int& ok, int modoFallo, int& error, int informarTodo
       bq.rga.data(), c.NEQB, c.ANCHOBANDA, c.NEQ, E(pLoco), nullptr, Solver.tolPivoteRelativa,
       informarTodos, pivMin, singular, malo.data(), [](double p, int q) { informePivote(p, q, 1, q); },
       [&c](int q) {
-        estado("FacAA, bq:" + ent(1, 4) + "/" + ent(c.NBLOQS, 4) + ", Ec:" + ent(q, 6) + "/" +
+        estado("Factorización, bloque " + ent(1, 4) + "/" + ent(c.NBLOQS, 4) + ", ecuación " + ent(q, 6) + "/" +
                ent(c.NEQB, 6));
         return sigue();
       },

@@ -28,20 +28,53 @@ namespace {
 // non-positive stiffness is reported, and the smallest and largest values are kept.
 void exploraDiagonal(const double* a, int neqb, int neq, int inicio, int bloque, int informe,
                      double& suma) {
+  std::vector<std::pair<int, double>> nulas;
   for (int i = 1; i <= neqb && inicio + i <= neq; ++i) {
     const double v = a[i - 1];
     const int q = inicio + i;
     if (v < Solver.pivMin) Solver.pivMin = v, Solver.ecPivMin = q;
     if (v > Solver.pivMax) Solver.pivMax = v, Solver.ecPivMax = q;
     suma += v;
-    if (v <= 0.0 && informe)
-      AVISO1("SEGUIR", "Rigidez = " + num(v, "E12.4") + ", ecuación = " + ent(q, 6) +
-                           ", bloque = " + ent(bloque, 4));
+    if (v <= 0.0 && informe) nulas.emplace_back(q, v);
   }
+  if (nulas.empty()) return;
+  // What it means for the structure first, a line for each node that moves freely with all its
+  // free directions; then the equations without stiffness.
+  static const char* const nombres[6] = {"DX", "DY", "DZ", "GX", "GY", "GZ"};
+  std::vector<std::string> libres;
+  int nudoAnterior = -1;
+  bool desplaza = false, gira = false;
+  std::string direcciones;
+  auto cierra = [&] {
+    if (nudoAnterior < 1) return;
+    libres.push_back("el nudo " + std::to_string(nudoAnterior) +
+                     (desplaza && gira ? " se desplaza y gira" : gira ? " gira" : " se desplaza") +
+                     " libremente (" + direcciones + ")");
+  };
+  for (const auto& [q, v] : nulas) {
+    int nudo = 0, gdl = 0;
+    mNudoGDLL(q, nudo, gdl);
+    if (nudo < 1 || gdl < 1 || gdl > 6) continue;
+    if (nudo != nudoAnterior) {
+      cierra();
+      nudoAnterior = nudo, desplaza = gira = false, direcciones.clear();
+    }
+    (gdl > 3 ? gira : desplaza) = true;
+    direcciones += (direcciones.empty() ? "" : " ") + std::string(nombres[gdl - 1]);
+  }
+  cierra();
+  std::string texto = "** ERROR ** La estructura es un mecanismo o está mal sustentada:";
+  if (libres.empty()) texto = "** ERROR ** " + mecanismo(nulas.front().first);
+  else if (libres.size() == 1) texto += " " + libres.front();
+  else
+    for (const std::string& l : libres) texto += "\n   " + l;
+  AVISOT("SEGUIR", texto);
+  for (const auto& [q, v] : nulas)
+    AVISO1("SEGUIR", "Rigidez = " + num(v, "E12.4") + ", ecuación = " + ent(q, 6) + ", bloque = " + ent(bloque, 4));
 }
 
 // Condition test of the pass: the spread of the diagonal met so far.
-void pruebaCondicion(double suma) {
+void pruebaCondicion(double suma, int informe) {
   const double minimo = 1e-12 * Solver.tolPivote;
   const double divisor = Solver.pivMin >= minimo ? Solver.pivMin : minimo;
   Solver.numCon = std::max(Solver.numCon, Solver.pivMax / divisor);
@@ -50,19 +83,26 @@ void pruebaCondicion(double suma) {
   int nudoMin = 0, gdlMin = 0, nudoMax = 0, gdlMax = 0;
   mNudoGDLL(Solver.ecPivMin, nudoMin, gdlMin);
   mNudoGDLL(Solver.ecPivMax, nudoMax, gdlMax);
-  if (AvisosAnalisis || AvisosPivote)
+  static const char* const nombres[7] = {"  ", "DX", "DY", "DZ", "GX", "GY", "GZ"};
+  auto gdl = [](int nudo, int g) {
+    return nudo >= 1 && g >= 1 && g <= 6 ? std::string(nombres[g]) + " del nudo " + std::to_string(nudo)
+                                         : std::string("sin nudo");
+  };
+  if (AvisosAnalisis || AvisosPivote) {
+    // A diagonal without stiffness is a free direction of the structure (said already by the
+    // scan of the diagonal when it reports).
+    if (Solver.pivMin <= 0.0 && !informe) AVISOT("SEGUIR", "** ERROR ** " + mecanismo(Solver.ecPivMin));
     avisos("SEGUIR",
            {"** ERROR ** En el ensamblaje de la Matriz de rigidez",
-            "   PivMin  = " + num(Solver.pivMin, "1PE14.6") + ", gdlg = " +
-                ent(Solver.ecPivMin, 6) + ", nudo/gdll =" + ent(nudoMin, 6) + "/" +
-                ent(gdlMin, 1) + ")",
-            "   PivMax  = " + num(Solver.pivMax, "1PE14.6") + ", gdlg = " +
-                ent(Solver.ecPivMax, 6) + ", nudo/gdll =" + ent(nudoMax, 6) + "/" +
-                ent(gdlMax, 1) + ")",
-            "   sumDiag = " + num(suma, "1PE14.6"),
-            "   Log10(NúmCon) = " + num(std::log10(Solver.numCon), "F8.3") +
-                " > maxLog10(NúmCon) = " + num(Solver.maxLog10, "F8.3")},
-           70);
+            "   Rigidez mínima de la diagonal = " + num(Solver.pivMin, "1PE14.6") + ", ecuación " +
+                std::to_string(Solver.ecPivMin) + " (" + gdl(nudoMin, gdlMin) + ")",
+            "   Rigidez máxima de la diagonal = " + num(Solver.pivMax, "1PE14.6") + ", ecuación " +
+                std::to_string(Solver.ecPivMax) + " (" + gdl(nudoMax, gdlMax) + ")",
+            "   Suma de la diagonal = " + num(suma, "1PE14.6"),
+            "   Log10 del número de condición = " + num(std::log10(Solver.numCon), "F8.3") +
+                " > máximo admitido = " + num(Solver.maxLog10, "F8.3")},
+           79);
+  }
 }
 
 // A record of the element file as the assembly meets it in its first pass: its group's shape,
@@ -120,10 +160,10 @@ int ENSAM(int unidad, int archivo, int ribl, int informe) {
       if (e < 5000 || (e % 5000 != 0 && e != ne)) return true;
       puntoControl = true;
       if (segundo)
-        estado("Ensam, bqs:" + ent(k, 3) + "-" + ent(std::min(k + 1, nbloqs), 3) + "/" +
-               ent(nbloqs, 3) + ", kE:" + ent(e, 6));
+        estado("Ensamblaje, bloques " + ent(k, 3) + "-" + ent(std::min(k + 1, nbloqs), 3) + "/" +
+               ent(nbloqs, 3) + ", elemento " + ent(e, 6));
       else
-        estado("Ensam., bq:" + ent(k, 3) + "/" + ent(nbloqs, 3) + ", kE:" + ent(e, 6));
+        estado("Ensamblaje, bloque " + ent(k, 3) + "/" + ent(nbloqs, 3) + ", elemento " + ent(e, 6));
       return sigue();
     };
     // Adds element e unless it is done; whether it is done now.
@@ -248,7 +288,7 @@ int ENSAM(int unidad, int archivo, int ribl, int informe) {
     Solver.ecPivMin = Solver.ecPivMax = (k - 1) * neqb + 1;
     exploraDiagonal(bq.rga.data(), neqb, neq, (k - 1) * neqb, k, informe, suma);
     if (segundo) exploraDiagonal(bq.rgb.data(), neqb, neq, k * neqb, k + 1, informe, suma);
-    pruebaCondicion(suma);
+    pruebaCondicion(suma, informe);
     if (nbloqs > 1) {
       const std::size_t bytes = bq.rga.size() * sizeof(double);
       anticipo.espera();
@@ -282,7 +322,7 @@ int ENSAM(int unidad, int archivo, int ribl, int informe) {
 }  // namespace
 
 void mEnsamMRE(int& ok, int informe) {
-  estado("mEnsamMRE ...");
+  estado("Ensamblaje de la matriz de rigidez ...");
   const auto& c = Contadores;
   if (c.NEQ == 0) return;
   const bool enMemoria = matricesEnMemoria();
