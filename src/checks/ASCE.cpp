@@ -54,7 +54,10 @@ int CHECKTIPO(int TIPE) {
   if (IFERR)
     rt::escribeFormato(IFERR, "1X,'Tipo estructural ASCE no valido'/1X,'Tipo introducido: ',I4/1X,'Tipos decodificados:'/1X,' ind1= ',I1,' ind2= ',I1,' ind3=',I1,' ind4= ',I1",
                        {static_cast<L_>(TIPE), static_cast<L_>(i1), static_cast<L_>(i2), static_cast<L_>(i3), static_cast<L_>(i4)});
-  return falla("CHECKTIPO");
+  // A code of the design data: a fault of the model, said as such.
+  AVISOT("SEGUIR", "** ERROR ** Tipo estructural ASCE no válido: " + std::to_string(TIPE));
+  if (EstadoProceso == 0) EstadoProceso = 1;
+  return 1;
 }
 
 double EsbeltezEfectivaASCE(int ind1, double lambda, int NTOR, bool menor) {
@@ -76,7 +79,16 @@ int EsbeltezASCE(int NE, int NC, int TIPE, const char* rutina, double& lambda, b
   CODI4E(i1, i2, i3, i4, c, "DEC_1");
   Pide p(NE);
   const double L = p("LONG"), ry = p("ry"), rn = p("rn");
-  if (!p.ok || ry <= 0 || rn <= 0) return falla(rutina);
+  if (!p.ok) return falla(rutina);
+  if (ry <= 0 || rn <= 0) {
+    // A section by values gives no principal radii: the rules of lattice members cannot be
+    // applied to it. A fault of the model, said as such.
+    AVISOT("SEGUIR", "** ERROR ** La comprobación ASCE del elemento " + std::to_string(NE) +
+                         " necesita los radios de giro de su sección (ry y el mínimo, rn),\n"
+                         "   que su sección no tiene: use un perfil del catálogo (angulares) o otra comprobación");
+    if (EstadoProceso == 0) EstadoProceso = 1;
+    return 1;
+  }
   const double a = L / rn;
   menor = false;
   double otro = -1;  // the term of the geometric axis, -1 when there is none
@@ -142,7 +154,10 @@ int TENSIO_ASCE(int NE, int NC, double& REST) {
   const double An = A - D * t;
   if (An <= 0 || s <= 0) {
     registro({" **ERROR** Area neta no positiva, elemento: ", static_cast<L_>(NE), " area neta: ", An});
-    return falla("TENSIO_ASCE");
+    AVISOT("SEGUIR", "** ERROR ** El elemento " + std::to_string(NE) + " no tiene área neta a tracción (" +
+                         rt::listaLibre({An}).substr(1) + "): los agujeros de sus tornillos ocupan su sección");
+    if (EstadoProceso == 0) EstadoProceso = 1;
+    return 1;
   }
   REST = 1 - std::fabs(N) / (An * s);
   return 0;

@@ -316,6 +316,22 @@ TEST_F(Torre, ASCEChecksReadACompressedBarAsCompressed) {
   axil(1, 2, -3000);
   EXPECT_EQ(RESTT_ASCE(1, 2, v), 1);
   EXPECT_NE(errores().find("Tipo estructural ASCE no valido"), std::string::npos);
+  // A section without principal radii (a rectangle by values): the check cannot be made, and
+  // the message says so of the element in the user's words, no unrecoverable error.
+  tipos(1111, 1111);
+  EstadoProceso = 0;
+  ASSERT_EQ(PONPREF("####", "####"), 0);
+  int p = 0;
+  ASSERT_EQ(BUSCA("PROE", p), 0);
+  dobleMD(p + 10) = 0, dobleMD(p + 11) = 0;  // Im, In
+  ASSERT_EQ(PONPREF("Korv", "ane "), 0);
+  EXPECT_EQ(RESTT_ASCE(1, 2, v), 1);
+  EXPECT_EQ(EstadoProceso, 1);
+  EXPECT_NE(utf8ACp1252(errores()).find("La comprobación ASCE del elemento 1 necesita los radios de giro de su sección"),
+            std::string::npos) << errores();
+  EXPECT_EQ(errores().find("irrecuperable"), std::string::npos) << errores();
+  EXPECT_NE(utf8ACp1252(errores()).find("Tipo estructural ASCE no válido: 5911"), std::string::npos);
+  EXPECT_NE(errores().find("no tiene área neta a tracción"), std::string::npos) << errores();
 }
 
 TEST_F(Torre, NBEMVChecksWithTheirTraceRecords) {
