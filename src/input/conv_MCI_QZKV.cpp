@@ -47,8 +47,8 @@ int preparaArray(std::string_view nombre, std::string_view tipo, int n1, int n2)
   return CREA_C(nombre, tipo, n1, n2, 1, p);
 }
 
-void falla(const char* rutina) {
-  AVISO1("SEGUIR", std::string("En ") + rutina);
+void falla() {
+  AVISO1("SEGUIR", "En la conversión del modelo");
   EstadoProceso = 1;
 }
 
@@ -124,31 +124,31 @@ int ECID_MKG(int ne, int nie, int nge, bool conCADY, bool conLIBE) {
 void MCID_QZKV() {
   BarraEstado(6, "TEXTO", "Conversión de Coordenadas ...");
   GuardaPar guarda;
-  if (PONPREF("Pemo", "90") != 0) return falla("MCID_QZKV");
+  if (PONPREF("Pemo", "90") != 0) return falla();
   if (!existe("COOR") || !existe("NUDI")) {
-    AVISO1("SEGUIR", "Faltan COOR/NUDI de PEMO para convertir a KORVANE");
-    return falla("MCID_QZKV");
+    AVISO1("SEGUIR", "El modelo no tiene nudos que convertir");
+    return falla();
   }
   Forma fc, fn;
-  if (!forma("COOR", fc) || !forma("NUDI", fn)) return falla("MCID_QZKV");
+  if (!forma("COOR", fc) || !forma("NUDI", fn)) return falla();
   const int nu = std::min(Contadores.NU, fc.n1);
   // Rows by node number up to the highest one, so that numbers with gaps keep every node in
   // its row; the rows of numbers without a node stay zero.
   const int numax = std::min(Contadores.NUMAX, fn.n1 * fn.n2 * fn.n3);
   if (nu < 1 || numax < 1 || fc.n2 < 3) {
-    AVISO1("SEGUIR", "Faltan COOR/NUDI de PEMO para convertir a KORVANE");
-    return falla("MCID_QZKV");
+    AVISO1("SEGUIR", "El modelo no tiene nudos que convertir");
+    return falla();
   }
   {
     GuardaPar compartido;
     if (PONPREF("####", "####") != 0 || preparaArray("COOR", "D", numax, 3) != 0)
-      return falla("MCID_QZKV");
+      return falla();
   }
   int pc = 0, pn = 0, kc = 0;
-  if (BUSCA("COOR", pc) != 0 || BUSCA("NUDI", pn) != 0) return falla("MCID_QZKV");
+  if (BUSCA("COOR", pc) != 0 || BUSCA("NUDI", pn) != 0) return falla();
   {
     GuardaPar compartido;
-    if (PONPREF("####", "####") != 0 || BUSCA("COOR", kc) != 0) return falla("MCID_QZKV");
+    if (PONPREF("####", "####") != 0 || BUSCA("COOR", kc) != 0) return falla();
   }
   for (int i = 1; i <= numax; ++i) {
     const int fila = enteroMD(pn + i - 1);
@@ -161,20 +161,20 @@ void MCID_QZKV() {
 void mcELEM_QZKV() {
   BarraEstado(6, "TEXTO", "Conversión de elementos ...");
   GuardaPar guarda;
-  if (PONPREF("Pemo", "90") != 0) return falla("mcELEM_QZKV");
+  if (PONPREF("Pemo", "90") != 0) return falla();
   if (!existe("IGRU")) {
-    AVISO1("SEGUIR", "Faltan IGRU de PEMO para convertir a KORVANE");
-    return falla("mcELEM_QZKV");
+    AVISO1("SEGUIR", "El modelo no tiene elementos que convertir");
+    return falla();
   }
   Forma fg;
   int igru = 0;
-  if (!forma("IGRU", fg) || fg.n1 != 4 || BUSCA("IGRU", igru) != 0) return falla("mcELEM_QZKV");
+  if (!forma("IGRU", fg) || fg.n1 != 4 || BUSCA("IGRU", igru) != 0) return falla();
   const int nge = std::min(Contadores.NGE, fg.n2);
   const int ne = Contadores.NE;
   int nie = 0;
   double d = 0;
   std::string texto;
-  if (inf_pc_a(0, "NIE ", nie, d, texto) != 0) return falla("mcELEM_QZKV");
+  if (inf_pc_a(0, "NIE ", nie, d, texto) != 0) return falla();
   bool barras = false, porticos = false;
   for (int g = 1; g <= nge; ++g) {
     const int t = enteroMD(igru + 4 * (g - 1));
@@ -182,15 +182,15 @@ void mcELEM_QZKV() {
     porticos = porticos || t == 2;
     nie = std::max(nie, enteroMD(igru + 4 * (g - 1) + 3) + 4);
   }
-  if (ne < 1 || nie < 1) return falla("mcELEM_QZKV");
+  if (ne < 1 || nie < 1) return falla();
   {
     GuardaPar compartido;
     if (PONPREF("####", "####") != 0 || preparaArray("INFE", "E", ne, nie) != 0 ||
         (barras && preparaArray("CADY", "D", ne, 3) != 0) ||
         (porticos && preparaArray("LIBE", "E", ne, 2) != 0))
-      return falla("mcELEM_QZKV");
+      return falla();
   }
-  if (ECID_MKG(ne, nie, nge, barras, porticos) != 0) return falla("ECID_MKG");
+  if (ECID_MKG(ne, nie, nge, barras, porticos) != 0) return falla();
 }
 
 void MCI_QZKV() {

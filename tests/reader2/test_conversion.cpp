@@ -106,8 +106,8 @@ TEST_F(Conversion, SinModelo) {
   MCI_QZKV();
   EXPECT_EQ(EstadoProceso, 1);
   const std::string a = avisosArchivo();
-  EXPECT_TRUE(en(a, "Faltan COOR/NUDI de PEMO para convertir a KORVANE")) << a;
-  EXPECT_TRUE(en(a, "Faltan IGRU de PEMO para convertir a KORVANE")) << a;
+  EXPECT_TRUE(en(a, "El modelo no tiene nudos que convertir\nEn la conversión del modelo")) << a;
+  EXPECT_TRUE(en(a, "El modelo no tiene elementos que convertir")) << a;
 }
 
 TEST_F(Conversion, GrupoSinConectividad) {
@@ -121,7 +121,7 @@ TEST_F(Conversion, GrupoSinConectividad) {
   MCI_QZKV();
   EXPECT_EQ(EstadoProceso, 1);
   EXPECT_TRUE(en(errores(), "Faltan datos de PEMO, para convertir")) << errores();
-  EXPECT_TRUE(en(avisosArchivo(), "En ECID_MKG")) << avisosArchivo();
+  EXPECT_TRUE(en(avisosArchivo(), "En la conversión del modelo")) << avisosArchivo();
 }
 
 }  // namespace
