@@ -196,12 +196,14 @@ std::string modeloPara(const std::string& clave, const std::string& valor) {
 }
 
 // Headless runs of models, four at a time: each model in a folder of its own, with its lines on
-// standard input; the exit status of each and its standard error.
+// standard input and its variables before the program; the exit status of each, its standard
+// error and its warnings and errors files.
 struct Resultado {
   int estado = -1;
-  std::string errores;
+  std::string errores, avs, err;
 };
-std::vector<Resultado> ejecuta(const std::vector<std::string>& modelos, const std::vector<std::string>& entradas) {
+std::vector<Resultado> ejecuta(const std::vector<std::string>& modelos, const std::vector<std::string>& entradas,
+                               const std::vector<std::string>& entornos = {}) {
   std::vector<std::unique_ptr<CarpetaTemporal>> carpetas;
   for (const std::string& m : modelos) {
     carpetas.push_back(std::make_unique<CarpetaTemporal>());
@@ -212,9 +214,12 @@ std::vector<Resultado> ejecuta(const std::vector<std::string>& modelos, const st
     std::vector<std::future<void>> tareas;
     for (std::size_t i = desde; i < std::min(desde + 4, modelos.size()); ++i)
       tareas.push_back(std::async(std::launch::async, [&, i] {
-        const int s = ejecutaKorvane(*carpetas[i], "m.kvz", entradas[i]);
+        const CarpetaTemporal& c = *carpetas[i];
+        const int s = ejecutaKorvane(c, "m.kvz", entradas[i], i < entornos.size() ? entornos[i] : "");
         r[i].estado = WIFEXITED(s) ? WEXITSTATUS(s) : -1;
-        r[i].errores = bytesDe(carpetas[i]->archivo("errores.txt"));
+        r[i].errores = bytesDe(c.archivo("errores.txt"));
+        r[i].avs = bytesDe(c.archivo("m.avs"));
+        r[i].err = bytesDe(c.archivo("m.err"));
       }));
     for (auto& t : tareas) t.get();
   }
@@ -388,6 +393,104 @@ TEST(AyudaMenus, CadaOrdenDeLaPaginaEstaEnLosMenusYSeHaceSiNoDiceLoContrario) {
       if (!KORVANE_CON_VENTANAS && disponible[k]) continue;
       EXPECT_EQ(aviso, !disponible[k]) << "orden " << k << "\n" << errores;
     }
+}
+
+// A text with every run of blanks and line ends made one blank.
+std::string unBlanco(const std::string& t) {
+  std::string r;
+  for (char c : t) {
+    const bool blanco = c == ' ' || c == '\n' || c == '\r' || c == '\t';
+    if (blanco && (r.empty() || r.back() == ' ')) continue;
+    r += blanco ? ' ' : c;
+  }
+  return r;
+}
+
+// A model text with `viejo` put as `nuevo` (which must stand in it).
+std::string cambia(std::string t, const std::string& viejo, const std::string& nuevo) {
+  const std::size_t p = t.find(viejo);
+  EXPECT_NE(p, std::string::npos) << viejo;
+  return p == std::string::npos ? t : t.replace(p, viejo.size(), nuevo);
+}
+
+// Each message of the messages page is what the program says: a model with the mistake the row
+// explains, run headless, writes the row's text (its "..." standing for what varies, blanks and
+// line ends alike) on standard error or in its warnings or errors file.
+TEST(AyudaMensajes, CadaMensajeDeLaPaginaEsElQueEscribeElPrograma) {
+  const std::string celosia = fuente("examples/celosia.kvz"), portico = fuente("examples/portico.kvz");
+  const std::string cuadro = cambia(cambia(celosia, "3  LX   HY\n", "3  LX   HY\n4  0.0  HY\n"), "3 1 3 1 1\n",
+                                    "3 3 4 1 1\n4 1 4 1 1\n");
+  const std::string sinCoordenadas = celosia.substr(0, celosia.find(">COORDENADAS")) +
+                                     celosia.substr(celosia.find(">RESTRICCIONES"));
+  const std::string tubos =
+      cambia(cambia(fuente("examples/celosia10_tubos.kvz"), "\n TIPEJ = VDISC_RU", "\n TIPEJ = VDISC"),
+             "1.2E-4  1.0E-3  1.5E-2", "1.2E-4  1.0E-1  1.5E0");
+  // The row (a word of its message) and the mistake that makes it: the model, the commands, the
+  // variables of the run.
+  const struct {
+    const char* fila;
+    std::string modelo, entrada, entorno;
+  } casos[] = {
+      {"El dato", cambia(celosia, "3 10.0 -20.0", "3 10.0 -2O.0"), "", ""},
+      {"IPE 600", cambia(celosia, "\n1 1.0E-3\n", "\n1 IPE 250\n"), "", ""},
+      {"No existe el archivo de perfiles", cambia(celosia, "\n1 1.0E-3\n", "\n1 XYZ 100\n"), "", ""},
+      {"Beta debe ser", cambia(celosia, "\n1 1.0E-3\n", "\n1 IPE 220 45\n"), "", ""},
+      {"No se ha encontrado", sinCoordenadas, "", ""},
+      {"no reconocida en >COORDENADAS", cambia(celosia, "3  LX   HY", "N3  LX   HY"), "", ""},
+      {"ESTG", cambia(celosia, "TIPAN = LINE", "TIPAN = ESTG"), "", ""},
+      {"reservado", cambia(celosia, "HY = 3.0\n", "HY = 3.0\nTODO = 2.0\n"), "", ""},
+      {"nudos coincidentes", cambia(celosia, "3  LX   HY", "3  LX   0.0"), "40120\n", ""},
+      {"con problemas con el punto auxiliar", cambia(portico, "\n1 1 2 1 1\n", "\n1 1 2 1 1 0 0 CA 0.0 10.0 0.0\n"),
+       "40120\n", ""},
+      {"Rigidez =", cambia(celosia, "TODO DZ GX GY GZ", "TODO DZ GX GY"), "40120\n", ""},
+      {"Pivote", cuadro, "40120\n", ""},
+      {"No hay perfil con propiedad", tubos, "40118\n", ""},
+      {"La orden", celosia, "40039\n", ""},
+      {"irrecuperable", celosia, "", "KORVANE_PALABRAS=3000 "},
+  };
+  std::vector<std::string> filas;
+  const std::string html = pagina("mensajes.html");
+  for (const std::string& tabla : trozos(html, "<table class=\"mensajes\"", "</table>"))
+    for (const std::string& fila : trozos(tabla, "<tr", "</tr>")) {
+      const std::vector<std::string> celdas = trozos(fila, "<td", "</td>");
+      if (!celdas.empty()) filas.push_back(unBlanco(textoHtml(celdas[0], true)));
+    }
+  ASSERT_FALSE(filas.empty());
+  std::vector<std::string> modelos, entradas, entornos, probadas;
+  for (const std::string& f : filas) {
+    std::size_t k = 0;
+    while (k < std::size(casos) && f.find(casos[k].fila) == std::string::npos) ++k;
+    if (k == std::size(casos)) {
+      ADD_FAILURE() << "la página de mensajes explica un mensaje que la prueba no provoca: " << f;
+      continue;
+    }
+    modelos.push_back(casos[k].modelo);
+    entradas.push_back(casos[k].entrada);
+    entornos.push_back(casos[k].entorno);
+    probadas.push_back(f);
+  }
+  const std::vector<Resultado> r = ejecuta(modelos, entradas, entornos);
+  for (std::size_t i = 0; i < r.size(); ++i) {
+    const std::string& f = probadas[i];
+    const std::string dicho = unBlanco(r[i].errores + " " + r[i].avs + " " + r[i].err);
+    EXPECT_NE(r[i].estado, 0) << f;
+    // The stretches of the row between its "...", in their order.
+    std::size_t desde = 0, p = 0;
+    while (desde <= f.size()) {
+      std::size_t hasta = f.find("...", desde);
+      if (hasta == std::string::npos) hasta = f.size();
+      std::string trozo = f.substr(desde, hasta - desde);
+      while (!trozo.empty() && trozo.front() == ' ') trozo.erase(0, 1);
+      while (!trozo.empty() && trozo.back() == ' ') trozo.pop_back();
+      if (!trozo.empty()) {
+        const std::size_t q = dicho.find(trozo, p);
+        EXPECT_NE(q, std::string::npos) << "fila: " << f << "\nfalta: " << trozo << "\ndicho: " << dicho;
+        if (q == std::string::npos) break;
+        p = q + trozo.size();
+      }
+      desde = hasta + 3;
+    }
+  }
 }
 
 }  // namespace
