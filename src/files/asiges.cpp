@@ -114,8 +114,15 @@ int ASIGES(std::string_view clave, std::string_view nombre, int& estado) {
       estado = 1;
       return 1;
     }
-    rt::Estado modo = esDatos(*g) ? rt::Estado::Viejo : rt::Estado::Reemplazar;
-    if (rt::abreUnidad(nueva, n, rt::Forma::Formateado, modo) != 0) {
+    // The outputs are written anew and kept whole: a command that cannot finish one (a full
+    // disk) leaves it as the last command that did left it. The messages of a load are this
+    // run's from its start; a listing is replaced only by one that a command of this run
+    // writes, so that a run that fails before it keeps the last good one.
+    const bool mensajes = g->unidad == &IFERR || g->unidad == &IFAVS;
+    const int abierta =
+        esDatos(*g) ? rt::abreUnidad(nueva, n, rt::Forma::Formateado, rt::Estado::Viejo)
+                    : rt::abreUnidadProtegida(nueva, n, mensajes ? rt::Contenido::Nuevo : rt::Contenido::NuevoSiSeEscribe);
+    if (abierta != 0) {
       std::string motivo = rt::ultimoError();
       UNILOG("LIBE", nueva);
       // A listing or a message file that cannot be made (no permission, a read-only disk) is a
@@ -162,8 +169,23 @@ int VaciaArchivosGlobales() {
   return r;
 }
 
+int ConfirmaMensajes() {
+  int r = VaciaArchivosGlobales();
+  for (int u : {IFERR, IFAVS})
+    if (u != 0 && rt::confirma(u) != 0) r = 1;
+  return r;
+}
+
+int ConfirmaArchivos() {
+  int r = VaciaArchivosGlobales();
+  if (rt::confirmaTodas() != 0) r = 1;
+  return r;
+}
+
 int CierraArchivosGlobales() {
-  int r = 0;
+  // What the last command wrote is the files' before they close, and a failure of one is told
+  // in the others while they are open.
+  int r = ConfirmaArchivos();
   for (Global& g : globales())
     if (LiberaArchivoGlobal(g.clave) != 0) r = 1;
   return r;

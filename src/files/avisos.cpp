@@ -111,8 +111,8 @@ void aConsola(const std::vector<std::string>& lineas) {
 
 // The lines go to their file; before the files are open they go to standard error so that
 // nothing is lost (unless they reach it already, `enConsola`). The file keeps them in its
-// buffer: the end of every command, a box, a crash report and a file shown in a window flush
-// the message files (VaciaArchivosGlobales), and a write that fails there is reported then.
+// buffer: the end of every command, a box and a crash report make them the files'
+// (ConfirmaArchivos, ConfirmaMensajes), and a write that fails there is reported then.
 int archiva(Destino d, const std::vector<std::string>& lineas, bool enConsola = false) {
   int u = unidadDe(d);
   if (u <= 0 || !rt::unidadConectada(u)) {
@@ -214,8 +214,8 @@ int muestra(const Modo& m, const std::vector<std::string>& lineas) {
       if (i) texto += '\n';
       texto += lineas[i];
     }
-    // The user may open the files while the box waits.
-    VaciaArchivosGlobales();
+    // The user may open the files while the box waits: the messages so far are theirs.
+    ConfirmaMensajes();
     kit::cajaMensaje(m.titulo, texto, m.icono);
   }
   return r;
@@ -325,10 +325,11 @@ void ErrorIrrecuperable(std::string_view rutina) {
   nError = -1;
   EstadoProceso = 1;
   AnotaFallo(Fallo::Irrecuperable);
-  // The report and everything before it are on disk before anything else happens.
-  VaciaArchivosGlobales();
+  // The report and everything before it are in the files before anything else happens (its
+  // box sends the user to the errors file).
+  ConfirmaMensajes();
   muestra(*buscaModo("ERROR_NoA"), caja);
-  VaciaArchivosGlobales();
+  ConfirmaMensajes();
 }
 
 void AvisoConsola(std::string_view linea) {

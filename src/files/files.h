@@ -104,7 +104,9 @@ extern int IFENT, IFSAL, IFEVD, IFERR, IFAVS;
 
 // Assigns a file to a global key ("NFENT", "NFSAL", "NFEVD", "NFERR", "NFAVS"): nothing happens
 // when the name is the current one; otherwise the new file is opened (the data file must exist;
-// the others are written anew) and the previous one closed unless another key still uses it.
+// the others are written anew, kept whole as rt::abreUnidadProtegida keeps a file: each holds
+// what it held until the command that writes it ends, ConfirmaArchivos) and the previous one
+// closed unless another key still uses it.
 // Two output keys may share one file; the data file is never shared with an output key, so an
 // output name that is the data file is refused and the data file is never written over.
 // On failure: its message naming the file, status 1 (in `estado` and as result), and the key
@@ -115,9 +117,17 @@ std::string NombreArchivoGlobal(std::string_view clave);
 // The four output files of a model beside it under its base name (base + ".rst", ".evd",
 // ".err", ".avs") and, when `datos` is not empty, the data file.
 int AbreArchivosGlobales(std::string_view base, std::string_view datos, int& estado);
-// Writes what the four output files hold in memory to the files (at the end of every long
-// command, so that what a user opens then is all the command wrote).
+// Writes what the four output files hold in memory to their files (before a box, so that
+// the report of a failure is on disk whatever follows).
 int VaciaArchivosGlobales();
+// The end of a command: what it wrote to the outputs (the four files of the model and the
+// others written to be kept whole, such as the genetic algorithm's) becomes their content, so
+// that what a user opens then is all the command wrote. An output whose writing failed (a full
+// disk) holds what it held before the command, as its failure said. 0 done, 1 one failed.
+int ConfirmaArchivos();
+// The same for the errors and warnings files alone, before a box that may send the user to them
+// (a message is this run's whatever follows).
+int ConfirmaMensajes();
 // Closes the five global files.
 int CierraArchivosGlobales();
 // Lets one key go: its file closed unless another key still uses it, the key without a file.

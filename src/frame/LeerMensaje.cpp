@@ -157,9 +157,9 @@ bool PasoBucle() {
       int tipo = 0;
       AnotaAnalisisFallido(false);
       LeerMensaje(Registro, tipo);
-      // The messages and listings of the command are on disk when it ends (a write that fails
-      // there is reported as the command's failure).
-      VaciaArchivosGlobales();
+      // The messages and listings of the command are the files' when it ends (a write that
+      // fails there is reported as the command's failure).
+      ConfirmaArchivos();
       return true;
     }
     case -1:

@@ -374,18 +374,17 @@ void TerminaOperacionLarga(int orden) {
   // What the command's cycles owed to a pane nobody saw is drawn once, now.
   for (const char* paso : {"DibujosDebidos", "FuncionesDebidas"})
     if (OperacionEnCurso == orden && PasoFijado(paso)) frame::EjecutaPaso(paso, {});
-  VaciaArchivosGlobales();
+  if (OperacionEnCurso == orden) ConfirmaArchivos();
   kit::pulsaBoton(orden, false);
   if (OperacionEnCurso == orden) OperacionEnCurso = 0;
   CursorFlecha();
   if (OperacionEnCurso == 0) MensajesVentanasPendientes();
 }
 
-void ProcesaMensajesMenu(RegistroMensaje& registro) {
+namespace {
+
+void despachaOrden(RegistroMensaje& registro) {
   const int n = registro.comando;
-  // The message limits hold per load and per command; a command that arrives while a long one
-  // runs (the interrupt, at a checkpoint) belongs to the running one.
-  if (OperacionEnCurso == 0) ReiniciaContadoresAvisos();
   if (esReciente(n)) {
     ordenReciente(n);
     return;
@@ -457,6 +456,18 @@ void ProcesaMensajesMenu(RegistroMensaje& registro) {
   }
   Orden orden = it->second;
   orden(registro);
+}
+
+}  // namespace
+
+void ProcesaMensajesMenu(RegistroMensaje& registro) {
+  // The message limits hold per load and per command; a command that arrives while a long one
+  // runs (the interrupt, at a checkpoint) belongs to the running one.
+  const bool propia = OperacionEnCurso == 0;
+  if (propia) ReiniciaContadoresAvisos();
+  despachaOrden(registro);
+  // What a command wrote is the outputs' when it ends.
+  if (propia && OperacionEnCurso == 0) ConfirmaArchivos();
 }
 
 }  // namespace korvane

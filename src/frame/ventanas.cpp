@@ -9,6 +9,7 @@
 #include "platform/kit/kit.h"
 #include "platform/rt/globals.h"
 #include "platform/rt/texto.h"
+#include "platform/rt/unidades.h"
 
 namespace korvane {
 
@@ -156,7 +157,9 @@ std::string DisposicionDeOrden(int orden) {
 }
 
 void MuestraArchivoEnTexto(const std::string& archivo) {
-  // The window reads the file: what the program wrote to it is there first.
+  // The window reads the file by its name: a listing is shown when it is complete, and what the
+  // program wrote to it is the file's first.
+  rt::confirma(rt::unidadDeArchivo(archivo));
   VaciaArchivosGlobales();
   // The first text window of the layout shows it; without one, a window of its own, the same
   // one for every file shown while it stays open: a session of thousands of analyses must not

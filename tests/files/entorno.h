@@ -35,16 +35,16 @@ class ConArchivos : public ::testing::Test {
     rt::fijaRelojPrueba(std::nullopt);
     reiniciaMensajes();
   }
-  // The current text of an output file of the model (flushed first), as program text: the
+  // The current text of an output file of the model as a command that ended leaves it, as program text: the
   // file's UTF-8 read back as CP1252.
   std::string contenido(const char* extension) {
     for (int u : {IFSAL, IFEVD, IFERR, IFAVS})
-      if (u) rt::vacia(u);
+      if (u) rt::confirma(u);
     return utf8ACp1252(bytes(extension));
   }
   std::string bytes(const char* extension) {
     for (int u : {IFSAL, IFEVD, IFERR, IFAVS})
-      if (u) rt::vacia(u);
+      if (u) rt::confirma(u);
     return bytesDe(base_ + extension);
   }
   CarpetaTemporal dir_;

@@ -72,6 +72,7 @@ TEST_F(Globales, ElArchivoDeDatosNuncaSeEscribe) {
   // The model's own base name gives the same clash: ".rst" beside "puente.rst".
   estado = 0;
   EXPECT_EQ(AbreArchivosGlobales(dir_.archivo("puente"), datos, estado), 1);
+  ConfirmaArchivos();  // the end of the load that failed
   EXPECT_EQ(bytesDe(datos), ">COORDENADAS\n1 0 0 0\n");
   EXPECT_TRUE(contiene(bytesDe(dir_.archivo("puente.err")),
                        "el archivo " + datos + " es a la vez el archivo de datos"))

@@ -312,13 +312,13 @@ TEST_F(Avisos, ArchivoDeAvisosQueNoSePuedeEscribir) {
 }
 
 // The message files are written through their buffers: every line is in the file, in order,
-// once the command's flush is done.
+// once the command ends.
 TEST_F(Avisos, LosAvisosVanPorElBufferYEstanEnElArchivoAlVaciarlo) {
   int estado = 0;
   const std::string avs = dir_.archivo("m.avs");
   ASSERT_EQ(ASIGES("NFAVS", avs, estado), 0);
   for (int i = 0; i < 50; ++i) ASSERT_EQ(AVISOT("IFAVS", "aviso " + std::to_string(i)), 0);
-  EXPECT_EQ(VaciaArchivosGlobales(), 0);
+  EXPECT_EQ(ConfirmaArchivos(), 0);
   std::string esperado;
   for (int i = 0; i < 50; ++i) esperado += "aviso " + std::to_string(i) + "\n";
   std::ifstream f(avs, std::ios::binary);

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include <sys/mount.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -35,6 +36,19 @@ inline void escribe(const fs::path& p, const std::string& texto) {
   fs::create_directories(p.parent_path());
   std::ofstream(p, std::ios::binary) << texto;
 }
+
+// A small disk of its own (a tmpfs) at a folder, for the time of a test.
+struct Disco {
+  fs::path p;
+  bool ok;
+  Disco(const fs::path& carpeta, const char* opciones) : p(carpeta) {
+    fs::create_directories(p);
+    ok = ::mount("tmpfs", p.c_str(), "tmpfs", 0, opciones) == 0;
+  }
+  ~Disco() {
+    if (ok) ::umount2(p.c_str(), MNT_DETACH);
+  }
+};
 
 class Frame : public ::testing::Test {
  protected:

@@ -56,9 +56,10 @@ TEST_F(Carga, AnAnalysisModelGoesThroughTheLoadStepsInOrder) {
   EXPECT_EQ(registro, esperado);
   EXPECT_EQ(leerModeloEnLECDAT, 1);
   EXPECT_NE(kv::BUSCA("VIEJO", inicio), 0) << "the store is initialised again";
-  // The model's files beside it under its base name.
-  for (const char* ext : {".rst", ".evd", ".err", ".avs"})
-    EXPECT_TRUE(fs::exists(dir / (std::string("celosia") + ext))) << ext;
+  // The model's files beside it under its base name: the messages written anew by the load;
+  // the listings only once a command writes them, which these steps do not.
+  for (const char* ext : {".err", ".avs"}) EXPECT_TRUE(fs::exists(dir / (std::string("celosia") + ext))) << ext;
+  for (const char* ext : {".rst", ".evd"}) EXPECT_FALSE(fs::exists(dir / (std::string("celosia") + ext))) << ext;
   EXPECT_EQ(kv::NombreArchivoGlobal("NFENT"), modelo.string());
   EXPECT_EQ(kv::NombreArchivoGlobal("NFSAL"), (dir / "celosia.rst").string());
   // The model's windows are closed, the command editor stays, and the layout opens its pane.

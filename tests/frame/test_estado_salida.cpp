@@ -1,7 +1,6 @@
 // The exit status of a headless run, as a batch script reads it: 0 only when every command
 // succeeded, one code per kind of failure, the largest one when there are several, and the last
 // line of standard error naming it.
-#include <sys/mount.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -15,21 +14,9 @@
 
 namespace {
 
+using prueba::Disco;
 using prueba::Frame;
 namespace fs = std::filesystem;
-
-// A small disk of its own (a tmpfs) at a folder, for the time of a test.
-struct Disco {
-  fs::path p;
-  bool ok;
-  Disco(const fs::path& carpeta, const char* opciones) : p(carpeta) {
-    fs::create_directories(p);
-    ok = ::mount("tmpfs", p.c_str(), "tmpfs", 0, opciones) == 0;
-  }
-  ~Disco() {
-    if (ok) ::umount2(p.c_str(), MNT_DETACH);
-  }
-};
 
 class EstadoSalida : public Frame {
  protected:

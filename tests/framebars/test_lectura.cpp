@@ -48,7 +48,7 @@ class LecturaBarras : public prueba::ConDatos {
     return n1;
   }
   std::string errores() {
-    rt::vacia(IFERR);
+    rt::confirma(IFERR);
     return utf8ACp1252(prueba::bytesDe(base_ + ".err"));
   }
   int cuenta = 0, faltas = 0, pendiente = 0;

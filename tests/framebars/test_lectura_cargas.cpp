@@ -48,11 +48,11 @@ class LecturaCargas : public prueba::ConDatos {
   // Value v (1..12) of bar load k (1-based).
   static double fb(int k, int v) { return d("FB01", 12 * (k - 1) + v); }
   std::string errores() {
-    rt::vacia(IFERR);
+    rt::confirma(IFERR);
     return utf8ACp1252(prueba::bytesDe(base_ + ".err"));
   }
   std::string avisos() {
-    rt::vacia(IFAVS);
+    rt::confirma(IFAVS);
     return utf8ACp1252(prueba::bytesDe(base_ + ".avs"));
   }
   int pendiente = 0, error = 0;

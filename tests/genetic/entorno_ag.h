@@ -79,11 +79,11 @@ class ConAG : public ConArchivosModelo {
     ASSERT_EQ(fallo, 0);
   }
   std::string evolucion() {
-    if (IFEVD != 0) rt::vacia(IFEVD);
+    if (IFEVD != 0) rt::confirma(IFEVD);
     return utf8ACp1252(bytesDe(base_ + ".evd"));
   }
   std::string listado() {
-    if (IFSAL != 0) rt::vacia(IFSAL);
+    if (IFSAL != 0) rt::confirma(IFSAL);
     return utf8ACp1252(bytesDe(base_ + ".rst"));
   }
   // The lines of a text.

@@ -80,10 +80,10 @@ class ConDatos : public ::testing::Test {
     for (const Linea& l : lineas()) t.push_back(l.texto);
     return t;
   }
-  // The current bytes of an output file of the model (flushed first).
+  // The current bytes of an output file of the model as a command that ended leaves it.
   std::string contenido(const char* extension) {
     for (int u : {IFSAL, IFEVD, IFERR, IFAVS})
-      if (u) rt::vacia(u);
+      if (u) rt::confirma(u);
     return bytesDe(base_ + extension);
   }
   // Every line that went to the warnings window, joined by new lines.

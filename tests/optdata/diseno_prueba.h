@@ -139,11 +139,11 @@ class ConDiseno : public ConModelo {
     return e == 1;
   }
   std::string evd() {
-    if (IFEVD != 0) rt::vacia(IFEVD);
+    if (IFEVD != 0) rt::confirma(IFEVD);
     return utf8ACp1252(bytesDe(base_ + ".evd"));
   }
   std::string rst() {
-    if (IFSAL != 0) rt::vacia(IFSAL);
+    if (IFSAL != 0) rt::confirma(IFSAL);
     return utf8ACp1252(bytesDe(base_ + ".rst"));
   }
   static bool contiene(const std::string& texto, const std::string& fragmento) {

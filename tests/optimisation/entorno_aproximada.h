@@ -200,10 +200,10 @@ class ConAproximada : public ConDiseno {
     parDiseno();
     return {dd("VOPT"), dd("VOPT") + prog_.N};
   }
-  // The current text of an output file of the model (flushed first), as program text.
+  // The current text of an output file of the model as a command that ended leaves it, as program text.
   std::string contenido(const char* extension) {
     for (int u : {IFSAL, IFEVD, IFERR, IFAVS})
-      if (u) rt::vacia(u);
+      if (u) rt::confirma(u);
     return utf8ACp1252(bytesDe(base_ + extension));
   }
   std::string err() { return contenido(".err"); }

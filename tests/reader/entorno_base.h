@@ -42,11 +42,11 @@ class ConArchivosModelo : public ::testing::Test {
   }
   // The warnings and errors files of the model so far (the program's CP1252 text).
   std::string avisos() {
-    if (IFAVS != 0) rt::vacia(IFAVS);
+    if (IFAVS != 0) rt::confirma(IFAVS);
     return utf8ACp1252(bytesDe(base_ + ".avs"));
   }
   std::string errores() {
-    if (IFERR != 0) rt::vacia(IFERR);
+    if (IFERR != 0) rt::confirma(IFERR);
     return utf8ACp1252(bytesDe(base_ + ".err"));
   }
   bool hayAviso(const std::string& fragmento) { return avisos().find(fragmento) != std::string::npos; }

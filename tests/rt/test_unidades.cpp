@@ -522,3 +522,120 @@ TEST(Unidades, BorrarUnEnlaceNoBorraSuDestino) {
     EXPECT_EQ(bytesDe(destino), "1 0 0\n");
   }
 }
+
+// ---- Protected files ------------------------------------------------------------------------
+
+namespace {
+
+// The names in the folder other than the file: a work copy left behind would be one.
+std::vector<std::string> otrosEn(const std::string& archivo) {
+  std::vector<std::string> v;
+  const std::filesystem::path p(archivo);
+  for (const auto& e : std::filesystem::directory_iterator(p.parent_path()))
+    if (e.path().filename() != p.filename()) v.push_back(e.path().filename().string());
+  return v;
+}
+
+}  // namespace
+
+// Whatever a protected unit writes, the file holds what it held until the unit is confirmed;
+// then it holds what the unit wrote, unless a write or the replacement failed: then it holds what
+// it held before, byte for byte, and the failure says so. No work copy is left beside it, and
+// the unit goes on from what it holds (a file written anew holds nothing until it is written).
+TEST(Unidades, UnArchivoProtegidoGuardaLoQueTeniaHastaConfirmarse) {
+  const std::string viejo = "listado anterior\n\xC3\xBAltima l\xC3\xADnea\n";
+  const std::string nada = "-";
+  struct Caso {
+    const char* que;
+    bool habia;  // the file exists before
+    Contenido contenido;
+    Posicion posicion;
+    std::vector<const char*> lineas;  // "" rewinds
+    Operacion falla;                  // Apertura: nothing fails
+    long cual;                        // the failing write or rename, counted from the first
+    int confirmada;                   // the result of confirma
+    std::string despues;              // the file after the confirmation ("-" none)
+    std::string luego;                // the file after one more line and the close
+    const char* dicho;                // the end of the failure's text
+  };
+  const Caso casos[] = {
+      {"written anew", true, Contenido::Nuevo, Posicion::Inicio, {"a", "b"}, Operacion::Apertura, 0, 0, "a\nb\n",
+       "a\nb\nsigue\n", ""},
+      {"written anew, nothing written", true, Contenido::Nuevo, Posicion::Inicio, {}, Operacion::Apertura, 0, 0, "",
+       "sigue\n", ""},
+      {"anew if written, never written", true, Contenido::NuevoSiSeEscribe, Posicion::Inicio, {}, Operacion::Apertura,
+       0, 0, viejo, "sigue\n", ""},
+      {"anew if written, no file before", false, Contenido::NuevoSiSeEscribe, Posicion::Inicio, {},
+       Operacion::Apertura, 0, 0, nada, "sigue\n", ""},
+      {"anew if written, written", true, Contenido::NuevoSiSeEscribe, Posicion::Inicio, {"c"}, Operacion::Apertura, 0,
+       0, "c\n", "c\nsigue\n", ""},
+      {"appended", true, Contenido::DelArchivo, Posicion::Final, {"c", "d"}, Operacion::Apertura, 0, 0,
+       viejo + "c\nd\n", viejo + "c\nd\nsigue\n", ""},
+      {"appended, then written again from the start", true, Contenido::DelArchivo, Posicion::Final, {"c", "", "z"},
+       Operacion::Apertura, 0, 0, "z\n", "z\nsigue\n", ""},
+      {"written over from the start", true, Contenido::DelArchivo, Posicion::Inicio, {"z"}, Operacion::Apertura, 0, 0,
+       "z\n", "z\nsigue\n", ""},
+      {"an append that fails", true, Contenido::DelArchivo, Posicion::Final, {"c", "d", "e"}, Operacion::Escritura, 2,
+       1, viejo, viejo + "sigue\n", "no queda espacio en el disco; se conserva el archivo anterior"},
+      {"a copy that fails", true, Contenido::Nuevo, Posicion::Inicio, {"a", "b"}, Operacion::Escritura, 2, 1, viejo,
+       "sigue\n", "no queda espacio en el disco; se conserva el archivo anterior"},
+      {"a new file that fails", false, Contenido::Nuevo, Posicion::Inicio, {"a"}, Operacion::Escritura, 1, 1, nada,
+       "sigue\n", "no queda espacio en el disco; el archivo no se ha escrito"},
+      {"a replacement that fails", true, Contenido::NuevoSiSeEscribe, Posicion::Inicio, {"a"}, Operacion::Renombrado,
+       1, 1, viejo, "sigue\n", "; se conserva el archivo anterior"},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.que);
+    CarpetaTemporal dir;
+    const std::string a = dir.archivo("modelo.rst");
+    if (c.habia) escribeBytes(a, viejo);
+    ASSERT_EQ(abreUnidadProtegida(33, a, c.contenido, c.posicion), 0) << ultimoError();
+    if (c.falla != Operacion::Apertura) InyectaFallo(c.falla, c.cual, ENOSPC);
+    for (const char* l : c.lineas) {
+      if (*l == '\0') rebobina(33);
+      else escribeLinea(33, l);
+    }
+    vacia(33);
+    // Nothing written over the file yet, whatever has been written.
+    if (c.habia && c.contenido != Contenido::DelArchivo) EXPECT_EQ(bytesDe(a), viejo);
+    const std::string escrito = ultimoError();
+    EXPECT_EQ(enTrabajo(33), !c.lineas.empty() || c.contenido == Contenido::Nuevo);
+    EXPECT_EQ(confirma(33), c.confirmada);
+    const std::string dicho = c.falla == Operacion::Renombrado ? ultimoError() : escrito;
+    if (*c.dicho) EXPECT_TRUE(dicho.ends_with(c.dicho)) << dicho;
+    InyectaFallo(c.falla, 0, 0);
+    if (c.despues == nada) EXPECT_FALSE(existeArchivo(a));
+    else EXPECT_EQ(bytesDe(a), c.despues);
+    EXPECT_EQ(otrosEn(a), std::vector<std::string>{});
+    EXPECT_EQ(escribeLinea(33, "sigue"), 0);
+    EXPECT_EQ(cierraUnidad(33), 0);
+    EXPECT_EQ(bytesDe(a), c.luego);
+    EXPECT_EQ(otrosEn(a), std::vector<std::string>{});
+  }
+}
+
+// The work copies that a killed run left beside a file go when the file is opened again; a live
+// run's stays. Abandoned work leaves the file as it was.
+TEST(Unidades, LasCopiasDeUnaEjecucionMuertaSeBorranAlAbrir) {
+  CarpetaTemporal dir;
+  const std::string a = dir.archivo("modelo.avs");
+  escribeBytes(a, "avisos\n");
+  const pid_t hijo = ::fork();
+  if (hijo == 0) ::_exit(0);
+  ASSERT_GT(hijo, 0);
+  int estado = 0;
+  ASSERT_EQ(::waitpid(hijo, &estado, 0), hijo);
+  const std::string muerta = dir.archivo(".modelo.avs." + std::to_string(hijo) + "~");
+  const std::string viva = dir.archivo(".modelo.avs." + std::to_string(::getppid()) + "~");
+  const std::string ajena = dir.archivo(".modelo.avs.nada~");
+  for (const std::string& c : {muerta, viva, ajena}) escribeBytes(c, "copia\n");
+  ASSERT_EQ(abreUnidadProtegida(33, a, Contenido::DelArchivo, Posicion::Final), 0) << ultimoError();
+  EXPECT_FALSE(existeArchivo(muerta));
+  EXPECT_TRUE(existeArchivo(viva));
+  EXPECT_TRUE(existeArchivo(ajena));
+  EXPECT_EQ(escribeLinea(33, "mas"), 0);
+  abandona(33);
+  EXPECT_FALSE(enTrabajo(33));
+  EXPECT_EQ(cierraUnidad(33), 0);
+  EXPECT_EQ(bytesDe(a), "avisos\n");
+}

@@ -29,7 +29,7 @@ class Isolineas : public ConArchivosModelo {
     ConArchivosModelo::TearDown();
   }
   std::string evd() {
-    if (IFEVD != 0) rt::vacia(IFEVD);
+    if (IFEVD != 0) rt::confirma(IFEVD);
     return utf8ACp1252(bytesDe(base_ + ".evd"));
   }
 };

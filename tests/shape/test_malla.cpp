@@ -61,7 +61,7 @@ class Malla : public ConForma {
     return a / 2;
   }
   std::string listado() {
-    if (IFSAL != 0) rt::vacia(IFSAL);
+    if (IFSAL != 0) rt::confirma(IFSAL);
     return utf8ACp1252(bytesDe(base_ + ".rst"));
   }
 };

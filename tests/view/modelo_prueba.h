@@ -237,7 +237,7 @@ class EnProceso : public ::testing::Test {
   }
   // The warnings file of the model loaded from `base`, as program text.
   std::string avisos(const std::string& base) const {
-    if (IFAVS != 0) rt::vacia(IFAVS);
+    if (IFAVS != 0) rt::confirma(IFAVS);
     std::ifstream f(dir / (base + ".avs"), std::ios::binary);
     const std::string t((std::istreambuf_iterator<char>(f)), {});
     return utf8ACp1252(t);

@@ -1,8 +1,11 @@
 #include "platform/rt/unidades.h"
 
+#include <fcntl.h>
+#include <stdio_ext.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <csignal>
 
 #include <cerrno>
 #include <cstdint>
@@ -24,6 +27,7 @@ namespace fs = std::filesystem;
 namespace {
 
 enum class Op { Ninguna, Lectura, Escritura };
+enum class Trabajo { Reposo, Anexo, Copia };
 
 struct Unidad {
   std::FILE* f = nullptr;
@@ -63,6 +67,21 @@ struct Unidad {
   off_t baseLectura = 0;
   std::string convertida;  // the last line read when it was not plain ASCII, in CP1252
   long long inicioUltima = -1;  // the byte where the last line read begins, -1 unknown
+  // A protected file (abreUnidadProtegida): what it held stays whole until the unit is
+  // confirmed. Between confirmations the unit is at rest (f on the file itself), appends to the
+  // file (Anexo: what it held ends at largoPrevio, where a failure or a drop cuts it back), or
+  // writes a work copy beside it (Copia: f on the copy, which a confirmation renames over the
+  // file).
+  bool protegida = false;
+  Trabajo trabajo = Trabajo::Reposo;
+  std::string destino;     // the file, its links followed: what the copy replaces
+  std::string copia;       // the work copy's name while there is one
+  bool ausente = false;    // there is no file
+  // Written anew: the unit reads as empty (f on an empty device) and its first write begins
+  // an empty work copy, while the file keeps what it held until that copy is confirmed.
+  bool vacio = false;
+  bool vacioAlEmpezar = false;  // vacio when the work copy began: what a failure goes back to
+  off_t largoPrevio = 0;
 };
 
 // A standard stream as a unit: read only (standard input) or written only (standard output).
@@ -196,6 +215,186 @@ bool corta(Unidad& u) {
   return true;
 }
 
+// A listing of tens of megabytes goes to its file in pieces of a megabyte, not of a page: the
+// system's writes then cost little beside the formatting of the lines.
+void bufferGrande(std::FILE* f) { std::setvbuf(f, nullptr, _IOFBF, std::size_t{1} << 20); }
+
+// ---- Protected files ---------------------------------------------------------------------
+
+// The work copy of a protected file: hidden beside it (a rename within one folder replaces the
+// file at once), named with the process, so that two runs never share one and the copies left
+// by a run that was killed are known as such.
+std::string nombreCopia(const std::string& destino) {
+  const fs::path p(destino);
+  return (p.parent_path() / ("." + p.filename().string() + "." + std::to_string(::getpid()) + "~")).string();
+}
+
+// The work copies of the file that runs no longer alive left (killed before they could remove
+// them) go, so that they never pile up beside a model.
+void borraCopiasHuerfanas(const std::string& destino) {
+  const fs::path p(destino);
+  const std::string prefijo = "." + p.filename().string() + ".";
+  std::error_code ec;
+  fs::directory_iterator it(p.parent_path(), ec);
+  for (; !ec && it != fs::directory_iterator(); it.increment(ec)) {
+    const std::string n = it->path().filename().string();
+    if (n.size() < prefijo.size() + 2 || n.compare(0, prefijo.size(), prefijo) != 0 || n.back() != '~') continue;
+    const std::string numero = n.substr(prefijo.size(), n.size() - prefijo.size() - 1);
+    if (numero.size() > 9 || numero.find_first_not_of("0123456789") != std::string::npos) continue;
+    const pid_t pid = static_cast<pid_t>(std::stol(numero));
+    if (pid == ::getpid() || pid <= 0 || ::kill(pid, 0) == 0 || errno != ESRCH) continue;
+    std::error_code e2;
+    fs::remove(it->path(), e2);
+  }
+}
+
+// Bytes [0, n) of one descriptor to the start of another; false (errno set) when they cannot.
+bool copiaBytes(int de, int a, off_t n) {
+  std::vector<char> b(std::size_t{1} << 20);
+  for (off_t hecho = 0; hecho < n;) {
+    const std::size_t pieza = static_cast<std::size_t>(std::min<off_t>(n - hecho, static_cast<off_t>(b.size())));
+    const ssize_t r = ::pread(de, b.data(), pieza, hecho);
+    if (r < 0 && errno == EINTR) continue;
+    if (r <= 0) {
+      if (r == 0) errno = EIO;
+      return false;
+    }
+    for (ssize_t escrito = 0; escrito < r;) {
+      const ssize_t w = ::pwrite(a, b.data() + escrito, static_cast<std::size_t>(r - escrito), hecho + escrito);
+      if (w < 0 && errno == EINTR) continue;
+      if (w < 0) return false;
+      escrito += w;
+    }
+    hecho += r;
+  }
+  return true;
+}
+
+// The unit goes on in a work copy of the file that holds its first `hasta` bytes; the file
+// keeps what it held before this work (an append is cut back). False (errno set) when the copy
+// cannot be made: the unit stays as it was.
+bool empiezaCopia(Unidad& u, off_t hasta) {
+  const std::string copia = nombreCopia(u.destino);
+  const int fd = ::open(copia.c_str(), O_RDWR | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+  if (fd < 0) return false;
+  bool bien = true;
+  // The copy keeps the permissions of the file it replaces.
+  struct stat st {};
+  if (!u.ausente && ::stat(u.destino.c_str(), &st) == 0 && fchmod(fd, st.st_mode & 07777) != 0) {
+    // The copy keeps those of a new file.
+  }
+  if (!u.ausente && !u.vacio) bien = std::fflush(u.f) == 0 && copiaBytes(fileno(u.f), fd, hasta);
+  std::FILE* f = bien ? ::fdopen(fd, "w+b") : nullptr;
+  if (f) bufferGrande(f);
+  if (!f || fseeko(f, hasta, SEEK_SET) != 0) {
+    const int e = errno;
+    if (f) std::fclose(f);
+    else ::close(fd);
+    ::unlink(copia.c_str());
+    errno = e;
+    return false;
+  }
+  if (u.trabajo == Trabajo::Anexo && ftruncate(fileno(u.f), u.largoPrevio) != 0) {
+    // What was appended stays: the copy holds it too, and replaces the file.
+  }
+  std::fclose(u.f);
+  u.f = f;
+  u.copia = copia;
+  u.vacioAlEmpezar = u.vacio;
+  u.vacio = false;
+  u.trabajo = Trabajo::Copia;
+  u.regular = true;
+  return true;
+}
+
+// The first write since the unit rested (or one before what an append found): an append to the
+// end of the file goes to the file itself, any other write to a work copy. False (errno set)
+// when the copy cannot be made.
+bool preparaTrabajo(Unidad& u) {
+  if (u.trabajo == Trabajo::Copia) return true;
+  const off_t p = ftello(u.f);
+  if (p < 0) return false;
+  if (u.trabajo == Trabajo::Anexo) return p >= u.largoPrevio || empiezaCopia(u, p);
+  struct stat st {};
+  if (!u.ausente && !u.vacio && u.regular && fstat(fileno(u.f), &st) == 0 && p == st.st_size) {
+    u.trabajo = Trabajo::Anexo;
+    u.largoPrevio = p;
+    return true;
+  }
+  return empiezaCopia(u, p);
+}
+
+// At rest on the file as it stands, at its end; on nothing (an empty device) while there is no
+// file or the unit is to write it anew.
+void enReposo(Unidad& u) {
+  std::FILE* f = nullptr;
+  struct stat st {};
+  u.ausente = ::stat(u.destino.c_str(), &st) != 0;
+  if (!u.ausente && !u.vacio) {
+    f = std::fopen(u.destino.c_str(), "r+b");
+    if (!f) f = std::fopen(u.destino.c_str(), "rb");
+  }
+  u.regular = f != nullptr;
+  if (!f) f = std::fopen("/dev/null", "r+b");
+  if (f) {
+    bufferGrande(f);
+    fseeko(f, 0, SEEK_END);
+  }
+  u.f = f;
+  u.copia.clear();
+  u.trabajo = Trabajo::Reposo;
+}
+
+// The work since the last confirmation dropped: the file holds what it held before it.
+void deshaceTrabajo(Unidad& u) {
+  if (u.trabajo == Trabajo::Reposo) return;
+  olvidaLectura(u);
+  // Bytes still in the stream's buffer would reach the file at the next flush.
+  __fpurge(u.f);
+  if (u.trabajo == Trabajo::Anexo) {
+    if (ftruncate(fileno(u.f), u.largoPrevio) != 0) {
+      // The file keeps the bytes that reached it; nothing more can be done.
+    }
+    fseeko(u.f, u.largoPrevio, SEEK_SET);
+    u.trabajo = Trabajo::Reposo;
+  } else {
+    std::fclose(u.f);
+    ::unlink(u.copia.c_str());
+    u.vacio = u.vacioAlEmpezar;
+    enReposo(u);
+  }
+  u.rota = false;
+  u.ultima = Op::Ninguna;
+  u.finAlcanzado = false;
+}
+
+AvisoEscritura& avisoEscritura();
+int falloEscritura(Unidad& u, int unidad);
+
+// What the unit wrote since its last confirmation becomes the file: the append stays, the work
+// copy replaces the file. A unit whose writing failed goes back to what the file held instead
+// (its failure was told): result 1.
+int confirmaTrabajo(Unidad& u, int unidad) {
+  if (!u.protegida) return 0;
+  if (u.trabajo != Trabajo::Reposo && sincroniza(u) && !u.rota && std::fflush(u.f) != 0)
+    falloEscritura(u, unidad);
+  if (u.trabajo == Trabajo::Copia && !u.rota) {
+    if (inyectado(Operacion::Renombrado) || ::rename(u.copia.c_str(), u.destino.c_str()) != 0) {
+      falloEscritura(u, unidad);
+    } else {
+      u.copia.clear();
+      u.ausente = false;
+      u.trabajo = Trabajo::Reposo;
+    }
+  }
+  const bool fallida = u.rota;
+  if (fallida) deshaceTrabajo(u);
+  u.trabajo = Trabajo::Reposo;
+  u.rota = false;
+  u.ultima = Op::Ninguna;
+  return fallida ? 1 : 0;
+}
+
 // A file open for update needs a positioning between reads and writes. A write in a
 // sequential file makes its record the last one: what followed it is cut away (at once, or for
 // a unit opened for reuse when it leaves writing).
@@ -207,6 +406,7 @@ bool pasaA(Unidad& u, Op op) {
   }
   std::clearerr(u.f);
   if (std::fseek(u.f, 0, SEEK_CUR) != 0) return false;
+  if (op == Op::Escritura && u.protegida && !preparaTrabajo(u)) return false;
   if (op == Op::Escritura && u.regular) {
     if (u.conserva) {
       u.cortePendiente = true;
@@ -236,10 +436,22 @@ int falloEscritura(Unidad& u, int unidad) {
   }
   u.rota = true;
   u.motivo = motivoSistema(errno);
+  // A protected file goes back to what it held: the work copy is emptied at once (the disk it
+  // took is free for the files that report the failure) and dropped at the confirmation.
+  if (u.protegida)
+    u.motivo += u.ausente ? "; el archivo no se ha escrito" : "; se conserva el archivo anterior";
   fallo("Error de escritura en el archivo " + u.visible + " (unidad " + num(unidad) + "): " + u.motivo);
-  // The file holds what was written before the failure, and nothing of an older content
-  // beyond it (a listing written again from its start).
-  if (u.regular && u.f) {
+  if (u.protegida && u.f) {
+    const int guardado = errno;
+    olvidaLectura(u);
+    __fpurge(u.f);
+    if (u.trabajo == Trabajo::Anexo && ftruncate(fileno(u.f), u.largoPrevio) == 0)
+      fseeko(u.f, u.largoPrevio, SEEK_SET);
+    if (u.trabajo == Trabajo::Copia && ftruncate(fileno(u.f), 0) == 0) fseeko(u.f, 0, SEEK_SET);
+    errno = guardado;
+  } else if (u.regular && u.f) {
+    // The file holds what was written before the failure, and nothing of an older content
+    // beyond it (a listing written again from its start).
     const int guardado = errno;
     std::fflush(u.f);
     const off_t p = ftello(u.f);
@@ -369,9 +581,7 @@ int abreUnidad(int unidad, std::string_view archivo, Forma forma, Estado estado,
     u.escritura = false;
   }
   if (!u.f) return fallo("No se puede abrir el archivo " + nombre + ": " + motivoSistema(errno));
-  // A listing of tens of megabytes goes to its file in pieces of a megabyte, not of a page: the
-  // system's writes then cost little beside the formatting of the lines.
-  if (forma == Forma::Formateado) std::setvbuf(u.f, nullptr, _IOFBF, std::size_t{1} << 20);
+  if (forma == Forma::Formateado) bufferGrande(u.f);
   if (posicion == Posicion::Final && std::fseek(u.f, 0, SEEK_END) != 0) {
     std::fclose(u.f);
     return fallo("No se puede abrir el archivo " + nombre);
@@ -390,6 +600,85 @@ int abreUnidad(int unidad, std::string_view archivo, Forma forma, Estado estado,
   return 0;
 }
 
+int abreUnidadProtegida(int unidad, std::string_view archivo, Contenido contenido, Posicion posicion) {
+  const bool nuevo = contenido != Contenido::DelArchivo;
+  if (unidad < 0) return fallo("Número de unidad no válido: " + num(unidad));
+  const std::string nombre = textoDeNombre(archivo);
+  if (auto it = tabla().find(unidad); it != tabla().end())
+    return fallo("La unidad " + num(unidad) + " ya está conectada al archivo " +
+                 it->second.visible + " (al abrir " + nombre + ")");
+  if (recorta(archivo).empty()) return fallo("Falta el nombre del archivo de la unidad " + num(unidad));
+  if (int otra = unidadDeArchivo(archivo); otra != 0)
+    return fallo("El archivo " + nombre + " ya está conectado a la unidad " + num(otra));
+  const fs::path ruta = rutaDe(archivo);
+  std::error_code ec;
+  const fs::file_status st = fs::status(ruta, ec);
+  if (fs::is_directory(st)) return fallo("No se puede abrir el archivo " + nombre + ": es una carpeta");
+  // A device or a pipe has nothing to keep: it is written as it is.
+  if (fs::exists(st) && !fs::is_regular_file(st))
+    return abreUnidad(unidad, archivo, Forma::Formateado, nuevo ? Estado::Reemplazar : Estado::Desconocido,
+                      posicion);
+  Unidad u;
+  u.archivo = std::string(archivo);
+  u.visible = nombre;
+  u.protegida = true;
+  u.ruta = canonica(ruta);
+  u.destino = u.ruta.string();
+  {
+    std::error_code e2;
+    u.nombrada = fs::absolute(ruta, e2);
+    if (e2) u.nombrada = ruta;
+  }
+  borraCopiasHuerfanas(u.destino);
+  errno = 0;
+  if (inyectado(Operacion::Apertura)) return fallo("No se puede abrir el archivo " + nombre + ": " + motivoSistema(errno));
+  // A file the user may not write stays as it is, though its folder would take a copy; and a
+  // folder that cannot take the copy (missing, read only) is said at the open, as the open of
+  // a file written in place would say it.
+  if (fs::exists(st) && ::access(u.destino.c_str(), W_OK) != 0)
+    return fallo("No se puede abrir el archivo " + nombre + ": " + motivoSistema(errno));
+  if (const std::string carpeta = u.ruta.parent_path().string(); ::access(carpeta.c_str(), W_OK | X_OK) != 0)
+    return fallo("No se puede abrir el archivo " + nombre + ": " + motivoSistema(errno));
+  u.vacio = nuevo;
+  enReposo(u);
+  if (!u.f) return fallo("No se puede abrir el archivo " + nombre + ": " + motivoSistema(errno));
+  if (contenido == Contenido::Nuevo && !empiezaCopia(u, 0)) {
+    const int e = errno;
+    std::fclose(u.f);
+    return fallo("No se puede abrir el archivo " + nombre + ": " + motivoSistema(e));
+  }
+  if (!nuevo && posicion == Posicion::Inicio) fseeko(u.f, 0, SEEK_SET);
+  tabla()[unidad] = u;
+  return 0;
+}
+
+int confirma(int unidad) {
+  auto it = tabla().find(unidad);
+  return it == tabla().end() ? 0 : confirmaTrabajo(it->second, unidad);
+}
+
+int confirmaTodas() {
+  std::vector<int> protegidas;
+  for (const auto& [n, u] : tabla())
+    if (u.protegida) protegidas.push_back(n);
+  int r = 0;
+  for (int n : protegidas)
+    if (confirma(n) != 0) r = 1;
+  // A failure told by the first round wrote its message to files confirmed before it.
+  if (r != 0)
+    for (int n : protegidas) confirma(n);
+  return r;
+}
+
+void abandona(int unidad) {
+  if (auto it = tabla().find(unidad); it != tabla().end() && it->second.protegida) deshaceTrabajo(it->second);
+}
+
+bool enTrabajo(int unidad) {
+  auto it = tabla().find(unidad);
+  return it != tabla().end() && it->second.protegida && it->second.trabajo != Trabajo::Reposo;
+}
+
 int cierraUnidad(int unidad, bool borrar) {
   auto it = tabla().find(unidad);
   if (it == tabla().end()) return 0;
@@ -397,6 +686,18 @@ int cierraUnidad(int unidad, bool borrar) {
   tabla().erase(it);
   ultimaBuscada() = {};
   if (u.estandar) return std::fflush(u.f) == 0 ? 0 : falloEscritura(u, unidad);
+  if (u.protegida) {
+    // Closed, the unit's work is the file's (or, deleted, the file goes with its copy).
+    if (borrar) deshaceTrabajo(u);
+    const int r = borrar ? 0 : confirmaTrabajo(u, unidad);
+    if (u.f) std::fclose(u.f);
+    if (borrar) {
+      std::error_code ec;
+      fs::remove(u.nombrada, ec);
+      if (ec) return fallo("No se puede borrar el archivo " + u.visible);
+    }
+    return r;
+  }
   bool bien = corta(u);
   bien = std::fclose(u.f) == 0 && bien;
   if ((borrar || u.temporal) && !u.nombrada.empty()) {

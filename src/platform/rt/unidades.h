@@ -27,7 +27,33 @@ enum class Posicion { Inicio, Final };
 // to another unit. Old and unknown never empty an existing file at the open.
 int abreUnidad(int unidad, std::string_view archivo, Forma forma, Estado estado,
                Posicion posicion = Posicion::Inicio);
-// Closes the unit; with borrar the file is removed too (a scratch file always is).
+// A protected file, formatted: what it held stays whole until the unit is confirmed, however
+// the writing between ends. The unit's writes go to the file's end when they append to it, and
+// otherwise to a work copy beside it (a hidden file of this process, in the same folder), so
+// that the file is never left half written: confirma makes the work the file's (the copy
+// renamed over it), and a write that fails (a full disk) puts the file back as it was, told
+// with the rest of its failure ("...; se conserva el archivo anterior"). Copies that killed
+// runs left beside the file are removed at the open. A device or a pipe is written as it is.
+// What the unit holds at the open: the file's content (the unit at its start or its end), or
+// nothing, the file written anew: at once (Nuevo: an empty file replaces it at the first
+// confirmation), or only when the unit writes (NuevoSiSeEscribe: a file the unit never writes
+// keeps what it held).
+enum class Contenido { DelArchivo, Nuevo, NuevoSiSeEscribe };
+int abreUnidadProtegida(int unidad, std::string_view archivo, Contenido contenido,
+                        Posicion posicion = Posicion::Inicio);
+// The unit's writes since its last confirmation become the file's; 0 done (or nothing to do),
+// 1 the writing failed (told when it did) and the file holds what it held before. The unit goes
+// on, its writes from now on those of a new confirmation.
+int confirma(int unidad);
+// Every protected unit confirmed: the end of a command.
+int confirmaTodas();
+// The writes since the last confirmation dropped: the file as it was.
+void abandona(int unidad);
+// The unit has written since its last confirmation.
+bool enTrabajo(int unidad);
+
+// Closes the unit; with borrar the file is removed too (a scratch file always is). A protected
+// unit is confirmed first.
 // A unit not connected: result 0.
 int cierraUnidad(int unidad, bool borrar = false);
 // Closes every unit (scratch files removed); units 5 and 6 stay connected and are flushed.

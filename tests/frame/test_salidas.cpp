@@ -1,0 +1,86 @@
+// The outputs beside a model as a batch user meets them: a run that cannot finish a listing (a
+// full disk) leaves the last complete one byte for byte.
+
+#include <cerrno>
+#include <cstring>
+
+#include "frame_prueba.h"
+
+namespace {
+
+using prueba::Disco;
+using prueba::Frame;
+namespace fs = std::filesystem;
+
+class Salidas : public Frame {
+ protected:
+  // The example truss made a chain of n unit bars along X, loaded at every node.
+  static std::string cadena(int n, bool escrituraDatos) {
+    std::string m = prueba::lee(fs::path(KORVANE_SOURCE_DIR) / "examples" / "celosia.kvz");
+    const std::string nm1 = std::to_string(n - 1);
+    const std::pair<std::string, std::string> cambios[] = {
+        {"1  0.0  0.0\n2  LX   0.0\n3  LX   HY\n", "1 0.0 0.0 0.0 L " + std::to_string(n) + " 1 1.0 0.0 0.0\n"},
+        {"1 DX DY\n2 DY\n", "1 DX DY\n2 DY L " + nm1 + " 1\n"},
+        {"1 1 2 1 1\n2 2 3 1 1\n3 1 3 1 1\n", "1 1 2 1 1 0 0 L " + nm1 + " 1 1 1\n"},
+        {"3 10.0 -20.0\n", "2 1.0 0.0 L " + nm1 + " 1\n"},
+        {">ESCRITURA DATOS\n", escrituraDatos ? ">ESCRITURA DATOS\n" : ""},
+    };
+    for (const auto& [de, a] : cambios) {
+      const std::size_t p = m.find(de);
+      if (p == std::string::npos) ADD_FAILURE() << "not in the example: " << de;
+      else m.replace(p, de.size(), a);
+    }
+    return m;
+  }
+  // Runs the program in `carpeta` on `modelo` with the commands, its scratch folder outside.
+  int ejecutaEn(const fs::path& carpeta, const std::string& modelo, const std::string& entrada) const {
+    prueba::escribe(dir / "entrada.txt", entrada);
+    fs::create_directories(dir / "tmp");
+    const std::string orden = "cd '" + carpeta.string() + "' && TMPDIR='" + (dir / "tmp").string() +
+                              "' XDG_CONFIG_HOME='" + conf.string() + "' KORVANE_KIT=headless '" KORVANE_EXE
+                              "' " + modelo + " < '" + (dir / "entrada.txt").string() + "' > '" +
+                              (dir / "salida.txt").string() + "' 2> '" + (dir / "errores.txt").string() + "'";
+    const int r = std::system(orden.c_str());
+    return WIFEXITED(r) ? WEXITSTATUS(r) : -1;
+  }
+  std::string errores() const { return prueba::lee(dir / "errores.txt"); }
+  // The hidden names of a folder: a work copy left behind would be one.
+  static std::vector<std::string> ocultos(const fs::path& carpeta) {
+    std::vector<std::string> v;
+    for (const auto& e : fs::directory_iterator(carpeta))
+      if (e.path().filename().string().front() == '.') v.push_back(e.path().filename().string());
+    return v;
+  }
+};
+
+// A complete run of a short chain, then a run of a long one whose listing does not fit in the
+// disk of 2 MB: at the load (its data listing) or at the analysis (data and results). The
+// second run says which file it could not write and that the old one is kept, ends with
+// status 6, and the listing of the first run is there byte for byte, with no copy beside it.
+TEST_F(Salidas, AListingIsKeptByteForByteWhenARunFillsTheDisk) {
+  const fs::path disco = dir / "disco";
+  const Disco montado(disco, "size=2m");
+  if (!montado.ok) GTEST_SKIP() << "no tmpfs may be mounted here (" << std::strerror(errno) << "): not shown";
+  for (const bool alCargar : {true, false}) {
+    SCOPED_TRACE(alCargar ? "the load's data listing fills the disk" : "the analysis' listing fills the disk");
+    for (const char* ext : {".rst", ".evd", ".avs", ".err"}) fs::remove(disco / (std::string("cadena") + ext));
+    prueba::escribe(disco / "cadena.kvz", cadena(20, true));
+    ASSERT_EQ(ejecutaEn(disco, "cadena.kvz", "40120\n"), 0) << errores();
+    const std::string completo = prueba::lee(disco / "cadena.rst");
+    ASSERT_NE(completo.find("D E S P L A Z A M I E N T O S"), std::string::npos);
+    // Some 8 MB of listing.
+    prueba::escribe(disco / "cadena.kvz", cadena(20000, alCargar));
+    EXPECT_EQ(ejecutaEn(disco, "cadena.kvz", "40120\n"), 6) << errores();
+    std::string e = errores();
+    std::erase(e, '\n');
+    const std::size_t dicho = e.find("Error de escritura en el archivo " + (disco / "cadena.rst").string());
+    ASSERT_NE(dicho, std::string::npos) << errores();
+    EXPECT_NE(e.find("no queda espacio en el disco; se conserva el archivo anterior", dicho), std::string::npos)
+        << errores();
+    EXPECT_TRUE(prueba::lee(disco / "cadena.rst") == completo) << "the listing of the complete run is lost";
+    EXPECT_NE(prueba::lee(disco / "cadena.err").find("se conserva el archivo anterior"), std::string::npos);
+    EXPECT_EQ(ocultos(disco), std::vector<std::string>{});
+  }
+}
+
+}  // namespace
