@@ -49,8 +49,9 @@ void textosImpresora() {
 }
 
 // The toolkit's printer dialog names two of its buttons in English, which no text of its own
-// reaches, and its "Desde:" field stands where the longer "Páginas" before it runs into its
-// label: both are mended in the dialog's widgets as soon as it shows.
+// reaches, and its "Desde:" and "Hasta:" fields stand where the longer "Páginas" before them
+// runs into their labels: the texts are mended in the dialog's widgets as soon as it shows,
+// the two labels go above their fields, and a button whose text has grown gets the room.
 void recorreWidgets(Fl_Widget* w, const std::function<void(Fl_Widget*)>& f) {
   f(w);
   if (auto* g = w->as_group())
@@ -79,13 +80,34 @@ void arreglaDialogoImpresora(void*) {
     });
     if (paginas && desde) {
       const int fin = paginas->x() + paginas->labelsize() + Fl::box_dx(paginas->box()) + 4 + anchoRotulo(paginas) + 6;
-      const int inicio = desde->x() - anchoRotulo(desde) - 4;
-      if (fin > inicio) {
-        const int d = fin - inicio;
-        desde->position(desde->x() + d, desde->y());
-        if (hasta) hasta->position(hasta->x() + d, hasta->y());
-      }
+      if (fin > desde->x() - anchoRotulo(desde) - 4)
+        for (Fl_Widget* w : {desde, hasta})
+          if (w) w->align(FL_ALIGN_TOP);
     }
+    // A light button's text that has grown past its frame's edge: the frame widened by what it
+    // lacks, whatever stands right of it in the same place moved along, the dialog widened to
+    // hold it all. A group that draws nothing only grows.
+    recorreWidgets(v, [&](Fl_Widget* w) {
+      auto* b = dynamic_cast<Fl_Light_Button*>(w);
+      if (!b || !b->label()) return;
+      const int fin = b->x() + b->labelsize() + Fl::box_dx(b->box()) + 4 + anchoRotulo(b) + 8;
+      for (Fl_Group* g = b->parent(); g && g != v; g = g->parent()) {
+        const int borde = g->x() + g->w() - Fl::box_dw(g->box());
+        if (fin <= borde) continue;
+        const int d = fin - borde, derecha = g->x() + g->w();
+        g->size(g->w() + d, g->h());
+        if (g->box() == FL_NO_BOX || !g->parent()) continue;
+        Fl_Group* p = g->parent();
+        for (int i = 0; i < p->children(); ++i)
+          if (p->child(i) != g && p->child(i)->x() >= derecha)
+            recorreWidgets(p->child(i), [d](Fl_Widget* o) { o->position(o->x() + d, o->y()); });
+      }
+    });
+    int derecha = 0;
+    recorreWidgets(v, [&](Fl_Widget* w) {
+      if (w != v) derecha = std::max(derecha, w->x() + w->w());
+    });
+    if (derecha + 10 > v->w()) v->size(derecha + 10, v->h());
     v->redraw();
   }
 }

@@ -504,7 +504,7 @@ bool cajaRotulo(Fl_Widget* w, int& x, int& y, int& ancho, int& alto) {
   if (!(a & FL_ALIGN_INSIDE) && (a & FL_ALIGN_LEFT) && !(a & (FL_ALIGN_TOP | FL_ALIGN_BOTTOM))) {
     x = w->x() - ancho - 2;
   } else if (!(a & FL_ALIGN_INSIDE) && (a & FL_ALIGN_TOP)) {
-    x = w->x();
+    x = (a & FL_ALIGN_LEFT) ? w->x() : (a & FL_ALIGN_RIGHT) ? w->x() + w->w() - ancho : w->x() + (w->w() - ancho) / 2;
     y = w->y() - alto;
   } else if (dynamic_cast<Fl_Light_Button*>(w)) {
     x = w->x() + w->labelsize() + Fl::box_dx(w->box()) + 4;
@@ -530,6 +530,13 @@ std::vector<std::string> rotulosSolapados() {
   if (!m) return solapados;
   std::vector<std::pair<Fl_Widget*, std::array<int, 4>>> r;
   rotulos(m, r);
+  // A label past the edge of the frame that holds it.
+  for (const auto& [w, c] : r) {
+    Fl_Group* g = w->parent();
+    if (!g || g == m || g->box() == FL_NO_BOX) continue;
+    if (c[0] < g->x() + Fl::box_dx(g->box()) || c[0] + c[2] > g->x() + g->w() - Fl::box_dw(g->box()) + Fl::box_dx(g->box()))
+      solapados.push_back(deUtf8(w->label()) + " / " + (g->label() ? deUtf8(g->label()) : std::string("su marco")));
+  }
   for (std::size_t i = 0; i < r.size(); ++i)
     for (std::size_t j = i + 1; j < r.size(); ++j) {
       const auto& a = r[i].second;
