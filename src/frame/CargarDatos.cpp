@@ -71,7 +71,8 @@ std::string& motivoCargaIncompleta() {
 std::string primerError() {
   const std::string err = NombreArchivoGlobal("NFERR");
   if (err.empty()) return {};
-  VaciaArchivosGlobales();
+  // The file is read by its name: the messages so far are made its own first.
+  ConfirmaMensajes();
   std::ifstream f{fs::path(err)};
   std::string linea, motivo;
   bool dentro = false;

@@ -226,10 +226,13 @@ TEST_F(EstadoSalida, AFullDiskIsSaidOnceAFileWithItsReason) {
   const std::string e = errores();
   EXPECT_NE(e.find("no queda espacio en el disco"), std::string::npos) << e.substr(0, 3000);
   EXPECT_LE(std::count(e.begin(), e.end(), '\n'), 40) << e.substr(0, 3000);
+  // The analysis asked after the failed load is refused, quoting the load's reason (its first
+  // error): that is no second report of the failure.
+  const std::string informe = e.substr(0, e.find("* ATENCION * En Analizar"));
   for (const char* archivo : {"cadena.rst", "cadena.err", "cadena.avs", "cadena.evd"}) {
     std::size_t veces = 0;
     const std::string nombre = (disco / archivo).string();
-    std::string seguidos = e;
+    std::string seguidos = informe;
     std::erase(seguidos, '\n');
     for (std::size_t p = seguidos.find("Error de escritura en el archivo " + nombre); p != std::string::npos;
          p = seguidos.find("Error de escritura en el archivo " + nombre, p + 1))
