@@ -323,8 +323,6 @@ void MP_ESOP(int salidaDelDiseno, long long analisisAlEmpezar) {
     diseno::leeE("IMRD", imrd);
     diseno::leeE("IMRO", imro);
   }
-  // The summary at the end counts the optimum's own cycles or iterations, not the perturbed runs'.
-  const int ciclosDelOptimo = NITSUB, iteracionesDelOptimo = IteracionesDirecta;
   // The derivatives of an optimum need one: a final design that is not feasible, or a run that
   // stopped before it converged, has none to move.
   if (salidaDelDiseno == static_cast<int>(Fallo::DisenoNoFactible) ||
@@ -441,11 +439,8 @@ void MP_ESOP(int salidaDelDiseno, long long analisisAlEmpezar) {
   }
   // The optimum evaluated again: the model, the last design listed and the run's summary are
   // the optimum's, not those of the last perturbed problem.
-  if (analisisAlEmpezar >= 0 && CompruebaDisenoFinal() && EstadoProceso == 0) {
-    NITSUB = ciclosDelOptimo;
-    IteracionesDirecta = iteracionesDelOptimo;
-    ResumenProgramacion(ContadorAnalisis - analisisAlEmpezar);
-  }
+  if (analisisAlEmpezar >= 0 && CompruebaDisenoFinal() && EstadoProceso == 0)
+    ResumenDiseno(ContadorAnalisis - analisisAlEmpezar);
 }
 
 }  // namespace korvane
