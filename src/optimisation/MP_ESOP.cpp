@@ -393,7 +393,7 @@ void MP_ESOP(int salidaDelDiseno, long long analisisAlEmpezar) {
     if (!guarda("X0", o.vopt) || !guarda("D0", o.vdis) || !guarda("R0", r0)) return ErrorIrrecuperable("MP_ESOP");
   }
   // The counts of the optimum's own run, for its summary at the end.
-  const int nitopt = NITOPT, nitsub = NITSUB;
+  const int nitopt = NITOPT, nitsub = NITSUB, iteraciones = IteracionesDirecta;
   std::vector<std::string> motivos;
   enCurso = true;
   diferenciasDeOptimos(tipo == "DFC ", acc, epso, s, o, motivos, true, true, true);
@@ -405,6 +405,10 @@ void MP_ESOP(int salidaDelDiseno, long long analisisAlEmpezar) {
   if (!s.escribe() || !ponOptimo(o)) ErrorIrrecuperable("MP_ESOP");
   NITOPT = nitopt;
   NITSUB = nitsub;
+  IteracionesDirecta = iteraciones;
+  // The optimum's run converged (or there would be no analysis): what a perturbed run said of
+  // its own stop is not the optimum's.
+  ReiniciaDesenlaceDiseno();
   motivos.resize(static_cast<std::size_t>(s.np));
   // The parameters, each with its value and its step or the reason its column is missing; the
   // sections list the columns computed, in the parameters' order.
@@ -440,7 +444,7 @@ void MP_ESOP(int salidaDelDiseno, long long analisisAlEmpezar) {
   // The optimum evaluated again: the model, the last design listed and the run's summary are
   // the optimum's, not those of the last perturbed problem.
   if (analisisAlEmpezar >= 0 && CompruebaDisenoFinal() && EstadoProceso == 0)
-    ResumenDiseno(ContadorAnalisis - analisisAlEmpezar);
+    ResumenProgramacion(ContadorAnalisis - analisisAlEmpezar);
 }
 
 }  // namespace korvane

@@ -47,9 +47,9 @@ void creaVectores() {
 
 std::string tipoEjecucion() { return rellena(paramsControl.TIPEJ, 8); }
 
-// The summary of a mathematical-programming run: the cycles of an approximate method, the
-// iterations of the direct one.
-void resumenProgramacion(long long analisis) {
+}  // namespace
+
+void ResumenProgramacion(long long analisis) {
   std::string meto;
   {
     diseno::ParDiseno par;
@@ -61,8 +61,6 @@ void resumenProgramacion(long long analisis) {
   else
     ResumenDiseno(analisis, "Iteraciones", IteracionesDirecta);
 }
-
-}  // namespace
 
 int IteracionesDirecta = 0;
 int IteracionesStressRatio = 0;
@@ -294,7 +292,7 @@ void MP_OPTIM(std::string_view palabra, int& estado) {
     }
     if ((continua || discretiza) && EstadoProceso == 0) {
       CompruebaDisenoFinal();
-      if (EstadoProceso == 0) resumenProgramacion(ContadorAnalisis - analisisAlEmpezar);
+      if (EstadoProceso == 0) ResumenProgramacion(ContadorAnalisis - analisisAlEmpezar);
     }
     const int despuesDeFallo = EstadoProceso;
     EstadoProceso = 0;
@@ -328,7 +326,7 @@ void MP_OPTIM(std::string_view palabra, int& estado) {
   else if (metodo[kProgramacionMatematica]) {
     MPCONTI_PM();
     if (!fallo()) CompruebaDisenoFinal();
-    if (!fallo()) resumenProgramacion(ContadorAnalisis - analisisAlEmpezar);
+    if (!fallo()) ResumenProgramacion(ContadorAnalisis - analisisAlEmpezar);
   }
   else if (metodo[kDiscretizacion]) {
     if (redondeo || iterativa) corre(e.MVDISC, "La discretización a perfiles de catálogo (MVDISC)", redondeo ? 1 : 0);

@@ -162,6 +162,9 @@ bool CompruebaDisenoFinal();
 // violated constraint, the steps of the method (`cuenta`: "Iteraciones", "Subproblemas" ...) and
 // the analyses; a run that stopped before it converged says so first, with its reason.
 void ResumenDiseno(long long analisis, std::string_view cuenta, long long pasos);
+// The summary of a mathematical-programming run: the cycles of an approximate method, the
+// iterations of the direct one.
+void ResumenProgramacion(long long analisis);
 // A design run that stopped before it reached what it was asked to reach (its cycle or iteration
 // limit, a subproblem left unsolved, its oscillation control): the reason and what the user can
 // change, in the evolution file, the results listing and the warnings (standard error without
