@@ -1,6 +1,7 @@
 // MDIAO: the objective (efuno), the constraint blocks and the constructive and method blocks of
 // a "TOEF" problem into the work arrays of the design problem, and the constraint count.
 #include <algorithm>
+#include <cmath>
 #include <numeric>
 #include <string>
 #include <vector>
@@ -604,11 +605,26 @@ bool bloqueStressRatio(const Modelo& m, Metodos& x) {
     VARBLQR("EXPRE", x.expre, a, nf, ch);
     VARBLQR("EXPRD", x.exprd, a, nf, ch);
     VARBLQR("EXPR_EG", x.exprEg, a, nf, ch);
+    // A word where the exponent's number goes (NaN, a letter in it) is not taken as a number.
+    std::string palabraEg;
+    int sinPalabra = 1;
+    const bool palabra = nf != 0 && VARBLQA("EXPR_EG", palabraEg, 0, sinPalabra, 0) == 0 && sinPalabra == 0;
     std::string disc = "NO";
     VARBLQA("DISC", disc, a, nf, ch);
     x.srdisc = mayusculas(disc).compare(0, 2, "SI") == 0;
     int estado = 0;
     if (BORBLQ(0, estado) != 0 || estado != 0) return (EstadoProceso = 1, false);
+    // The option readers checked the other keys of the block; the exponent of the global
+    // stability is read here only.
+    if (palabra || !std::isfinite(x.exprEg)) {
+      ErrorDatosDiseno({"** ERROR ** Opción de optimización no válida en el bloque .>STRESS RATIO.",
+                        "    EXPR_EG = " +
+                            (palabra ? std::string(recorta(palabraEg))
+                                     : std::string(std::isnan(x.exprEg) ? "NaN" : x.exprEg > 0 ? "Inf" : "-Inf")) +
+                            " fuera de los valores finitos",
+                        "    Archivo: " + textoDeNombre(NombreArchivoGlobal("NFENT"))});
+      return false;
+    }
     // The load states of the method are a line of the block itself.
     bool dado = false;
     if (!estadosTrasBloque(">STRESS RATIO", m.nhc, x.estcSr, dado)) return false;

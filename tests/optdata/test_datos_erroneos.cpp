@@ -53,6 +53,8 @@ TEST(DatosErroneosDiseno, TheLoadFailsAsADataErrorSayingWhy) {
       {"no iterations", cambia(celosia, " MAXIT = 100", " MAXIT = 0"), "    MAXIT = 0 fuera de los enteros >= 1"},
       {"negative stress-ratio cycles", cambia(celosia, " NITSR0 = 0", " NITSR0 = -1"),
        "    NITSR0 = -1 fuera de los enteros >= 0"},
+      {"a stability exponent that is no number", cambia(celosia, " EXPRT = 1.0\n", " EXPRT = 1.0\n EXPR_EG = NaN\n"),
+       "    EXPR_EG = NaN fuera de los valores finitos"},
       {"an unknown method", cambia(celosia, " METODO = DIEX", " METODO = XXXX"),
        "    Método de optimización XXXX no válido"},
       {"an unknown approximation", cambia(celosia, " APRO = SHA", " APRO = QQQ"), "    Aproximación APRO = QQQ no válida"},
