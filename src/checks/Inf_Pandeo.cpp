@@ -208,8 +208,8 @@ int Inf_Pandeo(int ne, std::string_view orden, int& ival, double& dval, std::str
   info::ParLlamador par;
   if (PONPREF("Korv", "ane ") != 0) return general();
   switch (info::abre(w, ix.registro, true, false,
-                     // Nothing the user did or can mend: a note of the warnings file, not an error.
-                     [] { AVISOT("IFAVS", "* AVISO * Datos de pandeo movidos en la memoria: se vuelven a localizar"); },
+                     // The data are looked up again where they now stand: nothing a user needs to know.
+                     [] {},
                      indexa)) {
     case info::kFallida: return general();
     case info::kRespondida: return 0;

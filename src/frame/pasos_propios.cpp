@@ -11,6 +11,7 @@
 #include "frame/frame.h"
 #include "frame/frame_interno.h"
 #include "platform/kit/kit.h"
+#include "platform/rt/estado_salida.h"
 #include "platform/rt/globals.h"
 #include "platform/rt/texto.h"
 #include "platform/rt/unidades.h"
@@ -133,10 +134,12 @@ int PasoPropio(std::string_view nombre, const std::string& archivo) {
   } else if (nombre == "ListaTiemposFases") {
     if (IFEVD != 0) return TiemposFases("TODO");
   } else if (nombre == "VuelcaMemoria") {
-    // The diagnostics of the run go to the model's warnings file (none before a model).
-    if (IFAVS != 0 && capacidadMD() > 0) return VUELCA("TCM", IFAVS);
+    // The store's table of contents helps a developer after an unrecoverable error, beside its
+    // report in the errors file; a user never needs it.
+    if (IFERR != 0 && capacidadMD() > 0 && EstadoSalida() == static_cast<int>(Fallo::Irrecuperable))
+      return VUELCA("TCM", IFERR);
   } else if (nombre == "VuelcaTablaArchivos") {
-    if (IFAVS != 0) return VuelcaArchivosLogicos(IFAVS);
+    if (IFERR != 0 && EstadoSalida() == static_cast<int>(Fallo::Irrecuperable)) return VuelcaArchivosLogicos(IFERR);
   } else if (nombre == "EscribeConfiguracion") {
     return EscribeConfiguracion();
   } else if (nombre == "BorraMemoria") {

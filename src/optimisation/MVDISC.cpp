@@ -300,9 +300,18 @@ void MVDISC(int modo) {
     if (EstadoProceso == 0) M_FUNCS(0);
     if (EstadoProceso != 0) return;
     {
-      // The property sets with their profiles are the analysis model's.
+      // The property sets with their profiles are the analysis model's: listed a set a line.
       ParPropietarioMD modelo("Pemo", "90");
-      if (!modelo.ok() || VUELCA("EPRE", IFEVD) != 0) return ErrorIrrecuperable("MVDISC");
+      int npg = 0, n2 = 0, n3 = 0, palabras = 0;
+      std::string tipo;
+      std::vector<std::string> nombres;
+      if (!modelo.ok() || TAMANO("EPRE", npg, n2, n3, tipo, palabras) != 0 || LECMDA("EPRE", nombres, 8) != 0)
+        return ErrorIrrecuperable("MVDISC");
+      diseno::escribe(IFEVD, " Perfiles de las propiedades geométricas del diseño redondeado:");
+      for (int p = 0; p < npg && p + npg < static_cast<int>(nombres.size()); ++p)
+        diseno::escribe(IFEVD, "   Propiedad " + std::to_string(p + 1) + ": " +
+                                   std::string(recorta(nombres[static_cast<std::size_t>(p)])) + " " +
+                                   std::string(recorta(nombres[static_cast<std::size_t>(p + npg)])));
     }
     return fin();
   }

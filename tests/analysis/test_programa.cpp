@@ -50,10 +50,10 @@ TEST(Programa, AnalizarCelosiaEscribeLosCuatroArchivosYDejaLosDesplazamientos) {
   // The evolution file holds the memory plan of the analysis.
   EXPECT_NE(bytesDe(dir.archivo("truss2d.evd")).find("MEMORIA PARA EL PROCESADOR DE ANALISIS"),
             std::string::npos);
-  // The table of contents written at the end of the run: the displacements of state 1, one
-  // per equation (3 of them), are still in the store.
+  // A run that succeeded leaves no dump of the store in its warnings file.
   const std::string avs = bytesDe(dir.archivo("truss2d.avs"));
-  EXPECT_NE(avs.find(" DE01 Pemo90   D 3 1 1 "), std::string::npos) << avs;
+  EXPECT_EQ(avs.find("Tabla de contenidos"), std::string::npos) << avs;
+  EXPECT_EQ(avs.find("Pemo90"), std::string::npos) << avs;
 }
 
 }  // namespace

@@ -182,6 +182,8 @@ TEST_F(Frame, ShutDownRunsItsStepsAndWritesTheConfiguration) {
   ASSERT_EQ(kv::CREA("COOR", "D8", 3, 4, 1, inicio), 0);
   fs::remove(conf / "korvane" / "Vodidide.par");
   kv::BorraPasosEjecutados();
+  // A run that ended with an unrecoverable error: the dumps join its report.
+  kv::AnotaFallo(kv::Fallo::Irrecuperable);
   kv::CierreKorvane();
   const std::vector<std::string> orden = {
       "ListaTiemposFases", "VuelcaMemoria",  "VuelcaTablaArchivos",  "EscribeConfiguracion",
@@ -195,10 +197,12 @@ TEST_F(Frame, ShutDownRunsItsStepsAndWritesTheConfiguration) {
   EXPECT_NE(kv::BUSCA("COOR", inicio), 0) << "the store is cleared";
   EXPECT_EQ(kv::IFAVS, 0);
   EXPECT_EQ(kv::IFSAL, 0);
-  // The store's table of contents and the logical file table were dumped to the warnings file.
-  const std::string avisos = prueba::lee(dir / "m.avs");
-  EXPECT_NE(avisos.find("COOR"), std::string::npos) << avisos;
-  EXPECT_NE(avisos.find("RIGIDEZ"), std::string::npos) << avisos;
+  // The store's table of contents and the logical file table were dumped to the errors file,
+  // where the unrecoverable error's report is; the warnings file holds no dump.
+  const std::string errores = prueba::lee(dir / "m.err");
+  EXPECT_NE(errores.find("COOR"), std::string::npos) << errores;
+  EXPECT_NE(errores.find("RIGIDEZ"), std::string::npos) << errores;
+  EXPECT_EQ(prueba::lee(dir / "m.avs").find("COOR"), std::string::npos);
   EXPECT_EQ(kv::EstadoProceso, -1);
   EXPECT_EQ(kv::kit::periodoTemporizador(), 0);
 }

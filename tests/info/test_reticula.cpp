@@ -28,11 +28,10 @@ TEST(Reticula, APlainTrussAnalysisSaysOnceThatItsBucklingValuesAreNotComputed) {
   for (const char* porBarra : {"No se pueden calcular los coeficientes de pandeo", "En cálculos de pandeo",
                                "Radio de giro elemento"})
     EXPECT_EQ(avs.find(porBarra), std::string::npos) << porBarra;
-  // The messages of the run: what precedes the dump of the store's contents at the end (a line
-  // per array, not per bar).
-  const std::size_t volcado = avs.find(" Tabla de contenidos de la memoria dinámica\n");
-  ASSERT_NE(volcado, std::string::npos) << avs;
-  EXPECT_LT(lineasDe(avs.substr(0, volcado)).size(), 10u) << avs.substr(0, volcado);
+  // The messages of the run are a few lines, not some per bar; no dump of the store follows
+  // them (it is for an unrecoverable error only).
+  EXPECT_LT(lineasDe(avs).size(), 10u) << avs;
+  EXPECT_EQ(avs.find("Tabla de contenidos"), std::string::npos) << avs;
   // The results are listed: the analysis succeeded.
   EXPECT_NE(bytesDe(dir.archivo("reticula.rst")).find("E S F U E R Z O S"), std::string::npos);
   EXPECT_EQ(bytesDe(dir.archivo("reticula.err")), "");

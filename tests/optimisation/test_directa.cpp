@@ -508,7 +508,11 @@ TEST_F(Discretizacion, TheOptimumRoundedUp) {
   EXPECT_NEAR(a[1], 0.7, 1e-9);
   EXPECT_NEAR(d1("FOBJ"), 59.0, 1e-6);
   EXPECT_TRUE(contiene(evd(), " Discretización de Perfiles (RoundUp)"));
-  EXPECT_TRUE(contiene(evd(), "P06")) << "the dump of the property sets with their profiles";
+  // The property sets with their profiles, a set a line in the user's words (no dump of the
+  // array that holds them).
+  EXPECT_TRUE(contiene(evd(), " Perfiles de las propiedades geométricas del diseño redondeado:\n   Propiedad 1: ")) << evd();
+  EXPECT_TRUE(contiene(evd(), "P06")) << evd();
+  EXPECT_FALSE(contiene(evd(), "Variable EPRE")) << evd();
   EXPECT_FALSE(existeDiseno("FCONT"));
   resultadosDiscretos();
 }
