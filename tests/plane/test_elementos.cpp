@@ -194,6 +194,35 @@ TEST(ElementoPlano, ElementoColapsadoSeAdmite) {
   ASSERT_EQ(a.matrices(), 0) << err.texto();
 }
 
+// An eight-node element given around its outline (vertex, mid-side node, vertex ...) instead of
+// its four vertices and then its mid-side nodes: refused, saying which order to give.
+TEST(ElementoPlano, OchoNudosPorElContornoSeRechazanDiciendoElOrden) {
+  Malla m;
+  m.k = 8;
+  m.material(1000, 0.3, 1);
+  for (auto [x, y] : {std::pair{0.0, 0.0}, {2.0, 0.0}, {2.0, 2.0}, {0.0, 2.0}, {1.0, 0.0}, {2.0, 1.0},
+                      {1.0, 2.0}, {0.0, 1.0}})
+    m.nudo(x, y);
+  m.elems = {{1, 2, 3, 4, 5, 6, 7, 8}};
+  {
+    ArchivoErrores err;
+    Analisis a(m, err.unidad());
+    EXPECT_EQ(a.matrices(), 0) << err.texto();
+  }
+  m.elems = {{1, 5, 2, 6, 3, 7, 4, 8}};
+  ArchivoErrores err;
+  Analisis a(m, err.unidad());
+  EXPECT_EQ(a.matrices(), 1);
+  const std::string t = err.texto();
+  EXPECT_NE(t.find("    Elemento          1 muy distorsionado\n"), std::string::npos) << t;
+  EXPECT_NE(t.find("    Sus nudos van por el contorno: un vértice y un intermedio cada vez.\n"
+                   "    Dé primero los 4 vértices en sentido antihorario y después los nudos\n"
+                   "    intermedios de los lados 1-2, 2-3, 3-4 y 4-1.\n"),
+            std::string::npos)
+      << t;
+  EXPECT_EQ(t.find("coor ="), std::string::npos) << t;
+}
+
 // Refusals: the model is a valid square element changed by one fault.
 TEST(ElementoPlano, RechazaElementosDegeneradosYDatosMalos) {
   struct Caso {
@@ -205,14 +234,12 @@ TEST(ElementoPlano, RechazaElementosDegeneradosYDatosMalos) {
       {"corners clockwise",
        [](Malla& m) { m.elems[0] = {1, 3, 4, 2}; },
        {},
-       // At the first Gauss point (-a, -a): the four corners, dN/dxi and dN/deta of each
-       // ((1 + a)/4 = 0.3943376, (1 - a)/4 = 0.1056624), and J = [0 1; 1 0].
+       // At the first Gauss point (-a, -a) J = [0 1; 1 0]; the message says what to mend, no
+       // dump of the element's arrays.
        {" ** ERROR ** en datos para análisis", "    Elemento          1 muy distorsionado",
         "    Determinante del Jacobiano =  -0.100E+01",
-        " coor =  -1.000000 -1.000000 -1.000000 1.000000 1.000000 1.000000 1.000000 -1.000000",
-        " dh   =  -0.3943376 -0.3943376 0.3943376 -0.1056624 0.1056624 0.1056624 -0.1056624"
-        " 0.3943376",
-        " jaco = 0.000000 1.000000 1.000000 0.000000"}},
+        "    Sus vértices (sus cuatro primeros nudos) van en sentido horario.",
+        "    Dé primero los 4 vértices en sentido antihorario y después los nudos"}},
       {"three collinear corners",
        [](Malla& m) { m.x[1] = 0; m.y[1] = 0; },  // 1, 2 and 4 on y = x
        {},

@@ -1,8 +1,11 @@
 // The isoline state read by the plane elements, and the fixed fields of their messages.
 #include <initializer_list>
+#include <string>
+#include <vector>
 
 #include "analysis/elements/plane/plano_interno.h"
 #include "analysis/elements/plane/planos.h"
+#include "files/files.h"
 #include "platform/rt/unidades.h"
 
 namespace korvane {
@@ -33,8 +36,17 @@ namespace plano {
 
 std::string es15(double v) { return analisis::num(v, "ES15.7"); }
 
-void escribe(int unidad, std::initializer_list<std::string_view> lineas) {
+void escribe(int unidad, const std::vector<std::string>& lineas) {
+  // A fault of the model's data: on the errors file it is a message the user is shown too.
+  if (unidad != 0 && unidad == IFERR) {
+    AVISOS("SEGUIR", lineas, 80, static_cast<int>(lineas.size()));
+    return;
+  }
   for (std::string_view l : lineas) rt::escribeLinea(unidad, l);
+}
+
+void escribe(int unidad, std::initializer_list<std::string_view> lineas) {
+  escribe(unidad, std::vector<std::string>(lineas.begin(), lineas.end()));
 }
 
 }  // namespace plano

@@ -1,6 +1,8 @@
 // Element matrices of the plane elements: shape functions, Jacobian and strain-displacement
 // matrix, elasticity matrix, and the stiffness and stress matrices of one element.
+#include <algorithm>
 #include <cmath>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -25,6 +27,46 @@ std::string paraElemento(int e) { return "    para el elemento" + ent(e); }
 
 // A Jacobian this small against its own terms is a vanishing one: rounding of an exact zero.
 constexpr double kJacobianoNulo = 1e-10;
+
+// Twice the signed area of the polygon of nodes 1..n (in the element's plane).
+double area2(const double* xy, std::initializer_list<int> nudos) {
+  const std::vector<int> v(nudos);
+  double a = 0;
+  for (std::size_t i = 0; i < v.size(); ++i) {
+    const int p = v[i], q = v[(i + 1) % v.size()];
+    a += xy[2 * p] * xy[2 * q + 1] - xy[2 * q] * xy[2 * p + 1];
+  }
+  return a;
+}
+
+// What the user can mend in a refused element: the order of its nodes, when that is what the
+// coordinates tell, or else what the order must be.
+std::vector<std::string> pistaOrden(const double* xy, int k) {
+  const std::vector<std::string> orden = {
+      "    Dé primero los 4 vértices en sentido antihorario y después los nudos",
+      "    intermedios de los lados 1-2, 2-3, 3-4 y 4-1."};
+  auto con = [&](std::string primera) {
+    std::vector<std::string> v = {std::move(primera)};
+    v.insert(v.end(), orden.begin(), orden.end());
+    return v;
+  };
+  if (k == 8 && area2(xy, {0, 1, 2, 3, 4, 5, 6, 7}) > 0) {
+    // Nodes given around the outline, a vertex and a mid-side node in turn: the second, fourth,
+    // sixth and eighth lie halfway between their neighbours.
+    double tamano = 0, lejos = 0;
+    for (int i = 0; i < 8; ++i)
+      tamano = std::max(tamano, std::hypot(xy[2 * i] - xy[0], xy[2 * i + 1] - xy[1]));
+    for (int m = 1; m < 8; m += 2) {
+      const int a = m - 1, b = (m + 1) % 8;
+      lejos = std::max(lejos, std::hypot(xy[2 * m] - 0.5 * (xy[2 * a] + xy[2 * b]),
+                                          xy[2 * m + 1] - 0.5 * (xy[2 * a + 1] + xy[2 * b + 1])));
+    }
+    if (lejos <= 0.25 * tamano) return con("    Sus nudos van por el contorno: un vértice y un intermedio cada vez.");
+  }
+  if (area2(xy, {0, 1, 2, 3}) < 0) return con("    Sus vértices (sus cuatro primeros nudos) van en sentido horario.");
+  if (k > 4) return con("    Compruebe su forma y el orden de sus nudos.");
+  return {"    Compruebe su forma y el orden de sus nudos: sus vértices en sentido antihorario."};
+}
 
 }  // namespace
 
@@ -78,16 +120,10 @@ int DERIEPTD(int unidad, const double* xy, double xi, double eta, const double* 
   const double escala = std::fabs(j11 * j22) + std::fabs(j12 * j21);
   const bool nulo = !nuloAdmitido && detJ <= kJacobianoNulo * escala;
   if (detJ < 0 || nulo) {
-    std::vector<rt::Valor> coor{std::string_view("coor = ")}, dh{std::string_view("dh   = ")};
-    for (int j = 0; j < 4; ++j) {
-      coor.push_back(xy[2 * j]);
-      coor.push_back(xy[2 * j + 1]);
-    }
-    for (int j = 0; j < 8; ++j) dh.push_back(dn[j]);
-    escribe(unidad, {kCabeceraDistorsion, "    Elemento" + ent(elemento) + " muy distorsionado",
-                     "    Determinante del Jacobiano =" + analisis::num(detJ, "E12.3"),
-                     rt::listaLibre(coor), rt::listaLibre(dh),
-                     rt::listaLibre({std::string_view("jaco ="), j11, j12, j21, j22})});
+    std::vector<std::string> l = {kCabeceraDistorsion, "    Elemento" + ent(elemento) + " muy distorsionado",
+                                  "    Determinante del Jacobiano =" + analisis::num(detJ, "E12.3")};
+    for (std::string& p : pistaOrden(xy, k)) l.push_back(std::move(p));
+    escribe(unidad, l);
     return 1;
   }
   const double q = detJ > 1e-8 ? detJ : 1e-8;

@@ -3,6 +3,7 @@
 #pragma once
 #include <cstddef>
 #include <string>
+#include <vector>
 #include <string_view>
 
 #include "analysis/mensajes.h"
@@ -41,5 +42,6 @@ inline void jacobiano(const double* dn, const double* xy, int k, double* j) {
 std::string es15(double v);
 // Writes the lines on the unit (errors file).
 void escribe(int unidad, std::initializer_list<std::string_view> lineas);
+void escribe(int unidad, const std::vector<std::string>& lineas);
 
 }  // namespace korvane::plano
