@@ -41,9 +41,10 @@ constexpr MagnitudPropiedad kMagnitudes[] = {
     {"Alfa", "Adim"},   {"Rho", "PESO_ESP"}, {"PERF", ""},      {"CALI", ""},
 };
 
-void falloCARPRO() {
+void falloCARPRO(std::string_view tipo) {
   EstadoProceso = 1;
-  AVISOT("SEGUIR", "** ERROR ** En carga de propiedades geometricas de perfiles (CARPRO)");
+  AVISOT("SEGUIR", tipo == ".BDM" ? "** ERROR ** En la carga de las propiedades de un material del catálogo"
+                                  : "** ERROR ** En la carga de las propiedades de un perfil del catálogo");
 }
 
 }  // namespace
@@ -101,7 +102,7 @@ void CARPRO(std::string_view entrada, std::string_view cat, std::string_view pro
     const std::string ultimo = c.NE > 0 ? std::string(recorta(c.IPER[c.NE - 1])) : std::string();
     // A material of a materials catalogue is named as such: it is no profile.
     const bool material = tipo == ".BDM";
-    // What is wrong and what to do come first; the routine follows in the line of falloCARPRO.
+    // What is wrong and what to do come first; what was being done follows.
     const std::string que = material ? "el material " : "el perfil ";
     std::vector<std::string> l = {
         "** ERROR ** El catálogo " + gama + " no tiene " + que + std::string(recorta(e12)) + ".",
@@ -110,7 +111,7 @@ void CARPRO(std::string_view entrada, std::string_view cat, std::string_view pro
         (material ? "Último material del archivo:" : "Último perfil de la gama:") + gama + " " + ultimo,
         "   Dé un nombre del catálogo, o añada esa entrada a su archivo."};
     AVISOS("SEGUIR", l, 80, static_cast<int>(l.size()));
-    return falloCARPRO();
+    return falloCARPRO(tipo);
   }
   std::string p = rellena(prop, 4);
   for (int j = 0; j < c.NREL; ++j)
@@ -144,7 +145,7 @@ void CARPRO(std::string_view entrada, std::string_view cat, std::string_view pro
     std::string unidad;
     if (UNISIS(sistema, magnitud, unidad) != 0 || FACUNI(c.IDUN[columna - 1], unidad, factor) != 0) {
       estado = 4;
-      return falloCARPRO();
+      return falloCARPRO(tipo);
     }
   }
   valor = factor * c.valor(fila, columna);
