@@ -22,7 +22,9 @@ namespace {
 
 using namespace diseno;
 
-constexpr int kTerminosP = 10, kFactoresP = 10;
+// The most parameters a design property takes: the thin-walled models with ten dimensions of two
+// parameters each (DTAT, ZETA).
+constexpr int kTerminosP = 20, kFactoresP = 10;
 constexpr int kTerminosC = 10, kFactoresC = 5;
 constexpr int kTerminosM = 4, kFactoresM = 2;
 
@@ -40,7 +42,7 @@ struct Enlace {
 
 bool fallaEPRODI(std::initializer_list<std::string> detalle) {
   if (detalle.size() > 0) avisa("SEGUIR", detalle);
-  AVISO1("ATENCION_NoA", "En EPRODI");
+  AVISO1("ATENCION_NoA", "En la lectura de las propiedades de diseño");
   EstadoProceso = 1;
   return false;
 }
@@ -87,7 +89,9 @@ bool EPRODI(int n, int capacidad, int npg, std::vector<Enlace>& enlaces, std::ve
     e.suma = dobleItem(5);
     const int nt = enteroItem(6);
     if (nt < 0 || nt > kTerminosP)
-      return fallaEPRODI({"Dimensiones insuficientes", "   nmtap = " + libre(nt) + " > mtap =" + libre(kTerminosP)});
+      return fallaEPRODI({"La propiedad de diseño " + std::to_string(k) + " tiene " + std::to_string(nt) +
+                              " términos: se admiten de 0 a " + std::to_string(kTerminosP),
+                          lineaMensaje()});
     terminos = std::max(terminos, nt);
     for (int j = 0; j < nt; ++j) {
       if (!siguienteLinea()) return fallaEPRODI({});
@@ -97,7 +101,9 @@ bool EPRODI(int n, int capacidad, int npg, std::vector<Enlace>& enlaces, std::ve
       t.coef = dobleItem(1);
       const int nf = enteroItem(2);
       if (nf < 0 || nf > kFactoresP)
-        return fallaEPRODI({"Dimensiones insuficientes", "   nmvap = " + libre(nf) + " > mvap =" + libre(kFactoresP)});
+        return fallaEPRODI({"Un término de la propiedad de diseño " + std::to_string(k) + " tiene " +
+                                std::to_string(nf) + " variables: se admiten de 0 a " + std::to_string(kFactoresP),
+                            lineaMensaje()});
       factores = std::max(factores, nf);
       for (int f = 1; f <= nf; ++f) {
         const int v = enteroItem(2 * f + 1);
@@ -221,8 +227,7 @@ void MDIOA() {
     int n1, n2, n3;
   } arreglos[] = {
       {"INPD", "E4", capP, 1, 1},  {"TIPV", "A4", capP, 1, 1},  {"TIPP", "A4", capP, 1, 1},
-      {"SUMP", "R4", capP, 1, 1},  {"FACP", "R4", capP, kTerminosP, 1},
-      {"INVP", "E4", capP, kTerminosP, kFactoresP}, {"EXVP", "R4", capP, kTerminosP, kFactoresP},
+      {"SUMP", "R4", capP, 1, 1},
       {"IVCN", "E4", std::max(filasCoor, 1), std::clamp(ndim, 2, 3) + 4, 1}, {"SUMC", "R4", capC, 1, 1},
       {"FACC", "R4", capC, kTerminosC, 1}, {"INVC", "E4", capC, kTerminosC, kFactoresC},
       {"EXVC", "R4", capC, kTerminosC, kFactoresC}, {"INMD", "E4", capM, 1, 1},
@@ -273,12 +278,17 @@ void MDIOA() {
   if (ESCMDE1("NPD", npd) != 0 || ESCMDE1("NVP", nvp) != 0 || ESCMDE("I_VDIS", ivdis) != 0)
     return irrecuperable();
   if (npd == 0) {
-    for (const char* a : {"FACP", "INVP", "EXVP", "SUMP", "TIPP", "TIPV", "INPD"})
+    for (const char* a : {"SUMP", "TIPP", "TIPV", "INPD"})
       if (BORRA(a) != 0) return irrecuperable();
   } else {
+    // The parameters' arrays at the size the links need: the most terms and variables of one
+    // link (a thin-walled model takes up to 20 parameters).
     const int nt = std::max(terminos, 1), nf = std::max(factores, 1);
+    if (CREA("FACP", "R4", npd, nt, 1, p) != 0 || CREA("INVP", "E4", npd, nt, nf, p) != 0 ||
+        CREA("EXVP", "R4", npd, nt, nf, p) != 0)
+      return irrecuperable();
     std::vector<int> inpd(static_cast<std::size_t>(capP), 0),
-        invp(static_cast<std::size_t>(capP) * kTerminosP * kFactoresP, 0);
+        invp(static_cast<std::size_t>(npd) * nt * nf, 0);
     std::vector<std::string> tipp(static_cast<std::size_t>(capP), "    "), tipv = tipp;
     const int sump = [&] { int q = 0; BUSCA("SUMP", q); return q; }();
     for (int k = 0; k < npd; ++k) {
@@ -293,9 +303,9 @@ void MDIOA() {
     for (int k = 0; k < npd; ++k) {
       const Enlace& e = enlaces[static_cast<std::size_t>(k)];
       for (std::size_t j = 0; j < e.terminos.size(); ++j) {
-        realMD(facp + k + capP * static_cast<int>(j)) = static_cast<float>(e.terminos[j].coef);
+        realMD(facp + k + npd * static_cast<int>(j)) = static_cast<float>(e.terminos[j].coef);
         for (std::size_t f = 0; f < e.terminos[j].factores.size(); ++f) {
-          const int pos = k + capP * static_cast<int>(j) + capP * kTerminosP * static_cast<int>(f);
+          const int pos = k + npd * static_cast<int>(j) + npd * nt * static_cast<int>(f);
           invp[static_cast<std::size_t>(pos)] = e.terminos[j].factores[f].first;
           realMD(exvp + pos) = static_cast<float>(e.terminos[j].factores[f].second);
         }
@@ -307,9 +317,6 @@ void MDIOA() {
     const int d1 = capP - npd;
     for (const char* a : {"INPD", "TIPV", "TIPP", "SUMP"})
       if (d1 > 0 && REDUCE(a, d1, 0, 0) != 0) return irrecuperable();
-    if (REDUCE("FACP", d1, kTerminosP - nt, 0) != 0) return irrecuperable();
-    for (const char* a : {"INVP", "EXVP"})
-      if (REDUCE(a, d1, kTerminosP - nt, kFactoresP - nf) != 0) return irrecuperable();
   }
   const std::string& tipej = paramsControl.TIPEJ;
   if (tipej.compare(0, 5, "VDISC") == 0 || tipej.compare(0, 6, "OPTIMI") == 0 ||

@@ -49,6 +49,32 @@ TEST(ProgramaConCatalogos, ThinWalledDesignSectionInTheDataListing) {
       << rst;
 }
 
+// The same I as a profile symmetric about its web only ("DTSS"): six dimensions of two parameters
+// each, twelve in all (more than the ten a design property once held). Flanges equal, it is the
+// section above: A = 2 x 0.15 x 0.01 + 0.29 x 0.006 = 4.74e-3; Iy = 2 x 0.0015 x 0.145^2
+// + 0.006 x 0.29^3 / 12 + 2 x 0.15 x 0.01^3 / 12 = 7.5294e-5; Iz = 2 x 0.01 x 0.15^3 / 12
+// + 0.29 x 0.006^3 / 12 = 5.6302e-6.
+TEST(ProgramaConCatalogos, ThinWalledDesignSectionOfTwelveParameters) {
+  std::string t = bytesDe(std::string(KORVANE_TEST_DATA) + "/sections/pilar_diseno.kvz");
+  const std::size_t v = t.find("*VARIABLES DE DISENO"), f = t.find(">FUNCION OBJETIVO");
+  ASSERT_NE(v, std::string::npos);
+  ASSERT_NE(f, std::string::npos);
+  std::string diseno =
+      "*VARIABLES DE DISENO\n 1 - 1 H 0.1 0.3 1.0\n 2 - 2 BS 0.05 0.15 1.0\n 3 - 3 BI 0.05 0.15 1.0\n"
+      " 4 - 4 TS 0.001 0.01 0.1\n 5 - 5 TI 0.001 0.01 0.1\n 6 - 6 TW 0.001 0.006 0.1\nFIN\n"
+      ">PROPIEDADES DE DISENO\n 1 1 DTSS VL_M 0.0 12\n";
+  for (int d = 1; d <= 6; ++d)
+    diseno += " 1.0 1 " + std::to_string(d) + " 1.0\n 0.0 1 " + std::to_string(d) + " 1.0\n";
+  t.replace(v, f - v, diseno + "FIN\n");
+  CarpetaTemporal dir;
+  escribeBytes(dir.archivo("pilar.kvz"), t);
+  ASSERT_EQ(ejecutaKorvane(dir, "pilar.kvz", "40072\n"), 0) << bytesDe(dir.archivo("errores.txt"));
+  const std::string rst = bytesDe(dir.archivo("pilar.rst"));
+  EXPECT_NE(rst.find(" -           1 4.7400E-03 0.0000E+00 0.0000E+00 2.0000E-04 7.5294E-05 5.6302E-06"),
+            std::string::npos)
+      << rst << bytesDe(dir.archivo("pilar.err"));
+}
+
 // The six values (A, Am, An, It, Iy, Iz) of property set k in the listing's property table.
 std::vector<double> valoresDelConjunto(const std::string& rst, int k) {
   const std::string n = std::to_string(k);
