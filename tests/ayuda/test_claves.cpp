@@ -422,6 +422,8 @@ TEST(AyudaMensajes, CadaMensajeDeLaPaginaEsElQueEscribeElPrograma) {
                                     "3 3 4 1 1\n4 1 4 1 1\n");
   const std::string sinCoordenadas = celosia.substr(0, celosia.find(">COORDENADAS")) +
                                      celosia.substr(celosia.find(">RESTRICCIONES"));
+  const std::string sinRestricciones = celosia.substr(0, celosia.find(">RESTRICCIONES")) +
+                                       celosia.substr(celosia.find(">MATERIALES"));
   const std::string tubos =
       cambia(cambia(fuente("examples/celosia10_tubos.kvz"), "\n TIPEJ = VDISC_RU", "\n TIPEJ = VDISC"),
              "1.2E-4  1.0E-3  1.5E-2", "1.2E-4  1.0E-1  1.5E0");
@@ -442,8 +444,9 @@ TEST(AyudaMensajes, CadaMensajeDeLaPaginaEsElQueEscribeElPrograma) {
       {"nudos coincidentes", cambia(celosia, "3  LX   HY", "3  LX   0.0"), "40120\n", ""},
       {"con problemas con el punto auxiliar", cambia(portico, "\n1 1 2 1 1\n", "\n1 1 2 1 1 0 0 CA 0.0 10.0 0.0\n"),
        "40120\n", ""},
-      {"Rigidez =", cambia(celosia, "TODO DZ GX GY GZ", "TODO DZ GX GY"), "40120\n", ""},
-      {"Pivote", cuadro, "40120\n", ""},
+      {"gira libremente", cambia(celosia, "TODO DZ GX GY GZ", "TODO DZ GX GY"), "40120\n", ""},
+      {"se desplaza libremente", cuadro, "40120\n", ""},
+      {"nudo con restricciones", sinRestricciones, "40120\n", ""},
       {"No hay perfil con propiedad", tubos, "40118\n", ""},
       {"La orden", celosia, "40039\n", ""},
       {"irrecuperable", celosia, "", "KORVANE_PALABRAS=3000 "},
