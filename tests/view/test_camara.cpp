@@ -1,4 +1,5 @@
 // Projection, named views, camera accessors and the view transform of the model window.
+#include "info/info.h"
 #include "memory/memory.h"
 #include "vista_prueba.h"
 
@@ -24,14 +25,18 @@ class Camara : public Dibujo {
     x.xmin = x0, x.xmax = x1, x.ymin = y0, x.ymax = y1, x.zmin = z0, x.zmax = z1;
     x.xc = (x0 + x1) / 2, x.yc = (y0 + y1) / 2, x.zc = (z0 + z1) / 2;
   }
-  // The projection of the pane, without the colour legend (and the loads that show it) unless
-  // asked for.
+  // The projection of the pane, without the colour legend (and the loads) unless asked for; a
+  // legend is a result map's (a displacement map here), since a geometry view has none.
   bool leyenda = false;
   void proyecta() {
     DimVentanaModelo(1);
     ASSERT_EQ(gl::WglSelect(1, ventana, 2), 0);
     OpcionesDibujo.VerCargas = leyenda;
     OpcionesDibujo.VerRango = leyenda;
+    if (leyenda) {
+      paramsControl.IDPU = "TOEF";
+      EstadoInterfaz.TipoMapa = "DESP";
+    }
     CamaraPendiente = 1;
     VISTASMODEL();
   }
@@ -104,7 +109,8 @@ TEST_F(Camara, TheModelFitsThePartOfThePaneLeftOfTheLegend) {
   EXPECT_NEAR(p[1][0] - p[0][0], (w - franja) / 1.5, 0.5);
   EXPECT_NEAR((p[0][0] + p[1][0]) / 2, (199 - franja) / 2, 0.5);
   EXPECT_LT(p[1][0], 199 - franja) << "clear of the legend";
-  EXPECT_NEAR(p[0][1], filaCentro(banda(2)), 0.01) << "below the title's two lines";
+  // The displacement map's title takes one line here.
+  EXPECT_NEAR(p[0][1], filaCentro(banda(1)), 0.01) << "below the title's line";
 }
 
 TEST_F(Camara, VerticalExtentGovernsATallModel) {
