@@ -17,6 +17,12 @@ namespace fs = std::filesystem;
 
 class Deslices : public Frame {
  protected:
+  // The model written afresh, without the files of an earlier run beside it (a run that fails
+  // keeps the last complete ones).
+  void modelo(const std::string& texto) const {
+    for (const char* x : {".avs", ".err", ".rst", ".evd"}) fs::remove(dir / ("modelo" + std::string(x)));
+    prueba::escribe(dir / "modelo.kvz", texto);
+  }
   // A file of the run in the program's own characters (the literals of the tests are too).
   std::string texto(const char* archivo) const { return korvane::utf8ACp1252(prueba::lee(dir / archivo)); }
 };
@@ -93,7 +99,7 @@ TEST_F(Deslices, EachSlipIsADataErrorOfItsLineAndTheLoadFails) {
     const std::size_t p = modelo.find(c.original);
     ASSERT_NE(p, std::string::npos);
     modelo.replace(p, std::string(c.original).size(), c.despues);
-    prueba::escribe(dir / "modelo.kvz", modelo);
+    this->modelo(modelo);
     // The line that holds the slip: the last line of the text put in.
     std::string despues = c.despues;
     if (despues.back() == '\n') despues.pop_back();
@@ -219,7 +225,7 @@ TEST_F(Deslices, NoMessageOfACommonMistakeCarriesAnInnerName) {
       ASSERT_NE(p, std::string::npos);
       modelo.replace(p, std::string(c.de).size(), c.por);
     }
-    prueba::escribe(dir / "modelo.kvz", modelo);
+    this->modelo(modelo);
     EXPECT_EQ(ejecutaPrograma("40120\n", "modelo.kvz"), c.codigo) << texto("errores.txt");
     for (const char* archivo : {"errores.txt", "modelo.avs", "modelo.err"}) {
       SCOPED_TRACE(archivo);
