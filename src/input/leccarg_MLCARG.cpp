@@ -32,8 +32,7 @@ void OLCARG(int& encontrado, int maximo, int& cuenta, int& pendiente, int& fin, 
   ignorada = false;
   encontrado = 0;
   if (tomaLinea(pendiente) != 0) {
-    avisa({rellena(itemsLinea.LineaDatos, kLongLinea), "** ERROR ** En OLCARG"});
-    EstadoProceso = 1;
+    lecdat::falloEnLinea("** ERROR ** En lectura de cargas");
     return;
   }
   const auto& il = itemsLinea;
@@ -81,8 +80,7 @@ enum class Bloque { Ninguno, Nudos, Peso, Barras, Termicas };
 Bloque OLTICA(int& pendiente, int& fin) {
   fin = 0;
   if (tomaLinea(pendiente) != 0) {
-    avisa({rellena(itemsLinea.LineaDatos, kLongLinea), "** ERROR ** En OLTICA"});
-    EstadoProceso = 1;
+    lecdat::falloEnLinea("** ERROR ** En lectura de cargas");
     fin = 1;
     return Bloque::Ninguno;
   }
@@ -103,10 +101,12 @@ void lPesoPropio(int estado, int& pendiente) {
     avisa({"* AVISO * Los valores de la línea PESO no se leen: el vector gravedad va en la",
            "  línea siguiente. Línea: " + lineaActual()});
   if (tomaLinea(pendiente) != 0) {
-    avisa({rellena(itemsLinea.LineaDatos, kLongLinea), "** ERROR ** En lPesoPropio"});
-    EstadoProceso = 1;
+    lecdat::falloEnLinea("** ERROR ** En la lectura del peso propio");
     return;
   }
+  // A component that is not a number would be read as 0: the weight would act otherwise.
+  for (int k = 1; k <= std::min(3, itemsLinea.NItems); ++k)
+    if (!esNumero(k)) ErrorDatoItem(k, "un número", "una componente del vector gravedad");
   const double g[3] = {doble(1), doble(2), doble(3)};
   if (g[0] == 0 && g[1] == 0 && g[2] == 0)
     avisa({"Se ha introducido un vector gravedad nulo",

@@ -25,12 +25,11 @@ using namespace modelo2;
 constexpr int kCriterios = 12;
 
 // A state line of either section; any other line ends the section and stays pending.
-void OLCOMB(const char* rutina, bool envolvente, int& encontrado, int maximo, int& s,
+void OLCOMB(const char* que, bool envolvente, int& encontrado, int maximo, int& s,
             int& pendiente, int& fin) {
   encontrado = 0;
   if (tomaLinea(pendiente) != 0) {
-    avisa({rellena(itemsLinea.LineaDatos, kLongLinea), std::string("** ERROR ** En ") + rutina});
-    EstadoProceso = 1;
+    lecdat::falloEnLinea(std::string("** ERROR ** En la lectura de ") + que);
     return;
   }
   const auto& il = itemsLinea;
@@ -65,10 +64,7 @@ void OLCOMB(const char* rutina, bool envolvente, int& encontrado, int maximo, in
 // Coefficient lines of combined state k: pairs of simple state and coefficient.
 void LESCO(int ld, int necs, int k, int& pendiente) {
   const auto& il = itemsLinea;
-  auto fallo = [] {
-    avisa({rellena(itemsLinea.LineaDatos, kLongLinea), "** ERROR ** En LESCO"});
-    EstadoProceso = 1;
-  };
+  auto fallo = [] { lecdat::falloEnLinea("** ERROR ** En la lectura de combinaciones"); };
   if (tomaLinea(pendiente) != 0) return fallo();
   for (;;) {
     pendiente = 0;
@@ -78,8 +74,9 @@ void LESCO(int ld, int necs, int k, int& pendiente) {
     }
     for (int i = 1; i <= il.NItems; i += 2) {
       if (!esEntero(i)) {
-        AVISO1("SEGUIR", "* ATENCION * El numero del estado simple debe ser entero");
-        return fallo();
+        ErrorDatoItem(i, "un número entero", "el número del estado simple");
+        EstadoProceso = 1;
+        return;
       }
       const int j = il.EntItem[i];
       if (j < 1) {
@@ -89,12 +86,15 @@ void LESCO(int ld, int necs, int k, int& pendiente) {
       // A real coefficient, in single or double precision.
       const bool real = i + 1 <= il.NItems && il.ClaseNumItem[i + 1] == "REAL";
       if (j > necs) {
-        // No column of ESCO belongs to it: the pair is left out.
-        aErrores(" * ATENCION * El estado simple " + campo(j, 4) + " no esta definido");
-        aErrores("   Se ignora su coeficiente. Línea: " + lineaActual());
+        // No column of ESCO belongs to it: the pair is left out, and the combination is not
+        // what was written.
+        ErrorDatosLinea("El estado simple " + std::to_string(j) + " no está definido. Se ignora su coeficiente");
         continue;
       }
-      if (!real) aErrores(" * ATENCION * El coeficiente de ponderacion debe ser REAL");
+      // A coefficient that is no number would be read as 0.
+      if (i + 1 <= il.NItems && !esNumero(i + 1))
+        ErrorDatoItem(i + 1, "un número", "el coeficiente del estado simple " + std::to_string(j));
+      else if (!real) aErrores(" * ATENCION * El coeficiente de ponderacion debe ser REAL");
       const double c = i + 1 <= il.NItems && esNumero(i + 1) ? il.DoblItem[i + 1] : 0.0;
       int p = 0;
       if (BUSCA("ESCO", p) != 0) return fallo();
@@ -106,10 +106,7 @@ void LESCO(int ld, int necs, int k, int& pendiente) {
 
 // The list of states of envelope s into LEnn.
 void MLEEN(int s, int mayor, int& pendiente) {
-  auto fallo = [] {
-    avisa({rellena(itemsLinea.LineaDatos, kLongLinea), "** ERROR ** En MLEEN"});
-    EstadoProceso = 1;
-  };
+  auto fallo = [] { lecdat::falloEnLinea("** ERROR ** En la lectura de envolventes"); };
   std::string nombre;
   if (NOMBRE("LE", s, nombre) != 0) return fallo();
   int existe = 0;
@@ -136,11 +133,7 @@ bool esCriterio(const std::string& w) {
 }
 
 void LCRITE(int ld, int k, int& pendiente) {
-  auto fallo = [] {
-    avisa({rellena(itemsLinea.LineaDatos, kLongLinea),
-           "** ERROR ** En lectura de criterios de envolventes"});
-    EstadoProceso = 1;
-  };
+  auto fallo = [] { lecdat::falloEnLinea("** ERROR ** En lectura de criterios de envolventes"); };
   if (tomaLinea(pendiente) != 0) return fallo();
   int p = 0;
   if (BUSCA("CRIT", p) != 0) return fallo();
@@ -152,9 +145,11 @@ void LCRITE(int ld, int k, int& pendiente) {
     if (m <= itemsLinea.NItems) {
       w = palabra4(m);
       if (!esCriterio(w)) {
-        AVISO1("SEGUIR", rt::listaLibre({"Criterio", static_cast<long long>(m), " desconocido (",
-                                         std::string_view(w), ")"}));
-        return fallo();
+        std::string validos = "uno de los criterios";
+        for (const char* c : kPalabrasCriterio) validos += std::string(" ") + c;
+        ErrorDatoItem(m, validos, "el criterio " + std::to_string(m));
+        EstadoProceso = 1;
+        return;
       }
     }
     char* t = textoMD(p + (k - 1) + ld * (m - 1), 4);
@@ -212,7 +207,7 @@ void MLCOMB() {
   int s = c.NECS, pendiente = 0, fin = 0;
   while (fin == 0 && EstadoProceso == 0) {
     int encontrado = 0;
-    OLCOMB("OLCOMB", false, encontrado, maximo, s, pendiente, fin);
+    OLCOMB("combinaciones", false, encontrado, maximo, s, pendiente, fin);
     if (encontrado == 1 && EstadoProceso == 0) LESCO(ld, c.NECS, s - c.NECS, pendiente);
   }
   if (EstadoProceso != 0) return fallo();
@@ -230,7 +225,7 @@ void MLENVO() {
   BarraEstado(6, "TEXTO", "Envolventes ...");
   c.NECE = 0;
   auto fallo = [] {
-    AVISO1("SEGUIR", "** ERROR ** En MLENVO");
+    AVISO1("SEGUIR", "** ERROR ** En la lectura de envolventes");
     EstadoProceso = 1;
   };
   int noEncontrado = 0;
@@ -256,7 +251,7 @@ void MLENVO() {
   int s = previos, pendiente = 0, fin = 0;
   while (fin == 0 && EstadoProceso == 0) {
     int encontrado = 0;
-    OLCOMB("OLENVO", true, encontrado, maximo, s, pendiente, fin);
+    OLCOMB("envolventes", true, encontrado, maximo, s, pendiente, fin);
     if (encontrado == 1 && EstadoProceso == 0) {
       MLEEN(s, previos, pendiente);
       if (EstadoProceso == 0) LCRITE(ld, s - previos, pendiente);

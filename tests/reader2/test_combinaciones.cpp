@@ -48,7 +48,9 @@ TEST_F(Combinaciones, CoeficientesCriteriosYListas) {
   for (std::size_t p = e.find("debe ser REAL"); p != std::string::npos; p = e.find("debe ser REAL", p + 1))
     ++avisosReal;
   EXPECT_EQ(avisosReal, 2u) << e;
-  EXPECT_TRUE(en(e, " * ATENCION * El estado simple    3 no esta definido")) << e;
+  // A pair of a state that is not simple is left out, and the line is a data error: the load
+  // then fails, the section being read to its end.
+  EXPECT_TRUE(en(a, "   3 0.5 1 1.0\n   El estado simple 3 no está definido. Se ignora su coeficiente")) << a;
   EXPECT_TRUE(en(a, "** ATENCION: La numeracion del estado es incorrecta (  7)\n"
                     "  Se cambia al número correcto (  4)")) << a;
   // Titles of all six states.
@@ -94,10 +96,11 @@ TEST_F(Combinaciones, Errores) {
     const char* seccion;
     const char* mensaje;
   } casos[] = {
-      {">COMBINACIONES\nESTADO\n1.5 1.0\n>FIN\n", "El numero del estado simple debe ser entero"},
+      {">COMBINACIONES\nESTADO\n1.5 1.0\n>FIN\n", "El dato 1 (1.5), el número del estado simple, debe ser un número entero"},
       {">COMBINACIONES\nESTADO\n0 1.0\n>FIN\n", "El numero de estado simple debe ser positivo"},
-      {">ENVOLVENTES\nESTADO\n1 2\nMAXI XXXX\n>FIN\n", "Criterio 2  desconocido ( XXXX )"},
-      {">COMBINACIONES\nESTADO\n1 1.0\n", "** ERROR ** En LESCO"},  // the file ends inside
+      {">ENVOLVENTES\nESTADO\n1 2\nMAXI XXXX\n>FIN\n",
+       "El dato 2 (XXXX), el criterio 2, debe ser uno de los criterios MAXI MAXP MINI MINN MAXA MINA MINP MAXN ABMA ABMI"},
+      {">COMBINACIONES\nESTADO\n1 1.0\n", "** ERROR ** En la lectura de combinaciones\n   Línea "},  // the file ends inside
   };
   for (const Caso& k : casos) {
     SCOPED_TRACE(k.seccion);
@@ -108,6 +111,21 @@ TEST_F(Combinaciones, Errores) {
     EXPECT_EQ(EstadoProceso, 1);
     EXPECT_TRUE(en(avisosArchivo(), k.mensaje)) << avisosArchivo();
   }
+}
+
+// A coefficient that is no number, and a simple state that is not defined, are data errors of
+// their line: the combination would be another one; the section is read to its end.
+TEST_F(Combinaciones, UnCoeficienteQueNoEsUnNumeroOUnEstadoQueNoExisteSonErroresDeLaLinea) {
+  for (const char* linea : {"1 l.5", "7 1.0"}) {
+    SCOPED_TRACE(linea);
+    reinicia();
+    const int antes = ErroresDatos();
+    simples(std::string(">COMBINACIONES\nESTADO\n") + linea + "\n>FIN\n");
+    MLCOMB();
+    EXPECT_EQ(ErroresDatos(), antes + 1);
+    EXPECT_TRUE(en(avisosArchivo(), "   " + std::string(linea) + "\n   ")) << avisosArchivo();
+  }
+  EXPECT_TRUE(en(avisosArchivo(), "El estado simple 7 no está definido. Se ignora su coeficiente")) << avisosArchivo();
 }
 
 TEST_F(Combinaciones, MasDeNoventaYNueveEstadosEnTotal) {
