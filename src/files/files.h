@@ -133,6 +133,17 @@ int CierraArchivosGlobales();
 // Lets one key go: its file closed unless another key still uses it, the key without a file.
 int LiberaArchivoGlobal(std::string_view clave);
 
+// The lock of a model's outputs, a file beside them (base + ".blq") that this run holds while
+// they are its own: a second run on the same model is refused instead of writing the same
+// files. 0 taken (or held already), 1 another run holds it (its process id in `otro`, 0 when it
+// cannot be known). A lock file that a run no longer alive left is taken over; a folder where
+// none can be made (read only) gives no lock and result 0, its outputs saying why they cannot
+// be written. The lock of another model held before is let go.
+int TomaBloqueoModelo(std::string_view base, long& otro);
+// Lets the lock go, its file removed.
+void SueltaBloqueoModelo();
+std::string ArchivoBloqueo(std::string_view base);
+
 // Folders of the installation, each ending with "/", set by IniCarpetas at start-up (nothing is
 // created): "Perfiles/" and "Materiales/" under the installation root (kit::raizInstalacion),
 // "Resultados/" and "Imágenes/" under it when it is writable, else under the user's data folder

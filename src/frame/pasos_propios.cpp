@@ -72,6 +72,17 @@ int PasoPropio(std::string_view nombre, const std::string& archivo) {
       // Every load writes the model's output files anew, a load of the model in memory too:
       // a listing or a report that went on from the load before would mix the two.
       CierraArchivosGlobales();
+      // Another run that writes this model's outputs keeps them: this one does not start on
+      // them (nor on the model).
+      long otro = 0;
+      if (TomaBloqueoModelo(baseDe(archivo), otro) != 0) {
+        Aviso("ERROR", "** ERROR ** En Cargar datos\nOtra ejecución del programa" +
+                           (otro > 0 ? " (proceso " + std::to_string(otro) + ")" : std::string()) +
+                           " tiene cargado el modelo\n" + textoDeNombre(archivo) +
+                           "\ny escribe sus archivos de resultados: no se carga aquí.");
+        AnotaFallo(Fallo::Carga);
+        return 1;
+      }
       // The pages of the new files are headed without the title of the model before, whose
       // control block is no longer this one's; this model's control block gives its own.
       PonTituloPaginas("");
@@ -148,6 +159,7 @@ int PasoPropio(std::string_view nombre, const std::string& archivo) {
     PonSumideroVentanaAvisos({});
     int r = CierraArchivosGlobales();
     if (rt::cierraTodasLasUnidades() != 0) r = 1;
+    SueltaBloqueoModelo();
     return r;
   } else if (nombre == "BorraCarpetaTemporal") {
     return CierraArchivosLogicos();

@@ -1,15 +1,18 @@
 // The outputs beside a model as a batch user meets them: a run that cannot finish a listing (a
-// full disk) leaves the last complete one byte for byte.
+// full disk) leaves the last complete one byte for byte; a second run on the model is refused.
 
 #include <cerrno>
 #include <cstring>
 
 #include "frame_prueba.h"
+#include "platform/rt/texto.h"
 
 namespace {
 
 using prueba::Disco;
 using prueba::Frame;
+using korvane::cp1252AUtf8;
+using korvane::utf8ACp1252;
 namespace fs = std::filesystem;
 
 class Salidas : public Frame {
@@ -81,6 +84,53 @@ TEST_F(Salidas, AListingIsKeptByteForByteWhenARunFillsTheDisk) {
     EXPECT_NE(prueba::lee(disco / "cadena.err").find("se conserva el archivo anterior"), std::string::npos);
     EXPECT_EQ(ocultos(disco), std::vector<std::string>{});
   }
+}
+
+// The last line of a text that is not blank.
+std::string ultimaLineaDe(std::string t) {
+  while (!t.empty() && (t.back() == '\n' || t.back() == ' ')) t.pop_back();
+  const std::size_t p = t.rfind('\n');
+  return p == std::string::npos ? t : t.substr(p + 1);
+}
+
+// While a run works on a model (its long script of analyses), a second run on the same model is
+// refused at once, naming the first by its process id, with status 5, and writes nothing of the
+// model's. The first killed, its lock left behind is taken over by the next run, which removes the
+// work copies the killed run may have left and its own lock at its end.
+TEST_F(Salidas, ASecondRunOnAModelIsRefusedAndALockLeftBehindIsTakenOver) {
+  prueba::escribe(dir / "celosia.kvz", prueba::lee(fs::path(KORVANE_SOURCE_DIR) / "examples" / "celosia.kvz"));
+  std::string analisis;
+  for (int i = 0; i < 2000; ++i) analisis += "40120\n";
+  const std::string entorno = "XDG_CONFIG_HOME='" + conf.string() + "' KORVANE_KIT=headless '" KORVANE_EXE "' celosia.kvz";
+  prueba::escribe(dir / "guion.txt", analisis);
+  prueba::escribe(dir / "una.txt", "40120\n");
+  // The first run reads its commands from a pipe that stays open: it holds the model until it
+  // is killed, however fast its analyses go.
+  prueba::escribe(dir / "dos.sh",
+                  "cd '" + dir.string() + "'\nrm -f tubo; mkfifo tubo\n" + entorno +
+                      " < tubo > a_salida.txt 2> a_errores.txt & a=$!\nexec 3> tubo; cat guion.txt >&3 &\n"
+                      "echo $a > a.pid\n"
+                      "n=0; until [ \"$(cat celosia.blq 2>/dev/null)\" = \"$a\" ] || [ $n -ge 600 ]; do sleep 0.1; n=$((n + 1)); done\n" +
+                      entorno + " < /dev/null > b_salida.txt 2> b_errores.txt; echo $? > b.estado\n"
+                      "kill -KILL $a; wait $a 2>/dev/null; exec 3>&-\n" +
+                      entorno + " < una.txt > c_salida.txt 2> c_errores.txt; echo $? > c.estado\n");
+  const int r = std::system(("bash '" + (dir / "dos.sh").string() + "'").c_str());
+  ASSERT_TRUE(WIFEXITED(r));
+  const std::string a = ultimaLineaDe(prueba::lee(dir / "a.pid"));
+  const std::string b = prueba::lee(dir / "b_errores.txt");
+  EXPECT_EQ(ultimaLineaDe(prueba::lee(dir / "b.estado")), "5") << b;
+  std::string seguido = b;
+  std::erase(seguido, '\n');
+  EXPECT_NE(seguido.find("Otra ejecuci\xC3\xB3n del programa (proceso " + a + ") tiene cargado el modelo"),
+            std::string::npos)
+      << b;
+  EXPECT_NE(b.find("Estado de salida 5: carga de datos fallida"), std::string::npos) << b;
+  // The refused run reads no data and writes none of the model's files.
+  EXPECT_EQ(b.find("AVISO"), std::string::npos) << b;
+  EXPECT_EQ(ultimaLineaDe(prueba::lee(dir / "c.estado")), "0") << prueba::lee(dir / "c_errores.txt");
+  EXPECT_NE(prueba::lee(dir / "celosia.rst").find("D E S P L A Z A M I E N T O S"), std::string::npos);
+  EXPECT_FALSE(fs::exists(dir / "celosia.blq"));
+  EXPECT_EQ(ocultos(dir), std::vector<std::string>{});
 }
 
 }  // namespace
