@@ -169,6 +169,16 @@ int VaciaArchivosGlobales() {
   return r;
 }
 
+void MarcaListadosIncompletos(std::string_view motivo) {
+  int anterior = 0;
+  for (int u : {IFSAL, IFEVD}) {
+    if (u == 0 || u == anterior || !rt::enTrabajo(u)) continue;
+    anterior = u;
+    rt::escribeLinea(u, "");
+    rt::escribeLinea(u, " *** LISTADO INCOMPLETO: " + std::string(motivo) + " ***");
+  }
+}
+
 int ConfirmaMensajes() {
   int r = VaciaArchivosGlobales();
   for (int u : {IFERR, IFAVS})

@@ -125,6 +125,11 @@ int VaciaArchivosGlobales();
 // that what a user opens then is all the command wrote. An output whose writing failed (a full
 // disk) holds what it held before the command, as its failure said. 0 done, 1 one failed.
 int ConfirmaArchivos();
+// A command that did not finish its listings: the data-and-results listing and the evolution
+// file, when the command wrote to them, end with a line that says so and why ("*** LISTADO
+// INCOMPLETO: proceso interrumpido por ... ***"). A listing the command did not write is still
+// the last complete one and gets no line.
+void MarcaListadosIncompletos(std::string_view motivo);
 // The same for the errors and warnings files alone, before a box that may send the user to them
 // (a message is this run's whatever follows).
 int ConfirmaMensajes();

@@ -230,10 +230,15 @@ const EntradaOrden* entrada(int n) {
   return nullptr;
 }
 
-// What asked the long command that runs to stop; empty while nothing did.
+// What asked the long command that runs to stop; empty while nothing did. And what the command
+// was doing then (its progress text in the status bar), to say where it stopped.
 std::string& interrupcionPedida() {
   static std::string por;
   return por;
+}
+std::string& lugarInterrupcion() {
+  static std::string donde;
+  return donde;
 }
 
 std::map<int, Orden>& manejadores() {
@@ -341,7 +346,10 @@ void OrdenNoDisponible(int numero) {
 }
 
 void frame::PideInterrupcion(std::string_view por) {
-  if (OperacionEnCurso != 0 && interrupcionPedida().empty()) interrupcionPedida() = por;
+  if (OperacionEnCurso != 0 && interrupcionPedida().empty()) {
+    interrupcionPedida() = por;
+    lugarInterrupcion() = std::string(recortaAmbos(kit::textoDeBarraEstado(6)));
+  }
 }
 
 bool EmpiezaOperacionLarga(int orden) {
@@ -368,6 +376,11 @@ void TerminaOperacionLarga(int orden) {
   if (OperacionEnCurso == orden && !interrupcionPedida().empty()) {
     frame::Aviso("SEGUIR", "* ATENCION * En " + NombreOrden(orden) + "\nProceso interrumpido por " +
                                  interrupcionPedida() + ".");
+    // The listings it was writing end where it stopped: a later reader learns that they are
+    // not complete, and where the command was.
+    const std::string& donde = lugarInterrupcion();
+    MarcaListadosIncompletos("proceso interrumpido por " + interrupcionPedida() + " en " + NombreOrden(orden) +
+                             (donde.empty() ? std::string() : " (" + donde + ")"));
     interrupcionPedida().clear();
     AnotaFallo(Fallo::Interrupcion);
   }

@@ -1,5 +1,6 @@
 // The outputs beside a model as a batch user meets them: a run that cannot finish a listing (a
-// full disk) leaves the last complete one byte for byte; a second run on the model is refused.
+// full disk) leaves the last complete one byte for byte; an interrupted one says so at its end; a
+// second run on the model is refused.
 
 #include <cerrno>
 #include <cstring>
@@ -91,6 +92,47 @@ std::string ultimaLineaDe(std::string t) {
   while (!t.empty() && (t.back() == '\n' || t.back() == ' ')) t.pop_back();
   const std::size_t p = t.rfind('\n');
   return p == std::string::npos ? t : t.substr(p + 1);
+}
+
+const std::string kIncompleto = " *** LISTADO INCOMPLETO: proceso interrumpido por ";
+
+// A design interrupted by the next line of its script: its listing ends with the line that says
+// so, naming the command and where it was, and the run ends with status 3.
+TEST_F(Salidas, AnInterruptedDesignEndsItsListingWithItsLine) {
+  prueba::escribe(dir / "celosia_dimensionado.kvz",
+                  prueba::lee(fs::path(KORVANE_SOURCE_DIR) / "examples" / "celosia_dimensionado.kvz"));
+  EXPECT_EQ(ejecutaEn(dir, "celosia_dimensionado.kvz", "40118\n4001\n"), 3) << errores();
+  const std::string linea = utf8ACp1252(ultimaLineaDe(prueba::lee(dir / "celosia_dimensionado.rst")));
+  EXPECT_TRUE(linea.starts_with(kIncompleto + "la orden 4001 (Finalizar proceso actual) en Dise\xF1o autom\xE1tico ("))
+      << linea;
+  EXPECT_TRUE(linea.ends_with(") ***")) << linea;
+  EXPECT_NE(prueba::lee(dir / "celosia_dimensionado.evd").find(cp1252AUtf8(linea)), std::string::npos);
+}
+
+// A script of analyses stopped by SIGTERM at any point: the listing is a complete one (the
+// signal came before the command wrote it) or ends with the line of the interruption; nothing
+// else, and no work copy is left.
+TEST_F(Salidas, AListingStoppedBySigtermIsCompleteOrSaysSo) {
+  prueba::escribe(dir / "celosia.kvz", prueba::lee(fs::path(KORVANE_SOURCE_DIR) / "examples" / "celosia.kvz"));
+  ASSERT_EQ(ejecutaEn(dir, "celosia.kvz", "40120\n"), 0) << errores();
+  const std::string completa = ultimaLineaDe(prueba::lee(dir / "celosia.rst"));
+  std::string analisis;
+  for (int i = 0; i < 20000; ++i) analisis += "40120\n";
+  prueba::escribe(dir / "guion.txt", analisis);
+  prueba::escribe(dir / "senal.sh",
+                  "cd '" + dir.string() + "'\nXDG_CONFIG_HOME='" + conf.string() + "' KORVANE_KIT=headless '" KORVANE_EXE
+                  "' celosia.kvz < guion.txt > salida.txt 2> errores.txt & p=$!\n"
+                  // Once the analyses run (the warnings file holds a thousand lines of them).
+                  "n=0; until c=$(grep -c 'tensiones normales' celosia.avs 2>/dev/null); [ \"${c:-0}\" -ge 200 ] || "
+                  "[ $n -ge 600 ]; do sleep 0.1; n=$((n + 1)); done\nkill -TERM $p; wait $p\n");
+  const int r = std::system(("bash '" + (dir / "senal.sh").string() + "'").c_str());
+  ASSERT_TRUE(WIFEXITED(r));
+  EXPECT_EQ(WEXITSTATUS(r), 3) << errores();
+  const std::string linea = utf8ACp1252(ultimaLineaDe(prueba::lee(dir / "celosia.rst")));
+  if (linea != completa) {
+    EXPECT_TRUE(linea.starts_with(kIncompleto + "la se\xF1" "al SIGTERM en Analizar")) << linea;
+  }
+  EXPECT_EQ(ocultos(dir), std::vector<std::string>{});
 }
 
 // While a run works on a model (its long script of analyses), a second run on the same model is
