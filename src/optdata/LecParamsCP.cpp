@@ -123,7 +123,12 @@ void LecParamsCP() {
     leeClave("IDPR", PalabraPrograma, 8);
     leeClave("TITU", pc.TITU, 80);
     leeClave("IDPU", pc.IDPU, 4);
-    leeClave("TIPP_OPT", pc.TIPP_OPT, 4);
+    // The kind of design decides which evaluators the run takes: a word that is none of them is a
+    // data error of its line, not a design read as another.
+    constexpr std::array<const char*, 2> kOptimizaciones = {"PROP", "DOF"};
+    if (leePalabra("TIPP_OPT", pc.TIPP_OPT, 4, kOptimizaciones) && !entre(pc.TIPP_OPT, kOptimizaciones))
+      rechazo("ATENCION_NoA", "TIPP_OPT", {"** ERROR ** Tipo de optimización: " + std::string(recorta(pc.TIPP_OPT)) + " no válido",
+                                           "            Tipos válidos: PROP DOF"});
     leeClave("ID_MOD", pc.ID_MOD, 8);
     if (leePalabra("TIPEJ", pc.TIPEJ, 8, kTiposEjecucion) && !entre(pc.TIPEJ, kTiposEjecucion)) {
       rechazo("SEGUIR", "TIPEJ", {"** ERROR ** en PARÁMETROS DE CONTROL",
@@ -134,6 +139,13 @@ void LecParamsCP() {
                          std::string(45, ' ') + "OPT_AG, OPT_ISO",
                          "            (en mayúsculas)"});
     }
+    // A design problem's kind is judged by the reader of its data, which names the kinds of its
+    // family; an analysis reads no such data, and a word that is no kind would be read as
+    // another (the drawing, the listings) instead of refused.
+    constexpr std::array<const char*, 4> kProblemas = {"TOEF", "CIM5", "CIM2", "VA10"};
+    if (mismaPalabra(pc.TIPEJ, "AMEF") && !entre(pc.IDPU, kProblemas))
+      rechazo("ATENCION_NoA", "IDPU", {"** ERROR ** Clase de problema: " + std::string(recorta(pc.IDPU)) + " no válida",
+                                       "            Clases válidas: TOEF CIM5 CIM2 VA10"});
     if (leePalabra("TIPEST", pc.TIPEST, 8, kTiposEstructura) && !entre(pc.TIPEST, kTiposEstructura)) {
       const std::string sangria(27, ' ');
       rechazo("ATENCION_NoA", "TIPEST", {"** ERROR ** Tipo de estructura: " + pc.TIPEST + " no válido",
