@@ -49,7 +49,8 @@ void escribeRegistro(const std::vector<std::string>& valores) {
 
 std::string ArchivoTrazaAG() { return std::string(recorta(CarpetaResultados)) + "datosxyz.grf"; }
 
-// Opens the trace file anew for a run (the former run's content is replaced); a trace file that
+// Opens the trace file anew for a run (the former run's content is replaced when the run's
+// command ends, and kept whole should the run not manage to write its own); a trace file that
 // cannot be written is reported and the run goes on without it.
 void AbreTrazaAG() {
   CierraTrazaAG();
@@ -58,7 +59,7 @@ void AbreTrazaAG() {
   std::filesystem::create_directories(std::filesystem::path(archivo).parent_path(), ec);
   int u = 0;
   if (UNILOG("PIDE", u) != 0) return;
-  if (rt::abreUnidad(u, archivo, rt::Forma::Formateado, rt::Estado::Reemplazar) != 0) {
+  if (rt::abreUnidadProtegida(u, archivo, rt::Contenido::Nuevo) != 0) {
     AVISOT("ATENCION", "El archivo de traza del algoritmo genético no se puede escribir: " +
                            rt::ultimoError());
     UNILOG("LIBE", u);
@@ -75,7 +76,8 @@ void CierraTrazaAG() {
 }
 
 void VaciaTrazaAG() {
-  if (unidadTraza != 0) rt::vacia(unidadTraza);
+  // The run's trace is whole: the file's from now on.
+  if (unidadTraza != 0) rt::confirma(unidadTraza);
 }
 
 void RegistroTrazaAG(const double* X, int NX, double Fp, double Fo) {

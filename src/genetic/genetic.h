@@ -431,7 +431,8 @@ void ValorCompliance(double& compliance, int estado);
 void CicloAG();
 // The path of the trace file of a run.
 std::string ArchivoTrazaAG();
-// The trace file is opened anew for a run, flushed at its end, closed at the next run or when
+// The trace file is opened anew for a run and replaces the former one at the run's end (kept
+// whole: a trace that cannot be written leaves the former one), closed at the next run or when
 // the program ends.
 void AbreTrazaAG();
 void VaciaTrazaAG();

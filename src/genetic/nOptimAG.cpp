@@ -206,12 +206,13 @@ std::string parstArchivo() {
 bool escribe(const std::string& archivo, const std::vector<std::string>& lineas, bool nuevo) {
   int u = 0;
   if (UNILOG("PIDE", u) != 0) return false;
-  const int e = rt::abreUnidad(u, archivo, rt::Forma::Formateado,
-                               nuevo ? rt::Estado::Reemplazar : rt::Estado::Desconocido,
-                               nuevo ? rt::Posicion::Inicio : rt::Posicion::Final);
+  // Kept whole: lines that cannot all be written leave the file as it was.
+  const int e = rt::abreUnidadProtegida(u, archivo, nuevo ? rt::Contenido::Nuevo : rt::Contenido::DelArchivo,
+                                        nuevo ? rt::Posicion::Inicio : rt::Posicion::Final);
   bool ok = e == 0;
   for (std::size_t i = 0; ok && i < lineas.size(); ++i) ok = rt::escribeLinea(u, lineas[i]) == 0;
-  if (e == 0) rt::cierraUnidad(u);
+  // The lines reach the file at the close, which may be where the disk fails.
+  if (e == 0 && rt::cierraUnidad(u) != 0) ok = false;
   UNILOG("LIBE", u);
   if (!ok) AVISOT("ATENCION", "No se puede escribir el archivo de la serie: " + textoDeNombre(archivo));
   return ok;

@@ -220,9 +220,9 @@ bool LeeDatosMalla(const std::string& /*modo*/) {
   if (unidadListado == 0) {
     UNILOG("PIDE", unidadListado);
     if (unidadListado == 0 ||
-        rt::abreUnidad(unidadListado, ArchivoListadoMalla(), rt::Forma::Formateado,
-                       listadoNuevo ? rt::Estado::Reemplazar : rt::Estado::Desconocido,
-                       listadoNuevo ? rt::Posicion::Inicio : rt::Posicion::Final) != 0) {
+        rt::abreUnidadProtegida(unidadListado, ArchivoListadoMalla(),
+                                listadoNuevo ? rt::Contenido::Nuevo : rt::Contenido::DelArchivo,
+                                listadoNuevo ? rt::Posicion::Inicio : rt::Posicion::Final) != 0) {
       if (unidadListado != 0) UNILOG("LIBE", unidadListado);
       unidadListado = 0;
       error("   No se puede abrir " + ArchivoListadoMalla());
@@ -240,7 +240,8 @@ bool LeeDatosMalla(const std::string& /*modo*/) {
       rt::escribeFormato(u, "2X,I3,2(5X,F10.5)", {static_cast<L>(n), static_cast<double>(c.XS[static_cast<std::size_t>(n)]),
                                                    static_cast<double>(c.YS[static_cast<std::size_t>(n)])});
   }
-  rt::vacia(u);
+  // The generation's listing is whole: the file's from now on.
+  rt::confirma(u);
   if (!lee(">DATOS DE SUPERELEMENTOS")) return false;
   for (auto& s : c.se) s = Superelemento{};
   std::array<bool, kSuperMax + 1> leido{};
