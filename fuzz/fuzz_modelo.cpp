@@ -10,7 +10,7 @@
 // material from it. Built by the KORVANE_FUZZ option (clang, libFuzzer).
 //
 // Whatever the bytes, the program must end each command normally, never write the data file,
-// and leave nothing but its output files beside it.
+// and leave nothing but its output files (and its lock on the model) beside it.
 #include <unistd.h>
 
 #include <cstdint>
@@ -147,10 +147,11 @@ void ejecuta(const std::string& datos) {
   EstadoProceso = 0;
   kit::cajasRegistradas().clear();
   if (lee(gDatos) != datos) std::abort();  // the data file is never written
+  // Nothing but the output files beside the model, and its lock while the run has it loaded.
   for (const auto& e : fs::directory_iterator(gDatos.parent_path())) {
     const std::string ext = e.path().extension().string();
-    if (e.path() != gDatos && ext != ".rst" && ext != ".evd" && ext != ".err" && ext != ".avs")
-      std::abort();  // nothing but the output files beside the model
+    if (e.path() != gDatos && ext != ".rst" && ext != ".evd" && ext != ".err" && ext != ".avs" && ext != ".blq")
+      std::abort();
   }
 }
 
