@@ -188,6 +188,15 @@ struct LugarLinea {
   std::string texto;  // the line without its trailing blanks
 };
 LugarLinea LugarLineaDatos();
+// The same kept without its line's number worked out (for every line of a section, cheaply):
+// where the line began in the input file and its text; LugarDe gives its place when a message
+// needs it, after other lines (a catalogue's) may have been read.
+struct MarcaLinea {
+  long long origen = -1;
+  std::string texto;
+};
+MarcaLinea MarcaLineaDatos();
+LugarLinea LugarDe(const MarcaLinea& marca);
 // A data error of the current line: what is wrong (a sentence) after the line's place and
 // text. It is counted for the load (AnotaErrorDatos), which then fails.
 void ErrorDatosLinea(std::string_view que);

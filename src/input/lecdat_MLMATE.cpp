@@ -51,8 +51,11 @@ struct Materiales {
   bool falloCatalogo = false;
 };
 
+// The line being read, kept: the catalogue it names is read through the same line buffer.
+MarcaLinea marca;
+
 void errorLinea() {
-  lecdat::avisaTexto("SEGUIR", "** ERROR ** En lectura de Propiedades de Materiales\n   " + lecdat::lineaDelError());
+  lecdat::avisaTexto("SEGUIR", "** ERROR ** En lectura de Propiedades de Materiales\n   " + lecdat::lineaDelError(LugarDe(marca)));
   EstadoProceso = 1;
 }
 
@@ -89,7 +92,7 @@ bool desdeCatalogo(Materiales& M, const std::vector<int>& numeros, const std::st
       // The catalogue has said what it lacks; the line that names it is said here.
       M.falloCatalogo = true;
       EstadoProceso = 0;  // the section is read to its end first
-      ErrorDatosLinea("El material " + std::string(recorta(familia)) + " " + std::string(recorta(entrada)) +
+      ErrorDatosEn(LugarDe(marca), "El material " + std::string(recorta(familia)) + " " + std::string(recorta(entrada)) +
                       " no está en su catálogo");
       return true;
     } else {
@@ -152,6 +155,7 @@ void lectorMateriales(Materiales& M) {
     if (LeeLineaDatos() != 0) {
       return errorLinea();
     }
+    marca = MarcaLineaDatos();
     const int n = lecdat::nItems();
     if (mismaPalabra(lecdat::tipo(1), "COMN")) continue;
     if (lecdat::esPalabra(1)) {

@@ -35,10 +35,13 @@ struct Propiedades {
   bool falloCatalogo = false;
 };
 
+// The line being read, kept: the catalogue it names is read through the same line buffer.
+MarcaLinea marca;
+
 void errorLinea(const std::string& mensaje) {
   if (!mensaje.empty()) lecdat::avisaTexto("SEGUIR", mensaje);
   EstadoProceso = 1;
-  lecdat::avisaTexto("SEGUIR", "** ERROR ** En lectura de Propiedades de Elementos\n   " + lecdat::lineaDelError());
+  lecdat::avisaTexto("SEGUIR", "** ERROR ** En lectura de Propiedades de Elementos\n   " + lecdat::lineaDelError(LugarDe(marca)));
 }
 
 // The text of a quoted item without its quote.
@@ -70,7 +73,7 @@ bool desdeCatalogo(Propiedades& P, const std::vector<int>& numeros, const std::s
       // The catalogue has said what it lacks; the line that names it is said here.
       P.falloCatalogo = true;
       EstadoProceso = 0;  // the section is read to its end first
-      ErrorDatosLinea("El perfil " + std::string(recorta(familia)) + " " + std::string(recorta(perfil)) +
+      ErrorDatosEn(LugarDe(marca), "El perfil " + std::string(recorta(familia)) + " " + std::string(recorta(perfil)) +
                       " no está en su catálogo");
       break;
     } else {
@@ -144,6 +147,7 @@ void lectorPropiedades(Propiedades& P) {
     if (LeeLineaDatos() != 0) {
       return errorLinea("");
     }
+    marca = MarcaLineaDatos();
     const int n = lecdat::nItems();
     if (mismaPalabra(lecdat::tipo(1), "COMN")) continue;
     if (lecdat::esPalabra(1)) {

@@ -112,6 +112,9 @@ TEST_F(Deslices, EachSlipIsADataErrorOfItsLineAndTheLoadFails) {
     ASSERT_GT(linea, 0);
     // "línea 12 del archivo" or "Línea 12 del archivo", as the sentence has it.
     const std::string donde = "nea " + std::to_string(linea) + " del archivo ";
+    // The line as the reader took it: up to its comment, without the blanks around it.
+    std::string propia = ultima.substr(0, ultima.find('!'));
+    propia.erase(propia.find_last_not_of(' ') + 1);
 
     EXPECT_EQ(ejecutaPrograma("40120\n", "modelo.kvz"), 5) << texto("errores.txt");
     for (const char* archivo : {"errores.txt", "modelo.avs", "modelo.err"}) {
@@ -119,6 +122,7 @@ TEST_F(Deslices, EachSlipIsADataErrorOfItsLineAndTheLoadFails) {
       const std::string t = texto(archivo);
       EXPECT_NE(t.find(donde), std::string::npos) << t;
       EXPECT_NE(t.find(c.mensaje), std::string::npos) << t;
+      if (propia.size() < 75) EXPECT_NE(t.find("\n   " + propia), std::string::npos) << propia << "\n" << t;
     }
     EXPECT_EQ(texto("modelo.rst").find("D E S P L A Z A M I E N T O S"), std::string::npos);
   }

@@ -11,13 +11,18 @@ namespace korvane {
 
 int NumeroLineaDatos() { return lenguaje::lineaDeOrigen(estadoControl.OrigenLinea); }
 
-std::string DondeLineaDatos() {
-  const int n = NumeroLineaDatos();
-  if (n < 1) return {};
-  return "línea " + std::to_string(n) + " del archivo " + textoDeNombre(lenguaje::archivoEntrada());
-}
+std::string DondeLineaDatos() { return LugarLineaDatos().donde; }
 
-LugarLinea LugarLineaDatos() { return {DondeLineaDatos(), std::string(recorta(itemsLinea.LineaDatos))}; }
+LugarLinea LugarLineaDatos() { return LugarDe(MarcaLineaDatos()); }
+
+MarcaLinea MarcaLineaDatos() { return {estadoControl.OrigenLinea, std::string(recorta(itemsLinea.LineaDatos))}; }
+
+LugarLinea LugarDe(const MarcaLinea& marca) {
+  const int n = lenguaje::lineaDeOrigen(marca.origen);
+  std::string donde;
+  if (n >= 1) donde = "línea " + std::to_string(n) + " del archivo " + textoDeNombre(lenguaje::archivoEntrada());
+  return {donde, marca.texto};
+}
 
 void ErrorDatosEn(const LugarLinea& lugar, std::string_view que) { ErrorDeDatos(lugar.donde, lugar.texto, que); }
 
