@@ -308,10 +308,12 @@ void MVDISC(int modo) {
       if (!modelo.ok() || TAMANO("EPRE", npg, n2, n3, tipo, palabras) != 0 || LECMDA("EPRE", nombres, 8) != 0)
         return ErrorIrrecuperable("MVDISC");
       diseno::escribe(IFEVD, " Perfiles de las propiedades geométricas del diseño redondeado:");
-      for (int p = 0; p < npg && p + npg < static_cast<int>(nombres.size()); ++p)
-        diseno::escribe(IFEVD, "   Propiedad " + std::to_string(p + 1) + ": " +
-                                   std::string(recorta(nombres[static_cast<std::size_t>(p)])) + " " +
+      for (int p = 0; p < npg && p + npg < static_cast<int>(nombres.size()); ++p) {
+        // A set given by values has "-" for its family: the profile's name alone.
+        const std::string familia(recortaAmbos(nombres[static_cast<std::size_t>(p)]));
+        diseno::escribe(IFEVD, "   Propiedad " + std::to_string(p + 1) + ": " + (familia == "-" ? "" : familia + " ") +
                                    std::string(recorta(nombres[static_cast<std::size_t>(p + npg)])));
+      }
     }
     return fin();
   }
