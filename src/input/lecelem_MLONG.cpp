@@ -51,8 +51,8 @@ void ELONG(const Malla& m, int ie, int n, int primero, int ultimo, int lon) {
     const int fi = fila(i), fj = fila(j);
     if (fi == 0 || fj == 0) {
       avisa({"Existe un elemento conectado a un nudo no definido",
-             "   kEl =" + campo(e, 6) + ", nudoI =" + campo(i, 6) + ", nudoJ =" + campo(j, 6)});
-      AVISO1("SEGUIR", "En cálculo de longitudes y áreas (ELONG)");
+             "   elemento " + std::to_string(e) + ", nudos " + std::to_string(i) + " y " + std::to_string(j)});
+      AVISO1("SEGUIR", "En cálculo de longitudes y áreas");
       EstadoProceso = 1;
       return;
     }
@@ -88,16 +88,17 @@ void AREA(const Malla& m, int ie, int n, int primero, int ultimo, int lon) {
     const double det2 = (x[3] - x[2]) * (y[0] - y[3]) - (y[3] - y[2]) * (x[0] - x[3]);
     dobleMD(lon + e - 1) = std::fabs(det1 / 2) + std::fabs(det2 / 2);
     if (det1 < 0 || det2 < 0 || det1 + det2 == 0) {
-      using rt::listaLibre;
-      aErrores(" ** ATENCION ERROR**");
-      aErrores(listaLibre({"   Area elemento ", static_cast<long long>(e), " negativa o cero"}));
-      aErrores(listaLibre({"   det1= ", det1, "   det2= ", det2, "   det1+det2= ", det1 + det2}));
-      aErrores(listaLibre({"   nudos: ", static_cast<long long>(nd[0]), static_cast<long long>(nd[1]),
-                           static_cast<long long>(nd[2]), static_cast<long long>(nd[3])}));
-      aErrores(listaLibre({"    coor: ", static_cast<long long>(nd[0]), x[0], y[0]}));
-      for (int k = 1; k < 4; ++k)
-        aErrores(listaLibre({"          ", static_cast<long long>(nd[k]), x[k], y[k]}));
-      ErrorIrrecuperable("AREA");
+      // A fault of the model's data, never one of the program: the load fails, saying what to
+      // mend.
+      std::string texto = "** ERROR ** El elemento " + std::to_string(e) +
+                          " tiene área negativa o nula: dé sus cuatro vértices en sentido antihorario,\n"
+                          "   sin tres en línea. Sus vértices:";
+      for (int k = 0; k < 4; ++k)
+        texto += "\n   nudo " + std::to_string(nd[k]) + " (" + rt::listaLibre({x[k]}).substr(1) + ", " +
+                 rt::listaLibre({y[k]}).substr(1) + ")";
+      AVISOT("SEGUIR", texto);
+      AnotaErrorDatos();
+      EstadoProceso = 1;
       return;
     }
   }

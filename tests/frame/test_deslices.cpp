@@ -224,6 +224,9 @@ TEST_F(Deslices, NoMessageOfACommonMistakeCarriesAnInnerName) {
       {"a truss free to turn at its support", &celosia, "2 DY\n", "", 4, ": el nudo 3 se desplaza libremente (DY)"},
       {"a space truss without its rotations held", &celosia, "TODO DZ GX GY GZ", "TODO DZ", 4, ":\n   el nudo 1 gira libremente (GX GY GZ)\n   el nudo 2 gira libremente (GX GY GZ)"},
       {"an eight-node element given around its outline", &placa8, "", "", 4},
+      // Its four first nodes clockwise: an area below 0, a fault of the data (no unrecoverable
+      // error of the program).
+      {"a plane element given clockwise", &placa8, "1 1 5 2 6 3 7 4 8 1 1", "1 4 3 2 1 8 7 6 5 1 1", 5},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.que);

@@ -59,9 +59,11 @@ TEST_F(Elementos, PlacaEnSentidoHorarioEsNegativa) {
   MLELEM();
   EXPECT_EQ(EstadoProceso, 1);
   const std::string e = errores();
-  EXPECT_TRUE(en(e, "negativa o cero")) << e;
-  EXPECT_TRUE(en(e, "-2.0")) << e;
-  EXPECT_TRUE(en(e, "AREA")) << e;
+  // A fault of the data, said with its vertices and what to mend; no unrecoverable error.
+  EXPECT_TRUE(en(e, "** ERROR ** El elemento 1 tiene área negativa o nula: dé sus cuatro vértices en sentido antihorario,\n"
+                    "   sin tres en línea. Sus vértices:\n   nudo 1 (0.000000, 0.000000)\n   nudo 2 (0.000000, 1.000000)\n"))
+      << e;
+  EXPECT_FALSE(en(e, "irrecuperable")) << e;
   EXPECT_EQ(dobles("LONG"), (D{2}));  // the size is still written: |det1/2| + |det2/2|
 }
 
@@ -80,7 +82,7 @@ TEST_F(Elementos, AreasLongitudesYDegenerados) {
   datos(">ELEMENTOS\nGRUPO EPTP\n1 1 2 3 4 1 1\n>FIN\n");
   MLELEM();
   EXPECT_EQ(EstadoProceso, 1);
-  EXPECT_TRUE(en(errores(), "det1+det2=  0.0")) << errores();
+  EXPECT_TRUE(en(errores(), "El elemento 1 tiene área negativa o nula")) << errores();
 
   // Bars and plane elements in one model: each group keeps its own layout.
   reinicia();
@@ -379,7 +381,7 @@ TEST_F(Elementos, LongitudesSobreElAlmacen) {
   enteroMD(ie + 1) = 7;  // bar 2 from node 7
   MLONG();
   EXPECT_EQ(EstadoProceso, 1);
-  EXPECT_TRUE(en(avisosArchivo(), "kEl =     2, nudoI =     7, nudoJ =     3")) << avisosArchivo();
+  EXPECT_TRUE(en(avisosArchivo(), "   elemento 2, nudos 7 y 3\nEn cálculo de longitudes y áreas")) << avisosArchivo();
 }
 
 }  // namespace
