@@ -59,7 +59,7 @@ const Global* otroCon(const Global& g, int unidad) {
 }
 
 int falla(int& estado, const std::string& texto) {
-  AVISOT("ERROR", "** ERROR ** En ASIGES: " + texto);
+  AVISOT("ERROR", "** ERROR ** En la apertura de los archivos del modelo: " + texto);
   estado = 1;
   return 1;
 }

@@ -95,7 +95,7 @@ void falloArchivoDeMensajes(int u, const std::string& texto) {
   EstadoAvisos& e = estado();
   if (!e.escribiendoFallo && e.archivosFallidos.insert(rt::archivoDeUnidad(u)).second) {
     e.escribiendoFallo = true;
-    kit::cajaMensaje("Error", "** ERROR ** En AVISOS\n" + texto, kit::Icono::Error);
+    kit::cajaMensaje("Error", "** ERROR ** En la escritura de los mensajes\n" + texto, kit::Icono::Error);
     e.escribiendoFallo = false;
   }
   if (EstadoProceso <= 0) EstadoProceso = 1;

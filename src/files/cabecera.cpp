@@ -101,7 +101,7 @@ int CabeceraPagina(int unidad, int& lineas, int modo) {
     if (rt::escribeLinea(unidad, l) != 0) {
       // A failed write was told by the file layer, once for the file: every later page of a
       // full disk would only repeat it.
-      if (!rt::escrituraRota(unidad)) AVISOT("ERROR", "** ERROR ** En CabeceraPagina: " + rt::ultimoError());
+      if (!rt::escrituraRota(unidad)) AVISOT("ERROR", "** ERROR ** En la escritura de un listado: " + rt::ultimoError());
       return 1;
     }
   return 0;
@@ -142,7 +142,7 @@ int TiemposFases(std::string_view fase) {
     }
     for (const std::string& s : l)
       if (rt::escribeLinea(IFEVD, s) != 0) {
-        if (!rt::escrituraRota(IFEVD)) AVISOT("ERROR", "** ERROR ** En TiemposFases: " + rt::ultimoError());
+        if (!rt::escrituraRota(IFEVD)) AVISOT("ERROR", "** ERROR ** En la escritura de los tiempos de cálculo: " + rt::ultimoError());
         return 1;
       }
     return 0;

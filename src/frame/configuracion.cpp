@@ -161,13 +161,13 @@ bool escribeTexto(const std::string& ruta, const std::string& contenido) {
 
 void avisoDanado(const std::string& ruta, const Lectura& l) {
   std::string donde = l.lineaMala > 0 ? "línea " + std::to_string(l.lineaMala) + ": " : "";
-  frame::Aviso("ATENCION", "* ATENCION * En LeeParametros\nEl archivo " + textoDeNombre(ruta) +
+  frame::Aviso("ATENCION", "* ATENCION * En la lectura de la configuración\nEl archivo " + textoDeNombre(ruta) +
                                "\nestá dañado (" + donde + textoDeNombre(l.textoMalo) +
                                ").\nSe sustituye por los valores por defecto.");
 }
 
 void avisoEscritura(const std::string& ruta) {
-  frame::Aviso("ERROR", "** ERROR ** En LeeParametros\nNo se puede escribir el archivo " +
+  frame::Aviso("ERROR", "** ERROR ** En la configuración\nNo se puede escribir el archivo " +
                             textoDeNombre(ruta));
 }
 
@@ -271,7 +271,7 @@ std::string RutaVodididePar() { return kit::carpetaConfiguracion() + "/Vodidide.
 int LeeParametros() {
   const std::string carpeta = kit::carpetaConfiguracion();
   if (!kit::creaCarpeta(carpeta)) {
-    frame::Aviso("ERROR", "** ERROR ** En LeeParametros\nNo se puede crear la carpeta " +
+    frame::Aviso("ERROR", "** ERROR ** En la configuración\nNo se puede crear la carpeta " +
                               textoDeNombre(carpeta) +
                               "\nSe usan los valores por defecto.");
     ListasEnvolventesEnArchivo = 0;
@@ -288,7 +288,7 @@ int EscribeConfiguracion() {
   const std::string ruta = RutaVodididePar();
   if (kit::creaCarpeta(kit::carpetaConfiguracion()) && escribeTexto(ruta, textoVodididePar()))
     return 0;
-  frame::Aviso("ERROR", "** ERROR ** En EscribeConfiguracion\nNo se puede escribir el archivo " +
+  frame::Aviso("ERROR", "** ERROR ** En la escritura de la configuración\nNo se puede escribir el archivo " +
                             textoDeNombre(ruta));
   return 1;
 }

@@ -97,7 +97,7 @@ TEST_F(Globales, ArchivoQueNoSePuedeAbrir) {
     EXPECT_EQ(estado, 1);
     EXPECT_EQ(NombreArchivoGlobal(c.clave), antes);
     std::string err = contenido(".err");
-    EXPECT_TRUE(contiene(err, "** ERROR ** En ASIGES: ")) << err;
+    EXPECT_TRUE(contiene(err, "** ERROR ** En la apertura de los archivos del modelo: ")) << err;
     EXPECT_TRUE(contiene(err, std::filesystem::path(c.nombre).string())) << err;
   }
   int estado = 0;

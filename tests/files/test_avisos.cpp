@@ -305,7 +305,7 @@ TEST_F(Avisos, ArchivoDeAvisosQueNoSePuedeEscribir) {
   EXPECT_EQ(VaciaArchivosGlobales(), 1);
   EXPECT_EQ(EstadoProceso, 1);
   ASSERT_EQ(kit::cajasRegistradas().size(), 1u);
-  EXPECT_TRUE(contiene(kit::cajasRegistradas().back().texto, "** ERROR ** En AVISOS"));
+  EXPECT_TRUE(contiene(kit::cajasRegistradas().back().texto, "** ERROR ** En la escritura de los mensajes"));
   EXPECT_TRUE(contiene(kit::cajasRegistradas().back().texto, "/dev/full"));
   EXPECT_EQ(AVISOT("SEGUIR", "tampoco"), 1);
   EXPECT_EQ(kit::cajasRegistradas().size(), 1u);

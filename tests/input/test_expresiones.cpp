@@ -135,7 +135,7 @@ TEST_F(Expresiones, UnFalloSeInformaSoloSiSePide) {
   InterpretaFuncs("2+", es, tipo, v, 0);
   EXPECT_EQ(avisos(), "");
   InterpretaFuncs("2+", es, tipo, v, 1);
-  EXPECT_EQ(avisos(), "En InterpretaFuncs\n");
+  EXPECT_EQ(avisos(), "En la evaluación de la expresión 2+\n");
 }
 
 }  // namespace

@@ -389,7 +389,7 @@ void InterpretaFuncs(std::string_view texto, int& esExpresion, std::string& tipo
   if (ev.estado == "OK" && !std::isfinite(v)) ev.estado = "Result is not a finite number";
   gDiagnostico = ev.estado;
   if (ev.estado != "OK") {
-    if (informa != 0) lenguaje::avisaTexto("SEGUIR", "En InterpretaFuncs");
+    if (informa != 0) lenguaje::avisaTexto("SEGUIR", "En la evaluación de la expresión " + std::string(recorta(t)));
     return;
   }
 
