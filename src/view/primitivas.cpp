@@ -190,18 +190,29 @@ void kvM_PoligonoValores(const float* valores, const float* coordenadas, int ld,
   if (n < 1) return;
   const int N = NivelesEnUso();
   const auto& r = RangoColores;
+  // The bands are cut at the thresholds, which ascend: a descending range is walked by the
+  // ascending levels and each level given the colour the range gives it.
+  const bool descendente = OpcionesDibujo.OrdenRango == 2;
+  const int umbrales = N - 2;
+  auto colorNivel = [&](int L) {
+    if (descendente && L >= 1 && !r.RangoUnico) return r.ColoresRango[std::clamp(umbrales + 1 - L, 1, N)];
+    return r.ColoresRango[std::clamp(L + 1, 1, N)];
+  };
   thread_local std::vector<int> nivel, color;
   nivel.resize(n);
   color.resize(n);
   int bajo = 0, alto = 0;
   for (int i = 0; i < n; ++i) {
-    ColorValorVista(valores[i], color[i], nivel[i]);
+    ColorValor(valores[i], color[i], nivel[i], r.UmbralesDibujo.data(), r.ColoresRango.data(), N, 1);
+    color[i] = colorNivel(nivel[i]);
     if (i == 0 || nivel[i] < bajo) bajo = nivel[i];
     if (i == 0 || nivel[i] > alto) alto = nivel[i];
   }
-  // Descending levels run opposite to the thresholds: such a face is always blended.
-  const bool descendente = OpcionesDibujo.OrdenRango == 2;
-  if (alto - bajo <= N / 3 || descendente || N < 3) {
+  // A face is blended from its vertices' colours only where they are neighbours in the palette:
+  // a blend across more levels runs straight from one colour to the other, off the palette's
+  // path through the colours between, and the face then shows other colours than the bands of
+  // its neighbour across a shared edge.
+  if (alto - bajo <= 1 || N < 3) {
     kvM_Poligono(color.data(), coordenadas, ld, n, contorno, tipoContorno);
     return;
   }
@@ -209,8 +220,6 @@ void kvM_PoligonoValores(const float* valores, const float* coordenadas, int ld,
   const int m = verticesDibujados(coordenadas, ld, n);
   const float alfa = vista::alfaCaras();
   const bool suaves = OpcionesDibujo.ColoresSuavizados != 0;
-  const int umbrales = N - 2;
-  auto colorNivel = [&](int L) { return r.ColoresRango[std::clamp(L + 1, 1, N)]; };
   Cara& cara = caraEnUso();
   for (int L = bajo; L <= alto; ++L) {
     for (int i = 0; i < m; ++i) {
@@ -236,7 +245,7 @@ void kvM_PoligonoValores(const float* valores, const float* coordenadas, int ld,
           p[d] = a + t * (b - a);
           if (d < 2) p[d] = std::clamp(p[d], std::min(a, b), std::max(a, b));
         }
-        cara.pon(p, suaves ? r.ColoresRango[std::clamp(k + 1, 1, N)] : colorNivel(L), alfa);
+        cara.pon(p, colorNivel(suaves ? k : L), alfa);
       }
     }
     cara.dibuja(modo);

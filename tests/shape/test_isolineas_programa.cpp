@@ -3,7 +3,9 @@
 // The modified von Mises value is sigma at every node (no compression), so the mean of the
 // reference quantity is sigma, the first reference value 0.11 sigma and every later one 0.01
 // sigma higher: in five iterations no quarter falls below it and nothing is removed.
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <filesystem>
 #include <string>
 
@@ -212,6 +214,58 @@ class IsolineasMensula : public IsolineasPrograma {
     datos.replace(datos.find("MITER=5"), 7, "MITER=8");
   }
 };
+
+// How far a pixel's colour lies from the path of the view's palette, one straight run between
+// each two neighbouring colours (0..255 a channel).
+double fueraDeLaPaleta(const std::array<int, 3>& c) {
+  const auto& r = kv::RangoColores;
+  const auto& t = kv::TablaColores;
+  const int N = kv::NivelesEnUso();
+  auto rgb = [&](int nivel) {
+    const int k = r.ColoresRango[static_cast<std::size_t>(nivel)];
+    return std::array<double, 3>{255.0 * t.R[k], 255.0 * t.G[k], 255.0 * t.B[k]};
+  };
+  double mejor = 1e9;
+  for (int n = 1; n < N; ++n) {
+    const auto a = rgb(n), b = rgb(n + 1);
+    double ab = 0, ac = 0;
+    for (int d = 0; d < 3; ++d) ab += (b[d] - a[d]) * (b[d] - a[d]), ac += (c[d] - a[d]) * (b[d] - a[d]);
+    const double s = ab > 0 ? std::clamp(ac / ab, 0.0, 1.0) : 0.0;
+    double d2 = 0;
+    for (int d = 0; d < 3; ++d) d2 += std::pow(c[d] - (a[d] + s * (b[d] - a[d])), 2);
+    mejor = std::min(mejor, std::sqrt(d2));
+  }
+  return mejor;
+}
+
+// The cantilever's stress picture in the colours of the palette everywhere: a face whose
+// corners lay some levels apart was blended straight from one corner's colour to the other's,
+// off the palette, beside faces cut into the palette's bands, and the map showed a seam at the
+// middle of the strip (x = 5 m): (0, 193, 255) at its left, (0, 176, 232) at its right.
+TEST_F(IsolineasMensula, TheStressPictureKeepsToThePaletteWithoutASeam) {
+  ejecuta(std::to_string(kv::OrdenIsolineas) + "\n");
+  const kv::prueba::Decodificada d = kv::prueba::leePNG(imagen(1));
+  ASSERT_EQ(d.ancho, 800);
+  for (double X = 0.3; X < 9.8; X += 0.2)
+    for (double Y : {0.2, 0.5, 0.8}) {
+      const auto [x, y] = pixelTira(X, Y, d.alto);
+      EXPECT_LE(fueraDeLaPaleta(d.en(x, y)), 8.0) << "x " << X << " y " << Y << ": " << d.en(x, y)[0] << " "
+                                                   << d.en(x, y)[1] << " " << d.en(x, y)[2];
+    }
+  // Across the edge at x = 5 m the colours run on: the step over it no larger than the steps of
+  // the same length beside it, on either side.
+  for (double Y : {0.2, 0.5, 0.8}) {
+    std::array<std::array<int, 3>, 4> c;
+    for (int i = 0; i < 4; ++i) {
+      const auto [x, y] = pixelTira(4.76 + 0.16 * i, Y, d.alto);
+      c[static_cast<std::size_t>(i)] = d.en(x, y);
+    }
+    for (int k = 0; k < 3; ++k)
+      EXPECT_LE(std::abs(c[2][k] - c[1][k]),
+                std::max(std::abs(c[1][k] - c[0][k]), std::abs(c[3][k] - c[2][k])) + 4)
+          << "y " << Y << " channel " << k;
+  }
+}
 
 TEST_F(IsolineasMensula, TheHistoryKeepsItsVolumeIdentities) {
   // The run alone, without the function windows the command lays out.

@@ -81,16 +81,24 @@ TEST_F(Primitivas_, RepeatedClosingVertexIsDropped) {
   EXPECT_EQ(cuenta(ps, gl::FB_LINE) + cuenta(ps, gl::FB_LINE_RESET), 2);
 }
 
-TEST_F(Primitivas_, ValuesSpanningMoreThanAThirdOfTheLevelsAreDrawnInBands) {
+// A face is blended from its corners' colours only where they are neighbours in the palette;
+// corners some levels apart are cut into the palette's bands (a blend runs straight across, off
+// the palette's path), in an ascending and in a descending range, and every corner keeps the
+// colour the range gives its value.
+TEST_F(Primitivas_, AFaceIsBlendedOnlyBetweenNeighbouringLevelsAndOtherwiseDrawnInBands) {
   EstadoInterfaz.modeloSolido = 1;
   EstadoInterfaz.modeloLineas = 0;
   RangoUniforme(72.0, 0.0, 0.0, "TENS");  // thresholds 0, 1, ... 72: level = integer part + 1
   const float c[12] = {10, 60, 60, 10, 10, 10, 60, 60, 0, 0, 0, 0};
   struct Caso {
     float alto;
+    int orden;
     bool bandas;
   };
-  for (const Caso caso : {Caso{25.5f, false}, Caso{26.5f, true}}) {
+  for (const Caso caso : {Caso{1.5f, 1, false}, Caso{2.5f, 1, true}, Caso{25.5f, 1, true}, Caso{1.5f, 2, false},
+                          Caso{25.5f, 2, true}}) {
+    SCOPED_TRACE(std::to_string(caso.alto) + " order " + std::to_string(caso.orden));
+    OpcionesDibujo.OrdenRango = caso.orden;
     const float v[4] = {0.5f, caso.alto, caso.alto, 0.5f};
     const auto ps = primitivas([&] { kvM_PoligonoValores(v, c, 4, 4, 0, "peri"); });
     const int poligonos = cuenta(ps, gl::FB_POLYGON);
@@ -98,7 +106,22 @@ TEST_F(Primitivas_, ValuesSpanningMoreThanAThirdOfTheLevelsAreDrawnInBands) {
       EXPECT_GT(poligonos, 2) << "one band per level";
     else
       EXPECT_EQ(poligonos, 2) << "one blended quadrilateral";
+    // The corners at x = 10 and x = 60 in the colours of their values' levels.
+    int cb = 0, ca = 0, nivel = 0;
+    ColorValor(0.5f, cb, nivel, RangoColores.UmbralesDibujo.data(), RangoColores.ColoresRango.data(),
+               NivelesEnUso(), caso.orden);
+    ColorValor(caso.alto, ca, nivel, RangoColores.UmbralesDibujo.data(), RangoColores.ColoresRango.data(),
+               NivelesEnUso(), caso.orden);
+    bool bajo = false, alto = false;
+    for (const auto& p : ps)
+      for (const auto& q : p.v) {
+        if (q.x < 10.5f) bajo = bajo || Retro::esColor(q, cb);
+        if (q.x > 59.5f) alto = alto || Retro::esColor(q, ca);
+      }
+    EXPECT_TRUE(bajo) << "the corners of the low value";
+    EXPECT_TRUE(alto) << "the corners of the high value";
   }
+  OpcionesDibujo.OrdenRango = 1;
 }
 
 TEST_F(Primitivas_, LocalAxesOfHorizontalAndVerticalBars) {
