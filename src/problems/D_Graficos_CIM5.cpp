@@ -115,6 +115,10 @@ int D_Graficos_CIM5(const double* X, int nvdis, DibujoProblema& d) {
     q.x = P[i][0];
     q.y = P[i][1];
     q.numero = i;
+    // A plain point, drawn as the nodes of the other drawings are: the code's last digits
+    // name restrained directions, and a foundation's outline points hold none (code 1 drew
+    // each point as a support of z, a square that hid the outline).
+    q.tipo = 1000;
     d.puntos.push_back(q);
   }
   static constexpr int lineas[65][2] = {

@@ -121,6 +121,33 @@ TEST_F(Programa, TheCornerMarkStandsInTheTopRightCornerOfThePane) {
   EXPECT_GT(ciano, 10);
 }
 
+// The drawing of a separate-leg foundation shows its three views as lines, its points as the
+// nodes of a model are drawn: no block of 7 x 7 pixels off the background anywhere under the
+// band of the title and the mark (each of the 63 points was a support of z, a filled square
+// of some 17 pixels that hid the outline).
+TEST_F(Programa, TheFoundationsDrawingShowsItsPointsAtTheSizeOfNodes) {
+  usa(fs::path(KORVANE_TEST_DATA) / "problems/cim5.kvz");
+  ASSERT_EQ(ejecuta("40505\ncim5.png\n"), 0);
+  const Decodificada p = leePNG(dir / "cim5.png");
+  ASSERT_EQ(p.ancho, 800);
+  const auto fondo = color(0.85686f, 0.90980f, 1.0f);
+  // Pixels off the background, summed over the 7 x 7 blocks ending at each pixel.
+  std::vector<int> s(static_cast<size_t>(p.ancho + 1) * (p.alto + 1), 0);
+  auto S = [&](int x, int y) -> int& { return s[static_cast<size_t>(y) * (p.ancho + 1) + x]; };
+  for (int y = 0; y < p.alto; ++y)
+    for (int x = 0; x < p.ancho; ++x)
+      S(x + 1, y + 1) = !igual(p.en(x, y), fondo, 6) + S(x, y + 1) + S(x + 1, y) - S(x, y);
+  const int banda = 60, lado = 7;
+  int llenos = 0, tinta = 0;
+  for (int y = banda + lado; y <= p.alto; ++y)
+    for (int x = lado; x <= p.ancho; ++x) {
+      llenos += S(x, y) - S(x - lado, y) - S(x, y - lado) + S(x - lado, y - lado) == lado * lado;
+      tinta += S(x, y) - S(x - 1, y) - S(x, y - 1) + S(x - 1, y - 1);
+    }
+  EXPECT_GT(tinta, 1000) << "the outline is drawn";
+  EXPECT_EQ(llenos, 0);
+}
+
 // The axial forces of state 1 (10 kN along +X at the top of the left column, no vertical
 // load): the columns carry equal and opposite forces. Graded lines (on at start) take the
 // bars' place: each column is one colour of the range along its length, the two differ, and
