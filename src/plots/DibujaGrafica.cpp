@@ -439,7 +439,23 @@ void DibujaGrafica(std::string_view tabla, std::string_view disposicion,
         kvF_poligono(1, FondoF, 4, xs, ys);
       }
       if (a.ejes) EjesGrafica();
-      if (a.funciones) dibufu();
+      if (a.funciones) {
+        // A curve keeps within its frame: values outside the range (a history's rows from
+        // before the range was set) are cut at the frame's edge.
+        const auto& pr = PrimitivasFunciones;
+        auto px = [&](float x) { return pr.vx0 + (x - pr.izquierda) / (pr.derecha - pr.izquierda) * (pr.vx1 - pr.vx0); };
+        auto py = [&](float y) { return pr.vy0 + (y - pr.abajo) / (pr.arriba - pr.abajo) * (pr.vy1 - pr.vy0); };
+        // A marker on the frame's edge (the first iteration) is kept whole.
+        const float medio = 0.0125f * (g.XMAX - g.XMIN) * g.F, mx = px(medio) - px(0), my = py(medio) - py(0);
+        const int x0 = static_cast<int>(std::floor(px(g.XMIN * g.F) - mx)) - 1;
+        const int x1 = static_cast<int>(std::ceil(px(g.XMAX * g.F) + mx)) + 1;
+        const int y0 = static_cast<int>(std::floor(py(g.YMIN) - my)) - 1;
+        const int y1 = static_cast<int>(std::ceil(py(g.YMAX) + my)) + 1;
+        gl::Scissor(x0, y0, std::max(0, x1 - x0 + 1), std::max(0, y1 - y0 + 1));
+        gl::Enable(gl::SCISSOR_TEST);
+        dibufu();
+        gl::Disable(gl::SCISSOR_TEST);
+      }
       if (a.etiquetas) METIPU();
     }
   }

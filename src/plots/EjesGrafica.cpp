@@ -1,5 +1,6 @@
 // Axes of a graph: title and captions, grid, frame and zero lines, the numbers of each axis
 // (ETEJE) and the power-of-ten factor beside an axis whose numbers do not fit (EXPEJE).
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -18,21 +19,6 @@ namespace {
 void linea(int tipo, int color, float xa, float ya, float xb, float yb, float ancho) {
   const float xs[2] = {xa, xb}, ys[2] = {ya, yb};
   kvF_polilinea(tipo, color, 2, xs, ys, ancho);
-}
-
-void rotulos() {
-  const auto& a = AtributosGrafica;
-  const auto& g = EstadoGrafica;
-  const float H = g.Y1 - g.Y0;
-  const float xc = (g.XMIN + g.XMAX) * g.F / 2;
-  kvF_creaFuente(a.cara, NEGRO, 2, 1, 0.0f, 0.068f, 0.5f);
-  kvF_texto(xc, g.YMAX + g.MY - 0.4f * 0.068f * H, a.titulo, a.largoTitulo);
-  kvF_creaFuente(a.cara, a.colorTexto, 2, 0, 0.0f, 0.06f, 0.5f);
-  kvF_texto(xc, g.YMIN - g.MY + 0.0042f * H, a.ejeX, a.largoEjeX);
-  if (a.largoEjeY >= 1) {
-    kvF_creaFuente(a.cara, a.colorTexto, 2, 1, 90.0f, 0.06f, 0.5f);
-    kvF_texto((g.XMIN - g.MX) * g.F + 0.018f * H, (g.YMIN + g.YMAX) / 2, a.ejeY, a.largoEjeY);
-  }
 }
 
 void rejilla() {
@@ -93,6 +79,35 @@ float unidadY() {
   const auto& p = PrimitivasFunciones;
   const float h = p.vy1 - p.vy0;
   return h > 0 ? (p.arriba - p.abajo) / h : 0.0f;
+}
+
+void rotulos() {
+  const auto& a = AtributosGrafica;
+  const auto& g = EstadoGrafica;
+  const float H = g.Y1 - g.Y0;
+  const float xc = (g.XMIN + g.XMAX) * g.F / 2;
+  kvF_creaFuente(a.cara, NEGRO, 2, 1, 0.0f, 0.068f, 0.5f);
+  kvF_texto(xc, g.YMAX + g.MY - 0.4f * 0.068f * H, a.titulo, a.largoTitulo);
+  kvF_creaFuente(a.cara, a.colorTexto, 2, 0, 0.0f, 0.06f, 0.5f);
+  kvF_texto(xc, g.YMIN - g.MY + 0.0042f * H, a.ejeX, a.largoEjeX);
+  if (a.largoEjeY >= 1) {
+    kvF_creaFuente(a.cara, a.colorTexto, 2, 1, 90.0f, 0.06f, 0.5f);
+    // Centred along the frame, unless that runs it out of the pane: a caption longer than the
+    // frame's side ("Variables *10E+4") then ends two pixels inside the pane's top (or starts
+    // two inside its bottom).
+    const auto& p = PrimitivasFunciones;
+    const int n = std::clamp(a.largoEjeY, 0, static_cast<int>(a.ejeY.size()));
+    fuentes::Fuente f;
+    f.cara = p.cara;
+    f.alto = p.altoPixeles;
+    f.ancho = p.anchoPixeles;
+    const float u = unidadY();
+    const float caja = static_cast<float>(n) * static_cast<float>(p.anchoPixeles) * u;
+    const float largo = std::max(caja, fuentes::anchoTexto(f, std::string_view(a.ejeY).substr(0, static_cast<size_t>(n))) * u);
+    float inicio = (g.YMIN + g.YMAX) / 2 - caja / 2;
+    inicio = std::max(std::min(inicio, g.Y1 - 2 * u - largo), g.Y0 + 2 * u);
+    kvF_texto((g.XMIN - g.MX) * g.F + 0.018f * H, inicio + caja / 2, a.ejeY, a.largoEjeY);
+  }
 }
 
 // Every how many grid steps a number is written, so that numbers `largo` apart keep clear of

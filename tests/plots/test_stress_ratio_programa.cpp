@@ -29,24 +29,36 @@ namespace kv = korvane;
 namespace kit = korvane::kit;
 using prueba::Frame;
 
-class SrPrograma : public Frame {
+// The program started on a copy of a model, with a store for its design run; a failing test
+// leaves the first function window's picture.
+class ConModeloDeDiseno : public Frame {
  protected:
-  void SetUp() override {
-    Frame::SetUp();
-    prueba::escribe(dir / "mensula.kvz", prueba::lee(std::string(KORVANE_TEST_DATA) + "/optimisation/mensula.kvz"));
+  void carga(const std::string& origen) {
+    const std::string nombre = std::filesystem::path(origen).filename().string();
+    prueba::escribe(dir / nombre, prueba::lee(origen));
     // The design's arrays (the variable transformation asks 2,000,000 words) need more than
     // the frame tests' small store.
-    ASSERT_TRUE(prueba::arrancaYCarga(dir, "mensula.kvz", 4000000)) << ultimaCaja();
+    ASSERT_TRUE(prueba::arrancaYCarga(dir, nombre, 4000000)) << ultimaCaja();
   }
   void TearDown() override {
     if (HasFailure() && kv::Mp_Ventanas.hFuncion[0] > 0) {
       kv::gl::Imagen im;
       if (kv::gl::imagenVentana(kv::Mp_Ventanas.hFuncion[0], im))
-        kv::imagenes::escribeImagen(im, "fallo_SrPrograma.png");
+        kv::imagenes::escribeImagen(
+            im, "fallo_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->test_suite_name()) +
+                    ".png");
     }
     kv::CierreKorvane();
     ::unsetenv("KORVANE_RAIZ");
     Frame::TearDown();
+  }
+};
+
+class SrPrograma : public ConModeloDeDiseno {
+ protected:
+  void SetUp() override {
+    Frame::SetUp();
+    carga(std::string(KORVANE_TEST_DATA) + "/optimisation/mensula.kvz");
   }
   // Row `fila` of the objective's history.
   static float evfobj(int fila) {
@@ -293,6 +305,89 @@ TEST_F(SrEjecutable, TheHeadlessRunEndsWithTheFullyStressedWeight) {
   EXPECT_NE(inicio, std::string::npos) << evd;
   EXPECT_NE(evd.find(" Funcion Objetivo:  0.54666667E+02", inicio), std::string::npos) << evd;
   EXPECT_TRUE(prueba::lee(dir / "mensula.err").empty()) << prueba::lee(dir / "mensula.err");
+}
+
+}  // namespace
+
+namespace {
+
+// The automatic design of the three-bar truss, run by the program, its function window as it
+// opens beside the model (630 x 330 pixels): the rotated caption of the variables' graph
+// ("Variables *10E+4", longer than its frame is high) ends inside its pane, and the curves of
+// the sensitivities, which are 0 in the rows before they are first computed and below their
+// range, stay within their frame (they ran down through the numbers and the caption).
+class DisenoPrograma : public ConModeloDeDiseno {
+ protected:
+  void SetUp() override {
+    Frame::SetUp();
+    carga(std::string(KORVANE_SOURCE_DIR) + "/examples/celosia_dimensionado.kvz");
+  }
+};
+
+TEST_F(DisenoPrograma, TheCaptionsAndCurvesOfTheFunctionWindowKeepWithinTheirPanes) {
+  kit::fijaEntrada("40118\n");
+  kv::BucleMensajes();
+  const int v = kv::Mp_Ventanas.hFuncion[0];
+  ASSERT_TRUE(kit::existeVentana(v));
+  kit::fijaTamano(v, 630, 330);
+  kv::gl::Imagen im;
+  ASSERT_TRUE(kv::gl::imagenVentana(v, im)) << kv::gl::ultimoError();
+  ASSERT_EQ(im.ancho, 630);
+  const auto& p = kv::PanelesGraficas;
+  auto tinta = [&](int x, int fila) {
+    const auto* q = im.pixel(x, fila);
+    return q[0] + q[1] + q[2] < 200;
+  };
+  // Pane 1, the property variables: the rotated caption in the pane's first 16 columns, its
+  // top at least two rows under the pane's top.
+  ASSERT_GT(p.x1[0], p.x0[0]);
+  const int arriba = im.alto - static_cast<int>(p.y1[0]), abajo = im.alto - 1 - static_cast<int>(p.y0[0]);
+  int primera = -1;
+  for (int f = arriba; f <= abajo && primera < 0; ++f)
+    for (int x = static_cast<int>(p.x0[0]); x < static_cast<int>(p.x0[0]) + 16; ++x)
+      if (tinta(x, f)) {
+        primera = f;
+        break;
+      }
+  ASSERT_GE(primera, 0) << "no caption";
+  EXPECT_GE(primera, arriba + 2) << "the caption runs out of the pane's top";
+  // Pane 4, the sensitivities' history: its frame, the rows and columns of ink across a third of
+  // the pane; no pixel of a curve's colour out of it (a marker's half and a pixel aside).
+  ASSERT_GT(p.x1[3], p.x0[3]);
+  const int x0 = static_cast<int>(p.x0[3]), x1 = static_cast<int>(p.x1[3]) - 1;
+  const int f0 = im.alto - static_cast<int>(p.y1[3]), f1 = im.alto - 1 - static_cast<int>(p.y0[3]);
+  int mA = -1, mB = -1, mI = -1, mD = -1;
+  for (int f = f0; f <= f1; ++f) {
+    int n = 0;
+    for (int x = x0; x <= x1; ++x) n += tinta(x, f);
+    if (n > (x1 - x0) / 3) {
+      if (mA < 0) mA = f;
+      mB = f;
+    }
+  }
+  for (int x = x0; x <= x1; ++x) {
+    int n = 0;
+    for (int f = f0; f <= f1; ++f) n += tinta(x, f);
+    if (n > (f1 - f0) / 3) {
+      if (mI < 0) mI = x;
+      mD = x;
+    }
+  }
+  ASSERT_TRUE(mA >= 0 && mB > mA + 20 && mI >= 0 && mD > mI + 20) << "no frame";
+  const int holgura = 4;
+  int fuera = 0;
+  for (int c : {kv::ROJO_M, kv::MAGEN_M, kv::OCRE_M, kv::VERDE_M, kv::CIANO_M, kv::AZUL_M}) {
+    const int r = static_cast<int>(std::lround(kv::TablaColores.R[c] * 255)),
+              g = static_cast<int>(std::lround(kv::TablaColores.G[c] * 255)),
+              b = static_cast<int>(std::lround(kv::TablaColores.B[c] * 255));
+    for (int f = f0; f <= f1; ++f)
+      for (int x = x0; x <= x1; ++x) {
+        if (f >= mA - holgura && f <= mB + holgura && x >= mI - holgura && x <= mD + holgura) continue;
+        const auto* q = im.pixel(x, f);
+        fuera += std::abs(q[0] - r) <= 3 && std::abs(q[1] - g) <= 3 && std::abs(q[2] - b) <= 3;
+      }
+  }
+  EXPECT_EQ(fuera, 0) << "curve pixels out of the frame";
 }
 
 }  // namespace
