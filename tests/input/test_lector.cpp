@@ -351,6 +351,14 @@ TEST_F(Lector, CadaLineaSabeDeQueLineaDelArchivoViene) {
       {"UNO 1", 3}, {"DOS 2", 7}, {"TRES K", 10}, {"CUATRO K", 11}, {"TRES K", 10}, {"CUATRO K", 11}, {"CINCO", 13}};
   EXPECT_EQ(vistas, esperadas);
   EXPECT_EQ(DondeLineaDatos().find("línea 13 del archivo "), 0u) << DondeLineaDatos();
+  // The file written again under its name, with lines more at its start: the lines are
+  // counted in the file as it now is.
+  std::string otro;
+  for (int k = 0; k < 50; ++k) otro += "!\n";
+  datos(otro + "UNO 1\nDOS 2\nTRES 3\n");
+  for (int n = 0; n < 3 && LeeLineaDatos() == 0;) ++n;
+  EXPECT_EQ(std::string(recortaAmbos(itemsLinea.LineaDatos)), "TRES 3");
+  EXPECT_EQ(NumeroLineaDatos(), 53);
   // A line put into the line buffer by a caller of its own comes from no file.
   estadoControl.OrigenLinea = -1;
   EXPECT_EQ(NumeroLineaDatos(), 0);

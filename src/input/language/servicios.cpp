@@ -2,8 +2,10 @@
 #include "input/language/servicios.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <system_error>
 #include <vector>
 
 #include "files/files.h"
@@ -42,16 +44,25 @@ int lineaDeOrigen(long long byte) {
   if (byte < 0) return 0;
   // The line ends before the byte are counted once for a file: messages come in the order of
   // the lines read, so most counts go on from the last one.
+  // A file written again under the same name (a model mended and loaded again) is counted anew.
   static std::string archivo;
+  static std::filesystem::file_time_type hora;
+  static std::uintmax_t tamano = 0;
   static long long hasta = 0;
   static int lineas = 0;
   const std::string nombre = archivoEntrada();
-  if (nombre != archivo || byte < hasta) {
+  std::error_code ec;
+  const std::filesystem::path ruta(nombre);
+  const auto h = std::filesystem::last_write_time(ruta, ec);
+  const std::uintmax_t t = ec ? 0 : std::filesystem::file_size(ruta, ec);
+  if (nombre != archivo || byte < hasta || h != hora || t != tamano) {
     archivo = nombre;
+    hora = h;
+    tamano = t;
     hasta = 0;
     lineas = 0;
   }
-  std::ifstream f(std::filesystem::path(nombre), std::ios::binary);
+  std::ifstream f(ruta, std::ios::binary);
   if (!f || !f.seekg(hasta)) return 0;
   std::vector<char> trozo(1 << 16);
   while (hasta < byte) {
