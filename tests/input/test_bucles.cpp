@@ -106,7 +106,7 @@ TEST_F(Bucles, BuclesRechazados) {
     EXPECT_EQ(valores(c.archivo), Textos{"FIN"}) << c.archivo;
     EXPECT_EQ(EstadoProceso, 1) << c.archivo;
     EXPECT_NE(avisos().find(c.mensaje), std::string::npos) << c.archivo << avisos();
-    EXPECT_NE(avisos().find("   Línea: DO "), std::string::npos) << c.archivo;
+    EXPECT_NE(avisos().find(".kvz: DO "), std::string::npos) << c.archivo << avisos();
     EXPECT_EQ(avisos().find("ENDDO sin DO"), std::string::npos) << c.archivo;
   }
 }

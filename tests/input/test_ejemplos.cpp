@@ -91,7 +91,10 @@ TEST_F(Ejemplos, EntradaMala) {
     const std::string a = avisos();
     const std::size_t p = a.find(c.mensaje);
     ASSERT_NE(p, std::string::npos) << c.archivo << "\n" << a;
-    EXPECT_NE(a.find(std::string("Línea: ") + c.linea, p), std::string::npos) << c.archivo << "\n" << a;
+    // "Línea: x", or with its place "Línea 3 del archivo modelo.kvz: x".
+    EXPECT_TRUE(a.find(std::string("Línea: ") + c.linea, p) != std::string::npos ||
+                a.find(std::string(".kvz: ") + c.linea, p) != std::string::npos)
+        << c.archivo << "\n" << a;
   }
 }
 

@@ -180,8 +180,11 @@ TEST_F(Lector, OperadorDesconocido) {
   datos("V = 1\nW = 2\nIF V <> W THEN\nSI\nELSE\nNO\nENDIF\nFIN\n");
   EXPECT_EQ(textos(), Textos{"FIN"});
   EXPECT_EQ(EstadoProceso, 1);
-  EXPECT_NE(avisos().find("** ERROR ** Operador de comparación no válido: <>\n   Línea: IF V <> W THEN"),
-            std::string::npos);
+  // The line is named with its place in the file.
+  EXPECT_NE(avisos().find("** ERROR ** Operador de comparación no válido: <>\n   Línea 3 del archivo " + base_ +
+                          ".kvz: IF V <> W THEN"),
+            std::string::npos)
+      << avisos();
 
   // "!" starts a comment, so "IF A != B THEN" is an incomplete IF.
   datos("V = 1\nW = 2\nIF V != W THEN\nSI\n");
@@ -222,7 +225,8 @@ TEST_F(Lector, InstruccionesSueltas) {
     EstadoProceso = 0;
     EXPECT_EQ(textos(), (Textos{"A", "B"})) << suelta;
     EXPECT_EQ(EstadoProceso, 1) << suelta;
-    EXPECT_NE(avisos().find("   Línea: " + std::string(suelta)), std::string::npos) << suelta;
+    EXPECT_NE(avisos().find("   Línea 2 del archivo " + base_ + ".kvz: " + std::string(suelta)), std::string::npos)
+        << suelta << avisos();
   }
 }
 
@@ -337,7 +341,7 @@ TEST_F(Lector, RegistroDeMasDeCientoCincuentaCaracteres) {
   const std::string a = avisos();
   // Only the first record loses text; blanks and comments past 150 characters are nothing.
   EXPECT_EQ(a.find("Registro de más de 150 caracteres"), a.rfind("Registro de más de 150 caracteres"));
-  EXPECT_NE(a.find("   Línea: " + std::string(69, 'x') + "\n"), std::string::npos);
+  EXPECT_NE(a.find("   Línea 1 del archivo " + base_ + ".kvz: " + std::string(69, 'x') + "\n"), std::string::npos) << a;
 }
 
 // Each delivered line knows the line of the file it came from, past comments, skipped branches

@@ -17,12 +17,17 @@ namespace korvane {
 
 namespace {
 
-std::string lineaActual() { return std::string(recorta(itemsLinea.LineaDatos)); }
+// The current line as a fault of the control statements shows it: its place in the file and
+// its text ("Línea 12 del archivo modelo.kvz: IF A <> B THEN").
+std::string lineaActual() {
+  const std::string donde = DondeLineaDatos(), texto(recorta(itemsLinea.LineaDatos));
+  return donde.empty() ? "Línea: " + texto : "L" + donde.substr(1) + ": " + texto;
+}
 
 // A fault of the control statements: the message names the line, and the process fails.
 void errorControl(std::string_view texto, const std::string& linea) {
-  lenguaje::avisa("SEGUIR", {"** ERROR ** " + std::string(texto), "   Línea: " + linea.substr(0, 69)},
-                  80);
+  // One text, so that a long file name is kept whole on its line.
+  lenguaje::avisaTexto("SEGUIR", "** ERROR ** " + std::string(texto) + "\n   " + linea);
   lenguaje::marcaError();
 }
 
@@ -395,10 +400,11 @@ int LeeLineaDatos() {
       ErrorDatosEn(LugarLinea{DondeLineaDatos(), std::string(recorta(registro))},
                    "La línea pasa de " + std::to_string(kLongLinea) + " caracteres y el corte cae dentro del dato " +
                        datoCortado + ": acórtela a " + std::to_string(kLongLinea) + " caracteres (lo que sigue a ! no cuenta)");
-    if (largo && ec.LineasActivas == 1)
-      errorControl("Registro de más de " + std::to_string(kLongRegistro) +
-                       " caracteres; se pierde lo que sigue",
-                   textoLargo);
+    if (largo && ec.LineasActivas == 1) {
+      const std::string donde = DondeLineaDatos();
+      errorControl("Registro de más de " + std::to_string(kLongRegistro) + " caracteres; se pierde lo que sigue",
+                   (donde.empty() ? "Línea: " : "L" + donde.substr(1) + ": ") + textoLargo.substr(0, 69));
+    }
 
     if (const std::string& t1 = il.TipoItem[1]; t1.size() == 4 && std::memcmp(t1.data(), "COMN", 4) == 0) continue;
     // Every statement word begins with I, E or D: a data line (most begin with a digit) is
