@@ -111,18 +111,57 @@ void rectangulo(float x0, float y0, float x1, float y1, const Rgb& c) {
   gl::End();
 }
 
+namespace {
+
+// The width in pixels of a text in the font made last, as its glyphs are drawn.
+float largoEnFuente(std::string_view t) {
+  const auto& p = PrimitivasFunciones;
+  fuentes::Fuente f;
+  f.cara = p.cara;
+  f.alto = p.altoPixeles;
+  f.ancho = p.anchoPixeles;
+  return std::max(static_cast<float>(t.size() * static_cast<size_t>(p.anchoPixeles)), fuentes::anchoTexto(f, t));
+}
+
+// The same in the font of a text of the asked height and width (fractions of the window).
+float largoDibujado(const Area& a, std::string_view t, float altoFraccion, float anchoFraccion) {
+  const float h = altoFraccion * a.alto;
+  kvF_creaFuente(3, NEGRO, 1, 1, 0.0f, altoFraccion, std::min(h > 0 ? anchoFraccion * a.ancho / h : 0.5f, 1.0f));
+  return largoEnFuente(t);
+}
+
+}  // namespace
+
 void texto(const Area& a, float x, float y, std::string_view t, float altoFraccion, float anchoFraccion,
            int alineacionH, int alineacionV, float angulo, const Rgb& c) {
-  // A text longer than the window is written smaller, so that it is seen whole.
-  const float largo = static_cast<float>(t.size()) * anchoFraccion * (angulo == 0.0f ? a.ancho : a.alto);
-  const float sitio = 0.98f * (angulo == 0.0f ? a.ancho : a.alto);
-  if (largo > sitio && largo > 0) {
-    altoFraccion *= sitio / largo;
-    anchoFraccion *= sitio / largo;
+  // A text longer than the window is written narrower, then smaller, so that it is seen whole:
+  // measured as its glyphs are drawn (wider than their cell where the letters are wide); its
+  // letters no narrower than a usual face's and no lower than the legible cell.
+  const float sitio = 0.96f * (angulo == 0.0f ? a.ancho : a.alto);
+  const float h = altoFraccion * a.alto;
+  float proporcion = std::min(h > 0 ? anchoFraccion * a.ancho / h : 0.5f, 1.0f);
+  auto largo = [&] { return largoEnFuente(t); };
+  constexpr float Estrecha = 0.4f;
+  kvF_creaFuente(3, NEGRO, alineacionH, alineacionV, angulo, altoFraccion, proporcion);
+  // Whole pixels of the glyphs round the measure: each try aims a little short.
+  for (int i = 0; i < 12; ++i) {
+    const float l = largo();
+    if (!(l > sitio)) break;
+    const float f = 0.98f * sitio / l;
+    if (proporcion > Estrecha) {
+      proporcion = std::max(Estrecha, proporcion * f);
+    } else {
+      if (PrimitivasFunciones.altoPixeles <= fuentes::celdaLegible(3, false)) break;
+      altoFraccion *= f;
+    }
+    kvF_creaFuente(3, NEGRO, alineacionH, alineacionV, angulo, altoFraccion, proporcion);
   }
-  const float alto = altoFraccion * a.alto;
-  const float proporcion = alto > 0 ? anchoFraccion * a.ancho / alto : 0.5f;
-  kvF_creaFuente(3, NEGRO, alineacionH, alineacionV, angulo, altoFraccion, std::min(proporcion, 1.0f));
+  // A centred text keeps within the window: its centre moved in from an edge it would pass.
+  if (alineacionH == 2) {
+    const float l = largo(), lado = angulo == 0.0f ? a.ancho : a.alto;
+    float& centro = angulo == 0.0f ? x : y;
+    if (l < sitio) centro = std::clamp(centro, 0.02f * lado + l / 2, 0.98f * lado - l / 2);
+  }
   kvF_textoColor(x, y, t, static_cast<int>(t.size()), c[0], c[1], c[2]);
 }
 
@@ -136,27 +175,34 @@ float anchoCaracter(const Area& a, float altoFraccion, float anchoFraccion) {
   return std::trunc(celda(a, altoFraccion) * proporcion);
 }
 
-void reservaTextos(Area& a, float /*altoTitulo*/, float /*altoRotulo*/, float altoNumero, float anchoNumero,
+void reservaTextos(Area& a, float /*altoTitulo*/, float altoRotulo, float altoNumero, float anchoNumero,
                    int cifrasY, int cifrasX) {
-  // The margins given hold the texts at the sizes they are asked at; what they may lack is
-  // room for texts raised to the legible cell, which is what is reserved.
+  // The margins given hold the texts at the sizes they are asked at, but for texts raised to
+  // the legible cell (the numbers, written smaller to fit, stop there) and for the side caption,
+  // never made smaller: that room is what is reserved.
   const float legible = static_cast<float>(fuentes::celdaLegible(3, false));
-  const float cT = legible, cR = legible, cN = legible;
-  auto anchoLegible = [&](float altoFraccion, float anchoFraccion) {
-    const float alto = altoFraccion * a.alto;
-    return std::trunc(legible * (alto > 0 ? std::min(anchoFraccion * a.ancho / alto, 1.0f) : 0.5f));
+  const float cT = legible, cR = celda(a, altoRotulo), cN = legible;
+  // The numbers as wide as their glyphs are drawn at that cell (a wide face's digits are wider
+  // than the cell's proportion).
+  auto anchoNumeros = [&](int cifras) {
+    const float alto = altoNumero * a.alto;
+    const float proporcion = alto > 0 ? std::min(anchoNumero * a.ancho / alto, 1.0f) : 0.5f;
+    const std::string ceros(static_cast<size_t>(std::max(cifras, 1)), '0');
+    return std::max(static_cast<float>(cifras) * std::trunc(legible * proporcion),
+                    largoDibujado(a, ceros, legible / a.alto, proporcion * legible / a.ancho));
   };
   const float ticX = 0.012f * a.alto, ticY = 0.012f * a.ancho;
   // Under the area: the ticks, the numbers hanging from them, a gap, the caption on its base
   // line 2 % up the window (its letters about 0.8 of the cell). Over it: the title hanging from
-  // a gap above the area. At its left: the rotated caption, a gap, the numbers, the ticks.
+  // a gap above the area. At its left: the rotated caption (its letters again about 0.8 of the
+  // cell), a gap, the numbers, the ticks.
   const float abajo = 0.02f * a.alto + 0.8f * cR + 0.25f * cN + cN + 1.5f * ticX;
   const float arriba = 0.02f * a.alto + cT + 0.1f * cT;
   const float izquierda =
-      0.015f * a.ancho + 1.1f * cR + static_cast<float>(cifrasY) * anchoLegible(altoNumero, anchoNumero) + 1.5f * ticY;
+      0.015f * a.ancho + 0.9f * cR + anchoNumeros(cifrasY) + 1.5f * ticY;
   a.fy0 = std::max(a.fy0, abajo / a.alto);
   a.fy1 = std::min(a.fy1, 1.0f - arriba / a.alto);
-  const float derecha = 0.5f * static_cast<float>(cifrasX) * anchoLegible(altoNumero, anchoNumero) + 2.0f;
+  const float derecha = 0.5f * anchoNumeros(cifrasX) + 2.0f;
   a.fx0 = std::max(a.fx0, izquierda / a.ancho);
   a.fx1 = std::min(a.fx1, 1.0f - derecha / a.ancho);
   if (a.fy1 < a.fy0) a.fy1 = a.fy0;
@@ -232,7 +278,11 @@ void escalaX(const Area& a, double min, double max, const Rgb& lineas, const Rgb
   const int d = decimales < 0 ? m.decimales : decimales;
   const float largo = static_cast<float>(cifrasEscala(min, max, decimales));
   const float w = anchoCaracter(a, altoFraccion, anchoFraccion);
-  const long long cada = cadaCuantas((largo + 1.0f) * w, std::fabs(a.px(m.inc) - a.px(0)));
+  // Numbers too close for their glyphs' width (and a letter's gap) are written at every few ticks.
+  float ancho = largo * w;
+  for (long long k = m.kmin; k <= m.kmax; ++k)
+    ancho = std::max(ancho, largoDibujado(a, numero(static_cast<double>(k) * m.inc, d), altoFraccion, anchoFraccion));
+  const long long cada = cadaCuantas(ancho + w, std::fabs(a.px(m.inc) - a.px(0)));
   for (long long k = m.kmin; k <= m.kmax; ++k) {
     const double v = static_cast<double>(k) * m.inc;
     const float x = a.px(v);
@@ -252,7 +302,9 @@ void escalaY(const Area& a, double min, double max, const Rgb& lineas, const Rgb
   size_t largo = 1;
   for (long long k = m.kmin; k <= m.kmax; ++k) largo = std::max(largo, numero(static_cast<double>(k) * m.inc, d).size());
   const float disponible = a.izquierda() - 1.5f * tic - limiteIzquierdo;
-  const float necesario = static_cast<float>(largo) * anchoFraccion * a.ancho;
+  float necesario = static_cast<float>(largo) * anchoFraccion * a.ancho;
+  for (long long k = m.kmin; k <= m.kmax; ++k)
+    necesario = std::max(necesario, largoDibujado(a, numero(static_cast<double>(k) * m.inc, d), altoFraccion, anchoFraccion));
   const float f = necesario > disponible && disponible > 0 ? disponible / necesario : 1.0f;
   // Never below what can be read: numbers too close for their height are written at every few
   // ticks.

@@ -178,17 +178,60 @@ void repintaVentana(bool terminar) {
   if (terminar) gl::terminaCuadro();
 }
 
-// The place of function window k of n: tiles of the windows' place, the last row's widened so
-// that no gap is left between the charts.
-void lugarVentana(int k, int n, int x0, int y0, int w, int h, int& x, int& y, int& ancho, int& alto) {
+// The places of n function windows in kit units of the frame's client area: tiles of the
+// windows' place (the last row's widened so that no gap is left between the charts) while each
+// tile gives its chart the room to be read (MinimoVentanaFunciones pixels of drawing area);
+// otherwise a cascade of windows of that size at least, each moved by a title strip from the
+// one in front of it, the first window in front, so that every title can be clicked to bring
+// its window to the front.
+// The cascade keeps the bottom right corner of the place (the warnings' strip under it stays
+// in view) and grows up and left over the panes beside it, within the client area.
+struct LugarVentana {
+  int x = 0, y = 0, ancho = 0, alto = 0;
+};
+
+std::vector<LugarVentana> lugaresVentanas(int n, int x0, int y0, int w, int h) {
+  std::vector<LugarVentana> r(static_cast<size_t>(std::max(n, 0)));
+  if (n < 1) return r;
+  int W = 0, H = 0;
+  kit::tamanoVentana(kit::VentanaPrincipal, W, H);
   const int columnas = static_cast<int>(std::ceil(std::sqrt(static_cast<double>(n))));
   const int filas = (n + columnas - 1) / columnas;
-  const int f = (k - 1) / columnas, c = (k - 1) % columnas;
-  const int enFila = f == filas - 1 ? n - columnas * (filas - 1) : columnas;
-  x = x0 + c * w / enFila;
-  ancho = x0 + (c + 1) * w / enFila - x;
-  y = y0 + f * h / filas;
-  alto = y0 + (f + 1) * h / filas - y;
+  const double ux = W > 0 ? W / 10000.0 : 0.0, uy = H > 0 ? H / 10000.0 : 0.0;
+  const double marcoX = 2.0 * kit::BordeVentana, marcoY = kit::BordeVentana + kit::TituloVentana;
+  const bool caben = ux <= 0 || uy <= 0 ||
+                     ((w / columnas) * ux - marcoX >= MinimoVentanaFunciones[0] &&
+                      (h / filas) * uy - marcoY >= MinimoVentanaFunciones[1]);
+  if (caben) {
+    for (int k = 1; k <= n; ++k) {
+      LugarVentana& l = r[static_cast<size_t>(k - 1)];
+      const int f = (k - 1) / columnas, c = (k - 1) % columnas;
+      const int enFila = f == filas - 1 ? n - columnas * (filas - 1) : columnas;
+      l.x = x0 + c * w / enFila;
+      l.ancho = x0 + (c + 1) * w / enFila - l.x;
+      l.y = y0 + f * h / filas;
+      l.alto = y0 + (f + 1) * h / filas - l.y;
+    }
+    return r;
+  }
+  // In pixels of the client area.
+  const double dx = 12.0, dy = kit::TituloVentana + 2.0;
+  const double pasosX = dx * (n - 1), pasosY = dy * (n - 1);
+  const double a = std::min(static_cast<double>(W), std::max(MinimoVentanaFunciones[0] + marcoX, w * ux - pasosX));
+  const double b = std::min(static_cast<double>(H), std::max(MinimoVentanaFunciones[1] + marcoY, h * uy - pasosY));
+  const double derecha = (x0 + w) * ux, abajo = (y0 + h) * uy;
+  const double x = std::max(0.0, std::min(derecha, static_cast<double>(W)) - a - pasosX);
+  const double y = std::max(0.0, std::min(abajo, static_cast<double>(H)) - b - pasosY);
+  for (int k = 1; k <= n; ++k) {
+    LugarVentana& l = r[static_cast<size_t>(k - 1)];
+    const int i = n - k;  // the first window in front, at the cascade's bottom right
+    const double xk = std::min(x + dx * i, W - a), yk = std::min(y + dy * i, H - b);
+    l.x = static_cast<int>(std::lround(xk / ux));
+    l.y = static_cast<int>(std::lround(yk / uy));
+    l.ancho = static_cast<int>(std::ceil(a / ux));
+    l.alto = static_cast<int>(std::ceil(b / uy));
+  }
+  return r;
 }
 
 }  // namespace
@@ -299,11 +342,13 @@ void ActivaVentanasFunciones() {
   const int n = std::clamp(m.iFCount, 1, static_cast<int>(m.hFuncion.size()));
   int x0 = 0, y0 = 0, w = 0, h = 0;
   LugarVentanasFunciones(x0, y0, w, h);
-  for (int k = 1; k <= n; ++k) {
-    int x = 0, y = 0, ancho = 0, alto = 0;
-    lugarVentana(k, n, x0, y0, w, h, x, y, ancho, alto);
+  const std::vector<LugarVentana> lugares = lugaresVentanas(n, x0, y0, w, h);
+  // A window opens in front of those opened before it: the last first, so that the first is in
+  // front where they overlap.
+  for (int k = n; k >= 1; --k) {
+    const LugarVentana& l = lugares[static_cast<size_t>(k - 1)];
     const std::string titulo = n == 1 ? std::string("Funciones") : "Funciones " + std::to_string(k);
-    const kit::Ventana v = kit::abreVentana(titulo, x, y, ancho, alto);
+    const kit::Ventana v = kit::abreVentana(titulo, l.x, l.y, l.ancho, l.alto);
     m.hFuncion[static_cast<size_t>(k - 1)] = v;
     gl::fijaDibujo(v, repintaVentana);
   }

@@ -205,6 +205,22 @@ void kvF_textoColor(float x, float y, std::string_view texto, int n, float r, fl
   gl::Color3f(r, g, b);
   float xs[4], ys[4];
   kvF_cajaTexto(x, y, xs, ys, n);
+  // The box of the glyphs as they are drawn: letters wider than the font's cell (and digits of
+  // a wide face) would run past a right or centred anchor.
+  if (p.alineacionH == 2 || p.alineacionH == 3) {
+    fuentes::Fuente f;
+    f.cara = p.cara;
+    f.alto = p.altoPixeles;
+    f.ancho = p.anchoPixeles;
+    const float pixeles = p.vy1 - p.vy0;
+    const float P = pixeles != 0.0f ? (p.arriba - p.abajo) / pixeles : 0.0f;
+    const float real = fuentes::anchoTexto(f, texto.substr(0, static_cast<size_t>(n))) * P;
+    const float caja = xs[1] - xs[0];
+    if (real > caja) {
+      const float d = (real - caja) * (p.alineacionH == 2 ? 0.5f : 1.0f);
+      for (float& v : xs) v -= d;
+    }
+  }
   float u = xs[0] - x, v = ys[0] + (ys[2] - ys[0]) / 3 - y;
   if (p.escapamiento != 0) {
     // A turned text: its box is laid out along the text's own direction about the anchor.

@@ -111,6 +111,11 @@ void DisposicionPanelesEnUso(const std::array<bool, 8>& enUso);
 // captions and numbers to be read (MinimoEvolucionANL pixels of drawing area at least).
 void LugarEvolucionANL(int ventana);
 constexpr std::array<double, 2> MinimoEvolucionANL = {360.0, 320.0};
+// The smallest drawing area (width, height in pixels) of a function window opened beside the
+// model: a chart of the genetic algorithm or of the isoline run reads whole in it (its title,
+// up to fifty characters and a scale's suffix in the legible cell, its captions, numbers and
+// curves).
+constexpr std::array<double, 2> MinimoVentanaFunciones = {460.0, 260.0};
 // The smallest pane (width, height in pixels) of the full layout that holds a legible graph.
 constexpr std::array<float, 2> PanelGraficaLegible = {240.0f, 150.0f};
 

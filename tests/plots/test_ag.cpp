@@ -67,10 +67,12 @@ TEST_F(GraficasAG, TheRunDrawsItsGraphsInTheWindowsItsCommandOpens) {
       }
     }
   EXPECT_GE(curvas, 3) << "the first curve over the four generations";
-  // The plot area of the evolution chart spans 0.14 .. 0.975 of the width and 0.2 .. 0.85 of
-  // the height: the curve runs from its left edge (generation 1) to its right edge (4).
-  EXPECT_NEAR(xmin, 0.14f * ancho, 0.5f);
-  EXPECT_NEAR(xmax, 0.975f * ancho, 0.5f);
+  // The plot area of the evolution chart lies within 0.14 .. 0.975 of the width and 0.2 .. 0.85
+  // of the height, its margins widened where the numbers' glyphs need it: the curve runs from its
+  // left edge (generation 1) to its right edge (4), across most of the window.
+  EXPECT_GE(xmin, 0.14f * ancho - 0.5f);
+  EXPECT_LE(xmax, 0.975f * ancho + 0.5f);
+  EXPECT_GT(xmax - xmin, 0.7f * ancho);
   // The run's trace as the surface of the fitness over generation and individual.
   ASSERT_EQ(gl::WglSelect(1, h, 2), 0);
   const Retro s = Retro::de([] { SuperficiesAG("SAGP", 1, 2); });

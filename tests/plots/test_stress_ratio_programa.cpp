@@ -152,35 +152,80 @@ TEST_F(SrPrograma, NoReportFromManyRepaints) {
 }
 
 // The function windows of a run take the place of the second model pane of the design's layout:
-// that pane closes, and the eleven charts tile its place without a gap or an overlap.
+// that pane closes. In a frame where eleven tiles of the place give each chart the room to be
+// read (MinimoVentanaFunciones pixels of drawing area) they tile it without a gap or an
+// overlap; in a smaller one (the 800 x 600 of the headless frame gives tiles of some 100 x 75)
+// they form a cascade within the client area, each of that size at least, the first window in
+// front at the place's bottom right (or as low as the cascade's height lets it), each next one
+// behind it with its title strip clear of
+// every window in front, so that a click on it can bring the window forward.
 TEST_F(SrPrograma, FunctionWindowsTakeTheSecondPanesPlace) {
-  auto& m = kv::Mp_Ventanas;
-  ASSERT_EQ(m.iMCount, 2) << "the design's layout has two model panes";
-  int px = 0, py = 0, pw = 0, ph = 0;
-  kit::lugarDeVentana(m.hModelo[1], px, py, pw, ph);
-  const int segundo = m.hModelo[1];
-  m.iFCount = 11;
-  kv::ActivaVentanasFunciones();
-  EXPECT_EQ(m.iMCount, 1);
-  EXPECT_FALSE(kit::existeVentana(segundo));
   struct R {
     int x, y, w, h;
   };
-  std::vector<R> r;
-  long long area = 0;
-  for (int k = 0; k < 11; ++k) {
-    R a{};
-    kit::lugarDeVentana(m.hFuncion[k], a.x, a.y, a.w, a.h);
-    EXPECT_GE(a.x, px) << k;
-    EXPECT_GE(a.y, py) << k;
-    EXPECT_LE(a.x + a.w, px + pw) << k;
-    EXPECT_LE(a.y + a.h, py + ph) << k;
-    area += static_cast<long long>(a.w) * a.h;
-    for (const R& b : r)
-      EXPECT_FALSE(a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h) << k;
-    r.push_back(a);
+  for (const bool grande : {true, false}) {
+    SCOPED_TRACE(grande ? "a frame of 4200 x 2000" : "the headless frame of 800 x 600");
+    kv::CierraVentanasFunciones();
+    const int W = grande ? 4200 : 800, H = grande ? 2000 : 600;
+    kit::fijaTamano(kit::VentanaPrincipal, W, H);
+    ASSERT_EQ(kv::DisposicionVentanas(kv::Mp_Ventanas.disposicion), 0);
+    auto& m = kv::Mp_Ventanas;
+    ASSERT_EQ(m.iMCount, 2) << "the design's layout has two model panes";
+    int px = 0, py = 0, pw = 0, ph = 0;
+    kit::lugarDeVentana(m.hModelo[1], px, py, pw, ph);
+    const int segundo = m.hModelo[1];
+    m.iFCount = 11;
+    kv::ActivaVentanasFunciones();
+    EXPECT_EQ(m.iMCount, 1);
+    EXPECT_FALSE(kit::existeVentana(segundo));
+    std::vector<R> r;
+    long long area = 0;
+    for (int k = 0; k < 11; ++k) {
+      R a{};
+      kit::lugarDeVentana(m.hFuncion[k], a.x, a.y, a.w, a.h);
+      r.push_back(a);
+      area += static_cast<long long>(a.w) * a.h;
+      EXPECT_GE(a.x, 0) << k;
+      EXPECT_GE(a.y, 0) << k;
+      EXPECT_LE(a.x + a.w, 10000 + 1) << k;
+      EXPECT_LE(a.y + a.h, 10000 + 1) << k;
+      // The drawing area in pixels (the kit units of the frame's client area).
+      EXPECT_GE(a.w * W / 10000.0 - 2 * kit::BordeVentana, kv::MinimoVentanaFunciones[0] - 1) << k;
+      EXPECT_GE(a.h * H / 10000.0 - kit::BordeVentana - kit::TituloVentana, kv::MinimoVentanaFunciones[1] - 1) << k;
+    }
+    if (grande) {
+      for (int k = 0; k < 11; ++k) {
+        const R& a = r[static_cast<size_t>(k)];
+        EXPECT_GE(a.x, px) << k;
+        EXPECT_GE(a.y, py) << k;
+        EXPECT_LE(a.x + a.w, px + pw) << k;
+        EXPECT_LE(a.y + a.h, py + ph) << k;
+        for (int j = 0; j < k; ++j) {
+          const R& b = r[static_cast<size_t>(j)];
+          EXPECT_FALSE(a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h) << k;
+        }
+      }
+      EXPECT_EQ(area, static_cast<long long>(pw) * ph) << "no gap between the charts";
+      continue;
+    }
+    // The first window opened last, in front of the others.
+    const std::vector<kit::Ventana> abiertas = kit::ventanasAbiertas();
+    ASSERT_FALSE(abiertas.empty());
+    EXPECT_EQ(abiertas.back(), m.hFuncion[0]);
+    EXPECT_NEAR(r[0].x + r[0].w, px + pw, 20) << "the place's right edge";
+    // Its bottom at the place's, unless the cascade is taller than room above it: then the last
+    // window at the client area's top.
+    EXPECT_TRUE(std::abs(r[0].y + r[0].h - (py + ph)) <= 40 || r[10].y == 0) << r[0].y + r[0].h << " " << r[10].y;
+    const double titulo = kit::TituloVentana * 10000.0 / H;
+    for (int k = 1; k < 11; ++k) {
+      const R& a = r[static_cast<size_t>(k)];
+      for (int j = 0; j < k; ++j) {
+        const R& b = r[static_cast<size_t>(j)];
+        EXPECT_FALSE(a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + titulo)
+            << "the title of window " << k + 1 << " under window " << j + 1;
+      }
+    }
   }
-  EXPECT_EQ(area, static_cast<long long>(pw) * ph) << "no gap between the charts";
 }
 
 }  // namespace

@@ -171,6 +171,27 @@ class ProgramaEnPantalla : public Ventanas {
   std::shared_ptr<std::vector<std::string>> cajas_ = std::make_shared<std::vector<std::string>>();
   std::vector<std::string>& cajas = *cajas_;
 
+  // The genetic algorithm's example, its generations cut to the number given (all its graphs in
+  // a fraction of its time), loaded by a fresh program as a user loads it.
+  void cargaCelosiaAG(const char* generaciones) {
+    std::ifstream f(fs::path(KORVANE_SOURCE_DIR) / "examples/celosia_ag.kvz", std::ios::binary);
+    std::stringstream ss;
+    ss << f.rdbuf();
+    std::string datos = ss.str();
+    const std::size_t p = datos.find("MAXGEN = 40,");
+    ASSERT_NE(p, std::string::npos);
+    datos.replace(p, 12, generaciones);
+    respondeCajas();
+    std::ofstream(dir / "celosia_ag.kvz", std::ios::binary) << datos;
+    kv::EnlazaSubsistemas();
+    kv::PalabrasAlmacen = 4'000'000;
+    ASSERT_EQ(kv::IniKorvane(), 0);
+    kv::ArchivoDatos = (dir / "celosia_ag.kvz").string();
+    kv::EstadoProceso = -5;
+    orden(40145);
+    ASSERT_EQ(kv::EstadoProceso, 0) << (cajas.empty() ? "" : cajas.back());
+  }
+
   // The analysis (40120) as a user runs it: every question accepted, the run told to go on
   // without stops when its dialog first waits, the window system's messages handled a while.
   void analizaSinParadas() {
@@ -859,27 +880,9 @@ TEST_F(ProgramaEnPantalla, ADesignRunDrawsItsFunctionWindowsAtTheScreensPace) {
 // drawing keeps and owes its windows' pictures), and the command's end draws what it owes, so
 // that each window shows the final generation as a run drawn at every generation leaves it.
 TEST_F(ProgramaEnPantalla, AGeneticRunDrawsItsGraphsAtTheScreensPace) {
-  // Twelve generations of the example: all its graphs, in a fraction of its time.
-  std::ifstream f(fs::path(KORVANE_SOURCE_DIR) / "examples/celosia_ag.kvz", std::ios::binary);
-  std::stringstream ss;
-  ss << f.rdbuf();
-  std::string datos = ss.str();
-  const std::size_t p = datos.find("MAXGEN = 40,");
-  ASSERT_NE(p, std::string::npos);
-  datos.replace(p, 12, "MAXGEN = 12,");
   // Each run compared from a fresh program and load, as the generator's state goes on from one
   // run to the next.
-  auto arranca = [&] {
-    respondeCajas();
-    std::ofstream(dir / "celosia_ag.kvz", std::ios::binary) << datos;
-    kv::EnlazaSubsistemas();
-    kv::PalabrasAlmacen = 4'000'000;
-    ASSERT_EQ(kv::IniKorvane(), 0);
-    kv::ArchivoDatos = (dir / "celosia_ag.kvz").string();
-    kv::EstadoProceso = -5;
-    orden(40145);
-    ASSERT_EQ(kv::EstadoProceso, 0) << (cajas.empty() ? "" : cajas.back());
-  };
+  auto arranca = [&] { cargaCelosiaAG("MAXGEN = 12,"); };
   arranca();
   if (HasFatalFailure()) return;
   // The run; cadaGeneracion: every function window drawn after every generation as well, the
@@ -952,6 +955,67 @@ TEST_F(ProgramaEnPantalla, AGeneticRunDrawsItsGraphsAtTheScreensPace) {
   kv::TerminaOperacionLarga(40121);
   EXPECT_EQ(kv::GraficosAGDibujados() - alEmpezar, 2 * porGeneracion) << "the windows owed drawn at the end";
   for (int h : ventanas) EXPECT_FALSE(kv::FuncionDebida(h));
+  kv::CierreKorvane();
+}
+
+// The genetic algorithm's eleven windows beside the model of a frame of the default size: too
+// many for tiles in which a chart can be read, they open as a cascade in front of the second
+// pane's place, the first in front. Each chart reads whole at its window's size: its title (up
+// to some fifty characters with the values of the last generation) within the window and no
+// lower than the legible cell (the tiles of some 130 x 90 pixels cut them to "ficciones d").
+// The run draws its windows one after the other and leaves the stacking as it was; a click on a
+// window's title brings it to the front, as the window system stacks it, and it stays there
+// while the charts are drawn again.
+TEST_F(ProgramaEnPantalla, TheGeneticWindowsOpenAsACascadeOfLegibleChartsThatAClickBringsForward) {
+  cargaCelosiaAG("MAXGEN = 6, ");
+  if (HasFatalFailure()) return;
+  orden(40121);
+  for (int i = 0; i < 30; ++i) {
+    atiendeMensajes(mensajes());
+    kit::pausa(0.01);
+  }
+  const auto& m = kv::Mp_Ventanas;
+  ASSERT_EQ(m.iFCount, 11);
+  std::vector<int> ventanas;
+  for (int k = 0; k < 11; ++k) ventanas.push_back(m.hFuncion[static_cast<std::size_t>(k)]);
+  auto delante = [] {
+    const std::vector<kit::Ventana> a = usuario::apiladoEnPantalla();
+    return a.empty() ? 0 : a.back();
+  };
+  EXPECT_EQ(delante(), ventanas[0]) << "the first window in front";
+  const int legible = kv::fuentes::AltoLegible;
+  for (int k = 0; k < 11; ++k) {
+    SCOPED_TRACE("window " + std::to_string(k + 1));
+    const int v = ventanas[static_cast<std::size_t>(k)];
+    int w = 0, h = 0;
+    kit::tamanoVentana(v, w, h);
+    EXPECT_GE(w, kv::MinimoVentanaFunciones[0] - 1);
+    EXPECT_GE(h, kv::MinimoVentanaFunciones[1] - 1);
+    gl::Imagen im;
+    ASSERT_TRUE(gl::imagenVentana(v, im)) << gl::ultimoError();
+    // The title: the dark pixels of the window's top eighth.
+    int x0 = im.ancho, x1 = -1, f0 = -1, f1 = -1;
+    for (int fila = 0; fila < im.alto / 8; ++fila)
+      for (int x = 0; x < im.ancho; ++x) {
+        const auto* q = im.pixel(x, fila);
+        if (q[0] + q[1] + q[2] >= 200) continue;
+        x0 = std::min(x0, x), x1 = std::max(x1, x);
+        if (f0 < 0) f0 = fila;
+        f1 = fila;
+      }
+    ASSERT_GE(x1, 0) << "no title";
+    EXPECT_GT(x0, 1) << "the title cut at the left";
+    EXPECT_LT(x1, im.ancho - 2) << "the title cut at the right";
+    EXPECT_GE(f1 - f0 + 1, legible - 2) << "the title's letters";
+    if (HasFailure()) korvane::imagenes::escribeImagen(im, "fallo_ag_" + std::to_string(k + 1) + ".png");
+  }
+  // The charts drawn again, as at every generation: the stacking holds.
+  kv::DibFunsAG(100, "actv");
+  EXPECT_EQ(delante(), ventanas[0]) << "drawing brought another window forward";
+  ASSERT_TRUE(usuario::pulsaTitulo(ventanas[4]));
+  EXPECT_EQ(delante(), ventanas[4]) << "the clicked window in front";
+  kv::DibFunsAG(100, "actv");
+  EXPECT_EQ(delante(), ventanas[4]);
   kv::CierreKorvane();
 }
 

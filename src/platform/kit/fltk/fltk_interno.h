@@ -33,6 +33,12 @@ std::string deUtf8(std::string_view s);
 // Queues a message of the window system (coalescing what only the last one matters of).
 void publica(const Mensaje& m);
 
+// Brings a child window in front of the others: when the user clicks on it. The program's own
+// selection of a window (to draw into it, or to make it the current one) leaves the stacking
+// as the user made it: a run that draws its overlapping windows one after the other would
+// otherwise bring each to the front in turn, over the one the user is reading.
+void alFrente(Ventana v);
+
 // ---- Panes -----------------------------------------------------------------------------------
 
 // The rubber band while the user draws it (pixels of the pane's client).
@@ -119,7 +125,11 @@ class Editor : public Fl_Group {
 };
 
 // A child window of the client area: border, title strip with its close box, and a client.
-class Hija : public Fl_Group {
+// It is a window of the window system's own (inside the frame's), so that when child windows
+// overlap their stacking holds for the whole of each, strip and border too: the strip drawn on
+// the frame's window lay under every pane that has a window of its own (the GL panes), and an
+// overlapping window lost its title and border to the panes behind it.
+class Hija : public Fl_Double_Window {
  public:
   Hija(Ventana v, int x, int y, int w, int h);
   void draw() override;

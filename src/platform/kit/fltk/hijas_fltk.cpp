@@ -86,6 +86,7 @@ bool eventoPanel(Ventana v, Fl_Widget* w, int evento) {
   switch (evento) {
     case FL_PUSH: {
       if (Fl::focus() != w) Fl::focus(w);
+      alFrente(v);
       seleccionaVentana(v);
       if (enBanda) return true;
       publica(mensajeRaton(v, w, MsjBotonAbajo, Fl::event_button()));
@@ -309,7 +310,10 @@ class EntradaComando : public Fl_Input {
         return 1;
       }
     }
-    if (evento == FL_PUSH) seleccionaVentana(v_);
+    if (evento == FL_PUSH) {
+      alFrente(v_);
+      seleccionaVentana(v_);
+    }
     return Fl_Input::handle(evento);
   }
 
@@ -404,14 +408,15 @@ void Editor::resize(int x, int y, int w, int h) {
 
 // ---- Child windows -----------------------------------------------------------------------------
 
-Hija::Hija(Ventana v, int x, int y, int w, int h) : Fl_Group(x, y, w, h), v_(v) {
+Hija::Hija(Ventana v, int x, int y, int w, int h) : Fl_Double_Window(x, y, w, h), v_(v) {
   box(FL_NO_BOX);
   end();
 }
 
+// The child window's own coordinates: its children and its events are placed from its corner.
 void Hija::clienteEn(int& cx, int& cy, int& cw, int& ch) const {
-  cx = x() + BordeVentana;
-  cy = y() + TituloVentana;
+  cx = BordeVentana;
+  cy = TituloVentana;
   cw = std::max(w() - 2 * BordeVentana, 1);
   ch = std::max(h() - TituloVentana - BordeVentana, 1);
 }
@@ -423,7 +428,7 @@ void Hija::ponCliente(Fl_Widget* c) {
 
 void Hija::resize(int x, int y, int w, int h) {
   const bool cambia = w != this->w() || h != this->h();
-  Fl_Widget::resize(x, y, w, h);
+  Fl_Window::resize(x, y, w, h);
   if (cliente_) {
     int cx, cy, cw, ch;
     clienteEn(cx, cy, cw, ch);
@@ -439,21 +444,20 @@ void Hija::resize(int x, int y, int w, int h) {
 
 void Hija::draw() {
   // Border and title strip; the close box at the right end of the strip.
-  fl_draw_box(FL_UP_BOX, x(), y(), w(), h(), FL_BACKGROUND_COLOR);
+  fl_draw_box(FL_UP_BOX, 0, 0, w(), h(), FL_BACKGROUND_COLOR);
   const Fl_Color fondo = activa_ ? FL_SELECTION_COLOR : fl_rgb_color(160, 160, 170);
-  fl_rectf(x() + 2, y() + 2, w() - 4, TituloVentana - 3, fondo);
+  fl_rectf(2, 2, w() - 4, TituloVentana - 3, fondo);
   fl_color(FL_WHITE);
   fl_font(FL_HELVETICA_BOLD, 12);
-  fl_push_clip(x() + 4, y() + 2, w() - TituloVentana - 8, TituloVentana - 3);
-  fl_draw(titulo_.c_str(), x() + 6, y() + 2, w() - 12, TituloVentana - 3,
-          FL_ALIGN_LEFT | FL_ALIGN_INSIDE);
+  fl_push_clip(4, 2, w() - TituloVentana - 8, TituloVentana - 3);
+  fl_draw(titulo_.c_str(), 6, 2, w() - 12, TituloVentana - 3, FL_ALIGN_LEFT | FL_ALIGN_INSIDE);
   fl_pop_clip();
-  const int cx = x() + w() - TituloVentana, cy = y() + 4;
+  const int cx = w() - TituloVentana, cy = 4;
   fl_draw_box(FL_THIN_UP_BOX, cx, cy, TituloVentana - 6, TituloVentana - 7, FL_BACKGROUND_COLOR);
   fl_color(FL_BLACK);
   fl_line(cx + 4, cy + 3, cx + TituloVentana - 10, cy + TituloVentana - 11);
   fl_line(cx + TituloVentana - 10, cy + 3, cx + 4, cy + TituloVentana - 11);
-  if (cliente_) {
+  if (cliente_ && !cliente_->as_window()) {
     if (damage() & ~FL_DAMAGE_CHILD)
       draw_child(*cliente_);
     else
@@ -462,28 +466,29 @@ void Hija::draw() {
 }
 
 int Hija::handle(int evento) {
-  const bool enTitulo = Fl::event_y() < y() + TituloVentana;
+  const bool enTitulo = Fl::event_y() < TituloVentana;
   switch (evento) {
     case FL_PUSH:
+      alFrente(v_);
       if (!enTitulo) break;
       seleccionaVentana(v_);
-      if (Fl::event_x() >= x() + w() - TituloVentana) {
+      if (Fl::event_x() >= w() - TituloVentana) {
         Mensaje m;
         m.tipo = MsjCierre;
         m.ventana = v_;
         publica(m);
         return 1;
       }
-      arrastreX_ = Fl::event_x() - x();
-      arrastreY_ = Fl::event_y() - y();
+      arrastreX_ = Fl::event_x_root() - x();
+      arrastreY_ = Fl::event_y_root() - y();
       return 1;
     case FL_DRAG:
       if (arrastreX_ < 0) break;
       {
         // Moving by the title strip: the new place is kept in kit units.
         Fl_Widget* a = parent();
-        const int nx = std::clamp(Fl::event_x() - arrastreX_, a->x(), a->x() + a->w() - 20);
-        const int ny = std::clamp(Fl::event_y() - arrastreY_, a->y(), a->y() + a->h() - 20);
+        const int nx = std::clamp(Fl::event_x_root() - arrastreX_, a->x(), a->x() + a->w() - 20);
+        const int ny = std::clamp(Fl::event_y_root() - arrastreY_, a->y(), a->y() + a->h() - 20);
         auto& w = estado().ventanas.at(v_);
         w.x = static_cast<int>(10000LL * (nx - a->x()) / std::max(a->w(), 1));
         w.y = static_cast<int>(10000LL * (ny - a->y()) / std::max(a->h(), 1));
@@ -498,7 +503,7 @@ int Hija::handle(int evento) {
     default:
       break;
   }
-  return Fl_Group::handle(evento);
+  return Fl_Double_Window::handle(evento);
 }
 
 // ---- The client area ------------------------------------------------------------------------

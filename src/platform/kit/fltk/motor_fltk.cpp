@@ -37,6 +37,20 @@ void publica(const Mensaje& m) {
   q.push_back(m);
 }
 
+void alFrente(Ventana v) {
+  auto& f = fl();
+  auto it = f.hijas.find(v);
+  if (it == f.hijas.end() || !f.marco) return;
+  AreaCliente* a = f.marco->area;
+  if (a->find(it->second) != a->children() - 1) {
+    a->remove(it->second);
+    a->add(it->second);
+    a->redraw();
+  }
+  // Child windows stack as the window system's windows, in the order they were made.
+  if (it->second->shown()) XRaiseWindow(fl_display, fl_xid(it->second));
+}
+
 // ---- The frame ----------------------------------------------------------------------------
 
 namespace {
@@ -187,6 +201,7 @@ class MotorFltk final : public MotorVentanas {
     // A pane's own window goes while the frame's holds it: deleted later, out of the frame,
     // it would destroy a window that the frame's end may have destroyed already.
     if (auto* g = dynamic_cast<Fl_Window*>(h->cliente())) g->hide();
+    h->hide();
     f.marco->area->remove(h);
     Fl::delete_widget(h);
     f.marco->area->redraw();
@@ -195,15 +210,6 @@ class MotorFltk final : public MotorVentanas {
   void ventanaSeleccionada(Ventana v) override {
     auto& f = fl();
     for (auto& [n, h] : f.hijas) h->activa(n == v);
-    auto it = f.hijas.find(v);
-    if (it == f.hijas.end()) return;
-    // The current window comes to the top of the others.
-    AreaCliente* a = f.marco->area;
-    if (a->find(it->second) != a->children() - 1) {
-      a->remove(it->second);
-      a->add(it->second);
-      a->redraw();
-    }
   }
 
   void tituloCambiado(Ventana v) override {

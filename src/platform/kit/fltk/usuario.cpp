@@ -185,8 +185,9 @@ bool lugarDelCliente(Ventana v, int& x, int& y, int& ancho, int& alto) {
   Hija* h = hija(v);
   if (!h || !h->cliente()) return false;
   Fl_Widget* c = h->cliente();
-  x = c->as_window() ? h->x() + BordeVentana : c->x();
-  y = c->as_window() ? h->y() + TituloVentana : c->y();
+  // The client lies in its child window's coordinates; the child window in the frame's.
+  x = h->x() + c->x();
+  y = h->y() + c->y();
   ancho = c->w();
   alto = c->h();
   return true;
@@ -211,10 +212,35 @@ std::string tituloMostrado(Ventana v) {
 bool pulsaCierre(Ventana v) {
   Hija* h = hija(v);
   if (!h) return false;
-  Fl::e_x = h->x() + h->w() - TituloVentana / 2;
-  Fl::e_y = h->y() + TituloVentana / 2;
+  Fl::e_x = h->w() - TituloVentana / 2;
+  Fl::e_y = TituloVentana / 2;
   Fl::e_keysym = FL_Button + 1;
   return h->handle(FL_PUSH) != 0;
+}
+
+bool pulsaTitulo(Ventana v) {
+  Hija* h = hija(v);
+  if (!h) return false;
+  Fl::e_x = h->w() / 3;
+  Fl::e_y = TituloVentana / 2;
+  Fl::e_keysym = FL_Button + 1;
+  const bool tomado = h->handle(FL_PUSH) != 0;
+  h->handle(FL_RELEASE);
+  return tomado;
+}
+
+std::vector<Ventana> apiladoEnPantalla() {
+  std::vector<Ventana> r;
+  auto& f = fl();
+  if (!f.marco || !f.marco->shown()) return r;
+  ::Window raiz = 0, padre = 0, *hijos = nullptr;
+  unsigned n = 0;
+  if (!XQueryTree(fl_display, fl_xid(f.marco), &raiz, &padre, &hijos, &n)) return r;
+  for (unsigned i = 0; i < n; ++i)
+    for (const auto& [v, h] : f.hijas)
+      if (h->shown() && fl_xid(h) == hijos[i]) r.push_back(v);
+  if (hijos) XFree(hijos);
+  return r;
 }
 
 bool tituloActivo(Ventana v) {

@@ -50,7 +50,11 @@ bool lugarDelCliente(Ventana v, int& x, int& y, int& ancho, int& alto);
 std::string claseDelCliente(Ventana v);
 std::string tituloMostrado(Ventana v);
 bool pulsaCierre(Ventana v);  // the close box of the title strip
+bool pulsaTitulo(Ventana v);  // a click on the title strip, left of the close box
 bool enPrimerPlano(Ventana v);
+// The child windows, from the back to the front, as the window system stacks them (their
+// windows of its own inside the frame's): the order the user sees where they overlap.
+std::vector<Ventana> apiladoEnPantalla();
 // Whether the window's title strip shows it as the active one.
 bool tituloActivo(Ventana v);
 // The window system asks the window to paint itself again, now (as when a window over it goes).
