@@ -1,5 +1,5 @@
 #!/bin/bash
-# The output files of every example, headless with the clock fixed, from one build:
+# The output files of every example and test fixture, headless with the clock fixed, from one build:
 #   bench/ejemplos/identicos.sh BUILD_DIR OUT_DIR
 # Run it at two commits (each with its own release build) and compare the two folders with
 # `diff -r`: a change that keeps every result writes the same bytes. Each example runs the
@@ -20,18 +20,36 @@ ventanas=; grep -q "KORVANE_VENTANAS:BOOL=OFF" "$build/CMakeCache.txt" || ventan
 raiz=$(mktemp -d); trap 'rm -rf "$raiz"' EXIT
 ln -s "$fuente/catalogues/Materiales" "$fuente/catalogues/Perfiles" "$raiz/"
 ln -s "$fuente/resources" "$raiz/recursos"
+# One model run in its own folder D with the commands ORDENES; the files beside the model that
+# it reads (a catalogue of its own, an included file) are copied with it and removed after.
+corre() {
+  local m=$1 d=$2 ordenes=$3 b; b=$(basename "$m" .kvz)
+  mkdir -p "$d/conf"; cp -r "$(dirname "$m")"/. "$d/"
+  local copias; copias=$(ls -A "$(dirname "$m")")
+  (cd "$d" && printf "$ordenes" | XDG_CONFIG_HOME="$d/conf" KORVANE_RAIZ="$raiz" KORVANE_KIT=headless \
+     LP_NUM_THREADS=1 OPENBLAS_NUM_THREADS=1 timeout 300 "$out/.graba" "$b.kvz" > salida.txt 2> errores.txt
+   echo $? > estado.txt)
+  rm -rf "$d/conf"; (cd "$d" && echo "$copias" | while read -r c; do rm -rf "./$c"; done)
+  for x in "$raiz"/*; do [ -L "$x" ] || mv "$x" "$d/raiz_$(basename "$x")"; done
+}
 for m in "$fuente"/examples/*.kvz; do
-  b=$(basename "$m" .kvz); d=$out/$b; mkdir -p "$d/conf"; cp "$m" "$d/"
+  b=$(basename "$m" .kvz)
   case $b in
     celosia10|celosia_dimensionado|celosia10_tubos) ordenes="40120\n40118\n";;
     celosia_ag) ordenes="40120\n40121\n";;
     portico) ordenes="40505\nportico.png\n40120\n";;
     *) ordenes="40120\n";;
   esac
-  (cd "$d" && printf "$ordenes" | XDG_CONFIG_HOME="$d/conf" KORVANE_RAIZ="$raiz" KORVANE_KIT=headless \
-     LP_NUM_THREADS=1 OPENBLAS_NUM_THREADS=1 timeout 300 "$out/.graba" "$b.kvz" > salida.txt 2> errores.txt
-   echo $? > estado.txt)
-  rm -rf "$d/conf" "$d/$b.kvz"
-  for x in "$raiz"/*; do [ -L "$x" ] || mv "$x" "$d/raiz_$(basename "$x")"; done
+  corre "$m" "$out/$b" "$ordenes"
+done
+# The test fixtures: each is analysed and then designed (the genetic ones by the genetic
+# algorithm); a fixture that cannot be analysed or designed keeps its messages and status.
+for m in "$fuente"/tests/data/*/*.kvz; do
+  carpeta=$(basename "$(dirname "$m")")
+  case $carpeta in
+    genetic) ordenes="40120\n40121\n";;
+    *) ordenes="40120\n40118\n";;
+  esac
+  corre "$m" "$out/datos_${carpeta}_$(basename "$m" .kvz)" "$ordenes"
 done
 rm -f "$out/.graba"
