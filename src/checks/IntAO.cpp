@@ -7,7 +7,6 @@
 #include "checks/checks.h"
 #include "checks/evaluacion.h"
 #include "files/files.h"
-#include "frame/frame.h"
 #include "info/info.h"
 #include "info/resultados.h"
 #include "memory/memory.h"
@@ -16,6 +15,7 @@
 #include "platform/rt/globals.h"
 #include "platform/rt/texto.h"
 #include "platform/rt/tipos_elemento.h"
+#include "programa/programa.h"
 #include "sections/sections.h"
 
 namespace korvane {

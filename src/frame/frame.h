@@ -27,34 +27,8 @@ extern std::string ArchivoDatos;
 // model state and by every load).
 void IniEstadoFrame();
 
-// ---- The message record ---------------------------------------------------------------------
-
-struct RegistroMensaje {
-  int ventana = 1;    // handle of the window the message belongs to
-  int valor = 0;      // key code or mouse button
-  int estado = -1;    // key-and-button state word, -1 when absent
-  int x = 0, y = 0;   // pointer in kit units 0..10000
-  int comando = 0;    // menu-item identifier (command number)
-  std::string texto;  // a line entered in a text-editor window
-};
-// The record of the current message.
-extern RegistroMensaje Registro;
-
-namespace kit {
-struct Mensaje;
-}
-// The record of a message of the kit, for the modal loops that wait for messages themselves.
-RegistroMensaje RegistroDeMensaje(const kit::Mensaje& m);
-
 // ---- Named steps ------------------------------------------------------------------------
 
-// A step of a road, filled by the subsystem that owns it. The argument is the data file's name
-// where the step needs it (load), else empty. 0 done, not 0 failed (message already written).
-using Paso = std::function<int(const std::string& archivo)>;
-// Fills (or, with an empty function, empties) a named step; false when the name is no step of
-// the frame's roads.
-bool FijaPaso(std::string_view nombre, Paso paso);
-bool PasoFijado(std::string_view nombre);
 // Every step run since the last clear, by name, in order (start-up, load, analysis and
 // shut-down alike).
 const std::vector<std::string>& PasosEjecutados();
@@ -98,12 +72,6 @@ int TerminaEstadoSalida();
 void BucleMensajes();
 // One turn of the idle loop on the current EstadoProceso; false once it is -1.
 bool PasoBucle();
-// Waits for the next message and hands it on by type; with the mode "ProcesarMensaje"
-// handles the message already in the record.
-void LeerMensaje(RegistroMensaje& registro, int& tipo, std::string_view modo = {});
-
-// Handlers that later subsystems give for the messages of their windows.
-using ManejadorMensaje = std::function<void(RegistroMensaje& registro, int tipo)>;
 // Keys, buttons and mouse moves of a model window (types 1, 4, 5, 6).
 void FijaManejadorVentanaModelo(ManejadorMensaje m);
 // Resize, exposure and close of a child window.
@@ -111,17 +79,9 @@ void FijaMensajePorVentana(ManejadorMensaje m);
 // Hands a resize, exposure or close message to the handler of the window it belongs to; a
 // close of a window that no handler takes closes it (the surface window's flag cleared).
 void MensajePorVentana(RegistroMensaje& registro, int tipo);
-// A line entered in the command editor (type 14).
-void FijaManejadorLineaComando(ManejadorMensaje m);
 
 // ---- Commands ---------------------------------------------------------------------------
 
-using Orden = std::function<void(RegistroMensaje& registro)>;
-// Carries out the command in registro.comando.
-void ProcesaMensajesMenu(RegistroMensaje& registro);
-// Gives a command its handler (the subsystem that owns it); false when the number is none of
-// the commands the frame dispatches.
-bool RegistraOrden(int numero, Orden orden);
 // Commands outside the dispatched ranges go here.
 void FijaDespachadorMapas(Orden orden);
 // The notice of a command that nothing carries out (what a number without a handler gets).
@@ -130,7 +90,6 @@ void OrdenNoDisponible(int numero);
 std::string NombreOrden(int numero);
 // Recent-files menu entries: 40501 .. 40504.
 constexpr int PrimeraOrdenReciente = 40501;  // the kit's PrimerRecienteKit
-constexpr int NumRecientes = 4;
 // The frame's own commands outside the dispatched ranges: any file opened as text, the help,
 // the program's box, the matrices dialog, the six window layouts (40611 .. 40616, in the order of the README).
 constexpr int OrdenAbrirTexto = 40601;
@@ -158,8 +117,6 @@ void TerminaOperacionLarga(int orden);
 
 // ---- Status bar, cursor, menus ------------------------------------------------------------
 
-// Layout 1 the usual bar, 2 the bar of the isoline run; every field is cleared.
-void FormatoBarraEstado(int formato);
 void CursorOcupado();
 void CursorFlecha();
 constexpr int MenuInicio = 30001;    // short start-up menu
@@ -168,17 +125,6 @@ constexpr int MenuCompleto = 30002;  // full menu, once a model is loaded
 extern double SegundosPresentacion;
 
 // ---- Parameter and configuration files ----------------------------------------------------
-
-struct ConfiguracionKorvane {
-  std::string configuracionPorDefecto = "SI";
-  std::string configuracionUsuario = "NO";
-  std::string archivoConfiguracion = "nulo";
-  int idioma = 1;
-  std::string carpetaTrabajo;
-  std::string ultimoArchivo;
-  std::array<std::string, NumRecientes> recientes;
-};
-extern ConfiguracionKorvane Configuracion;
 
 std::string RutaKorvanePar();
 std::string RutaVodididePar();
@@ -201,9 +147,6 @@ void ActualizaMenuRecientes();
 void CargarDatos();
 // Command 40120 "Analizar".
 void Analizar();
-// True when a model is loaded; otherwise the notice "No hay ningún modelo cargado." naming the
-// command, EstadoProceso 2 and false.
-bool HayModeloCargado(std::string_view donde);
 
 }  // namespace korvane
 
@@ -211,26 +154,6 @@ bool HayModeloCargado(std::string_view donde);
 
 namespace korvane {
 
-// Joins the lines, each cut to the width, into a Yes/No box; respuesta 1 for Yes, else 0.
-void PreguntaSiNo(const std::vector<std::string>& lineas, int ancho, int cuenta, int& respuesta);
-
-// Progress dialog of long runs: i = 0 opens it (modeless) with the label (8 characters; blank
-// keeps the usual one); 0 < i <= n shows i of n, the two values and the bar at 1000 i / n;
-// i > n closes it; i < 0 does nothing. It does not process pending messages.
-void dia_Progreso(int i, int n, float v1, float v2, std::string_view etiqueta);
-struct EstadoProgreso {
-  bool abierto = false;
-  int i = 0, n = 0;
-  float v1 = 0.0f, v2 = 0.0f;
-  std::string etiqueta;
-  int barra = 0;  // 0..1000
-};
-const EstadoProgreso& ProgresoActual();
-
-// The wait dialog: "ABRIR" with two lines and a word ("ESPERE" / "WAIT"), "ESPERAR",
-// "CERRAR"; any other mode is an error naming it.
-void DiaTexto(std::string_view modo, std::string_view linea1 = {}, std::string_view linea2 = {},
-              std::string_view palabra = {});
 
 // The file dialog "Selección de archivos" of a kind ("GRAF" graphics data), starting in the
 // folder kept for the kind: OK puts the full name and EstadoProceso 0; cancel 2; failure 1.
@@ -293,28 +216,6 @@ void dia_Matrices();
 // not (InfMatrices has said why; the grid is empty and the process state as it was).
 int MuestraMatriz(std::string_view palabra, int elemento);
 
-// Trace "Pasa por: " + text, a "SEGUIR" message and an empty line, when the level is below 2.
-void PasaPor(std::string_view texto, int nivel);
-
-// The window set.
-struct VentanasKorvane {
-  int modeloAbierto = 0;                 // a model window is open
-  int iMCount = 0;                       // model panes 1..4
-  std::array<int, 4> hModelo{-1, -1, -1, -1};
-  int funcionesDefinidas = 0;            // function windows defined
-  int iFCount = 0;                       // function windows 1..11
-  std::array<int, 11> hFuncion{-1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1};
-  int nTextos = 8;                       // text windows
-  int nTextosAbiertos = 0;               // the text windows of the layout
-  std::array<int, 8> hTexto{-1, -1, -1, -1, -1, -1, -1, -1};
-  int hAvisos = -1;                      // the warnings window
-  int superficieAbierta = 0;             // the surface window
-  int hSuperficie = -1;
-  std::string disposicion = "M";         // layout code
-  int W = 800, H = 600;                  // size of the set, pixels
-  int b = 4, t = 20;                     // border width and title height of a child window
-};
-extern VentanasKorvane Mp_Ventanas;
 void IniVentanas();
 // Opens the model panes and text windows of a layout code ("M", "MVTM", "MHMT", "TMTTT",
 // "MHMT2", "MVT2M": see the README) in place of those open, the warnings window in the strip
@@ -326,8 +227,6 @@ int OrdenDisposicion(std::string_view codigo);
 std::string DisposicionDeOrden(int orden);
 // The layout of a loaded problem: "MVTM" for a design problem, else the current one.
 constexpr char DisposicionOptimizacion[] = "MVTM";
-// Shows a file in the first text window of the layout (or in a window of its own).
-void MuestraArchivoEnTexto(const std::string& archivo);
 // The place, in kit units of the client area, that the function windows of a run share: that of
 // the layout's last model pane when the layout has more than one (the pane closes: the charts
 // take its place and nothing of the model shows between them); else the lower right quarter.
@@ -340,24 +239,6 @@ void MensajesVentanasPendientes();
 // "Actualizar": the marks and enabled states of the window and file menus.
 void ActMenusGenerales(std::string_view modo);
 
-// The interface state of the model windows.
-struct EstadoInterfazKorvane {
-  int modeloSolido = 0, solidoConAristas = 0, modeloAlambre = 0, modeloPuntos = 0,
-      modeloLineas = 1;
-  int LadosSolidos = 24;
-  float opacidad = 1.0f;
-  int transparencia = 0, iluminacion = 0, ocultas = 1, sombreadoPlano = 0;
-  float alfaTransparencia = 0.8f;
-  int cursorOcupado = 0;                 // busy-cursor shape
-  std::array<int, 4> modosRaton{};       // rotation, 3-D zoom, pan, fourth drag mode
-  std::string ventanaSeleccion = "Rectangular";
-  std::string TipoMapa = "GEOM";
-  int numerarNudos = 0, numerarElementos = 0, etiquetarNudos = 0, etiquetarElementos = 0;
-  int recalculaCaja = 1;
-  int seleccionMostrada = 0;
-  std::array<int, 5> guardados{};        // the drawing-mode flags saved by ActMenusDibujo
-};
-extern EstadoInterfazKorvane EstadoInterfaz;
 void IniEstadoInteraccion();
 // "GuardarModeloDibujo", "RecuperarModeloDibujo", "DesactivarModeloDibujo", "Actualizar".
 void ActMenusDibujo(std::string_view modo);

@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "files/files.h"
-#include "frame/frame.h"
 #include "genetic/genetic.h"
 #include "info/info.h"
 #include "info/resultados.h"
@@ -14,6 +13,7 @@
 #include "platform/rt/formato.h"
 #include "platform/rt/globals.h"
 #include "platform/rt/texto.h"
+#include "programa/programa.h"
 #include "sections/sections.h"
 
 namespace korvane {

@@ -8,11 +8,11 @@
 #include <vector>
 
 #include "files/files.h"
-#include "frame/frame.h"
 #include "genetic/genetic.h"
 #include "optdata/optdata.h"
 #include "platform/rt/texto.h"
 #include "platform/rt/unidades.h"
+#include "programa/programa.h"
 
 namespace korvane {
 

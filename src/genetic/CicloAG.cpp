@@ -5,13 +5,13 @@
 #include <vector>
 
 #include "files/files.h"
-#include "frame/frame.h"
 #include "genetic/genetic.h"
 #include "optdata/opciones.h"
 #include "platform/rt/formato.h"
 #include "platform/rt/globals.h"
 #include "platform/rt/texto.h"
 #include "platform/rt/unidades.h"
+#include "programa/programa.h"
 
 namespace korvane {
 

@@ -5,11 +5,11 @@
 #include <string>
 
 #include "files/files.h"
-#include "frame/frame.h"
 #include "genetic/genetic.h"
 #include "platform/rt/formato.h"
 #include "platform/rt/globals.h"
 #include "platform/rt/texto.h"
+#include "programa/programa.h"
 
 namespace korvane {
 

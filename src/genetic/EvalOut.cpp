@@ -10,13 +10,13 @@
 #include <vector>
 
 #include "files/files.h"
-#include "frame/frame.h"
 #include "genetic/genetic.h"
 #include "info/info.h"
 #include "info/resultados.h"
 #include "platform/rt/formato.h"
 #include "platform/rt/globals.h"
 #include "platform/rt/unidades.h"
+#include "programa/programa.h"
 
 namespace korvane {
 

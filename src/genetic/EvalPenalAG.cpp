@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "files/files.h"
-#include "frame/frame.h"
 #include "genetic/genetic.h"
 #include "info/info.h"
 #include "memory/memory.h"
@@ -18,6 +17,7 @@
 #include "platform/rt/formato.h"
 #include "platform/rt/globals.h"
 #include "platform/rt/texto.h"
+#include "programa/programa.h"
 
 namespace korvane {
 

@@ -8,7 +8,6 @@
 
 #include "analysis/analysis.h"
 #include "files/files.h"
-#include "frame/frame.h"
 #include "genetic/genetic.h"
 #include "memory/memory.h"
 #include "optdata/opciones.h"
@@ -17,6 +16,7 @@
 #include "platform/rt/globals.h"
 #include "platform/rt/texto.h"
 #include "problems/problems.h"
+#include "programa/programa.h"
 
 namespace korvane {
 

@@ -4,13 +4,13 @@
 #include <string>
 
 #include "files/files.h"
-#include "frame/frame.h"
 #include "genetic/aleatorio.h"
 #include "genetic/genetic.h"
 #include "platform/rt/formato.h"
 #include "platform/rt/globals.h"
 #include "platform/rt/texto.h"
 #include "platform/rt/unidades.h"
+#include "programa/programa.h"
 
 namespace korvane {
 

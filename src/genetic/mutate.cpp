@@ -4,12 +4,12 @@
 #include <array>
 
 #include "files/files.h"
-#include "frame/frame.h"
 #include "genetic/aleatorio.h"
 #include "genetic/genetic.h"
 #include "platform/rt/formato.h"
 #include "platform/rt/globals.h"
 #include "platform/rt/unidades.h"
+#include "programa/programa.h"
 
 namespace korvane {
 

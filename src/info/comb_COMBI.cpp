@@ -4,13 +4,13 @@
 #include <string>
 #include <vector>
 
-#include "frame/frame.h"
 #include "files/files.h"
 #include "info/comb_interno.h"
 #include "info/info.h"
 #include "info/resultados.h"
 #include "memory/memory.h"
 #include "platform/rt/globals.h"
+#include "programa/programa.h"
 
 namespace korvane {
 

@@ -7,13 +7,13 @@
 #include <vector>
 
 #include "files/files.h"
-#include "frame/frame.h"
 #include "info/comb_interno.h"
 #include "info/info.h"
 #include "info/resultados.h"
 #include "memory/memory.h"
 #include "platform/rt/globals.h"
 #include "platform/rt/texto.h"
+#include "programa/programa.h"
 
 namespace korvane {
 

@@ -8,13 +8,13 @@
 #include <vector>
 
 #include "files/files.h"
-#include "frame/frame.h"
 #include "info/info.h"
 #include "info/ley_interno.h"
 #include "info/resultados.h"
 #include "memory/memory.h"
 #include "platform/rt/globals.h"
 #include "platform/rt/texto.h"
+#include "programa/programa.h"
 
 namespace korvane {
 

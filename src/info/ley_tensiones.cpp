@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "files/files.h"
-#include "frame/frame.h"
 #include "info/info.h"
 #include "info/ley_interno.h"
 #include "info/resultados.h"
@@ -17,6 +16,7 @@
 #include "platform/rt/globals.h"
 #include "platform/rt/numeros.h"
 #include "platform/rt/tipos_elemento.h"
+#include "programa/programa.h"
 
 namespace korvane {
 

@@ -3,11 +3,11 @@
 #include <algorithm>
 
 #include "files/files.h"
-#include "frame/frame.h"
 #include "info/info.h"
 #include "info/lis_interno.h"
 #include "info/listados.h"
 #include "memory/memory.h"
+#include "programa/programa.h"
 
 namespace korvane {
 

@@ -1,7 +1,6 @@
 // Where the listings join the frame: the steps of the load and analysis roads and the commands
 // of the "Escritura" menus.
 #include "files/files.h"
-#include "frame/frame.h"
 #include "info/info.h"
 #include "info/listados.h"
 #include "info/resultados.h"
@@ -9,6 +8,7 @@
 #include "platform/rt/globals.h"
 #include "platform/rt/texto.h"
 #include "platform/rt/unidades.h"
+#include "programa/programa.h"
 
 namespace korvane {
 

@@ -5,7 +5,6 @@
 #include <string>
 
 #include "files/files.h"
-#include "frame/frame.h"
 #include "info/info.h"
 #include "input/lecelem_interno.h"
 #include "input/modelo.h"
@@ -14,6 +13,7 @@
 #include "platform/rt/formato.h"
 #include "platform/rt/globals.h"
 #include "platform/rt/texto.h"
+#include "programa/programa.h"
 
 namespace korvane {
 

@@ -4,12 +4,12 @@
 #include <string_view>
 
 #include "files/files.h"
-#include "frame/frame.h"
 #include "input/editor.h"
 #include "input/input.h"
 #include "platform/kit/kit.h"
 #include "platform/rt/formato.h"
 #include "platform/rt/texto.h"
+#include "programa/programa.h"
 
 namespace korvane {
 

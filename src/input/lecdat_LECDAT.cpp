@@ -14,7 +14,6 @@
 #include <vector>
 
 #include "files/files.h"
-#include "frame/frame.h"
 #include "input/input.h"
 #include "input/lecdat_comun.h"
 #include "input/modelo.h"
@@ -23,6 +22,7 @@
 #include "platform/rt/globals.h"
 #include "platform/rt/texto.h"
 #include "platform/rt/unidades.h"
+#include "programa/programa.h"
 
 namespace korvane {
 

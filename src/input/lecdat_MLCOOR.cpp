@@ -4,13 +4,13 @@
 #include <string>
 #include <vector>
 
-#include "frame/frame.h"
 #include "input/input.h"
 #include "input/lecdat_comun.h"
 #include "input/modelo.h"
 #include "memory/memory.h"
 #include "platform/rt/globals.h"
 #include "platform/rt/texto.h"
+#include "programa/programa.h"
 
 namespace korvane {
 

@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "frame/frame.h"
 #include "info/info.h"
 #include "input/input.h"
 #include "input/lecdat_comun.h"
@@ -14,6 +13,7 @@
 #include "memory/memory.h"
 #include "platform/rt/globals.h"
 #include "platform/rt/texto.h"
+#include "programa/programa.h"
 
 namespace korvane {
 

@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "files/files.h"
-#include "frame/frame.h"
 #include "info/info.h"
 #include "input/input.h"
 #include "input/lecdat_comun.h"
@@ -15,6 +14,7 @@
 #include "memory/memory.h"
 #include "platform/rt/globals.h"
 #include "platform/rt/texto.h"
+#include "programa/programa.h"
 
 namespace korvane {
 

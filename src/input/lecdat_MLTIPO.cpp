@@ -3,13 +3,13 @@
 #include <string>
 
 #include "files/files.h"
-#include "frame/frame.h"
 #include "input/input.h"
 #include "input/lecdat_comun.h"
 #include "input/modelo.h"
 #include "platform/rt/formato.h"
 #include "platform/rt/globals.h"
 #include "platform/rt/texto.h"
+#include "programa/programa.h"
 
 namespace korvane {
 

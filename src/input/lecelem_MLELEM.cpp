@@ -4,7 +4,6 @@
 #include <string>
 
 #include "files/files.h"
-#include "frame/frame.h"
 #include "info/info.h"
 #include "input/input.h"
 #include "input/lecdat_comun.h"
@@ -15,6 +14,7 @@
 #include "platform/rt/globals.h"
 #include "platform/rt/texto.h"
 #include "platform/rt/tipos_elemento.h"
+#include "programa/programa.h"
 
 namespace korvane {
 

@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "files/files.h"
-#include "frame/frame.h"
 #include "input/control_ejecucion.h"
 #include "input/modelo.h"
 #include "optdata/opciones.h"
@@ -15,6 +14,7 @@
 #include "platform/kit/kit.h"
 #include "platform/rt/globals.h"
 #include "platform/rt/texto.h"
+#include "programa/programa.h"
 
 namespace korvane {
 

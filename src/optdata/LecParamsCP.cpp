@@ -5,10 +5,10 @@
 #include <vector>
 
 #include "files/files.h"
-#include "frame/frame.h"
 #include "optdata/optdata.h"
 #include "platform/rt/globals.h"
 #include "platform/rt/texto.h"
+#include "programa/programa.h"
 
 namespace korvane {
 

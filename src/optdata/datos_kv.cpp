@@ -4,7 +4,6 @@
 
 #include "analysis/analysis.h"
 #include "files/files.h"
-#include "frame/frame.h"
 #include "info/listados.h"
 #include "input/modelo.h"
 #include "memory/memory.h"
@@ -12,6 +11,7 @@
 #include "optdata/optdata.h"
 #include "platform/rt/globals.h"
 #include "platform/rt/texto.h"
+#include "programa/programa.h"
 
 namespace korvane {
 

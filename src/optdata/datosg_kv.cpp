@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "files/files.h"
-#include "frame/frame.h"
 #include "input/control_ejecucion.h"
 #include "input/input.h"
 #include "memory/memory.h"
@@ -15,6 +14,7 @@
 #include "platform/rt/formato.h"
 #include "platform/rt/globals.h"
 #include "platform/rt/texto.h"
+#include "programa/programa.h"
 
 namespace korvane {
 

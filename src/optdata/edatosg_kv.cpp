@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "files/files.h"
-#include "frame/frame.h"
 #include "input/control_ejecucion.h"
 #include "input/input.h"
 #include "optdata/opciones.h"
@@ -13,6 +12,7 @@
 #include "platform/rt/formato.h"
 #include "platform/rt/globals.h"
 #include "platform/rt/texto.h"
+#include "programa/programa.h"
 
 namespace korvane::diseno {
 

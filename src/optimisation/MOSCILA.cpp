@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "files/files.h"
-#include "frame/frame.h"
 #include "info/info.h"
 #include "memory/memory.h"
 #include "optdata/opciones.h"
@@ -14,6 +13,7 @@
 #include "platform/rt/formato.h"
 #include "platform/rt/globals.h"
 #include "platform/rt/texto.h"
+#include "programa/programa.h"
 
 namespace korvane {
 

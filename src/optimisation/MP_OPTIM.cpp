@@ -5,7 +5,6 @@
 
 #include "analysis/analysis.h"
 #include "files/files.h"
-#include "frame/frame.h"
 #include "memory/memory.h"
 #include "optdata/opciones.h"
 #include "optdata/optdata.h"
@@ -14,6 +13,7 @@
 #include "platform/rt/estado_salida.h"
 #include "platform/rt/globals.h"
 #include "platform/rt/texto.h"
+#include "programa/programa.h"
 #include "solvers/solvers.h"
 
 namespace korvane {

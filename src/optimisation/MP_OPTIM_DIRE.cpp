@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "files/files.h"
-#include "frame/frame.h"
 #include "memory/memory.h"
 #include "optdata/opciones.h"
 #include "optimisation/interno.h"
@@ -15,6 +14,7 @@
 #include "platform/rt/formato.h"
 #include "platform/rt/globals.h"
 #include "platform/rt/texto.h"
+#include "programa/programa.h"
 #include "solvers/solvers.h"
 
 namespace korvane {

@@ -7,7 +7,6 @@
 
 #include "analysis/analysis.h"
 #include "files/files.h"
-#include "frame/frame.h"
 #include "info/listados.h"
 #include "memory/memory.h"
 #include "optdata/opciones.h"
@@ -17,6 +16,7 @@
 #include "platform/rt/formato.h"
 #include "platform/rt/globals.h"
 #include "platform/rt/texto.h"
+#include "programa/programa.h"
 #include "solvers/solvers.h"
 
 namespace korvane {

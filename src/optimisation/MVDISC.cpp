@@ -8,7 +8,6 @@
 
 #include "checks/checks.h"
 #include "files/files.h"
-#include "frame/frame.h"
 #include "memory/memory.h"
 #include "optdata/opciones.h"
 #include "optimisation/interno.h"
@@ -16,6 +15,7 @@
 #include "platform/rt/formato.h"
 #include "platform/rt/globals.h"
 #include "platform/rt/texto.h"
+#include "programa/programa.h"
 #include "sections/sections.h"
 
 namespace korvane {

@@ -9,7 +9,6 @@
 #include "analysis/analysis.h"
 #include "checks/checks.h"
 #include "files/files.h"
-#include "frame/frame.h"
 #include "info/info.h"
 #include "info/resultados.h"
 #include "memory/memory.h"
@@ -20,6 +19,7 @@
 #include "platform/rt/globals.h"
 #include "platform/rt/texto.h"
 #include "problems/problems.h"
+#include "programa/programa.h"
 
 namespace korvane {
 

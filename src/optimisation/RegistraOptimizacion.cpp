@@ -2,7 +2,6 @@
 // resets of a load in the design input's hooks, the methods built so far in the dispatcher's hooks, the von Mises check of the evaluation and the commands of the optimisation
 // menu.
 #include "checks/checks.h"
-#include "frame/frame.h"
 #include "files/files.h"
 #include "input/control_ejecucion.h"
 #include "optdata/optdata.h"
@@ -10,6 +9,7 @@
 #include "platform/rt/estado_salida.h"
 #include "platform/rt/globals.h"
 #include "platform/rt/texto.h"
+#include "programa/programa.h"
 #include "solvers/solvers.h"
 
 namespace korvane {

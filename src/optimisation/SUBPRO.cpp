@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "files/files.h"
-#include "frame/frame.h"
 #include "memory/memory.h"
 #include "optdata/opciones.h"
 #include "optimisation/interno.h"
@@ -16,6 +15,7 @@
 #include "platform/rt/globals.h"
 #include "platform/rt/texto.h"
 #include "platform/rt/unidades.h"
+#include "programa/programa.h"
 #include "solvers/solvers.h"
 
 namespace korvane {

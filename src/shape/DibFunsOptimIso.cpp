@@ -4,11 +4,11 @@
 #include <string>
 #include <vector>
 
-#include "frame/frame.h"
 #include "genetic/genetic.h"
 #include "optdata/optdata.h"
 #include "platform/rt/formato.h"
 #include "platform/rt/texto.h"
+#include "programa/programa.h"
 #include "shape/shape.h"
 
 namespace korvane {

@@ -11,9 +11,7 @@
 
 #include "analysis/analysis.h"
 #include "files/files.h"
-#include "frame/frame.h"
 #include "info/info.h"
-#include "platform/rt/texto.h"
 #include "info/resultados.h"
 #include "input/input.h"
 #include "memory/memory.h"
@@ -21,7 +19,9 @@
 #include "platform/rt/estado_salida.h"
 #include "platform/rt/formato.h"
 #include "platform/rt/globals.h"
+#include "platform/rt/texto.h"
 #include "platform/rt/unidades.h"
+#include "programa/programa.h"
 #include "shape/shape.h"
 
 namespace korvane {

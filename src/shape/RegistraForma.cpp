@@ -1,12 +1,12 @@
 // Where the shape design fills the steps of the design road.
 #include <string>
 
-#include "frame/frame.h"
 #include "genetic/genetic.h"
 #include "optdata/optdata.h"
+#include "optimisation/optimisation.h"
 #include "platform/kit/kit.h"
 #include "platform/rt/globals.h"
-#include "optimisation/optimisation.h"
+#include "programa/programa.h"
 #include "shape/shape.h"
 
 namespace korvane {

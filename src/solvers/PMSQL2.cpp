@@ -6,10 +6,10 @@
 #include <string>
 
 #include "files/files.h"
-#include "frame/frame.h"
 #include "platform/rt/formato.h"
 #include "platform/rt/texto.h"
 #include "platform/rt/unidades.h"
+#include "programa/programa.h"
 #include "solvers/interno_ql.h"
 #include "solvers/solvers.h"
 

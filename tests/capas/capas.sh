@@ -4,8 +4,9 @@
 #     window, GL, font and image folders;
 #  b. no file of the engine includes a header of the windows and drawing library (the program's
 #     entry point, which gives that library to the engine when it is built, is neither);
-#  c. the analysis includes no header of the frame, and no header outside the frame does either
-#     (so that none comes in through another);
+#  c. the frame sits above the engine: no file outside the frame, the windows' side and the
+#     program's links (the files of src/ itself) includes a header of the frame; what the
+#     subsystems ask of their host is declared in programa/;
 #  d. the includes between the engine's folders go one way: they form no cycle.
 # The rules to check may follow the folder (a b c d; all when none is given). Each broken rule
 # is said with the lines that break it; the status is 1 then, else 0.
@@ -41,24 +42,22 @@ fi
 
 # c.
 if pide c; then
-c=$( (fuentes | grep '^analysis/'; fuentes | grep '\.h$' | grep -vE "^frame/|$ventanas") |
-     sort -u | xargs grep -HnE '#[[:space:]]*include[[:space:]]*"frame/')
+c=$(fuentes | grep '/' | grep -vE "^frame/|$ventanas" | xargs grep -HnE '#[[:space:]]*include[[:space:]]*"frame/')
 if [ -n "$c" ]; then
-  echo "Cabeceras del marco en el análisis o en otra cabecera:"; echo "$c"; fallos=1
+  echo "Cabeceras del marco fuera del marco, de las ventanas y de los enlaces del programa:"; echo "$c"; fallos=1
 fi
 
 fi
 
-# d. A folder is a subsystem (src/NAME/), the dialogs of the menus (frame/dialogs, reached
-# through the command table, above what they show), or a folder of the platform; the files of
+# d. A folder is a subsystem (src/NAME/, with its subfolders: the frame's dialogs are the
+# frame's) or a folder of the platform; the files of
 # src/ itself (the program's links) are one node above them all, so that a folder that included
 # one of them would close a loop. The one pair left out, files and memory, is one layer: the
 # store reports through the message routines, and these save and restore the store's named
 # arrays; it is named in the output.
 if pide d; then
 nodo='{ n = split($0, p, "/"); if (n < 2) { print "(raiz)"; next }
-        if (p[1] == "frame" && p[2] == "dialogs" && n > 2) print "frame/dialogs";
-        else if (p[1] == "platform") print "platform/" p[2]; else print p[1] }'
+        if (p[1] == "platform") print "platform/" p[2]; else print p[1] }'
 aristas=$(fuentes | grep -vE "$ventanas" | while read -r f; do
   de=$(echo "$f" | awk "$nodo")
   [ -n "$de" ] || continue

@@ -1,7 +1,10 @@
 #!/bin/sh
-# Rule d of capas.sh on small trees of sources: a loop of includes between two folders fails
-# and names both; the same two folders one way, and the declared pair files <-> memory, pass; a
-# folder that includes a file of src/ itself closes a loop with the program's links.
+# Rules c and d of capas.sh on small trees of sources: a loop of includes between two folders
+# fails and names both; the same two folders one way, and the declared pair files <-> memory,
+# pass; a folder that includes a file of src/ itself closes a loop with the program's links;
+# the frame's dialogs are the frame's, so a subsystem they show cannot include the frame; a
+# subsystem that includes a header of the frame breaks rule c, the frame's own files and the
+# program's links do not.
 set -u
 capas=${1:?"uso: prueba_ciclos.sh CAPAS_SH"}
 dir=$(mktemp -d) || exit 2
@@ -16,8 +19,8 @@ arbol() {  # arbol NOMBRE "carpeta/archivo:incluido" ...
   done
   echo "$raiz"
 }
-espera() {  # espera ESTADO ARBOL [texto que la salida nombra]
-  salida=$(sh "$capas" "$2" d); estado=$?
+espera() {  # espera ESTADO ARBOL [texto que la salida nombra]; la regla en REGLA (d)
+  salida=$(sh "$capas" "$2" "${REGLA:-d}"); estado=$?
   if [ "$estado" != "$1" ]; then echo "$2: estado $estado, se esperaba $1"; echo "$salida"; fallos=1; fi
   if [ $# -ge 3 ] && ! echo "$salida" | grep -q "$3"; then echo "$2: la salida no nombra $3"; echo "$salida"; fallos=1; fi
 }
@@ -30,4 +33,11 @@ declarado=$(arbol declarado "memory/a.cpp:files/files.h" "files/files.h:" "files
 espera 0 "$declarado" "files <-> memory"
 raiz=$(arbol raiz "enlaces.cpp:info/info.h" "info/info.h:" "enlaces.h:" "info/c.cpp:enlaces.h")
 espera 1 "$raiz" "raiz"
+dialogos=$(arbol dialogos "frame/dialogs/d.cpp:info/info.h" "info/info.h:" "frame/frame.h:" \
+  "info/b.cpp:frame/frame.h")
+espera 1 "$dialogos" "frame"
+REGLA=c espera 1 "$dialogos" "info/b.cpp:1:"
+marco=$(arbol marco "frame/a.cpp:frame/frame.h" "frame/dialogs/d.cpp:frame/frame.h" "frame/frame.h:" \
+  "main.cpp:frame/frame.h" "info/b.cpp:programa/programa.h" "programa/programa.h:")
+REGLA=c espera 0 "$marco"
 exit $fallos

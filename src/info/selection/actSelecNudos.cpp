@@ -5,12 +5,12 @@
 #include <vector>
 
 #include "files/files.h"
-#include "frame/frame.h"
 #include "info/info.h"
 #include "info/seleccion.h"
 #include "memory/memory.h"
 #include "platform/rt/texto.h"
 #include "platform/rt/tipos_elemento.h"
+#include "programa/programa.h"
 
 namespace korvane {
 

@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "files/files.h"
-#include "frame/frame.h"
 #include "info/info.h"
 #include "info/services/grupos.h"
 #include "info/services/protocolo.h"
@@ -13,6 +12,7 @@
 #include "platform/rt/globals.h"
 #include "platform/rt/texto.h"
 #include "platform/rt/tipos_elemento.h"
+#include "programa/programa.h"
 
 namespace korvane {
 

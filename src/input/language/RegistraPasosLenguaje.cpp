@@ -1,7 +1,7 @@
 // The steps of the frame's roads that the data language fills, and its part of the data listing.
-#include "frame/frame.h"
 #include "info/listados.h"
 #include "input/input.h"
+#include "programa/programa.h"
 
 namespace korvane {
 
