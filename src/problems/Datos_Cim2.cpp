@@ -17,63 +17,38 @@ namespace {
 constexpr const char* kRutina = "Datos_Cim2";
 
 bool leeSecciones(BloqueDatos& b, ComunCIM& c, CargasCIM& q, std::string& reduccion) {
-  auto seccion = [&](const char* t) {
-    if (b.seccion(t)) return true;
-    AVISOT("IFERR", " **ERROR** en Datos_Cim2: sección " + std::string(t) + " no encontrada");
-    return false;
-  };
-  auto falla = [&] {
-    b.informaFallo(kRutina);
-    return false;
-  };
-  if (!seccion(">ESTRUCTURA")) return false;
+  LectorCIM d(b, kRutina);
+  if (!d.seccion(">ESTRUCTURA")) return false;
   {
     LecturaLinea l(b, "LILRLR");
-    if (!l.ok()) return falla();
+    if (!l.ok()) return d.falla();
     c.NPATAS = l.i();
     c.LADOA0 = l.r();
     c.LADOB0 = l.r();
   }
-  if (!leeReales(b, {&c.X0, &c.Y0, &c.Z0})) return falla();
-  if (!seccion(">GEOMETRIA DE LA CIMENTACION")) return false;
-  {
-    LecturaLinea l(b, "LWLR");
-    if (!l.ok()) return falla();
-    c.TIPANC = l.w(8);
-    c.LANCMIN = l.r();
-  }
-  if (!leeReales(b, {&c.ANCXZ, &c.ANCYZ}) || !leeReales(b, {&c.HSOBRE, &c.HPIRAM}) ||
-      !leeReales(b, {&c.RECINFXZ, &c.RECSUPXZ}) || !leeReales(b, {&c.RECINFYZ, &c.RECSUPYZ}) ||
-      !leeReales(b, {&c.RMINBASE}))
-    return falla();
-  if (!seccion(">MATERIALES")) return false;
-  if (!leeReales(b, {&c.PESHOR})) return falla();
-  if (!seccion(">TERRENO")) return false;
-  {
-    LecturaLinea l(b, "LWLR");
-    if (!l.ok()) return falla();
-    c.TIPTER = l.w(8);
-    c.PESTER = l.r();
-  }
-  if (!leeReales(b, {&c.SADM1, &c.SADM05, &c.PHITER})) return falla();
+  if (!d.reales({&c.X0, &c.Y0, &c.Z0})) return false;
+  if (!d.seccion(">GEOMETRIA DE LA CIMENTACION") || !d.palabraReal(c.TIPANC, c.LANCMIN) ||
+      !d.reales({&c.ANCXZ, &c.ANCYZ}) || !d.reales({&c.HSOBRE, &c.HPIRAM}) ||
+      !d.reales({&c.RECINFXZ, &c.RECSUPXZ}) || !d.reales({&c.RECINFYZ, &c.RECSUPYZ}) ||
+      !d.reales({&c.RMINBASE}))
+    return false;
+  if (!d.seccion(">MATERIALES") || !d.reales({&c.PESHOR})) return false;
+  if (!d.seccion(">TERRENO") || !d.palabraReal(c.TIPTER, c.PESTER) ||
+      !d.reales({&c.SADM1, &c.SADM05, &c.PHITER}))
+    return false;
   {
     LecturaLinea l(b, "LRLRLW");
-    if (!l.ok()) return falla();
+    if (!l.ok()) return d.falla();
     c.CCOMP2 = l.r();
     c.CCOMPC = l.r();
     c.FORMAC = l.w(8);
   }
-  if (!seccion(">CARGAS")) return false;
-  {
-    LecturaLinea l(b, "LI");
-    if (!l.ok()) return falla();
-    q.NHIPOT = l.i();
-  }
+  if (!d.seccion(">CARGAS") || !d.entero(q.NHIPOT)) return false;
   if (!compruebaCasos(kRutina, q.NHIPOT, 1)) return false;
   q.NCASOS = q.NHIPOT;
   for (int i = 0; i < q.NHIPOT; ++i) {
     LecturaLinea l(b, "RRRRRR");
-    if (!l.ok()) return falla();
+    if (!l.ok()) return d.falla();
     auto& f = q.CARGAS[static_cast<std::size_t>(i)];
     for (double& v : f) v = l.r();
     // The block's checks of slenderness, stability and soil pressure are those of a load in one
@@ -87,24 +62,12 @@ bool leeSecciones(BloqueDatos& b, ComunCIM& c, CargasCIM& q, std::string& reducc
       return false;
     }
   }
-  {
-    LecturaLinea l(b, "LW");
-    if (!l.ok()) return falla();
-    reduccion = l.w(4);
-  }
-  if (!seccion(">FUNCION OBJETIVO")) return false;
-  if (!leeReales(b, {&c.FCOSTE, &c.CUHOR, &c.CUEXC}) || !leeReales(b, {&c.CUANC, &c.CUCOMP, &c.CUENC}))
-    return falla();
-  if (!seccion(">RESTRICCIONES")) return false;
-  if (!leeReales(b, {&c.A1MAX, &c.A1MIN}) || !leeReales(b, {&c.B1MAX, &c.B1MIN}) ||
-      !leeReales(b, {&c.A2MAX, &c.A2MIN}) || !leeReales(b, {&c.B2MAX, &c.B2MIN}) ||
-      !leeReales(b, {&c.R1MAX, &c.R1MIN}) || !leeReales(b, {&c.R2MAX, &c.R2MIN}) ||
-      !leeReales(b, {&c.TMAX, &c.TMIN}))
-    return falla();
-  LecturaLinea l(b, "LW");
-  if (!l.ok()) return falla();
-  c.AGRUP = l.w(4);
-  return true;
+  if (!d.palabra(reduccion, 4)) return false;
+  if (!d.seccion(">FUNCION OBJETIVO") || !d.reales({&c.FCOSTE, &c.CUHOR, &c.CUEXC}) ||
+      !d.reales({&c.CUANC, &c.CUCOMP, &c.CUENC}))
+    return false;
+  return d.seccion(">RESTRICCIONES") && leeLimitesEscalones(d, c) && d.reales({&c.TMAX, &c.TMIN}) &&
+         d.palabra(c.AGRUP, 4);
 }
 
 void eco(const ComunCIM& c, const CargasCIM& q, const std::string& reduccion) {
@@ -155,13 +118,8 @@ void eco(const ComunCIM& c, const CargasCIM& q, const std::string& reduccion) {
   escribe(u, "");
   escribe(u, "");
   escribe(u, "");
-  escribe(u, "  " + rellena("Número de Estados de Carga", 39) + I(q.NHIPOT, 5));
-  escribe(u, "");
-  escribe(u, "  Fuerzas (kp) y Momentos (kp*m)");
-  escribe(u, "  (Acciones exteriores sobre la cimentación, a nivel cero)");
-  escribe(u, "");
-  escribe(u, "  EC     Fx         Fy         Fz         Mx         My         Mz");
-  escribe(u, "  " + std::string(68, '-'));
+  CabeceraTablaCargas(u, "Número de Estados de Carga", q.NHIPOT, ", a nivel cero",
+                      "EC     Fx         Fy         Fz         Mx         My         Mz", 68);
   for (int i = 0; i < q.NHIPOT; ++i) {
     std::string t = "  " + I(i + 1, 2);
     for (double v : q.CARGAS[static_cast<std::size_t>(i)]) t += F(v, 11, 1);
@@ -204,13 +162,7 @@ void eco(const ComunCIM& c, const CargasCIM& q, const std::string& reduccion) {
 
 void Datos_Cim2() {
   BloqueDatos b;
-  std::string motivo;
-  if (!b.abre(kRutina, 19, motivo)) {
-    AVISOT("IFERR", " **ERROR** en Datos_Cim2: " + motivo);
-    // A data error of the file: the load stops as a failed load.
-    EstadoProceso = 1;
-    return;
-  }
+  if (!abreBloqueCIM(b, kRutina)) return;
   ComunCIM c;
   CargasCIM q;
   std::string reduccion;

@@ -30,96 +30,55 @@ bool leeEstructura(const BloqueDatos& b, ComunCIM& c) {
 }
 
 bool leeSecciones(BloqueDatos& b, ComunCIM& c, CargasCIM& q, std::string& reduccion) {
-  auto seccion = [&](const char* t) {
-    if (b.seccion(t)) return true;
-    AVISOT("IFERR", " **ERROR** en Datos_Cim5: sección " + std::string(t) + " no encontrada");
+  LectorCIM d(b, kRutina);
+  if (!d.seccion(">GEOMETRIA DE LA CIMENTACION") || !d.palabraReal(c.TIPANC, c.LANCMIN) ||
+      !d.reales({&c.ANCXZ, &c.ANCYZ}) || !d.reales({&c.BPATXZ, &c.BPATYZ}) ||
+      !d.reales({&c.HSOBRE, &c.HPIRAM}) || !d.reales({&c.RMINPA, &c.RMINPB}) ||
+      !d.reales({&c.RMINEA, &c.RMINEB}) || !d.reales({&c.RMINFA, &c.RMINFB, &c.RMINBASE}) ||
+      !d.reales({&c.RMECF, &c.RMECE, &c.RMECP}))
     return false;
-  };
-  auto falla = [&] {
-    b.informaFallo(kRutina);
-    return false;
-  };
   {
-    if (!seccion(">GEOMETRIA DE LA CIMENTACION")) return false;
-    LecturaLinea l1(b, "LWLR");
-    if (!l1.ok()) return falla();
-    c.TIPANC = l1.w(8);
-    c.LANCMIN = l1.r();
-    if (!leeReales(b, {&c.ANCXZ, &c.ANCYZ}) || !leeReales(b, {&c.BPATXZ, &c.BPATYZ}) ||
-        !leeReales(b, {&c.HSOBRE, &c.HPIRAM}) || !leeReales(b, {&c.RMINPA, &c.RMINPB}) ||
-        !leeReales(b, {&c.RMINEA, &c.RMINEB}) || !leeReales(b, {&c.RMINFA, &c.RMINFB, &c.RMINBASE}) ||
-        !leeReales(b, {&c.RMECF, &c.RMECE, &c.RMECP}))
-      return falla();
     LecturaLinea l9(b, "LILI");
-    if (!l9.ok()) return falla();
+    if (!l9.ok()) return d.falla();
     c.NREDA3 = l9.i();
     c.NREDB3 = l9.i();
   }
-  if (!seccion(">MATERIALES")) return false;
-  if (!leeReales(b, {&c.EHOR, &c.PESHOR, &c.FCK, &c.GAMC}) ||
-      !leeReales(b, {&c.EACE, &c.PESACE, &c.FYK, &c.GAMS}))
-    return falla();
+  if (!d.seccion(">MATERIALES") || !d.reales({&c.EHOR, &c.PESHOR, &c.FCK, &c.GAMC}) ||
+      !d.reales({&c.EACE, &c.PESACE, &c.FYK, &c.GAMS}))
+    return false;
+  if (!d.seccion(">MODELO DE ANALISIS") || !d.reales({&c.FEMPAS}) || !d.palabra(c.METPRE, 8) ||
+      !d.reales({&c.FARCE, &c.FARCP}) || !d.reales({&c.FDFLE, &c.FDFLP}) ||
+      !d.reales({&c.DIVVC, &c.DIVVA}) || !d.reales({&c.FEXCM}))
+    return false;
+  if (!d.seccion(">TERRENO") || !d.palabraReal(c.TIPTER, c.PESTER) ||
+      !d.reales({&c.PHITER, &c.COHTER, &c.SADM}))
+    return false;
   {
-    if (!seccion(">MODELO DE ANALISIS")) return false;
-    if (!leeReales(b, {&c.FEMPAS})) return falla();
-    LecturaLinea l2(b, "LW");
-    if (!l2.ok()) return falla();
-    c.METPRE = l2.w(8);
-    if (!leeReales(b, {&c.FARCE, &c.FARCP}) || !leeReales(b, {&c.FDFLE, &c.FDFLP}) ||
-        !leeReales(b, {&c.DIVVC, &c.DIVVA}) || !leeReales(b, {&c.FEXCM}))
-      return falla();
-  }
-  {
-    if (!seccion(">TERRENO")) return false;
-    LecturaLinea l1(b, "LWLR");
-    if (!l1.ok()) return falla();
-    c.TIPTER = l1.w(8);
-    c.PESTER = l1.r();
-    if (!leeReales(b, {&c.PHITER, &c.COHTER, &c.SADM})) return falla();
     LecturaLinea l3(b, "LRLW");
-    if (!l3.ok()) return falla();
+    if (!l3.ok()) return d.falla();
     c.ANGCONO = l3.r();
     c.HCONO = l3.w(8);
-    if (!leeReales(b, {&c.NFREAT, &c.PESTSUM, &c.PESHSUM})) return falla();
   }
-  {
-    if (!seccion(">CARGAS")) return false;
-    LecturaLinea l1(b, "LI");
-    if (!l1.ok()) return falla();
-    q.NHIPOT = l1.i();
-    if (!compruebaCasos(kRutina, q.NHIPOT, c.NPATAS)) return false;
-    int k = 0;
-    for (int h = 0; h < q.NHIPOT; ++h)
-      for (int j = 0; j < c.NPATAS; ++j, ++k) {
-        LecturaLinea l(b, "IRRRRRR");
-        if (!l.ok()) return falla();
-        q.CODPATA[static_cast<std::size_t>(k)] = l.i();
-        for (double& v : q.CARGAS[static_cast<std::size_t>(k)]) v = l.r();
-      }
-    LecturaLinea lr(b, "LW");
-    if (!lr.ok()) return falla();
-    reduccion = lr.w(4);
-  }
-  if (!seccion(">COEFICIENTES DE SEGURIDAD")) return false;
-  if (!leeReales(b, {&c.CSEST}) || !leeReales(b, {&c.CSARR, &c.CSCOMP}) ||
-      !leeReales(b, {&c.CSVARR, &c.CSVCOMP}))
-    return falla();
-  if (!seccion(">FUNCION OBJETIVO")) return false;
-  if (!leeReales(b, {&c.FCOSTE, &c.CUHOR, &c.CUEXC, &c.CUCOMP}) ||
-      !leeReales(b, {&c.CUANC, &c.CUENC, &c.CUARL, &c.CUART}))
-    return falla();
-  {
-    if (!seccion(">RESTRICCIONES")) return false;
-    if (!leeReales(b, {&c.A1MAX, &c.A1MIN}) || !leeReales(b, {&c.B1MAX, &c.B1MIN}) ||
-        !leeReales(b, {&c.A2MAX, &c.A2MIN}) || !leeReales(b, {&c.B2MAX, &c.B2MIN}) ||
-        !leeReales(b, {&c.R1MAX, &c.R1MIN}) || !leeReales(b, {&c.R2MAX, &c.R2MIN}) ||
-        !leeReales(b, {&c.R3MAX, &c.R3MIN}) || !leeReales(b, {&c.CGMINP, &c.CGMINE, &c.CGMINF}))
-      return falla();
-    LecturaLinea l9(b, "LW");
-    if (!l9.ok()) return falla();
-    c.AGRUP = l9.w(4);
-  }
-  return true;
+  if (!d.reales({&c.NFREAT, &c.PESTSUM, &c.PESHSUM})) return false;
+  if (!d.seccion(">CARGAS") || !d.entero(q.NHIPOT)) return false;
+  if (!compruebaCasos(kRutina, q.NHIPOT, c.NPATAS)) return false;
+  int k = 0;
+  for (int h = 0; h < q.NHIPOT; ++h)
+    for (int j = 0; j < c.NPATAS; ++j, ++k) {
+      LecturaLinea l(b, "IRRRRRR");
+      if (!l.ok()) return d.falla();
+      q.CODPATA[static_cast<std::size_t>(k)] = l.i();
+      for (double& v : q.CARGAS[static_cast<std::size_t>(k)]) v = l.r();
+    }
+  if (!d.palabra(reduccion, 4)) return false;
+  if (!d.seccion(">COEFICIENTES DE SEGURIDAD") || !d.reales({&c.CSEST}) ||
+      !d.reales({&c.CSARR, &c.CSCOMP}) || !d.reales({&c.CSVARR, &c.CSVCOMP}))
+    return false;
+  if (!d.seccion(">FUNCION OBJETIVO") || !d.reales({&c.FCOSTE, &c.CUHOR, &c.CUEXC, &c.CUCOMP}) ||
+      !d.reales({&c.CUANC, &c.CUENC, &c.CUARL, &c.CUART}))
+    return false;
+  return d.seccion(">RESTRICCIONES") && leeLimitesEscalones(d, c) && d.reales({&c.R3MAX, &c.R3MIN}) &&
+         d.reales({&c.CGMINP, &c.CGMINE, &c.CGMINF}) && d.palabra(c.AGRUP, 4);
 }
 
 void eco(const ComunCIM& c, const CargasCIM& q, const std::string& reduccion) {
@@ -240,13 +199,8 @@ void eco(const ComunCIM& c, const CargasCIM& q, const std::string& reduccion) {
 void TablaCargasCIM5(int u, const CargasCIM& q, std::string_view titulo, int numero,
                      std::string_view ejes, bool corrido) {
   escribe(u, "");
-  escribe(u, "  " + rellena(titulo, 39) + I(numero, 5));
-  escribe(u, "");
-  escribe(u, "  Fuerzas (kp) y Momentos (kp*m)");
-  escribe(u, "  (Acciones exteriores sobre la cimentación. " + std::string(ejes) + ")");
-  escribe(u, "");
-  escribe(u, "  EC  PA   Fx         Fy         Fz         Mx         My         Mz");
-  escribe(u, "  " + std::string(70, '-'));
+  CabeceraTablaCargas(u, titulo, numero, ". " + std::string(ejes),
+                      "EC  PA   Fx         Fy         Fz         Mx         My         Mz", 70);
   const int npatas = std::max(1, comunCIM.NPATAS);
   const int n = corrido ? q.NCASOS : q.NHIPOT * comunCIM.NPATAS;
   for (int k = 0; k < n && k < MaxCasosCIM; ++k) {
@@ -306,13 +260,7 @@ void CargasIgualesCim5(int NPATAS, int& NCASOS) {
 
 void Datos_Cim5() {
   BloqueDatos b;
-  std::string motivo;
-  if (!b.abre(kRutina, 19, motivo)) {
-    AVISOT("IFERR", " **ERROR** en Datos_Cim5: " + motivo);
-    // A data error of the file: the load stops as a failed load.
-    EstadoProceso = 1;
-    return;
-  }
+  if (!abreBloqueCIM(b, kRutina)) return;
   // Read into copies: a block that fails half-way leaves nothing of it in use.
   ComunCIM c;
   CargasCIM q;

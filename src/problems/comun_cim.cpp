@@ -5,6 +5,7 @@
 
 #include "files/files.h"
 #include "memory/memory.h"
+#include "platform/rt/globals.h"
 #include "platform/rt/texto.h"
 #include "problems/problemas_interno.h"
 
@@ -56,6 +57,68 @@ bool leeReales(problemas::BloqueDatos& b, std::initializer_list<double*> v) {
   if (!l.ok()) return false;
   for (double* p : v) *p = l.r();
   return true;
+}
+
+bool abreBloqueCIM(problemas::BloqueDatos& b, std::string_view rutina) {
+  std::string motivo;
+  if (b.abre(rutina, 19, motivo)) return true;
+  AVISOT("IFERR", " **ERROR** en " + std::string(rutina) + ": " + motivo);
+  EstadoProceso = 1;
+  return false;
+}
+
+bool LectorCIM::seccion(std::string_view titulo) {
+  if (b_.seccion(titulo)) return true;
+  AVISOT("IFERR", " **ERROR** en " + std::string(rutina_) + ": sección " + std::string(titulo) +
+                      " no encontrada");
+  return false;
+}
+
+bool LectorCIM::falla() const {
+  b_.informaFallo(rutina_);
+  return false;
+}
+
+bool LectorCIM::reales(std::initializer_list<double*> v) { return leeReales(b_, v) || falla(); }
+
+bool LectorCIM::palabraReal(std::string& palabra, double& real) {
+  problemas::LecturaLinea l(b_, "LWLR");
+  if (!l.ok()) return falla();
+  palabra = l.w(8);
+  real = l.r();
+  return true;
+}
+
+bool LectorCIM::palabra(std::string& palabra, std::size_t n) {
+  problemas::LecturaLinea l(b_, "LW");
+  if (!l.ok()) return falla();
+  palabra = l.w(n);
+  return true;
+}
+
+bool LectorCIM::entero(int& entero) {
+  problemas::LecturaLinea l(b_, "LI");
+  if (!l.ok()) return falla();
+  entero = l.i();
+  return true;
+}
+
+bool leeLimitesEscalones(LectorCIM& d, ComunCIM& c) {
+  return d.reales({&c.A1MAX, &c.A1MIN}) && d.reales({&c.B1MAX, &c.B1MIN}) &&
+         d.reales({&c.A2MAX, &c.A2MIN}) && d.reales({&c.B2MAX, &c.B2MIN}) &&
+         d.reales({&c.R1MAX, &c.R1MIN}) && d.reales({&c.R2MAX, &c.R2MIN});
+}
+
+void CabeceraTablaCargas(int unidad, std::string_view titulo, int numero, std::string_view acciones,
+                         std::string_view columnas, std::size_t regla) {
+  using problemas::escribe;
+  escribe(unidad, "  " + rellena(titulo, 39) + problemas::I(numero, 5));
+  escribe(unidad, "");
+  escribe(unidad, "  Fuerzas (kp) y Momentos (kp*m)");
+  escribe(unidad, "  (Acciones exteriores sobre la cimentación" + std::string(acciones) + ")");
+  escribe(unidad, "");
+  escribe(unidad, "  " + std::string(columnas));
+  escribe(unidad, "  " + std::string(regla, '-'));
 }
 
 bool compruebaCasos(std::string_view rutina, int nhipot, int npatas) {

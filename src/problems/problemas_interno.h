@@ -12,6 +12,39 @@ namespace korvane {
 
 // One line of label-value pairs read into the reals given; false on a failed read.
 bool leeReales(problemas::BloqueDatos& b, std::initializer_list<double*> v);
+// The block of a foundation's design data opened for its reader; a block that is missing or
+// cannot be read is said in the errors file naming the routine, and is a data error of the
+// file: EstadoProceso 1 (the load stops as a failed load) and false.
+bool abreBloqueCIM(problemas::BloqueDatos& b, std::string_view rutina);
+// The sections of a foundation's block, read in their order: a section that is not found and a
+// line that cannot be read are said in the errors file naming the routine, and the read is
+// false then.
+class LectorCIM {
+ public:
+  LectorCIM(problemas::BloqueDatos& b, std::string_view rutina) : b_(b), rutina_(rutina) {}
+  bool seccion(std::string_view titulo);
+  // The failed line said; false.
+  bool falla() const;
+  // A line of label-value pairs into the reals given.
+  bool reales(std::initializer_list<double*> v);
+  // A labelled word of 8 characters and a labelled real on one line.
+  bool palabraReal(std::string& palabra, double& real);
+  // A labelled word of n characters.
+  bool palabra(std::string& palabra, std::size_t n);
+  // A labelled integer.
+  bool entero(int& entero);
+
+ private:
+  problemas::BloqueDatos& b_;
+  std::string_view rutina_;
+};
+// The limits of both steps' sides and of their ratios (A1, B1, A2, B2, R1, R2, each its maximum
+// and minimum on one line), the first lines of the section of the constraints.
+bool leeLimitesEscalones(LectorCIM& d, ComunCIM& c);
+// The head of a table of loads: the title with its number, the forces' and moments' units,
+// which actions on the foundation and in what axes, the columns and their rule.
+void CabeceraTablaCargas(int unidad, std::string_view titulo, int numero, std::string_view acciones,
+                         std::string_view columnas, std::size_t regla);
 // NHIPOT × NPATAS within 1 … 15 (and NPATAS ≥ 1, NHIPOT ≥ 0); otherwise the refusal in the errors
 // file naming the routine.
 bool compruebaCasos(std::string_view rutina, int nhipot, int npatas);
