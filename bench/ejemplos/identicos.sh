@@ -41,9 +41,12 @@ for m in "$fuente"/examples/*.kvz; do
     *) ordenes="40120\n";;
   esac
   corre "$m" "$out/$b" "$ordenes"
+  corre "$m" "$out/$b.carga" ""
 done
 # The test fixtures: each is analysed and then designed (the genetic ones by the genetic
-# algorithm); a fixture that cannot be analysed or designed keeps its messages and status.
+# algorithm); a fixture that cannot be analysed or designed keeps its messages and status. Each
+# example and fixture is also loaded alone (its folder NAME.carga), so that the listing of its
+# data, which the analysis writes over, is compared too.
 for m in "$fuente"/tests/data/*/*.kvz; do
   carpeta=$(basename "$(dirname "$m")")
   case $carpeta in
@@ -51,5 +54,6 @@ for m in "$fuente"/tests/data/*/*.kvz; do
     *) ordenes="40120\n40118\n";;
   esac
   corre "$m" "$out/datos_${carpeta}_$(basename "$m" .kvz)" "$ordenes"
+  corre "$m" "$out/datos_${carpeta}_$(basename "$m" .kvz).carga" ""
 done
 rm -f "$out/.graba"
