@@ -16,9 +16,7 @@ namespace korvane {
 
 namespace {
 
-using info::Arreglo;
-using info::ent;
-using info::es;
+using info::Arreglo, info::ent, info::es;
 
 // ESF (NE, NMES, NHC), found under any pair.
 struct Modulo {
@@ -179,9 +177,7 @@ int inf_esfs(int elemento, int estado, std::string_view palabra, int& n, double*
   const std::string ctx = resultados::contexto("En información de esfuerzos. Orden: ", w);
   info::ParLlamador par;
   PONPREF("Korv", "ane ");
-  const auto apertura = info::abre(
-      w, registro(), true, false,
-      [] { info::errores({" * ATENCION * Movimiento de memoria en inf_esfs"}); }, buscaTodo);
+  const auto apertura = info::abreServicio(w, registro(), "inf_esfs", buscaTodo);
   if (apertura != info::kSigue) return apertura == info::kRespondida ? 0 : 1;
   // The words of the end's series are the most asked: they are not looked for among the others.
   const bool serie = es(w, "ESFE") || una(w, {"ESF1", "EsfI"}) || una(w, {"ESF2", "EsfJ"});

@@ -12,9 +12,7 @@ namespace korvane {
 
 namespace {
 
-using info::Arreglo;
-using info::ent;
-using info::es;
+using info::Arreglo, info::ent, info::es;
 
 struct Modulo {
   Arreglo I_VDIS, VDIS, DMIN, DMAX, VOPT, INDV, INVP;
@@ -110,9 +108,7 @@ int INF_V(int item, const std::string& w, int& entero, double& doble, std::strin
 int INF_VARS(int item, std::string_view palabra, int& entero, double& doble, std::string& texto) {
   const std::string w = info::palabra4(palabra);
   info::ParLlamador par;
-  const auto apertura = info::abre(
-      w, registro(), true, false,
-      [] { info::errores({" * ATENCION * Movimiento de memoria en inf_vars"}); }, buscaTodo);
+  const auto apertura = info::abreServicio(w, registro(), "inf_vars", buscaTodo);
   if (apertura == info::kRespondida) return 0;
   if (apertura == info::kFallida) {
     ErrorIrrecuperable("INF_VARS");

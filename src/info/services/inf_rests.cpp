@@ -11,9 +11,7 @@ namespace korvane {
 
 namespace {
 
-using info::Arreglo;
-using info::ent;
-using info::es;
+using info::Arreglo, info::ent, info::es;
 
 struct Modulo {
   Arreglo I_REST, REST, IRES, I_RT, I_RE, I_RPL, G, ACTI, INDR, IRED, IREDE, IREDPL;
@@ -246,9 +244,7 @@ int inf_rests(int k, int caso, std::string_view palabra, int& ival, double& rval
   const std::string w = info::palabra4(palabra);
   info::ParLlamador par;
   PONPREF("Korv", "ane ");
-  const auto apertura = info::abre(
-      w, registro(), true, false,
-      [] { info::errores({" * ATENCION * Movimiento de memoria en inf_rests"}); }, buscaTodo);
+  const auto apertura = info::abreServicio(w, registro(), "inf_rests", buscaTodo);
   if (apertura != info::kSigue) return apertura == info::kRespondida ? 0 : 1;
   if (INF_R(k, caso, w, ival, rval, texto) != 0) {
     info::errores({" Fallo en peticion de informacion (INF_R)"});

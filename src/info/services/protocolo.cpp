@@ -122,5 +122,13 @@ Apertura abre(const std::string& w, int& registro, bool moverEnA_IM, bool renova
   return aIM ? kRespondida : kSigue;
 }
 
+Apertura abreServicio(const std::string& w, int& registro, std::string_view servicio,
+                      const std::function<bool()>& busca) {
+  return abre(
+      w, registro, true, false,
+      [servicio] { errores({" * ATENCION * Movimiento de memoria en " + std::string(servicio)}); },
+      busca);
+}
+
 }  // namespace info
 }  // namespace korvane

@@ -68,6 +68,11 @@ void libera(int& registro);
 enum Apertura { kSigue, kRespondida, kFallida };
 Apertura abre(const std::string& w, int& registro, bool moverEnA_IM, bool renovar,
               const std::function<void()>& movimiento, const std::function<bool()>& busca);
+// The opening of a request of a service whose arrays are looked up again only when they move
+// or it is not registered, a move said in the errors file as " * ATENCION * Movimiento de
+// memoria en " and the service's name.
+Apertura abreServicio(const std::string& w, int& registro, std::string_view servicio,
+                      const std::function<bool()>& busca);
 
 // Free-format lines on the errors file (nothing when it is not open).
 void errores(std::initializer_list<std::string> lineas);
