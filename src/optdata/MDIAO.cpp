@@ -749,6 +749,17 @@ void MDIAO() {
                               {"**ERROR**", "  No se han definido el tipo y los", " elementos con restriccion de pandeo local"},
                               {" ** ERROR **", "    Numero excesivo de rests. de pandeo local"}, "nrpl"};
   const int u = IFSAL;
+  // The head of a group of constraints in the echo: its title underlined, its count and its
+  // grouping, the values after the labels padded to the width of the count's label.
+  auto cabeceraGrupo = [u](std::string_view titulo, std::string_view numero, std::size_t n, bool agrupadas) {
+    const std::size_t ancho = std::max<std::size_t>(numero.size() + 1, 35);
+    escribe(u, "");
+    escribe(u, "");
+    escribe(u, " " + std::string(titulo));
+    escribe(u, " " + std::string(titulo.size(), '='));
+    escribe(u, " " + rellena(numero, ancho) + i5(static_cast<long long>(n)));
+    escribe(u, " " + rellena("Agrupamiento de restricciones", ancho) + l5(agrupadas));
+  };
   bool hallado = false;
   if (!bloqueElementos(tension, m, t.rt, t.estcRtp, t.lred, t, hallado)) return;
   if (hallado) {
@@ -756,42 +767,23 @@ void MDIAO() {
     escribe(u, "");
     escribe(u, " Restricciones");
     escribe(u, " " + std::string(13, '*'));
-    escribe(u, "");
-    escribe(u, "");
-    escribe(u, " Restricciones de Tension/pandeo");
-    escribe(u, " " + std::string(31, '='));
-    escribe(u, " Numero restricciones de tension/pandeo " + i5(static_cast<long long>(t.rt.size())));
-    escribe(u, " Agrupamiento de restricciones          " + l5(t.lred));
+    cabeceraGrupo("Restricciones de Tension/pandeo", "Numero restricciones de tension/pandeo", t.rt.size(),
+                  t.lred);
     escribe(u, " " + std::string(44, '-'));
     listaTramos(t.rt, false, nombreTension);
   }
   if (!bloqueElementos(global, m, t.rpg, t.estcRpg, t.lredpg, t, hallado)) return;
   if (hallado) {
-    escribe(u, "");
-    escribe(u, "");
-    escribe(u, " Restricciones de pandeo global");
-    escribe(u, " " + std::string(30, '='));
-    escribe(u, " Numero de restricciones            " + i5(static_cast<long long>(t.rpg.size())));
-    escribe(u, " Agrupamiento de restricciones      " + l5(t.lredpg));
+    cabeceraGrupo("Restricciones de pandeo global", "Numero de restricciones", t.rpg.size(), t.lredpg);
   }
   t.lpandG = !t.rpg.empty();
   if (!bloqueElementos(local, m, t.rpl, t.estcRpl, t.lredpl, t, hallado)) return;
   if (hallado) {
-    escribe(u, "");
-    escribe(u, "");
-    escribe(u, " Restricciones de pandeo local");
-    escribe(u, " " + std::string(29, '='));
-    escribe(u, " Numero de restricciones            " + i5(static_cast<long long>(t.rpl.size())));
-    escribe(u, " Agrupamiento de restricciones      " + l5(t.lredpl));
+    cabeceraGrupo("Restricciones de pandeo local", "Numero de restricciones", t.rpl.size(), t.lredpl);
   }
   if (!bloqueEsbeltez(m, t)) return;
   if (!t.re.empty()) {
-    escribe(u, "");
-    escribe(u, "");
-    escribe(u, " Restricciones de Esbeltez");
-    escribe(u, " " + std::string(25, '='));
-    escribe(u, " Numero de restricciones            " + i5(static_cast<long long>(t.re.size())));
-    escribe(u, " Agrupamiento de restricciones      " + l5(t.lrede));
+    cabeceraGrupo("Restricciones de Esbeltez", "Numero de restricciones", t.re.size(), t.lrede);
     listaTramos(t.re, true, nombreEsbeltez);
   }
   if (!bloqueDesplazamientos(m, t) || !bloqueEstabilidad(m, t)) return;
