@@ -90,6 +90,16 @@ bool lista(int i, int mayor, std::vector<int>& v, const std::string& nombre) {
   return true;
 }
 
+// The load states listed after "=" on the current line, the only ones selected; false when the
+// list cannot be read (said).
+bool seleccionaEstados(int nhc, std::vector<int>& sel) {
+  std::vector<int> estados;
+  if (!lista(trasIgual(1), nhc, estados, "INDL2")) return false;
+  std::fill(sel.begin(), sel.end(), 0);
+  for (int h : estados) sel[static_cast<std::size_t>(h - 1)] = 1;
+  return true;
+}
+
 std::vector<int> todos(int nhc) {
   std::vector<int> v(static_cast<std::size_t>(nhc));
   std::iota(v.begin(), v.end(), 1);
@@ -393,10 +403,7 @@ bool bloqueEsbeltez(const Modelo& m, TablasRestricciones& t) {
       }
       conTipo = true;
     } else if (enGrupo && palabrasSon({"ESTA"})) {
-      std::vector<int> estados;
-      if (!lista(trasIgual(1), m.nhc, estados, "INDL2")) return false;
-      std::fill(t.estcRe.begin(), t.estcRe.end(), 0);
-      for (int h : estados) t.estcRe[static_cast<std::size_t>(h - 1)] = 1;
+      if (!seleccionaEstados(m.nhc, t.estcRe)) return false;
     } else {
       break;
     }
@@ -580,14 +587,7 @@ bool estadosTrasBloque(std::string_view titulo, int nhc, std::vector<int>& sel, 
   for (;;) {
     if (!siguienteLinea()) return true;
     const std::string l = lineaActual();
-    if (palabrasSon({"ESTA"})) {
-      std::vector<int> estados;
-      if (!lista(trasIgual(1), nhc, estados, "INDL2")) return false;
-      std::fill(sel.begin(), sel.end(), 0);
-      for (int h : estados) sel[static_cast<std::size_t>(h - 1)] = 1;
-      dado = true;
-      return true;
-    }
+    if (palabrasSon({"ESTA"})) return dado = seleccionaEstados(nhc, sel);
     if (l.find('>') != std::string::npos || l.find('*') != std::string::npos) return true;
   }
 }
@@ -661,10 +661,7 @@ bool bloqueInterruptor(std::string_view titulo, const char* clave, int nhc, bool
     if (palabrasSon({clave})) {
       marcado = marcado || claveItem(trasIgual(1), 2) == "SI";
     } else if (sel && palabrasSon({"ESTA"})) {
-      std::vector<int> estados;
-      if (!lista(trasIgual(1), nhc, estados, "INDL2")) return false;
-      std::fill(sel->begin(), sel->end(), 0);
-      for (int h : estados) (*sel)[static_cast<std::size_t>(h - 1)] = 1;
+      if (!seleccionaEstados(nhc, *sel)) return false;
     }
   }
 }
