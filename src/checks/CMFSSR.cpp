@@ -9,6 +9,29 @@ namespace korvane {
 
 using hormigon::registro;
 
+namespace {
+
+// The ultimate state of the section. Strains of EQFSSR are in units of 1e-4: the tension steel
+// at its limit of 10 per mil (100) pivots the section while the concrete's compressed face is
+// below its limit of 3.5 per mil (35); the concrete's parabola ends at 2 per mil. With the
+// steel at 10 per mil, the face reaches 2 per mil at the depth xi = x/d = 2 / (2 + 10) = 1/6 of
+// the neutral axis, and 3.5 per mil at xi = 3.5 / (3.5 + 10) = 0.2593.
+constexpr double kAceroLimite = 100.0, kCaraLimite = 35.0;
+constexpr double kXiFinParabola = 0.16667, kXiCaraLimite = 0.2593;
+// Past xi = 0.2593 the face stays at 3.5 per mil, and the block of the parabola and its
+// rectangle at 0.85 fcd has a mean stress of 0.85 (1 - 2 / (3 x 3.5)) = 0.688095 fcd over the
+// depth x, its resultant at 99/238 = 0.415966 x from the face.
+constexpr double kPsiCaraLimite = 0.688095, kDeltaCaraLimite = 0.415966;
+// The steel's modulus (hormigon::kEs, 2.1e10 kp/m2) for strains in units of 1e-4.
+constexpr double kEsDiezMilesimas = 2'100'000.0;
+// The stress of the concrete's block, 0.85 fcd, and the rectangular block's depth, 0.8 x; the
+// rectangle's depth when the neutral axis is at 1/6 of d (the face at 2 per mil): 0.8 / 6 d.
+constexpr double kFactorBloque = 0.85, kProfundidadBloque = 0.8, kBloqueFinParabola = 0.1333;
+// The strain limits of the steel and the concrete as plain ratios.
+constexpr double kEpsAcero = 0.01, kEpsHormigon = 0.0035;
+
+}  // namespace
+
 int EQFSSR(double xi, double wt, double wc, double r, double d, double fyd, double& mu, double& nu) {
   double psi = 0.0, delta = 0.0, ec = 0.0;
   if (xi < 0.0) {
@@ -16,21 +39,25 @@ int EQFSSR(double xi, double wt, double wc, double r, double d, double fyd, doub
     registro({" Posición fibra neutra x = ", xi * d});
     return hormigon::falla("EQFSSR");
   }
-  if (xi < 0.16667) {
+  // psi: the block's mean stress over the depth x as a fraction of fcd; delta: the depth of its
+  // resultant as a fraction of x; ec: the face's strain. Up to 1/6 the parabola alone, with
+  // its peak ratio n = ec / 20 = 5 xi / (1 - xi): psi = 0.85 (n - n^2 / 3); then the parabola and
+  // its rectangle: psi = 0.85 (1 - 20 / (3 ec)); the forms below are these in xi.
+  if (xi < kXiFinParabola) {
     psi = 4.25 * xi * (3.0 - 8.0 * xi) / (3.0 * (1.0 - xi) * (1.0 - xi));
     delta = (4.0 - 9.0 * xi) / (12.0 - 32.0 * xi);
-    ec = 100.0 * xi / (1.0 - xi);
-  } else if (xi < 0.2593) {
-    psi = 0.85 * (16.0 * xi - 1.0) / (15.0 * xi);
+    ec = kAceroLimite * xi / (1.0 - xi);
+  } else if (xi < kXiCaraLimite) {
+    psi = kFactorBloque * (16.0 * xi - 1.0) / (15.0 * xi);
     delta = (171.0 * xi * xi - 22.0 * xi + 1.0) / (320.0 * xi * xi - 20.0 * xi);
-    ec = 100.0 * xi / (1.0 - xi);
+    ec = kAceroLimite * xi / (1.0 - xi);
   } else {
-    psi = 0.688095;
-    delta = 0.415966;
-    ec = 35.0;
+    psi = kPsiCaraLimite;
+    delta = kDeltaCaraLimite;
+    ec = kCaraLimite;
   }
   // Compression steel: strain from the face strain (in 1e-4), limited to the yield stress.
-  double s = xi > 0.0 ? 2'100'000.0 * ec * (xi - r / d) / xi : -fyd;
+  double s = xi > 0.0 ? kEsDiezMilesimas * ec * (xi - r / d) / xi : -fyd;
   s = std::clamp(s, -fyd, fyd);
   nu = psi * xi - wt + wc * s / fyd;
   mu = (1.0 - delta * xi) * psi * xi + wc * (s / fyd) * (d - r) / d;
@@ -108,8 +135,9 @@ int CMFSST(double b, double h, double bw, double hf, double r, double fyk, doubl
   const hormigon::Unidades u;
   if (!u.ok) return 1;
   b *= u.l, h *= u.l, bw *= u.l, hf *= u.l, r *= u.l, fyk *= u.s, fck *= u.s, Ast *= u.a, Asc *= u.a;
-  const double fyd = fyk / cma, d = h - r, fc = 0.85 * fck / cmh;
-  const double y0 = (Ast * fyd / fc - (b - bw) * hf) / bw, ylim = 0.1333 * d;
+  const double fyd = fyk / cma, d = h - r, fc = kFactorBloque * fck / cmh;
+  // The compression steel counts once the block is deeper than at the parabola's end.
+  const double y0 = (Ast * fyd / fc - (b - bw) * hf) / bw, ylim = kBloqueFinParabola * d;
   double Fsc = 0.0, y = y0;
   if (y0 > ylim) {
     const double y1 = y0 - Asc * fyd / (bw * fc);
@@ -157,11 +185,14 @@ int CMFSTI(double b, double h, double bw, double hf, double r, double fyk, doubl
   const hormigon::Unidades u;
   if (!u.ok) return 1;
   b *= u.l, h *= u.l, bw *= u.l, hf *= u.l, r *= u.l, fyk *= u.s, fck *= u.s, Ast *= u.a, Asc *= u.a;
-  const double fyd = fyk / cma, d = h - r, fc = 0.85 * fck / cmh;
+  const double fyd = fyk / cma, d = h - r, fc = kFactorBloque * fck / cmh;
   double st = 0.0, sc = 0.0, y = 0.0;
-  auto tensiones = [&](double x) { TENARM_TI(x, d, r, fyd, hormigon::kEs, 0.01, 0.0035, st, sc); };
+  // The steels' stresses with the neutral axis at the block's depth over 0.8.
+  auto tensiones = [&](double y) {
+    TENARM_TI(y / kProfundidadBloque, d, r, fyd, hormigon::kEs, kEpsAcero, kEpsHormigon, st, sc);
+  };
   auto bloque = [&](double y) {
-    tensiones(y / 0.8);
+    tensiones(y);
     return (Ast * st - Asc * sc) / (bw * fc);
   };
   // The depth of the block is the fixed point y = g(y) of the steel forces; g falls as y grows
@@ -169,7 +200,7 @@ int CMFSTI(double b, double h, double bw, double hf, double r, double fyk, doubl
   // where the tension steel is compressed. Regula falsi with the Illinois halving, which
   // converges where a relaxed fixed-point iteration oscillates (heavy tension steel).
   auto resto = [&](double yy) { return bloque(yy) - yy; };
-  double lo = 0.0, hi = std::max(Ast * fyd / (bw * fc), 0.8 * d) * 1.5, flo = resto(lo), fhi = resto(hi);
+  double lo = 0.0, hi = std::max(Ast * fyd / (bw * fc), kProfundidadBloque * d) * 1.5, flo = resto(lo), fhi = resto(hi);
   int evaluaciones = 2;
   while (fhi > 0.0 && evaluaciones < 60) hi *= 2, fhi = resto(hi), ++evaluaciones;
   double ynew = lo, yprev = hi;
@@ -208,17 +239,17 @@ int CMFSTI(double b, double h, double bw, double hf, double r, double fyk, doubl
     return hormigon::falla("CMFSTI");
   }
   y = ynew;
-  tensiones(y / 0.8);
+  tensiones(y);
   const double t = h - hf;
   bool rectangular = y <= t;
   if (rectangular) {
     if (y > 0.5 * d) {
       y = 0.5 * d;
-      tensiones(y / 0.8);
+      tensiones(y);
     }
   } else {
     const double y1 = (t * (b - bw) + Ast * fyd / fc) / b;
-    tensiones(y1 / 0.8);
+    tensiones(y1);
     const double y2 = (t * (b - bw) + (Ast * st - Asc * sc) / fc) / b;
     if (std::fabs(y2 - y1) > 1e-8) {
       y = y2 + (y1 - y2) / 2.0;
@@ -227,7 +258,7 @@ int CMFSTI(double b, double h, double bw, double hf, double r, double fyk, doubl
       if (y2 > 0.5 * d) {
         y = 0.5 * d;
         if (0.5 * d < t) rectangular = true;
-        tensiones(y / 0.8);
+        tensiones(y);
       }
     }
   }

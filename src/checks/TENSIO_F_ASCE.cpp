@@ -94,7 +94,7 @@ int TENSIO_F_ASCE(int NE, int NC, double& REST) {
 
 double TensionMontador(double W, double cosAlfa, double L, double A, double WY) {
   const double alfa = std::acos(std::clamp(cosAlfa, -1.0, 1.0));
-  return std::fabs(0.5 * W * std::cos(alfa) / A) + std::fabs(0.25 * W * L * std::cos(1.570796327 - alfa) / WY);
+  return std::fabs(0.5 * W * std::cos(alfa) / A) + std::fabs(0.25 * W * L * std::cos(kPi9 / 2 - alfa) / WY);
 }
 
 int REST_PM(int NE, double& P) {

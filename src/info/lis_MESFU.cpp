@@ -7,6 +7,7 @@
 #include "info/lis_interno.h"
 #include "info/listados.h"
 #include "memory/memory.h"
+#include "platform/rt/numeros.h"
 #include "platform/rt/texto.h"
 
 namespace korvane {
@@ -14,8 +15,6 @@ namespace korvane {
 using namespace listados;
 
 namespace {
-
-constexpr double kGrados = 57.29577951;
 
 // Nodal forces (reacciones false) or reactions of state i.
 void fuerzasEstado(int i, bool reacciones, int lineasPagina, const Seleccion& nudos) {
@@ -70,7 +69,7 @@ void fuerzasEstado(int i, bool reacciones, int lineasPagina, const Seleccion& nu
 // Cosines and angles of a direction; a null direction has zeros for both.
 void direccion(std::vector<rt::Valor>& x, const double* c) {
   for (int j = 0; j < 3; ++j) x.push_back(c[j]);
-  for (int j = 0; j < 3; ++j) x.push_back(std::acos(std::clamp(c[j], -1.0, 1.0)) * kGrados);
+  for (int j = 0; j < 3; ++j) x.push_back(std::acos(std::clamp(c[j], -1.0, 1.0)) * kGradosRadian8);
 }
 
 // Components of state i; false when its arrays are missing (the listing ends).

@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/rt/numeros.h"
 #include "problems/bloque.h"
 #include "problems/problems.h"
 
@@ -78,7 +79,7 @@ bool CabenRestricciones(std::string_view rutina, int nrest, int fijas, int porCa
 void CabeceraAnalisis(int unidad, std::string_view titulo, int subrayado);
 
 // Degrees to radians, as the foundation problems take it.
-inline constexpr double GradosARadianes = 0.017453293;
+inline constexpr double GradosARadianes = kRadianGrado9;
 
 }  // namespace korvane
 

@@ -10,6 +10,7 @@
 #include "optdata/opciones.h"
 #include "optdata/optdata.h"
 #include "platform/rt/globals.h"
+#include "platform/rt/numeros.h"
 #include "shape/shape.h"
 
 namespace korvane {
@@ -73,8 +74,9 @@ const Modelo& modeloM2() {
       "MD_M2",
       {{-50, -50}, {50, -50}, {50, 50}, {-50, 50}},
       {{0, 0}},
-      {0, 0.7853981633975001, 1.5707963267950003, 2.3561944901925003, 3.1415926535900005,
-       3.9269908169875003, 4.7123889803850005, 5.4977871437825},
+      // Every 45 degrees, in radians with the π of eleven decimals.
+      {0, 45 * kPi11 / 180, 90 * kPi11 / 180, 135 * kPi11 / 180, 180 * kPi11 / 180, 225 * kPi11 / 180,
+       270 * kPi11 / 180, 315 * kPi11 / 180},
       {{1, 1, 2, 0}, {1, 2, 3, 0}, {1, 3, 4, 0}, {1, 4, 3, 0}, {1, 5, 2, 0}, {1, 6, 3, 0}, {1, 7, 4, 0},
        {1, 8, 3, 0}},
       {{1, 1, 2, 1}, {2, 1, 3, 1}, {3, 1, 4, 1}, {4, 1, 1, 1}, {0, 0, 0, 0}, {0, 0, 0, 0}},
