@@ -305,6 +305,9 @@ void dibujaPanel(int i, bool terminar) {
   PasoDibujoModelo("MarcaModelo");
   EjesGlobales();
   VISTASMODEL();
+  // The layers are compiled under the view they are replayed with: the places of their values
+  // are chosen on the screen.
+  TransformaVista();
   capa("RepCargas", ListaCargas);
   if (o.PunteroNudos || EstadoInterfaz.numerarNudos) capa("MNUMPU", ListaNumerosPuntos, "TODO", "NUME");
   if (EstadoInterfaz.etiquetarNudos) capa("MNUMPU", ListaEtiquetasPuntos, "TODO", "ETIQ");
@@ -380,6 +383,7 @@ bool PreparaPanel(int ventana) {
 }
 
 double PixelVista() { return paneles()[std::clamp(panelActual(), 0, 4)].pixelVista; }
+
 std::array<double, 3> BandasVista() {
   const EstadoPanel& p = paneles()[std::clamp(panelActual(), 0, 4)];
   return {p.franja, p.arriba, p.abajo};

@@ -60,14 +60,36 @@ int facetasVisibles(int facetas, gl::Estilo estilo, double& r) {
 
 }  // namespace
 
+namespace {
+
+// The width an arrow is drawn at in the model's mode (lines draw it thinner), and how many times
+// its shaft's radius its head's is.
+bool anchoEnModo(float& ancho) {
+  const auto& e = EstadoInterfaz;
+  const bool solido = vista::modeloSolido();
+  if (!solido && !e.modeloAlambre && !e.modeloPuntos && e.modeloLineas) ancho /= 3.0f;
+  return solido;
+}
+
+float vecesCabeza(float factorCabeza, bool solido) {
+  return factorCabeza * (solido ? 1.5f : EstadoInterfaz.modeloAlambre ? 2.0f : 4.0f);
+}
+
+}  // namespace
+
+void RadiosFlecha(float anchoPixeles, float factorCabeza, float& asta, float& cabeza) {
+  const bool solido = anchoEnModo(anchoPixeles);
+  asta = 0.5f * OpcionesDibujo.FactorPerfiles * anchoPixeles;
+  cabeza = vecesCabeza(factorCabeza, solido) * asta;
+}
+
 void RepFlecha(std::string_view forma, const float p1[3], const float p2[3], float& ancho,
                float fraccionCabeza, float factorCabeza, int color) {
   const auto& e = EstadoInterfaz;
   const int lados = e.LadosSolidos;
   int facetas = lados, pilas = 1;
-  const bool solido = vista::modeloSolido();
+  const bool solido = anchoEnModo(ancho);
   if (!solido && !e.modeloAlambre && e.modeloPuntos) pilas = 4;
-  if (!solido && !e.modeloAlambre && !e.modeloPuntos && e.modeloLineas) ancho /= 3.0f;
   gl::Estilo estilo = estiloModo();
   const bool dosD = forma.substr(0, 2) == "2D";
   if (dosD) {
@@ -75,7 +97,7 @@ void RepFlecha(std::string_view forma, const float p1[3], const float p2[3], flo
     pilas = 1;
     estilo = gl::Estilo::Lineas;
   }
-  const float k = factorCabeza * (solido ? 1.5f : e.modeloAlambre ? 2.0f : 4.0f);
+  const float k = vecesCabeza(factorCabeza, solido);
   const float w = OpcionesDibujo.FactorPerfiles * ancho;
   if (!dosD && forma.substr(0, 2) != "3D") {
     if (forma.substr(0, 1) != "L") return;

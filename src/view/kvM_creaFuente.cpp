@@ -209,7 +209,7 @@ void kvM_Texto3DAlLado(float x, float y, float z, float dx, float dy, std::strin
   gl::PopAttrib();
 }
 
-void kvM_Valor3D(float x, float y, float z, float valor, float dx, float dy) {
+const std::string& kvM_TextoValor(float valor) {
   // The values of a drawing repeat (a load on every node): each is edited once, in a table
   // emptied when it grows large.
   static std::unordered_map<std::uint32_t, std::string> editados;
@@ -223,7 +223,11 @@ void kvM_Valor3D(float x, float y, float z, float valor, float dx, float dy) {
     t.resize(12, ' ');
     it = editados.emplace(clave, std::string(recortaAmbos(t))).first;
   }
-  const std::string& v = it->second;
+  return it->second;
+}
+
+void kvM_Valor3D(float x, float y, float z, float valor, float dx, float dy) {
+  const std::string v = kvM_TextoValor(valor);
   kvM_Texto3DAlLado(x, y, z, dx, dy, v, static_cast<int>(v.size()));
 }
 

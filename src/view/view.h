@@ -181,6 +181,8 @@ void kvM_Texto3D(float x, float y, float z, std::string_view texto, int n);
 // there instead of on it.
 void kvM_Texto3DAlLado(float x, float y, float z, float dx, float dy, std::string_view texto, int n);
 void kvM_Valor3D(float x, float y, float z, float valor, float dx = 0, float dy = 0);
+// The text kvM_Valor3D writes for a value (kept until some thousands of others were edited).
+const std::string& kvM_TextoValor(float valor);
 // How far beside its symbol a text begins, in pixels: a point's numbers and labels right of and
 // above the point, clear of its node and support symbols (whose faces reach 12.6 px / sqrt 2
 // from it); a value right of and above the place it names (the tail of a load's arrow, the end
@@ -221,6 +223,9 @@ int& ContadorAvisosEjes();
 
 // ---- Arrows, cylinders and face lists ------------------------------------------------------
 
+// The radii in pixels of the shaft and of the head of an arrow RepFlecha draws "3D" at that width
+// and head factor, in the model's mode.
+void RadiosFlecha(float anchoPixeles, float factorCabeza, float& asta, float& cabeza);
 void RepFlecha(std::string_view forma, const float p1[3], const float p2[3], float& ancho,
                float fraccionCabeza, float factorCabeza, int color);
 void RepCilindroLocal(double r1, double r2, double largo, int facetas, int pilas, int color1,

@@ -118,6 +118,14 @@ inline P3 alLado(P3 p) {
   return {p.x + SeparacionValor * Proyeccion::Pixel, p.y + SeparacionValor * Proyeccion::Pixel, p.z};
 }
 
+// Where a value written beside a place begins when the arrow's head at the place reaches past
+// that corner: further out along the same diagonal, by whole steps of 3 pixels, a few at most.
+inline bool alLadoFuera(P3 v, P3 p) {
+  const double dx = (v.x - p.x) / Proyeccion::Pixel, dy = (v.y - p.y) / Proyeccion::Pixel;
+  const double pasos = (dx - SeparacionValor) / 3.0;
+  return std::fabs(dx - dy) < 0.5 && pasos > 0.5 && pasos < 7.5 && std::fabs(pasos - std::round(pasos)) < 0.2;
+}
+
 // Extremes of a coordinate over points.
 inline double menor(const std::vector<Capa::Punto>& v, double P3::*c) {
   double m = 1e300;

@@ -4,6 +4,7 @@
 // force is drawn 0.25 D = 0.5 long, the largest nodal moment as an arc of radius D / 12, the
 // largest element force 0.125 D = 0.25 long, self weight D / 5 = 0.4 long.
 #include "capas_prueba.h"
+#include "view/vista_interno.h"
 
 namespace korvane::prueba {
 namespace {
@@ -103,7 +104,7 @@ TEST_F(Cargas, SymbolCommandsScaleTheLengthsByAQuarterAndReset) {
 }
 
 // State 2, self weight (0, 0, -1): one arrow D / 5 = 0.4 long ending at the box centre (3, 2, 0),
-// pointing down z, its value -1 written at its middle.
+// pointing down z, its value -1 written beside its middle (seen end on, clear of its head).
 TEST_F(Cargas, SelfWeightIsOneArrowEndingAtTheBoxCentre) {
   const Capa c = cargas(2);
   ASSERT_EQ(EstadoProceso, 0);
@@ -113,7 +114,7 @@ TEST_F(Cargas, SelfWeightIsOneArrowEndingAtTheBoxCentre) {
   EXPECT_NEAR(menor(c.puntos, &P3::z), 0.0, Tol);
   const P3* v = c.lugar("-1");
   ASSERT_NE(v, nullptr);
-  EXPECT_TRUE(cerca(*v, alLado({3, 2, 0.2})));
+  EXPECT_TRUE(alLadoFuera(*v, {3, 2, 0.2})) << v->x << " " << v->y;
 }
 
 // State 8 = 1.5 x state 1 - 1 x state 6. The nodal factor is (1.5 D / 6) / 15 times 1.5: the
@@ -172,7 +173,7 @@ TEST_F(Cargas, UniformLoadHasAStationAMetreJoinedByItsLoadLine) {
   ASSERT_EQ(c.textos.size(), 1u);
   const P3* v = c.lugar("-5");
   ASSERT_NE(v, nullptr);
-  EXPECT_TRUE(cerca(*v, alLado({2, 0, 0.3125}))) << v->x << " " << v->z;
+  EXPECT_TRUE(alLadoFuera(*v, {2, 0, 0.3125})) << v->x << " " << v->y << " " << v->z;
 }
 
 // State 4, a triangle rising to qy = 4 over bar 1: factor 0.25 / 4, spacing
@@ -317,7 +318,7 @@ TEST_F(Reacciones, VerticalReactionsPointUpIntoTheFeetScaledByTheLargest) {
   EXPECT_EQ(c.puntas.size(), 2u);
   const P3* v = c.lugar("50");
   ASSERT_NE(v, nullptr);
-  EXPECT_TRUE(cerca(*v, alLado({0, 0, v->z})) || cerca(*v, alLado({6, 0, v->z})));
+  EXPECT_TRUE(alLadoFuera(*v, {0, 0, v->z}) || alLadoFuera(*v, {6, 0, v->z})) << v->x << " " << v->y;
   // The range of the map is the component's: both values equal.
   EXPECT_NEAR(RangoColores.VMaxRango[6], 50.0, 1e-6);
   // Enlarged once: 1.25 times as long.
@@ -441,6 +442,98 @@ TEST_F(Mensula, NegativeRootMomentTurnsTowardsMinusYAndTheForceHangsBelowIt) {
   const Capa f = reacciones(2, 1);
   EXPECT_NEAR(mayor(f.en({-0.1, 0.001, -1}, {0.1, 1, 1}), &P3::y), 0.4, Tol);
   EXPECT_EQ(f.puntas.size(), 1u);
+}
+
+// The values of the loads beside their arrows: each value's box (its glyphs' width, and the
+// height of its digits, from the place it is written at) holds no point of any arrow, load line
+// or member, and no other value's box.
+class ValoresDeCargas : public ConCapas {
+ protected:
+  struct Caja {
+    double x0, y0, x1, y1;
+    bool corta(const Caja& o) const { return x0 < o.x1 && o.x0 < x1 && y0 < o.y1 && o.y0 < y1; }
+    bool tiene(const P3& p) const { return p.x > x0 && p.x < x1 && p.y > y0 && p.y < y1; }
+  };
+  // The layer as drawn (feedback: window places in model units of the known projection),
+  // the values' boxes, and the points along every edge of what was drawn.
+  struct Dibujo {
+    std::vector<std::string> textos;
+    std::vector<Caja> cajas;
+    std::vector<P3> trazo;
+  };
+  Dibujo dibuja(const std::function<void()>& vista) {
+    EXPECT_EQ(gl::WglSelect(1, Mp_Ventanas.hModelo[0], 2), 0);
+    OpcionesDibujo.EstadoCarga = 1;
+    OpcionesDibujo.ValoresCargas = 1;
+    pr.aplica();
+    vista();
+    RepCargas();
+    pr.aplica();
+    vista();
+    const Capa c = Capa::de(pr, [] { gl::CallList(ListaCargas); });
+    Dibujo d;
+    // Digits are some three quarters of their cell high; a pixel is kept as the glyphs' margin.
+    const double alto = 0.75 * Primitivas.altoCaracter * Proyeccion::Pixel, pixel = Proyeccion::Pixel;
+    for (size_t i = 0; i < c.textos.size() && i < c.lugares.size(); ++i) {
+      const P3& l = c.lugares[i];
+      const double ancho = vista::anchoTextoActual(c.textos[i]) * pixel;
+      d.textos.push_back(c.textos[i]);
+      d.cajas.push_back({l.x + pixel, l.y + pixel, l.x + ancho - pixel, l.y + alto - pixel});
+    }
+    for (const auto& f : c.figuras)
+      for (size_t k = 0; k < f.size(); ++k) {
+        const P3& a = f[k];
+        const P3& b = f[(k + 1) % f.size()];
+        for (int t = 0; t <= 20; ++t)
+          d.trazo.push_back({a.x + (b.x - a.x) * t / 20.0, a.y + (b.y - a.y) * t / 20.0, 0});
+      }
+    return d;
+  }
+  static void claros(const Dibujo& d) {
+    for (size_t i = 0; i < d.cajas.size(); ++i) {
+      int dentro = 0;
+      for (const P3& p : d.trazo) dentro += d.cajas[i].tiene(p);
+      EXPECT_EQ(dentro, 0) << "value " << d.textos[i] << " over the drawing";
+      for (size_t j = 0; j < i; ++j)
+        EXPECT_FALSE(d.cajas[i].corta(d.cajas[j])) << "values " << d.textos[i] << " and " << d.textos[j];
+    }
+  }
+};
+
+// The three-bar truss: FX = 10 and FY = -20 at node 3 (4, 3), seen in plan. The FX arrow's tail
+// lies left of the node, and a value right of and above it was struck through by the FY arrow.
+TEST_F(ValoresDeCargas, TwoForcesAtANodeWriteTheirValuesBesideTheirArrowsClearOfEachOther) {
+  carga(fs::path(KORVANE_SOURCE_DIR) / "examples/celosia.kvz");
+  ASSERT_GE(Mp_Ventanas.iMCount, 1);
+  const Dibujo d = dibuja([] {});
+  ASSERT_EQ(EstadoProceso, 0);
+  ASSERT_EQ(d.textos.size(), 2u);
+  claros(d);
+}
+
+// A floor of a space frame seen from above and aside: twelve beams under -12.5 and three nodes
+// under 8, whose values crowded into a strip of text. Every value written is clear of the
+// drawing and of the others; equal values may be left out where there is no room, but each
+// value is written somewhere.
+TEST_F(ValoresDeCargas, ManyEqualValuesOfASpaceFrameAreWrittenClearOfEachOther) {
+  cargaModelo("capas/portico_espacial.kvz");
+  pr.x0 = -4;
+  pr.y0 = -3;
+  const Dibujo d = dibuja([] {
+    gl::Scaled(0.8, 0.8, 0.8);
+    gl::Rotated(-60, 1, 0, 0);
+    gl::Rotated(-35, 0, 0, 1);
+    gl::Translated(-2.5, -2.5, -1.5);
+  });
+  ASSERT_EQ(EstadoProceso, 0);
+  int q = 0, f = 0;
+  for (const auto& t : d.textos) {
+    q += t.find("-12.5") != std::string::npos;
+    f += t.find("8.0") != std::string::npos;
+  }
+  EXPECT_GE(q, 1);
+  EXPECT_GE(f, 1);
+  claros(d);
 }
 
 }  // namespace

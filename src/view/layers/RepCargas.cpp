@@ -298,6 +298,19 @@ void cargasDeUno(const char* rutina, int estado, Dibujo dibujo) {
   capas::escribeRotulos();
 }
 
+// The members drawn, as lines the loads' values keep clear of.
+void evitaBarras(const capas::Nudos& nudos, int estado) {
+  for (int e = 1; e <= Contadores.NE; ++e) {
+    int d = 0, n1 = 0, n2 = 0;
+    EstadoElemento("Dibujo", e, d);
+    float p1[3], p2[3];
+    if (!d || !capas::nudosElemento(e, n1, n2) || !nudos.punto(n1, estado, ExtensionModelo.FactorDeformada, p1) ||
+        !nudos.punto(n2, estado, ExtensionModelo.FactorDeformada, p2))
+      continue;
+    capas::evitaTrazo(p1, p2, 1.5f);
+  }
+}
+
 }  // namespace
 
 void RepCargasNudos(int nudo, int estado, double coef) {
@@ -394,6 +407,7 @@ void RepCargas() {
       }
       nudosLeidos = true;
     }
+    if (o.ValoresCargas && i == primero && nudosLeidos) evitaBarras(nudos, i);
     if (c->nNudos > 0)
       for (int n = 1; n <= nudos.mayor(); ++n) {
         if (!nudos.hay(n)) continue;

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <cstring>
 #include <algorithm>
+#include <unordered_map>
 
 #include "info/info.h"
 #include "info/resultados.h"
@@ -48,6 +49,129 @@ std::vector<Rotulo>& rotulos() {
   static std::vector<Rotulo> r;
   return r;
 }
+
+// The lines a layer's values must keep clear of (its arrows, the members they load), global
+// points, and half the width in pixels they take on the screen.
+struct Trazo {
+  float a[3], b[3];
+  float medioAncho;
+};
+
+std::vector<Trazo>& trazos() {
+  static std::vector<Trazo> t;
+  return t;
+}
+
+// A layer that never writes its values must not let its lines pile up.
+constexpr size_t MaximoTrazos = 400000;
+
+void anotaTrazo(const float a[3], const float b[3], float medioAncho) {
+  auto& t = trazos();
+  if (t.size() >= MaximoTrazos) return;
+  Trazo x{};
+  for (int d = 0; d < 3; ++d) x.a[d] = a[d], x.b[d] = b[d];
+  x.medioAncho = medioAncho;
+  t.push_back(x);
+}
+
+// Window pixels of global points under the matrices and viewport in force.
+struct Proyeccion {
+  double m[16];
+  int vp[4] = {0, 0, 1, 1};
+  // The layers are compiled under the matrices they are replayed with.
+  Proyeccion() {
+    double pr[16], mv[16];
+    gl::GetDoublev(gl::PROJECTION_MATRIX, pr);
+    gl::GetDoublev(gl::MODELVIEW_MATRIX, mv);
+    gl::GetIntegerv(gl::VIEWPORT, vp);
+    producto(pr, mv, m);
+  }
+  bool ventana(const float p[3], float& x, float& y) const {
+    const double cx = m[0] * p[0] + m[4] * p[1] + m[8] * p[2] + m[12];
+    const double cy = m[1] * p[0] + m[5] * p[1] + m[9] * p[2] + m[13];
+    const double cw = m[3] * p[0] + m[7] * p[1] + m[11] * p[2] + m[15];
+    if (!(cw > 1e-12)) return false;
+    x = static_cast<float>(vp[0] + (cx / cw + 1.0) * 0.5 * vp[2]);
+    y = static_cast<float>(vp[1] + (cy / cw + 1.0) * 0.5 * vp[3]);
+    return std::isfinite(x) && std::isfinite(y);
+  }
+};
+
+struct Caja {
+  float x0, y0, x1, y1;
+  bool corta(const Caja& o) const { return x0 < o.x1 && o.x0 < x1 && y0 < o.y1 && o.y0 < y1; }
+};
+
+// Whether the segment from (ax, ay) to (bx, by), widened by h, passes through the box.
+bool atraviesa(const Caja& c, float ax, float ay, float bx, float by, float h) {
+  const Caja g{c.x0 - h, c.y0 - h, c.x1 + h, c.y1 + h};
+  float t0 = 0.0f, t1 = 1.0f;
+  const float dx = bx - ax, dy = by - ay;
+  const float p[4] = {-dx, dx, -dy, dy}, q[4] = {ax - g.x0, g.x1 - ax, ay - g.y0, g.y1 - ay};
+  for (int i = 0; i < 4; ++i) {
+    if (p[i] == 0.0f) {
+      if (q[i] < 0.0f) return false;
+      continue;
+    }
+    const float r = q[i] / p[i];
+    if (p[i] < 0.0f)
+      t0 = std::max(t0, r);
+    else
+      t1 = std::min(t1, r);
+    if (t0 > t1) return false;
+  }
+  return true;
+}
+
+// The lines on the screen in cells of a grid, so that a value looks only at those near it.
+class Rejilla {
+ public:
+  static constexpr float Lado = 48.0f;
+  struct Linea {
+    float ax, ay, bx, by, h;
+  };
+  void pon(const Linea& l) {
+    const int n = static_cast<int>(lineas_.size());
+    lineas_.push_back(l);
+    recorre(Caja{std::min(l.ax, l.bx) - l.h, std::min(l.ay, l.by) - l.h, std::max(l.ax, l.bx) + l.h,
+                 std::max(l.ay, l.by) + l.h},
+            [&](long long k) { celdas_[k].push_back(n); });
+  }
+  // The lines through the box (each once).
+  int cruces(const Caja& c) {
+    ++vuelta_;
+    int n = 0;
+    recorre(c, [&](long long k) {
+      auto it = celdas_.find(k);
+      if (it == celdas_.end()) return;
+      for (int i : it->second) {
+        if (vista_[static_cast<size_t>(i)] == vuelta_) continue;
+        vista_[static_cast<size_t>(i)] = vuelta_;
+        const Linea& l = lineas_[static_cast<size_t>(i)];
+        if (atraviesa(c, l.ax, l.ay, l.bx, l.by, l.h)) ++n;
+      }
+    });
+    return n;
+  }
+  void cierra() { vista_.assign(lineas_.size(), 0); }
+
+ private:
+  template <class F>
+  void recorre(const Caja& c, F f) {
+    // A line far longer than the screen is cut to its cells near the screen's size.
+    const long long i0 = static_cast<long long>(std::floor(std::max(c.x0, -1.0e5f) / Lado));
+    const long long i1 = static_cast<long long>(std::floor(std::min(c.x1, 1.0e5f) / Lado));
+    const long long j0 = static_cast<long long>(std::floor(std::max(c.y0, -1.0e5f) / Lado));
+    const long long j1 = static_cast<long long>(std::floor(std::min(c.y1, 1.0e5f) / Lado));
+    if (i1 < i0 || j1 < j0 || (i1 - i0 + 1) * (j1 - j0 + 1) > 4096) return;
+    for (long long i = i0; i <= i1; ++i)
+      for (long long j = j0; j <= j1; ++j) f(i * 100003LL + j);
+  }
+  std::vector<Linea> lineas_;
+  std::unordered_map<long long, std::vector<int>> celdas_;
+  std::vector<int> vista_;
+  int vuelta_ = 0;
+};
 
 // The arrows of a drawing that leaves out repeated ones, by their rounded ends, colour, width
 // and head (hundreds of thousands of arrows a drawing): the keys in the order they came, found
@@ -175,6 +299,15 @@ void flecha(const Marco* marco, const float a[3], const float b[3], float anchoP
     b = gb;
   }
   if (repetida(a, b, anchoPixeles, fraccionCabeza, factorCabeza, color)) return;
+  // The shaft, and the head at the end of it, as wide as they are drawn.
+  float asta = 0, cabeza = 0;
+  RadiosFlecha(anchoPixeles, factorCabeza, asta, cabeza);
+  anotaTrazo(a, b, asta + 1.0f);
+  if (fraccionCabeza > 0 && cabeza > asta) {
+    float c[3];
+    for (int d = 0; d < 3; ++d) c[d] = b[d] - fraccionCabeza * (b[d] - a[d]);
+    anotaTrazo(c, b, cabeza + 1.0f);
+  }
   float ancho = pixeles(anchoPixeles);
   RepFlecha("3D", a, b, ancho, fraccionCabeza, factorCabeza, color);
 }
@@ -219,13 +352,132 @@ void rotula(const Marco* marco, const float local[3], float valor) {
   rotula(g, valor);
 }
 
+void evitaTrazo(const float a[3], const float b[3], float medioAncho) { anotaTrazo(a, b, medioAncho); }
+
 void escribeRotulos() {
-  for (const Rotulo& r : rotulos())
-    kvM_Valor3D(r.p[0], r.p[1], r.p[2], r.valor, SeparacionValor, SeparacionValor);
-  rotulos().clear();
+  auto& lista = rotulos();
+  if (lista.empty()) {
+    trazos().clear();
+    return;
+  }
+  // Each value beside the place it names where it crosses no line of the layer and no value
+  // written before it: right of and above the place first, then the other sides, then 3 pixels
+  // further out at a time. Where no place is clear, a value that a value alike written near it already says is
+  // left out; any other takes the place it crosses least at.
+  const Proyeccion pr;
+  Rejilla rejilla;
+  for (const Trazo& t : trazos()) {
+    Rejilla::Linea l{};
+    if (pr.ventana(t.a, l.ax, l.ay) && pr.ventana(t.b, l.bx, l.by)) {
+      l.h = t.medioAncho;
+      rejilla.pon(l);
+    }
+  }
+  rejilla.cierra();
+  trazos().clear();
+  struct Escrito {
+    Caja caja;
+    std::string texto;
+  };
+  std::vector<Escrito> escritos;
+  // The values written, by the grid's cells their boxes touch (each counted once a place tried).
+  std::unordered_map<long long, std::vector<int>> celdas;
+  std::vector<int> marcas;
+  int vuelta = 0;
+  auto cadaCelda = [](const Caja& c, auto f) {
+    const long long i0 = static_cast<long long>(std::floor(c.x0 / Rejilla::Lado));
+    const long long i1 = static_cast<long long>(std::floor(c.x1 / Rejilla::Lado));
+    const long long j0 = static_cast<long long>(std::floor(c.y0 / Rejilla::Lado));
+    const long long j1 = static_cast<long long>(std::floor(c.y1 / Rejilla::Lado));
+    for (long long i = i0; i <= i1; ++i)
+      for (long long j = j0; j <= j1; ++j) f(i * 100003LL + j);
+  };
+  const float alto = std::max(1.0f, 0.75f * static_cast<float>(std::abs(Primitivas.altoCaracter)));
+  const Caja pantalla{static_cast<float>(pr.vp[0]), static_cast<float>(pr.vp[1]), static_cast<float>(pr.vp[0] + pr.vp[2]),
+                      static_cast<float>(pr.vp[1] + pr.vp[3])};
+  // The values in the order of their places on the screen, top to bottom and left to right,
+  // so that the same picture does not depend on how the model is numbered.
+  struct EnPantalla {
+    const Rotulo* r;
+    float x, y;
+  };
+  std::vector<EnPantalla> orden;
+  orden.reserve(lista.size());
+  for (const Rotulo& r : lista) {
+    float ax = 0, ay = 0;
+    if (pr.ventana(r.p, ax, ay))
+      orden.push_back({&r, ax, ay});
+    else
+      kvM_Valor3D(r.p[0], r.p[1], r.p[2], r.valor, SeparacionValor, SeparacionValor);
+  }
+  std::stable_sort(orden.begin(), orden.end(), [](const EnPantalla& a, const EnPantalla& b) {
+    if (a.y != b.y) return a.y > b.y;
+    if (a.x != b.x) return a.x < b.x;
+    return a.r->valor < b.r->valor;
+  });
+  for (const EnPantalla& q : orden) {
+    const Rotulo& r = *q.r;
+    const std::string& texto = kvM_TextoValor(r.valor);
+    const float ax = q.x, ay = q.y;
+    const float w = std::max(1.0f, vista::anchoTextoActual(texto));
+    const float g0 = SeparacionValor;
+    float mejorX = g0, mejorY = g0;
+    int mejor = -1;
+    bool repetido = false;
+    for (int anillo = 0; anillo < 8 && mejor != 0; ++anillo) {
+      const float g = g0 + 3.0f * static_cast<float>(anillo);
+      // The text's lower left corner from the place, its glyphs on that line.
+      const float lugares[8][2] = {{g, g},           {g, -g - alto},         {-g - w, g},    {-g - w, -g - alto},
+                                   {-w / 2, g},      {-w / 2, -g - alto},    {g, -alto / 2}, {-g - w, -alto / 2}};
+      for (const auto& l : lugares) {
+        const Caja c{ax + l[0], ay + l[1] - 1.0f, ax + l[0] + w, ay + l[1] + alto + 1.0f};
+        int cruces = 2 * rejilla.cruces(c);
+        ++vuelta;
+        cadaCelda(c, [&](long long k) {
+          auto it = celdas.find(k);
+          if (it == celdas.end()) return;
+          for (int i : it->second) {
+            const Escrito& e = escritos[static_cast<size_t>(i)];
+            if (marcas[static_cast<size_t>(i)] == vuelta || !e.caja.corta(c)) continue;
+            marcas[static_cast<size_t>(i)] = vuelta;
+            cruces += 8;
+          }
+        });
+        if (!(c.x0 >= pantalla.x0 && c.x1 <= pantalla.x1 && c.y0 >= pantalla.y0 && c.y1 <= pantalla.y1)) cruces += 1;
+        if (mejor < 0 || cruces < mejor) {
+          mejor = cruces;
+          mejorX = l[0];
+          mejorY = l[1];
+        }
+        if (cruces == 0) break;
+      }
+    }
+    if (mejor != 0) {
+      // A value alike already written within a few of its widths says it.
+      const float cerca = 2.0f * w + alto;
+      const Caja zona{ax - cerca, ay - cerca, ax + cerca, ay + cerca};
+      cadaCelda(zona, [&](long long k) {
+        auto it = celdas.find(k);
+        if (it == celdas.end()) return;
+        for (int i : it->second) repetido = repetido || (escritos[static_cast<size_t>(i)].texto == texto &&
+                                                         escritos[static_cast<size_t>(i)].caja.corta(zona));
+      });
+    }
+    if (mejor != 0 && repetido) continue;
+    const Caja c{ax + mejorX, ay + mejorY - 1.0f, ax + mejorX + w, ay + mejorY + alto + 1.0f};
+    if (std::fabs(ax) < 1.0e5f && std::fabs(ay) < 1.0e5f)
+      cadaCelda(c, [&](long long k) { celdas[k].push_back(static_cast<int>(escritos.size())); });
+    escritos.push_back({c, texto});
+    marcas.push_back(0);
+    kvM_Texto3DAlLado(r.p[0], r.p[1], r.p[2], mejorX, mejorY, texto, static_cast<int>(texto.size()));
+  }
+  lista.clear();
 }
 
-void descartaRotulos() { rotulos().clear(); }
+void descartaRotulos() {
+  rotulos().clear();
+  trazos().clear();
+}
 
 bool Nudos::lee() {
   fila.clear();

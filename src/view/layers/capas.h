@@ -66,6 +66,9 @@ void rotula(const float p[3], float valor);
 void rotula(const Marco* marco, const float local[3], float valor);
 void escribeRotulos();
 void descartaRotulos();
+// A line of the drawing the values must keep clear of besides the layer's arrows (a member
+// under its loads), global points; half its width on the screen in pixels.
+void evitaTrazo(const float a[3], const float b[3], float medioAncho);
 
 // The place of every node of the analysis model by number (rows through NUDI, coordinates
 // asked once), moved by the scaled displacements of a load state when the factor is above 0.
