@@ -4,6 +4,8 @@
 #include <cstdlib>
 #include <regex>
 
+#include "platform/gl/gl.h"
+#include "platform/images/images.h"
 #include "platform/rt/texto.h"
 #include "ventanas/ventanas_prueba.h"
 
@@ -231,6 +233,52 @@ TEST_F(Uso, EveryHelpPageOpensFromTheContents) {
     for (std::sregex_iterator i(texto.begin(), texto.end(), enlace), fin; i != fin; ++i)
       EXPECT_TRUE(fs::is_regular_file(ayuda / std::string((*i)[1]))) << (*i)[1];
   }
+}
+
+// Every help page with a table, in the help window at its first width, scrolled through from top
+// to bottom: nothing of the page (a table's border, a cell's words) reaches the last two columns
+// of the text left of the vertical scroll bar. The tables were laid out from the text's indent as
+// wide as the window, and ran under the scroll bar and past the edge with no way to see their
+// end ("según" cut at the right of the menus' first table). At the narrowest width the window
+// can be made, what reaches that edge can be scrolled to: the horizontal scroll bar is shown.
+TEST_F(Uso, TheHelpsTablesFitTheWidthOfItsWindow) {
+  menuCompleto();
+  const fs::path ayuda = fs::path(kit::carpetaRecursos()) / "ayuda";
+  int paginas = 0;
+  for (const auto& e : fs::directory_iterator(ayuda)) {
+    if (e.path().extension() != ".html" || prueba::lee(e.path()).find("<table") == std::string::npos) continue;
+    ++paginas;
+    const std::string p = e.path().filename().string();
+    ASSERT_TRUE(kit::muestraAyuda(p)) << p;
+    for (const int ancho : {720, 420}) {
+      SCOPED_TRACE(p + " at " + std::to_string(ancho));
+      std::vector<unsigned char> rgb;
+      int w = 0, h = 0, texto = 0, largo = 0;
+      bool aLoAncho = false;
+      ASSERT_TRUE(usuario::imagenAyuda(ancho, 0, rgb, w, h, texto, largo, aLoAncho));
+      EXPECT_EQ(w, ancho);
+      if (ancho == 720) EXPECT_FALSE(aLoAncho) << "the page is wider than the window";
+      for (int desde = 0; desde < std::max(largo, 1); desde += h / 2) {
+        ASSERT_TRUE(usuario::imagenAyuda(ancho, desde, rgb, w, h, texto, largo, aLoAncho));
+        int oscuros = 0;
+        // The frame's rows at the top and bottom are not the page's.
+        for (int y = 4; y < h - 4; ++y)
+          for (int x = texto - 2; x < texto; ++x) {
+            const unsigned char* q = &rgb[(static_cast<std::size_t>(y) * w + x) * 3];
+            oscuros += q[0] + q[1] + q[2] < 300;
+          }
+        if (oscuros == 0 || aLoAncho) continue;
+        ADD_FAILURE() << oscuros << " pixels of the page at its right edge from row " << desde;
+        kv::gl::Imagen im;
+        im.ancho = w;
+        im.alto = h;
+        im.rgb.assign(rgb.begin(), rgb.end());
+        kv::imagenes::escribeImagen(im, "fallo_ayuda_" + e.path().stem().string() + "_" + std::to_string(ancho) + ".png");
+        break;
+      }
+    }
+  }
+  EXPECT_GE(paginas, 6);
 }
 
 }  // namespace

@@ -268,6 +268,10 @@ bool ayudaFltk(const std::string& archivo) {
     v->textsize(14);
     f.ayuda->resizable(v);
     f.ayuda->end();
+    // The pages' tables take 92 % of the width and wrap their cells in it: the viewer lays a
+    // table out from the text's indent, so a wider one ran under the scroll bar and past the
+    // edge. Down to this width a table of the pages still holds its columns' words.
+    f.ayuda->size_range(AnchoMinimoAyuda, 300);
   }
   auto* v = static_cast<Fl_Help_View*>(f.ayuda->child(0));
   if (v->load(archivo.c_str()) != 0) return false;

@@ -228,6 +228,8 @@ bool archivoFltk(std::string_view titulo, std::string_view filtro, std::string_v
 bool carpetaFltk(std::string_view titulo, std::string& carpeta);
 bool colorFltk(int& rojo, int& verde, int& azul);
 bool ayudaFltk(const std::string& archivo);
+// The narrowest the help window can be made, in pixels.
+constexpr int AnchoMinimoAyuda = 420;
 
 // Printing (impresion_fltk.cpp): the picture of ancho x alto RGB pixels through the printer's
 // dialog, one page; 0 printed, 1 cancelled, 2 failed (motivo). dibujaPaginaImagen puts the

@@ -9,6 +9,7 @@
 #include <FL/Fl_Browser.H>
 #include <FL/Fl_Choice.H>
 #include <FL/Fl_Help_View.H>
+#include <FL/Fl_Image_Surface.H>
 #include <FL/Fl_Output.H>
 #include <FL/Fl_Progress.H>
 #include <FL/Fl_Table.H>
@@ -602,6 +603,40 @@ bool ayudaMostrada(std::string& titulo) {
   if (!a || !a->shown()) return false;
   auto* v = static_cast<Fl_Help_View*>(a->child(0));
   titulo = v->title() ? deUtf8(v->title()) : "";
+  return true;
+}
+
+bool imagenAyuda(int ancho, int desde, std::vector<unsigned char>& rgb, int& anchoImagen, int& alto, int& texto,
+                 int& largo, bool& aLoAncho) {
+  Fl_Window* a = fl().ayuda;
+  if (!a || !a->shown()) return false;
+  auto* v = static_cast<Fl_Help_View*>(a->child(0));
+  if (ancho != a->w()) {
+    a->size(std::max(ancho, AnchoMinimoAyuda), a->h());
+    XSync(fl_display, False);
+    Fl::check();
+  }
+  v->topline(desde);
+  // Drawn off screen as it is on it, whether or not the window system has shown it yet.
+  Fl_Image_Surface superficie(a->w(), a->h());
+  superficie.set_current();
+  superficie.draw(a);
+  Fl_RGB_Image* imagen = superficie.image();
+  Fl_Display_Device::display_device()->set_current();
+  if (!imagen) return false;
+  anchoImagen = imagen->w();
+  alto = imagen->h();
+  const auto* p = static_cast<const unsigned char*>(static_cast<const void*>(imagen->data()[0]));
+  const int d = imagen->d();
+  rgb.resize(static_cast<size_t>(anchoImagen) * alto * 3);
+  for (size_t i = 0; i < static_cast<size_t>(anchoImagen) * alto; ++i)
+    for (int c = 0; c < 3; ++c) rgb[3 * i + c] = p[d * i + static_cast<size_t>(std::min(c, d - 1))];
+  delete imagen;
+  // The vertical scroll bar is the view's first child, the horizontal one its second.
+  Fl_Widget* barra = v->children() > 0 ? v->child(0) : nullptr;
+  texto = barra && barra->visible() ? barra->x() : v->w();
+  aLoAncho = v->children() > 1 && v->child(1)->visible();
+  largo = v->size();
   return true;
 }
 

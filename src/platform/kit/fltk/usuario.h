@@ -111,6 +111,13 @@ std::vector<std::string> rotulosSolapados();
 std::vector<std::string> textosDeModal();
 // Whether the help window shows, and the title of its page.
 bool ayudaMostrada(std::string& titulo);
+// The help window made the given width (never below what the window allows), its page scrolled
+// to the document's row `desde`, and its picture as the window system shows it (rows from the
+// top, RGB); `texto`: the width the vertical scroll bar leaves to the page; `largo`: the page's
+// height; `aLoAncho`: whether the horizontal scroll bar is shown (the page is wider than the
+// window). False without a help window shown.
+bool imagenAyuda(int ancho, int desde, std::vector<unsigned char>& rgb, int& anchoImagen, int& alto, int& texto,
+                 int& largo, bool& aLoAncho);
 bool cierraModal();
 
 }  // namespace korvane::kit::usuario
