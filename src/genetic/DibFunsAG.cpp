@@ -222,7 +222,9 @@ void dibuja(int k, int nG, bool repinta) {
       break;
     }
     case 15: {
-      if (!repinta) v.GENPOBDIB = std::clamp(g.NGENACT, 1, std::max(G, 1));
+      // A repaint shows the generation drawn last, within the history as it is now: a window
+      // exposed before the run's first drawing (its generation still 0) read before the array.
+      v.GENPOBDIB = std::clamp(repinta ? v.GENPOBDIB : g.NGENACT, 1, std::max(G, 1));
       const int N = r.individuos, K = r.parametros;
       std::vector<float> Y(static_cast<std::size_t>(std::max(N, 1)) * std::max(K, 1), 0.0f);
       for (int kk = 1; kk <= K; ++kk)

@@ -80,5 +80,21 @@ TEST_F(GraficasAG, TheRunDrawsItsGraphsInTheWindowsItsCommandOpens) {
   EXPECT_TRUE(s.tieneTexto("Generación"));
 }
 
+// The population's window repainted after a run shorter than the one before: the generation it
+// shows is one of this run's history (a longer run had left 40, beyond this one's 4 rows, and a
+// window exposed before the run's first drawing read past the history's end).
+TEST_F(GraficasAG, ARepaintShowsAGenerationOfTheRunsOwnHistory) {
+  ASSERT_EQ(cargaEjemplo("&GA NPOPSIZ = 6, MAXGEN = 4, IDUM = -10000 /"), 0) << avisos();
+  OrdenAlgoritmosGeneticos();
+  ASSERT_EQ(EstadoProceso, 0) << avisos();
+  ASSERT_EQ(resultadosAG.NGENRES, 4);
+  const int w = IdVentanasFunciones.ventana[14];
+  ASSERT_GE(w, 1) << "the population's window";
+  IdVentanasFunciones.GENPOBDIB = 40;
+  DibFunsAG(100, "rege");
+  EXPECT_GE(IdVentanasFunciones.GENPOBDIB, 1);
+  EXPECT_LE(IdVentanasFunciones.GENPOBDIB, 4);
+}
+
 }  // namespace
 }  // namespace korvane::prueba
