@@ -362,8 +362,8 @@ void escribeRotulos() {
   }
   // Each value beside the place it names where it crosses no line of the layer and no value
   // written before it: right of and above the place first, then the other sides, then 3 pixels
-  // further out at a time. Where no place is clear, a value that a value alike written near it already says is
-  // left out; any other takes the place it crosses least at.
+  // further out at a time. Where no place is clear, a value that an equal one written near it
+  // already says is left out; any other takes the place it crosses least at.
   const Proyeccion pr;
   Rejilla rejilla;
   for (const Trazo& t : trazos()) {
@@ -404,8 +404,9 @@ void escribeRotulos() {
   std::vector<EnPantalla> orden;
   orden.reserve(lista.size());
   for (const Rotulo& r : lista) {
+    // A place far off the screen (a point near the eye's plane) is written as it comes.
     float ax = 0, ay = 0;
-    if (pr.ventana(r.p, ax, ay))
+    if (pr.ventana(r.p, ax, ay) && std::fabs(ax) < 1.0e6f && std::fabs(ay) < 1.0e6f)
       orden.push_back({&r, ax, ay});
     else
       kvM_Valor3D(r.p[0], r.p[1], r.p[2], r.valor, SeparacionValor, SeparacionValor);
@@ -465,8 +466,7 @@ void escribeRotulos() {
     }
     if (mejor != 0 && repetido) continue;
     const Caja c{ax + mejorX, ay + mejorY - 1.0f, ax + mejorX + w, ay + mejorY + alto + 1.0f};
-    if (std::fabs(ax) < 1.0e5f && std::fabs(ay) < 1.0e5f)
-      cadaCelda(c, [&](long long k) { celdas[k].push_back(static_cast<int>(escritos.size())); });
+    cadaCelda(c, [&](long long k) { celdas[k].push_back(static_cast<int>(escritos.size())); });
     escritos.push_back({c, texto});
     marcas.push_back(0);
     kvM_Texto3DAlLado(r.p[0], r.p[1], r.p[2], mejorX, mejorY, texto, static_cast<int>(texto.size()));
