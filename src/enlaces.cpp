@@ -96,7 +96,8 @@ void RegistraPasosLectura() {
 
 void RegistraPasosLeyes() {
   enganchesLeyes.pandeo = [](int e, std::string_view palabra, int& status, double* valores) {
-    Inf_Pandeo(e, palabra, status, valores);
+    // A refused word answers 1 with its status 1: the laws read the status.
+    if (Inf_Pandeo(e, palabra, status, valores) != 0 && status == 0) status = 1;
   };
   enganchesLeyes.conversion = MCIR_QZKV;
   FijaPasoResultados("LeyesEsfuerzos", [](int) {

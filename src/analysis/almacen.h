@@ -23,11 +23,11 @@ bool existe(std::string_view nombre);
 // Member of a numbered family ("DE", 3 -> "DE03"); "" when the name cannot be built.
 std::string nombre(std::string_view raiz, int numero);
 // Start index of an existing array, or 0 (with the store's message) when it is missing.
-int busca(std::string_view nombre);
+[[nodiscard]] int busca(std::string_view nombre);
 // Total elements of an array (0 when it does not exist), and its first extent.
-int elementos(std::string_view nombre);
-int extension1(std::string_view nombre);
-int extension2(std::string_view nombre);
+[[nodiscard]] int elementos(std::string_view nombre);
+[[nodiscard]] int extension1(std::string_view nombre);
+[[nodiscard]] int extension2(std::string_view nombre);
 // ---- Element groups ------------------------------------------------------------------------
 
 // The element groups' table IGRU (E, 4 x NGE): a column a group, holding its element type
@@ -50,7 +50,7 @@ std::vector<TramoGrupo> tramosGrupos();
 
 // Creates (or clears and reuses) an array; 0 with the unrecoverable-error report naming the
 // routine when the store fails.
-int creaC(std::string_view nombre, std::string_view tipo, int n1, int n2, int n3,
+[[nodiscard]] int creaC(std::string_view nombre, std::string_view tipo, int n1, int n2, int n3,
           std::string_view rutina);
 
 }  // namespace korvane::analisis

@@ -42,7 +42,7 @@ extern std::array<int, 16> PasosAnalisis;
 // Sets the step flags by the order ("NADA", "TODO", "ANALISIS", "ANAL-RED", "OPT_", "OPT_ISO",
 // "OPT_AG", "CALCLTEN"; at most 8 characters, any case). An unknown order is reported and
 // leaves every flag off (result 1). "CALCLTEN" runs PEMOAN(1) at once.
-int OrdenAnalisis(std::string_view orden);
+[[nodiscard]] int OrdenAnalisis(std::string_view orden);
 // One analysis of the model's type TIPAN with the steps of the last order; success or failure
 // in EstadoProceso. informe 1: failures of the result steps are reported to the user.
 void PEMOAN(int informe);
@@ -109,16 +109,16 @@ void FijaPasoResultados(std::string_view nombre, PasoResultados paso);
 // environment variable KORVANE_HILOS (a whole number from 1), else HilosPorDefecto of the
 // machine's cores and its load average of the last minute. One thread and many give the same
 // results to rounding (1e-12 relative).
-int HilosSolver();
+[[nodiscard]] int HilosSolver();
 // At most `tope` (kHilosPorDefecto), and no more than the cores the load leaves idle (at least one).
 inline constexpr int kHilosPorDefecto = 4;
-int HilosPorDefecto(unsigned nucleos, double carga, int tope = kHilosPorDefecto);
+[[nodiscard]] int HilosPorDefecto(unsigned nucleos, double carga, int tope = kHilosPorDefecto);
 // Threads the analytic derivatives share their solves and tables among: as HilosSolver, but up to
 // kHilosDerivadasPorDefecto by default. Their work is handed out a group or a column at a time, so
 // it waits for no slow worker as the band's products do: on the 2,000-bar truss with 1,500
 // constraints (bench_sensibilidades) 4, 6 and 8 threads took 1.5, 1.25 and 1.1 analyses.
 inline constexpr int kHilosDerivadasPorDefecto = 8;
-int HilosDerivadas();
+[[nodiscard]] int HilosDerivadas();
 // 0 or less returns to the environment or the default.
 void PonHilosSolver(int hilos);
 
@@ -127,12 +127,12 @@ void PonHilosSolver(int hilos);
 // Equation numbering into NECU (NU x 6); failure: EstadoProceso 1.
 void MCN();
 // Band width and block plan; 0 done, 1 failed (message written).
-int MPARIG(int informe);
+[[nodiscard]] int MPARIG(int informe);
 // Element matrices of every group, to the element-matrix file "IERI" or, for one group that
 // fits one block, kept in the store; 0 done, 1 failed.
-int mrELEMS();
+[[nodiscard]] int mrELEMS();
 // Load vectors VCnn of every simple load state; 0 done, 1 failed.
-int MCVCAR();
+[[nodiscard]] int MCVCAR();
 // Assembly of the band matrix; failure: EstadoProceso 1 (ok 0 with the report flag).
 void mEnsamMRE(int& ok, int informe);
 // Factorisation. error: 0 none, 1 failure reported, 2 singular matrix, 3 interrupted.
@@ -176,13 +176,13 @@ void RENUME();
 // Band measure of a numbering: the largest spread of the numbers of one element's nodes. filas
 // holds the rows of every element's nodes, inicio where each element starts (one more entry than
 // elements); numero the new number of each row (empty: the rows themselves).
-int MedidaBanda(const std::vector<int>& filas, const std::vector<int>& inicio,
+[[nodiscard]] int MedidaBanda(const std::vector<int>& filas, const std::vector<int>& inicio,
                 const std::vector<int>& numero);
 // The level numbering tried from every row (1..nu) as start over the adjacency (the neighbours of
 // row r are vecinos[puntero[r]] to vecinos[puntero[r + 1] - 1]); resultado[r] is the new number of
 // row r (the identity unless a start is strictly narrower than `inicial`). 1 when the rows reached
 // from a start are fewer than nu (ultimo the last reached), else 0.
-int NumeracionPorNiveles(const std::vector<int>& puntero, const std::vector<int>& vecinos, int nu,
+[[nodiscard]] int NumeracionPorNiveles(const std::vector<int>& puntero, const std::vector<int>& vecinos, int nu,
                          int inicial, std::vector<int>& resultado, int& ultimo);
 
 // A numbering of narrow band of a connected adjacency (as NumeracionPorNiveles gives it): level
@@ -190,7 +190,7 @@ int NumeracionPorNiveles(const std::vector<int>& puntero, const std::vector<int>
 // the narrowest kept; its cost is a bounded number of passes over the lists. numero[r] is the
 // new number of row r (1..nu); returns the band (the largest difference of the new numbers of
 // two neighbours), or -1 when some row is not reached (numero then the identity).
-int numeracionEstrecha(const std::vector<int>& puntero, const std::vector<int>& vecinos, int nu,
+[[nodiscard]] int numeracionEstrecha(const std::vector<int>& puntero, const std::vector<int>& vecinos, int nu,
                        std::vector<int>& numero);
 
 // Node and degree of freedom (1..6) of a global equation; left as they were when not found.

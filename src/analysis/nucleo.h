@@ -72,7 +72,7 @@ ResultadoNumeracion numeraEcuaciones(int nu, int nnr, const int* nudr, const int
 // the equation numbers of necu (nu x 6). Returns the band the element needs (highest - lowest
 // + 1, 0 without free degrees of freedom), or -1 with filaMala set when a node's row is outside
 // 1..nu (a node number outside 1..numax counts as row 0).
-int bandaElemento(const int* nodos, int nn, const int* nudi, int numax, const int* necu, int nu,
+[[nodiscard]] int bandaElemento(const int* nodos, int nn, const int* nudi, int numax, const int* necu, int nu,
                   int neq, int& filaMala);
 
 // ---- Band blocks ----------------------------------------------------------------------------
@@ -80,7 +80,7 @@ int bandaElemento(const int* nodos, int nn, const int* nudi, int numax, const in
 // Adds one element into the pair of blocks of pass k (block k in rga, block k + 1 in rgb), each
 // neqb x band by columns: ml (n equation numbers), rig (its packed upper triangle). Returns 1
 // when every free equation of the element fell inside the pair (done), else 0.
-int sumaElementoBloques(int k, double* rga, double* rgb, int neqb, int banda, const int* ml, int n,
+[[nodiscard]] int sumaElementoBloques(int k, double* rga, double* rgb, int neqb, int banda, const int* ml, int n,
                         const double* rig);
 
 // Profile of a block a (neqb x band): for each column i = 1..neqb + band - 1 of the window,
@@ -126,16 +126,16 @@ struct TrabajoPaneles {
   std::vector<double> ventana, panel, tira;
   int nw = 0, nr = 0;
 };
-int factorizaBloque(double* a, int neqb, int banda, int neq, const int* loco, const double* diag0,
+[[nodiscard]] int factorizaBloque(double* a, int neqb, int banda, int neq, const int* loco, const double* diag0,
                     double tol, int informarTodos, double& pivMin, bool& singular, char* malo,
                     const InformePivote& informe, const Progreso& progreso, int inicio = 0,
                     int anchoPanel = kAnchoPanel, TrabajoPaneles* trabajo = nullptr);
-int factorizaBloquePaneles(double* a, int neqb, int banda, int neq, const int* loco,
+[[nodiscard]] int factorizaBloquePaneles(double* a, int neqb, int banda, int neq, const int* loco,
                            const double* diag0, double tol, int informarTodos, double& pivMin,
                            bool& singular, char* malo, const InformePivote& informe,
                            const Progreso& progreso, int inicio = 0, int anchoPanel = kAnchoPanel,
                            TrabajoPaneles* trabajo = nullptr);
-int factorizaBloqueColumnas(double* a, int neqb, int banda, int neq, const int* loco,
+[[nodiscard]] int factorizaBloqueColumnas(double* a, int neqb, int banda, int neq, const int* loco,
                             const double* diag0, double tol, int informarTodos, double& pivMin,
                             bool& singular, char* malo, const InformePivote& informe,
                             const Progreso& progreso, int inicio = 0);
@@ -148,10 +148,10 @@ int factorizaBloqueColumnas(double* a, int neqb, int banda, int neq, const int* 
 // of its columns and only where the band lets it hold anything.
 void multiplicadoresVentana(const double* a, int neqb, int banda, int neq, int inicio,
                             const char* malo, TrabajoPaneles& t);
-int acoplaBloque(TrabajoPaneles& t, double* rgb, int neqb, int banda, int neq, int inicio,
+[[nodiscard]] int acoplaBloque(TrabajoPaneles& t, double* rgb, int neqb, int banda, int neq, int inicio,
                  int distancia, const Progreso& progreso);
 // The same subtraction entry by entry over the profile loco of the factorised block rga.
-int acoplaBloqueColumnas(const double* rga, double* rgb, int neqb, int banda, int neq,
+[[nodiscard]] int acoplaBloqueColumnas(const double* rga, double* rgb, int neqb, int banda, int neq,
                          const int* loco, const char* malo, int inicio, int distancia,
                          const Progreso& progreso);
 // A pivot that is zero but for the rounding of the reduction (an exact zero of the column by
@@ -170,16 +170,16 @@ inline bool reduccionPorPaneles(int banda) { return banda >= kBandaPaneles; }
 // sweep, run over the blocks in reverse order, makes x(r) := x(r) - sum of L(r, q) x(q). With
 // one block the two give x := D^-1 L^-1 x and x := L^-T x. The progress callback receives the
 // global equation.
-int barridoAdelante(const double* a, int neqb, int banda, int neq, const int* loco, double* x,
+[[nodiscard]] int barridoAdelante(const double* a, int neqb, int banda, int neq, const int* loco, double* x,
                     const Progreso& progreso, int inicio = 0);
-int barridoAtras(const double* a, int neqb, int banda, int neq, const int* loco, double* x,
+[[nodiscard]] int barridoAtras(const double* a, int neqb, int banda, int neq, const int* loco, double* x,
                  const Progreso& progreso, int inicio = 0);
 // The two sweeps on nv right-hand sides at once, held by equations: the value of vector v
 // (0-based) at equation q is x[(q - 1) ldx + v], ldx >= nv. Every vector comes out as its own
 // sweep leaves it (the same operations in the same order; zeros may differ in sign).
-int barridoAdelanteVarios(const double* a, int neqb, int banda, int neq, double* x, int nv,
+[[nodiscard]] int barridoAdelanteVarios(const double* a, int neqb, int banda, int neq, double* x, int nv,
                           std::size_t ldx, const Progreso& progreso, int inicio = 0);
-int barridoAtrasVarios(const double* a, int neqb, int banda, int neq, double* x, int nv,
+[[nodiscard]] int barridoAtrasVarios(const double* a, int neqb, int banda, int neq, double* x, int nv,
                        std::size_t ldx, const Progreso& progreso, int inicio = 0);
 // s := l[0] y0 + l[1] y1 + ... + l[nt - 1] y(nt - 1) over m values, y_t the m values from
 // x + ec[t] ldx (s apart from x), summed from 0 in the order of t, each value rounded as one

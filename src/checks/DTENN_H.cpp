@@ -52,10 +52,10 @@ bool lee(int e, int j, std::initializer_list<std::pair<const char*, double Miemb
 using M = Miembro;
 #define COMUNES {"fyk ", &M::fyk}, {"cma ", &M::cma}, {"fck ", &M::fck}, {"cmh ", &M::cmh}, {"rec ", &M::rec}
 
-double ks(std::initializer_list<double> g) {
-  double rho = 10.0, r = 0;
-  C_REST("KRST", rho, static_cast<int>(g.size()), g.begin(), r);
-  return r;
+// The check's value: the Kreisselmeier-Steinhauser aggregate of its constraints; its status.
+int ks(std::initializer_list<double> g, double& valor) {
+  double rho = 10.0;
+  return C_REST("KRST", rho, static_cast<int>(g.size()), g.begin(), valor);
 }
 
 void listado(const std::string& linea) {
@@ -155,8 +155,7 @@ int TENN_H_VHSR(int e, int j, double& valor) {
   const bool sinZ = std::fabs(m.MZ(0)) <= tz && std::fabs(m.MZ(1)) <= tz;
   if (sinY && sinZ) {
     noTrabaja(e);
-    valor = ks({1.0, 1.0, 1.0, 1.0});
-    return 0;
+    return ks({1.0, 1.0, 1.0, 1.0}, valor);
   }
   if (!sinY && !sinZ) {
     registro({"Flexion esviada simple no implementada"});
@@ -179,8 +178,7 @@ int TENN_H_VHSR(int e, int j, double& valor) {
     g[k] = 1 - std::fabs(Mk) / Mu;
     gm[k] = AMIN_H_VHSR(Mk, Ast, fcd, m.h, m.rec, m.b * m.h, fyd);
   }
-  valor = ks({g[0], g[1], gm[0], gm[1]});
-  return 0;
+  return ks({g[0], g[1], gm[0], gm[1]}, valor);
 }
 
 int TENN_H_VHST(int e, int j, double& valor) {
@@ -193,8 +191,7 @@ int TENN_H_VHST(int e, int j, double& valor) {
   const bool sinZ = std::fabs(m.MZ(0)) <= t && std::fabs(m.MZ(1)) <= t;
   if (sinY && sinZ) {
     noTrabaja(e);
-    valor = ks({1.0, 1.0});
-    return 0;
+    return ks({1.0, 1.0}, valor);
   }
   // Bending of a T about its web axis has no check: the evaluation cannot go on with no value.
   if (!sinY) {
@@ -215,8 +212,7 @@ int TENN_H_VHST(int e, int j, double& valor) {
     if (r != 0) return falla("TENN_H_VHST");
     g[k] = 1 - std::fabs(Mk) / Mu;
   }
-  valor = ks({g[0], g[1]});
-  return 0;
+  return ks({g[0], g[1]}, valor);
 }
 
 namespace {
@@ -256,8 +252,7 @@ int pilar(int e, int j, bool circular, double& valor) {
     if (r != 0) return falla(rutina);
     g[k] = 1 - N[k] / Nu;
   }
-  valor = ks({g[0], g[1]});
-  return 0;
+  return ks({g[0], g[1]}, valor);
 }
 
 }  // namespace
@@ -306,8 +301,7 @@ int cortante(int e, int j, const std::string& tipp, double& valor) {
   const double w = tipp == "VHST" ? m.bw : m.b, r = (m.fck / m.cmh) / (m.fyk / m.cma);
   if (CCSR(w, m.h, m.rec, m.fyk, m.cma, m.fck, m.cmh, m.at, Vcu, Vsu) != 0) return falla(rutina.c_str());
   const double Vu = Vcu + Vsu, mm = 1 - 0.02 * w * r / m.at;
-  valor = ks({1 - V[0] / Vu, mm, 1 - V[1] / Vu, mm});
-  return 0;
+  return ks({1 - V[0] / Vu, mm, 1 - V[1] / Vu, mm}, valor);
 }
 
 int torsion(int e, int j, const std::string& tipp, double& valor) {

@@ -78,7 +78,9 @@ int DatosPandeoMV(int NE, int NC, DatosPandeo& r) {
   if (TIPE != 0) {
     int dg[5], c = TIPE;
     codi5e(dg[0], dg[1], dg[2], dg[3], dg[4], c, "DECO");
-    ChequeoTipoEstructural(dg[0], dg[1], dg[2], dg[3], dg[4]);
+    // An invalid code is said and leaves EstadoProceso 1; the factors follow its digits all the
+    // same, as for every element of the run, and the run ends failed.
+    static_cast<void>(ChequeoTipoEstructural(dg[0], dg[1], dg[2], dg[3], dg[4]));
     switch (dg[0]) {
       case 1:
         if (dg[1] != 1) {

@@ -260,13 +260,15 @@ struct Servicios {
     int i = 0, n = 0;
     double d[12] = {};
     std::string t;
-    Inf_Pandeo(0, "C_IM", i, d[0], t);
-    Inf_elems(0, "C_IM", &i, d, t);
-    inf_esfs(0, 0, "C_IM", n, d);
-    inf_desp(0, 0, "C_IM", &n, d);
-    inf_rests(0, 0, "C_IM", i, d[0], t);
-    INF_E_H(0, "C_IM", n, d[0], t);
-    IndiceBarras("C_IM");
+    // "C_IM" gives each service's registration back at the end of the evaluations: a service
+    // answers it without looking anything up, and a destructor has no one to tell.
+    static_cast<void>(Inf_Pandeo(0, "C_IM", i, d[0], t));
+    static_cast<void>(Inf_elems(0, "C_IM", &i, d, t));
+    static_cast<void>(inf_esfs(0, 0, "C_IM", n, d));
+    static_cast<void>(inf_desp(0, 0, "C_IM", &n, d));
+    static_cast<void>(inf_rests(0, 0, "C_IM", i, d[0], t));
+    static_cast<void>(INF_E_H(0, "C_IM", n, d[0], t));
+    static_cast<void>(IndiceBarras("C_IM"));
   }
 };
 

@@ -20,9 +20,9 @@ namespace korvane {
 // zero slenderness), each of plane 1 or 2. "A_IM"/"C_IM" open and close the service. Result 0
 // answered; 1 with ival 1 and nothing answered when the element's data are not valid (report on
 // the warnings file) or the word is refused or a look-up fails (EstadoProceso 1 then).
-int Inf_Pandeo(int ne, std::string_view orden, int& ival, double& dval, std::string& cval);
+[[nodiscard]] int Inf_Pandeo(int ne, std::string_view orden, int& ival, double& dval, std::string& cval);
 // The same for the numeric words, the answer in valores[0]; status the ival above.
-int Inf_Pandeo(int elemento, std::string_view palabra, int& status, double* valores);
+[[nodiscard]] int Inf_Pandeo(int elemento, std::string_view palabra, int& status, double* valores);
 // The buckling coefficient omega = k + sqrt(k^2 - fy/scr), k = 0.65 fy/scr + 0.5, of a bar of
 // slenderness lambda > 0, with scr = pi^2 E / lambda^2 as the buckling data compute it (1 at zero
 // slenderness); with d, its derivative along lambda (what the analytic sensitivities take).
@@ -69,7 +69,7 @@ void RegistraComprobaciones();
 // its first end force: a truss bar ("BNAE", "BNAP") the force at end 1 along the bar, a frame bar
 // ("BNRE", "BNRP") half the difference of its two ends. tipo receives the kind. 0; 1 a bar of
 // another kind or a failed query (nothing reported for the kind).
-int AxialBarra(int elemento, int estado, double& N, std::string& tipo);
+[[nodiscard]] int AxialBarra(int elemento, int estado, double& N, std::string& tipo);
 // The same from the forces of the bar as the results keep them ("ESF1" of a truss bar, "ESFE"
 // of a frame bar).
 double AxialDeEsfuerzos(std::string_view tipo, const double* v);
@@ -81,15 +81,15 @@ double AxialDeEsfuerzos(std::string_view tipo, const double* v);
 // SEJPUN ("SEJREF", "SEJCAL", "SEJCDG", "SEJPRI"), "SECC" every stress point of the profile,
 // keeping for each value the one of largest magnitude. A point outside the profile gives 0.
 // 0, or 1 after the records and the report.
-int MPTENS(int IPROP, int NESF, const double* ESF, std::string_view SEJESF, double* TEN, int NTEN,
+[[nodiscard]] int MPTENS(int IPROP, int NESF, const double* ESF, std::string_view SEJESF, double* TEN, int NTEN,
            std::string_view CONTROL, double YP, double ZP, std::string_view SEJPUN);
 // The same on a profile already built and its section rows, with the orders ORDTEN.
-int EPTENS(GeoPer& g, const PropiedadesPerfil& f, std::span<std::string> ORDTEN, const double* ESF,
+[[nodiscard]] int EPTENS(GeoPer& g, const PropiedadesPerfil& f, std::span<std::string> ORDTEN, const double* ESF,
            std::string_view SEJESF, double* TEN, int NTEN, std::string_view CONTROL, double YP,
            double ZP, std::string_view SEJPUN);
-int OPTENS(std::span<std::string> ORDTEN, int& NORM, int& CORT, int& TORS, int& EQUI, int& IMPR);
+[[nodiscard]] int OPTENS(std::span<std::string> ORDTEN, int& NORM, int& CORT, int& TORS, int& EQUI, int& IMPR);
 // The four stresses of one point; g holds the centroid and principal angle of f already.
-int TensionPunto(const GeoPer& g, const PropiedadesPerfil& f, const double* ESF,
+[[nodiscard]] int TensionPunto(const GeoPer& g, const PropiedadesPerfil& f, const double* ESF,
                  std::string_view SEJESF, double YP, double ZP, std::string_view SEJPUN, double* v,
                  int IMPR = 0);
 
@@ -99,28 +99,28 @@ int TensionPunto(const GeoPer& g, const PropiedadesPerfil& f, const double* ESF,
 // last entry written before the block and after it. Every macro-element (every row of I_RPL) is
 // evaluated in every load state 1..NHC, by load state, then by macro-element (row); I_REST gets
 // (5, macro-element or row, load state). 0, or 1 after the records and the report.
-int MRESTPG_V(double* REST, int* I_REST, int NREST, int NRPG, int& K);
-int mrestpl_v(double* REST, int* I_REST, int NREST, int NRPL, int& K);
+[[nodiscard]] int MRESTPG_V(double* REST, int* I_REST, int NREST, int NRPG, int& K);
+[[nodiscard]] int mrestpl_v(double* REST, int* I_REST, int NREST, int NRPL, int& K);
 
 // The stress of a macro-element of kind `tipo` ("BNAE" or "BNRE") with length L and factors b1,
 // b2, its averaged section values, axial force N (tension positive) and moments Mz, My, modulus
 // E and stress of the buckling curve se. 0, or 1 after the records and the report.
-int PANDGE(std::string_view tipo, double L, double b1, double b2, double A, double WZPOS,
+[[nodiscard]] int PANDGE(std::string_view tipo, double L, double b1, double b2, double A, double WZPOS,
            double WZNEG, double WYNEG, double WYPOS, double iy, double iz, double N, double Mz,
            double My, double E, double se, double& sigma);
 // Reference stress of the plate limits, 2400 kp/cm2 in the working stress unit of the system.
-int TensionReferenciaChapas(std::string_view sistema, double& f0);
+[[nodiscard]] int TensionReferenciaChapas(std::string_view sistema, double& f0);
 // The plates of a compressed member by their width-to-thickness limits, and of a member not in
 // compression by the critical stresses of its plates under the stresses of its governing end
 // section (sa, sb, ta, tb: the normal and shear stresses at the two points of each plate).
 // valor the smallest plate value, chapa its plate (1..5).
-int PLCOMP(const GeoPer& g, double L, double s1, double lambda, double f0, double& valor, int& chapa);
+[[nodiscard]] int PLCOMP(const GeoPer& g, double L, double s1, double lambda, double f0, double& valor, int& chapa);
 // Normal and shear stresses at the two points (first index: 0 the plate's first point, 1 its
 // second) of one plate in the two end sections of the member (second index).
 struct TensionesChapa {
   double s[2][2] = {}, t[2][2] = {};
 };
-int PLFLEXP(const GeoPer& g, const TensionesChapa t[GeoPer::NPL], double L, double s1, double s2, double E,
+[[nodiscard]] int PLFLEXP(const GeoPer& g, const TensionesChapa t[GeoPer::NPL], double L, double s1, double s2, double E,
             double s3, double f0, double& valor, int& chapa);
 
 // ---------------------------------------------------------------------------------------------
@@ -138,28 +138,28 @@ struct DatosPandeo {
   double beta[2] = {1, 1}, radio[2] = {}, Lp[2] = {}, lambda[2] = {}, omega[2] = {1, 1};
   double wmax() const { return omega[1] > omega[0] ? omega[1] : omega[0]; }
 };
-int DatosPandeoMV(int NE, int NC, DatosPandeo& r);
+[[nodiscard]] int DatosPandeoMV(int NE, int NC, DatosPandeo& r);
 // One of them by word ("BE1 ", "RG1 ", "ESB1", "LP1 ", "W1  " and the same with 2, "WMAX").
 // 0, or 1 after the messages (EstadoProceso 1, DVAL unchanged).
-int Inf_Pandeo_MV(int NE, int NC, std::string_view ORDEN, int& IVAL, double& DVAL, std::string& CVAL);
+[[nodiscard]] int Inf_Pandeo_MV(int NE, int NC, std::string_view ORDEN, int& IVAL, double& DVAL, std::string& CVAL);
 
 // Structural-type code d1..d5: its check (reported, EstadoProceso 1, result 1 when invalid; the
 // caller goes on) and the effective-length factors of members of uniform section, lattice bars
 // in load state NC, columns.
-int ChequeoTipoEstructural(int d1, int d2, int d3, int d4, int d5);
-int beta_psc_ccu(int TIPE, double& beta);
-int beta_bet(int NE, int NC, int TIPE, double& b1, double& b2);
-int beta_pil(int NE, int TIPE, double& b1, double& b2);
+[[nodiscard]] int ChequeoTipoEstructural(int d1, int d2, int d3, int d4, int d5);
+[[nodiscard]] int beta_psc_ccu(int TIPE, double& beta);
+[[nodiscard]] int beta_bet(int NE, int NC, int TIPE, double& b1, double& b2);
+[[nodiscard]] int beta_pil(int NE, int TIPE, double& b1, double& b2);
 // The fixity of plane 1 (Iz) and plane 2 (Iy) at the end `nudo` of column NE: the beams over
 // the continuing column, the column and the beams, K = I/L (a missing bar adds nothing).
-int GradoEmpotramiento(int NE, int nudo, double& G1, double& G2);
+[[nodiscard]] int GradoEmpotramiento(int NE, int nudo, double& G1, double& G2);
 // The rules themselves: aligned bars with compressions c1, c2; a bar of compression N braced by
 // a bar of tension Nb (lengths L, Lb; 1 after "Raiz negativa" when the root is negative); a
 // column of bracing type d2 (2 non-sway, 3 sway) with end fixities e1, e2 (1 when a sway column
 // is pinned at both ends).
 double BetaAlineada(double c1, double c2);
-int BetaArriostrada(double N, double Nb, double L, double Lb, double& beta);
-int BetaColumna(int d2, double e1, double e2, double& beta);
+[[nodiscard]] int BetaArriostrada(double N, double Nb, double L, double Lb, double& beta);
+[[nodiscard]] int BetaColumna(int d2, double e1, double e2, double& beta);
 
 // Bar searches among the bars of the same type family (first two digits of the four-digit code).
 // An index of the bars at each node is built by IndiceBarras("A_IM") and kept until "C_IM"; while
@@ -168,46 +168,46 @@ int BetaColumna(int d2, double e1, double e2, double& beta);
 // status 0..5); BARRAS_CR_L: the length of the aligned bar and the first bracing bar (0 found);
 // BARRAS_ALI_OLD: the longest aligned bar at either end. BarrasEnNudo: at one end of NE, its
 // continuation and the first two other bars of any family (0 for none).
-int IndiceBarras(std::string_view orden);
-int BARRAS_ALI(int NE, std::string_view EXTREMO, int& NALI, int& IERR, std::string& AVISO);
-int BARRAS_CR(int NE, int& NALI, int NARR[2], std::string_view AVISO, int& IERR);
-int BARRAS_CR_L(int NE, double& LALI, int& NARR1);
-int BARRAS_ALI_OLD(int NE, double& LMAX);
-int BarrasEnNudo(int NE, int nudo, int& NALI, int NOTRAS[2]);
+[[nodiscard]] int IndiceBarras(std::string_view orden);
+[[nodiscard]] int BARRAS_ALI(int NE, std::string_view EXTREMO, int& NALI, int& IERR, std::string& AVISO);
+[[nodiscard]] int BARRAS_CR(int NE, int& NALI, int NARR[2], std::string_view AVISO, int& IERR);
+[[nodiscard]] int BARRAS_CR_L(int NE, double& LALI, int& NARR1);
+[[nodiscard]] int BARRAS_ALI_OLD(int NE, double& LMAX);
+[[nodiscard]] int BarrasEnNudo(int NE, int nudo, int& NALI, int NOTRAS[2]);
 
 // ASCE lattice members: the stress constraint (truss bars by tension on the net section or the
 // column curve, rigid-jointed angles by TENSIO_F_ASCE), the slenderness constraint with the
 // limits in tension and compression; each 1 - demand/capacity. 0, or 1 after the report.
-int CHECKTIPO(int TIPE);
-int RESTT_ASCE(int NE, int NC, double& REST);
-int TENSIO_ASCE(int NE, int NC, double& REST);
-int TENCR_ASCE(int NE, int NC, double& REST);
-int RESTE_ASCE(int NE, int NC, double ESBT, double ESBC, double& REST);
+[[nodiscard]] int CHECKTIPO(int TIPE);
+[[nodiscard]] int RESTT_ASCE(int NE, int NC, double& REST);
+[[nodiscard]] int TENSIO_ASCE(int NE, int NC, double& REST);
+[[nodiscard]] int TENCR_ASCE(int NE, int NC, double& REST);
+[[nodiscard]] int RESTE_ASCE(int NE, int NC, double ESBT, double ESBC, double& REST);
 // The unbraced slenderness of the bar by its code (menor: the minor axis governs), the effective
 // slenderness KL/r of class ind1 and the allowable compressive stress.
-int EsbeltezASCE(int NE, int NC, int TIPE, const char* rutina, double& lambda, bool& menor);
+[[nodiscard]] int EsbeltezASCE(int NE, int NC, int TIPE, const char* rutina, double& lambda, bool& menor);
 double EsbeltezEfectivaASCE(int ind1, double lambda, int NTOR, bool menor);
 double TensionAdmisibleASCE(double E, double Fy, double klr);
 // Angle in bending: one end's value from its moments, with fa the axial term and, in
 // compression (P > 0), the Euler loads of the principal axes.
-int FlexionAngulo(double My, double Mz, double E, double Fy, double L, double t, double b, double fa,
+[[nodiscard]] int FlexionAngulo(double My, double Mz, double E, double Fy, double L, double t, double b, double fa,
                   double P, double PeU, double PeV, double& valor);
-int TENSIO_F_ASCE(int NE, int NC, double& REST);
+[[nodiscard]] int TENSIO_F_ASCE(int NE, int NC, double& REST);
 // The stress of the erector's weight W at mid-span: |0.5 W cos a/A| + |0.25 W L sin a/WY|.
 double TensionMontador(double W, double cosAlfa, double L, double A, double WY);
-int REST_PM(int NE, double& P);
+[[nodiscard]] int REST_PM(int NE, double& P);
 
 // NBE-MV: the stress constraint 1 - sigma*/sigma_adm of a bar in a load state, T_TP "TENS",
 // "PAND" or "PANO"; trace records on the evolution file. The stress of one end in compression
 // with bending (a moment stress of 0 is no bending about that axis).
-int REST_PM_TP(int IELE, int J, std::string_view T_TP, double& VALOR);
+[[nodiscard]] int REST_PM_TP(int IELE, int J, std::string_view T_TP, double& VALOR);
 double TensionCompresionFlexionMV(double sN, double sMy, double sMz, double w1, double w2);
 
 // The member-capacity table of the lattice tower on the listing, and one member's row.
-int MRESB();
-int ERESB(int NE, int NHC, int UNIT, const int* ESTC_RTP);
+[[nodiscard]] int MRESB();
+[[nodiscard]] int ERESB(int NE, int NHC, int UNIT, const int* ESTC_RTP);
 // Bearing factor kb, shear factor ks and bolt stress sb of the bolt kind ("ORD"/"CAL", "4t"/"5t").
-int FactoresTornillo(std::string_view TIPTOR, double& kb, double& ks, double& sb);
+[[nodiscard]] int FactoresTornillo(std::string_view TIPTOR, double& kb, double& ks, double& sb);
 
 // ---------------------------------------------------------------------------------------------
 // Reinforced-concrete members in the evaluation.
@@ -219,28 +219,28 @@ int FactoresTornillo(std::string_view TIPTOR, double& kb, double& ks, double& sb
 // element's own family; any case. "A_IM" reads the design's data once until "C_IM" (an evaluation);
 // closed, each request reads them. e = 0 with an element word answers nothing. 0, or 1 after the
 // records.
-int INF_E_H(int e, std::string_view palabra, int& n, double& valor, std::string& texto);
+[[nodiscard]] int INF_E_H(int e, std::string_view palabra, int& n, double& valor, std::string& texto);
 // The twelve end forces of element e in load state j, kept while the service is open.
-int EsfuerzosH(int e, int j, double* v);
+[[nodiscard]] int EsfuerzosH(int e, int j, double* v);
 // The kind of element e ("BNRE", ...), kept while the service is open.
-int TipoBarraH(int e, std::string& tipa);
+[[nodiscard]] int TipoBarraH(int e, std::string& tipa);
 // The smallest of g(1..n) ("CRES") or their Kreisselmeier-Steinhauser aggregate ("KRST", rho 10
 // when not positive on entry, each exponent limited to 200). 0, or 1 after the report.
-int C_REST(std::string_view modo, double& rho, int n, const double* g, double& resultado);
+[[nodiscard]] int C_REST(std::string_view modo, double& rho, int n, const double* g, double& resultado);
 // The cost objective "COSH" of the concrete members into FOBJ(1).
-int FOBJ_H();
-int EFOBJ_H(double& FOBJ, const std::vector<std::string>& TIPP, int NPD, const std::vector<float>& COSH);
+[[nodiscard]] int FOBJ_H();
+[[nodiscard]] int EFOBJ_H(double& FOBJ, const std::vector<std::string>& TIPP, int NPD, const std::vector<float>& COSH);
 // The "TN_H", "TT_H" and "TO_H" constraints of element e in load state j (bending, bending with
 // axial force of columns, shear, torsion), each family's check below them. A truss or plane frame
 // bar gets no bending value (value unchanged, result 0) and fails shear and torsion. 0, or 1 after
 // the records and the report.
-int DTENN_H(int e, int j, double& valor);
-int DTENT_H(int e, int j, double& valor);
-int DTENTO_H(int e, int j, double& valor);
-int TENN_H_VHSR(int e, int j, double& valor);
-int TENN_H_VHST(int e, int j, double& valor);
-int TENN_H_PHSR(int e, int j, double& valor);
-int TENN_H_PHSC(int e, int j, double& valor);
+[[nodiscard]] int DTENN_H(int e, int j, double& valor);
+[[nodiscard]] int DTENT_H(int e, int j, double& valor);
+[[nodiscard]] int DTENTO_H(int e, int j, double& valor);
+[[nodiscard]] int TENN_H_VHSR(int e, int j, double& valor);
+[[nodiscard]] int TENN_H_VHST(int e, int j, double& valor);
+[[nodiscard]] int TENN_H_PHSR(int e, int j, double& valor);
+[[nodiscard]] int TENN_H_PHSC(int e, int j, double& valor);
 // The minimum tension reinforcement of a rectangular beam at an end moment M: 1 - Amin/Ast.
 double AMIN_H_VHSR(double M, double Ast, double fcd, double h, double rec, double Ac, double fyd);
 
@@ -251,21 +251,21 @@ double AMIN_H_VHSR(double M, double Ast, double fcd, double h, double rec, doubl
 // unrecoverable-error report (EstadoProceso 1) and returns 1 with the results unset; 0 otherwise.
 
 // The length, force, area, stress and moment factors of the unit system into metres and kiloponds.
-int UNI_H(double& fl, double& ff, double& fa, double& fs, double& fm);
+[[nodiscard]] int UNI_H(double& fl, double& ff, double& fa, double& fs, double& fm);
 
 // Ultimate moment of a rectangular section in simple bending (tension steel Ast, compression
 // steel Asc at the cover r from the compressed face).
-int CMFSSR(double b, double h, double r, double fyk, double cma, double fck, double cmh, double Ast,
+[[nodiscard]] int CMFSSR(double b, double h, double r, double fyk, double cma, double fck, double cmh, double Ast,
            double Asc, double& Mult);
 // The same for a T section with its flange (b by hf) compressed, and for an inverted T whose
 // web (bw) is compressed.
-int CMFSST(double b, double h, double bw, double hf, double r, double fyk, double cma, double fck,
+[[nodiscard]] int CMFSST(double b, double h, double bw, double hf, double r, double fyk, double cma, double fck,
            double cmh, double Ast, double Asc, double& Mult);
-int CMFSTI(double b, double h, double bw, double hf, double r, double fyk, double cma, double fck,
+[[nodiscard]] int CMFSTI(double b, double h, double bw, double hf, double r, double fyk, double cma, double fck,
            double cmh, double Ast, double Asc, double& Mult);
 // Equilibrium of the rectangular section at the relative neutral-axis depth xi (working units):
 // mu the moment about the tension steel over fcd b d^2, nu the axial resultant over fcd b d.
-int EQFSSR(double xi, double wt, double wc, double r, double d, double fyd, double& mu, double& nu);
+[[nodiscard]] int EQFSSR(double xi, double wt, double wc, double r, double d, double fyd, double& mu, double& nu);
 // Steel stresses of tension and compression reinforcement at the neutral-axis depth x.
 void TENARM_TI(double x, double d, double r, double fyd, double Es, double esu, double ecu,
                double& st, double& sc);
@@ -273,9 +273,9 @@ void TENARM_TI(double x, double d, double r, double fyd, double Es, double esu, 
 // Ultimate compressive axial force of a rectangular section with nrb bars in its two outer rows
 // and nrh rows, under Nd with the moment Md (minimum eccentricity applied); biaxial bending
 // through the reduced uniaxial moment.
-int CMFRSR(double b, double h, double r, double fyk, double cma, double fck, double cmh, int nrb,
+[[nodiscard]] int CMFRSR(double b, double h, double r, double fyk, double cma, double fck, double cmh, int nrb,
            int nrh, double Aat, double Nd, double Md, double& NULT);
-int CMFESR(double b, double h, double r, double fyk, double cma, double fck, double cmh, int Nrb,
+[[nodiscard]] int CMFESR(double b, double h, double r, double fyk, double cma, double fck, double cmh, int Nrb,
            int Nrh, double Aat, double Nd, double Mx, double My, double& Nult);
 // Axial force and moment about the centroid of the rectangular section at the neutral-axis depth
 // x (working units; x below 1e-14 is raised to it).
@@ -284,7 +284,7 @@ void RESUSR(double& x, double b, double h, double d, double fyd, double fcd, int
 
 // Ultimate compressive axial force of a circular section with Nrs bars on a circle; X a starting
 // neutral-axis depth when positive, on return the depth found (working units).
-int CMFRSC(double D, double r, double fyk, double cma, double fck, double cmh, int Nrs, double Aat,
+[[nodiscard]] int CMFRSC(double D, double r, double fyk, double cma, double fck, double cmh, int Nrs, double Aat,
            double Nd, double Md, double& Nult, double& X);
 // Axial force and moment about the centre at the neutral-axis depth x (working units).
 void RESUSC(double x, double D, double r, double fyk, double cma, double fck, double cmh, int Nrs,
@@ -299,22 +299,22 @@ double MOMSEG3(double D, double x, double u1, double u2);
 // Shear strengths (concrete, stirrups At per unit length) of rectangular and circular sections
 // (Cr the cover as a fraction of D), and the punching strength of a slab a2 x b2 round a column
 // a1 x b1 (a zero datum: no check, Vult 0).
-int CCSR(double b, double h, double r, double fyk, double cma, double fck, double cmh, double At,
+[[nodiscard]] int CCSR(double b, double h, double r, double fyk, double cma, double fck, double cmh, double At,
          double& Vcu, double& Vsu);
-int CCSC(double D, double Cr, double fck, double cmh, double fyk, double cma, double At, double& Vcu,
+[[nodiscard]] int CCSC(double D, double Cr, double fck, double cmh, double fyk, double cma, double At, double& Vcu,
          double& Vsu);
-int CPUNZ(double a2, double b2, double a1, double b1, double h, double r, double ha, double hb,
+[[nodiscard]] int CPUNZ(double a2, double b2, double a1, double b1, double h, double r, double ha, double hb,
           double fck, double cmh, double& Vult);
 // Torsion strengths: compression struts, stirrups (one leg At at spacing s), longitudinal bars.
 // The wall thickness he (t1 web, t2 flange) is computed and returned.
-int TORU_VHSR(double b, double h, double A1, double A2, double At, double& he, double s, double fyl,
+[[nodiscard]] int TORU_VHSR(double b, double h, double A1, double A2, double At, double& he, double s, double fyl,
               double gs, double fck, double gc, double fyt, double& Tu1, double& Tu2, double& Tu3);
-int TORU_VHST(double h, double hf, double b, double bw, double A1, double A2, double At, double& t1,
+[[nodiscard]] int TORU_VHST(double h, double hf, double b, double bw, double A1, double A2, double At, double& t1,
               double& t2, double s, double fyl, double gs, double fck, double gc, double fyt,
               double& Tu1, double& Tu2, double& Tu3);
-int TORU_PHSR(double b, double h, double Al, double At, double& he, double s, double fyl, double gs,
+[[nodiscard]] int TORU_PHSR(double b, double h, double Al, double At, double& he, double s, double fyl, double gs,
               double fck, double gc, double fyt, double& Tu1, double& Tu2, double& Tu3);
-int TORU_PHSC(double D, double Al, double At, double& he, double s, double fyl, double gs, double fck,
+[[nodiscard]] int TORU_PHSC(double D, double Al, double At, double& he, double s, double fyl, double gs, double fck,
               double gc, double fyt, double& Tu1, double& Tu2, double& Tu3);
 
 }  // namespace korvane

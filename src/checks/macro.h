@@ -34,7 +34,7 @@ struct Datos {
 // Reads the macro-elements and what their checks use; the lengths are summed again while
 // coordinates are design variables or while they are still 0. 0, or 1 after the report naming
 // `rutina`.
-int carga(const char* rutina, Datos& d);
+[[nodiscard]] int carga(const char* rutina, Datos& d);
 
 // Length-weighted values of macro-element m: A, WYPOS, WYNEG, WZPOS, WZNEG, iy, iz, E, the
 // allowable stress and the stress of the buckling curve.
@@ -49,7 +49,7 @@ bool extremos(const Datos& d, int m, int& ea, int& eb);
 
 // Axial force (tension positive, the mean of its elements) and the moments of largest magnitude
 // of macro-element m in load state j. 0, or 1 after the records and the report naming "ESFMEP".
-int ESFMEP(const Datos& d, int j, int m, double& N, double& Mz, double& My);
+[[nodiscard]] int ESFMEP(const Datos& d, int j, int m, double& N, double& Mz, double& My);
 
 // Writes entry K + 1 of the block; false, after the report naming `rutina`, when the vector is
 // full.

@@ -19,7 +19,7 @@ bool modoDe(std::string_view palabra, Modo& modo);
 // The lines of a text file (CP1252, without line ends). Result 0, or 1 when it cannot be read,
 // with the failure's text. With `basta`, the reading stops after the first line for which it
 // is true (a block near the top of a large file is found without reading the rest).
-int leeArchivo(std::string_view archivo, std::vector<std::string>& lineas, std::string& fallo,
+[[nodiscard]] int leeArchivo(std::string_view archivo, std::vector<std::string>& lineas, std::string& fallo,
                const std::function<bool(const std::string&)>& basta = {});
 
 // A list written as a separator followed by the texts: ".*.>.EOF." gives "*", ">", "EOF".

@@ -48,7 +48,7 @@ bool paso(std::string_view nombre, const std::string& archivo) {
 // for the drawing's arrays says so) while what the command made stands; the command goes on
 // and does not fail by it. An interruption still stops the road.
 bool pasoDibujo(std::string_view nombre, const std::string& archivo) {
-  frame::EjecutaPaso(nombre, archivo);
+  static_cast<void>(frame::EjecutaPaso(nombre, archivo));
   if (EstadoProceso == 10) return false;
   EstadoProceso = 0;
   return true;
@@ -146,7 +146,7 @@ void cargaModelo(const std::string& archivo) {
     // The isoline data: the step's owner reads them only when the execution type is
     // "OPT_ISO"; the status it returns is not used.
     int estado = EstadoProceso;
-    frame::EjecutaPaso("LeeDatosOptimIso", archivo);
+    static_cast<void>(frame::EjecutaPaso("LeeDatosOptimIso", archivo));
     EstadoProceso = estado;
     for (const char* nombre : {"NumeraEcuaciones", "PemoEscDatos", "ECARDI", "RefrescoFunciones"})
       if (!paso(nombre, archivo)) return;

@@ -69,8 +69,9 @@ void CierreKorvane() {
   EstadoProceso = -1;
   kit::paraTemporizador();
   for (const std::string& nombre : PasosCierre()) {
-    // Every step runs even when one before failed: what can be saved and closed is.
-    frame::EjecutaPaso(nombre);
+    // Every step runs even when one before failed: what can be saved and closed is (a step
+    // that fails says so itself).
+    static_cast<void>(frame::EjecutaPaso(nombre));
   }
 }
 

@@ -386,7 +386,7 @@ void TerminaOperacionLarga(int orden) {
   }
   // What the command's cycles owed to a pane nobody saw is drawn once, now.
   for (const char* paso : {"DibujosDebidos", "FuncionesDebidas"})
-    if (OperacionEnCurso == orden && PasoFijado(paso)) frame::EjecutaPaso(paso, {});
+    if (OperacionEnCurso == orden && PasoFijado(paso)) frame::EjecutaPasoDibujo(paso);
   if (OperacionEnCurso == orden) ConfirmaArchivos();
   kit::pulsaBoton(orden, false);
   if (OperacionEnCurso == orden) OperacionEnCurso = 0;

@@ -51,7 +51,7 @@ std::string LineaDeOrdenes(int argc, const char* const* argv, bool& arranqueInac
 void Banner(std::FILE* salida);
 // The initialisations in their order; 0 done, 1 failed (unrecoverable report naming
 // "IniKorvane" given).
-int IniKorvane();
+[[nodiscard]] int IniKorvane();
 // Shut-down: phase times, dumps, configuration written, store cleared, files closed, scratch
 // folder removed.
 void CierreKorvane();
@@ -61,10 +61,10 @@ void EnlazaSubsistemas();
 // Given by the windows and drawing library before the program starts: what it fills.
 void FijaEnlaceVentanas(std::function<void()> enlace);
 // The whole program; the exit status.
-int Korvane(int argc, const char* const* argv);
+[[nodiscard]] int Korvane(int argc, const char* const* argv);
 // The run's exit status (estado_salida.h), named on the last line of standard error when it is
 // not 0.
-int TerminaEstadoSalida();
+[[nodiscard]] int TerminaEstadoSalida();
 
 // ---- Idle loop and messages -------------------------------------------------------------
 
@@ -131,9 +131,9 @@ std::string RutaVodididePar();
 // Reads Korvane.par and Vodidide.par from the user's configuration folder; a missing file is
 // created with the defaults; a damaged one is reported and replaced by the defaults.
 // 0 done, 1 when the folder or a file cannot be written (reported).
-int LeeParametros();
+[[nodiscard]] int LeeParametros();
 // Writes Vodidide.par; 0 done, 1 failed (reported).
-int EscribeConfiguracion();
+[[nodiscard]] int EscribeConfiguracion();
 // The file joins the front of the recent files (no duplicates, at most four) and becomes the
 // last data file; the menu entries follow.
 void AnadeReciente(const std::string& archivo);
@@ -193,10 +193,10 @@ void dia_BasePerfiles();
 void dia_BaseMateriales();
 // The catalogue of that name read whole into the dialog's grid (its first 200 entries; a box
 // counts the rest); 0 read, 1 not (LEECAT's message, an empty grid).
-int LeeTablaCatalogo(int dialogo, std::string_view nombre, Catalogo& cat);
+[[nodiscard]] int LeeTablaCatalogo(int dialogo, std::string_view nombre, Catalogo& cat);
 // Every property of one entry looked up by PROCAT in the unit system, into the values grid;
 // 0 found, 1 no such catalogue or entry (said in a box).
-int BuscaEnCatalogo(int dialogo, const Catalogo& cat, std::string_view nombre,
+[[nodiscard]] int BuscaEnCatalogo(int dialogo, const Catalogo& cat, std::string_view nombre,
                     std::string_view entrada, std::string_view sistema,
                     std::vector<std::pair<std::string, double>>& valores);
 
@@ -214,16 +214,16 @@ void dia_Matrices();
 // The matrix of the word (of the element, for the element words) into the dialog's grid: a
 // row of column numbers, then a row of values a line, each after its row number. 0 shown; 1
 // not (InfMatrices has said why; the grid is empty and the process state as it was).
-int MuestraMatriz(std::string_view palabra, int elemento);
+[[nodiscard]] int MuestraMatriz(std::string_view palabra, int elemento);
 
 void IniVentanas();
 // Opens the model panes and text windows of a layout code ("M", "MVTM", "MHMT", "TMTTT",
 // "MHMT2", "MVT2M": see the README) in place of those open, the warnings window in the strip
 // below; 0 done, 1 an unknown code (reported). With conservaTextos (a layout the user chooses)
 // the new text windows show what the old ones showed, in their order.
-int DisposicionVentanas(std::string_view codigo, bool conservaTextos = false);
+[[nodiscard]] int DisposicionVentanas(std::string_view codigo, bool conservaTextos = false);
 // The menu command of a layout (0 when unknown), and back ("" when none).
-int OrdenDisposicion(std::string_view codigo);
+[[nodiscard]] int OrdenDisposicion(std::string_view codigo);
 std::string DisposicionDeOrden(int orden);
 // The layout of a loaded problem: "MVTM" for a design problem, else the current one.
 constexpr char DisposicionOptimizacion[] = "MVTM";

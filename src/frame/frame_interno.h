@@ -7,9 +7,14 @@ namespace korvane::frame {
 
 // Runs a named step (recorded): the frame's own part of it, if any, then what its subsystem
 // filled in; 0 when done or not filled.
-int EjecutaPaso(std::string_view nombre, const std::string& archivo = {});
+[[nodiscard]] int EjecutaPaso(std::string_view nombre, const std::string& archivo = {});
+// A step that draws or places a window: a picture that cannot be made is said by the step, and
+// what the command made stands, so its status is not the command's.
+inline void EjecutaPasoDibujo(std::string_view nombre, const std::string& archivo = {}) {
+  static_cast<void>(EjecutaPaso(nombre, archivo));
+}
 // The frame's own part of a step (0 when it has none).
-int PasoPropio(std::string_view nombre, const std::string& archivo);
+[[nodiscard]] int PasoPropio(std::string_view nombre, const std::string& archivo);
 
 // The frame's messages, with the message routines' mode words ("INFORMACION", "ATENCION",
 // "ERROR").

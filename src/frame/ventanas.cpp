@@ -67,17 +67,17 @@ int indiceDe(const auto& handles, int v) {
 }
 
 void pasoDeVentana(std::string_view nombre, int v) {
-  frame::EjecutaPaso(nombre, std::to_string(v));
+  frame::EjecutaPasoDibujo(nombre, std::to_string(v));
 }
 
 // The model panes and function windows again at their sizes, drawn.
 void redibujaPaneles() {
   for (int i = 0; i < Mp_Ventanas.iMCount; ++i)
     if (Mp_Ventanas.hModelo[i] > 0) pasoDeVentana("DimVentanaModelo", Mp_Ventanas.hModelo[i]);
-  if (Mp_Ventanas.modeloAbierto) frame::EjecutaPaso("RedibujaModelo");
+  if (Mp_Ventanas.modeloAbierto) frame::EjecutaPasoDibujo("RedibujaModelo");
   for (int i = 0; i < Mp_Ventanas.iFCount; ++i)
     if (Mp_Ventanas.hFuncion[i] > 0) pasoDeVentana("DisposicionGraficas", Mp_Ventanas.hFuncion[i]);
-  if (Mp_Ventanas.funcionesDefinidas) frame::EjecutaPaso("RefrescoFunciones");
+  if (Mp_Ventanas.funcionesDefinidas) frame::EjecutaPasoDibujo("RefrescoFunciones");
 }
 
 }  // namespace
@@ -235,10 +235,10 @@ void MensajeVentanaPropio(RegistroMensaje& r, int tipo) {
   }
   if (modelo >= 0) {
     if (tipo == kit::MsjRedimension) pasoDeVentana("DimVentanaModelo", v);
-    frame::EjecutaPaso("RedibujaModelo");
+    frame::EjecutaPasoDibujo("RedibujaModelo");
   } else {
     if (tipo == kit::MsjRedimension) pasoDeVentana("DisposicionGraficas", v);
-    frame::EjecutaPaso("RefrescoFunciones");
+    frame::EjecutaPasoDibujo("RefrescoFunciones");
   }
 }
 

@@ -115,7 +115,8 @@ int CompruebaTiposAG() {
     }
     double v = 0, vmax = 0;
     int fuera = 0;
-    ConvVB_VD(0, 2, tipo, 0.0, v, fuera, vmax, comunAG.TIPODISC.sv());
+    // Asked for its report of the kind it does not know; the run fails here.
+    static_cast<void>(ConvVB_VD(0, 2, tipo, 0.0, v, fuera, vmax, comunAG.TIPODISC.sv()));
     EstadoProceso = 1;
     return 1;
   }
@@ -123,7 +124,8 @@ int CompruebaTiposAG() {
   if (catalogo && !mismaPalabra(modo, "ENT") && !mismaPalabra(modo, "REAL")) {
     double v = 0, vmax = 0;
     int fuera = 0;
-    ConvVB_VD(0, 2, "Camp", 0.0, v, fuera, vmax, modo);
+    // Asked for its report of the mode it does not know; the run fails here.
+    static_cast<void>(ConvVB_VD(0, 2, "Camp", 0.0, v, fuera, vmax, modo));
     EstadoProceso = 1;
     return 1;
   }

@@ -35,8 +35,8 @@ inline double siguiente() { return siguiente(generador); }
 // The largest integer a (from -1) whose number a x 2.5e-7 is at most p, so that "number <= p"
 // is "a <= hasta(p)" to the last bit; and the smallest (up to 4,000,000) whose number is at
 // least p.
-int hasta(double p);
-int desde(double p);
+[[nodiscard]] int hasta(double p);
+[[nodiscard]] int desde(double p);
 
 // A copy of the generator for an inner loop that writes chromosomes: the loop's stores cannot
 // touch the copy, which the compiler then keeps in registers. The copy goes back at its end.

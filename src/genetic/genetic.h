@@ -269,7 +269,7 @@ extern ProcesadorAG procesadorAG;
 bool EvaluacionDisponibleAG();
 // The constraint families of the problem fit the run (at most 999 constraints each): 0, or 1
 // with the family named (EstadoProceso 1).
-int CompruebaFamiliasAG();
+[[nodiscard]] int CompruebaFamiliasAG();
 
 // The penalty of a constraint family "ResT", "ResE" or "ResD" (measure kinds "Fobj", "Fopt",
 // "Coef", or repair "RepB" into the per-element penalties), in the order of the arguments of
@@ -299,7 +299,7 @@ void LecDatosAG();
 void LimVarAG();
 // Checks the settings a run needs (those a parametric series may change included): 0 when a
 // run can start, else 1 with the setting and its value named (EstadoProceso 1).
-int CompruebaAjustesAG();
+[[nodiscard]] int CompruebaAjustesAG();
 // Fills the design road's steps of the genetic algorithm.
 void RegistraPasosAG();
 
@@ -312,7 +312,7 @@ void AleatorioAG(int& semilla, double& r);
 // n when tipodisc is "ENT ", by the continuous value when "REAL"), "SRIG", "NENT". fuera 1 when
 // no catalogue value fits (valmax is then the kind's largest value). Result 0, or 1 when the
 // kind or the mode is unknown (reported; nothing set).
-int ConvVB_VD(int n, int nposibl, std::string_view tipo, double valcont, double& valor, int& fuera,
+[[nodiscard]] int ConvVB_VD(int n, int nposibl, std::string_view tipo, double valcont, double& valor, int& fuera,
               double& valmax, std::string_view tipodisc);
 // The integer n of parameter k of a chromosome, and its bits from an integer (all zeros below
 // 0, all ones above the largest pattern).
@@ -329,7 +329,7 @@ void CodificaAG(int j, int k, ParametrosAG& par, CromosomasAG& crom);
 // value by a random allowed one.
 void PosiblesAG(ParametrosAG& par, CromosomasAG& crom);
 // Checks the kinds of the parameters and the discretisation mode: 0, or 1 reported.
-int CompruebaTiposAG();
+[[nodiscard]] int CompruebaTiposAG();
 
 // ---- Population, filters, operators --------------------------------------------------------
 

@@ -27,9 +27,9 @@ bool hay(std::string_view nombre, std::string_view rutina, bool& roto);
 bool forma(std::string_view nombre, Forma& f);
 // An array of doubles made anew: one of that name is deleted first, then it is created (zeros).
 // The start index, or 0 with the report naming the routine.
-int rehace(std::string_view nombre, const Forma& f, std::string_view rutina);
+[[nodiscard]] int rehace(std::string_view nombre, const Forma& f, std::string_view rutina);
 // Start index of an existing array, or 0 with the report naming the routine.
-int inicio(std::string_view nombre, std::string_view rutina);
+[[nodiscard]] int inicio(std::string_view nombre, std::string_view rutina);
 
 // Lines on the errors file, and one on the evolution file.
 void errores(std::initializer_list<std::string> lineas);

@@ -172,11 +172,11 @@ int inf_pc_a(int item, std::string_view palabra, int& entero, double& doble, std
 // material value or stress limit with "VECT" is that of every element 1..NE, refused at the
 // first element that refuses it alone.
 // A failure sets EstadoProceso to 1, writes its lines and returns 1.
-int Inf_elems(int item, std::string_view palabra, int* enteros, double* dobles,
+[[nodiscard]] int Inf_elems(int item, std::string_view palabra, int* enteros, double* dobles,
               std::string& texto);
 // The short form of the analysis: "NUDS" also gives the node count in `cuenta`; one double.
 // A failed query leaves the caller's variables as they were.
-int Inf_elems(int elemento, std::string_view palabra, int* enteros, int& cuenta, double& doble,
+[[nodiscard]] int Inf_elems(int elemento, std::string_view palabra, int* enteros, int& cuenta, double& doble,
               std::string& texto);
 
 // Node data by word: "NU", "NDIM" (any item), "TIPN" (node type: 0 no bar, 1 truss bars only,
@@ -186,7 +186,7 @@ int Inf_elems(int elemento, std::string_view palabra, int* enteros, int& cuenta,
 // node 1..NU, every first one, then every second one ...), "REST" (six flags, 1
 // restrained), "RESC" (12 characters: "DX" "DY" "DZ" "GX" "GY" "GZ" of the restrained ones,
 // then blanks); "A_IM" and "C_IM" answer nothing. The arrays are looked up on every call.
-int InfNudos(int item, std::string_view palabra, int* enteros, double* dobles,
+[[nodiscard]] int InfNudos(int item, std::string_view palabra, int* enteros, double* dobles,
              std::string& texto);
 // The node-type table from the element types, in one walk over the elements; run after every
 // model read that ended without error.
@@ -200,7 +200,7 @@ void BorraTiposNudos();
 // variable), "VDPD" (the design variable of design property item). Its arrays are looked up
 // under the caller's pair. A failure ends in the unrecoverable-error report naming "INF_VARS"
 // and returns 1.
-int INF_VARS(int item, std::string_view palabra, int& entero, double& doble, std::string& texto);
+[[nodiscard]] int INF_VARS(int item, std::string_view palabra, int& entero, double& doble, std::string& texto);
 
 // Design constraints by word (k the constraint, set entry, element or buckling group the word
 // names; caso the load case of the reduced sets). "MRTE" gives in ival the number within the
@@ -219,6 +219,6 @@ void InfMatrices(int item, std::string_view palabra, double* A, int m, int n);
 void DimensionesMatriz(std::string_view palabra, int& m, int& n);
 
 // Load-state data by word: "VGRA" the self-weight factors X, Y, Z of a simple load state.
-int InfCargas(int estado, std::string_view palabra, double* dobles);
+[[nodiscard]] int InfCargas(int estado, std::string_view palabra, double* dobles);
 
 }  // namespace korvane

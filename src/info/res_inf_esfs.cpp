@@ -111,7 +111,7 @@ int unValorDeTodos(int p, int estado, double* v) {
     if (texto.size() < 4 * static_cast<std::size_t>(e)) {
       // An element beyond the model's: its own question says why.
       std::string t;
-      Inf_elems(e, "TIPA", tipos.data(), d, t);
+      static_cast<void>(Inf_elems(e, "TIPA", tipos.data(), d, t));
       AVISO1("ATENCION_NoA", "En eInfEsfs");
       return 1;
     }

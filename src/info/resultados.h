@@ -89,12 +89,12 @@ inline void AplicaCriterio(Criterio c, bool primero, double& E, double v) {
 // runs the sequence directly. A failure of any family (its message already on the errors file)
 // stops the step, sets EstadoProceso to 1 and, with flag 0, gives the unrecoverable-error
 // report naming "COMBI". Result 0 done (or nothing to do), 1 failed.
-int COMBI(int flag);
+[[nodiscard]] int COMBI(int flag);
 // The four families, in the step's order; 0 done or nothing to do, 1 failed.
-int MSDESE();  // displacements DEnn (when NEQ is not 0)
-int MSESFE();  // element forces ESnn (when ES01 exists)
-int MSTENE();  // element stresses TEnn (when the model has plane elements and TE01 exists)
-int MSFNUE();  // nodal forces FUnn and reactions REnn
+[[nodiscard]] int MSDESE();  // displacements DEnn (when NEQ is not 0)
+[[nodiscard]] int MSESFE();  // element forces ESnn (when ES01 exists)
+[[nodiscard]] int MSTENE();  // element stresses TEnn (when the model has plane elements and TE01 exists)
+[[nodiscard]] int MSFNUE();  // nodal forces FUnn and reactions REnn
 
 // ---- Envelope load states -----------------------------------------------------------------
 
@@ -106,11 +106,11 @@ int MSFNUE();  // nodal forces FUnn and reactions REnn
 // is read from the logical file of its name when there is one. Failures as for COMBI, naming
 // "ENVOL". After a successful step the evolution file receives the note that nodal-force
 // component envelopes are not implemented.
-int ENVOL(int flag);
-int MendE();  // displacements
-int MENES();  // element forces (when ES01 exists)
-int MENTE();  // element stresses (when the model has plane elements and TE01 exists)
-int MENFU();  // nodal forces and reactions
+[[nodiscard]] int ENVOL(int flag);
+[[nodiscard]] int MendE();  // displacements
+[[nodiscard]] int MENES();  // element forces (when ES01 exists)
+[[nodiscard]] int MENTE();  // element stresses (when the model has plane elements and TE01 exists)
+[[nodiscard]] int MENFU();  // nodal forces and reactions
 
 // Fills the analysis steps "COMBI" and "ENVOL" (done once at the start of the program) and
 // those of the laws. Defined beside EnlazaSubsistemas, above the analysis that runs the steps.
@@ -137,7 +137,7 @@ constexpr int kComponentesTensionBarra = 6;
 // the table does not hold is answered as 0. A word of one value (of an end, or "DEDN") with
 // `clase` "VECT" is that of every element 1..NE of the table in the state, the element not
 // read (an element whose kind is not known refuses them all); `clase` is not used otherwise.
-int inf_esfs(int elemento, int estado, std::string_view palabra, int& n, double* valores,
+[[nodiscard]] int inf_esfs(int elemento, int estado, std::string_view palabra, int& n, double* valores,
              std::string_view clase = "    ");
 
 // Element stresses of a state (TEN under any pair, NMTE components per end): "TENE"/"TenE",
@@ -148,7 +148,7 @@ int inf_esfs(int elemento, int estado, std::string_view palabra, int& n, double*
 // stress, "SIG1" the smaller and "SIG2" the larger principal stress, "EDN"; with `clase`
 // "VECT", "TVMN" and "EDN" give every element: value e + (k-1) NE for node k of element e.
 // Nodes an element lacks give 0. Every failure also sets EstadoProceso to 1.
-int inf_Tens(int elemento, int estado, std::string_view palabra, int& n, double* valores,
+[[nodiscard]] int inf_Tens(int elemento, int estado, std::string_view palabra, int& n, double* valores,
              std::string_view clase = "    ");
 
 // The critical load factor of the last nonlinear incremental analysis (kept by that analysis;
@@ -162,12 +162,12 @@ void AvisoFccrit(int estado, double& factor);
 // of the service gives zeros. With `clase` "VECT" those of every node 1..NU, every first value
 // of the nodes, then every second one ..., refused at the first node without a row as node by
 // node. n[0] is set to 0. Every failure also sets EstadoProceso to 1.
-int inf_desp(int nudo, int estado, std::string_view palabra, int* n, double* valores,
+[[nodiscard]] int inf_desp(int nudo, int estado, std::string_view palabra, int* n, double* valores,
              std::string_view clase = "    ");
 // Nodal forces at a node in a state (FUnn): "FUNU" the six (the reaction at a restrained
 // degree of freedom), "REAC" the six flags in n (1 restrained) with the reactions (0 where
 // free), "FX" "FY" "FZ" "MX" "MY" "MZ" one. Every failure also sets EstadoProceso to 1.
-int inf_funu(int nudo, int estado, std::string_view palabra, int* n, double* valores);
+[[nodiscard]] int inf_funu(int nudo, int estado, std::string_view palabra, int* n, double* valores);
 
 // The load states (arrays looked up on every call, under the analysis pair), by a word of up
 // to 20 characters: "NECS" "NECC" "NECE" (whole words), "NHC", "TIHC" (the 80 characters of

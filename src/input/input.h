@@ -164,20 +164,20 @@ void RegistraPasosLenguaje();
 
 // ---- Line reader and control statements
 // 0 when a data line is in itemsLinea; 1 at the end of the input file or on a read error.
-int LeeLineaDatos();
+[[nodiscard]] int LeeLineaDatos();
 // The record (up to 150 characters) into the logical line of n characters: comment cut,
 // blanks around "=", cut with a warning when longer than n. The result is the length of the
 // line's text without its trailing blanks. With `datoCortado`, a cut that falls inside an item
 // is not warned of: the item's whole text is given there instead (empty when no item is cut),
 // for the caller to refuse the line.
-int PreparaLinea(std::string_view registro, std::string& linea, int n, std::string* datoCortado = nullptr);
+[[nodiscard]] int PreparaLinea(std::string_view registro, std::string& linea, int n, std::string* datoCortado = nullptr);
 // Empties the control state: no IF block, no jump, no loop. Run at every load of a data file.
 void IniEstadoControl();
 // One recorded line of the loop being replayed; salida becomes 1 after an EXIT line.
 void RepiteBucle(std::string_view variable, int& salida);
 // The number of the input file's line that the current data line came from (its first line
 // is 1), 0 when it came from no file (a line typed into the command editor).
-int NumeroLineaDatos();
+[[nodiscard]] int NumeroLineaDatos();
 // Where the current data line stands, in the user's words: "línea 12 del archivo modelo.kvz"
 // (the file as it was loaded), or "" when it came from no file.
 std::string DondeLineaDatos();
@@ -210,7 +210,7 @@ void ErrorDatoItem(int i, std::string_view esperado, std::string_view que = {});
 void InterpretaLinea();
 // Reads positions inicio..fin (1-based) of the line as a number: 0 and the kind and values
 // when it is one, 1 when it is not. unidad receives the out-of-range report.
-int LeeNumero(int unidad, std::string_view linea, int inicio, int fin, std::string& tipo,
+[[nodiscard]] int LeeNumero(int unidad, std::string_view linea, int inicio, int fin, std::string& tipo,
               int& entero, float& real, double& doble);
 // "GUARDAR" keeps the line and its items in the one save slot, "RECUPERAR" puts them back.
 void GuardaRecuperaLinea(std::string_view modo);
@@ -218,7 +218,7 @@ void Mayusculas(std::string& texto);
 void Minusculas(std::string& texto);
 // coincide = 1 when every word of the phrase equals (letters in upper case) the word in the
 // same place of the line text; result 0, or 1 with a message when they cannot be compared.
-int ComparaTextos(std::string_view frase, std::string_view linea, int& coincide);
+[[nodiscard]] int ComparaTextos(std::string_view frase, std::string_view linea, int& coincide);
 
 // ---- General parameters and user variables
 // "INIP": empties the table and reads the general parameters block of the input file;
@@ -256,7 +256,7 @@ void MLISTA(int primero, std::string_view nombre, int menor, int mayor, std::str
             int& estado);
 void BuscaLista(std::string_view nombre, int& encontrada, int& indice, int& tamano);
 // Copies the named list into buffer; result 0, or 1 with a message.
-int RecuperaLista(std::string_view nombre, std::span<int> buffer, int& n);
+[[nodiscard]] int RecuperaLista(std::string_view nombre, std::span<int> buffer, int& n);
 // The list between braces of the current line into itemsLinea.ListaItem.
 void LeeListaLlaves(int primero, std::string_view informa, int& estado);
 

@@ -62,7 +62,7 @@ void avisaLineaIgnorada(std::string_view seccion);
 
 // The numbers of a list item of the current line (kind "LIST": the named list; "LISA": the
 // list in braces). 0, or 1 when the list cannot be read (reported by the list services).
-int numerosDeLista(int item, std::vector<int>& numeros);
+[[nodiscard]] int numerosDeLista(int item, std::vector<int>& numeros);
 
 // The titles that open the model's sections, as the section readers search them: a title line
 // needs only to begin with one (the envelopes' with ">ENV", so ">ENVOLVENTES" opens them).
@@ -96,7 +96,7 @@ Seccion abreSeccion(std::string_view prefijo, std::string_view titulo, std::stri
 // The end of a manager on a failure: EstadoProceso 1 and its line.
 void fallaGestor(std::string_view texto);
 // How many doubles a new array of the store can still hold.
-int huecoDobles();
+[[nodiscard]] int huecoDobles();
 
 // The value of a property of a catalogue entry in the unit system of the control block, through
 // the model reader's catalogue hook ("SI": a missing entry is reported): estado 0 found, 1 no
@@ -104,13 +104,13 @@ int huecoDobles();
 void catalogo(std::string_view cat, std::string_view entrada, std::string_view prop, int& estado,
               double& valor, std::string_view tipo);
 // Opens the in-memory catalogue through the same hooks; 0 (also without catalogues) or 1.
-int abreCatalogo();
+[[nodiscard]] int abreCatalogo();
 
 // Integer in a right-aligned field of the given width (wider numbers keep their digits).
 std::string enCampo(long long valor, int ancho);
 
 // Creates an array under the given owner pair and puts the current pair back; 0 or 1.
-int creaBajoPar(std::string_view p1, std::string_view p2, std::string_view nombre,
+[[nodiscard]] int creaBajoPar(std::string_view p1, std::string_view p2, std::string_view nombre,
                 std::string_view tipo, int n1, int n2, int& inicio);
 
 }  // namespace korvane::lecdat

@@ -334,8 +334,9 @@ bool lineaElemento(Lectura& l) {
   b.fila = r;
   for (int j = 0; j < 3; ++j) b.vector[j] = f.ca[j] - pi[j];
   if (libera) {
-    DECLIB(IFERR, codigos[0], f.ln[0], *l.faltas);
-    DECLIB(IFERR, codigos[1], f.ln[1], *l.faltas);
+    // A wrong digit is said and counted in the reader's faults, which end the load.
+    static_cast<void>(DECLIB(IFERR, codigos[0], f.ln[0], *l.faltas));
+    static_cast<void>(DECLIB(IFERR, codigos[1], f.ln[1], *l.faltas));
   }
   if (static_cast<int>(l.filas.size()) < r) l.filas.resize(static_cast<std::size_t>(r));
   l.filas[r - 1] = f;

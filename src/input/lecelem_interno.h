@@ -25,13 +25,13 @@ bool esTituloSeccion();
 std::string lineaActual();
 // The next data line unless one is pending (the pending flag is cleared); 0 read, 1 end of
 // the file or a read error.
-int tomaLinea(int& pendiente);
+[[nodiscard]] int tomaLinea(int& pendiente);
 
 // Finds a section: the current line when its first item begins with `prefijo`, else the
 // title searched in the data file (an absent title leaves the reading where it was). When
 // `ausente` is not empty it is the warning of an absent section. Result 1 when the search
 // fails; noEncontrado 1 when the section is not in the file.
-int localizaSeccion(std::string_view prefijo, std::string_view titulo, std::string_view ausente,
+[[nodiscard]] int localizaSeccion(std::string_view prefijo, std::string_view titulo, std::string_view ausente,
                     int& noEncontrado);
 
 // Messages: lines in the mode "SEGUIR" (warnings file and window) as one message; a line on
@@ -61,6 +61,6 @@ class GuardaPar {
 
 // Row `estado` of TIHC := the quoted text of item `item` (its first 80 characters), or blanks
 // when that item is no quoted text or the line has no such item. 1 when TIHC is not there.
-int ponTitulo(int estado, int item);
+[[nodiscard]] int ponTitulo(int estado, int item);
 
 }  // namespace korvane::modelo2

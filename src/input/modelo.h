@@ -76,7 +76,7 @@ void MLTIPO();  // analysis parameters
 // ANALISIS.") into Params, shared by the model reader and the option readers: a file without
 // it keeps the values in force. 0 read and valid, 1 a failure of the file or block routines,
 // 2 a wrong value (reported).
-int LeeParametrosAnalisis();
+[[nodiscard]] int LeeParametrosAnalisis();
 void MLCOOR();  // node coordinates
 void MLREST();  // restraints
 void MLMATE();  // materials
@@ -91,7 +91,7 @@ bool SeparaEspecificacion(std::string_view texto, std::string& familia, std::str
 // quotes; with `palabraCompleta` the title must be followed by a blank or end the line.
 // encontrado 1 when found. Result 0, or 1 when the file cannot be read (reported).
 // With sinDe a line whose second word begins "DE" is not the title (a design block).
-int BuscaTituloSeccion(std::string_view titulo, bool palabraCompleta, int& encontrado,
+[[nodiscard]] int BuscaTituloSeccion(std::string_view titulo, bool palabraCompleta, int& encontrado,
                        bool sinDe = false);
 
 // Fills the frame's load steps that belong to the reader and to the control block:

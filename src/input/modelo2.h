@@ -62,7 +62,7 @@ void MLBNRE(int grupo, int primero, int& cuenta, int nudosPorElemento, int& falt
 // A release code of a bar line (digits 1 to 6 naming degrees of freedom of the end) into the
 // stored mask (degree of freedom d adds 10^(6 - d)). Digits above 6 and repeated digits are
 // reported on the unit and counted as faults, and skipped.
-int DECLIB(int unidad, double codigo, int& mascara, int& faltas);
+[[nodiscard]] int DECLIB(int unidad, double codigo, int& mascara, int& faltas);
 
 // Checks of a generation line of element lines (items from position p); faults counted.
 void VERGEN(int p, int nudos, int& fallos);

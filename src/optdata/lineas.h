@@ -10,12 +10,12 @@
 
 namespace korvane::diseno {
 
-int items();
+[[nodiscard]] int items();
 bool esPalabraItem(int i);  // a word ("ALFA")
 bool esEnteroItem(int i);   // an integer ("ENTE")
 bool esRealItem(int i);     // a real, single or double precision ("REAL", "DOBL")
 bool esNumeroItem(int i);
-int enteroItem(int i);
+[[nodiscard]] int enteroItem(int i);
 double dobleItem(int i);
 // The item's text as written (trimmed) and its first characters in capitals.
 std::string textoItem(int i);
@@ -28,13 +28,13 @@ std::string lineaMensaje();
 // its first four characters ("DE" on two, "Y" on one), items "=" skipped.
 bool palabrasSon(std::initializer_list<const char*> claves, int desde = 1);
 // The item after an optional "=" that follows item i.
-int trasIgual(int i);
+[[nodiscard]] int trasIgual(int i);
 
 // Reads the next data line; false at the end of the file or on an error of the line reader.
 bool siguienteLinea();
 // Locates the title in the input data file and positions the reading after it ("TEXTO": the
 // text anywhere in a line before a comment). 0 found, 1 absent, 2 a failure of the search.
-int buscaTitulo(std::string_view titulo);
+[[nodiscard]] int buscaTitulo(std::string_view titulo);
 
 // A number or a range "i A j" from item i: the first and last values and the item after it;
 // false when item i is not an integer or the range has no integer end.

@@ -36,7 +36,7 @@ bool escPalabras(std::string_view nombre, const std::vector<std::string>& v);
 // dots (".>STRESS RATIO.") or without them (">STRESS RATIO"); "TEXTO": anywhere in a line, the
 // dots optional. "DISEÑO" in a title also matches "DISENO". The warning switch reports a block
 // that is in no form in the file. Result 0, or 1 on a failure of the file or the store.
-int CopiaBloque(std::string_view titulo, std::string_view modo, int aviso, int& noBloque);
+[[nodiscard]] int CopiaBloque(std::string_view titulo, std::string_view modo, int aviso, int& noBloque);
 
 // Lines of the listings: on the unit when it is open.
 void escribe(int unidad, std::string_view linea);

@@ -104,7 +104,7 @@ struct SalidasResultados {
   std::array<std::string, 10> optimizacion;
 };
 // 0, or 1 when DAT_IRD or DAT_IRO is not in the store.
-int DecodificaSalidas(SalidasResultados& s);
+[[nodiscard]] int DecodificaSalidas(SalidasResultados& s);
 
 // ---- Loading of a design problem -------------------------------------------------------------
 

@@ -27,6 +27,6 @@ struct TablasRestricciones {
 // state; local buckling, its rows in every load state; slenderness, its rows (NPG when grouped)
 // once, when a load state is selected; displacements, the rows of selected states; global
 // stability, one per selected state.
-int TamanoVectorRestricciones(const TablasRestricciones& t);
+[[nodiscard]] int TamanoVectorRestricciones(const TablasRestricciones& t);
 
 }  // namespace korvane::diseno

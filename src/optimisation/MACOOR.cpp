@@ -216,9 +216,10 @@ void MACOOR() {
     BORRA("COORI");
     return falla();
   }
-  EACOOR(&dobleMD(vdis), &dobleMD(coori), &dobleMD(coor), filas, ndim, ncd, terminos, factores, &enteroMD(invc),
-         &realMD(exvc), &realMD(sumc), &realMD(facc), &enteroMD(ivcn), IFERR);
-  if (BORRA("COORI") != 0 && EstadoProceso == 0) falla();
+  const int r = EACOOR(&dobleMD(vdis), &dobleMD(coori), &dobleMD(coor), filas, ndim, ncd, terminos, factores,
+                       &enteroMD(invc), &realMD(exvc), &realMD(sumc), &realMD(facc), &enteroMD(ivcn), IFERR);
+  // A failed computation has raised its unrecoverable error; the scratch array goes all the same.
+  if (BORRA("COORI") != 0 && r == 0 && EstadoProceso == 0) falla();
 }
 
 }  // namespace korvane

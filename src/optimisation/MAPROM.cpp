@@ -70,8 +70,9 @@ void MAPROM() {
   if (BUSCA("VDIS", vdis) != 0 || BUSCA("INMD", inmd) != 0 || BUSCA("SUMM", summ) != 0 ||
       BUSCA("FACM", facm) != 0 || BUSCA("INVM", invm) != 0 || BUSCA("EXVM", exvm) != 0 || BUSCA("PROM", prom) != 0)
     return falla();
-  EAPROM(&dobleMD(vdis), &dobleMD(prom), filas, terminos, factores, &enteroMD(inmd), tipm, &realMD(summ),
-         &realMD(facm), &enteroMD(invm), &realMD(exvm), npm, IFERR);
+  // A failed computation has raised its unrecoverable error itself.
+  static_cast<void>(EAPROM(&dobleMD(vdis), &dobleMD(prom), filas, terminos, factores, &enteroMD(inmd), tipm,
+                           &realMD(summ), &realMD(facm), &enteroMD(invm), &realMD(exvm), npm, IFERR));
 }
 
 }  // namespace korvane

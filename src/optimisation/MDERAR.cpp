@@ -742,7 +742,7 @@ bool AnalisisAlDia() {
   if (DisenoAnalizado()) return true;
   intOA();
   if (EstadoProceso != 0) return false;
-  OrdenAnalisis("OPT_");
+  if (OrdenAnalisis("OPT_") != 0) return (EstadoProceso = 1, false);
   PEMOAN(0);
   if (EstadoProceso != 0) return false;
   RegistraDisenoAnalizado();

@@ -74,7 +74,7 @@ class Desplazamientos {
     const int e = EstadoProceso;
     int n[8] = {};
     double v[kGdl] = {};
-    inf_desp(0, 0, "C_IM", n, v);
+    static_cast<void>(inf_desp(0, 0, "C_IM", n, v));  // a release: the state is the run's
     EstadoProceso = e;
   }
   // The numbers of the model's nodes, in increasing order.

@@ -244,7 +244,10 @@ void MP_RESU(int& estado) {
     // that failed are not listed.
     intOA();
     if (EstadoProceso != 0) return fin();
-    OrdenAnalisis("TODO");
+    if (OrdenAnalisis("TODO") != 0) {
+      EstadoProceso = 1;
+      return fin();
+    }
     // A shape design has meshed its region anew for the final design: the listing of the load
     // shows the mesh of the first one, so the final results come with their own nodes and
     // elements.

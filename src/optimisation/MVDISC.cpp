@@ -273,7 +273,7 @@ void MVDISC(int modo) {
       int iv = 0;
       double dv = 0.0;
       std::string cv;
-      Inf_Pandeo(0, "C_IM", iv, dv, cv);
+      static_cast<void>(Inf_Pandeo(0, "C_IM", iv, dv, cv));  // a release, nothing looked up
       diseno::ParDiseno par;
       for (const char* a : kArreglosDisc)
         if (optim::existe(a)) BORRA(a);

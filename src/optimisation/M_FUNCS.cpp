@@ -153,7 +153,10 @@ void MPTOEF(int objetivo, int restricciones, int /*nivel*/) {
   if (EstadoProceso != 0) return;
   diseno::ParDiseno par;
   if (restricciones) {
-    OrdenAnalisis("OPT_");
+    if (OrdenAnalisis("OPT_") != 0) {
+      EstadoProceso = 1;
+      return;
+    }
     PEMOAN(0);
     if (EstadoProceso != 0) return;
     RegistraDisenoAnalizado();

@@ -59,7 +59,8 @@ void RegistraMapeoDiseno() {
 void RegistraOptimizacion() {
   RegistraMapeoDiseno();
   EnganchesMetodos& m = enganchesMetodos;
-  m.MRESB = [] { MRESB(); };
+  // A failed table has raised its unrecoverable error (EstadoProceso 1), which the run reads.
+  m.MRESB = [] { static_cast<void>(MRESB()); };
   m.MP_StressRatio = [] { MP_StressRatio(); };
   m.StressRatio = [](int a, int d, int n, double c) { StressRatio(a, d, n, c); };
   m.mp_EscalV = [] { mp_EscalV(); };

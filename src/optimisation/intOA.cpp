@@ -358,7 +358,7 @@ void MAPROE() {
           epre[static_cast<std::size_t>(set - 1) + epre.size() / 2] = rellena(etiqueta.substr(0, 8), 8);
       }
     } else if (tv == "VARS") {
-      MPROE_H();
+      if (MPROE_H() != 0) return falla();
     } else if (tv == "VL_M") {
       paredDelgada = true;
       buscar = false;

@@ -15,7 +15,7 @@ void errores(std::initializer_list<std::string> lineas);
 // The same lines on the evolution file and the data-and-results listing, in this order.
 void evdYrst(std::initializer_list<std::string> lineas);
 // The first extent of a named array, 0 when it is not in the store.
-int filas(std::string_view nombre);
+[[nodiscard]] int filas(std::string_view nombre);
 // Every element of a named array into a vector; false when it is missing.
 bool leeE(std::string_view nombre, std::vector<int>& v);
 bool leeD(std::string_view nombre, std::vector<double>& v);

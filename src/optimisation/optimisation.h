@@ -47,7 +47,7 @@ void ReiniciaMapeo();
 // (SUMM and its terms of powers of VDIS) in the column of its word (E, G, Nu, Rho, Alfa, SigE);
 // a later row of the same material and word wins. EAPROM: 0, or 1 after the unrecoverable error.
 void MAPROM();
-int EAPROM(const double* VDIS, double* PROM, int filas, int terminos, int factores, const int* INMD,
+[[nodiscard]] int EAPROM(const double* VDIS, double* PROM, int filas, int terminos, int factores, const int* INMD,
            const std::vector<std::string>& TIPM, const float* SUMM, const float* FACM, const int* INVM,
            const float* EXVM, int NPM, int IFERR);
 // A power of a design variable in a link: a positive base to any exponent; a negative base to an
@@ -59,7 +59,7 @@ bool PotenciaEnlace(double base, double exponente, double& valor);
 // program's COOR, in passes until all are known. EACOOR: 0, or 1 after the unrecoverable error
 // (IVCN is left as it was). COOR and IVCN have `filas` rows, one per node number.
 void MACOOR();
-int EACOOR(const double* VDIS, double* COORI, double* COOR, int filas, int NDIM, int NCD, int terminos, int factores,
+[[nodiscard]] int EACOOR(const double* VDIS, double* COORI, double* COOR, int filas, int NDIM, int NCD, int terminos, int factores,
            const int* INVC, const float* EXVC, const float* SUMC, const float* FACC, const int* IVCN, int IFERR);
 // The parts of the mapping that later subsystems fill; empty, the mapping stops saying so.
 struct EnganchesMapeo {
@@ -138,7 +138,7 @@ void RegistraDisenoAnalizado();
 void M_VDISC(int mantener);
 void M_VCONT();
 // The von Mises constraint of an element in a load state: 1 - TVMG / SIGT. 0, or 1 failed.
-int dten_eb(int elemento, int estado, double& valor);
+[[nodiscard]] int dten_eb(int elemento, int estado, double& valor);
 
 // ---- Dispatcher and automatic mode ----------------------------------------------------------
 
@@ -201,14 +201,14 @@ struct DatosReduccion {
   bool REDRI = false, IMPRED = false, IMPRIN = false;
   double MAXDRI = 0.0;
 };
-int REDRES(int nrest, int me, std::span<const double> rest, const DatosReduccion& d, std::span<int> indr,
+[[nodiscard]] int REDRES(int nrest, int me, std::span<const double> rest, const DatosReduccion& d, std::span<int> indr,
            std::span<char> repetida, std::span<char> obligatoria, int& retenidas, double& vact);
 // Marks the repeated constraints (values within tol of an earlier unmarked one); the count of
 // marked ones.
 int RESTRE(std::span<const double> rest, double tol, std::span<char> repetida, bool lista);
 // Marks the mandatory constraints of each design property; their count. Failures of the
 // information services end the marking with the marks made (message "En RESTMIN").
-int RESTMIN(std::span<const double> rest, const DatosReduccion& d, std::span<const char> repetida,
+[[nodiscard]] int RESTMIN(std::span<const double> rest, const DatosReduccion& d, std::span<const char> repetida,
             std::span<char> obligatoria);
 // Sorts the values ascending (stable), carrying their former positions, and lists them.
 void ORDLIS(std::span<double> valores, std::span<int> posiciones);
@@ -425,7 +425,7 @@ void RegistraOptimizacion();
 void RegistraMapeoDiseno();
 
 // Position (from 1) of the first entry equal to the value, 0 when none.
-int IPOSVE(int n, std::span<const int> v, int valor);
+[[nodiscard]] int IPOSVE(int n, std::span<const int> v, int valor);
 
 // ---- Sequential approximate optimisation -----------------------------------------------------
 //
@@ -458,7 +458,7 @@ struct DatosCiclo {
   std::vector<std::string> texto;   // and its text (TXVD)
 };
 // Result 0, or 1 after the unrecoverable error naming REMESU.
-int REMESU(DatosCiclo& d);
+[[nodiscard]] int REMESU(DatosCiclo& d);
 // The convergence test of a cycle: IVAR when no variable moved by more than ERVA of its size
 // (|x1 - x0| over the larger of |x0| and a thousandth of its range), else IFUN when the
 // objective changed by no more than ERFU of its mean; IFUN is left as it was when IVAR holds.
@@ -467,21 +467,21 @@ void CONVER(int& IVAR, int& IFUN, const double* X1, const double* X0, double F1,
             int IFSAL, int IFEVD, bool listaVariaciones);
 // LTOR set true when the tower-code checks (LASCE) are on, at the start of every evaluation of
 // the design. 0, or 1 after the unrecoverable-error report.
-int OPER_SUB();
+[[nodiscard]] int OPER_SUB();
 
 // The subproblem of a cycle: expansion point, move limits, the solver's workspace and the solve.
 // Result 0 when the subproblem was solved, 1 when the user chose to end the run at a solver
 // failure's question, 2 when the solver ended without a solution and the run goes on from the
 // point it left.
-int SUBPRO(DatosCiclo& d);
-int PRIMAL(std::string_view ALGO);
-int DUAL(std::string_view ALGO);
+[[nodiscard]] int SUBPRO(DatosCiclo& d);
+[[nodiscard]] int PRIMAL(std::string_view ALGO);
+[[nodiscard]] int DUAL(std::string_view ALGO);
 
 // The move limits of a cycle (the fractions of the run's first cycle shrunk NITSUB - 1 times by
 // FACLV f^EXPLV, handed back): XUMI, XUMA and the solver's bounds XAMI, XAMA. tipo: the kind of
 // each variable's design variable (2 coordinates; 1, 3 and 0 take the section fractions). 0, or
 // 1 after the unrecoverable error naming LIMVAR.
-int LIMVAR(const OpcionesLimites& o, int N, const double* XO, const double* XLV, const double* XUV,
+[[nodiscard]] int LIMVAR(const OpcionesLimites& o, int N, const double* XO, const double* XLV, const double* XUV,
            double* XUMI, double* XUMA, double* XAMI, double* XAMA, double& INCV, double& INCI,
            double& INCV2, double& INCI2, const int* tipo, const std::string* texto, int IFSAL,
            int IFERR);
@@ -503,7 +503,7 @@ struct DatosAproximacion {
   DatosDuales mma;  // the moving-asymptote arrays ("MMA ")
 };
 // Result 0, or 1 after the unrecoverable error naming ASMEDI.
-int ASMEDI(DatosAproximacion& a);
+[[nodiscard]] int ASMEDI(DatosAproximacion& a);
 // "SLA ", "SIA ", "SHA " (DG: MMAX x N, constraint index fastest).
 void DIASHA(bool valores, bool gradientes, std::string_view apro, int N, int M, int MMAX,
             const double* x, const double* xo, double F, const double* DF, const double* G,

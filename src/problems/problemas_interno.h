@@ -66,14 +66,14 @@ double divide(double a, double b);
 double finito(double v);
 // The evaluation shared by the foundation problems: the geometry of the design, the cost on
 // request (with its listing by the print mode), the constraints on request.
-int EvaluaProblema(const ArgumentosEvaluacion& a, void (*geometria)(int, const double*),
+[[nodiscard]] int EvaluaProblema(const ArgumentosEvaluacion& a, void (*geometria)(int, const double*),
                    void (*costes)(double&, const double*, int, int),
                    int (*restricciones)(const int*, double*, int, int, int));
 
 // The load cases in use, and whether the constraint vector has room for the fixed entries and
 // those of the cases (one block of `porCaso` when grouped); a short one is reported naming
 // the routine.
-int CasosEnUso();
+[[nodiscard]] int CasosEnUso();
 bool CabenRestricciones(std::string_view rutina, int nrest, int fijas, int porCaso);
 // The heading of a constraint listing: a new page, two empty lines, the title and its rule of `subrayado` "=" characters.
 void CabeceraAnalisis(int unidad, std::string_view titulo, int subrayado);
@@ -86,10 +86,10 @@ inline constexpr double GradosARadianes = kRadianGrado9;
 namespace korvane {
 // The constraint vector of the current CIM5 design (geometry set by Geom_CIM5): the requested
 // entries of REST, the listing "ANALISIS CIMENTACION CIM5" in print modes 1 and 3. 0 done.
-int RS_CIM5(const int* IRES, double* REST, int nrest, int impresion, int unidad);
+[[nodiscard]] int RS_CIM5(const int* IRES, double* REST, int nrest, int impresion, int unidad);
 // The 35 constraints of the current plate-girder design (geometry set by Props_VA10), the
 // listing in print modes 1 and 3 (the mode is the caller's, never changed). 0 done.
-int RS_VA10(const int* IRES, double* REST, int nrest, int impresion, int unidad);
+[[nodiscard]] int RS_VA10(const int* IRES, double* REST, int nrest, int impresion, int unidad);
 // Every variable number of the girder within the design's nvdis variables; otherwise the line in
 // the errors file naming it, and false.
 bool VariablesVA10(std::string_view rutina, int nvdis);

@@ -150,7 +150,7 @@ inline constexpr int CapacidadDibujoProblema = 1000;
 // LINS, ITLI, ICLI, ELIN, INPE, ICPE, ETPE as the model view created them, every row of their
 // capacity: points beyond the drawing carry their number, type 1, colour 1). A drawing larger
 // than an array, or an array missing, is reported naming the count; result 0 done, 1 failed.
-int EscribeDibujoProblema(const DibujoProblema& d);
+[[nodiscard]] int EscribeDibujoProblema(const DibujoProblema& d);
 
 // The drawing routine of a special problem by its name ("CIM5", "CIM2", "VA10"), null for
 // another: the design's variables, their number, the drawing; 0 done, 1 failed.
@@ -184,12 +184,12 @@ const CantidadesCIM5& UltimasCantidadesCIM5();
 
 // The drawing of design X: three views on one sheet, 63 points and 65 lines. The layout of the
 // sheet is fixed by the first drawing after a load.
-int D_Graficos_CIM5(const double* X, int nvdis, DibujoProblema& d);
+[[nodiscard]] int D_Graficos_CIM5(const double* X, int nvdis, DibujoProblema& d);
 // The sheet is laid out anew at the next drawing (every CIM5 load calls it).
 void NuevaHojaCIM5();
 
 // The CIM5 evaluator: objective (the weighted cost) and the constraint vector.
-int Efda_CIM5(const ArgumentosEvaluacion& a);
+[[nodiscard]] int Efda_CIM5(const ArgumentosEvaluacion& a);
 
 // ---- CIM2: stepped foundation under all the legs -----------------------------------------
 
@@ -211,10 +211,10 @@ const CantidadesCIM2& UltimasCantidadesCIM2();
 double FactorEncofradoCIM2(double d);
 // The evaluator: the weighted cost and the constraint vector (derivatives are left to the
 // drivers' finite differences).
-int Efda_CIM2(const ArgumentosEvaluacion& a);
+[[nodiscard]] int Efda_CIM2(const ArgumentosEvaluacion& a);
 // The drawing: steps, prism and pyramid as solids, the largest block as a box, the lowest
 // panel of the tower as lines; 49 points, 24 lines, 4 solids, the apex at z = 0.
-int D_Graficos_CIM2(const double* X, int nvdis, DibujoProblema& d);
+[[nodiscard]] int D_Graficos_CIM2(const double* X, int nvdis, DibujoProblema& d);
 // The derivative answers of the evaluation, fixed values: DFOB(1) = FCOSTE when IDFO(1) asks
 // for it (marked -1), and 1 at the entries 1, NREST + 1 and 2·NREST + 1 of DRES (the first
 // constraint along the first three variables) whose IDRES asks. Arrays not given are skipped.
@@ -270,7 +270,7 @@ double Peso_VA10();
 // of nine sections (modo 0, the first of equal magnitudes, signed).
 void Leyes_VA10(double Pd, double qd, double a, double g, double L, double x, int modo, double& M, double& V);
 // The evaluator: the weight and the 35 constraints, the listing in print modes 1 and 3.
-int Efda_VA10(const ArgumentosEvaluacion& a);
+[[nodiscard]] int Efda_VA10(const ArgumentosEvaluacion& a);
 // Two data of the girder that a study of its optimum may vary, the design strength fyd (P(1))
 // and the largest deflection-to-span ratio (P(2)): mode "VP=P" copies them into P, "P=VP" back
 // from P; any other mode is written on the unit and is unrecoverable. The first argument is not
@@ -279,7 +279,7 @@ inline constexpr int ParametrosVA10 = 2;
 void SOVA10(int n, double* P, std::string_view modo, int unidad);
 // The drawing: plates and stiffeners as solids, supports and braced points, load arrows; the
 // section enlarged by the deformed-shape factor of the model view.
-int D_Graficos_VA10(const double* X, int nvdis, DibujoProblema& d);
+[[nodiscard]] int D_Graficos_VA10(const double* X, int nvdis, DibujoProblema& d);
 
 // ---- A tower coupled with its two foundations ---------------------------------------------
 //
@@ -309,7 +309,7 @@ extern AcoplamientoCim acoplamientoCim;
 // the free equations of load state 1, then the horizontal and vertical reactions of each
 // supported node (a node restrained in either), in node order. A tower of other objective kind
 // gets nothing. 0 done, 1 failed (reported).
-int ReaccionesCimentacion();
+[[nodiscard]] int ReaccionesCimentacion();
 // The support values of the evaluation just made: K 1 the forward, 2 the backward perturbation
 // of optimisation variable J of N, FACTOR the reciprocal of the sum of the two steps.
 void DREACS(int K, double FACTOR, int J, int N);

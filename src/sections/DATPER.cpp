@@ -158,7 +158,8 @@ int DATPER(int IPROP) {
   const std::string t = rellena(tipp[IPROP - 1], 4);
   const int nd = dimensionesPerfil(t);
   if (nd == 0) {
-    ConstruyePerfil(t, nullptr, GEOPER());
+    // Asked for its records of the unknown key; the failure is this routine's.
+    static_cast<void>(ConstruyePerfil(t, nullptr, GEOPER()));
     ErrorIrrecuperable("DATPER");
     return 1;
   }

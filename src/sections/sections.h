@@ -66,15 +66,15 @@ void BUSMAG(std::string_view prop, std::string& magnitud);
 
 // "ABRE" opens the in-memory catalogue (creating its arrays when the level was 0), "CIER"
 // closes one level (deleting them when it reaches 0). Result 0, or 1 after the report.
-int PERFIL(std::string_view op);
+[[nodiscard]] int PERFIL(std::string_view op);
 // Start indices of the catalogue arrays ("ABRE" creates them, "CIER" deletes them, "BUSC" finds
 // them again when the store has moved) and the limits 100, 20, 30.
 struct IndicesCatalogo {
   int PRPE = 0, IPER = 0, IPRO = 0, IDUN = 0, IREL = 0, LCON = 0;
 };
-int PERMEM(std::string_view op, IndicesCatalogo& indices, int& NEMAX, int& NPMAX, int& NRMAX);
+[[nodiscard]] int PERMEM(std::string_view op, IndicesCatalogo& indices, int& NEMAX, int& NPMAX, int& NRMAX);
 // The nesting level of PERFIL.
-int NivelCatalogo();
+[[nodiscard]] int NivelCatalogo();
 // A new model: the level back to 0 (the store has been cleared with it).
 void ReiniciaNivelCatalogo();
 // Gives the model reader the catalogues: PROCAT for the materials and property sets that name
@@ -84,7 +84,7 @@ void RegistraCatalogos();
 // The in-memory catalogue loaded from a file: read with LEECAT (the notice of a missing file
 // in a box when modo is "SI") and copied into the store arrays. 0 read, 1 no such file, 4 the
 // file is malformed (reported by the reader) or the store arrays are missing.
-int CargaCatalogoMD(std::string_view archivo, std::string_view modo, Catalogo& cat);
+[[nodiscard]] int CargaCatalogoMD(std::string_view archivo, std::string_view modo, Catalogo& cat);
 // The box of a catalogue file that does not exist, naming the range or material.
 void AvisoSinCatalogo(std::string_view nombre);
 
@@ -94,10 +94,10 @@ void AvisoSinCatalogo(std::string_view nombre);
 // Catalogue range GAMAD (A8), design condition COND (A12) and chosen label IDPERF (A12) of each
 // design property, made from the profile types TIPP (A4, NPD) of the design. The arrays are
 // created under the current pair; one that exists already is a failure (0 or 1, reported).
-int CONDIS();
+[[nodiscard]] int CONDIS();
 // Range and condition of each profile type ("LS05" gives "L" and ".5", "IPE" gives "IPE" and
 // "IPE"); a type outside the table is reported with its design property and gives 1.
-int ECONDIS(int NPD, std::span<const std::string> TIPP, std::span<std::string> GAMAD,
+[[nodiscard]] int ECONDIS(int NPD, std::span<const std::string> TIPP, std::span<std::string> GAMAD,
             std::span<std::string> COND);
 
 // The profile search of NPD design properties: for design property j, the catalogue profile
@@ -107,22 +107,22 @@ int ECONDIS(int NPD, std::span<const std::string> TIPP, std::span<std::string> G
 // IDPERF[j]. The in-memory catalogue must be open. 0, or 1 after the report when any design
 // property has no such profile, its catalogue cannot be read or a unit is unknown; the design
 // properties after a failing one are not searched.
-int BUSPER(std::span<const std::string> GAMAD, std::span<const std::string> COND, int NPD,
+[[nodiscard]] int BUSPER(std::span<const std::string> GAMAD, std::span<const std::string> COND, int NPD,
            std::string_view modo, std::string_view pin, const double* in,
            std::string_view sysin, std::string_view pout, double* out, std::string_view sysout,
            std::span<std::string> IDPERF);
 // The columns (1-based, 0 for the name column) of the identifiers pin and pout in the catalogue,
 // each through the last relation that redirects it. 0, or 1 after the report.
-int SELPRO(std::string_view archivo, const Catalogo& cat, std::string_view pin,
+[[nodiscard]] int SELPRO(std::string_view archivo, const Catalogo& cat, std::string_view pin,
            std::string_view pout, int& kin, int& kout);
 // Marks the entries whose label, the range name followed by the entry name, holds the condition
 // within its first 12 characters (every entry when the condition is the range name). 0, or 1
 // after the report when none is marked.
-int ACCOND(std::string_view archivo, const Catalogo& cat, std::string_view gama,
+[[nodiscard]] int ACCOND(std::string_view archivo, const Catalogo& cat, std::string_view gama,
            std::string_view cond, std::vector<int>& LCON);
 // Picks the marked entry by modo (kin 0: the last one labelled idperf); out in the file's units.
 // A failure names the value asked for as the caller gave it, in the caller's unit (unidad).
-int ELIPER(std::string_view modo, const Catalogo& cat, std::string& idperf,
+[[nodiscard]] int ELIPER(std::string_view modo, const Catalogo& cat, std::string& idperf,
            const std::vector<int>& LCON, int kin, int kout, double in, double facin,
            double& out, std::string_view archivo, std::string_view pin, std::string_view cond,
            std::string_view unidad = "");
@@ -139,15 +139,15 @@ void COEFSA(std::string_view tipo, std::string_view clase, std::string_view sist
 // below the current area of each design property ("d", "e", "b" of the range) and the axial
 // force at end 1 in every load state. The arrays are created on the first call. 0, or 1 after
 // the unrecoverable-error report.
-int MTORNIL();
-int ETORNIL(std::span<int> NTOR, int NE, std::span<const std::string> GAMAD,
+[[nodiscard]] int MTORNIL();
+[[nodiscard]] int ETORNIL(std::span<int> NTOR, int NE, std::span<const std::string> GAMAD,
             std::span<const std::string> COND, int NPD, std::span<double> DTOR,
             std::span<double> EPER, std::span<double> BPER);
 
 // The bolts of one end: force N, bolt diameter d and leg thickness t, allowable tensile stress
 // of the element sigt, shear factor ks, bearing factor kb, bolt stress sigb, shear planes, even
 // count asked. Capacity Vc (the smaller of shear and bearing); -1 when Vc is not positive.
-int TornillosExtremo(double N, double d, double t, double sigt, double ks, double kb,
+[[nodiscard]] int TornillosExtremo(double N, double d, double t, double sigt, double ks, double kb,
                      double sigb, int planos, bool par, double& Vs, double& Vb);
 
 // ---------------------------------------------------------------------------------------------
@@ -177,14 +177,14 @@ void TRACOR(double& Y, double& Z, double ANG, double Y0, double Z0, double& YL, 
 
 // Builds the profile of design property IPROP from the design variables (TIPP "DTDS", "DTSS",
 // "DTAT", "ZETA") into GEOPER. 0, or 1 after the report.
-int DATPER(int IPROP);
+[[nodiscard]] int DATPER(int IPROP);
 // The builder of one profile key from its dimensions D (4, 6, 10 of them); 1 after the records
 // of an unknown key (not reported).
-int ConstruyePerfil(std::string_view tipo, const double* D, GeoPer& g);
+[[nodiscard]] int ConstruyePerfil(std::string_view tipo, const double* D, GeoPer& g);
 // The section parameters FACP(k,j) VDIS(INVP(k,j))^EXVP(k,j), j = 1..m, of design property k.
 // 0; 1 a design array or the row k is missing, 2 the arrays have fewer than m columns, 3 a
 // parameter names no design variable (its records written). Nothing is reported.
-int ParametrosSeccion(int k, int m, double* p);
+[[nodiscard]] int ParametrosSeccion(int k, int m, double* p);
 
 // Section properties of a thin-walled profile, each in its axis system: 17 values in principal
 // (P), centroidal (G), reference (R) and calculation (C) axes, and the 10 auxiliary values.
@@ -196,35 +196,35 @@ struct PropiedadesPerfil {
 };
 // The orders of a computation ("****", "PROF", "PROC", "PROT", "TODO", "IMPR", "BORR") into
 // its flags. 0, or 1 after the records and the report.
-int OPPROP(std::span<std::string> ORDPRO, int& PROF, int& PROC, int& PROT, int& IMPR);
+[[nodiscard]] int OPPROP(std::span<std::string> ORDPRO, int& PROF, int& PROC, int& PROT, int& IMPR);
 // The properties of the profile g by the orders; the centroid and principal angle go to the
 // axis data of g. 0, or 1 after the records and the report.
-int EPPROP(GeoPer& g, std::span<std::string> ORDPRO, PropiedadesPerfil& r);
+[[nodiscard]] int EPPROP(GeoPer& g, std::span<std::string> ORDPRO, PropiedadesPerfil& r);
 // Design property IPROP: its profile built and its row of PROPEP, PROPEG (NPD, 17) and PROAUX
 // (NPD, 10), created when missing. 0, or 1 after the report.
-int MPPROP(int IPROP);
+[[nodiscard]] int MPPROP(int IPROP);
 // The rows of design property IPROP in PROPEP, PROPEG and PROAUX (R and C left 0). 0, or 1
 // when an array or the row is missing (nothing reported).
-int FilaPerfil(int IPROP, PropiedadesPerfil& r);
+[[nodiscard]] int FilaPerfil(int IPROP, PropiedadesPerfil& r);
 // Every "VL_M" design property recomputed and its A, Ay, Az, Iy, Iz and the moduli Wy, Wz (the
 // smaller of each axis in magnitude) copied into the row INPD of its property set.
-int MPROEV();
-int EPROEV();
+[[nodiscard]] int MPROEV();
+[[nodiscard]] int EPROEV();
 
 // ---------------------------------------------------------------------------------------------
 // Concrete sections given by their dimensions
 
 // For every design property whose TIPV is "VARS": its dimensions from the design variables and
 // A, Ay, Az, It, Iy, Iz of its section in the row INPD(k) of PROE. 0, or 1 after the report.
-int MPROE_H();
-int MPPROP_H(int k);
+[[nodiscard]] int MPROE_H();
+[[nodiscard]] int MPPROP_H(int k);
 // The dimensions D(1..m) of design property k: "VHSR" H B AS AI AT, "VHST" H HF B BW AS AI AT,
 // "PHSR" H B AL AT, "PHSC" D AL AT; D(j) = FACP(k,j) VDIS(INVP(k,j))^EXVP(k,j).
-int EDATSEC_H(int k, double* D, int n);
-int DATSEC_H(int k, double* D, std::string_view familia, const double* VDIS, const int* INVP,
+[[nodiscard]] int EDATSEC_H(int k, double* D, int n);
+[[nodiscard]] int DATSEC_H(int k, double* D, std::string_view familia, const double* VDIS, const int* INVP,
              const float* FACP, const float* EXVP, int LD);
 // The section values A, Ay, Az, It, Iy, Iz of the family `familia` with the dimensions D.
-int EPPROP_H(std::string_view familia, const double* D, double* valores);
+[[nodiscard]] int EPPROP_H(std::string_view familia, const double* D, double* valores);
 // Effective wall thickness for torsion: rectangle, circle, T (flange and web).
 void ESPTOR_R(double& he, double s1, double s2);
 void ESPTOR_C(double& he, double d);

@@ -345,7 +345,10 @@ void OptIsolineas() {
     ++iterC;
     ++iterVR;
     const int it = h.Iter;
-    OrdenAnalisis("OPT_ISO");
+    if (OrdenAnalisis("OPT_ISO") != 0) {
+      EstadoProceso = 1;
+      break;
+    }
     PEMOAN(0);
     ++h.analisis;
     if (EstadoProceso != 0) break;
@@ -473,8 +476,8 @@ void OptIsolineas() {
   }
   h.Iter = p.MITER;
   dia_Progreso(p.MITER + 1, p.MITER, 0, 0, "vR/fV:");
+  if (EstadoProceso == 0 && OrdenAnalisis("OPT_ISO") != 0) EstadoProceso = 1;
   if (EstadoProceso == 0) {
-    OrdenAnalisis("OPT_ISO");
     PEMOAN(0);
     ++h.analisis;
     if (EstadoProceso == 0) dibujo(enganchesIsolineas.mapaMaterial, "el mapa de materiales");

@@ -63,7 +63,7 @@ struct ReferenciaIso {
   double VRef0 = 0, ValMinRef = 0, ValMaxRef = 0, IncValRef = 0, ValRefAnt = 0, cambioNeto = 0;
 };
 // 0, or 1 for a FUNREF that is none of the three ("En OptIsolineas. funref no válida").
-int ValorReferencia(int iter, double minR, double maxR, double meanR, ReferenciaIso& r, double& ValRefIso);
+[[nodiscard]] int ValorReferencia(int iter, double minR, double maxR, double meanR, ReferenciaIso& r, double& ValRefIso);
 
 // One pass of the modulus change: every quarter of the design elements gets the area above
 // ValRefIso of its quarter; the counts of active, changed and removed quarters; the volume.

@@ -34,7 +34,7 @@ namespace korvane {
 // 1-2 "m1".."m4", 4 "2" or "3", 5-7 "0" or "1"; the design variables the model reads; and the
 // switch choices whose sample points the model's references fit (m1 and m4 open, m2 closed and
 // quadratic, m3 open and cubic). 0 accepted; 1 refused, with the lines `mensaje` holds.
-int ValidaModeloForma(std::string_view id_mod, int variables, std::string& mensaje);
+[[nodiscard]] int ValidaModeloForma(std::string_view id_mod, int variables, std::string& mensaje);
 // The load's check of a shape problem (TIPP_OPT "DOF..."): ValidaModeloForma on ID_MOD and the
 // number of design variables; a refusal is written to the errors file, EstadoProceso 1.
 void CompruebaModeloForma();
@@ -79,7 +79,7 @@ void MCOOR_PD();
 void ECOOR_PD(const double* coor_pg, int npg, const double* coor_ps, int nps, const int* inf_pd,
               int npd, double* coor_pd, int* tpd, int& pasadas);
 // The passes of the last MCOOR_PD.
-int PasadasPuntosDependientes();
+[[nodiscard]] int PasadasPuntosDependientes();
 // COOR_SE from the points the supernodes of each superelement copy.
 void MACT_CS();
 void EACT_CS(const double* coor_pg, int npg, const double* coor_pd, int npd, const double* coor_ps,

@@ -52,7 +52,7 @@ void NNLS(double* A, int MDA, int M, int N, double* B, double* X, double& RNORM,
 // Quadratic subproblem as a least-distance problem
 
 // Words of W that MCSUBQ needs for M constraints (ME equalities) and N unknowns.
-int LongitudMCSUBQ(int M, int ME, int N);
+[[nodiscard]] int LongitudMCSUBQ(int M, int ME, int N);
 // min 1/2 |R d + CV|^2 subject to CON + A d = 0 (rows 1..ME), CON + A d >= 0 (rows ME+1..M) and
 // DL <= d <= DU, with R (NMAX x N) upper triangular. U gets M + 2N multipliers: the constraints
 // in order, then the N lower and the N upper bounds. MODE 0 solved, 1 cannot be set up (N < 1,
@@ -216,8 +216,8 @@ inline constexpr int kLKWAConstante = 110;
 // Sizes of the work arrays (integer arithmetic). LWA covers the subproblem with N + 1 unknowns
 // from WA[kWASubproblema] on and, after it, the values at the start of a line search (MMAX
 // words), which a failed search restores.
-int LongitudWAQL(int M, int ME, int N);
-int LongitudKWAQL(int M, int ME, int N);
+[[nodiscard]] int LongitudWAQL(int M, int ME, int N);
+[[nodiscard]] int LongitudKWAQL(int M, int ME, int N);
 
 // End code of PMSQL2 for data it cannot work on: a non-finite value handed to it (its line names
 // the value on the errors file), or arrays lost during a direct-mode evaluation.
@@ -272,7 +272,7 @@ void DIREQL();
 void ASDIQL(std::string_view operacion, std::string_view clase);
 // The arrays of a kind located in the store (nullptr where missing) and the sizes. Result 0, or
 // 1 after the unrecoverable error naming the routine.
-int REDIQL(ArreglosQL& a, std::string_view clase, std::string_view rutina = "REDIQL");
+[[nodiscard]] int REDIQL(ArreglosQL& a, std::string_view clase, std::string_view rutina = "REDIQL");
 // Copies the approximation into the solver's arrays as the request code asks, and sets the
 // effective bounds.
 void COPIQL(int N, int M, int MMAX, const double* FA, const double* GA, const double* DFA,
@@ -299,7 +299,7 @@ extern EstadoPMRCADDatos EstadoPMRCAD;
 inline constexpr int kFalloValorPMRCAD = 9;
 
 // Words of W: (5N + 43)N/2 + 6M + 14.
-int LongitudWPMRCAD(int N, int M);
+[[nodiscard]] int LongitudWPMRCAD(int N, int M);
 
 // One step of the run: INFO a start code on the first call, 0 on the later ones; on return 0
 // (evaluate F, G, C and CN at X and call again) or the end code: 1 converged, 2 MAXFUN
@@ -325,7 +325,7 @@ void PMRCQP(int N, int M, int MEQ, const double* G, const double* C, double* CN,
 void PMRCQS(int n, int M, int MEQ, const double* XL, const double* XU, const double* A, int LDA,
             const double* RH, const double* CL, double* H, int LDH, double* X, int& NACT,
             int* IACT, int& INFO, double& DIAG, double* W);
-int IteracionesMaximasPMRCQS(int n, int M);
+[[nodiscard]] int IteracionesMaximasPMRCQS(int n, int M);
 
 // ---------------------------------------------------------------------------------------------
 // Dual of the separable approximations
@@ -345,7 +345,7 @@ struct DatosDuales {
          *AUXP = nullptr, *AUXQ = nullptr, *W1MM = nullptr, *W2MM = nullptr;
 };
 // Result 0, or 1 after the unrecoverable error naming ASMEDU.
-int ASMEDU(DatosDuales& d);
+[[nodiscard]] int ASMEDU(DatosDuales& d);
 // The dual of the approximation APRO at the multipliers MUL: x*(mu) into VOPT, D(mu) into LG,
 // -G~(x*) into DLG. "MMA " builds its approximation at the first evaluation of a subproblem
 // (NITOPT 0). A non-positive expansion point or bound ("SHA "), or a box not strictly between the
@@ -390,7 +390,7 @@ class ProblemaDual {
 // false from it ends the maximisation (-1). A finite `cota` bounds every multiplier from above:
 // the dual of the subproblem whose constraints may each be violated at the price of cota per
 // unit (elastic), which has a maximum also when the approximate constraints cannot all hold.
-int MaximizaDual(int M, double* MUL, double* DLG, double& D, double tolerancia, int evaluaciones,
+[[nodiscard]] int MaximizaDual(int M, double* MUL, double* DLG, double& D, double tolerancia, int evaluaciones,
                  ProblemaDual& p, const std::function<bool()>& alPaso = {}, double cota = HUGE_VAL);
 
 // The dual of the hybrid or moving-asymptote approximation held in d (ASMEDU's arrays, or any

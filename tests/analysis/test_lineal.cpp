@@ -127,8 +127,8 @@ TEST_F(Analisis, CelosiaTriangular) {
   EXPECT_NEAR(d("ESF", 3 + 3), energia3, 1e-7 * energia3);  // ESF(3, 2, 1)
   ASSERT_EQ(PONPREF("Korv", "ane"), 0);
   EXPECT_EQ(e("NECU", 3 + 3 * 1), 3);  // node 3, DY
-  EXPECT_EQ(e("NECU", 2), 1);          // node 2, DX
-  ASSERT_EQ(PONPREF("Pemo", "90"), 0);
+            EXPECT_EQ(e("NECU", 2), 1);          // node 2, DX
+            ASSERT_EQ(PONPREF("Pemo", "90"), 0);
   const std::string evd = contenido(".evd");
   EXPECT_NE(evd.find("MEMORIA PARA EL PROCESADOR DE ANALISIS"), std::string::npos);
 }
@@ -168,9 +168,9 @@ TEST_F(Analisis, NumeracionDeNudosConHuecos) {
   EXPECT_NEAR(axil(2), -27.5, 1e-9);
   ASSERT_EQ(PONPREF("Korv", "ane"), 0);
   EXPECT_EQ(e("NECU", 30 + 30 * 1), 3);  // node 30, DY
-  EXPECT_EQ(e("NECU", 20), 1);           // node 20, DX
-  EXPECT_EQ(e("NECU", 15), 0);           // no node 15
-  ASSERT_EQ(PONPREF("Pemo", "90"), 0);
+            EXPECT_EQ(e("NECU", 20), 1);           // node 20, DX
+            EXPECT_EQ(e("NECU", 15), 0);           // no node 15
+            ASSERT_EQ(PONPREF("Pemo", "90"), 0);
 }
 
 // A design move of node 3 in the program-side coordinates reaches the analysis model.
@@ -219,7 +219,7 @@ TEST_F(Analisis, Tripode) {
   for (int i = 1; i <= nc; ++i) nudos.push_back(e("NN01", i));
   EXPECT_EQ(nudos, (std::vector<int>{1, 2, 3, 4, 4, 4, 4}));
   EXPECT_EQ(e("NN01", nc + 7), 0);  // the load row has no element
-  EXPECT_NEAR(d("EN01", 7), std::sqrt(500.0), 1e-12);
+            EXPECT_NEAR(d("EN01", 7), std::sqrt(500.0), 1e-12);
   EXPECT_NEAR(d("EN01", 7 + nc), 10 / std::sqrt(500.0), 1e-12);
   // Bar 2 at node 2: value -N (compression positive), direction from node 2 towards node 4.
   EXPECT_NEAR(d("EN01", 2), 12.5, 1e-9);
@@ -408,7 +408,7 @@ TEST_F(Analisis, PlanSinMemoriaFalla) {
   ASSERT_EQ(CREA("RELLENO", "E", libres - 150, 1, 1, inicio), 0);
   // Numbering first, so that NECU takes its words before the plan measures the store.
   EstadoProceso = 0;
-  OrdenAnalisis("NADA");
+  EXPECT_EQ(OrdenAnalisis("NADA"), 0);
   PasosAnalisis[0] = 1;
   PEMOAN(0);
   ASSERT_EQ(EstadoProceso, 0);
@@ -516,7 +516,7 @@ TEST_F(Analisis, OrdenesDeAnalisis) {
   colocaModelo(celosia());
   EXPECT_EQ(OrdenAnalisis("ANALISIS"), 0);
   EXPECT_EQ(PasosAnalisis[7], 1);   // a truss model has element forces
-  EXPECT_EQ(PasosAnalisis[15], 0);
+            EXPECT_EQ(PasosAnalisis[15], 0);
   EXPECT_EQ(OrdenAnalisis("opt_"), 0);
   EXPECT_EQ(PasosAnalisis[0], 0);
   EXPECT_EQ(PasosAnalisis[1], 1);
@@ -527,14 +527,14 @@ TEST_F(Analisis, OrdenesDeAnalisis) {
   EXPECT_EQ(PasosAnalisis[15], 1);
   // Numbering alone, as the load does: equations and nothing else.
   EstadoProceso = 0;
-  OrdenAnalisis("NADA");
+  EXPECT_EQ(OrdenAnalisis("NADA"), 0);
   PasosAnalisis[0] = 1;
   PEMOAN(0);
   EXPECT_EQ(EstadoProceso, 0);
   EXPECT_EQ(Contadores.NEQ, 3);
   EXPECT_FALSE(hay("VC01"));
   for (int f : PasosAnalisis) EXPECT_EQ(f, 0);  // cleared at the end of the sequence
-  RegistraPasosAnalisis();
+            RegistraPasosAnalisis();
   EXPECT_TRUE(PasoFijado("NumeraEcuaciones") && PasoFijado("OrdenAnalisis") && PasoFijado("PEMOAN"));
 }
 

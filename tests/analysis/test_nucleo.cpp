@@ -205,8 +205,8 @@ TEST(Banda, PerfilConHuecoDaLaMismaSolucion) {
   ASSERT_EQ(factorizaBloque(b.a.data(), 3, 3, 3, b.loco.data(), nullptr, 1e-12, 1, pivMin, singular, b.malo.data(), {}, {}),
             kHecho);
   std::vector<double> x = {1, 0, 3};
-  barridoAdelante(b.a.data(), 3, 3, 3, b.loco.data(), x.data(), {});
-  barridoAtras(b.a.data(), 3, 3, 3, b.loco.data(), x.data(), {});
+  EXPECT_EQ(barridoAdelante(b.a.data(), 3, 3, 3, b.loco.data(), x.data(), {}), 0);
+  EXPECT_EQ(barridoAtras(b.a.data(), 3, 3, 3, b.loco.data(), x.data(), {}), 0);
   EXPECT_NEAR(x[0], 1.0, 1e-14);
   EXPECT_NEAR(x[1], -1.0, 1e-14);
   EXPECT_NEAR(x[2], 2.0, 1e-14);
@@ -220,8 +220,8 @@ TEST(Banda, PivoteNuloSeInformaConSuEcuacion) {
   std::vector<std::pair<double, int>> informes;
   double pivMin;
   bool singular = false;
-  factorizaBloque(b.a.data(), 2, 2, 2, b.loco.data(), nullptr, 1e-12, 1, pivMin, singular, b.malo.data(),
-                  [&](double p, int q) { informes.emplace_back(p, q); }, {});
+  EXPECT_EQ(factorizaBloque(b.a.data(), 2, 2, 2, b.loco.data(), nullptr, 1e-12, 1, pivMin, singular, b.malo.data(),
+                            [&](double p, int q) { informes.emplace_back(p, q); }, {}), 0);
   EXPECT_TRUE(singular);
   ASSERT_EQ(informes.size(), 1u);
   EXPECT_EQ(informes[0].first, 0.0);
@@ -247,8 +247,8 @@ TEST(Banda, PivoteJuzgadoContraSuDiagonalOriginal) {
     std::vector<int> informes;
     double pivMin = 0;
     bool singular = false;
-    factorizaBloque(b.a.data(), 2, 2, 2, b.loco.data(), nullptr, 1e-12, 1, pivMin, singular,
-                    b.malo.data(), [&](double, int q) { informes.push_back(q); }, {});
+    EXPECT_EQ(factorizaBloque(b.a.data(), 2, 2, 2, b.loco.data(), nullptr, 1e-12, 1, pivMin, singular,
+                              b.malo.data(), [&](double, int q) { informes.push_back(q); }, {}), 0);
     EXPECT_EQ(singular, c.singular);
     EXPECT_EQ(b.malo[1], c.singular ? 1 : 0);
     EXPECT_EQ(informes, c.singular ? std::vector<int>{2} : std::vector<int>{});
@@ -266,8 +266,8 @@ TEST(Banda, NoMasDeVeinteInformesPorBloque) {
   int informes = 0;
   double pivMin;
   bool singular = false;
-  factorizaBloque(b.a.data(), n, 2, n, b.loco.data(), nullptr, 1e-12, 1, pivMin, singular, b.malo.data(),
-                  [&](double, int) { ++informes; }, {});
+  EXPECT_EQ(factorizaBloque(b.a.data(), n, 2, n, b.loco.data(), nullptr, 1e-12, 1, pivMin, singular, b.malo.data(),
+                            [&](double, int) { ++informes; }, {}), 0);
   EXPECT_TRUE(singular);
   EXPECT_EQ(informes, 20);
   for (int i = 0; i < n; ++i) EXPECT_EQ(b.malo[i], 1) << i;
@@ -275,8 +275,8 @@ TEST(Banda, NoMasDeVeinteInformesPorBloque) {
   for (int i = 1; i <= n; ++i) b.k(i, i) = -1;
   perfilBloque(b.a.data(), n, 2, b.loco.data());
   informes = 0;
-  factorizaBloque(b.a.data(), n, 2, n, b.loco.data(), nullptr, 1e-12, 1, pivMin, singular, b.malo.data(),
-                  [&](double, int) { ++informes; }, {});
+  EXPECT_EQ(factorizaBloque(b.a.data(), n, 2, n, b.loco.data(), nullptr, 1e-12, 1, pivMin, singular, b.malo.data(),
+                            [&](double, int) { ++informes; }, {}), 0);
   EXPECT_EQ(informes, 20);
 }
 
@@ -291,8 +291,8 @@ TEST(Banda, InterrupcionDetieneLaReduccion) {
   double pivMin;
   bool singular = false;
   EXPECT_EQ(factorizaBloque(b.a.data(), n, 2, n, b.loco.data(), nullptr, 1e-12, 1, pivMin, singular, b.malo.data(), {},
-                            [&](int q) { visto = q; return false; }),
-            kInterrumpido);
+                                      [&](int q) { visto = q; return false; }),
+                      kInterrumpido);
   EXPECT_EQ(visto, 5000);
 }
 
@@ -317,11 +317,11 @@ TEST(Banda, CelosiaTriangularCompleta) {
   perfilBloque(b.a.data(), 3, 3, b.loco.data());
   double pivMin;
   bool singular = false;
-  factorizaBloque(b.a.data(), 3, 3, 3, b.loco.data(), nullptr, 1e-12, 1, pivMin, singular, b.malo.data(), {}, {});
+  EXPECT_EQ(factorizaBloque(b.a.data(), 3, 3, 3, b.loco.data(), nullptr, 1e-12, 1, pivMin, singular, b.malo.data(), {}, {}), 0);
   ASSERT_FALSE(singular);
   std::vector<double> u = {0, 10, -20};
-  barridoAdelante(b.a.data(), 3, 3, 3, b.loco.data(), u.data(), {});
-  barridoAtras(b.a.data(), 3, 3, 3, b.loco.data(), u.data(), {});
+  EXPECT_EQ(barridoAdelante(b.a.data(), 3, 3, 3, b.loco.data(), u.data(), {}), 0);
+  EXPECT_EQ(barridoAtras(b.a.data(), 3, 3, 3, b.loco.data(), u.data(), {}), 0);
   EXPECT_NEAR(u[0], 0.0, 1e-15);
   EXPECT_NEAR(u[1], 1.0 / 1500.0, 1e-15);
   EXPECT_NEAR(u[2], -11.0 / 28000.0, 1e-15);
@@ -394,8 +394,8 @@ TEST(Banda, VariosSegundosMiembrosComoUnoAUno) {
     ASSERT_EQ(barridoAtrasVarios(b.a.data(), n, banda, n, x.data(), nv, ld, {}), kHecho);
     for (int v = 0; v < nv; ++v) {
       std::vector<double> uno = vector(v);
-      barridoAdelante(b.a.data(), n, banda, n, b.loco.data(), uno.data(), {});
-      barridoAtras(b.a.data(), n, banda, n, b.loco.data(), uno.data(), {});
+      EXPECT_EQ(barridoAdelante(b.a.data(), n, banda, n, b.loco.data(), uno.data(), {}), 0);
+      EXPECT_EQ(barridoAtras(b.a.data(), n, banda, n, b.loco.data(), uno.data(), {}), 0);
       const std::vector<double> ref = denso(vector(v));
       for (int q = 0; q < n; ++q) {
         const double xv = x[static_cast<std::size_t>(q) * ld + v];
@@ -420,7 +420,7 @@ TEST(PlanMemoria, UnBloqueYVariosBloques) {
   EXPECT_EQ(r.nbloqs, 1);
   EXPECT_EQ(r.neqb, 3);
   EXPECT_EQ(r.nblox, 3);  // nblox1 = min(0.2 Mb / 630, largest group)
-  EXPECT_EQ(r.ngdlemax, 6);
+            EXPECT_EQ(r.ngdlemax, 6);
   EXPECT_EQ(r.nrigemax, 21);
   // A large system takes the heap budget: 0.8 x 1e8 / (8 x 1000) = 10,000 < 200,000
   // equations, so blocks of 0.4 x 1e8 / 8000 = 5000 equations, 40 blocks.

@@ -136,10 +136,10 @@ TEST_F(Evaluacion, TheSteelBarChecksByHand) {
   int ival = 0;
   double w1 = 0, w2 = 0, s1 = 0, s2 = 0;
   std::string c;
-  Inf_Pandeo(2, "W1", ival, w1, c);
-  Inf_Pandeo(2, "W2", ival, w2, c);
-  Inf_Pandeo(2, "SCR1", ival, s1, c);
-  Inf_Pandeo(2, "SCR2", ival, s2, c);
+  EXPECT_EQ(Inf_Pandeo(2, "W1", ival, w1, c), 0);
+  EXPECT_EQ(Inf_Pandeo(2, "W2", ival, w2, c), 0);
+  EXPECT_EQ(Inf_Pandeo(2, "SCR1", ival, s1, c), 0);
+  EXPECT_EQ(Inf_Pandeo(2, "SCR2", ival, s2, c), 0);
   EXPECT_TRUE(TENART(2, 1, "PAND", "PANW", v, false, 0));
   EXPECT_NEAR(v, 1.0 - std::max(w1, w2) * 27.5 / 1.0e-3 / 1.5e5, 1e-9);
   EXPECT_TRUE(TENART(2, 1, "PAND", "PANE", v, false, 0));

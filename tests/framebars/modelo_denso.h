@@ -87,8 +87,8 @@ class ModeloDenso {
                           rot[e].data(), L) != FalloEjes::Ninguno)
         return false;
       double k[144], ril[78], rig[78];
-      rigidezLocalBarraRigida(b.s, L, false, 0.0, true, k);
-      condensaLiberaciones(k, nullptr, b.mascaraI, b.mascaraJ, nullptr);
+      EXPECT_EQ(rigidezLocalBarraRigida(b.s, L, false, 0.0, true, k), 0);
+      EXPECT_EQ(condensaLiberaciones(k, nullptr, b.mascaraI, b.mascaraJ, nullptr), 0);
       empaqueta12(k, ril);
       transformaBarraRigida(ril, rot[e].data(), stri_[e].data(), rig);
       const auto m = ml(b);
@@ -113,7 +113,7 @@ class ModeloDenso {
       double fe[12], k[144];
       double L = std::sqrt(dist2(nudos[b.i], nudos[b.j]));
       if (fuerzasEmpotramiento(c.codigo, c.fb.data(), L, fe) != FalloCarga::Ninguno) return false;
-      rigidezLocalBarraRigida(b.s, L, false, 0.0, true, k);
+      EXPECT_EQ(rigidezLocalBarraRigida(b.s, L, false, 0.0, true, k), 0);
       if (condensaLiberaciones(k, fe, b.mascaraI, b.mascaraJ, nullptr) != 0) return false;
       equivalente(c.barra, fe);
     }

@@ -177,7 +177,7 @@ TEST(RigidezLocal, DeformacionPorCortante) {
   const double L = 2, eiz = s.E * s.Iz;
   const double fi = 12 * eiz / (s.G * s.Ay * L * L);
   double k[144];
-  rigidezLocalBarraRigida(s, L, false, 0, true, k);
+  EXPECT_EQ(rigidezLocalBarraRigida(s, L, false, 0, true, k), 0);
   EXPECT_NEAR(K(k, 2, 2), 12 * eiz / (L * L * L * (1 + fi)), 1e-6);
   EXPECT_NEAR(K(k, 6, 6), (4 + fi) * eiz / (L * (1 + fi)), 1e-6);
   EXPECT_NEAR(K(k, 6, 12), (2 - fi) * eiz / (L * (1 + fi)), 1e-6);
@@ -189,7 +189,7 @@ TEST(RigidezLocal, FuerzaAxilYFormaSinRigidez) {
   const double L = 4, eiz = s.E * s.Iz, eiy = s.E * s.Iy;
   double k[144];
   // Below |P / max EI| = 1e-6 the elastic values stay.
-  rigidezLocalBarraRigida(s, L, true, 0.9e-6 * eiy, true, k);
+  EXPECT_EQ(rigidezLocalBarraRigida(s, L, true, 0.9e-6 * eiy, true, k), 0);
   EXPECT_DOUBLE_EQ(K(k, 6, 6), 4 * eiz / L);
   // Compression P: each plane with its own mu; the pinned-column value at mu = pi.
   const double P = kPi * kPi * eiz / (L * L);
@@ -205,7 +205,7 @@ TEST(RigidezLocal, FuerzaAxilYFormaSinRigidez) {
   EXPECT_DOUBLE_EQ(K(k, 6, 6), 4 * eiz / L);
   for (double v : k) EXPECT_TRUE(std::isfinite(v));
   // The "MRG" form: no elastic stiffness.
-  rigidezLocalBarraRigida(s, L, false, 0, false, k);
+  EXPECT_EQ(rigidezLocalBarraRigida(s, L, false, 0, false, k), 0);
   for (double v : k) EXPECT_EQ(v, 0.0);
 }
 
@@ -213,7 +213,7 @@ TEST(Liberaciones, GiroLiberadoYMovimientoDeSolidoRigido) {
   const SeccionBarraRigida s = seccion();
   const double L = 4, eiz = s.E * s.Iz;
   double k[144];
-  rigidezLocalBarraRigida(s, L, false, 0, true, k);
+  EXPECT_EQ(rigidezLocalBarraRigida(s, L, false, 0, true, k), 0);
   std::vector<LiberacionSinRigidez> fallos;
   EXPECT_EQ(condensaLiberaciones(k, nullptr, 0, 1, &fallos), 0);
   EXPECT_NEAR(K(k, 6, 6), 3 * eiz / L, 1e-9 * eiz);
@@ -223,14 +223,14 @@ TEST(Liberaciones, GiroLiberadoYMovimientoDeSolidoRigido) {
     EXPECT_EQ(K(k, 12, i), 0.0);
   }
   // u free at both ends: the second condensation finds no stiffness and is skipped.
-  rigidezLocalBarraRigida(s, L, false, 0, true, k);
+  EXPECT_EQ(rigidezLocalBarraRigida(s, L, false, 0, true, k), 0);
   fallos.clear();
   EXPECT_EQ(condensaLiberaciones(k, nullptr, 100000, 100000, &fallos), 1);
   ASSERT_EQ(fallos.size(), 1u);
   EXPECT_EQ(fallos[0].extremo, 2);
   EXPECT_EQ(fallos[0].posicion, 1);
   // All six at both ends: the six of the second end are reported, nothing divides by zero.
-  rigidezLocalBarraRigida(s, L, false, 0, true, k);
+  EXPECT_EQ(rigidezLocalBarraRigida(s, L, false, 0, true, k), 0);
   double f[12] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12};
   fallos.clear();
   EXPECT_EQ(condensaLiberaciones(k, f, 111111, 111111, &fallos), 6);
@@ -251,7 +251,7 @@ TEST(Transformacion, BarraGiradaEnElEspacio) {
   double r[9], L = 0, k[144], ril[78], stri[144], rig[78];
   ASSERT_EQ(ejesBarraRigida(p1, p2, p3, r, L), FalloEjes::Ninguno);
   EXPECT_DOUBLE_EQ(L, 7.0);
-  rigidezLocalBarraRigida(s, L, false, 0, true, k);
+  EXPECT_EQ(rigidezLocalBarraRigida(s, L, false, 0, true, k), 0);
   empaqueta12(k, ril);
   transformaBarraRigida(ril, r, stri, rig);
   // A rigid motion of the bar (translation t, small rotation w about p1) gives no end forces.

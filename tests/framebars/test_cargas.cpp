@@ -132,7 +132,7 @@ TEST(FuerzasEmpotramiento, LiberacionesCondensanLasFuerzas) {
   double k[144];
   // theta z released at j under a uniform load along y: the propped cantilever.
   auto f = empotramiento(2, carga({0, q, 0, 0, 0, 0}), L);
-  rigidezLocalBarraRigida(seccion(), L, false, 0, true, k);
+  EXPECT_EQ(rigidezLocalBarraRigida(seccion(), L, false, 0, true, k), 0);
   ASSERT_EQ(condensaLiberaciones(k, f.data(), 0, 1, nullptr), 0);
   EXPECT_NEAR(f[11], 0.0, 1e-12);
   EXPECT_NEAR(f[5], -q * L * L / 8, 1e-12);
@@ -142,7 +142,7 @@ TEST(FuerzasEmpotramiento, LiberacionesCondensanLasFuerzas) {
   fuerzasEmpotramientoTermicas(63.0, f.data());
   EXPECT_EQ(f[0], 63.0);
   EXPECT_EQ(f[6], -63.0);
-  rigidezLocalBarraRigida(seccion(), L, false, 0, true, k);
+  EXPECT_EQ(rigidezLocalBarraRigida(seccion(), L, false, 0, true, k), 0);
   ASSERT_EQ(condensaLiberaciones(k, f.data(), 0, 100000, nullptr), 0);
   for (double v : f) EXPECT_NEAR(v, 0.0, 1e-9);
 }
@@ -187,13 +187,13 @@ TEST(ListaBarrasCargadas, OrdenAscendenteYSumas) {
   EXPECT_EQ(col[6], 18);
   EXPECT_EQ(col[4], 0);
   EXPECT_EQ(entradaBarraCargada(2, lista, col, 2, n, 4), -1);  // full
-  EXPECT_EQ(entradaBarraCargada(3, lista, col, 2, n, 4), 1);   // found, even when full
-}
-
-// Lines written on a unit of a file in a temporary folder.
-class Salida {
- public:
-  static constexpr int kUnidad = 77;
+            EXPECT_EQ(entradaBarraCargada(3, lista, col, 2, n, 4), 1);   // found, even when full
+          }
+          
+          // Lines written on a unit of a file in a temporary folder.
+          class Salida {
+           public:
+            static constexpr int kUnidad = 77;
   Salida() : archivo_(carpeta_.archivo("err.txt")) {
     EXPECT_EQ(rt::abreUnidad(kUnidad, archivo_, rt::Forma::Formateado, rt::Estado::Nuevo), 0);
   }
@@ -228,8 +228,8 @@ TEST(CodigoLiberacion, MascarasYAvisos) {
   }
   Salida s;
   int mascara = 0, faltas = 0;
-  DECLIB(Salida::kUnidad, 556, mascara, faltas);
-  DECLIB(Salida::kUnidad, 7, mascara, faltas);
+  EXPECT_EQ(DECLIB(Salida::kUnidad, 556, mascara, faltas), 0);
+  EXPECT_EQ(DECLIB(Salida::kUnidad, 7, mascara, faltas), 0);
   const auto l = s.lineas();
   ASSERT_EQ(l.size(), 4u);
   EXPECT_EQ(l[0], " * ATENCION * Codigo de liberacion repetido (          5)");

@@ -25,7 +25,7 @@ class EvaluacionReal : public ConCelosiaAG {
       ++evaluaciones_;
       if (deVOPT) intOA();
       if (EstadoProceso != 0) return;
-      OrdenAnalisis("ANALISIS");
+      EXPECT_EQ(OrdenAnalisis("ANALISIS"), 0);
       PEMOAN(0);
       if (EstadoProceso != 0) return;
       ParPropietarioMD par(kPrefDiseno1, kPrefDiseno2);

@@ -262,7 +262,7 @@ TEST_F(EvaluacionCelosia, AnUnusableDesignViolatesEveryFamily) {
   EXPECT_EQ(r.valido, 0);
   EXPECT_EQ(estadoPenalAG.T.NIndViol, 1);
   EXPECT_EQ(EstadoProceso, 1);  // left for the caller, which clears it
-  EstadoProceso = 0;
+            EstadoProceso = 0;
   // The re-evaluation of the best counts in no share.
   falla_ = nullptr;
   evalua(-1, {3e-5, 3e-5, 1.2e-4});
@@ -281,7 +281,7 @@ TEST_F(EvaluacionCelosia, AbsentBarsOfAFictitiousModel) {
     int m[8] = {};
     double d[24] = {};
     std::string t;
-    Inf_elems(e, "KMAT", m, d, t);
+    EXPECT_EQ(Inf_elems(e, "KMAT", m, d, t), 0);
     return m[0];
   };
   std::vector<double> x = {3e-5, 1.2e-4, 1.2e-4};

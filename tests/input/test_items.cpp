@@ -388,7 +388,8 @@ TEST_F(Items, ComparaTextosNoEjecutaLaLinea) {
   itemsLinea.LineaDatos = rellena("otra cosa", kLongLinea);
   InterpretaLinea();
   int coincide = 0;
-  ComparaTextos("NUEVA", linea, coincide);
+  // The line holds a number: it is not compared (result 1), and it is not run either.
+  EXPECT_EQ(ComparaTextos("NUEVA", linea, coincide), 1);
   int f = 0, i = 0;
   std::string t;
   double v;

@@ -87,8 +87,8 @@ void columnas(Matriz& m, std::vector<double>& x) {
                                     pivMin, singular, malo.data(), {}, {}),
             kHecho);
   ASSERT_FALSE(singular);
-  barridoAdelante(m.a.data(), m.n, m.b, m.n, loco.data(), x.data(), {});
-  barridoAtras(m.a.data(), m.n, m.b, m.n, loco.data(), x.data(), {});
+  EXPECT_EQ(barridoAdelante(m.a.data(), m.n, m.b, m.n, loco.data(), x.data(), {}), 0);
+  EXPECT_EQ(barridoAtras(m.a.data(), m.n, m.b, m.n, loco.data(), x.data(), {}), 0);
 }
 
 TEST(Paneles, IgualAlNucleoDeColumnasEnMemoria) {
@@ -115,8 +115,8 @@ TEST(Paneles, IgualAlNucleoDeColumnasEnMemoria) {
         const double escala = mayor(referencia.a);
         for (std::size_t i = 0; i < m.a.size(); ++i)
           ASSERT_NEAR(m.a[i], referencia.a[i], 1e-12 * escala) << i;
-        barridoAdelante(m.a.data(), n, b, n, loco.data(), x.data(), {});
-        barridoAtras(m.a.data(), n, b, n, loco.data(), x.data(), {});
+        EXPECT_EQ(barridoAdelante(m.a.data(), n, b, n, loco.data(), x.data(), {}), 0);
+        EXPECT_EQ(barridoAtras(m.a.data(), n, b, n, loco.data(), x.data(), {}), 0);
         const double ex = mayor(xr);
         for (int i = 0; i < n; ++i) ASSERT_NEAR(x[i], xr[i], 1e-12 * ex) << i;
       }
@@ -385,8 +385,8 @@ TEST_F(EnBloques, PivoteNuloEnMedioDeUnPanel) {
     perfilBloque(r.a.data(), n, b, loco.data());
     double pivMin = 0;
     bool singular = false;
-    factorizaBloqueColumnas(r.a.data(), n, b, n, loco.data(), nullptr, 1e-12, 1, pivMin, singular,
-                            malo.data(), [&](double, int q) { reportados.push_back(q); }, {});
+    EXPECT_EQ(factorizaBloqueColumnas(r.a.data(), n, b, n, loco.data(), nullptr, 1e-12, 1, pivMin, singular,
+                                      malo.data(), [&](double, int q) { reportados.push_back(q); }, {}), 0);
     EXPECT_EQ(reportados, std::vector<int>{48});
   }
   for (int bloques : {1, 2, 3, 17}) {
@@ -395,8 +395,8 @@ TEST_F(EnBloques, PivoteNuloEnMedioDeUnPanel) {
     EXPECT_EQ(s.error, 2);
     const int neqb = (n + bloques - 1) / bloques, bloque = (48 - 1) / neqb + 1;
     EXPECT_EQ(informes(avisos()),
-              std::vector<std::string>{informe(48, 48 - (bloque - 1) * neqb, bloque, "GZ", 8)})
-        << avisos();
+                        std::vector<std::string>{informe(48, 48 - (bloque - 1) * neqb, bloque, "GZ", 8)})
+                  << avisos();
   }
 }
 
@@ -418,8 +418,8 @@ TEST_F(EnBloques, PivoteNegativoEnLaVentanaDelBloqueSiguiente) {
     EXPECT_EQ(s.error, 2);
     const int neqb = (n + bloques - 1) / bloques, bloque = (301 - 1) / neqb + 1;
     EXPECT_EQ(informes(avisos()),
-              std::vector<std::string>{informe(301, 301 - (bloque - 1) * neqb, bloque, "DX", 51)})
-        << avisos();
+                        std::vector<std::string>{informe(301, 301 - (bloque - 1) * neqb, bloque, "DX", 51)})
+                  << avisos();
     EXPECT_NE(avisos().find("   Pivote <= 0 (  -3.000E+00)"), std::string::npos) << avisos();
   }
 }

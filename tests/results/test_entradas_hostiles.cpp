@@ -44,7 +44,7 @@ class EntradasHostiles : public ConArchivos {
     EstadoProceso = 0;
   }
   void compruebaPar(const std::string& donde) { EXPECT_EQ(par(), "Abcd+efgh") << donde; }
-  int llamadas_ = 0;
+            int llamadas_ = 0;
 };
 
 class ModeloHostil : public EntradasHostiles {
@@ -182,8 +182,8 @@ TEST_F(ModeloHostil, FuerzasTensionesYPandeo) {
     // The second time with every service closed.
     int n = 0;
     double x = 0;
-    inf_esfs(1, 1, "C_IM", n, &x);
-    inf_Tens(1, 1, "C_IM", n, &x);
+    EXPECT_EQ(inf_esfs(1, 1, "C_IM", n, &x), 0);
+    EXPECT_EQ(inf_Tens(1, 1, "C_IM", n, &x), 0);
     IniPosicionesInf();
   }
 }
@@ -227,8 +227,8 @@ TEST_F(CelosiaHostil, DesplazamientosFuerzasEnNudosYCargas) {
         }
     int n[6];
     double v[6];
-    inf_desp(1, 1, "C_IM", n, v);
-    inf_funu(1, 1, "C_IM", n, v);
+    EXPECT_EQ(inf_desp(1, 1, "C_IM", n, v), 0);
+    EXPECT_EQ(inf_funu(1, 1, "C_IM", n, v), 0);
   }
   const auto palabrasCargas = conExtranas(
       {"NECS", "NECC", "NECE", "NHC", "TIHC", "VGRA", "NTCAN", "DCAN", "NTCAE", "NCAE", "TDCAE",

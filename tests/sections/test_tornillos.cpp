@@ -33,13 +33,14 @@ TEST(TornillosDeUnExtremo, CountsAgainstShearAndBearing) {
   };
   for (const Caso& c : casos) {
     EXPECT_EQ(TornillosExtremo(c.N, 1.6, 0.6, 1733, 0.65, 2.0, 2400, c.planos, c.par, Vs, Vb), c.n)
-        << c.N << " " << c.par << " " << c.planos;
+                  << c.N << " " << c.par << " " << c.planos;
   }
-  TornillosExtremo(0.0, 1.6, 0.6, 1733, 0.65, 2.0, 2400, 2, false, Vs, Vb);
+  // No force: the one bolt an end has at least.
+  EXPECT_EQ(TornillosExtremo(0.0, 1.6, 0.6, 1733, 0.65, 2.0, 2400, 2, false, Vs, Vb), 1);
   EXPECT_NEAR(Vs, 2 * 3136.57, 0.02);
   EXPECT_NEAR(Vb, 3327.36, 0.01);
   // A tensile stress above the bolt stress: bearing with the bolt stress.
-  TornillosExtremo(0.0, 1.6, 0.6, 3000, 0.65, 2.0, 2400, 1, false, Vs, Vb);
+  EXPECT_EQ(TornillosExtremo(0.0, 1.6, 0.6, 3000, 0.65, 2.0, 2400, 1, false, Vs, Vb), 1);
   EXPECT_NEAR(Vb, 2 * 1.6 * 0.6 * 2400, 1e-9);
   // No leg thickness or no diameter: no capacity.
   EXPECT_EQ(TornillosExtremo(100.0, 1.6, 0.0, 1733, 0.65, 2.0, 2400, 1, false, Vs, Vb), -1);

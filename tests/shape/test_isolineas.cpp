@@ -121,22 +121,22 @@ TEST_F(Isolineas, TheReferenceValueOfEachIteration) {
   EXPECT_DOUBLE_EQ(v, 6.0);
   OPTIMISO.FUNREF = {'m', 'e', 'd', 'm', 'a', 'x', 'N', ' '};
   ReferenciaIso m;
-  ValorReferencia(1, 0, 200, 50, m, v);
+  EXPECT_EQ(ValorReferencia(1, 0, 200, 50, m, v), 0);
   EXPECT_DOUBLE_EQ(m.VRef0, 125);
   OPTIMISO.FUNREF = {'m', 'a', 'x', 'V', 'R', 'e', 'f', ' '};
-  ValorReferencia(1, 0, 200, 50, m, v);
+  EXPECT_EQ(ValorReferencia(1, 0, 200, 50, m, v), 0);
   EXPECT_DOUBLE_EQ(m.ValMaxRef, 2000);  // never below maxR
   OPTIMISO = ParamsOptimIso{};
   OPTIMISO.CRECER = 1;
   ReferenciaIso c;
-  ValorReferencia(1, 0, 200, 50, c, v);
+  EXPECT_EQ(ValorReferencia(1, 0, 200, 50, c, v), 0);
   EXPECT_DOUBLE_EQ(v, 499.5);
   EXPECT_DOUBLE_EQ(c.cambioNeto, 0);
   // The pull-back: in iteration 3 three quarters of the rise since iteration 1 go back.
   OPTIMISO = ParamsOptimIso{};
   OPTIMISO.NUMITERR = 3;
   ReferenciaIso p;
-  for (int it = 1; it <= 3; ++it) ValorReferencia(it, 0, 200, 50, p, v);
+  for (int it = 1; it <= 3; ++it) EXPECT_EQ(ValorReferencia(it, 0, 200, 50, p, v), 0);
   EXPECT_DOUBLE_EQ(v, 6.0 - 0.5 * 0.75);
   EXPECT_DOUBLE_EQ(p.ValRefAnt, v);
   OPTIMISO.FUNREF = {'m', 'e', 'd', 'i', 'a', ' ', ' ', ' '};

@@ -57,7 +57,7 @@ struct RegistroIERI {
   VectorRegistro<double> rig, cola1, cola2, cola3;
 };
 // Writes the block arrays of the store as one record; the status of the file layer, or 0.
-int escribeRegistroIERI(int unidad, int nb, int elast, int n, int m, int nblox, const int* ml,
+[[nodiscard]] int escribeRegistroIERI(int unidad, int nb, int elast, int n, int m, int nblox, const int* ml,
                         const double* rig, const double* t1, int l1, const double* t2, int l2,
                         const double* t3, int l3);
 // What becomes of a routine that fills the block arrays element by element once a block is
@@ -84,7 +84,7 @@ enum PartesIERI : unsigned {
 };
 // Reads the next record of an element kind with n rows of ML, m packed values and tails of
 // l1, l2, l3 values per column; 0 read, otherwise not 0 (also for a record of another kind).
-int leeRegistroIERI(int unidad, int nblox, int n, int m, int l1, int l2, int l3, RegistroIERI& r,
+[[nodiscard]] int leeRegistroIERI(int unidad, int nblox, int n, int m, int l1, int l2, int l3, RegistroIERI& r,
                     unsigned partes = kTodasLasPartes);
 
 // Walks the elements of one group block by block: the records of the element file (of the
@@ -124,7 +124,7 @@ CursorBloques cursorBarrasRigidas(int unidad, bool archivo, int elementos);
 
 // Degrees of freedom of one element (rows of ML) by element type and nodes per element: 6 truss
 // bar, 12 frame bar, 3 per node of a plane element.
-int filasElemento(int tipo, int nudos);
+[[nodiscard]] int filasElemento(int tipo, int nudos);
 
 // Passes over the records of a group of `cuenta` elements (one record per block).
 void saltaRegistros(int unidad, int cuenta);

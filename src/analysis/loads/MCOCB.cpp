@@ -145,7 +145,7 @@ int aplicaEmpotramiento(const DatosBarra& d, const SeccionBarraRigida& s, double
   if (d.mascaraI != 0 || d.mascaraJ != 0) {
     // The clamp forces of the bar with its releases: condensed with its elastic stiffness.
     double k12[144];
-    rigidezLocalBarraRigida(s, longitud, false, 0.0, true, k12);
+    if (rigidezLocalBarraRigida(s, longitud, false, 0.0, true, k12) != 0) return 1;
     if (condensaLiberaciones(k12, f, d.mascaraI, d.mascaraJ, nullptr) != 0) {
       avisos("ERROR",
              {" ** ERROR ** en datos para el análisis",

@@ -46,7 +46,7 @@ void sumaCargasEquivalentes(const double* r, const double* f, const int* ml, dou
 
 // Entry (0-based) of element e in the ascending list of loaded bars (n entries, each with nfil
 // values in col), inserted in its place with a zero column when new; -1 when the list is full.
-int entradaBarraCargada(int e, int* lista, double* col, int nfil, int& n, int capacidad);
+[[nodiscard]] int entradaBarraCargada(int e, int* lista, double* col, int nfil, int& n, int capacidad);
 
 // ---- Managers on the store (analysis arrays under "Pemo"+"90  ") ---------------------------------
 
@@ -58,19 +58,19 @@ struct ListasCargadas {
 // Equivalent loads of the bar loads (NBnn/FBnn) and of the thermal loads (NTnn/FTnn) of state
 // s, added into the load vector named vc. Result 0 done (or an unrecoverable error, with
 // EstadoProceso 1), 1 failed after the message.
-int MCOCB(int s, const std::string& vc, ListasCargadas& listas);
-int MCOTE(int s, const std::string& vc, ListasCargadas& listas);
+[[nodiscard]] int MCOCB(int s, const std::string& vc, ListasCargadas& listas);
+[[nodiscard]] int MCOTE(int s, const std::string& vc, ListasCargadas& listas);
 // The self weight of the frame bars of state s as the uniform bar load it is: rho A along the
 // state's gravity VGRA, its fixed-end forces in the list of loaded frame bars and its
 // equivalent loads in the load vector vc. Result 0 done (or an unrecoverable error), 1 failed
 // after the message.
-int MCOPPR(int s, const std::string& vc, ListasCargadas& listas);
+[[nodiscard]] int MCOPPR(int s, const std::string& vc, ListasCargadas& listas);
 // The self weight of the plane elements of group g in state s, share by share: suma(q, v)
 // receives each nodal share v of the weight rho t dA along the state's gravity with the equation
 // number q of its degree of freedom (negative: restrained). 0 done (or an unrecoverable error),
 // 1 failed after the message.
-int PesoPropioPlano(int s, int g, const std::function<void(int q, double v)>& suma);
+[[nodiscard]] int PesoPropioPlano(int s, int g, const std::function<void(int q, double v)>& suma);
 // End of the state: the lists cut to their count and TICA(5, s), TICA(6, s) set.
-int CierraListasCargadas(int s, ListasCargadas& listas);
+[[nodiscard]] int CierraListasCargadas(int s, ListasCargadas& listas);
 
 }  // namespace korvane

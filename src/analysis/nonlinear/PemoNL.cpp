@@ -31,7 +31,10 @@ bool opcionAxil() {
 // The linear sequence with an order, on the linear element matrices.
 void lineal(std::string_view orden) {
   conTipo("LINE", [&] {
-    OrdenAnalisis(orden);
+    if (OrdenAnalisis(orden) != 0) {
+      EstadoProceso = 1;
+      return 1;
+    }
     PemoLineal(0, true);
     return 0;
   });

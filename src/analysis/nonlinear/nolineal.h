@@ -20,14 +20,14 @@ namespace korvane {
 void PemoNL(int informe);
 // "INCR": increments of the load of state NEC, step back and halving on a loss of stability
 // down to TOLC times the first increment. Result 0 or 1.
-int PemoNLInc();
+[[nodiscard]] int PemoNLInc();
 // "INC1", "INC2": increments of the load of state 1 with bisection ("INC2" re-forms the element
 // matrices at the middle of each increment). Result 0 or 1.
-int PemoNLIncV();
+[[nodiscard]] int PemoNLIncV();
 // COOR += factor x DEnn on the free translations. Result 0, or 1 with an "ATENCION_NoA" message.
-int MCOOR_A(int estado, double factor);
+[[nodiscard]] int MCOOR_A(int estado, double factor);
 // DESP_A += DEnn, ESF_A += ESnn. Result 0, or 1 when the state's array is missing.
-int MDESP_A(int estado);
-int MESF_A(int estado);
+[[nodiscard]] int MDESP_A(int estado);
+[[nodiscard]] int MESF_A(int estado);
 
 }  // namespace korvane

@@ -162,7 +162,7 @@ void PemoLineal(int informe, bool paso) {
   };
   auto fin = [&] {
     if (!paso) estado(soloNumeracion ? "Fin de numeración de ecuaciones" : "Fin del análisis");
-    OrdenAnalisis("NADA");
+    PasosAnalisis.fill(0);  // the order "NADA": no step flag is left on after the run
   };
 
   if (p[0]) {

@@ -68,6 +68,6 @@ void fijaHilosBLAS(int hilos);
 
 // Solves the kept factor in place for one right-hand side x (NEQ values): kHecho, kFallo (no
 // factor, or RITB not read; the read failure is written to the errors file) or kInterrumpido.
-int resuelveConFactor(double* x);
+[[nodiscard]] int resuelveConFactor(double* x);
 
 }  // namespace korvane::analisis

@@ -123,7 +123,7 @@ void VentanaEvolucionANL(std::string_view modo) {
     const kit::Ventana anterior = kit::ventanaActual();
     e.ventana = kit::abreVentana("Evolución del análisis no lineal", 7100, 350, 2250, 2250);
     // The plots place it where its chart can be read, clear of the model pane's legend.
-    frame::EjecutaPaso("LugarEvolucionANL", std::to_string(e.ventana));
+    frame::EjecutaPasoDibujo("LugarEvolucionANL", std::to_string(e.ventana));
     kit::seleccionaVentana(anterior);
     e.abierta = true;
     e.lambda.assign(1, 0.0f);
@@ -145,7 +145,7 @@ void VentanaEvolucionANL(std::string_view modo) {
     e.dlambda.back() = static_cast<float>(DialogoANL.dlambda);
   }
   // The graph of both series is the plots' evolution graph.
-  frame::EjecutaPaso("graficosEvolucion", std::to_string(e.ventana));
+  frame::EjecutaPasoDibujo("graficosEvolucion", std::to_string(e.ventana));
 }
 
 const EvolucionANL& DatosEvolucionANL() { return Evolucion; }

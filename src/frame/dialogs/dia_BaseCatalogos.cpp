@@ -77,7 +77,7 @@ int BuscaEnCatalogo(int dialogo, const Catalogo& cat, std::string_view nombre,
   // PROCAT reads through the in-memory catalogue, opened for the look-up.
   if (PERFIL("ABRE") != 0) return 1;
   struct Cierra {
-    ~Cierra() { PERFIL("CIER"); }
+    ~Cierra() { static_cast<void>(PERFIL("CIER")); }  // a close has nothing left to say
   } cierra;
   for (int k = 0; k < cat.NP; ++k) {
     const std::string prop(recorta(cat.IPRO[k]));
@@ -106,22 +106,24 @@ int BuscaEnCatalogo(int dialogo, const Catalogo& cat, std::string_view nombre,
 
 namespace {
 
-// The dialog until the user closes it.
+// The dialog until the user closes it. A catalogue or an entry that cannot be read is said in a
+// box and leaves the grid empty: the dialog stays open for another name, so the buttons'
+// statuses end nothing.
 void dialogoCatalogo(int dialogo, std::string_view porDefecto) {
   Catalogo cat;
   kit::cargaDialogo(dialogo);
   kit::ponCampo(dialogo, CampoCatSistema, std::string_view(recorta(paramsControl.SISUNI)));
   kit::muestraDialogoNoModal(dialogo);
-  LeeTablaCatalogo(dialogo, porDefecto, cat);
+  static_cast<void>(LeeTablaCatalogo(dialogo, porDefecto, cat));
   for (;;) {
     const int b = kit::esperaBotonDialogo(dialogo, BotonCatCerrar);
     const std::string nombre(recortaAmbos(kit::campoTexto(dialogo, CampoCatNombre)));
     if (b == BotonCatLeer) {
-      LeeTablaCatalogo(dialogo, nombre, cat);
+      static_cast<void>(LeeTablaCatalogo(dialogo, nombre, cat));
     } else if (b == BotonCatBuscar) {
       std::vector<std::pair<std::string, double>> v;
-      BuscaEnCatalogo(dialogo, cat, nombre, recortaAmbos(kit::campoTexto(dialogo, CampoCatEntrada)),
-                      recortaAmbos(kit::campoTexto(dialogo, CampoCatSistema)), v);
+      static_cast<void>(BuscaEnCatalogo(dialogo, cat, nombre, recortaAmbos(kit::campoTexto(dialogo, CampoCatEntrada)),
+                                        recortaAmbos(kit::campoTexto(dialogo, CampoCatSistema)), v));
     } else if (b == BotonCatTexto || b == BotonCatHtml) {
       frame::GuardaRejillaElegida(dialogo, CampoCatTabla, b == BotonCatHtml);
     } else {

@@ -67,8 +67,9 @@ void dia_Matrices() {
     const int b = kit::esperaBotonDialogo(DialogoMatrices, BotonMatCerrar);
     if (b == BotonMatMostrar) {
       const int k = kit::campoEntero(DialogoMatrices, CampoMatMatriz);
+      // A matrix that cannot be shown has said why and left the grid empty; the dialog stays.
       if (k >= 1 && k <= 5)
-        MuestraMatriz(PalabrasMatrices[k - 1], kit::campoEntero(DialogoMatrices, CampoMatElemento));
+        static_cast<void>(MuestraMatriz(PalabrasMatrices[k - 1], kit::campoEntero(DialogoMatrices, CampoMatElemento)));
     } else if (b == BotonMatTexto || b == BotonMatHtml) {
       frame::GuardaRejillaElegida(DialogoMatrices, CampoMatTabla, b == BotonMatHtml);
     } else {

@@ -371,7 +371,7 @@ int eInf_elems(int item, const std::string& w, Clave cw, bool vect, int* enteros
         int tipo = 0;
         double d = 0.0;
         std::string t;
-        inf_pc_a(e, "T_EL", tipo, d, t);  // its lines name the group
+        static_cast<void>(inf_pc_a(e, "T_EL", tipo, d, t));  // its lines name the group
         return 1;
       }
       enteros[e - desde] = g.fila(1, k);

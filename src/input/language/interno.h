@@ -8,7 +8,7 @@ namespace korvane::lenguaje {
 
 // LeeNumero without its shortcuts (the plain integer, the decimal converted from the item's
 // own text): every value by its gathered digits. What the shortcuts must always agree with.
-int leeNumeroSinAtajos(int unidad, std::string_view linea, int inicio, int fin, std::string& tipo,
+[[nodiscard]] int leeNumeroSinAtajos(int unidad, std::string_view linea, int inicio, int fin, std::string& tipo,
                        int& entero, float& real, double& doble);
 // The last number read by LeeNumero was out of the program's range (its values are 0).
 bool numeroFueraDeRango();

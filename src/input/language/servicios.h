@@ -16,18 +16,18 @@ void avisaTexto(std::string_view modo, std::string_view texto);
 
 // The input file: next record (0 read, -1 end of file, 1 error) and its name. The record's
 // view holds until the input file is used again.
-int leeRegistroEntrada(std::string_view& registro);
+[[nodiscard]] int leeRegistroEntrada(std::string_view& registro);
 std::string archivoEntrada();
 // Where the record last read begins in the input file (a byte), -1 when not known.
 long long origenRegistroEntrada();
 // The line of the input file that begins at that byte (1 for the first), 0 when not known.
-int lineaDeOrigen(long long byte);
+[[nodiscard]] int lineaDeOrigen(long long byte);
 // Positions the input file after the line holding the title; encontrado 1 when found.
-int localizaTitulo(std::string_view titulo, int& encontrado);
+[[nodiscard]] int localizaTitulo(std::string_view titulo, int& encontrado);
 
-int unidadErrores();
-int unidadEvolucion();
-int unidadListado();
+[[nodiscard]] int unidadErrores();
+[[nodiscard]] int unidadEvolucion();
+[[nodiscard]] int unidadListado();
 // One record on a unit.
 void escribe(int unidad, std::string_view linea);
 // Page header of the data-and-results listing.
@@ -35,10 +35,10 @@ void cabeceraListado();
 
 // Integer arrays of the work store under the shared owner pair "####"+"####" (the caller's
 // pair is kept). Before the store is initialised there is no room and no array.
-int huecoEnteros();  // how many integers a new array can still hold
+[[nodiscard]] int huecoEnteros();  // how many integers a new array can still hold
 bool existeArrayEnteros(std::string_view nombre);  // an array of any type of that name
-int guardaArrayEnteros(std::string_view nombre, std::span<const int> valores);
-int leeArrayEnteros(std::string_view nombre, std::vector<int>& valores);
+[[nodiscard]] int guardaArrayEnteros(std::string_view nombre, std::span<const int> valores);
+[[nodiscard]] int leeArrayEnteros(std::string_view nombre, std::vector<int>& valores);
 void borraArrayEnteros(std::string_view nombre);
 // How many times the language has created or deleted an array of the store (the only ways it
 // changes the store): a reader that keeps start indices over the lines it reads looks them up

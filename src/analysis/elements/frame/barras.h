@@ -45,7 +45,7 @@ bool funcionesEstabilidad(double mu, bool compresion, CoeficientesFlexion& c);
 // stability functions when |P / max(E Iy, E Iz)| > 1e-6. Without elastica (the "MRG" form of
 // the geometric stiffness) the matrix is zero. Result 0, or 1 when the stability functions are
 // singular for this P (the matrix is then the one without axial-force effects).
-int rigidezLocalBarraRigida(const SeccionBarraRigida& s, double L, bool estabilidad, double P,
+[[nodiscard]] int rigidezLocalBarraRigida(const SeccionBarraRigida& s, double L, bool estabilidad, double P,
                             bool elastica, double* k);
 
 // A released degree of freedom that has no stiffness left to condense.
@@ -59,7 +59,7 @@ struct LiberacionSinRigidez {
 // from k (12 x 12, symmetric) and, when f is given, from the fixed-end forces f (12). A diagonal
 // that is not above 1e-12 (nor above 1e-9 of its value before any condensation) is recorded in
 // `fallos` and skipped, never divided by. Returns the number of such degrees of freedom.
-int condensaLiberaciones(double* k, double* f, int mascaraI, int mascaraJ,
+[[nodiscard]] int condensaLiberaciones(double* k, double* f, int mascaraI, int mascaraJ,
                          std::vector<LiberacionSinRigidez>* fallos);
 
 // Packed upper triangle by rows (78 values) of a symmetric 12 x 12 matrix, and back.
@@ -83,7 +83,7 @@ void mensajeEjesBarraRigida(int unidad, FalloEjes fallo, int elemento, int nudoI
 // Material ("MATE") or property set ("PROP") number out of range.
 void mensajeNumeroFueraDeRango(int unidad, std::string_view que, int numero, int elemento);
 // The checks of the values of one bar: result 0, or 1 after its message.
-int compruebaSeccionBarraRigida(int unidad, const SeccionBarraRigida& s, int elemento);
+[[nodiscard]] int compruebaSeccionBarraRigida(int unidad, const SeccionBarraRigida& s, int elemento);
 // A released degree of freedom without stiffness.
 void mensajeSolidoRigido(int unidad, int elemento, int posicion, int nudo);
 // A compressed bar at a critical load: the stability functions are singular.
@@ -94,20 +94,20 @@ void mensajeFuncionesSingulares(int unidad, int elemento, double axil);
 // Element matrices of frame-bar group `grupo` (elements primero..ultimo) for the element-matrix
 // step: to the element-matrix file on `unidad` when `archivo` is 1, else kept in the store.
 // Result 0, or 1 when a bar failed (its message written; the remaining bars are still done).
-int MRBNRE(int grupo, int primero, int ultimo, int unidad, int archivo);
+[[nodiscard]] int MRBNRE(int grupo, int primero, int ultimo, int unidad, int archivo);
 
 // End forces of the frame bars primero..ultimo of one group for state s into ESnn (nv values per
 // point, npt points per element), from the element-matrix file on `unidad` (archivo 1) or the
 // block arrays in the store, with the fixed-end forces of the listed loaded bars (NRnn from
 // `cursor`, `listadas` entries) in a linear analysis. nombreModo names the step in messages.
-int bnree(const std::string& nombreModo, int unidad, int archivo, int primero, int ultimo, int s,
+[[nodiscard]] int bnree(const std::string& nombreModo, int unidad, int archivo, int primero, int ultimo, int s,
           int nv, int npt, int& cursor, int listadas);
 // Nodal forces of the frame bars primero..ultimo of one group for state s: their end forces
 // (ESnn) turned to global axes and added into FUnn and, at restrained degrees of freedom, into
 // the reactions REnn. Result 0, or 1 after the message.
-int BNREF(int unidad, int archivo, int primero, int ultimo, int s);
+[[nodiscard]] int BNREF(int unidad, int archivo, int primero, int ultimo, int s);
 // The number of listed loaded frame bars of state s (0 without FRnn); 1 after the message when
 // FRnn exists without NRnn.
-int BarrasRigidasCargadas(const std::string& nombreModo, int s, int& listadas);
+[[nodiscard]] int BarrasRigidasCargadas(const std::string& nombreModo, int s, int& listadas);
 
 }  // namespace korvane

@@ -60,12 +60,12 @@ void integralesFormaPlano(const double* xy, int k, double* w);
 // X Y Z). A negative Jacobian, or one that vanishes (a corner angle of 180 degrees, a flat
 // element), is refused as "muy distorsionado"; with nuloAdmitido (a node where the element is
 // collapsed onto another of its nodes) only a negative one is.
-int DERIEPTD(int unidad, const double* xy, double xi, double eta, const double* st, double& detJ,
+[[nodiscard]] int DERIEPTD(int unidad, const double* xy, double xi, double eta, const double* st, double& detJ,
              double* b, int k, int elemento, bool nuloAdmitido = false);
 
 // Elasticity matrix d (3 x 3) of plane stress (subtipo 1) or plane strain (2). E > 0 and
 // 0 < Nu <= 0.5 (Nu < 0.5 in plane strain, where 0.5 would make it infinite).
-int ELASEPTD(int unidad, int elemento, int subtipo, double e, double nu, double* d);
+[[nodiscard]] int ELASEPTD(int unidad, int elemento, int subtipo, double e, double nu, double* d);
 
 // Equation numbers of the element in row r of its group's node array ie (filas rows): for node j
 // and direction d = 1..3, ml[3(j-1) + d - 1] = necu(row of node j, d) (0 for a node that has no
@@ -78,7 +78,7 @@ void ecuacionesPlano(const int* ie, int filas, int r, int k, const int* nudi, in
 // dbst (4 stress matrices of 3 x 3k, one per integration point), dbne (k + 1 of them: the nodes,
 // then the centre). st holds the element's axes (the identity). coor is nu x 3, prom npm x >=3,
 // proe npg x >=1.
-int mrEPTD2(int unidad, int elemento, int r, const int* nudi, int numax, const double* coor,
+[[nodiscard]] int mrEPTD2(int unidad, int elemento, int r, const int* nudi, int numax, const double* coor,
             int nu, const double* prom, int npm, const double* proe, int npg, int subtipo, int k,
             const int* ie, int filas, const double* st, double* dbst, double* dbne, double* rig);
 
@@ -111,7 +111,7 @@ struct BloquesPlano {
 // thickness from the property (1 in plane strain), E and Nu from the element's own material.
 // nombre ("Tensiones") heads the messages. An interruption at a progress point returns 0 with
 // EstadoProceso not 0.
-int EPTDTE(int unidad, std::string_view nombre, int subtipo, int k, int primero, int ultimo,
+[[nodiscard]] int EPTDTE(int unidad, std::string_view nombre, int subtipo, int k, int primero, int ultimo,
            int ne, const int* ie, int filas, const double* prom, int npm, const double* proe,
            int npg, const double* lon, const BloquesPlano& bloques, const double* de, double* te,
            int npt);
@@ -140,7 +140,7 @@ struct ElementosGrupos {
 // at the nodes of the model into tn (10 x nu, by node row), with the derived values. igru (4 x nge)
 // gives per group its type code, element count, plane subtype and nodes per element. sinPlanos is
 // cleared when a plane group is met.
-int MTTNKH(int unidad, const int* igru, int nge, const int* nudi, int numax, const double* te,
+[[nodiscard]] int MTTNKH(int unidad, const int* igru, int nge, const int* nudi, int numax, const double* te,
            int nv, int npt, int ne, double* tn, int nu, int& sinPlanos,
            const ElementosGrupos& grupos, const double* prom, int npm, const double* proe,
            int npg, const double* lon);
@@ -151,14 +151,14 @@ int MTTNKH(int unidad, const int* igru, int nge, const int* nudi, int numax, con
 // the block protocol of the element-matrix step: block arrays ML, RIG, ST, DBST and DBNE of
 // nblox elements, written as one record per block to the element file on `unidad` when archivo
 // is 1, else kept in the store. 0 done (or interrupted, EstadoProceso not 0), 1 failed.
-int MREPTD(int grupo, int primero, int ultimo, int subtipo, int k, int unidad, int archivo);
+[[nodiscard]] int MREPTD(int grupo, int primero, int ultimo, int subtipo, int k, int unidad, int archivo);
 
 // Stresses step of one state: TE + estado created zero-filled (10, the largest nodes per element
 // of the plane groups + 5, NE). False after a store failure (reported).
 bool creaTensionesPlanas(int estado);
 // Stresses of plane group `grupo` in state `estado`: its block data read from the element file
 // on `unidad` (archivo 1) or found in the store. 0 done, 1 failed.
-int tensionesGrupoPlano(std::string_view nombre, int unidad, int archivo, int grupo, int primero,
+[[nodiscard]] int tensionesGrupoPlano(std::string_view nombre, int unidad, int archivo, int grupo, int primero,
                         int ultimo, int estado);
 
 // Nodal stresses TN + nn of every simple load state (deleted again when the model has no plane
@@ -172,6 +172,6 @@ void fuerzasPlano(const int* ml, int n, const double* rig, const double* de, dou
 // Nodal forces of plane group elements primero..ultimo (k nodes) in state `estado`, added to
 // FU + nn and RE + nn; the stiffness read from the element file on `unidad` (archivo 1) or found
 // in the store. 0 done, 1 failed.
-int EPTDF(int unidad, int archivo, int primero, int ultimo, int k, int estado);
+[[nodiscard]] int EPTDF(int unidad, int archivo, int primero, int ultimo, int k, int estado);
 
 }  // namespace korvane
