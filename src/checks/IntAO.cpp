@@ -252,8 +252,8 @@ struct Servicios {
     int e = 0;
     bool lasce = false;
     std::string norma;
-    if (EXISTE("LASCE", e) == 0 && e) LECMDL1("LASCE", lasce);
-    if (EXISTE("NORMA", e) == 0 && e) LECMDA1("NORMA", norma);
+    if (EXISTE("LASCE", e) == 0 && e && LECMDL1("LASCE", lasce) != 0) ok = false;
+    if (EXISTE("NORMA", e) == 0 && e && LECMDA1("NORMA", norma) != 0) ok = false;
     if (ok && (lasce || norma.compare(0, 6, "NBE-MV") == 0)) ok = IndiceBarras("A_IM") == 0;
   }
   ~Servicios() {
@@ -272,9 +272,14 @@ struct Servicios {
   }
 };
 
+// A count of the design (0 when it has none); one that cannot be read is the evaluation's
+// unrecoverable error.
 int escalar(const char* nombre) {
   int v = 0, e = 0;
-  if (EXISTE(nombre, e) == 0 && e) LECMDE1(nombre, v);
+  if (EXISTE(nombre, e) == 0 && e && LECMDE1(nombre, v) != 0) {
+    ErrorIrrecuperable("MRESTS");
+    return 0;
+  }
   return v;
 }
 
@@ -328,7 +333,7 @@ void MRESTS() {
   int gamad = 0;
   if (EXISTE("LTOR", e) == 0 && e && LECMDL1("LTOR", ltor) == 0 && ltor && EXISTE("GAMAD", gamad) == 0 && gamad) {
     if (MTORNIL() != 0) return;
-    ESCMDL1("LTOR", false);
+    if (ESCMDL1("LTOR", false) != 0) return falla();
   }
   ERESTS(nrest);
 }

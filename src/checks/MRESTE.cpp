@@ -54,7 +54,7 @@ void MRESTE(Vector& v, int& K) {
   std::vector<int> ire(static_cast<std::size_t>(n1) * 3);
   bool lrede = false, ok = true;
   if (LECMDE("I_RE", ire) != 0) return falla("MRESTE");
-  LECMDL1("LREDE", lrede);
+  if (LECMDL1("LREDE", lrede) != 0) return falla("MRESTE");
   const std::vector<int> estados = marcados("ESTC_RE", nhc, ok);
   if (!ok) return falla("MRESTE");
   std::vector<int> irede;

@@ -236,12 +236,12 @@ void MRESTT(Vector& v, int& K) {
   std::vector<int> irt(static_cast<std::size_t>(n1) * n2);
   if (LECMDE("I_RT", irt) != 0) return falla();
   bool lred = false, lpesom = false, lasce = false;
-  LECMDL1("LRED", lred);
+  if (LECMDL1("LRED", lred) != 0) return falla();
   int e = 0;
-  if (EXISTE("LPESOM", e) == 0 && e) LECMDL1("LPESOM", lpesom);
-  if (EXISTE("LASCE", e) == 0 && e) LECMDL1("LASCE", lasce);
+  if (EXISTE("LPESOM", e) == 0 && e && LECMDL1("LPESOM", lpesom) != 0) return falla();
+  if (EXISTE("LASCE", e) == 0 && e && LECMDL1("LASCE", lasce) != 0) return falla();
   std::string norma = "NO      ";
-  if (EXISTE("NORMA", e) == 0 && e) LECMDA1("NORMA", norma);
+  if (EXISTE("NORMA", e) == 0 && e && LECMDA1("NORMA", norma) != 0) return falla();
   std::vector<int> estc(static_cast<std::size_t>(nhc)), pm(static_cast<std::size_t>(nhc), 0);
   if (LECMDE("ESTC_RTP", estc) != 0) return falla();
   if (lpesom && LECMDE("ESTC_PM", pm) != 0) return falla();

@@ -49,9 +49,9 @@ inline constexpr int kPalabrasEntradaMD = 9;     // words of one table-of-conten
 
 // Clears the whole store: every word 0, the table of contents and the move registry empty,
 // the owner pair "####"+"####". The words are (re)allocated when the size changes.
-int INICMD(int palabras = kPalabrasMD);
+[[nodiscard]] int INICMD(int palabras = kPalabrasMD);
 // The size of the store in words (0 before INICMD).
-int capacidadMD();
+[[nodiscard]] int capacidadMD();
 
 // The smallest and largest store that the setting KORVANE_PALABRAS may ask for, in words (the
 // largest keeps every start index of every view within a 32-bit integer).
@@ -60,24 +60,24 @@ inline constexpr int kPalabrasMaximasMD = 2'000'000'000;
 // The store's size when nothing sets it: half the machine's physical memory, no less than
 // kPalabrasMD and no more than kPalabrasMaximasMD words. Only the words in use take memory, so a
 // large store costs nothing to a small model.
-int PalabrasPorDefectoMD();
+[[nodiscard]] int PalabrasPorDefectoMD();
 // The size in words of the store for a new model: the whole number of words in the environment
 // variable KORVANE_PALABRAS when it is set, else porDefecto. -1 when the variable holds anything
 // else (a word, a fraction, a value out of range), with the message written.
-int PalabrasAlmacenMD(int porDefecto);
+[[nodiscard]] int PalabrasAlmacenMD(int porDefecto);
 // The name of that setting, for the messages that tell what would make a model fit.
 inline constexpr const char* kVariablePalabrasMD = "KORVANE_PALABRAS";
 
 // Creates a zero-filled array under the current pair. Fails when the name already exists (as
 // the look-up sees it), the name or type code is invalid, an extent is below 1, there is no
 // room or no room for its table-of-contents entry.
-int CREA(std::string_view nombre, std::string_view tipo, int n1, int n2, int n3, int& inicio);
+[[nodiscard]] int CREA(std::string_view nombre, std::string_view tipo, int n1, int n2, int n3, int& inicio);
 // As CREA; an existing array of the same type and extents is zero-filled and kept, one of
 // another type or shape is replaced by a new one.
-int CREA_C(std::string_view nombre, std::string_view tipo, int n1, int n2, int n3, int& inicio);
+[[nodiscard]] int CREA_C(std::string_view nombre, std::string_view tipo, int n1, int n2, int n3, int& inicio);
 // As CREA; an existing array of the same type and extents is returned unchanged, one of
 // another type or shape is a failure.
-int CREA_0(std::string_view nombre, std::string_view tipo, int n1, int n2, int n3, int& inicio);
+[[nodiscard]] int CREA_0(std::string_view nombre, std::string_view tipo, int n1, int n2, int n3, int& inicio);
 
 // Start index of an array in the view of its own type. Not found: 1 and the line
 // "** ERROR (150). No existe ..." on the warnings file.
@@ -95,10 +95,10 @@ int BORRA(std::string_view nombre);
 int LIMPIA(std::string_view nombre);
 // Shrinks the array in place by d1, d2, d3 elements in its three extents (0 keeps one); the
 // kept elements keep their (i, j, k); the released tail becomes free (zero) space.
-int REDUCE(std::string_view nombre, int d1, int d2, int d3);
+[[nodiscard]] int REDUCE(std::string_view nombre, int d1, int d2, int d3);
 // Enlarges the array by d1, d2, d3 (each at least 0); old elements keep their (i, j, k), new ones
 // are zero. The array may move.
-int AMPLIA(std::string_view nombre, int d1, int d2, int d3);
+[[nodiscard]] int AMPLIA(std::string_view nombre, int d1, int d2, int d3);
 
 // The largest number of elements of the type that a following CREA can place, and the start
 // index they would have (end of the data area or the largest free block, whichever is larger).
@@ -109,13 +109,13 @@ int HUECO(std::string_view tipo, int& cantidad, int& inicio);
 // says nothing): PonMemoriaDisponibleMD, else the environment variable
 // KORVANE_MEMORIA_ANALISIS (bytes), else a quarter of the physical memory. With informe 1 the
 // value is also written to the warnings file and window.
-int MEMDISP(std::int64_t& cantidad, std::string_view tipo, int informe);
+[[nodiscard]] int MEMDISP(std::int64_t& cantidad, std::string_view tipo, int informe);
 // Sets the heap budget of MEMDISP in bytes; a negative value returns to the default.
 void PonMemoriaDisponibleMD(std::int64_t bytes);
 // True when the budget was given (by the program or the environment), not the default.
 bool MemoriaDisponibleFijadaMD();
 // Where the budget comes from: 1 given by the program, 2 the environment, 0 the default.
-int OrigenMemoriaDisponibleMD();
+[[nodiscard]] int OrigenMemoriaDisponibleMD();
 
 // The same budget in bytes, as the analysis's memory plan and the laws along the bars take it:
 // the heap the band blocks may use, the value given by PonPresupuestoMemoriaAnalisis, else the
@@ -130,43 +130,43 @@ void PonPresupuestoMemoriaAnalisis(double bytes);
 // range or the name would pass 8 characters.
 int NOMBRE(std::string_view raiz, int numero, std::string& nombre);
 // Renames an array; an array that already bears the new name is deleted first.
-int CAMBIA(std::string_view viejo, std::string_view nuevo);
+[[nodiscard]] int CAMBIA(std::string_view viejo, std::string_view nuevo);
 // Copies a whole array; a missing target is created with the source's type and extents, a
 // target of another type or shape is a failure.
-int COPIMD(std::string_view origen, std::string_view destino);
+[[nodiscard]] int COPIMD(std::string_view origen, std::string_view destino);
 // destino := f1*a1 + f2*a2, element by element, on real ("R" or "D") arrays of one type and shape;
 // a missing target is created like a1.
-int SUMAMD(double f1, std::string_view a1, double f2, std::string_view a2,
+[[nodiscard]] int SUMAMD(double f1, std::string_view a1, double f2, std::string_view a2,
            std::string_view destino);
 // destino := f*origen, as SUMAMD.
-int MULFAMD(double f, std::string_view origen, std::string_view destino);
+[[nodiscard]] int MULFAMD(double f, std::string_view origen, std::string_view destino);
 
 // Named scalars and whole arrays between the store and the caller. Integer routines take "E"
 // (and "L") arrays, double routines "D", text routines any text type. The one-value routines
 // read or write the first element.
-int LECMDE1(std::string_view nombre, int& valor);
-int ESCMDE1(std::string_view nombre, int valor);
-int LECMDD1(std::string_view nombre, double& valor);
+[[nodiscard]] int LECMDE1(std::string_view nombre, int& valor);
+[[nodiscard]] int ESCMDE1(std::string_view nombre, int valor);
+[[nodiscard]] int LECMDD1(std::string_view nombre, double& valor);
 // Every value of a small double array (one value, or the three of a direction).
-int LECMDD1(std::string_view nombre, std::span<double> valores);
-int ESCMDD1(std::string_view nombre, double valor);
-int LECMDA1(std::string_view nombre, std::string& texto);
-int LECMDL1(std::string_view nombre, bool& valor);
-int ESCMDL1(std::string_view nombre, bool valor);
+[[nodiscard]] int LECMDD1(std::string_view nombre, std::span<double> valores);
+[[nodiscard]] int ESCMDD1(std::string_view nombre, double valor);
+[[nodiscard]] int LECMDA1(std::string_view nombre, std::string& texto);
+[[nodiscard]] int LECMDL1(std::string_view nombre, bool& valor);
+[[nodiscard]] int ESCMDL1(std::string_view nombre, bool valor);
 // The caller's span must hold at least the array's elements.
 int LECMDE(std::string_view nombre, std::span<int> valores);
-int LECMDD(std::string_view nombre, std::span<double> valores);
+[[nodiscard]] int LECMDD(std::string_view nombre, std::span<double> valores);
 // The array's characters cut into texts of `largo` characters (0: the array's own width).
-int LECMDA(std::string_view nombre, std::vector<std::string>& textos, int largo = 0);
+[[nodiscard]] int LECMDA(std::string_view nombre, std::vector<std::string>& textos, int largo = 0);
 int ESCMDE(std::string_view nombre, std::span<const int> valores);
-int ESCMDD(std::string_view nombre, std::span<const double> valores);
+[[nodiscard]] int ESCMDD(std::string_view nombre, std::span<const double> valores);
 // Each text cut or blank-padded to `largo` characters (0: the array's own width), joined, fills
 // the array; the texts must cover the whole array.
-int ESCMDA(std::string_view nombre, std::span<const std::string> textos, int largo = 0);
+[[nodiscard]] int ESCMDA(std::string_view nombre, std::span<const std::string> textos, int largo = 0);
 
 // Removes every free block, slides the later arrays down (keeping their alignment), drops the
 // deleted table-of-contents entries and marks the MOVIMD registrations that the move reaches.
-int COMPAD();
+[[nodiscard]] int COMPAD();
 
 // The current owner pair, two words of 4 characters.
 int COGPREF(std::string& p1, std::string& p2);
@@ -206,7 +206,7 @@ int VUELCA(std::string_view nombre, int unidad);
 // holds as many registrations as are made. The label is not interpreted; the result is 0.
 int MOVIMD(std::string_view etiqueta, std::string_view orden, int palabra, int& flag);
 // The registrations the registry holds now.
-int RegistrosMD();
+[[nodiscard]] int RegistrosMD();
 
 // Typed views of the store, 1-based, indexed by the start index in the array's own view. Valid
 // only until the next call that can move arrays (see above).

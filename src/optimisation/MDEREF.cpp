@@ -374,7 +374,7 @@ void D_AREA() {
   const std::size_t tiene = static_cast<std::size_t>(n1) * n2 * n3;
   // A table of more entries than the design has: the store's own message.
   if (tiene > tam) {
-    ESCMDD("D_AREA", std::vector<double>(tam));
+    static_cast<void>(ESCMDD("D_AREA", std::vector<double>(tam)));
     return falla();
   }
   // Written where it stands: the entries made last time are cleared, those made now set (a table

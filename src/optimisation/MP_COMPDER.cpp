@@ -84,7 +84,7 @@ void EPCOMPD(int nvdis, std::span<double> dfoa, int m, std::span<double> drea, s
   auto vuelca = [&](const char* titulo, const char* otro, std::span<double> v) {
     diseno::ParDiseno p;
     diseno::escribe(IFEVD, titulo);
-    if (optim::existe(otro) && !v.empty()) ESCMDD(otro, v);
+    if (optim::existe(otro) && !v.empty() && ESCMDD(otro, v) != 0) return falla();
     VUELCA("DRES", IFEVD);
     VUELCA(otro, IFEVD);
   };

@@ -234,10 +234,12 @@ void DPDIF(Diferencias d, int objetivo, int restricciones, bool reacciones, bool
     ~Al() {
       const int e = EstadoProceso;
       diseno::ParDiseno p;
-      ESCMDD("VOPT", vopt);
-      ESCMDD1("F", f0);
-      ESCMDD("G", g0);
+      int r = ESCMDD("VOPT", vopt);
+      r |= ESCMDD1("F", f0);
+      r |= ESCMDD("G", g0);
       EstadoProceso = e;
+      // A design that could not be given back is none to go on with.
+      if (r != 0) ErrorIrrecuperable("DPDIF");
     }
   } al{vopt, g0, f0};
   auto fija = [&](int j, double t) {
@@ -479,11 +481,13 @@ void MP_EDER() {
     ~Vuelta() {
       const int e = EstadoProceso;
       diseno::ParDiseno p;
-      ESCMDD("VDIS", vdis);
-      ESCMDD("REST", rest);
-      ESCMDD1("F", f);
-      ESCMDD1("FOBJ", fobj);
+      int r = ESCMDD("VDIS", vdis);
+      r |= ESCMDD("REST", rest);
+      r |= ESCMDD1("F", f);
+      r |= ESCMDD1("FOBJ", fobj);
       EstadoProceso = e;
+      // A design that could not be given back is none to go on with.
+      if (r != 0) ErrorIrrecuperable("MP_EDER");
     }
   } vuelta{vdis, rest, f, fobj};
   const std::string w1 = rellena(oder[0], 4), w2 = rellena(oder[1], 4);

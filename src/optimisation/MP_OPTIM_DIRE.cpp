@@ -62,10 +62,12 @@ bool icon56(int& k, int* pone5 = nullptr, int* pone6 = nullptr, int* lee6 = null
   return true;
 }
 
+// The objective of the design in the store; one that cannot be read is the run's unrecoverable
+// error.
 double fobj() {
   diseno::ParDiseno par;
   double f = 0.0;
-  LECMDD1("FOBJ", f);
+  if (LECMDD1("FOBJ", f) != 0) ErrorIrrecuperable("MP_OPTIM_DIRE");
   return f;
 }
 

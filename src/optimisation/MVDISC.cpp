@@ -224,7 +224,7 @@ void EVDISC(Discretizacion& d, int iter, int& hecho) {
   double fdisc = 0.0;
   {
     diseno::ParDiseno par;
-    LECMDD1("FOBJ", fdisc);
+    if (LECMDD1("FOBJ", fdisc) != 0) return ErrorIrrecuperable("EVDISC");
   }
   listado(d, iter, fact, fdisc, vdis);
 }

@@ -87,9 +87,10 @@ int CONDIS() {
   std::vector<std::string> gamad(NPD), cond(NPD);
   tipp.resize(NPD, "    ");
   if (ECONDIS(NPD, tipp, gamad, cond) != 0) {
-    // The design properties before the failing one are kept filled.
-    ESCMDA("GAMAD", gamad, 8);
-    ESCMDA("COND", cond, 12);
+    // The design properties before the failing one are kept filled (as far as the store takes
+    // them: the failure is said either way).
+    static_cast<void>(ESCMDA("GAMAD", gamad, 8));
+    static_cast<void>(ESCMDA("COND", cond, 12));
     return 1;
   }
   if (ESCMDA("GAMAD", gamad, 8) != 0 || ESCMDA("COND", cond, 12) != 0) {

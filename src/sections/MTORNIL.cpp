@@ -164,10 +164,9 @@ int MTORNIL() {
   // service may look its arrays up again; the results go back at the end.
   std::vector<int> ntor(NE, 0);
   std::vector<double> dtor(NPD, 0.0), eper(NPD, 0.0), bper(NPD, 0.0);
-  LECMDE("NTOR", ntor);
-  LECMDD("DTOR", dtor);
-  LECMDD("EPER", eper);
-  LECMDD("BPER", bper);
+  if (LECMDE("NTOR", ntor) != 0 || LECMDD("DTOR", dtor) != 0 || LECMDD("EPER", eper) != 0 ||
+      LECMDD("BPER", bper) != 0)
+    return falla("MTORNIL");
   const int r = ETORNIL(ntor, NE, gamad, cond, NPD, dtor, eper, bper);
   // Elements handled before a failure keep their counts.
   if (ESCMDE("NTOR", ntor) != 0 || ESCMDD("DTOR", dtor) != 0 || ESCMDD("EPER", eper) != 0 ||

@@ -59,7 +59,7 @@ TEST_F(Evaluacion, ObjectiveAndConstraintsOfTheTriangleTruss) {
 TEST_F(Evaluacion, TheOrders) {
   prepara();
   parDiseno();
-  ESCMDD("FOBJ", std::vector<double>{7.0});
+  EXPECT_EQ(ESCMDD("FOBJ", std::vector<double>{7.0}), 0);
   ordenes({"RESV"});
   IntAO();
   EXPECT_EQ(dD("FOBJ")[0], 7.0) << "constraints alone keep the objective";
@@ -80,7 +80,7 @@ TEST_F(Evaluacion, TheOrders) {
 TEST_F(Evaluacion, AWrongCountIsReported) {
   prepara();
   parDiseno();
-  ESCMDE1("NREST", 3);
+  EXPECT_EQ(ESCMDE1("NREST", 3), 0);
   ordenes({"RESV"});
   IntAO();
   EXPECT_EQ(EstadoProceso, 1);
@@ -166,13 +166,13 @@ TEST_F(Evaluacion, TheLayoutOfTheStressBlock) {
   parDiseno();
   ESCMDE("ESTC_RTP", std::vector<int>{1, 0});
   // Two stress entries and the displacement of state 1.
-  ESCMDE1("NREST", 3);
+  EXPECT_EQ(ESCMDE1("NREST", 3), 0);
   ESCMDE("ESTC_RD", std::vector<int>{1, 0});
   int p = 0;
   for (const char* a : {"REST", "I_REST", "IRES"}) BORRA(a);
-  CREA("REST", "D8", 3, 1, 1, p);
-  CREA("I_REST", "E4", 3, 4, 1, p);
-  CREA("IRES", "E4", 3, 1, 1, p);
+  EXPECT_EQ(CREA("REST", "D8", 3, 1, 1, p), 0);
+  EXPECT_EQ(CREA("I_REST", "E4", 3, 4, 1, p), 0);
+  EXPECT_EQ(CREA("IRES", "E4", 3, 1, 1, p), 0);
   ESCMDE("IRES", std::vector<int>{1, 1, 1});
   ordenes({"RESV"});
   IntAO();

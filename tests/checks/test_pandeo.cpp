@@ -323,7 +323,7 @@ TEST_F(Bloques, BrokenChainsFullVectorsAndMissingSetsAreReported) {
   K = 0;
   EXPECT_EQ(MRESTPG_V(REST.data(), I_REST.data(), 4, 1, K), 1);
   EXPECT_NE(contenido(".err").find("extremos del macroelemento  1"), std::string::npos);
-  ESCMDE1("NMEP", 0);
+  EXPECT_EQ(ESCMDE1("NMEP", 0), 0);
   EXPECT_EQ(MRESTPG_V(REST.data(), I_REST.data(), 4, 1, K), 1);
   EXPECT_EQ(EstadoProceso, 1);
 }

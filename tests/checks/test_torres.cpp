@@ -255,7 +255,7 @@ TEST_F(Torre, LatticeFactorsFromTheNeighboursForces) {
 }
 
 TEST_F(Torre, AnglesUseTheirPrincipalInertiasAndColumnsTheirNeighbours) {
-  ESCMDA("TIPP", std::vector<std::string>{"LS06"}, 4);
+  EXPECT_EQ(ESCMDA("TIPP", std::vector<std::string>{"LS06"}, 4), 0);
   tipos(0, 0);
   double w1 = 0, w2 = 0, wmax = 0;
   int iv = 0;
@@ -269,7 +269,7 @@ TEST_F(Torre, AnglesUseTheirPrincipalInertiasAndColumnsTheirNeighbours) {
   EXPECT_EQ(Inf_Pandeo_MV(1, 1, "w1  ", iv, w1, cv), 1);
   // A non-sway column (42311): plane 2 fixity at its upper end from the continuing e2 and the
   // two bars e3, e4: G2 = (K3 + K4)/(K1 + K2 + K3 + K4), K = I/L.
-  ESCMDA("TIPP", std::vector<std::string>{"L   "}, 4);
+  EXPECT_EQ(ESCMDA("TIPP", std::vector<std::string>{"L   "}, 4), 0);
   tipos(42311, 42311);
   DatosPandeo r;
   ASSERT_EQ(DatosPandeoMV(1, 1, r), 0) << errores();
@@ -307,7 +307,7 @@ TEST_F(Torre, ASCEChecksReadACompressedBarAsCompressed) {
   EXPECT_EQ(v, 1.0);
   // A net area of nothing is no capacity.
   ASSERT_EQ(PONPREF("####", "####"), 0);
-  ESCMDD("DTOR", std::vector<double>{20.0});
+  EXPECT_EQ(ESCMDD("DTOR", std::vector<double>{20.0}), 0);
   ASSERT_EQ(PONPREF("Korv", "ane "), 0);
   EXPECT_EQ(RESTT_ASCE(1, 1, v), 1);
   EXPECT_NE(errores().find("Area neta no positiva"), std::string::npos);
@@ -377,7 +377,7 @@ TEST_F(Torre, CapacityTableOfTheBoltedMembers) {
   EXPECT_NE(rst.find("   10311."), std::string::npos) << rst;
   // The smallest factor: the bolts, 6273.1/3000 = 2.09.
   EXPECT_NE(rst.find("  2.09"), std::string::npos) << rst;
-  ESCMDA("TIPTOR", std::vector<std::string>{"XYZ 4t"}, 8);
+  EXPECT_EQ(ESCMDA("TIPTOR", std::vector<std::string>{"XYZ 4t"}, 8), 0);
   EXPECT_EQ(MRESB(), 1);
   EXPECT_NE(errores().find("Tipo de tornillo *XYZ 4t  * no valido"), std::string::npos);
 }

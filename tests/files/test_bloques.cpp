@@ -34,7 +34,7 @@ class ConAlmacen : public ConArchivos {
     std::vector<std::string> l;
     int existe = 0;
     EXISTE("BLOQUE", existe);
-    if (existe) LECMDA("BLOQUE", l, 80);
+    if (existe) EXPECT_EQ(LECMDA("BLOQUE", l, 80), 0);
     for (std::string& s : l) s = std::string(recorta(s));
     return l;
   }
@@ -220,7 +220,7 @@ TEST_F(GuardaCopia, IdaYVueltaDeArreglos) {
   EXPECT_EQ((std::vector<int>{n1, n2, n3, palabras}), (std::vector<int>{4, 1, 1, 12}));
   EXPECT_EQ(recorta(tipo), "A12");
   std::vector<std::string> leidos;
-  LECMDA("NOMS", leidos, 12);
+  EXPECT_EQ(LECMDA("NOMS", leidos, 12), 0);
   for (std::string& s : leidos) s = std::string(recorta(s));
   EXPECT_EQ(leidos, nombres);
 

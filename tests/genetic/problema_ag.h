@@ -59,12 +59,12 @@ class ConCelosiaAG : public ConDiseno {
   void instala() {
     ParPropietarioMD par(kPrefDiseno1, kPrefDiseno2);
     int i = 0;
-    for (const char* n : {"IFOB", "ILLA"}) CREA_C(n, "E4", 1, 1, 1, i);
-    CREA_C("FOBJ", "D8", 1, 1, 1, i);
-    CREA_C("REST", "D8", 3, 1, 1, i);
+    for (const char* n : {"IFOB", "ILLA"}) EXPECT_EQ(CREA_C(n, "E4", 1, 1, 1, i), 0);
+    EXPECT_EQ(CREA_C("FOBJ", "D8", 1, 1, 1, i), 0);
+    EXPECT_EQ(CREA_C("REST", "D8", 3, 1, 1, i), 0);
     // The constraint vector's codes (stress constraints, numbers 1..3, load state 1).
-    CREA_C("I_REST", "E4", 3, 4, 1, i);
-    CREA_C("IRES", "E4", 3, 1, 1, i);
+    EXPECT_EQ(CREA_C("I_REST", "E4", 3, 4, 1, i), 0);
+    EXPECT_EQ(CREA_C("IRES", "E4", 3, 1, 1, i), 0);
     ESCMDE("I_REST", std::vector<int>{1, 1, 1, 1, 2, 3, 1, 1, 1, 1, 2, 3});
     procesadorAG.ORDPRO = [this](std::string_view, std::string_view o, std::string_view a) {
       ordenes_.push_back(std::string(o) + " " + std::string(a));
@@ -87,7 +87,7 @@ class ConCelosiaAG : public ConDiseno {
     ParPropietarioMD par(kPrefDiseno1, kPrefDiseno2);
     if (deVOPT) intOA();  // the design into the model, as the drivers' mapping does
     std::vector<double> A(3);
-    LECMDD("VDIS", A);
+    EXPECT_EQ(LECMDD("VDIS", A), 0);
     areas_ = A;
     if (falla_ && falla_(A)) {
       EstadoProceso = 1;
@@ -99,8 +99,8 @@ class ConCelosiaAG : public ConDiseno {
       w += kRho * kL[i] * A[static_cast<std::size_t>(i)];
       g[static_cast<std::size_t>(i)] = 1.0 - std::fabs(kN[i]) / (A[static_cast<std::size_t>(i)] * sigma_);
     }
-    ESCMDD1("FOBJ", w);
-    ESCMDD("REST", g);
+    EXPECT_EQ(ESCMDD1("FOBJ", w), 0);
+    EXPECT_EQ(ESCMDD("REST", g), 0);
   }
   static double peso(double a1, double a2, double a3) {
     return kRho * (kL[0] * a1 + kL[1] * a2 + kL[2] * a3);

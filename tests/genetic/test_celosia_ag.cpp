@@ -88,14 +88,14 @@ TEST_F(InformeUsuario, VariableItemsFourToALineOfEighty) {
   {
     ParPropietarioMD par(kPrefDiseno1, kPrefDiseno2);
     int i = 0;
-    CREA("ICPD", "E4", 6, 1, 1, i);
+    EXPECT_EQ(CREA("ICPD", "E4", 6, 1, 1, i), 0);
     ESCMDE("ICPD", std::vector<int>{0, 0, 5, 0, 0, 0});
-    for (const char* n : {"NVP", "NVG"}) CREA(n, "E4", 1, 1, 1, i);
-    CREA("TXVD", "A8", 5, 1, 1, i);
-    ESCMDA("TXVD", std::vector<std::string>{"LONGITUD", "ESPESOR1", "ESPESOR2", "ALTURA01", "B"}, 8);
-    CREA("VDIS", "D8", 5, 1, 1, i);
-    ESCMDD("VDIS", std::vector<double>{1.5, 2.0, 3.0, 4.25, 7.0});
-    CREA("I_VDIS", "E4", 5, 4, 1, i);
+    for (const char* n : {"NVP", "NVG"}) EXPECT_EQ(CREA(n, "E4", 1, 1, 1, i), 0);
+    EXPECT_EQ(CREA("TXVD", "A8", 5, 1, 1, i), 0);
+    EXPECT_EQ(ESCMDA("TXVD", std::vector<std::string>{"LONGITUD", "ESPESOR1", "ESPESOR2", "ALTURA01", "B"}, 8), 0);
+    EXPECT_EQ(CREA("VDIS", "D8", 5, 1, 1, i), 0);
+    EXPECT_EQ(ESCMDD("VDIS", std::vector<double>{1.5, 2.0, 3.0, 4.25, 7.0}), 0);
+    EXPECT_EQ(CREA("I_VDIS", "E4", 5, 4, 1, i), 0);
   }
   comunAG.NPARAM = 0;
   comunAG.NPOPSIZ = 2;

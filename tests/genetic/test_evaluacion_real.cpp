@@ -16,11 +16,11 @@ class EvaluacionReal : public ConCelosiaAG {
     ParPropietarioMD par(kPrefDiseno1, kPrefDiseno2);
     int nrest = 0, p = 0;
     ASSERT_EQ(LECMDE1("NREST", nrest), 0);
-    CREA_C("REST", "D8", nrest, 1, 1, p);
-    CREA_C("I_REST", "E4", nrest, 4, 1, p);
-    CREA_C("IRES", "E4", nrest, 1, 1, p);
+    EXPECT_EQ(CREA_C("REST", "D8", nrest, 1, 1, p), 0);
+    EXPECT_EQ(CREA_C("I_REST", "E4", nrest, 4, 1, p), 0);
+    EXPECT_EQ(CREA_C("IRES", "E4", nrest, 1, 1, p), 0);
     ESCMDE("IRES", std::vector<int>(static_cast<std::size_t>(nrest), 1));
-    CREA_0("OIAO", "A4", 15, 1, 1, p);
+    EXPECT_EQ(CREA_0("OIAO", "A4", 15, 1, 1, p), 0);
     auto evalua = [this](bool deVOPT) {
       ++evaluaciones_;
       if (deVOPT) intOA();
@@ -31,7 +31,7 @@ class EvaluacionReal : public ConCelosiaAG {
       ParPropietarioMD par(kPrefDiseno1, kPrefDiseno2);
       std::vector<std::string> o = {"FUNV", "RESV"};
       o.resize(15, "****");
-      ESCMDA("OIAO", o, 4);
+      EXPECT_EQ(ESCMDA("OIAO", o, 4), 0);
       IntAO();
     };
     procesadorAG.MPEFDA = [this, evalua] { evalua(ordenes_.empty() || ordenes_.back() != "MDIN PO"); };

@@ -31,8 +31,8 @@ class Filtros : public ConAG {
   static void nvp(int n) {
     ParPropietarioMD par(kPrefDiseno1, kPrefDiseno2);
     int i = 0;
-    CREA_C("NVP", "E4", 1, 1, 1, i);
-    ESCMDE1("NVP", n);
+    EXPECT_EQ(CREA_C("NVP", "E4", 1, 1, 1, i), 0);
+    EXPECT_EQ(ESCMDE1("NVP", n), 0);
   }
   // A chromosome of the four integers.
   std::vector<std::int32_t> cromosoma(std::initializer_list<int> n) {

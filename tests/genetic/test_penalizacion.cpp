@@ -302,7 +302,7 @@ TEST_F(EvaluacionCelosia, AFamilyOfMoreThan999ConstraintsStartsNoRun) {
   ASSERT_EQ(cargaEjemplo(), 0) << avisos();
   {
     ParPropietarioMD par(kPrefDiseno1, kPrefDiseno2);
-    ESCMDE1("NRT", 1000);
+    EXPECT_EQ(ESCMDE1("NRT", 1000), 0);
   }
   CicloAG();
   EXPECT_EQ(EstadoProceso, 1);

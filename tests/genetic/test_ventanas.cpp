@@ -33,8 +33,8 @@ class Ventanas : public ConAG {
     ParPropietarioMD par(kPrefDiseno1, kPrefDiseno2);
     int i = 0;
     for (auto [n, v] : {std::pair{"NVP", nvp}, {"NVG", nvg}, {"NRT", nrt}, {"NRE", nre}, {"NRD", nrd}}) {
-      CREA_C(n, "E4", 1, 1, 1, i);
-      ESCMDE1(n, v);
+      EXPECT_EQ(CREA_C(n, "E4", 1, 1, 1, i), 0);
+      EXPECT_EQ(ESCMDE1(n, v), 0);
     }
   }
   std::vector<int> ventanas() const {
@@ -68,7 +68,7 @@ TEST_F(Ventanas, PlanningOfTheThreeExamples) {
   {
     ParPropietarioMD par(kPrefDiseno1, kPrefDiseno2);
     int i = 0;
-    CREA_C("ICPD", "E4", 6, 1, 1, i);
+    EXPECT_EQ(CREA_C("ICPD", "E4", 6, 1, 1, i), 0);
     ESCMDE("ICPD", std::vector<int>{4, 0, 5, 0, 0, 0});
   }
   DefVentanasFunciones("AG");

@@ -108,7 +108,7 @@ TEST_F(Miembros, ElementDataByWord) {
   EXPECT_EQ(INF_E_H(2, "XXXX", n, v, t), 1);
   EXPECT_NE(errores().find("Orden *XXXX* no valida"), std::string::npos);
   // Covers of a T (web 0.3) and of a circle (0.6).
-  ESCMDA("TIPP", std::vector<std::string>{"PHSC", "VHST"}, 4);
+  EXPECT_EQ(ESCMDA("TIPP", std::vector<std::string>{"PHSC", "VHST"}, 4), 0);
   vdis(1, 0.6), vdis(8, 0.3);
   EXPECT_NEAR(pide(-2, "REC "), 0.025, 1e-15);
   EXPECT_NEAR(pide(-1, "REC "), 0.05, 1e-15);
@@ -151,23 +151,23 @@ TEST_F(Miembros, CostOfTheConcreteMembers) {
   realMD(p + 1 + 6) = 0, realMD(p + 1 + 8) = 0;  // CAL = CAT = 0 for the beam
   ASSERT_EQ(FOBJ_H(), 0) << errores();
   std::vector<double> f(1);
-  LECMDD("FOBJ", f);
+  EXPECT_EQ(LECMDD("FOBJ", f), 0);
   EXPECT_NEAR(f[0], 1.45, 1e-12);
   vdis(5, 0.3), vdis(6, 0.5);  // H, B swapped
   ASSERT_EQ(FOBJ_H(), 0);
-  LECMDD("FOBJ", f);
+  EXPECT_EQ(LECMDD("FOBJ", f), 0);
   EXPECT_NEAR(f[0], 1.45, 1e-12);
   // The column as a circle of D 0.4: pi D^2/4 over its two bars (3 + 4), never the set's area.
-  ESCMDA("TIPP", std::vector<std::string>{"PHSC", "VHSR"}, 4);
+  EXPECT_EQ(ESCMDA("TIPP", std::vector<std::string>{"PHSC", "VHSR"}, 4), 0);
   realMD(p) = 1, realMD(p + 2) = 1;  // F, CH of the column; its CE 1 too
   realMD(p + 4) = 0, realMD(p + 6) = 0, realMD(p + 8) = 0;
   ASSERT_EQ(FOBJ_H(), 0);
-  LECMDD("FOBJ", f);
+  EXPECT_EQ(LECMDD("FOBJ", f), 0);
   EXPECT_NEAR(f[0], 1.45 + 3.14159265359 * 0.16 / 4 * 7, 1e-9);
   // No concrete family: nothing.
-  ESCMDA("TIPP", std::vector<std::string>{"IPE ", "IPE "}, 4);
+  EXPECT_EQ(ESCMDA("TIPP", std::vector<std::string>{"IPE ", "IPE "}, 4), 0);
   ASSERT_EQ(FOBJ_H(), 0);
-  LECMDD("FOBJ", f);
+  EXPECT_EQ(LECMDD("FOBJ", f), 0);
   EXPECT_EQ(f[0], 0.0);
 }
 
@@ -182,7 +182,7 @@ TEST_F(Miembros, CostOfACantileverWithEveryFactor) {
   for (int c = 0; c < 5; ++c) realMD(p + 1 + 2 * c) = f2[c];
   ASSERT_EQ(FOBJ_H(), 0);
   std::vector<double> f(1);
-  LECMDD("FOBJ", f);
+  EXPECT_EQ(LECMDD("FOBJ", f), 0);
   EXPECT_NEAR(f[0], 321.435, 1e-6);
 }
 

@@ -88,19 +88,19 @@ class ConDiseno : public ConModelo {
   static double d1(const char* n) {
     parDiseno();
     double v = 0;
-    LECMDD1(n, v);
+    EXPECT_EQ(LECMDD1(n, v), 0);
     return v;
   }
   static int e1(const char* n) {
     parDiseno();
     int v = 0;
-    LECMDE1(n, v);
+    EXPECT_EQ(LECMDE1(n, v), 0);
     return v;
   }
   static std::string a1(const char* n) {
     parDiseno();
     std::string v;
-    LECMDA1(n, v);
+    EXPECT_EQ(LECMDA1(n, v), 0);
     return v;
   }
   // The design loaded from `texto`, mapped into the sections and analysed, as before the first
@@ -130,7 +130,7 @@ class ConDiseno : public ConModelo {
   static void ordenesEvaluacion(std::vector<std::string> o) {
     parDiseno();
     o.resize(15, "****");
-    ESCMDA("OIAO", o, 4);
+    EXPECT_EQ(ESCMDA("OIAO", o, 4), 0);
   }
   static bool existeDiseno(const char* n) {
     parDiseno();

@@ -127,7 +127,7 @@ TEST_F(Dimensionado, TheConstraintTables) {
          EXPECT_EQ(dE("ESTC_RTP"), (std::vector<int>{1, 1}));
          bool lasce = false;
          parDiseno();
-         LECMDL1("LASCE", lasce);
+         EXPECT_EQ(LECMDL1("LASCE", lasce), 0);
          EXPECT_TRUE(lasce);
        }},
       {"NORMA NO after ASCE keeps ASCE",
@@ -277,11 +277,11 @@ TEST_F(Dimensionado, TheMethodBlocks) {
   EXPECT_EQ(dE("ESTC_RED"), (std::vector<int>{1, 0}));
   bool b = false;
   parDiseno();
-  LECMDL1("REDIM", b);
+  EXPECT_EQ(LECMDL1("REDIM", b), 0);
   EXPECT_TRUE(b);
-  LECMDL1("ESCAL", b);
+  EXPECT_EQ(LECMDL1("ESCAL", b), 0);
   EXPECT_TRUE(b);
-  LECMDL1("LPESOM", b);
+  EXPECT_EQ(LECMDL1("LPESOM", b), 0);
   EXPECT_TRUE(b);
   EXPECT_EQ(dE("ESTC_PM"), (std::vector<int>{0, 2}));
   EXPECT_EQ(dD("DIRPM"), (std::vector<double>{0.0, 0.0, -1.0}));
@@ -332,7 +332,7 @@ TEST_F(Dimensionado, CatalogueProfiles) {
   dobleMD(p) = 25.0;
   dobleMD(p + 1) = 28.48;
   dobleMD(p + 2) = 31.0;
-  ESCMDL1("DISCP", true);
+  EXPECT_EQ(ESCMDL1("DISCP", true), 0);
   ESCMDE("PROPD", std::vector<int>{2, 3, 3});
   ASSERT_EQ(BUSCA("VOPT", p), 0);
   dobleMD(p) = 0.0;

@@ -171,7 +171,7 @@ TEST_F(Opciones, BlockRules) {
        [] {
          bool b = false;
          parDiseno();
-         LECMDL1("SRDISC", b);
+         EXPECT_EQ(LECMDL1("SRDISC", b), 0);
          EXPECT_TRUE(b);
        }},
       {"MMA ignores P, PMIN and PMAX",

@@ -43,13 +43,13 @@ class Transformacion : public ConDiseno {
     for (const char* a : {"VOPT", "XLV", "XUV"}) crea(a, "D8", std::max(m, 1), 1);
     crea("TRSVAR", "A8", 1, 1);
     crea("IMPTRSV", "A4", 1, 1);
-    ESCMDD("VDIS", x);
-    ESCMDD("DMIN", lo);
-    ESCMDD("DMAX", hi);
+    EXPECT_EQ(ESCMDD("VDIS", x), 0);
+    EXPECT_EQ(ESCMDD("DMIN", lo), 0);
+    EXPECT_EQ(ESCMDD("DMAX", hi), 0);
     ESCMDE("I_VDIS", ivdis);
     if (m > 0) ESCMDE("INDV", indv);
-    ESCMDA("TRSVAR", std::vector<std::string>{rellena(tipo, 8)}, 8);
-    ESCMDA("IMPTRSV", std::vector<std::string>{"NO  "}, 4);
+    EXPECT_EQ(ESCMDA("TRSVAR", std::vector<std::string>{rellena(tipo, 8)}, 8), 0);
+    EXPECT_EQ(ESCMDA("IMPTRSV", std::vector<std::string>{"NO  "}, 4), 0);
     ReiniciaTransformacion();
   }
 };
@@ -118,15 +118,15 @@ TEST_F(Transformacion, FixedAndInactiveVariablesKeepTheirValueInTheOffset) {
   // MTRS cut to 3 x 2, by columns.
   EXPECT_EQ(dD("MTRS"), (std::vector<double>{2.0, 0.0, 0.0, 0.0, 0.0, 4.0}));
   parDiseno();
-  ESCMDD("VOPT", std::vector<double>{1.5, 0.5});
+  EXPECT_EQ(ESCMDD("VOPT", std::vector<double>{1.5, 0.5}), 0);
   MTRSXD();
   EXPECT_EQ(dD("VDIS"), (std::vector<double>{3.0, 3.0, 2.0}));
-  ESCMDD("VDIS", std::vector<double>{4.0, 3.0, 1.0});
+  EXPECT_EQ(ESCMDD("VDIS", std::vector<double>{4.0, 3.0, 1.0}), 0);
   MTRSDX("VDIS", "VOPT");
   EXPECT_EQ(dD("VOPT"), (std::vector<double>{2.0, 0.25}));
   // There and back is the identity.
   const std::vector<double> vopt = {0.3, 1.7};
-  ESCMDD("VOPT", vopt);
+  EXPECT_EQ(ESCMDD("VOPT", vopt), 0);
   MTRSXD();
   MTRSDX("VDIS", "VOPT");
   EXPECT_EQ(dD("VOPT"), vopt);
@@ -135,8 +135,8 @@ TEST_F(Transformacion, FixedAndInactiveVariablesKeepTheirValueInTheOffset) {
 TEST_F(Transformacion, TheDataKindFoldsFixedVariablesOncePerLoad) {
   problemaDe({2.0, 3.0, 4.0}, {1.0, 3.0, 1.0}, {5.0, 3.0, 5.0}, {1, 0, 1}, "DATO");
   parDiseno();
-  ESCMDD("VCD0", std::vector<double>{0.5, 0.25, 0.0});
-  ESCMDD("MTRS", std::vector<double>{10, 0, 0, 0, 20, 0, 0, 0, 30});
+  EXPECT_EQ(ESCMDD("VCD0", std::vector<double>{0.5, 0.25, 0.0}), 0);
+  EXPECT_EQ(ESCMDD("MTRS", std::vector<double>{10, 0, 0, 0, 20, 0, 0, 0, 30}), 0);
   MTRSVO();
   ASSERT_EQ(EstadoProceso, 0);
   EXPECT_EQ(dD("VCD0"), (std::vector<double>{0.5, 3.25, 0.0}));
@@ -148,8 +148,8 @@ TEST_F(Transformacion, TheDataKindFoldsFixedVariablesOncePerLoad) {
   // A new load folds again.
   problemaDe({2.0, 3.0}, {1.0, 3.0}, {5.0, 3.0}, {1, 0}, "DATO");
   parDiseno();
-  ESCMDD("VCD0", std::vector<double>{0.0, 1.0});
-  ESCMDD("MTRS", std::vector<double>{2, 0, 0, 7});
+  EXPECT_EQ(ESCMDD("VCD0", std::vector<double>{0.0, 1.0}), 0);
+  EXPECT_EQ(ESCMDD("MTRS", std::vector<double>{2, 0, 0, 7}), 0);
   MTRSVO();
   EXPECT_EQ(dD("VCD0"), (std::vector<double>{0.0, 4.0}));
 }
@@ -163,7 +163,7 @@ TEST_F(Transformacion, AnActiveVariableWithoutAnEntryIsUnrecoverable) {
   problemaDe({2.0}, {1.0}, {5.0}, {1}, "NULA");
   MTRSVO();
   parDiseno();
-  ESCMDD("MTRS", std::vector<double>{0.0});
+  EXPECT_EQ(ESCMDD("MTRS", std::vector<double>{0.0}), 0);
   MTRSDX("VDIS", "VOPT");
   EXPECT_EQ(EstadoProceso, 1);
   EXPECT_TRUE(contiene(errores(), " Volcada MTRS en archivo *.evd"));

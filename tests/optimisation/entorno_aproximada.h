@@ -70,7 +70,7 @@ class ConAproximada : public ConDiseno {
     if (!e) {
       ASSERT_EQ(CREA(nombre, "D", 1, 1, 1, p), 0);
     }
-    ESCMDD1(nombre, valor);
+    EXPECT_EQ(ESCMDD1(nombre, valor), 0);
   }
   static void opcion(const char* nombre, const std::string& valor) {
     parDiseno();
@@ -98,7 +98,7 @@ class ConAproximada : public ConDiseno {
       enteroMD(q + 2) = N;
     }
     int maxi = 0;
-    LECMDE1("MAXI", maxi);
+    EXPECT_EQ(LECMDE1("MAXI", maxi), 0);
     icon(5) = -5;
     icon(6) = maxi;
     ASSERT_EQ(CREA("VOPT", "D", N, 1, 1, q), 0);
@@ -165,7 +165,7 @@ class ConAproximada : public ConDiseno {
     s.MREVRE = [this](int& violada, int& excesiva, double& v) {
       parDiseno();
       double acc = accRevision_;
-      if (acc <= 0) LECMDD1("ACC", acc);
+      if (acc <= 0) EXPECT_EQ(LECMDD1("ACC", acc), 0);
       violada = excesiva = 0;
       v = 0;
       for (int j = 0; j < prog_.M; ++j) {

@@ -26,7 +26,7 @@ class Aproximada : public ConAproximada {
     const double esperado[] = {6, 12, 18};
     for (int i = 0; i < 3; ++i) EXPECT_NEAR(v[i], esperado[i], tolerancia * esperado[i]) << i;
     double f = 0;
-    LECMDD1("FOBJ", f);
+    EXPECT_EQ(LECMDD1("FOBJ", f), 0);
     EXPECT_NEAR(f, 36, (toleranciaF > 0 ? toleranciaF : tolerancia) * 36);
   }
   // Whether a box the run showed holds the text.

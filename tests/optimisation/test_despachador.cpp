@@ -66,7 +66,7 @@ TEST_F(Despachador, TheAutomaticSequenceAndTheSingleMethods) {
   // A redraw neither evaluates nor changes the design.
   llamadas_.clear();
   parDiseno();
-  ESCMDD1("FOBJ", -1.0);
+  EXPECT_EQ(ESCMDD1("FOBJ", -1.0), 0);
   MP_OPTIM("REPR_GRAF", estado);
   EXPECT_EQ(llamadas("Redibuja"), 1);
   EXPECT_EQ(llamadas("Refresco"), 1);

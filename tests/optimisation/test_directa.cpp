@@ -146,12 +146,12 @@ class Directa : public ConOptimizacion {
       if (!inf) icon[4] = c;
       parDiseno();
       ESCMDE("ICON", icon);
-      if (inf) ESCMDE1("INF", c);
+      if (inf) EXPECT_EQ(ESCMDE1("INF", c), 0);
     };
   }
   void opcion(const char* n, int v) {
     parDiseno();
-    ESCMDE1(n, v);
+    EXPECT_EQ(ESCMDE1(n, v), 0);
   }
   std::deque<int> codigos_;
   std::vector<int> limites_;
@@ -331,7 +331,7 @@ TEST_F(Directa, AViolatedConstraintLeftOutStartsTheSolveAgain) {
       std::vector<double> r = dD("REST");
       r[1] = -0.5;
       parDiseno();
-      ESCMDD("REST", r);
+      EXPECT_EQ(ESCMDD("REST", r), 0);
     }
     parDiseno();
     ESCMDE("ICON", icon);
@@ -400,7 +400,7 @@ TEST_F(Directa, TheTenBarTrussIsLighterThanItsScaledDesign) {
   ASSERT_EQ(corre("AUTO     "), 0) << errores();
   double acc = 0;
   parDiseno();
-  LECMDD1("ACC", acc);
+  EXPECT_EQ(LECMDD1("ACC", acc), 0);
   for (double g : dD("REST")) EXPECT_GE(g, -acc);
   EXPECT_LT(d1("FOBJ"), 8266.15);
   // The known optimum of the case is about 5,061 lb.

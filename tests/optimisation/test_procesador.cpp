@@ -132,8 +132,8 @@ TEST_F(Procesador, TheReadingOfTheOrders) {
   std::vector<std::string> ird(15, "    ");
   ird[0] = "ITIN";
   ird[1] = "OPTI";
-  ESCMDA("DAT_IRD", ird, 4);
-  ESCMDE1("ILLA", 1);
+  EXPECT_EQ(ESCMDA("DAT_IRD", ird, 4), 0);
+  EXPECT_EQ(ESCMDE1("ILLA", 1), 0);
   ordenes({"IMPR"});
   OPEFDA(b, primera, nivel);
   EXPECT_EQ(b[kOrdenImprime], 1);
@@ -190,7 +190,7 @@ TEST_F(Procesador, TheOrdersOfTheDesignResultsListing) {
   auto orda = [](std::vector<std::string> o) {
     o.resize(15, "****");
     parDiseno();
-    ESCMDA("ORDA", o, 4);
+    EXPECT_EQ(ESCMDA("ORDA", o, 4), 0);
   };
   const std::size_t antes = evd().size();
   // "BORR" alone is a list: nothing is written and the list is cleared; the interactive choice
@@ -282,8 +282,8 @@ class Escalado : public ConOptimizacion {
   }
   static void objetivo(double f) {
     parDiseno();
-    ESCMDD1("FOBJ", f);
-    ESCMDE1("IFOB", 1);
+    EXPECT_EQ(ESCMDD1("FOBJ", f), 0);
+    EXPECT_EQ(ESCMDE1("IFOB", 1), 0);
   }
 };
 
@@ -294,13 +294,13 @@ TEST_F(Escalado, ObjectiveFactorsAndTheTransfer) {
   EXPECT_DOUBLE_EQ(d1("SCFO"), 1.0e-4);
   EXPECT_NEAR(d1("F"), -0.3, 1e-12);
   EXPECT_EQ(e1("IFOB"), 0) << "a value is transferred once";
-  ESCMDD1("FOBJ", 7.0);
+  EXPECT_EQ(ESCMDD1("FOBJ", 7.0), 0);
   MESFDA(0, 1);
   EXPECT_NEAR(d1("F"), -0.3, 1e-12) << "no new evaluation, no new value";
   // The identity transformation: DF is DFOB over SCFO.
   std::vector<double> dfob(10);
   for (int i = 0; i < 10; ++i) dfob[static_cast<std::size_t>(i)] = 36.0 + i;
-  ESCMDD("DFOB", dfob);
+  EXPECT_EQ(ESCMDD("DFOB", dfob), 0);
   ESCMDE("IDFO", std::vector<int>(10, -1));
   MTRSDA();
   MESFDA(0, 1);
@@ -330,7 +330,7 @@ TEST_F(Escalado, ConstraintGradientsTakeTheScaleOfTheirValues) {
     dres[static_cast<std::size_t>(13 + m * i)] = 0.5;
     idres[static_cast<std::size_t>(13 + m * i)] = -1;
   }
-  ESCMDD("DRES", dres);
+  EXPECT_EQ(ESCMDD("DRES", dres), 0);
   ESCMDE("IDRES", idres);
   MTRSDA();
   const std::vector<double> dg = dD("DG");

@@ -113,7 +113,7 @@ TEST_F(ReduccionTruss, TheRevisionReportsViolationsBeyondTheAccuracy) {
   parDiseno();
   std::vector<double> r(18, 0.5);
   r[4] = -1.0e-4;
-  ESCMDD("REST", r);
+  EXPECT_EQ(ESCMDD("REST", r), 0);
   int violada = -1, segunda = -1;
   double maxima = 0;
   MREVRE(violada, segunda, maxima);
@@ -122,7 +122,7 @@ TEST_F(ReduccionTruss, TheRevisionReportsViolationsBeyondTheAccuracy) {
   EXPECT_DOUBLE_EQ(maxima, -1.0e-4);
   EXPECT_TRUE(contiene(evd(), " No hay restricciones de diseño excesivamente violadas\n"));
   r[6] = -0.25;
-  ESCMDD("REST", r);
+  EXPECT_EQ(ESCMDD("REST", r), 0);
   MREVRE(violada, segunda, maxima);
   EXPECT_EQ(violada, 1);
   EXPECT_EQ(segunda, 1);

@@ -426,7 +426,7 @@ TEST_F(Metodos, TheOscillationDecisions) {
   // The objective made to alternate: the second reversal is beyond the limit 1.
   auto chequeo = [](double f) {
     parDiseno();
-    ESCMDD1("FOBJ", f);
+    EXPECT_EQ(ESCMDD1("FOBJ", f), 0);
     int c = -1;
     MOSCILA(0, 0, c);
     return c;
@@ -444,7 +444,7 @@ TEST_F(Metodos, TheOscillationDecisions) {
   std::vector<double> g = dD("REST");
   g[0] = -0.5;
   parDiseno();
-  ESCMDD("REST", g);
+  EXPECT_EQ(ESCMDD("REST", g), 0);
   EXPECT_EQ(chequeo(10.0), 12);
   EXPECT_EQ(chequeo(9.0), 13);
   EXPECT_TRUE(contiene(avisos(), "Sigue el proceso"));
@@ -455,12 +455,12 @@ TEST_F(Metodos, TheOscillationDecisions) {
   EXPECT_EQ(chequeo(9.0), 12);
   // Control off.
   parDiseno();
-  ESCMDA("COOS", std::vector<std::string>{"NO  "}, 4);
+  EXPECT_EQ(ESCMDA("COOS", std::vector<std::string>{"NO  "}, 4), 0);
   EXPECT_EQ(chequeo(10.0), 0);
   EXPECT_EQ(chequeo(9.0), 0);
   // A mode other than AUTO and intE.
-  ESCMDA("COOS", std::vector<std::string>{"SI  "}, 4);
-  ESCMDA("MCOOS", std::vector<std::string>{"XXXX"}, 4);
+  EXPECT_EQ(ESCMDA("COOS", std::vector<std::string>{"SI  "}, 4), 0);
+  EXPECT_EQ(ESCMDA("MCOOS", std::vector<std::string>{"XXXX"}, 4), 0);
   MOSCILA(1, 2, c);
   for (double f : {10.0, 9.0, 10.0, 9.0}) chequeo(f);
   EXPECT_NE(EstadoProceso, 0);

@@ -84,12 +84,12 @@ class ConModelo : public ConArchivosModelo {
     std::string tipo;
     if (TAMANO(nombre, n1, n2, n3, tipo, palabras) != 0) return {};
     std::vector<T> v(static_cast<std::size_t>(n1) * n2 * n3);
-    lee(nombre, v);
+    EXPECT_EQ(lee(nombre, v), 0);
     return v;
   }
   static std::vector<std::string> textosBajoPar(const char* nombre, int ancho = 0) {
     std::vector<std::string> v;
-    LECMDA(nombre, v, ancho);
+    EXPECT_EQ(LECMDA(nombre, v, ancho), 0);
     return v;
   }
   template <class T, int (*lee)(std::string_view, std::span<T>)>

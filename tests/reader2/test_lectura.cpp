@@ -44,7 +44,7 @@ class Lectura : public ConModelo {
     std::string t;
     if (TAMANO(nombre, n1, n2, n3, t, w) != 0) return {};
     std::vector<T> v(n1 * n2 * n3);
-    lee(nombre, v);
+    EXPECT_EQ(lee(nombre, v), 0);
     return v;
   }
   static D compartido(const char* nombre) { return compartidos<double, LECMDD>(nombre); }

@@ -225,9 +225,9 @@ TEST_F(Busqueda, ConditionsAndSearchTogetherOnTheDesign) {
   ASSERT_EQ(ESCMDA("TIPP", std::vector<std::string>{"LS06", "IPE"}, 4), 0);
   ASSERT_EQ(CONDIS(), 0);
   std::vector<std::string> g, c, id;
-  LECMDA("GAMAD", g, 8);
-  LECMDA("COND", c, 12);
-  LECMDA("IDPERF", id, 12);
+  EXPECT_EQ(LECMDA("GAMAD", g, 8), 0);
+  EXPECT_EQ(LECMDA("COND", c, 12), 0);
+  EXPECT_EQ(LECMDA("IDPERF", id, 12), 0);
   const double in[2] = {5.0, 11.0};
   double out[2] = {0, 0};
   ASSERT_EQ(BUSPER(g, c, 2, "PSUP", "A", in, "cmkp", "Iy", out, "cmkp", id), 0) << errores();

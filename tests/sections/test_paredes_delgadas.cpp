@@ -286,11 +286,11 @@ TEST_F(ParedDelgada, DesignPropertiesWriteTheRowOfTheirOwnPropertySet) {
 
 TEST_F(ParedDelgada, ADesignPropertyOfAnotherKindOrOutsideThePropertySetsIsNotWritten) {
   diseno("DTDS", {300, 150, 10, 6}, "UPN ", {1, 1, 1, 1});
-  ESCMDA("TIPV", std::vector<std::string>{"VL_M", "AREA"}, 4);
+  EXPECT_EQ(ESCMDA("TIPV", std::vector<std::string>{"VL_M", "AREA"}, 4), 0);
   ASSERT_EQ(MPROEV(), 0);
   EXPECT_EQ(leer("PROE", 1, 1), 1101);
   // Its profile key is refused once it is of this kind.
-  ESCMDA("TIPV", std::vector<std::string>{"VL_M", "VL_M"}, 4);
+  EXPECT_EQ(ESCMDA("TIPV", std::vector<std::string>{"VL_M", "VL_M"}, 4), 0);
   EXPECT_EQ(MPROEV(), 1);
   EXPECT_NE(errores().find("(UPN ) no implementado ó incorrecto"), std::string::npos);
   EXPECT_EQ(EstadoProceso, 1);

@@ -37,7 +37,7 @@ class ConForma : public ConArchivosModelo {
     EXISTE("VDIS", existe);
     if (existe) BORRA("VDIS");
     ASSERT_EQ(CREA("VDIS", "D", static_cast<int>(v.size()), 1, 1, p), 0);
-    ESCMDD("VDIS", v);
+    EXPECT_EQ(ESCMDD("VDIS", v), 0);
   }
   // The model of ID_MOD built with the given variables.
   static void construye(const char* id, const std::vector<double>& v) {
@@ -68,7 +68,7 @@ class ConForma : public ConArchivosModelo {
     std::string tipo;
     TAMANO(n, n1, n2, n3, tipo, palabras);
     std::vector<T> v(static_cast<std::size_t>(n1) * n2 * n3);
-    lee(n, v);
+    EXPECT_EQ(lee(n, v), 0);
     return v;
   }
   static std::vector<int> enteros(const char* n) { return todo<int, LECMDE>(n); }

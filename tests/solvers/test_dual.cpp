@@ -223,7 +223,7 @@ TEST_F(Dual, MovingAsymptoteBoxStaysInsideWithoutMoveLimits) {
   // [0.9 L + 0.1 x0, 0.9 U + 0.1 x0] = [3.25, 37], so x never reaches an asymptote.
   creaDatos(1, 1, "MMA ", {10}, 10, {1}, {0.9}, {0.01}, 0.1, 100);
   std::vector<std::string> no = {"NO"};
-  ESCMDA("LIMOV", no, 4);
+  EXPECT_EQ(ESCMDA("LIMOV", no, 4), 0);
   d("MUL")[0] = 0;  // P = 900, Q = 0: the slope is positive, x goes to the lower end of the box
   NITSUB = 1;
   NITOPT = 0;

@@ -153,7 +153,7 @@ TEST_F(Controladores, ExactApproximatedAndExactAgainOnOneModel) {
     EXISTE("XOMA", existe);
     EXPECT_EQ(existe, aproximado ? 1 : 0);
     int nfun = 0;
-    LECMDE1("NFUN", nfun);
+    EXPECT_EQ(LECMDE1("NFUN", nfun), 0);
     EXPECT_GT(nfun, 1);
   }
 }
