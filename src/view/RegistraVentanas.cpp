@@ -1,6 +1,6 @@
-// The windows and drawing library given to the engine: the kit's window backend, the view and
-// the plots registered when the subsystems are linked, and the drawings the engine's
-// computations ask for through their hooks.
+// The windows and drawing library given to the engine, the links of the windows' side above the
+// view and the plots: the kit's window backend, the view and the plots registered when the
+// subsystems are linked, and the drawings the engine's computations ask for through their hooks.
 #include <algorithm>
 #include <string>
 

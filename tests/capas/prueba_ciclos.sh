@@ -4,7 +4,8 @@
 # pass; a folder that includes a file of src/ itself closes a loop with the program's links;
 # the frame's dialogs are the frame's, so a subsystem they show cannot include the frame; a
 # subsystem that includes a header of the frame breaks rule c, the frame's own files and the
-# program's links do not.
+# program's links do not; the windows' side is checked as the engine is (a view that includes
+# the plots, which include the view, is a loop), the kit's window backend apart from the kit.
 set -u
 capas=${1:?"uso: prueba_ciclos.sh CAPAS_SH"}
 dir=$(mktemp -d) || exit 2
@@ -40,4 +41,9 @@ REGLA=c espera 1 "$dialogos" "info/b.cpp:1:"
 marco=$(arbol marco "frame/a.cpp:frame/frame.h" "frame/dialogs/d.cpp:frame/frame.h" "frame/frame.h:" \
   "main.cpp:frame/frame.h" "info/b.cpp:programa/programa.h" "programa/programa.h:")
 REGLA=c espera 0 "$marco"
+ventanas=$(arbol ventanas "view/r.cpp:plots/plots.h" "plots/plots.h:" "plots/a.cpp:view/view.h" "view/view.h:")
+espera 1 "$ventanas" "plots"
+plataforma=$(arbol plataforma "platform/gl/c.cpp:platform/kit/kit.h" "platform/kit/kit.h:" \
+  "platform/kit/fltk/v.cpp:platform/gl/gl.h" "platform/gl/gl.h:" "platform/fonts/g.cpp:platform/gl/gl.h")
+espera 0 "$plataforma"
 exit $fallos

@@ -544,6 +544,7 @@ unsigned basePropia(const Fuente& f) {
   if (base == 0) return 0;
   propios().emplace(clave, GlifosPropios{base, false, f});
   pendientes().push_back(clave);
+  gl::FijaAlCerrarLista(construyePendientes);
   return base;
 }
 

@@ -429,6 +429,13 @@ bool pasadaOrdinaria() {
   return lista == 0 && modo == GL_RENDER;
 }
 
+void DibujoDirecto(bool activo) {
+  CierraLote();
+  // The windows owed are drawn as usual before the lists stop being compiled.
+  if (activo && !EnDibujoDirecto()) dibujaDebidos();
+  FijaModoDirecto(activo);
+}
+
 void dibujaDebidos() {
   std::vector<int> debidas;
   for (const auto& [v, entrada] : estado().ventanas)

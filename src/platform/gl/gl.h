@@ -185,6 +185,9 @@ void DeleteLists(unsigned int lista, int n);
 bool IsList(unsigned int lista);
 void NewList(unsigned int lista, Enum modo);
 void EndList();
+// What runs when a list is closed: the fonts build there the glyph lists that the closed list
+// calls (they give it when they first owe one), so that GL knows nothing of them.
+void FijaAlCerrarLista(void (*alCerrar)());
 void CallList(unsigned int lista);
 void ListBase(unsigned int base);
 void CallListsBytes(int n, const unsigned char* codigos);
@@ -195,6 +198,8 @@ void CallListsBytes(int n, const unsigned char* codigos);
 // EnDibujoDirecto and draws its content again in its place.
 void DibujoDirecto(bool activo);
 bool EnDibujoDirecto();
+// The flag of direct drawing alone; DibujoDirecto first draws the windows owed.
+void FijaModoDirecto(bool activo);
 void PushAttrib(unsigned int mascara);
 void PopAttrib();
 // Moves the current raster position by (dx, dy) pixels (a position outside the window stays

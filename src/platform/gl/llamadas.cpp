@@ -7,7 +7,6 @@
 #include <tuple>
 #include <vector>
 
-#include "platform/fonts/fonts.h"
 #include "platform/gl/gl.h"
 #include "platform/rt/numeros.h"
 
@@ -413,9 +412,8 @@ void Finish() {
   glFinish();
 }
 
-void DibujoDirecto(bool activo) {
+void FijaModoDirecto(bool activo) {
   cierra();
-  if (activo && !directo) dibujaDebidos();
   directo = activo;
 }
 bool EnDibujoDirecto() { return directo; }
@@ -436,11 +434,15 @@ void NewList(unsigned int lista, Enum modo) {
   cierra();
   if (!directo) glNewList(lista, modo);
 }
+namespace {
+void (*alCerrarLista)() = nullptr;
+}  // namespace
+void FijaAlCerrarLista(void (*alCerrar)()) { alCerrarLista = alCerrar; }
 void EndList() {
   cierra();
   if (!directo) glEndList();
   // The glyph lists that the closed list calls exist before it is first drawn.
-  fuentes::construyePendientes();
+  if (alCerrarLista) alCerrarLista();
 }
 void CallList(unsigned int lista) {
   cierra();
