@@ -9,6 +9,7 @@
 #include "info/info.h"
 #include "optdata/optdata.h"
 #include "platform/rt/globals.h"
+#include "platform/rt/numeros.h"
 #include "platform/rt/texto.h"
 #include "view/vista_interno.h"
 
@@ -139,7 +140,7 @@ void EP_EF_XY(int n, int T, int color, float a, float x, float y, float z) {
     facetas = 6, pilas = e.LadosSolidos;
   const float P = static_cast<float>(ExtensionModelo.TamPixel);
   const float F = o.FactorPerfiles > 0 ? o.FactorPerfiles : 1.0f;
-  float r = std::max(2 * F * std::sqrt(5 * std::max(a, 0.0f) / 3.14159265f), P);
+  float r = std::max(2 * F * std::sqrt(5 * std::max(a, 0.0f) / static_cast<float>(kPi)), P);
   if (tipoNudo == 1 && !Contadores.hayBNRE) r = std::min(r, 10 * P);
   if (tipoNudo == 1 && Contadores.hayBNRE) r = std::min(r, 6 * P / F);
   if (codigo == 2500) r = std::min(r, 3 * P / F);

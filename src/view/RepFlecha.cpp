@@ -154,7 +154,8 @@ void RepCilindroLocal(double r1, double r2, double largo, int facetas, int pilas
   const int n = std::clamp(facetas, 1, 40);
   std::vector<float> abajo(3 * static_cast<size_t>(n)), arriba(3 * static_cast<size_t>(n));
   for (int i = 0; i < n; ++i) {
-    const float a = static_cast<float>(i) * (6.2831855f / static_cast<float>(n)) + 0.7853982f;
+    const float a =
+        static_cast<float>(i) * (static_cast<float>(2 * kPi) / static_cast<float>(n)) + static_cast<float>(kPi / 4);
     abajo[3 * i] = static_cast<float>(r1) * std::cos(a);
     abajo[3 * i + 1] = static_cast<float>(r1) * std::sin(a);
     abajo[3 * i + 2] = 0.0f;

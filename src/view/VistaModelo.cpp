@@ -16,7 +16,7 @@ std::string EjeVertical = "????";
 
 namespace {
 
-constexpr double Grados = 57.29577951308232;
+constexpr double Grados = 180 / kPi;  // degrees in a radian
 
 bool accesor(std::string_view rutina, std::string_view modo, double* v, int n, bool normaliza) {
   const bool coger = mismaPalabra(modo, "COGER"), poner = mismaPalabra(modo, "PONER");
@@ -88,7 +88,7 @@ void VistaModelo() {
   for (const char* n : Planas) nombreValido = nombreValido || mismaPalabra(o.NombreVista, n);
   const bool ejeValido = EjeVertical == "EjeX" || EjeVertical == "EjeY" || EjeVertical == "EjeZ";
   auto& c = CamaraModelo;
-  c.angulo = 0.017453292519944444;
+  c.angulo = kPi11 / 180;  // one degree
   c.camara[0] = c.camara[1] = 0;
   c.camara[2] = 1;
   c.arriba[0] = c.arriba[2] = 0;

@@ -12,6 +12,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/rt/numeros.h"
+
 namespace korvane {
 
 // ---- Colour table and palettes -------------------------------------------------------------
@@ -481,7 +483,7 @@ std::array<double, 3> BandasVista();
 
 struct CamaraModeloKorvane {
   double camara[3] = {0, 0, 1}, motivo[3] = {0, 0, 0}, arriba[3] = {0, 1, 0};
-  double angulo = 0.017453292519944444;
+  double angulo = kPi11 / 180;  // one degree
 };
 extern CamaraModeloKorvane CamaraModelo;
 struct TransformacionVistaKorvane {
