@@ -34,7 +34,9 @@ class ConAlmacen : public ConArchivos {
     std::vector<std::string> l;
     int existe = 0;
     EXISTE("BLOQUE", existe);
-    if (existe) EXPECT_EQ(LECMDA("BLOQUE", l, 80), 0);
+    if (existe) {
+      EXPECT_EQ(LECMDA("BLOQUE", l, 80), 0);
+    }
     for (std::string& s : l) s = std::string(recorta(s));
     return l;
   }

@@ -165,7 +165,9 @@ class ConAproximada : public ConDiseno {
     s.MREVRE = [this](int& violada, int& excesiva, double& v) {
       parDiseno();
       double acc = accRevision_;
-      if (acc <= 0) EXPECT_EQ(LECMDD1("ACC", acc), 0);
+      if (acc <= 0) {
+        EXPECT_EQ(LECMDD1("ACC", acc), 0);
+      }
       violada = excesiva = 0;
       v = 0;
       for (int j = 0; j < prog_.M; ++j) {

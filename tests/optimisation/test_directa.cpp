@@ -146,7 +146,9 @@ class Directa : public ConOptimizacion {
       if (!inf) icon[4] = c;
       parDiseno();
       ESCMDE("ICON", icon);
-      if (inf) EXPECT_EQ(ESCMDE1("INF", c), 0);
+      if (inf) {
+        EXPECT_EQ(ESCMDE1("INF", c), 0);
+      }
     };
   }
   void opcion(const char* n, int v) {
