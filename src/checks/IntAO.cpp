@@ -391,7 +391,7 @@ void ERESTS(int nrest) {
     std::string tipo;
     if (TAMANO("REST_EV", n1, n2, n3, tipo, w) == 0 && n1 >= nrest) {
       ev.resize(static_cast<std::size_t>(n1) * n2 * n3, 0);
-      ESCMDE("REST_EV", ev);
+      if (ESCMDE("REST_EV", ev) != 0) ErrorIrrecuperable("ERESTS");
     }
   }
   if (K != nrest) {

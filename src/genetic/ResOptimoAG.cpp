@@ -136,7 +136,8 @@ void informeFinal(const Reevaluacion& r, int nvp, int nvg) {
     std::string t;
     if (TAMANO("I_VDIS", n1, n2, n3, t, w) == 0 && n1 == nvd && n2 >= 3) {
       ivdis.assign(static_cast<std::size_t>(n1) * n2 * n3, 0);
-      LECMDE("I_VDIS", ivdis);
+      // A table that cannot be read (the store says why) leaves the values as the design has them.
+      if (LECMDE("I_VDIS", ivdis) != 0) ivdis.assign(ivdis.size(), 0);
       for (int k = 1, j = 0; k <= nvd; ++k)
         if (ivdis[static_cast<std::size_t>(2 * n1 + k - 1)] == 1 && ++j <= g.NPARAM)
           valor[static_cast<std::size_t>(k - 1)] = poblacionAG.PARACT(j);

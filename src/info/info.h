@@ -154,7 +154,7 @@ void IniPosicionesInf();
 // "NIE" (integers per element: row 4 of group 1 + 4), "NUDS" (obsolete: a warning, result 0).
 // The double answer is 0.0 and the first four characters of the text blank after every call.
 // It keeps no indices and takes neither "A_IM" nor "C_IM".
-int inf_pc_a(int item, std::string_view palabra, int& entero, double& doble, std::string& texto);
+[[nodiscard]] int inf_pc_a(int item, std::string_view palabra, int& entero, double& doble, std::string& texto);
 
 // Element data, the element service. The answers go to enteros, dobles and texto from their
 // first element on; the caller gives room for the largest answer it asks ("PROE" 22 doubles,
@@ -205,7 +205,7 @@ void BorraTiposNudos();
 // Design constraints by word (k the constraint, set entry, element or buckling group the word
 // names; caso the load case of the reduced sets). "MRTE" gives in ival the number within the
 // stress set of the element's governing stress constraint.
-int inf_rests(int k, int caso, std::string_view palabra, int& ival, double& rval,
+[[nodiscard]] int inf_rests(int k, int caso, std::string_view palabra, int& ival, double& rval,
               std::string& texto);
 
 // Analysis matrices for display: "kij", "Kij", "Rij" the element matrices (order m, n columns)

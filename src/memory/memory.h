@@ -154,11 +154,11 @@ int NOMBRE(std::string_view raiz, int numero, std::string& nombre);
 [[nodiscard]] int LECMDL1(std::string_view nombre, bool& valor);
 [[nodiscard]] int ESCMDL1(std::string_view nombre, bool valor);
 // The caller's span must hold at least the array's elements.
-int LECMDE(std::string_view nombre, std::span<int> valores);
+[[nodiscard]] int LECMDE(std::string_view nombre, std::span<int> valores);
 [[nodiscard]] int LECMDD(std::string_view nombre, std::span<double> valores);
 // The array's characters cut into texts of `largo` characters (0: the array's own width).
 [[nodiscard]] int LECMDA(std::string_view nombre, std::vector<std::string>& textos, int largo = 0);
-int ESCMDE(std::string_view nombre, std::span<const int> valores);
+[[nodiscard]] int ESCMDE(std::string_view nombre, std::span<const int> valores);
 [[nodiscard]] int ESCMDD(std::string_view nombre, std::span<const double> valores);
 // Each text cut or blank-padded to `largo` characters (0: the array's own width), joined, fills
 // the array; the texts must cover the whole array.

@@ -230,7 +230,7 @@ bool planosYCoeficientes() {
   if (!hayBarras() || inicioDe("BETA") == 0 || inicioDe("PLANOSP") == 0) return falla({}, propia);
   std::vector<int> planos(static_cast<std::size_t>(ne) * 2);
   std::vector<float> beta(static_cast<std::size_t>(ne) * 2);
-  LECMDE("PLANOSP", planos);
+  if (LECMDE("PLANOSP", planos) != 0) return falla({}, propia);
   std::copy_n(&realMD(inicioDe("BETA")), 2 * ne, beta.begin());
   int cuenta = 0;
   for (;;) {

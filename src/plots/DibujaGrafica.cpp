@@ -321,7 +321,8 @@ void METIPU() {
     TAMANO("LIPU", n1, n2, n3, tipo, palabras);
     if (!tipo.empty() && tipo[0] == 'E') {
       seleccion.resize(static_cast<size_t>(n1) * n2 * n3);
-      LECMDE("LIPU", seleccion);
+      // A list that cannot be read (the store says why) selects no point.
+      if (LECMDE("LIPU", seleccion) != 0) std::fill(seleccion.begin(), seleccion.end(), 0);
     }
   }
   buscaTrabajo();

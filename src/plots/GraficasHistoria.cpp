@@ -470,7 +470,7 @@ int REP_SER(int panel, const DimensionesHistoria& d) {
       r = ira;
     }
   }
-  inf_rests(0, 0, "C_IM", ival, rval, texto);
+  static_cast<void>(inf_rests(0, 0, "C_IM", ival, rval, texto));  // a release, nothing looked up
   if (k == 0) return sinRestricciones();
   // Its derivatives along the design variables, the row r of DRES, through VALFUN.
   int pValfun = 0, m1 = 0, m2 = 0, m3 = 0;
@@ -574,7 +574,7 @@ void ERG_FUNS(int fila, const DimensionesHistoria& d) {
       REP_REE(fila, 3, d);
       REP_RED(fila, 7);
       REP_REEG(fila, 8);
-      inf_rests(0, 0, "C_IM", ival, rval, texto);
+      static_cast<void>(inf_rests(0, 0, "C_IM", ival, rval, texto));  // a release, nothing looked up
     }
   }
   int nreg = 0;

@@ -130,7 +130,9 @@ void CreaModeloDibujo() {
       int n = 0;
       double d = 0;
       std::string t;
-      inf_pc_a(1, "T_EL", n, d, t);
+      // An element type that cannot be asked leaves no class, and the component of elements that
+      // are not space bars.
+      if (inf_pc_a(1, "T_EL", n, d, t) != 0) t.clear();
       const std::string clase = rellena(t, 4).substr(0, 4);
       const TipoElemento* k = tipoDeElemento(clase);
       ExtensionModelo.componenteTens = k != nullptr && k->barraEspacial() ? 1 : 9;

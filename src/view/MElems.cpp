@@ -616,7 +616,7 @@ int MElems(const std::string& tipo) {
     int ival = 0;
     double rval = 0;
     std::string t;
-    inf_rests(0, 0, "A_IM", ival, rval, t);
+    if (inf_rests(0, 0, "A_IM", ival, rval, t) != 0) return 1;
   }
   bool bien = true;
   for (Grupo& g : grupos) g.ie = mira(nombreDe("IE", g.numero));
@@ -646,7 +646,7 @@ int MElems(const std::string& tipo) {
     int ival = 0;
     double rval = 0;
     std::string t;
-    inf_rests(0, 0, "C_IM", ival, rval, t);
+    static_cast<void>(inf_rests(0, 0, "C_IM", ival, rval, t));  // a release, nothing looked up
   }
   if (!bien) return 1;
   if (c.hayLista) BORRA("LIEL");

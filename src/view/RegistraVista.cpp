@@ -78,7 +78,8 @@ void guardaLista(const char* nombre, const std::vector<int>& v) {
   if (v.empty()) return;
   int inicio = 0;
   if (CREA(nombre, "E", static_cast<int>(v.size()), 1, 1, inicio) != 0) return;
-  ESCMDE(nombre, v);
+  // A list half written is none: the store has said why.
+  if (ESCMDE(nombre, v) != 0) BORRA(nombre);
 }
 
 // A map chosen: the frame's map type and its component, the legend shown for a map by value,

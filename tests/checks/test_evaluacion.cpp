@@ -164,16 +164,16 @@ TEST_F(Evaluacion, TheLayoutOfTheStressBlock) {
                   "ESTADOS 1\nTIPO TENSION ELEMS 3\nFIN\n");
   });
   parDiseno();
-  ESCMDE("ESTC_RTP", std::vector<int>{1, 0});
+  EXPECT_EQ(ESCMDE("ESTC_RTP", std::vector<int>{1, 0}), 0);
   // Two stress entries and the displacement of state 1.
   EXPECT_EQ(ESCMDE1("NREST", 3), 0);
-  ESCMDE("ESTC_RD", std::vector<int>{1, 0});
+  EXPECT_EQ(ESCMDE("ESTC_RD", std::vector<int>{1, 0}), 0);
   int p = 0;
   for (const char* a : {"REST", "I_REST", "IRES"}) BORRA(a);
   EXPECT_EQ(CREA("REST", "D8", 3, 1, 1, p), 0);
   EXPECT_EQ(CREA("I_REST", "E4", 3, 4, 1, p), 0);
   EXPECT_EQ(CREA("IRES", "E4", 3, 1, 1, p), 0);
-  ESCMDE("IRES", std::vector<int>{1, 1, 1});
+  EXPECT_EQ(ESCMDE("IRES", std::vector<int>{1, 1, 1}), 0);
   ordenes({"RESV"});
   IntAO();
   ASSERT_EQ(EstadoProceso, 0) << errores();

@@ -319,7 +319,7 @@ TEST_F(Bloques, BrokenChainsFullVectorsAndMissingSetsAreReported) {
   EXPECT_EQ(K, 3);
   EXPECT_NE(contenido(".err").find("distinto del numero"), std::string::npos);
   // Elements 1 (1-2) and 3 (3-4) do not make a chain.
-  ESCMDE("IMEP", std::vector<int>{1, 2, 1});
+  EXPECT_EQ(ESCMDE("IMEP", std::vector<int>{1, 2, 1}), 0);
   K = 0;
   EXPECT_EQ(MRESTPG_V(REST.data(), I_REST.data(), 4, 1, K), 1);
   EXPECT_NE(contenido(".err").find("extremos del macroelemento  1"), std::string::npos);
@@ -358,7 +358,7 @@ TEST_F(Bloques, LocalBucklingOfTheRowsInEveryLoadState) {
   // No rows, or a row naming no macro-element.
   EXPECT_EQ(mrestpl_v(REST.data(), I_REST.data(), 2, 0, K), 1);
   EXPECT_NE(contenido(".err").find("pandeo local es  <=  cero"), std::string::npos);
-  ESCMDE("I_RPL", std::vector<int>{7, 1, 0, 0});
+  EXPECT_EQ(ESCMDE("I_RPL", std::vector<int>{7, 1, 0, 0}), 0);
   K = 0;
   EXPECT_EQ(mrestpl_v(REST.data(), I_REST.data(), 2, 1, K), 1);
 }

@@ -161,7 +161,7 @@ class Torre : public ConArchivos {
     creaD("BPER", 1, 1, {6.0});
     ASSERT_EQ(PONPREF("Korv", "ane "), 0);
   }
-  void tipos(int a, int b) { ESCMDE("I_CARD", std::vector<int>{a, b}); }
+  void tipos(int a, int b) { EXPECT_EQ(ESCMDE("I_CARD", std::vector<int>{a, b}), 0); }
   std::string errores() { return contenido(".err"); }
   int esf_ = 0;
 };
@@ -359,7 +359,7 @@ TEST_F(Torre, CapacityTableOfTheBoltedMembers) {
   creaE("ESTC_RTP", "E", 2, 1, {1, 1});
   creaA("TIPTOR", 8, 1, 1, {"ORD 4t"});
   // Only e1 is a member of the table; tension 3000 in state 1, compression 2000 in state 2.
-  ESCMDE("I_CARD", std::vector<int>{0, 1111});
+  EXPECT_EQ(ESCMDE("I_CARD", std::vector<int>{0, 1111}), 0);
   int p = 0;
   ASSERT_EQ(PONPREF("####", "####"), 0);
   ASSERT_EQ(BUSCA("INFE", p), 0);

@@ -65,7 +65,7 @@ class ConCelosiaAG : public ConDiseno {
     // The constraint vector's codes (stress constraints, numbers 1..3, load state 1).
     EXPECT_EQ(CREA_C("I_REST", "E4", 3, 4, 1, i), 0);
     EXPECT_EQ(CREA_C("IRES", "E4", 3, 1, 1, i), 0);
-    ESCMDE("I_REST", std::vector<int>{1, 1, 1, 1, 2, 3, 1, 1, 1, 1, 2, 3});
+    EXPECT_EQ(ESCMDE("I_REST", std::vector<int>{1, 1, 1, 1, 2, 3, 1, 1, 1, 1, 2, 3}), 0);
     procesadorAG.ORDPRO = [this](std::string_view, std::string_view o, std::string_view a) {
       ordenes_.push_back(std::string(o) + " " + std::string(a));
     };

@@ -89,7 +89,7 @@ TEST_F(InformeUsuario, VariableItemsFourToALineOfEighty) {
     ParPropietarioMD par(kPrefDiseno1, kPrefDiseno2);
     int i = 0;
     EXPECT_EQ(CREA("ICPD", "E4", 6, 1, 1, i), 0);
-    ESCMDE("ICPD", std::vector<int>{0, 0, 5, 0, 0, 0});
+    EXPECT_EQ(ESCMDE("ICPD", std::vector<int>{0, 0, 5, 0, 0, 0}), 0);
     for (const char* n : {"NVP", "NVG"}) EXPECT_EQ(CREA(n, "E4", 1, 1, 1, i), 0);
     EXPECT_EQ(CREA("TXVD", "A8", 5, 1, 1, i), 0);
     EXPECT_EQ(ESCMDA("TXVD", std::vector<std::string>{"LONGITUD", "ESPESOR1", "ESPESOR2", "ALTURA01", "B"}, 8), 0);

@@ -19,7 +19,7 @@ class EvaluacionReal : public ConCelosiaAG {
     EXPECT_EQ(CREA_C("REST", "D8", nrest, 1, 1, p), 0);
     EXPECT_EQ(CREA_C("I_REST", "E4", nrest, 4, 1, p), 0);
     EXPECT_EQ(CREA_C("IRES", "E4", nrest, 1, 1, p), 0);
-    ESCMDE("IRES", std::vector<int>(static_cast<std::size_t>(nrest), 1));
+    EXPECT_EQ(ESCMDE("IRES", std::vector<int>(static_cast<std::size_t>(nrest), 1)), 0);
     EXPECT_EQ(CREA_0("OIAO", "A4", 15, 1, 1, p), 0);
     auto evalua = [this](bool deVOPT) {
       ++evaluaciones_;

@@ -69,7 +69,7 @@ TEST_F(Ventanas, PlanningOfTheThreeExamples) {
     ParPropietarioMD par(kPrefDiseno1, kPrefDiseno2);
     int i = 0;
     EXPECT_EQ(CREA_C("ICPD", "E4", 6, 1, 1, i), 0);
-    ESCMDE("ICPD", std::vector<int>{4, 0, 5, 0, 0, 0});
+    EXPECT_EQ(ESCMDE("ICPD", std::vector<int>{4, 0, 5, 0, 0, 0}), 0);
   }
   DefVentanasFunciones("AG");
   EXPECT_EQ(Mp_Ventanas.iFCount, 11);

@@ -125,7 +125,7 @@ class ConDiseno : public ConModelo {
     ASSERT_EQ(CREA("I_REST", "E4", nrest, 4, 1, p), 0);
     ASSERT_EQ(CREA("IRES", "E4", nrest, 1, 1, p), 0);
     ASSERT_EQ(CREA_0("OIAO", "A4", 15, 1, 1, p), 0);
-    ESCMDE("IRES", std::vector<int>(static_cast<std::size_t>(nrest), 1));
+    EXPECT_EQ(ESCMDE("IRES", std::vector<int>(static_cast<std::size_t>(nrest), 1)), 0);
   }
   static void ordenesEvaluacion(std::vector<std::string> o) {
     parDiseno();

@@ -333,7 +333,7 @@ TEST_F(Dimensionado, CatalogueProfiles) {
   dobleMD(p + 1) = 28.48;
   dobleMD(p + 2) = 31.0;
   EXPECT_EQ(ESCMDL1("DISCP", true), 0);
-  ESCMDE("PROPD", std::vector<int>{2, 3, 3});
+  EXPECT_EQ(ESCMDE("PROPD", std::vector<int>{2, 3, 3}), 0);
   ASSERT_EQ(BUSCA("VOPT", p), 0);
   dobleMD(p) = 0.0;
   intOA();

@@ -34,8 +34,8 @@ class Transformacion : public ConDiseno {
     };
     crea("ICPD", "E4", 6, 1);
     crea("ICON", "E4", 6, 1);
-    ESCMDE("ICPD", std::vector<int>{0, 0, n, 0, 0, 0});
-    ESCMDE("ICON", std::vector<int>{0, 0, m, 0, 0, 0});
+    EXPECT_EQ(ESCMDE("ICPD", std::vector<int>{0, 0, n, 0, 0, 0}), 0);
+    EXPECT_EQ(ESCMDE("ICON", std::vector<int>{0, 0, m, 0, 0, 0}), 0);
     for (const char* a : {"VDIS", "DMIN", "DMAX", "VCD0"}) crea(a, "D8", n, 1);
     crea("MTRS", "D8", n, n);
     crea("I_VDIS", "E4", n, 4);
@@ -46,8 +46,10 @@ class Transformacion : public ConDiseno {
     EXPECT_EQ(ESCMDD("VDIS", x), 0);
     EXPECT_EQ(ESCMDD("DMIN", lo), 0);
     EXPECT_EQ(ESCMDD("DMAX", hi), 0);
-    ESCMDE("I_VDIS", ivdis);
-    if (m > 0) ESCMDE("INDV", indv);
+    EXPECT_EQ(ESCMDE("I_VDIS", ivdis), 0);
+    if (m > 0) {
+      EXPECT_EQ(ESCMDE("INDV", indv), 0);
+    }
     EXPECT_EQ(ESCMDA("TRSVAR", std::vector<std::string>{rellena(tipo, 8)}, 8), 0);
     EXPECT_EQ(ESCMDA("IMPTRSV", std::vector<std::string>{"NO  "}, 4), 0);
     ReiniciaTransformacion();

@@ -145,7 +145,7 @@ class Directa : public ConOptimizacion {
       std::vector<int> icon = dE("ICON");
       if (!inf) icon[4] = c;
       parDiseno();
-      ESCMDE("ICON", icon);
+      EXPECT_EQ(ESCMDE("ICON", icon), 0);
       if (inf) {
         EXPECT_EQ(ESCMDE1("INF", c), 0);
       }
@@ -336,7 +336,7 @@ TEST_F(Directa, AViolatedConstraintLeftOutStartsTheSolveAgain) {
       EXPECT_EQ(ESCMDD("REST", r), 0);
     }
     parDiseno();
-    ESCMDE("ICON", icon);
+    EXPECT_EQ(ESCMDE("ICON", icon), 0);
   };
   ASSERT_EQ(corre("VARS_CONT"), 0) << errores();
   EXPECT_TRUE(contiene(evd(), " * ATENCION * Existe alguna restriccion violada"));
@@ -358,7 +358,7 @@ TEST_F(Directa, ASecondSolveOfTheModelStartsFromItsEvaluatedDesign) {
     std::vector<int> icon = dE("ICON");
     icon[4] = 0;
     parDiseno();
-    ESCMDE("ICON", icon);
+    EXPECT_EQ(ESCMDE("ICON", icon), 0);
   };
   // Areas 1 in2: the stress constraints 1 - 13,333.3 / 25,000 and 1 - 16,666.7 / 25,000, the
   // weight 0.1 (400 + 500) lb.

@@ -221,7 +221,7 @@ TEST_F(Procesador, TheOrdersOfTheDesignResultsListing) {
   parDiseno();
   std::vector<int> icpd = dE("ICPD");
   icpd[1] = 2;
-  ESCMDE("ICPD", icpd);
+  EXPECT_EQ(ESCMDE("ICPD", icpd), 0);
   orda({"FOBJ", "REST"});
   MP_RESD();
   EXPECT_EQ(EstadoProceso, 1);
@@ -301,7 +301,7 @@ TEST_F(Escalado, ObjectiveFactorsAndTheTransfer) {
   std::vector<double> dfob(10);
   for (int i = 0; i < 10; ++i) dfob[static_cast<std::size_t>(i)] = 36.0 + i;
   EXPECT_EQ(ESCMDD("DFOB", dfob), 0);
-  ESCMDE("IDFO", std::vector<int>(10, -1));
+  EXPECT_EQ(ESCMDE("IDFO", std::vector<int>(10, -1)), 0);
   MTRSDA();
   MESFDA(0, 1);
   const std::vector<double> df = dD("DF");
@@ -331,7 +331,7 @@ TEST_F(Escalado, ConstraintGradientsTakeTheScaleOfTheirValues) {
     idres[static_cast<std::size_t>(13 + m * i)] = -1;
   }
   EXPECT_EQ(ESCMDD("DRES", dres), 0);
-  ESCMDE("IDRES", idres);
+  EXPECT_EQ(ESCMDE("IDRES", idres), 0);
   MTRSDA();
   const std::vector<double> dg = dD("DG");
   for (int i = 0; i < 10; ++i) EXPECT_NEAR(dg[static_cast<std::size_t>(13 + m * i)], 0.5 / scre[13], 1e-12);

@@ -295,7 +295,7 @@ TEST_F(ParedDelgada, ADesignPropertyOfAnotherKindOrOutsideThePropertySetsIsNotWr
   EXPECT_NE(errores().find("(UPN ) no implementado ó incorrecto"), std::string::npos);
   EXPECT_EQ(EstadoProceso, 1);
   EstadoProceso = 0;
-  ESCMDE("INPD", std::vector<int>{5, 1});
+  EXPECT_EQ(ESCMDE("INPD", std::vector<int>{5, 1}), 0);
   EXPECT_EQ(MPROEV(), 1);
   EXPECT_NE(errores().find("fuera de PROE"), std::string::npos);
 }
