@@ -1,7 +1,7 @@
 // Where the subsystems that exist fill the frame's steps: called once at the start of the
 // program, before the start-up steps run. Each subsystem says in its header what it fills. It
-// stands above every subsystem, so that a computation that registers a step of the frame's
-// roads (the analysis) need not include the frame.
+// stands above every subsystem, so that a computation whose steps the frame runs (the analysis)
+// need not include the frame.
 #include "analysis/analysis.h"
 #include "checks/checks.h"
 #include "files/files.h"
@@ -80,7 +80,7 @@ void RegistraPasosLectura() {
     return 0;
   });
   // The general parameters of the file are read right after its control block, so that every
-  // later reader of either road sees the user variables.
+  // later reader of the analysis' load and of the design's sees the user variables.
   FijaPaso("LecParamsCP", [](const std::string&) {
     LecParamsCP();
     if (EstadoProceso != 0) return 1;
@@ -124,10 +124,10 @@ void EnlazaSubsistemas() {
   RegistraPasosLectura();   // model state, control block, the reader of the analysis model
   RegistraCatalogos();      // the catalogues that materials and property sets name in that reader
   RegistraLectoresBarras(); // frame-bar groups, bar loads and thermal loads in that reader
-  RegistraPasosDiseno();    // the options, the control parameters' defaults, the design road
-  RegistraPasosAG();        // the genetic algorithm's settings on that road
-  RegistraProblemas();      // the special problems' readers on that road
-  RegistraForma();          // the shape problems' built-in models on that road and in the mapping
+  RegistraPasosDiseno();    // the options, the control parameters' defaults, the design's load
+  RegistraPasosAG();        // the genetic algorithm's settings in that load
+  RegistraProblemas();      // the special problems' readers in that load
+  RegistraForma();          // the shape problems' built-in models in that load and in the mapping
   RegistraPasosAnalisis();  // numbering at the load, the analysis
   RegistraComprobaciones(); // the member checks of lattice, NBE-MV and concrete members
   RegistraOptimizacion();   // the dispatcher, its methods and the optimisation commands

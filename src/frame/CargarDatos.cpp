@@ -1,4 +1,4 @@
-// The roads through the frame: loading a model (40145) and analysing it (40120).
+// Loading a model (40145) and analysing it (40120): the frame runs their steps in order.
 #include <cerrno>
 #include <filesystem>
 #include <fstream>
@@ -23,8 +23,8 @@ namespace fs = std::filesystem;
 constexpr char FiltroCarga[] =
     "Datos del modelo (*.kvz)|*.kvz|Datos PEMO (*.pqf)|*.pqf|Datos gráficos (*.grf)|*.grf|";
 
-// A step that the road cannot do without: while no subsystem fills it the road stops, saying
-// so, with EstadoProceso 2.
+// A step that the command cannot do without: while no subsystem fills it the command stops,
+// saying so, with EstadoProceso 2.
 bool pasoImprescindible(std::string_view nombre, std::string_view que, std::string_view donde) {
   if (PasoFijado(nombre)) return true;
   frame::NoDisponible(std::string(que) + " (" + std::string(nombre) + ")", donde);
@@ -32,7 +32,7 @@ bool pasoImprescindible(std::string_view nombre, std::string_view que, std::stri
   return false;
 }
 
-// Runs a step; false when the road must stop (the step failed or EstadoProceso is not 0).
+// Runs a step; false when the command must stop (the step failed or EstadoProceso is not 0).
 bool paso(std::string_view nombre, const std::string& archivo) {
   // The reading and the listings are phases of the CPU-time table of the evolution file.
   std::optional<FaseTiempos> fase;
@@ -46,7 +46,7 @@ bool paso(std::string_view nombre, const std::string& archivo) {
 
 // A redraw that ends a load or an analysis: the picture of a model may fail (a model too large
 // for the drawing's arrays says so) while what the command made stands; the command goes on
-// and does not fail by it. An interruption still stops the road.
+// and does not fail by it. An interruption still stops the command.
 bool pasoDibujo(std::string_view nombre, const std::string& archivo) {
   static_cast<void>(frame::EjecutaPaso(nombre, archivo));
   if (EstadoProceso == 10) return false;

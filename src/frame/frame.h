@@ -4,7 +4,7 @@
 //
 // Later subsystems plug in through named steps (start-up, load, analysis, shut-down) and
 // through the command table: a step that no subsystem has filled yet does nothing (or, when
-// the road cannot go on without it, says that it is not available); a command without a
+// the command cannot go on without it, says that it is not available); a command without a
 // handler says that it is not available.
 #pragma once
 #include <array>

@@ -1,4 +1,5 @@
-// The named steps of the frame's roads and the record of the steps run.
+// The named steps that the frame runs (start-up, load, analysis, shut-down) and the record of
+// the steps run.
 #include <algorithm>
 #include <map>
 
@@ -19,7 +20,7 @@ std::vector<std::string>& ejecutados() {
   return e;
 }
 
-// Steps of the analysis road.
+// The steps of an analysis, in their order.
 const std::vector<std::string>& pasosAnalisis() {
   static const std::vector<std::string> p = {"OrdenAnalisis", "PEMOAN", "PEMORE"};
   return p;

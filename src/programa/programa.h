@@ -107,8 +107,9 @@ RegistroMensaje RegistroDeMensaje(const kit::Mensaje& m);
 
 // ---- Steps and commands --------------------------------------------------------------------
 
-// A step of a road, filled by the subsystem that owns it. The argument is the data file's name
-// where the step needs it (load), else empty. 0 done, not 0 failed (message already written).
+// A step of the start-up, a load, an analysis or the shut-down, filled by the subsystem that
+// owns it. The argument is the data file's name where the step needs it (load), else empty.
+// 0 done, not 0 failed (message already written).
 using Paso = std::function<int(const std::string& archivo)>;
 // Fills (or, with an empty function, empties) a named step; false when no step has that name.
 bool FijaPaso(std::string_view nombre, Paso paso);
