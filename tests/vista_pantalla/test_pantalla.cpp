@@ -928,9 +928,12 @@ TEST_F(ProgramaEnPantalla, AGeneticRunDrawsItsGraphsAtTheScreensPace) {
   kv::DibFunsAG(100, "actv");
   const long porGeneracion = kv::GraficosAGDibujados() - antes;
   ASSERT_GE(porGeneracion, static_cast<long>(ventanas.size()));
-  // The first generation drawn, and the owed windows once more at the end.
+  // The first generation drawn, and the owed windows once more at the end; besides, the window
+  // system may ask the windows it maps during the run to be drawn (their first exposure arrives
+  // when it comes, on a busy machine while the run goes on). Far fewer than a run that draws
+  // every generation (ten at least); the exact count, without the window system, is below.
   ASSERT_GE(generaciones, 10);
-  EXPECT_LE(dibujados, 2 * porGeneracion) << dibujados << " graphs in " << generaciones << " generations";
+  EXPECT_LE(dibujados, 4 * porGeneracion) << dibujados << " graphs in " << generaciones << " generations";
   kv::CierreKorvane();
   TearDown();
   vivo = std::make_shared<bool>(true);
