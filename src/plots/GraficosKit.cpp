@@ -113,21 +113,15 @@ void rectangulo(float x0, float y0, float x1, float y1, const Rgb& c) {
 
 namespace {
 
-// The width in pixels of a text in the font made last, as its glyphs are drawn.
-float largoEnFuente(std::string_view t) {
-  const auto& p = PrimitivasFunciones;
-  fuentes::Fuente f;
-  f.cara = p.cara;
-  f.alto = p.altoPixeles;
-  f.ancho = p.anchoPixeles;
-  return std::max(static_cast<float>(t.size() * static_cast<size_t>(p.anchoPixeles)), fuentes::anchoTexto(f, t));
+// The width in pixels of a text in a font, as its glyphs are drawn.
+float largoEn(const fuentes::Fuente& f, std::string_view t) {
+  return std::max(static_cast<float>(t.size() * static_cast<size_t>(f.ancho)), fuentes::anchoTexto(f, t));
 }
 
 // The same in the font of a text of the asked height and width (fractions of the window).
 float largoDibujado(const Area& a, std::string_view t, float altoFraccion, float anchoFraccion) {
   const float h = altoFraccion * a.alto;
-  kvF_creaFuente(3, NEGRO, 1, 1, 0.0f, altoFraccion, std::min(h > 0 ? anchoFraccion * a.ancho / h : 0.5f, 1.0f));
-  return largoEnFuente(t);
+  return largoEn(kvF_medidaFuente(3, altoFraccion, std::min(h > 0 ? anchoFraccion * a.ancho / h : 0.5f, 1.0f)), t);
 }
 
 }  // namespace
@@ -140,25 +134,26 @@ void texto(const Area& a, float x, float y, std::string_view t, float altoFracci
   const float sitio = 0.96f * (angulo == 0.0f ? a.ancho : a.alto);
   const float h = altoFraccion * a.alto;
   float proporcion = std::min(h > 0 ? anchoFraccion * a.ancho / h : 0.5f, 1.0f);
-  auto largo = [&] { return largoEnFuente(t); };
   constexpr float Estrecha = 0.4f;
-  kvF_creaFuente(3, NEGRO, alineacionH, alineacionV, angulo, altoFraccion, proporcion);
+  // The sizes tried are only measured: the font is made once, at the size found.
+  fuentes::Fuente medida = kvF_medidaFuente(3, altoFraccion, proporcion);
   // Whole pixels of the glyphs round the measure: each try aims a little short.
   for (int i = 0; i < 12; ++i) {
-    const float l = largo();
+    const float l = largoEn(medida, t);
     if (!(l > sitio)) break;
     const float f = 0.98f * sitio / l;
     if (proporcion > Estrecha) {
       proporcion = std::max(Estrecha, proporcion * f);
     } else {
-      if (PrimitivasFunciones.altoPixeles <= fuentes::celdaLegible(3, false)) break;
+      if (medida.alto <= fuentes::celdaLegible(3, false)) break;
       altoFraccion *= f;
     }
-    kvF_creaFuente(3, NEGRO, alineacionH, alineacionV, angulo, altoFraccion, proporcion);
+    medida = kvF_medidaFuente(3, altoFraccion, proporcion);
   }
+  kvF_creaFuente(3, NEGRO, alineacionH, alineacionV, angulo, altoFraccion, proporcion);
   // A centred text keeps within the window: its centre moved in from an edge it would pass.
   if (alineacionH == 2) {
-    const float l = largo(), lado = angulo == 0.0f ? a.ancho : a.alto;
+    const float l = largoEn(medida, t), lado = angulo == 0.0f ? a.ancho : a.alto;
     float& centro = angulo == 0.0f ? x : y;
     if (l < sitio) centro = std::clamp(centro, 0.02f * lado + l / 2, 0.98f * lado - l / 2);
   }

@@ -155,6 +155,17 @@ unsigned int listasDe(int cara, int alto, int ancho, int decimas) {
 
 }  // namespace
 
+fuentes::Fuente kvF_medidaFuente(int cara, float altura, float proporcion) {
+  const auto& p = PrimitivasFunciones;
+  fuentes::Fuente f;
+  f.cara = cara;
+  f.alto = static_cast<int>((p.vy1 - p.vy0) * altura + 0.5f);
+  // Texts grow with the pane, and never shrink below what can be read.
+  f.alto = std::max(f.alto, fuentes::celdaLegible(cara, false));
+  f.ancho = static_cast<int>(static_cast<float>(f.alto) * proporcion);
+  return f;
+}
+
 void kvF_creaFuente(int cara, int color, int alineacionH, int alineacionV, float angulo,
                     float altura, float proporcion) {
   auto& p = PrimitivasFunciones;
@@ -169,10 +180,9 @@ void kvF_creaFuente(int cara, int color, int alineacionH, int alineacionV, float
   p.alineacionH = alineacionH;
   p.alineacionV = alineacionV;
   p.proporcion = proporcion;
-  p.altoPixeles = static_cast<int>((p.vy1 - p.vy0) * altura + 0.5f);
-  // Texts grow with the pane, and never shrink below what can be read.
-  p.altoPixeles = std::max(p.altoPixeles, fuentes::celdaLegible(p.cara, false));
-  p.anchoPixeles = static_cast<int>(static_cast<float>(p.altoPixeles) * proporcion);
+  const fuentes::Fuente medida = kvF_medidaFuente(p.cara, altura, proporcion);
+  p.altoPixeles = medida.alto;
+  p.anchoPixeles = medida.ancho;
   p.escapamiento = static_cast<int>(10.0f * angulo);
   p.baseLista = 0;
   if (!gl::hayContextoActual()) return;

@@ -73,6 +73,12 @@ void kvF_poligono(int modo, int color, int n, const float* xs, const float* ys);
 // Faces 1 "Roman", 2 "Courier", 3 "Arial", 4 "Times New Roman"; height as a fraction of the
 // viewport height; ratio of character width to height. The glyph lists are those reserved in
 // the current context's group, kept by face and size.
+namespace fuentes {
+struct Fuente;
+}
+// The pixel sizes of the font kvF_creaFuente makes of face, height and proportion, without making
+// it: to measure a text at sizes that may not be drawn.
+fuentes::Fuente kvF_medidaFuente(int cara, float altura, float proporcion);
 void kvF_creaFuente(int cara, int color, int alineacionH, int alineacionV, float angulo,
                     float altura, float proporcion);
 // Corners of the box of n characters placed at (x, y) with the current font.
