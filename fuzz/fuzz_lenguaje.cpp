@@ -35,16 +35,20 @@ bool prepara() {
   gDatos = "/tmp/korvane_fuzz_" + std::to_string(getpid()) + ".kvz";
   std::atexit([] { std::remove(gDatos.c_str()); });
   int estado = 0;
-  for (const char* clave : {"NFSAL", "NFEVD", "NFERR", "NFAVS"}) ASIGES(clave, "/dev/null", estado);
-  INICMD(1'000'000);
+  // Without its output files and its store the harness would read nothing.
+  for (const char* clave : {"NFSAL", "NFEVD", "NFERR", "NFAVS"})
+    if (ASIGES(clave, "/dev/null", estado) != 0) std::abort();
+  if (INICMD(1'000'000) != 0) std::abort();
   silenciaCajas();
   return true;
 }
 
 void nuevoEstado() {
   EstadoProceso = 0;
-  BORRA("TODO");
-  PONPREF("####", "####");
+  // A store that cannot be cleared or a pair that cannot be set only gives the input a store
+  // left by the one before: still an input to read.
+  static_cast<void>(BORRA("TODO"));
+  static_cast<void>(PONPREF("####", "####"));
   variablesUsuario = VariablesUsuario{};
   IniListas();
   IniEstadoControl();
@@ -97,7 +101,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (!f) return 0;
     std::fwrite(data, 1, size, f);
     std::fclose(f);
-    rt::cierraUnidad(kUnidadDatos);
+    static_cast<void>(rt::cierraUnidad(kUnidadDatos));  // the open below says if the unit is free
     if (rt::abreUnidad(kUnidadDatos, gDatos, rt::Forma::Formateado, rt::Estado::Viejo) != 0) return 0;
     IFENT = kUnidadDatos;
     std::vector<int> valores(64);
@@ -110,7 +114,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         LLISTA(1, valores, cuantos, -50, 50, "SI", estado);
       } else {
         int coincide = 0;
-        ComparaTextos("COORDENADAS SIMETRICAS", itemsLinea.LineaDatos, coincide);
+        static_cast<void>(ComparaTextos("COORDENADAS SIMETRICAS", itemsLinea.LineaDatos, coincide));
       }
     }
   } catch (const ProgramStop&) {

@@ -12,7 +12,7 @@ double* D(int inicio) { return &dobleMD(inicio); }
 
 bool existe(std::string_view n) {
   int e = 0;
-  EXISTE(n, e);
+  if (EXISTE(n, e) != 0) return false;
   return e == 1;
 }
 

@@ -46,7 +46,7 @@ struct Pide {
 
 int CHECKTIPO(int TIPE) {
   int i1 = 0, i2 = 0, i3 = 0, i4 = 0, c = TIPE;
-  CODI4E(i1, i2, i3, i4, c, "DEC_1");
+  if (CODI4E(i1, i2, i3, i4, c, "DEC_1") != 0) return falla("CHECKTIPO");
   const bool ok = ((i1 == 1 && i2 >= 1 && i2 <= 4) || (i1 == 2 && i2 >= 1 && i2 <= 5) ||
                    ((i1 == 3 || i1 == 4) && (i2 == 1 || i2 == 2 || i2 == 4))) &&
                   i3 >= 1 && i3 <= 4 && (i4 == 1 || i4 == 2);
@@ -76,7 +76,7 @@ double TensionAdmisibleASCE(double E, double Fy, double klr) {
 
 int EsbeltezASCE(int NE, int NC, int TIPE, const char* rutina, double& lambda, bool& menor) {
   int i1 = 0, i2 = 0, i3 = 0, i4 = 0, c = TIPE;
-  CODI4E(i1, i2, i3, i4, c, "DEC_1");
+  if (CODI4E(i1, i2, i3, i4, c, "DEC_1") != 0) return falla(rutina);
   Pide p(NE);
   const double L = p("LONG"), ry = p("ry"), rn = p("rn");
   if (!p.ok) return falla(rutina);
@@ -147,7 +147,7 @@ int TENSIO_ASCE(int NE, int NC, double& REST) {
   Pide p(NE);
   // A design whose bolts were never sized (continuous sections) has no holes.
   int hayNtor = 0;
-  EXISTE("NTOR", hayNtor);
+  if (EXISTE("NTOR", hayNtor) != 0) return falla("TENSIO_ASCE");
   const double A = p("A"), D = hayNtor ? p("DTOR") : 0.0, t = hayNtor ? p("EPER") : 0.0, s = p("SIGT");
   if (!p.ok || AxialBarra(NE, NC, N, tipo) != 0) return falla("TENSIO_ASCE");
   // One hole deducted; no net area is no capacity.

@@ -49,7 +49,7 @@ bool construye(Indice& x) {
   if (inf_pc_a(0, "NE", x.NE, dv, t) != 0 || inf_pc_a(0, "NDIM", x.ndim, dv, t) != 0) return false;
   x.ndim = std::clamp(x.ndim, 1, 3);
   int tipos = 0;
-  EXISTE("I_CARD", tipos);
+  if (EXISTE("I_CARD", tipos) != 0) return false;
   x.nudos.assign(x.NE + 1, {0, 0});
   x.familia.assign(x.NE + 1, {0, 0});
   x.L.assign(x.NE + 1, 0.0);
@@ -62,7 +62,7 @@ bool construye(Indice& x) {
     k[0] = 0;
     if (tipos && Inf_elems(e, "TIPE", k, d, t) != 0) return false;
     int i1 = 0, i2 = 0, i3 = 0, i4 = 0, c = k[0];
-    CODI4E(i1, i2, i3, i4, c, "DEC_1");
+    if (CODI4E(i1, i2, i3, i4, c, "DEC_1") != 0) return false;
     if (Inf_elems(e, "LONG", k, d, t) != 0) return false;
     x.nudos[e] = {a, b};
     x.familia[e] = {i1, i2};

@@ -196,8 +196,8 @@ int INF_E_H(int e, std::string_view palabra, int& n, double& valor, std::string&
   if (k == clave("A_IM")) {
     // A design with no section families or strengths has no concrete members: nothing to keep.
     int hayTipp = 0, haySigm = 0;
-    EXISTE("TIPP", hayTipp), EXISTE("SIGM", haySigm);
     s = Estado{};
+    if (EXISTE("TIPP", hayTipp) != 0 || EXISTE("SIGM", haySigm) != 0) return 1;
     if (!hayTipp || !haySigm) return 0;
     if (!carga(s)) return 1;
     s.abierto = true;

@@ -66,7 +66,7 @@ int DatosPandeoMV(int NE, int NC, DatosPandeo& r) {
     L = pide("LONG");
     // A design without structural types has the code 0 for every bar.
     int tipos = 0;
-    EXISTE("I_CARD", tipos);
+    if (EXISTE("I_CARD", tipos) != 0) throw 1;
     if (tipos) {
       pide("TIPE");
       TIPE = k[0];
@@ -77,7 +77,7 @@ int DatosPandeoMV(int NE, int NC, DatosPandeo& r) {
   double b1 = 1.0, b2 = 1.0;
   if (TIPE != 0) {
     int dg[5], c = TIPE;
-    codi5e(dg[0], dg[1], dg[2], dg[3], dg[4], c, "DECO");
+    if (codi5e(dg[0], dg[1], dg[2], dg[3], dg[4], c, "DECO") != 0) return falla();
     // An invalid code is said and leaves EstadoProceso 1; the factors follow its digits all the
     // same, as for every element of the run, and the run ends failed.
     static_cast<void>(ChequeoTipoEstructural(dg[0], dg[1], dg[2], dg[3], dg[4]));

@@ -350,17 +350,21 @@ void ERESTS(int nrest) {
   int K = 0;
   const int nrt = escalar("NRT"), nrpg = escalar("NRPG"), nrpl = escalar("NRPL"), nre = escalar("NRE"),
             nrd = escalar("NRD"), nreg = escalar("NREG");
+  // The blocks may move the store; the vector and the forces are looked up again after each. A
+  // block that deleted them leaves nothing to write into.
   auto vista = [&] {
-    // The blocks may move the store; the vector and the forces are looked up again after each.
-    BUSCA("REST", pr);
-    BUSCA("I_REST", pi);
+    if (BUSCA("REST", pr) != 0 || BUSCA("I_REST", pi) != 0) {
+      ErrorIrrecuperable("ERESTS");
+      return false;
+    }
     v.rest = &dobleMD(pr);
     v.irest = &enteroMD(pi);
     RefrescaEsfuerzos();
+    return true;
   };
   if (nrt > 0) MRESTT(v, K);
   if (EstadoProceso != 0) return;
-  vista();
+  if (!vista()) return;
   // The macro-element blocks compute every entry of their range.
   auto computadas = [&](int desde) {
     for (int k = desde + 1; k <= K && k <= nrest; ++k) v.puesta[static_cast<std::size_t>(k - 1)] = 1;
@@ -368,17 +372,17 @@ void ERESTS(int nrest) {
   int desde = K;
   if (nrpg > 0 && MRESTPG_V(v.rest, v.irest, nrest, nrpg, K) != 0) return;
   computadas(desde);
-  vista();
+  if (!vista()) return;
   desde = K;
   if (nrpl > 0 && mrestpl_v(v.rest, v.irest, nrest, nrpl, K) != 0) return;
   computadas(desde);
-  vista();
+  if (!vista()) return;
   if (nre > 0) MRESTE(v, K);
   if (EstadoProceso != 0) return;
-  vista();
+  if (!vista()) return;
   if (nrd > 0) MRESTD(v, K);
   if (EstadoProceso != 0) return;
-  vista();
+  if (!vista()) return;
   if (nreg > 0) MREST_EG(v, K);
   if (EstadoProceso != 0) return;
   // Which entries this evaluation computed, for the drivers' completion of the vector (an

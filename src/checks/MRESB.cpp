@@ -54,7 +54,7 @@ int ERESB(int NE, int NHC, int UNIT, const int* ESTC_RTP) {
   if (!ok) return falla("ERESB");
   if (TIPE == 0) return 0;
   int i1 = 0, i2 = 0, i3 = 0, i4 = 0, c = TIPE;
-  CODI4E(i1, i2, i3, i4, c, "DEC_1");
+  if (CODI4E(i1, i2, i3, i4, c, "DEC_1") != 0) return falla("ERESB");
   if (Inf_elems(NE, "NUDS", k, d, t) != 0) return falla("ERESB");
   nudos[0] = k[0], nudos[1] = k[1];
   const double A = real("A"), D = real("DTOR"), e = real("EPER"), L = real("LONG"), st = real("SIGT"),

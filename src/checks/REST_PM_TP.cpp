@@ -67,7 +67,7 @@ int rest_pm_t(const Barra& b, double& VALOR) {
   double areaa = 0, A = 0, st = 0, Wy = 0, Wz = 0;
   // A design without bolts has no holes.
   int hayNtor = 0, hayEper = 0;
-  EXISTE("NTOR", hayNtor), EXISTE("EPER", hayEper);
+  if (EXISTE("NTOR", hayNtor) != 0 || EXISTE("EPER", hayEper) != 0) return falla("rest_pm_t");
   if ((hayNtor && hayEper && !pide(b.e, "EPER", areaa)) || !pide(b.e, "A", A) || !pide(b.e, "SIGT", st))
     return falla("rest_pm_t");
   const double An = A - 0.0 * areaa;

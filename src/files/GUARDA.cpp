@@ -61,7 +61,8 @@ int GUARDA(std::string_view nombre, std::string_view /*modo*/) {
   if (rt::escribeRegistro(u, &c, sizeof c) != 0 ||
       rt::escribeRegistro(u, palabrasDe(tipo, inicio), static_cast<std::size_t>(palabras) * 4) != 0) {
     std::string motivo = rt::ultimoError();
-    BORRAF(n);
+    // The half-written file goes; the save has failed and says why whatever the removal gives.
+    static_cast<void>(BORRAF(n));
     return falla("GUARDA", motivo);
   }
   return CIERRA(n);
@@ -74,7 +75,8 @@ int COPIAM(std::string_view nombre, int& inicio) {
   Cabecera c{};
   std::size_t leidos = 0;
   auto cierraYFalla = [&](const std::string& texto) {
-    CIERRA(n);
+    // The read has failed and says why; the close only lets the file go.
+    static_cast<void>(CIERRA(n));
     return falla("COPIAM", texto);
   };
   if (rt::leeRegistro(u, &c, sizeof c, &leidos) != 0 || leidos != sizeof c)

@@ -85,6 +85,8 @@ int UNILOG(std::string_view modo, int& unidad) {
   return 1;
 }
 
+void DevuelveUnidad(int unidad) { static_cast<void>(UNILOG("LIBE", unidad)); }
+
 int ASIGES(std::string_view clave, std::string_view nombre, int& estado) {
   Global* g = buscaClave(clave);
   if (!g) return falla(estado, "clave de archivo desconocida (" + std::string(recorta(clave)) + ")");
@@ -94,8 +96,9 @@ int ASIGES(std::string_view clave, std::string_view nombre, int& estado) {
     if (esDatos(*g) || !rt::unidadRota(*g->unidad)) return 0;
     // A file that a write failed on is written anew: the failure may have passed (space freed).
     if (!otroCon(*g, *g->unidad)) {
-      rt::cierraUnidad(*g->unidad);
-      UNILOG("LIBE", *g->unidad);
+      // Its write failed and was told then; the close can only tell the same again.
+      static_cast<void>(rt::cierraUnidad(*g->unidad));
+      DevuelveUnidad(*g->unidad);
     }
     *g->unidad = 0;
     g->nombre.clear();
@@ -124,7 +127,7 @@ int ASIGES(std::string_view clave, std::string_view nombre, int& estado) {
                     : rt::abreUnidadProtegida(nueva, n, mensajes ? rt::Contenido::Nuevo : rt::Contenido::NuevoSiSeEscribe);
     if (abierta != 0) {
       std::string motivo = rt::ultimoError();
-      UNILOG("LIBE", nueva);
+      DevuelveUnidad(nueva);
       // A listing or a message file that cannot be made (no permission, a read-only disk) is a
       // file that cannot be written, whatever stops for want of it.
       if (!esDatos(*g)) AnotaFallo(Fallo::Irrecuperable);
@@ -139,7 +142,7 @@ int ASIGES(std::string_view clave, std::string_view nombre, int& estado) {
   g->nombre = n;
   if (vieja != 0 && vieja != nueva && !otroCon(*g, vieja)) {
     int r = rt::cierraUnidad(vieja);
-    UNILOG("LIBE", vieja);
+    DevuelveUnidad(vieja);
     if (r != 0) return falla(estado, rt::ultimoError());
   }
   return 0;
@@ -209,7 +212,7 @@ int LiberaArchivoGlobal(std::string_view clave) {
   g->nombre.clear();
   if (u == 0 || otroCon(*g, u)) return 0;
   const int r = rt::cierraUnidad(u);
-  UNILOG("LIBE", u);
+  DevuelveUnidad(u);
   return r != 0 ? 1 : 0;
 }
 

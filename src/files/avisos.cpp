@@ -214,8 +214,9 @@ int muestra(const Modo& m, const std::vector<std::string>& lineas) {
       if (i) texto += '\n';
       texto += lineas[i];
     }
-    // The user may open the files while the box waits: the messages so far are theirs.
-    ConfirmaMensajes();
+    // The user may open the files while the box waits: the messages so far are theirs. A
+    // failure is told and recorded by the files themselves.
+    static_cast<void>(ConfirmaMensajes());
     kit::cajaMensaje(m.titulo, texto, m.icono);
   }
   return r;
@@ -326,10 +327,11 @@ void ErrorIrrecuperable(std::string_view rutina) {
   EstadoProceso = 1;
   AnotaFallo(Fallo::Irrecuperable);
   // The report and everything before it are in the files before anything else happens (its
-  // box sends the user to the errors file).
-  ConfirmaMensajes();
+  // box sends the user to the errors file). A failure is told and recorded by the files
+  // themselves, and the run has failed already.
+  static_cast<void>(ConfirmaMensajes());
   muestra(*buscaModo("ERROR_NoA"), caja);
-  ConfirmaMensajes();
+  static_cast<void>(ConfirmaMensajes());
 }
 
 void AvisoConsola(std::string_view linea) {

@@ -32,7 +32,9 @@ extern std::string TEXAVS;
 // INFORMACION, ATENCION and ERROR are counted, the counts starting again with every load and
 // every command (ReiniciaContadoresAvisos): after ten no more boxes are shown, and beyond a
 // thousand the information and warnings are not filed either (one line says so); errors always
-// are. An unknown mode is refused (result 1).
+// are. An unknown mode is refused (result 1). The result need not be read: the modes are
+// these words, and a line the file could not take is told by the file layer and at the end of
+// the command.
 
 // One text of up to 2000 characters, cut into lines of 80 (at most 25), shown through AVISOS,
 // which shows 79 columns of each: a text of several lines is written as blank-padded segments
@@ -85,13 +87,13 @@ class AvisosUnaVez {
 // every such error is said at once; the load then fails (a model whose data were not read as
 // written is never analysed). Reset with the message counters.
 void AnotaErrorDatos();
-int ErroresDatos();
+[[nodiscard]] int ErroresDatos();
 // The message of a data error, counted: the line's place ("línea 12 del archivo modelo.kvz",
 // "" when not known), its text and what is wrong, in the warnings and errors files.
 void ErrorDeDatos(std::string_view donde, std::string_view linea, std::string_view que);
 // Counted messages so far; the reset of the message counters (at the start of every load and
 // command); the same with the kept lines of the window.
-int MensajesContados();
+[[nodiscard]] int MensajesContados();
 void ReiniciaContadoresAvisos();
 void ReiniciaAvisos();
 
@@ -111,20 +113,20 @@ extern int IFENT, IFSAL, IFEVD, IFERR, IFAVS;
 // output name that is the data file is refused and the data file is never written over.
 // On failure: its message naming the file, status 1 (in `estado` and as result), and the key
 // keeps its previous file.
-int ASIGES(std::string_view clave, std::string_view nombre, int& estado);
+[[nodiscard]] int ASIGES(std::string_view clave, std::string_view nombre, int& estado);
 // The current file name of a global key ("" when none or an unknown key).
 std::string NombreArchivoGlobal(std::string_view clave);
 // The four output files of a model beside it under its base name (base + ".rst", ".evd",
 // ".err", ".avs") and, when `datos` is not empty, the data file.
-int AbreArchivosGlobales(std::string_view base, std::string_view datos, int& estado);
+[[nodiscard]] int AbreArchivosGlobales(std::string_view base, std::string_view datos, int& estado);
 // Writes what the four output files hold in memory to their files (before a box, so that
 // the report of a failure is on disk whatever follows).
-int VaciaArchivosGlobales();
+[[nodiscard]] int VaciaArchivosGlobales();
 // The end of a command: what it wrote to the outputs (the four files of the model and the
 // others written to be kept whole, such as the genetic algorithm's) becomes their content, so
 // that what a user opens then is all the command wrote. An output whose writing failed (a full
 // disk) holds what it held before the command, as its failure said. 0 done, 1 one failed.
-int ConfirmaArchivos();
+[[nodiscard]] int ConfirmaArchivos();
 // A command that did not finish its listings: the data-and-results listing and the evolution
 // file, when the command wrote to them, end with a line that says so and why ("*** LISTADO
 // INCOMPLETO: proceso interrumpido por ... ***"). A listing the command did not write is still
@@ -132,11 +134,11 @@ int ConfirmaArchivos();
 void MarcaListadosIncompletos(std::string_view motivo);
 // The same for the errors and warnings files alone, before a box that may send the user to them
 // (a message is this run's whatever follows).
-int ConfirmaMensajes();
+[[nodiscard]] int ConfirmaMensajes();
 // Closes the five global files.
-int CierraArchivosGlobales();
+[[nodiscard]] int CierraArchivosGlobales();
 // Lets one key go: its file closed unless another key still uses it, the key without a file.
-int LiberaArchivoGlobal(std::string_view clave);
+[[nodiscard]] int LiberaArchivoGlobal(std::string_view clave);
 
 // The lock of a model's outputs, a file beside them (base + ".blq") that this run holds while
 // they are its own: a second run on the same model is refused instead of writing the same
@@ -144,7 +146,7 @@ int LiberaArchivoGlobal(std::string_view clave);
 // cannot be known). A lock file that a run no longer alive left is taken over; a folder where
 // none can be made (read only) gives no lock and result 0, its outputs saying why they cannot
 // be written. The lock of another model held before is let go.
-int TomaBloqueoModelo(std::string_view base, long& otro);
+[[nodiscard]] int TomaBloqueoModelo(std::string_view base, long& otro);
 // Lets the lock go, its file removed.
 void SueltaBloqueoModelo();
 std::string ArchivoBloqueo(std::string_view base);
@@ -160,42 +162,44 @@ void IniCarpetas();
 // A file name is not blank and the system can take it (at most PATH_MAX - 1 bytes, NAME_MAX
 // between slashes); otherwise the notice "* ATENCION * Nombre del archivo (            )
 // demasiado largo" (or "corto") and result 1.
-int CompruebaNombre(std::string_view nombre);
+[[nodiscard]] int CompruebaNombre(std::string_view nombre);
 
 // Units 31 to 45: "PIDE" hands out a unit that is neither handed out nor connected, "LIBE"
 // gives it back.
-int UNILOG(std::string_view modo, int& unidad);
+[[nodiscard]] int UNILOG(std::string_view modo, int& unidad);
+// Gives a unit handed out by "PIDE" back (UNILOG "LIBE", which cannot fail).
+void DevuelveUnidad(int unidad);
 
 // ---------------------------------------------------------------------------------------------
 // Logical file table (scratch files on units 10 to 29, in a folder of this run's own)
 
 // Flag 1 when the logical name is registered, else 0.
-int EXISTF(std::string_view nombre, int& existe);
+[[nodiscard]] int EXISTF(std::string_view nombre, int& existe);
 // Registers the logical name with its form ("U" unformatted sequential, "F" formatted) and
 // record length in words (an upper bound, 0 allowed), creates and opens its file and returns
 // the unit. A name already registered is an error: callers delete it first.
-int CREAF(std::string_view nombre, std::string_view forma, int& unidad, int longitud);
+[[nodiscard]] int CREAF(std::string_view nombre, std::string_view forma, int& unidad, int longitud);
 // Opens the file of a registered name again, at its beginning, and returns its unit.
-int ABRE(std::string_view nombre, std::string_view forma, int& unidad);
+[[nodiscard]] int ABRE(std::string_view nombre, std::string_view forma, int& unidad);
 // Closes the file: file and registration stay.
-int CIERRA(std::string_view nombre);
+[[nodiscard]] int CIERRA(std::string_view nombre);
 // Closes and deletes the file and removes the registration. The storage of an unformatted file
 // of a megabyte or more is kept in the scratch folder for the next CREAF of the same name, which
 // writes over it (the file reads as empty all the same); IniArchivosLogicos frees it.
-int BORRAF(std::string_view nombre);
+[[nodiscard]] int BORRAF(std::string_view nombre);
 // Saves the named array of the store (current owner pair) with its type, extents and words to
 // a logical file of the array's name; an earlier one is deleted first.
-int GUARDA(std::string_view nombre, std::string_view modo);
+[[nodiscard]] int GUARDA(std::string_view nombre, std::string_view modo);
 // Reads the array back into the store under the current owner pair (created, or cleared and
 // refilled when one of the same type and extents exists) and returns its start index.
-int COPIAM(std::string_view nombre, int& inicio);
+[[nodiscard]] int COPIAM(std::string_view nombre, int& inicio);
 // Lists the table (logical name, form, record length, unit, open flag, file name) on a unit.
-int VuelcaArchivosLogicos(int unidad);
+[[nodiscard]] int VuelcaArchivosLogicos(int unidad);
 // Start of a run or of a model: every registered file is closed and deleted, and the kept
 // storage of deleted ones with them.
-int IniArchivosLogicos();
+[[nodiscard]] int IniArchivosLogicos();
 // Shut-down: as IniArchivosLogicos, and the run's scratch folder is removed.
-int CierraArchivosLogicos();
+[[nodiscard]] int CierraArchivosLogicos();
 // The run's scratch folder (created on first use).
 std::string CarpetaTemporalesRun();
 
@@ -207,28 +211,28 @@ std::string CarpetaTemporalesRun();
 // "LINEA" alone on its line). The file is opened on the unit unless it is connected there.
 // Only empty lists ("//") of texts to find first and of closing texts are accepted.
 // Not found: noEncontrado 1, result 0 (with chedat, a notice naming the marker and the file).
-int LOCTEXTO(std::string_view archivo, std::string_view marcador, std::string_view previos,
+[[nodiscard]] int LOCTEXTO(std::string_view archivo, std::string_view marcador, std::string_view previos,
              std::string_view finales, std::string_view modo, int unidad, int chedat,
              int& noEncontrado);
 // Copies the lines from the one that holds the start text up to, not including, the next one
 // that holds one of the end texts (a list whose first character separates the alternatives;
 // "EOF" the end of the file) into the text array `BLOQUE` of 80-character lines.
-int COPBLQ(std::string_view archivo, std::string_view arreglo, std::string_view inicio,
+[[nodiscard]] int COPBLQ(std::string_view archivo, std::string_view arreglo, std::string_view inicio,
            std::string_view finales, std::string_view modo, int chedat, int& noEncontrado);
 // The value written after a key (an optional "=") in `BLOQUE`, as integer, real or text; keys
 // compare on 8 characters, the first occurrence counts; a missing key or a value of another
 // kind leaves the variable unchanged and sets noEncontrado. `aviso` writes the notice of a
 // missing key or wrong kind to the errors file; `chedat` lists each value found on the
 // evolution file.
-int VARBLQE(std::string_view clave, int& valor, int aviso, int& noEncontrado, int chedat = 0);
-int VARBLQR(std::string_view clave, double& valor, int aviso, int& noEncontrado, int chedat = 0);
-int VARBLQR(std::string_view clave, float& valor, int aviso, int& noEncontrado, int chedat = 0);
-int VARBLQA(std::string_view clave, std::string& valor, int aviso, int& noEncontrado,
+[[nodiscard]] int VARBLQE(std::string_view clave, int& valor, int aviso, int& noEncontrado, int chedat = 0);
+[[nodiscard]] int VARBLQR(std::string_view clave, double& valor, int aviso, int& noEncontrado, int chedat = 0);
+[[nodiscard]] int VARBLQR(std::string_view clave, float& valor, int aviso, int& noEncontrado, int chedat = 0);
+[[nodiscard]] int VARBLQA(std::string_view clave, std::string& valor, int aviso, int& noEncontrado,
             int chedat = 0);
 // The value of an identifier in `BLOQUE` in the output of its kind, with its type letter
 // ("E", "R" filling the single and double outputs, "A" text of 8); a missing identifier gives
 // its notice on the errors file when `informe` is on, noEncontrado 1 and result 0.
-int VARBLQ(std::string_view clave, int& entero, float& real, double& doble, std::string& texto,
+[[nodiscard]] int VARBLQ(std::string_view clave, int& entero, float& real, double& doble, std::string& texto,
            std::string& tipo, int informe, int& noEncontrado);
 // The line of `BLOQUE` that holds the value of the key, without its trailing blanks ("" when
 // none does).
@@ -242,12 +246,16 @@ void ErrorDatoBloque(std::string_view clave, std::string_view que);
 // The word given to the key, whole (a quoted text too): 0 given (in valor), 1 not given, 2
 // given a number instead, a data error said with what was expected (`esperado`: "una de las
 // palabras LINE NOLI").
-int PalabraDeBloque(std::string_view clave, std::string& valor, std::string_view esperado);
+[[nodiscard]] int PalabraDeBloque(std::string_view clave, std::string& valor, std::string_view esperado);
 // Deletes `BLOQUE`.
-int BORBLQ(int modo, int& estado);
+[[nodiscard]] int BORBLQ(int modo, int& estado);
 
 // ---------------------------------------------------------------------------------------------
 // Page headers, stopwatch, phase timer, pause
+//
+// As with the messages, their results need not be read: a header that could not be written
+// is told, and the end of the command reports the listing as not written; the timers fail only
+// on a mode word not listed.
 
 // Title and subtitle of the listing page headers (the problem title, up to 80 characters).
 void PonTituloPaginas(std::string_view titulo, std::string_view subtitulo);
@@ -284,14 +292,17 @@ void Espera(float segundos);
 // The 8-character label of a magnitude ("LONGITUD", "AREA", "MOD_RESI", "MOM_INER", "PESO_UL",
 // "FUERZA", "TENSION", "PESO_ESP") in a unit system ("SI", "mkp", "cmkp", "mt", "mkN", "cmkN",
 // "mmkN", "US-B").
-int UNISIS(std::string_view sistema, std::string_view magnitud, std::string& etiqueta);
+[[nodiscard]] int UNISIS(std::string_view sistema, std::string_view magnitud, std::string& etiqueta);
 // value in `entrada` x factor = value in `salida`; labels such as "kp/cm2" or "kN*m", any case.
-int FACUNI(std::string_view entrada, std::string_view salida, double& factor);
+[[nodiscard]] int FACUNI(std::string_view entrada, std::string_view salida, double& factor);
 // value in the named unit x factor = value in the unit of the same magnitude of the system.
-int FACSIS(std::string_view unidad, std::string_view sistema, double& factor);
+[[nodiscard]] int FACSIS(std::string_view unidad, std::string_view sistema, double& factor);
 
 // ---------------------------------------------------------------------------------------------
 // Number formatting and integer codecs
+//
+// A number that does not fit its field is written as asterisks, as a fixed format writes it,
+// so the two writers' results need not be read; the codecs' must (a value out of range).
 
 // Writes the integer right-justified in `ancho` columns from `columna` (1-based) of the text
 // (grown with blanks when shorter); result 1, asterisks in the field and "***ERROR en eslii.
@@ -307,12 +318,12 @@ int eslir(float valor, int columna, int ancho, int decimales, std::string& texto
 void FMTREAL(std::string& texto, float valor);
 
 // "DEC_1": code = 1000*i1 + 100*i2 + 10*i3 + i4 split into its digits.
-int CODI4E(int& i1, int& i2, int& i3, int& i4, int& codigo, std::string_view modo);
+[[nodiscard]] int CODI4E(int& i1, int& i2, int& i3, int& i4, int& codigo, std::string_view modo);
 // "CODI" builds code = 10000*d1 + 1000*d2 + 100*d3 + 10*d4 + d5, "DECO" splits it.
-int codi5e(int& d1, int& d2, int& d3, int& d4, int& d5, int& codigo, std::string_view modo);
+[[nodiscard]] int codi5e(int& d1, int& d2, int& d3, int& d4, int& d5, int& codigo, std::string_view modo);
 // "COD_4" packs two integers of -9999..9999 into one, "DEC_4" unpacks it.
-int CODI2E(int& a, int& b, int& codigo, std::string_view modo);
+[[nodiscard]] int CODI2E(int& a, int& b, int& codigo, std::string_view modo);
 // "CODIF": code = nearest integer of value x 1e7; "DECOD": value = code x 1e-7.
-int CODIRE(double& valor, int& codigo, std::string_view modo);
+[[nodiscard]] int CODIRE(double& valor, int& codigo, std::string_view modo);
 
 }  // namespace korvane

@@ -71,8 +71,9 @@ std::string& motivoCargaIncompleta() {
 std::string primerError() {
   const std::string err = NombreArchivoGlobal("NFERR");
   if (err.empty()) return {};
-  // The file is read by its name: the messages so far are made its own first.
-  ConfirmaMensajes();
+  // The file is read by its name: the messages so far are made its own first. Messages that
+  // could not be written leave the file as an earlier run left it: no reason is read there.
+  if (ConfirmaMensajes() != 0) return {};
   std::ifstream f{fs::path(err)};
   std::string linea, motivo;
   bool dentro = false;

@@ -97,7 +97,7 @@ int Korvane(int argc, const char* const* argv) {
   // The splash comes from the resources; a damaged set is reported by the start-up step that
   // reads them, so here it only goes without a splash.
   std::string error;
-  kit::cargaRecursos(error);
+  static_cast<void>(kit::cargaRecursos(error));
   kit::cargaDialogo(DialogoPresentacion);
   kit::ponCampo(DialogoPresentacion, 1, "Versión " KORVANE_VERSION);
   kit::muestraDialogoNoModal(DialogoPresentacion);

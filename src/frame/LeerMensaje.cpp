@@ -159,7 +159,7 @@ bool PasoBucle() {
       LeerMensaje(Registro, tipo);
       // The messages and listings of the command are the files' when it ends (a write that
       // fails there is reported as the command's failure).
-      ConfirmaArchivos();
+      if (ConfirmaArchivos() != 0 && EstadoProceso == 0) EstadoProceso = 1;
       return true;
     }
     case -1:

@@ -387,7 +387,8 @@ void TerminaOperacionLarga(int orden) {
   // What the command's cycles owed to a pane nobody saw is drawn once, now.
   for (const char* paso : {"DibujosDebidos", "FuncionesDebidas"})
     if (OperacionEnCurso == orden && PasoFijado(paso)) frame::EjecutaPasoDibujo(paso);
-  if (OperacionEnCurso == orden) ConfirmaArchivos();
+  // An output that cannot be written makes the command a failed one (the file layer has said why).
+  if (OperacionEnCurso == orden && ConfirmaArchivos() != 0 && EstadoProceso == 0) EstadoProceso = 1;
   kit::pulsaBoton(orden, false);
   if (OperacionEnCurso == orden) OperacionEnCurso = 0;
   CursorFlecha();
@@ -479,8 +480,9 @@ void ProcesaMensajesMenu(RegistroMensaje& registro) {
   const bool propia = OperacionEnCurso == 0;
   if (propia) ReiniciaContadoresAvisos();
   despachaOrden(registro);
-  // What a command wrote is the outputs' when it ends.
-  if (propia && OperacionEnCurso == 0) ConfirmaArchivos();
+  // What a command wrote is the outputs' when it ends; one that cannot be written makes the
+  // command a failed one.
+  if (propia && OperacionEnCurso == 0 && ConfirmaArchivos() != 0 && EstadoProceso == 0) EstadoProceso = 1;
 }
 
 }  // namespace korvane

@@ -34,8 +34,7 @@ std::string baseDe(const std::string& archivo) {
 // order slot "****".
 int iniOrdenes() {
   std::string p1, p2;
-  COGPREF(p1, p2);
-  PONPREF("Korv", "ane ");
+  if (COGPREF(p1, p2) != 0 || PONPREF("Korv", "ane ") != 0) return 1;
   int r = 0;
   int inicio = 0;
   for (const char* tabla : {"ODER", "OSOP"})
@@ -51,7 +50,7 @@ int iniOrdenes() {
   for (const char* escalar : {"KRES", "ILLA"})
     if (r == 0 && CREA(escalar, "E4", 1, 1, 1, inicio) != 0) r = 1;
   if (r == 0) r = ESCMDE1("ILLA", 1);
-  PONPREF(p1, p2);
+  if (PONPREF(p1, p2) != 0) r = 1;
   return r;
 }
 
@@ -70,8 +69,10 @@ int PasoPropio(std::string_view nombre, const std::string& archivo) {
       IniCarpetas();
     } else {
       // Every load writes the model's output files anew, a load of the model in memory too:
-      // a listing or a report that went on from the load before would mix the two.
-      CierraArchivosGlobales();
+      // a listing or a report that went on from the load before would mix the two. A file of
+      // the model before that cannot be written was told, and the run marked, as it failed:
+      // this load needs nothing of it.
+      static_cast<void>(CierraArchivosGlobales());
       // Another run that writes this model's outputs keeps them: this one does not start on
       // them (nor on the model).
       long otro = 0;

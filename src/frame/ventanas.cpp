@@ -158,9 +158,12 @@ std::string DisposicionDeOrden(int orden) {
 
 void MuestraArchivoEnTexto(const std::string& archivo) {
   // The window reads the file by its name: a listing is shown when it is complete, and what the
-  // program wrote to it is the file's first.
-  rt::confirma(rt::unidadDeArchivo(archivo));
-  VaciaArchivosGlobales();
+  // program wrote to it is the file's first. A listing that cannot be written holds what it
+  // held before: it is not shown as this one (the file layer has said why). The others' writes
+  // are only passed on here; a failure among them is told as it happens.
+  const int confirmado = rt::confirma(rt::unidadDeArchivo(archivo));
+  static_cast<void>(VaciaArchivosGlobales());
+  if (confirmado != 0) return;
   // The first text window of the layout shows it; without one, a window of its own, the same
   // one for every file shown while it stays open: a session of thousands of analyses must not
   // gather a window (and its listing) for each.
@@ -181,7 +184,9 @@ void MuestraArchivoEnTexto(const std::string& archivo) {
     kit::tituloVentana(v, textoDeNombre(archivo));
   }
   if (!delLayout) tituloPropia = kit::tituloDeVentana(v);
-  kit::abreArchivoEnEditor(v, archivo);
+  // A file the window cannot read would leave it empty, or showing the text before, unsaid.
+  if (!kit::abreArchivoEnEditor(v, archivo))
+    AVISOT("ATENCION", "No se puede mostrar el archivo " + archivo + " en la ventana de texto");
 }
 
 void LugarVentanasFunciones(int& x, int& y, int& ancho, int& alto) {

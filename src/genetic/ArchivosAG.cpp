@@ -62,7 +62,7 @@ void AbreTrazaAG() {
   if (rt::abreUnidadProtegida(u, archivo, rt::Contenido::Nuevo) != 0) {
     AVISOT("ATENCION", "El archivo de traza del algoritmo genético no se puede escribir: " +
                            rt::ultimoError());
-    UNILOG("LIBE", u);
+    DevuelveUnidad(u);
     return;
   }
   unidadTraza = u;
@@ -70,14 +70,17 @@ void AbreTrazaAG() {
 
 void CierraTrazaAG() {
   if (unidadTraza == 0) return;
-  rt::cierraUnidad(unidadTraza);
-  UNILOG("LIBE", unidadTraza);
+  // A trace that cannot be written was told, and the run marked, as it failed; the run goes on
+  // without it.
+  static_cast<void>(rt::cierraUnidad(unidadTraza));
+  DevuelveUnidad(unidadTraza);
   unidadTraza = 0;
 }
 
 void VaciaTrazaAG() {
-  // The run's trace is whole: the file's from now on.
-  if (unidadTraza != 0) rt::confirma(unidadTraza);
+  // The run's trace is whole: the file's from now on. One that cannot be written was told, and
+  // the run marked, as it failed.
+  if (unidadTraza != 0) static_cast<void>(rt::confirma(unidadTraza));
 }
 
 void RegistroTrazaAG(const double* X, int NX, double Fp, double Fo) {

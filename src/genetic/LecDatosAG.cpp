@@ -183,7 +183,9 @@ void LecDatosAG() {
     estado = rt::kGrupoError;
     error = rt::ultimoError();
   }
-  if (IFSAL != 0) rt::escribeGrupo(IFSAL, "GA", GrupoGA());
+  // The settings as read go to the listing. A listing that cannot be written (the file layer
+  // says why) ends the reading, after a reading error is told if there is one.
+  const bool eco = IFSAL == 0 || rt::escribeGrupo(IFSAL, "GA", GrupoGA()) == 0;
   if (estado > 0) {
     const std::string texto = rellena(error, 160);
     for (std::string& l : LINAVS) l.assign(kAnchoAviso, ' ');
@@ -195,11 +197,18 @@ void LecDatosAG() {
     EstadoProceso = 1;
     return;
   }
+  if (!eco) {
+    EstadoProceso = 1;
+    return;
+  }
   if (estado == rt::kGrupoNoEncontrado)
     AVISOT("SEGUIR", "Fin del archivo durante la lectura del NAMELIST del algoritmo genético");
   ComunAG& c = comunAG;
   c.KOUNTMX = c.MAXGEN;
-  if (IFEVD != 0) rt::escribeGrupo(IFEVD, "GA", GrupoGA());
+  if (IFEVD != 0 && rt::escribeGrupo(IFEVD, "GA", GrupoGA()) != 0) {
+    EstadoProceso = 1;
+    return;
+  }
   if (c.NPOPSIZ > kIndividuosMaxAG) {
     AVISOT("ATENCION", formatea1("1X,'ERROR: npopsiz= ',I6,' > indmax=  ',I6",
                                  {L(c.NPOPSIZ), L(kIndividuosMaxAG)}));

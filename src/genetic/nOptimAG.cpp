@@ -213,7 +213,7 @@ bool escribe(const std::string& archivo, const std::vector<std::string>& lineas,
   for (std::size_t i = 0; ok && i < lineas.size(); ++i) ok = rt::escribeLinea(u, lineas[i]) == 0;
   // The lines reach the file at the close, which may be where the disk fails.
   if (e == 0 && rt::cierraUnidad(u) != 0) ok = false;
-  UNILOG("LIBE", u);
+  DevuelveUnidad(u);
   if (!ok) AVISOT("ATENCION", "No se puede escribir el archivo de la serie: " + textoDeNombre(archivo));
   return ok;
 }
@@ -345,7 +345,13 @@ void nOptimAG() {
                           formatea1("I2", {L(r)}) + ", RI=" + formatea1("I2", {L(si)}));
           ++nCasoAG;
           if (IFEVD != 0) {
-            rt::rebobina(IFEVD);
+            // Each case's listing is written from the file's start: one that cannot go back
+            // there would follow the case before.
+            if (rt::rebobina(IFEVD) != 0) {
+              EstadoProceso = 1;
+              AVISOT("ATENCION_NoA", "En nOptimAG: " + rt::ultimoError());
+              return;
+            }
             int lineas = 0;
             CabeceraPagina(IFEVD, lineas, 1);
           }

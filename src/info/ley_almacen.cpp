@@ -340,7 +340,10 @@ void mCopiaTensiones(std::string_view clase) {
     }
     int n1 = 0, n2 = 0, n3 = 0, palabras = 0, inicio = 0, hay = 0;
     std::string tipo;
-    EXISTE(nombre, hay);
+    if (EXISTE(nombre, hay) != 0) {
+      AVISOT("SEGUIR", "** ERROR ** En mCopiaTensiones");
+      return;
+    }
     // The stresses of plane elements are kept: the bars take the first two points of their
     // own columns, which the listings and the conversion read as their two ends.
     const bool conservar = planos && hay == 1 && TAMANO(nombre, n1, n2, n3, tipo, palabras) == 0 &&

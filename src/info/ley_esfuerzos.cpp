@@ -219,8 +219,7 @@ void CalculoLeyesEsfuerzos(std::string_view clase) {
     std::string nb, fb;
     if (NOMBRE("NB", s, nb) != 0 || NOMBRE("FB", s, fb) != 0) return error();
     int hayNb = 0, hayFb = 0;
-    EXISTE(nb, hayNb);
-    EXISTE(fb, hayFb);
+    if (EXISTE(nb, hayNb) != 0 || EXISTE(fb, hayFb) != 0) return error();
     if (hayNb != 1 || hayFb != 1) continue;
     int n1 = 0, n2 = 0, n3 = 0, palabras = 0, pn = 0, pf = 0, m1 = 0, m2 = 0, m3 = 0;
     std::string t;

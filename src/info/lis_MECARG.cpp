@@ -7,6 +7,7 @@
 #include "info/lis_interno.h"
 #include "info/listados.h"
 #include "memory/memory.h"
+#include "platform/rt/globals.h"
 #include "programa/programa.h"
 
 namespace korvane {
@@ -170,7 +171,12 @@ void MEENVO() {
     // is not in the store is read back from its file.
     if (ListasEnvolventesEnArchivo && !le.empty() && !hay(le)) {
       int enArchivo = 0, inicio = 0;
-      if (EXISTF(le, enArchivo) == 0 && enArchivo == 1) COPIAM(le, inicio);
+      // A list that cannot be read back stops the listing, which fails (the file layer has
+      // said why): the state is not listed without its members.
+      if (EXISTF(le, enArchivo) == 0 && enArchivo == 1 && COPIAM(le, inicio) != 0) {
+        if (EstadoProceso == 0) EstadoProceso = 1;
+        return;
+      }
     }
     pagina();
     const std::string t = titulo(estado, 18);

@@ -86,7 +86,9 @@ void PEMORE() {
   o = OrdenesEscResultados{};
   EscrituraResultados = 0;
   int estado = 0;
-  if (!archivo.empty()) ASIGES("NFSAL", archivo, estado);
+  // A listing file that a failed write broke is made anew for the next command; when it
+  // cannot be (the file layer has said why), the command fails.
+  if (!archivo.empty() && ASIGES("NFSAL", archivo, estado) != 0 && EstadoProceso == 0) EstadoProceso = 1;
   // The caller's owner pair comes back on every return, a failed listing included.
 }
 

@@ -18,7 +18,8 @@ ParModelo::ParModelo() {
 }
 
 ParModelo::~ParModelo() {
-  if (!p1_.empty()) PONPREF(p1_, p2_);
+  // The pair read at the start was a valid one, so it is set back without fail.
+  if (!p1_.empty()) static_cast<void>(PONPREF(p1_, p2_));
 }
 
 bool hay(std::string_view nombre) {

@@ -18,12 +18,19 @@ constexpr int kOrdenAnalizar = 40120;
 constexpr int kOrdenEscrituraDatos = 40072;
 constexpr int kOrdenEscrituraResultados = 40100;
 
-// The listing file starts again from its first page.
-void reiniciaListado() {
-  if (IFSAL == 0) return;
-  rt::rebobina(IFSAL);
+// The listing file starts again from its first page; 1 when it cannot be rewound (the listing
+// would follow what the file held), and the command fails.
+[[nodiscard]] int reiniciaListado() {
+  if (IFSAL == 0) return 0;
+  if (rt::rebobina(IFSAL) != 0) {
+    // A write that failed was told by the unit; a read or a positioning that failed was not.
+    if (!rt::unidadRota(IFSAL)) AVISOT("ERROR", "** ERROR ** " + rt::ultimoError());
+    if (EstadoProceso == 0) EstadoProceso = 1;
+    return 1;
+  }
   int lineas = 0;
   CabeceraPagina(IFSAL, lineas, 1);
+  return 0;
 }
 
 }  // namespace
@@ -32,7 +39,7 @@ void RegistraListados() {
   // A load writes the data listing that the data file asks for; an analysis writes the whole
   // file again, data and results.
   FijaPaso("PemoEscDatos", [](const std::string&) {
-    reiniciaListado();
+    if (reiniciaListado() != 0) return 1;
     if (OperacionEnCurso == kOrdenAnalizar) EscrituraDatos = 1;
     PemoEscDatos();
     return EstadoProceso != 0 ? 1 : 0;

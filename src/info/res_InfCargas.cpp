@@ -181,7 +181,10 @@ void InfCargas(int item, int estado, int k, std::string_view palabra, int* ival,
                std::string& texto, int& status) {
   status = 0;
   info::ParLlamador par;
-  PONPREF("Pemo", "90");
+  if (PONPREF("Pemo", "90") != 0) {
+    status = 1;
+    return;
+  }
   std::string w(recorta(palabra));
   if (w.size() > 20) w.resize(20);
   const std::string ctx = resultados::contexto("En información de cargas. Orden: ", w);

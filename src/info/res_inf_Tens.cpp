@@ -49,8 +49,7 @@ int falla(const char* donde) {
 // pair); false when the model holds none for the state.
 bool tensionesNudos(int estado, Arreglo& tn) {
   std::string nombre;
-  if (NOMBRE("TN", estado, nombre) != 0) return false;
-  PONPREF("Pemo", "90");
+  if (NOMBRE("TN", estado, nombre) != 0 || PONPREF("Pemo", "90") != 0) return false;
   info::buscaOpcional(nombre, tn);
   return tn.hay;
 }

@@ -70,7 +70,7 @@ int falla() {
 }
 
 bool buscaTodo(const Gemelo& g, Modulo& m, const std::string& ctx) {
-  PONPREF("Pemo", "90");
+  if (PONPREF("Pemo", "90") != 0) return false;
   Modulo n;
   n.nhc = NHC();
   n.neq = Contadores.NEQ;

@@ -176,7 +176,7 @@ int inf_esfs(int elemento, int estado, std::string_view palabra, int& n, double*
   const std::string w = info::palabra4(palabra);
   const std::string ctx = resultados::contexto("En información de esfuerzos. Orden: ", w);
   info::ParLlamador par;
-  PONPREF("Korv", "ane ");
+  if (PONPREF("Korv", "ane ") != 0) return 1;
   const auto apertura = info::abreServicio(w, registro(), "inf_esfs", buscaTodo);
   if (apertura != info::kSigue) return apertura == info::kRespondida ? 0 : 1;
   // The words of the end's series are the most asked: they are not looked for among the others.

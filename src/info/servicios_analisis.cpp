@@ -35,7 +35,7 @@ int InfCargas(int estado, std::string_view palabra, double* dobles) {
   };
   if (!mismaPalabra(palabra, "VGRA", 4)) return falla();
   info::ParLlamador par;
-  PONPREF("Pemo", "90");
+  if (PONPREF("Pemo", "90") != 0) return falla();
   info::Arreglo vgra;
   info::buscaOpcional("VGRA", vgra);
   if (!vgra.hay || estado < 1 || estado > vgra.n1 || vgra.n2 < 3) return falla();

@@ -80,9 +80,7 @@ int ECID_MKG(int ne, int nie, int nge, bool conCADY, bool conLIBE) {
     }
     if (n == 0) continue;  // a group without elements has no rows and no arrays
     std::string nIE, nLN, nCA;
-    NOMBRE("IE", g, nIE);
-    NOMBRE("LN", g, nLN);
-    NOMBRE("CA", g, nCA);
+    if (NOMBRE("IE", g, nIE) != 0 || NOMBRE("LN", g, nLN) != 0 || NOMBRE("CA", g, nCA) != 0) return 1;
     Forma fie, fca, fln;
     if (!existe(nIE) || !forma(nIE, fie) || fie.n1 < n || fie.n2 < m + 4 || m + 4 > nie ||
         o + n > ne) {
@@ -90,16 +88,16 @@ int ECID_MKG(int ne, int nie, int nge, bool conCADY, bool conLIBE) {
       return 1;
     }
     int ie = 0, ca = 0, ln = 0;
-    BUSCA(nIE, ie);
+    if (BUSCA(nIE, ie) != 0) return 1;
     const bool hayLN = t == 2 && existe(nLN) && forma(nLN, fln) && fln.n1 >= n && fln.n2 >= 2;
-    if (hayLN) BUSCA(nLN, ln);
+    if (hayLN && BUSCA(nLN, ln) != 0) return 1;
     if (t == 1 || t == 2) {
       if (!existe(nCA) || !forma(nCA, fca) || fca.n1 < n || fca.n2 < 3) {
         errorECID({" Faltan datos de PEMO, para convertir", " a datos de KORVANE",
                    std::string_view(nCA)});
         return 1;
       }
-      BUSCA(nCA, ca);
+      if (BUSCA(nCA, ca) != 0) return 1;
     }
     // Column by column: the group's rows are consecutive words of each column of both tables
     // (nothing here moves the store's arrays).

@@ -302,7 +302,7 @@ void MLCARP(int estado, int componentes, int& pendiente) {
   // The loads end in the store (FN and NC): its free words bound them, as they bound every
   // other section of the reader, and not the heap budget of the analysis.
   int palabras = 0, inicio = 0;
-  HUECO("E", palabras, inicio);
+  if (HUECO("E", palabras, inicio) != 0) return fallo();
   a.capacidad = static_cast<std::size_t>(std::max(palabras / 100, 0));
 
   LCARP(a, estado, pendiente);

@@ -253,17 +253,17 @@ void MLREST() {
   }
   Restricciones r;
   int existe = 0;
-  EXISTE("NUDI", existe);
+  if (EXISTE("NUDI", existe) != 0) return falla();
   if (existe) {
     int n1 = 0, n2 = 0, n3 = 0, palabras = 0;
     std::string tipo;
-    TAMANO("NUDI", n1, n2, n3, tipo, palabras);
+    if (TAMANO("NUDI", n1, n2, n3, tipo, palabras) != 0) return falla();
     r.nudi.assign(static_cast<std::size_t>(n1), 0);
     if (LECMDE("NUDI", r.nudi) != 0) return falla();
     r.hayNudos = true;
   }
   int libres = 0, inicio = 0;
-  HUECO("E", libres, inicio);
+  if (HUECO("E", libres, inicio) != 0) return falla();
   r.room = std::max(0, libres / (NGDL + 1));
   LREST(r);
   const int estado = EstadoProceso;

@@ -83,7 +83,7 @@ int LeeParametrosAnalisis() {
         const int r = PalabraDeBloque(clave, v, validas);
         if (r == 0) {
           // Echoed as the typed reads do.
-          VARBLQA(clave, v, 0, no, chedat);
+          if (VARBLQA(clave, v, 0, no, chedat) != 0) return false;
           // A word longer than the field is no valid word cut to it.
           campo = v.size() <= 4 ? rellena(v, 4) : v;
         }
@@ -96,18 +96,20 @@ int LeeParametrosAnalisis() {
         ErrorDatoBloque(clave, "Valor no válido del parámetro " + std::string(recorta(clave)) + ": se espera " + que);
         return false;
       };
+      // 1 the key holds a number, 0 it is not in the block, -1 the block cannot be read.
       auto numero = [&](std::string_view clave, int& e, double& d, std::string& tipo) {
         float r = 0.0f;
         std::string t;
         int falta = 0;
-        VARBLQ(clave, e, r, d, t, tipo, 0, falta);
-        return falta == 0;
+        if (VARBLQ(clave, e, r, d, t, tipo, 0, falta) != 0) return -1;
+        return falta == 0 ? 1 : 0;
       };
       auto entero = [&](std::string_view clave, int& campo) {
         int e = 0;
         double d = 0.0;
         std::string tipo;
-        if (!numero(clave, e, d, tipo)) return true;  // not in the block: the default stays
+        const int hay = numero(clave, e, d, tipo);
+        if (hay <= 0) return hay == 0;  // not in the block: the default stays
         if (tipo == "E") return VARBLQE(clave, campo, 0, no, chedat) == 0;
         if (tipo == "R" && std::trunc(d) == d && std::fabs(d) <= 2147483647.0) {
           campo = static_cast<int>(d);
@@ -119,7 +121,8 @@ int LeeParametrosAnalisis() {
         int e = 0;
         double d = 0.0;
         std::string tipo;
-        if (!numero(clave, e, d, tipo)) return true;
+        const int hay = numero(clave, e, d, tipo);
+        if (hay <= 0) return hay == 0;
         if (tipo == "R") return VARBLQR(clave, campo, 0, no, chedat) == 0;
         if (tipo == "E") {
           campo = e;

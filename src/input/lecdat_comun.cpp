@@ -119,7 +119,7 @@ int abreCatalogo() { return enganchesLECDAT.perfil ? enganchesLECDAT.perfil("ABR
 
 int huecoDobles() {
   int libres = 0, inicio = 0;
-  HUECO("D", libres, inicio);
+  if (HUECO("D", libres, inicio) != 0) return 0;
   return libres;
 }
 

@@ -407,9 +407,7 @@ bool guarda(int grupo, const Lectura& l, int cuenta) {
       CREA(ln, "E", cuenta, 2, 1, pln) != 0)
     return false;
   // The look-ups again: the creations may have moved nothing, but the indices are taken fresh.
-  BUSCA(ie, pie);
-  BUSCA(ca, pca);
-  BUSCA(ln, pln);
+  if (BUSCA(ie, pie) != 0 || BUSCA(ca, pca) != 0 || BUSCA(ln, pln) != 0) return false;
   for (int r = 0; r < cuenta && r < static_cast<int>(l.filas.size()); ++r) {
     const Fila& f = l.filas[r];
     for (int k = 0; k < 6; ++k) enteroMD(pie + r + cuenta * k) = f.ie[k];
@@ -429,8 +427,7 @@ void MLBNRE(int grupo, int primero, int& cuenta, int nudosPorElemento, int& falt
        {std::pair{"COOR", "    Falta informacion de coordenadas de nudos"},
         std::pair{"NUDI", "    Falta informacion de numeracion de nudos"}}) {
     int hay = 0;
-    EXISTE(arreglo, hay);
-    if (!hay) {
+    if (EXISTE(arreglo, hay) != 0 || !hay) {
       for (const char* t : {" ** ERROR ** En lectura de datos", texto,
                             "    Durante la lectura y generacion de datos",
                             "    de elementos barra de nudos rigidos"})

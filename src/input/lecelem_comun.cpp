@@ -58,8 +58,9 @@ void avisaLineaIgnorada(std::string_view seccion) { lecdat::avisaLineaIgnorada(s
 
 std::string campo(long long valor, int w) { return lecdat::enCampo(valor, w); }
 
-GuardaPar::GuardaPar() { COGPREF(p1_, p2_); }
-GuardaPar::~GuardaPar() { PONPREF(p1_, p2_); }
+// The current pair can always be read, and the pair read is a valid one to set back.
+GuardaPar::GuardaPar() { static_cast<void>(COGPREF(p1_, p2_)); }
+GuardaPar::~GuardaPar() { static_cast<void>(PONPREF(p1_, p2_)); }
 
 int ponTitulo(int estado, int item) {
   int n1 = 0, n2 = 0, n3 = 0, palabras = 0, p = 0;

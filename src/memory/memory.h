@@ -81,18 +81,18 @@ inline constexpr const char* kVariablePalabrasMD = "KORVANE_PALABRAS";
 
 // Start index of an array in the view of its own type. Not found: 1 and the line
 // "** ERROR (150). No existe ..." on the warnings file.
-int BUSCA(std::string_view nombre, int& inicio);
+[[nodiscard]] int BUSCA(std::string_view nombre, int& inicio);
 // existe 1 when the array is seen under the current pair, else 0; no message. Result 1 only
 // for an invalid name.
-int EXISTE(std::string_view nombre, int& existe);
+[[nodiscard]] int EXISTE(std::string_view nombre, int& existe);
 // Extents, type code (4 characters, as created) and size in words of an array; no message.
-int TAMANO(std::string_view nombre, int& n1, int& n2, int& n3, std::string& tipo, int& palabras);
+[[nodiscard]] int TAMANO(std::string_view nombre, int& n1, int& n2, int& n3, std::string& tipo, int& palabras);
 
 // Deletes an array (its words zero-filled and free). "TODO" deletes every array and empties
 // the move registry (so that every service looks its arrays up again); the pair stays.
-int BORRA(std::string_view nombre);
+[[nodiscard]] int BORRA(std::string_view nombre);
 // Zero-fills the whole array in place.
-int LIMPIA(std::string_view nombre);
+[[nodiscard]] int LIMPIA(std::string_view nombre);
 // Shrinks the array in place by d1, d2, d3 elements in its three extents (0 keeps one); the
 // kept elements keep their (i, j, k); the released tail becomes free (zero) space.
 [[nodiscard]] int REDUCE(std::string_view nombre, int d1, int d2, int d3);
@@ -102,7 +102,7 @@ int LIMPIA(std::string_view nombre);
 
 // The largest number of elements of the type that a following CREA can place, and the start
 // index they would have (end of the data area or the largest free block, whichever is larger).
-int HUECO(std::string_view tipo, int& cantidad, int& inicio);
+[[nodiscard]] int HUECO(std::string_view tipo, int& cantidad, int& inicio);
 
 // How much the run-time heap may still allocate for the analysis: in bytes for "B", in
 // elements for "E", "R", "D". The budget is a setting, not a probe (under overcommit a probe
@@ -128,7 +128,7 @@ void PonPresupuestoMemoriaAnalisis(double bytes);
 // Name of member `numero` (1 to 99) of a numbered family: the root's text before its first
 // blank and the number in two digits ("DE", 3 -> "DE03"). Fails when the number is out of
 // range or the name would pass 8 characters.
-int NOMBRE(std::string_view raiz, int numero, std::string& nombre);
+[[nodiscard]] int NOMBRE(std::string_view raiz, int numero, std::string& nombre);
 // Renames an array; an array that already bears the new name is deleted first.
 [[nodiscard]] int CAMBIA(std::string_view viejo, std::string_view nuevo);
 // Copies a whole array; a missing target is created with the source's type and extents, a
@@ -169,9 +169,9 @@ int NOMBRE(std::string_view raiz, int numero, std::string& nombre);
 [[nodiscard]] int COMPAD();
 
 // The current owner pair, two words of 4 characters.
-int COGPREF(std::string& p1, std::string& p2);
+[[nodiscard]] int COGPREF(std::string& p1, std::string& p2);
 // Sets the current owner pair; each word has 1 to 4 characters.
-int PONPREF(std::string_view p1, std::string_view p2);
+[[nodiscard]] int PONPREF(std::string_view p1, std::string_view p2);
 // The current owner pair as its eight characters, set back as they are: a service that gives
 // its caller's pair back on every request does so without the checks of a new pair.
 using ParMD = std::array<char, 8>;
@@ -196,7 +196,7 @@ class ParPropietarioMD {
 // Writes on a text unit: "TCM" the table of contents, "RTCM" its summary, "TODO" the table and
 // every array, any other name that array's values. A name not found writes a notice instead
 // and returns 0.
-int VUELCA(std::string_view nombre, int unidad);
+[[nodiscard]] int VUELCA(std::string_view nombre, int unidad);
 
 // The memory-move registry of the services that keep start indices. Orders: "PPMD" registers
 // the word (the highest start word of the service's arrays), "EMMD" marks its latest

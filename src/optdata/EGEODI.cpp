@@ -264,7 +264,8 @@ void listaSeccion(int seccion, int lineas, Nudos& t) {
         factor = std::string("   FAC_") + "XYZ"[std::min(-codigo, 3) - 1];
       } else {
         double v = 0;
-        CODIRE(v, codigo, "DECOD");
+        // Every code has its value: a decoding does not fail.
+        static_cast<void>(CODIRE(v, codigo, "DECOD"));
         factor = rt::formatea1("F8.5", {v});
       }
       escribe(u, l + rt::formatea1("4X,I4,4X,I4", {static_cast<long long>(t.at(n, nd + 1)),

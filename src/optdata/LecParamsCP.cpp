@@ -54,8 +54,7 @@ bool sistemaAceptado(const std::string& sisuni) {
 void leeClave(std::string_view clave, std::string& campo, std::size_t ancho) {
   std::string valor;
   int noEncontrado = 0;
-  VARBLQA(clave, valor, 0, noEncontrado);
-  if (noEncontrado == 0) campo = rellena(valor, ancho);
+  if (VARBLQA(clave, valor, 0, noEncontrado) == 0 && noEncontrado == 0) campo = rellena(valor, ancho);
 }
 
 // "una de las palabras A B C" of a table of words.
@@ -114,9 +113,11 @@ void LecParamsCP() {
   ParamsControl& pc = paramsControl;
   EstadoProceso = 0;
   int noBloque = 0;
-  COPBLQ(NombreArchivoGlobal("NFENT"), "BLOQUE", ".*PARAMETROS_CONTROL_PROBLEMA.*CONTROL DEL PROBLEMA.",
-         ".*.EOF.", "TEXTO", 0, noBloque);
-  if (noBloque != 0) {
+  if (COPBLQ(NombreArchivoGlobal("NFENT"), "BLOQUE", ".*PARAMETROS_CONTROL_PROBLEMA.*CONTROL DEL PROBLEMA.",
+             ".*.EOF.", "TEXTO", 0, noBloque) != 0) {
+    // The data file could not be read (the file layer has said why): there is no block to read.
+    EstadoProceso = 1;
+  } else if (noBloque != 0) {
     AVISOT("ATENCION_NoA", "No hay instrucción *CONTROL DEL PROBLEMA");
     EstadoProceso = 1;
   } else {

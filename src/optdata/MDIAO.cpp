@@ -598,19 +598,17 @@ bool bloqueStressRatio(const Modelo& m, Metodos& x) {
   if (no == 0) {
     const int a = controlEjecucion.VAVI, ch = controlEjecucion.CHEDAT;
     int nf = 0;
-    VARBLQE("NITSR0", x.nitsr0, a, nf, ch);
-    VARBLQE("NITSR1", x.nitsr1, a, nf, ch);
-    VARBLQR("MAXVSR", x.maxvsr, a, nf, ch);
-    VARBLQR("EXPRT", x.exprt, a, nf, ch);
-    VARBLQR("EXPRE", x.expre, a, nf, ch);
-    VARBLQR("EXPRD", x.exprd, a, nf, ch);
-    VARBLQR("EXPR_EG", x.exprEg, a, nf, ch);
+    if (VARBLQE("NITSR0", x.nitsr0, a, nf, ch) != 0 || VARBLQE("NITSR1", x.nitsr1, a, nf, ch) != 0 ||
+        VARBLQR("MAXVSR", x.maxvsr, a, nf, ch) != 0 || VARBLQR("EXPRT", x.exprt, a, nf, ch) != 0 ||
+        VARBLQR("EXPRE", x.expre, a, nf, ch) != 0 || VARBLQR("EXPRD", x.exprd, a, nf, ch) != 0 ||
+        VARBLQR("EXPR_EG", x.exprEg, a, nf, ch) != 0)
+      return (EstadoProceso = 1, false);
     // A word where the exponent's number goes (NaN, a letter in it) is not taken as a number.
     std::string palabraEg;
     int sinPalabra = 1;
     const bool palabra = nf != 0 && VARBLQA("EXPR_EG", palabraEg, 0, sinPalabra, 0) == 0 && sinPalabra == 0;
     std::string disc = "NO";
-    VARBLQA("DISC", disc, a, nf, ch);
+    if (VARBLQA("DISC", disc, a, nf, ch) != 0) return (EstadoProceso = 1, false);
     x.srdisc = mayusculas(disc).compare(0, 2, "SI") == 0;
     int estado = 0;
     if (BORBLQ(0, estado) != 0 || estado != 0) return (EstadoProceso = 1, false);

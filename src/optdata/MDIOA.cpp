@@ -290,7 +290,8 @@ void MDIOA() {
     std::vector<int> inpd(static_cast<std::size_t>(capP), 0),
         invp(static_cast<std::size_t>(npd) * nt * nf, 0);
     std::vector<std::string> tipp(static_cast<std::size_t>(capP), "    "), tipv = tipp;
-    const int sump = [&] { int q = 0; BUSCA("SUMP", q); return q; }();
+    int sump = 0;
+    if (BUSCA("SUMP", sump) != 0) return irrecuperable();
     for (int k = 0; k < npd; ++k) {
       const Enlace& e = enlaces[static_cast<std::size_t>(k)];
       inpd[static_cast<std::size_t>(k)] = e.conjunto;

@@ -55,21 +55,26 @@ bool bloqueReduccion(int nrest, bool especial) {
   } else {
     int no = 0;
     const int ch = controlEjecucion.CHEDAT;
+    bool fallo = false;
+    auto lee = [&](int r) {
+      if (r != 0) fallo = true;
+    };
     auto texto = [&](const char* clave, std::string& v, std::size_t ancho) {
       std::string t;
-      VARBLQA(clave, t, vavi, no, ch);
+      lee(VARBLQA(clave, t, vavi, no, ch));
       if (no == 0) v = rellena(t, ancho);
     };
     texto("REDENR", redenr, 2);
-    VARBLQR("VMAXRO", vmaxro, vavi, no, ch);
-    VARBLQE("NMINRO", nminro, vavi, no, ch);
-    VARBLQE("NMAXRO", nmaxro, vavi, no, ch);
-    VARBLQE("NMINRP", nminrp, vavi, no, ch);
+    lee(VARBLQR("VMAXRO", vmaxro, vavi, no, ch));
+    lee(VARBLQE("NMINRO", nminro, vavi, no, ch));
+    lee(VARBLQE("NMAXRO", nmaxro, vavi, no, ch));
+    lee(VARBLQE("NMINRP", nminrp, vavi, no, ch));
     texto("REDRI", redri, 4);
-    VARBLQR("MAXDRI", maxdri, vavi, no, ch);
+    lee(VARBLQR("MAXDRI", maxdri, vavi, no, ch));
     texto("IMPRED", impred, 4);
     texto("IMPRIN", imprin, 4);
     texto("IMPDAT", impdat, 4);
+    if (fallo) return false;
     int estado = 0;
     if (BORBLQ(0, estado) != 0 || estado != 0) return false;
   }

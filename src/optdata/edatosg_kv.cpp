@@ -214,9 +214,9 @@ int bloqueTransformacion(VariablesLeidas& v) {
   }
   std::string t;
   int nf = 0;
-  VARBLQA("TRSV", t, controlEjecucion.VAVI, nf, controlEjecucion.CHEDAT);
+  if (VARBLQA("TRSV", t, controlEjecucion.VAVI, nf, controlEjecucion.CHEDAT) != 0) return 2;
   if (nf == 0) v.trsvar = rellena(t, 8);
-  VARBLQA("IMPTRSV", t, controlEjecucion.VAVI, nf, controlEjecucion.CHEDAT);
+  if (VARBLQA("IMPTRSV", t, controlEjecucion.VAVI, nf, controlEjecucion.CHEDAT) != 0) return 2;
   if (nf == 0) v.imptrsv = rellena(t, 4);
   int estado = 0;
   if (BORBLQ(0, estado) != 0 || estado != 0) return 2;
@@ -296,11 +296,11 @@ bool bloqueEscalado(VariablesLeidas& v) {
     const int a = controlEjecucion.VAVI, ch = controlEjecucion.CHEDAT;
     int nf = 0;
     std::string t;
-    VARBLQR("SCBOU", v.scbo, a, nf, ch);
-    VARBLQA("ESCF", t, a, nf, ch);
+    if (VARBLQR("SCBOU", v.scbo, a, nf, ch) != 0) return false;
+    if (VARBLQA("ESCF", t, a, nf, ch) != 0) return false;
     if (nf == 0) v.esfo = rellena(t, 4);
-    VARBLQR("FE_FO", v.fe_fo, a, nf, ch);
-    VARBLQA("ESCR", t, a, nf, ch);
+    if (VARBLQR("FE_FO", v.fe_fo, a, nf, ch) != 0) return false;
+    if (VARBLQA("ESCR", t, a, nf, ch) != 0) return false;
     if (nf == 0) v.esre = rellena(t, 4);
     int estado = 0;
     if (BORBLQ(0, estado) != 0 || estado != 0) return false;

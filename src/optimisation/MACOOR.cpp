@@ -123,7 +123,7 @@ int EACOOR(const double* VDIS, double* COORI, double* COOR, int filas, int NDIM,
         if (conocido(a, d) && conocido(b, d) && conocido(a, k) && conocido(b, k)) {
           double t = 0.0;
           if (codigo >= 0) {
-            CODIRE(t, codigo, "DECOD");
+            if (CODIRE(t, codigo, "DECOD") != 0) return falla(u, {});
           } else {
             const double ab = X(b, k) - X(a, k);
             if (ab == 0.0)
@@ -213,7 +213,8 @@ void MACOOR() {
   int vdis = 0, coori = 0, coor = 0, invc = 0, exvc = 0, sumc = 0, facc = 0, ivcn = 0;
   if (BUSCA("VDIS", vdis) != 0 || BUSCA("COORI", coori) != 0 || BUSCA("COOR", coor) != 0 || BUSCA("INVC", invc) != 0 ||
       BUSCA("EXVC", exvc) != 0 || BUSCA("SUMC", sumc) != 0 || BUSCA("FACC", facc) != 0 || BUSCA("IVCN", ivcn) != 0) {
-    BORRA("COORI");
+    // The unrecoverable error says the step failed; the scratch array goes all the same.
+    static_cast<void>(BORRA("COORI"));
     return falla();
   }
   const int r = EACOOR(&dobleMD(vdis), &dobleMD(coori), &dobleMD(coor), filas, ndim, ncd, terminos, factores,

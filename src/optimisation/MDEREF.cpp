@@ -433,7 +433,10 @@ void MDCOOR() {
       for (int d = 1; d <= ndim; ++d) {
         int a = 0, s = 0, c = L1(n, d);
         if (c <= 10) continue;
-        CODI2E(a, s, c, "DEC_4");
+        if (CODI2E(a, s, c, "DEC_4") != 0) {
+          desmarca();
+          return falla("EDCOOR");
+        }
         if (a != 1) continue;
         if (s == 0 || std::abs(s) > ncd) {
           optim::errores({" **ERROR**", "   Coord. indep. " + std::to_string(s) + " no valida. Max. " + std::to_string(ncd),
@@ -492,8 +495,12 @@ void MDCOOR() {
             int codigo = L2(n, 3);
             double tpar = 0.0;
             int k = 0;
-            if (codigo < 0) k = -codigo;
-            else CODIRE(tpar, codigo, "DECOD");
+            if (codigo < 0) {
+              k = -codigo;
+            } else if (CODIRE(tpar, codigo, "DECOD") != 0) {
+              desmarca();
+              return falla("EDCOOR");
+            }
             const int dk = k > 0 ? std::min(k, ndim) : d;
             if (a >= 1 && a <= nu && b >= 1 && b <= nu && derivada(a, d) && derivada(b, d) && derivada(a, dk) &&
                 derivada(b, dk)) {

@@ -28,8 +28,14 @@ bool busca(const char* nombre, int& p) { return BUSCA(nombre, p) == 0; }
 
 // The runs over the columns of the tables are built for the widest vectors of the processor;
 // products and quotients stay apart (no fused multiply-add), so every width gives the same values.
+#if defined(__clang__)
+// clang has no optimize attribute: the same rule comes from its pragma, for the rest of the file.
+#pragma clang fp contract(off)
+#define KORVANE_COLUMNAS_ANCHAS __attribute__((target_clones("avx512f", "avx2", "default")))
+#else
 #define KORVANE_COLUMNAS_ANCHAS \
   __attribute__((target_clones("avx512f", "avx2", "default"), optimize("fp-contract=off")))
+#endif
 
 // The first position from i on of a column of n values whose value is not 0 (n when none is).
 // Whole blocks are passed over on their bits: a value equals 0 (either sign) exactly when its bits

@@ -85,8 +85,9 @@ void EPCOMPD(int nvdis, std::span<double> dfoa, int m, std::span<double> drea, s
     diseno::ParDiseno p;
     diseno::escribe(IFEVD, titulo);
     if (optim::existe(otro) && !v.empty() && ESCMDD(otro, v) != 0) return falla();
-    VUELCA("DRES", IFEVD);
-    VUELCA(otro, IFEVD);
+    // A line the evolution file cannot take breaks the file, and its confirmation says so.
+    static_cast<void>(VUELCA("DRES", IFEVD));
+    static_cast<void>(VUELCA(otro, IFEVD));
   };
   const std::string w1 = rellena(propias[0], 4);
   if (w1 == "DFF " || w1 == "DFC ") {
@@ -157,8 +158,12 @@ void MP_COMPDER() {
   EPCOMPD(nvdis, dfoa, m, drea, dfon, dren);
   const int e = EstadoProceso;
   diseno::ParDiseno otra;
-  for (const char* n : {"DREN", "DFON", "DREA", "DFOA"}) BORRA(n);
+  bool borradas = true;
+  for (const char* n : {"DREN", "DFON", "DREA", "DFOA"})
+    if (BORRA(n) != 0) borradas = false;
   EstadoProceso = e;
+  // A failed comparison has raised its unrecoverable error; the scratch arrays go all the same.
+  if (!borradas && e == 0) falla();
 }
 
 }  // namespace korvane

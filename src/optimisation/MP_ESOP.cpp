@@ -353,7 +353,8 @@ void MP_ESOP(int salidaDelDiseno, long long analisisAlEmpezar) {
       diseno::escE("IMRO", imro);
       for (const char* n : {"R0", "D0", "X0"}) {
         int e = 0;
-        if (EXISTE(n, e) == 0 && e) BORRA(n);
+        // A clean-up on the way out: the outcome of the step is decided already.
+        if (EXISTE(n, e) == 0 && e) static_cast<void>(BORRA(n));
       }
       EstadoProceso = estado;
     }

@@ -295,7 +295,8 @@ void MTRSDX(std::string_view diseno, std::string_view optimizacion) {
            " nvdis= " + std::to_string(a.n) + " nvopt= " + std::to_string(a.m),
            " ivdis= " + std::to_string(i) + " ivopt= " + std::to_string(a.m),
            " Volcada MTRS en archivo *.evd"});
-    if (IFEVD != 0) VUELCA("MTRS", IFEVD);
+    // What helps to find the fault: the unrecoverable error is said whatever this dump does.
+    if (IFEVD != 0) static_cast<void>(VUELCA("MTRS", IFEVD));
     return ErrorIrrecuperable("ETRSDX");
   }
 }

@@ -276,7 +276,8 @@ void MVDISC(int modo) {
       static_cast<void>(Inf_Pandeo(0, "C_IM", iv, dv, cv));  // a release, nothing looked up
       diseno::ParDiseno par;
       for (const char* a : kArreglosDisc)
-        if (optim::existe(a)) BORRA(a);
+        // A clean-up on the way out: the outcome of the run is decided already.
+        if (optim::existe(a)) static_cast<void>(BORRA(a));
       if (modo == 0) {
         diseno::escE("NITSR0", n0);
         diseno::escE("NITSR1", n1);

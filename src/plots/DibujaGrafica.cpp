@@ -57,7 +57,8 @@ void buscaTrabajo() {
   for (int i = 0; i < kNumTrabajo; ++i) {
     T.hay[i] = existe(kTrabajo[i]);
     T.p[i] = 0;
-    if (T.hay[i]) BUSCA(kTrabajo[i], T.p[i]);
+    // An array that cannot be looked up (the store says why) is as one not there.
+    if (T.hay[i] && BUSCA(kTrabajo[i], T.p[i]) != 0) T.hay[i] = false;
   }
 }
 
@@ -318,8 +319,10 @@ void METIPU() {
   if (existe("LIPU")) {
     int n1 = 0, n2 = 0, n3 = 0, palabras = 0;
     std::string tipo;
-    TAMANO("LIPU", n1, n2, n3, tipo, palabras);
-    if (!tipo.empty() && tipo[0] == 'E') {
+    if (TAMANO("LIPU", n1, n2, n3, tipo, palabras) != 0) {
+      // A list that cannot be measured selects no point (none has the number 0).
+      seleccion.assign(1, 0);
+    } else if (!tipo.empty() && tipo[0] == 'E') {
       seleccion.resize(static_cast<size_t>(n1) * n2 * n3);
       // A list that cannot be read (the store says why) selects no point.
       if (LECMDE("LIPU", seleccion) != 0) std::fill(seleccion.begin(), seleccion.end(), 0);
@@ -339,7 +342,8 @@ void METIPU() {
       kvF_texto(cxpc(j, k), cypc(j, k), v, 8);
     }
   }
-  if (existe("LIPU")) BORRA("LIPU");
+  // The selection is used up; the list is there, so it goes.
+  if (existe("LIPU")) static_cast<void>(BORRA("LIPU"));
 }
 
 }  // namespace

@@ -121,12 +121,11 @@ void rangoFijo(Miembro& m, int fila) {
 // The bounds and the values reached of the drawn variables (LIVARS), and the extreme bounds.
 void llevaVariables(int& primera, Limites& l, const std::vector<int>& columnas) {
   int pv = 0, pmin = 0, pmax = 0, pl = 0;
-  if (BUSCA("VDIS", pv) != 0 || BUSCA("DMIN", pmin) != 0 || BUSCA("DMAX", pmax) != 0 ||
-      BUSCA("LIVARS", pl) != 0)
-    return;
   int nvd = 0, n2 = 0, n3 = 0, palabras = 0;
   std::string tipo;
-  TAMANO("LIVARS", nvd, n2, n3, tipo, palabras);
+  if (BUSCA("VDIS", pv) != 0 || BUSCA("DMIN", pmin) != 0 || BUSCA("DMAX", pmax) != 0 ||
+      BUSCA("LIVARS", pl) != 0 || TAMANO("LIVARS", nvd, n2, n3, tipo, palabras) != 0)
+    return;
   auto L = [&](int j, int c) -> float& { return realMD(pl + (j - 1) + nvd * (c - 1)); };
   bool inicio = primera == 0;
   for (int j : columnas) {
@@ -245,7 +244,7 @@ void REP_VPR(int fila, int panel) {
   if (!leeCuenta("NVP", "REP_VPR", nvp) || nvp < 1) return;
   int ncolf = 0, n2 = 0, n3 = 0, palabras = 0;
   std::string tipo;
-  TAMANO("LIFUN", ncolf, n2, n3, tipo, palabras);
+  if (TAMANO("LIFUN", ncolf, n2, n3, tipo, palabras) != 0) return;
   const std::string y = "Variables " + Refresco.EtiquetaEscala;
   graficaVariables(mVPR, PrimerasGraficas.propiedades, lVPR, fila, panel, Refresco.FactorEscala,
                    rango(1, std::min(ncolf, nvp)), {"Vars. de Propiedades", kIteraciones, y},
@@ -257,7 +256,7 @@ void REP_VGE(int fila, int panel) {
   if (!leeCuenta("NVP", "REP_VGE", nvp) || !leeCuenta("NVG", "REP_VGE", nvg) || nvg < 1) return;
   int ncolf = 0, n2 = 0, n3 = 0, palabras = 0;
   std::string tipo;
-  TAMANO("LIFUN", ncolf, n2, n3, tipo, palabras);
+  if (TAMANO("LIFUN", ncolf, n2, n3, tipo, palabras) != 0) return;
   graficaVariables(mVGE, PrimerasGraficas.geometria, lVGE, fila, panel, 1.0f,
                    rango(nvp + 1, nvp + std::min(nvg, ncolf - nvp)),
                    {"Vars. de Geometria", kIteraciones, "Variables"},
@@ -269,7 +268,7 @@ void REP_VGU(int fila, int panelValores, int panelRango) {
   if (!leeCuenta("NVGU", "REP_VGU", nvgu) || nvgu < 1) return;
   int ncolf = 0, n2 = 0, n3 = 0, palabras = 0;
   std::string tipo;
-  TAMANO("LIFUN", ncolf, n2, n3, tipo, palabras);
+  if (TAMANO("LIFUN", ncolf, n2, n3, tipo, palabras) != 0) return;
   const std::vector<int> c = rango(1, std::min(ncolf, nvgu));
   const Rotulos es{"Vars. de Usuario  ", kIteraciones, "Variables"},
       en{"User Variables   ", kIterations, "Variables"};
@@ -396,7 +395,7 @@ void REP_DFOB(int fila, int panel, int panelBarras, const DimensionesHistoria& d
   {
     int n1 = 0, n2 = 0, n3 = 0, palabras = 0;
     std::string tipo;
-    TAMANO("DFOB", n1, n2, n3, tipo, palabras);
+    if (TAMANO("DFOB", n1, n2, n3, tipo, palabras) != 0) return;
     n = std::min(d.NVD, n1 * n2 * n3);
   }
   std::vector<float> v(static_cast<size_t>(n));

@@ -328,7 +328,8 @@ void termina() {
     // Each chart a page of its own: the window's picture as a PostScript page.
     gl::Finish();
     const int n = static_cast<int>(PaginasImpresas().size()) + 1;
-    kit::creaCarpeta(std::string(recorta(CarpetaResultados)));
+    // A folder that cannot be made fails the picture's write, which is told below.
+    static_cast<void>(kit::creaCarpeta(std::string(recorta(CarpetaResultados))));
     std::string nombre = std::string(recorta(CarpetaResultados)) + "grafico_" +
                          rt::formatea1("I4.4", {static_cast<long long>(n)}) + ".ps";
     if (imagenes::escribeImagen(gl::leePixeles(), nombre) == 0)

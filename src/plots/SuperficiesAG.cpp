@@ -114,13 +114,13 @@ bool leeArchivo(const std::string& archivo, std::vector<std::string>& lineas) {
   }
   if (rt::abreUnidad(u, archivo, rt::Forma::Formateado, rt::Estado::Viejo) != 0) {
     AVISOT("ATENCION", "No se puede leer el archivo " + textoDeNombre(archivo) + ": " + rt::ultimoError());
-    UNILOG("LIBE", u);
+    DevuelveUnidad(u);
     return false;
   }
   std::string l;
   while (rt::leeLinea(u, l) == 0) lineas.push_back(l);
-  rt::cierraUnidad(u);
-  UNILOG("LIBE", u);
+  static_cast<void>(rt::cierraUnidad(u));  // the file was only read: its close loses nothing
+  DevuelveUnidad(u);
   return true;
 }
 

@@ -41,7 +41,8 @@ extern AtributosGraficaKorvane AtributosGrafica;
 
 // Sets one attribute by its keyword ("ROTU", "EJEX", ... "CCFU"), each taking the argument of
 // its kind. 0 done; 1 an unknown keyword: its three lines on the errors file and the
-// unrecoverable report naming "KvF_orden", nothing changed.
+// unrecoverable report naming "KvF_orden", nothing changed. The keywords are the program's
+// own and an unknown one has ended the command already, so the result need not be read.
 int KvF_orden(std::string_view palabra, int entero, const float reales[2], std::string_view texto);
 // Short forms of the three kinds of argument.
 int KvF_orden(std::string_view palabra, int entero);
@@ -338,7 +339,7 @@ void DibujaEnVentana(int ventana, std::function<void()> grafico);
 void OlvidaGraficoVentana(int ventana);
 // The items of a list-directed record (blanks or commas between items, quoted texts with their
 // doubled quotes); false for an unclosed quote.
-bool LeeListaLibre(std::string_view linea, std::vector<std::string>& items);
+[[nodiscard]] bool LeeListaLibre(std::string_view linea, std::vector<std::string>& items);
 // The trace of a run: G generations of P individuals, V variables per record.
 struct TrazaAG {
   int G = 0, P = 0, V = 0;
@@ -346,7 +347,7 @@ struct TrazaAG {
   std::vector<float> F;
 };
 // false, with the file's name and the record reached reported, when it is missing or short.
-bool LeeTrazaAG(const std::string& archivo, TrazaAG& t);
+[[nodiscard]] bool LeeTrazaAG(const std::string& archivo, TrazaAG& t);
 // The points of a surface of the trace: over the plane of variables VarX and VarY (each within
 // 1 .. V) or over generation and individual (-g, -p); z the penalised value or, for the fitness,
 // its largest less it.
@@ -360,7 +361,7 @@ struct SerieAG {
   std::string tituloX, tituloY, titulo;
   std::vector<float> A, B, FVOpt, NIterDV, FPMedia, MedFVOpt;
 };
-bool LeeSerieAG(const std::string& archivo, SerieAG& s);
+[[nodiscard]] bool LeeSerieAG(const std::string& archivo, SerieAG& s);
 // The z range of a column: its least .. its largest (at least one more with almenosUno).
 void RangoSerie(const std::vector<float>& v, bool almenosUno, float& zmin, float& zmax);
 // The name of the series' result file (the chooser of kind "GRAF" changes it).

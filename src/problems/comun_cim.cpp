@@ -145,7 +145,10 @@ bool leeVariablesEstructura(std::string_view rutina, const std::vector<std::stri
     float r = 0;
     double x = 0;
     std::string t, tipo;
-    VARBLQ(id, e, r, x, t, tipo, 1, no);
+    if (VARBLQ(id, e, r, x, t, tipo, 1, no) != 0) {
+      bien = false;
+      return;
+    }
     if (no == 0 && tipo == "E") x = e;
     const bool numero = no == 0 && (tipo == "E" || tipo == "R");
     if (!numero || (entero && (x != std::floor(x) || std::fabs(x) > 1e9))) {
@@ -166,7 +169,7 @@ bool leeVariablesEstructura(std::string_view rutina, const std::vector<std::stri
   valor("Y0", c.Y0, nullptr);
   valor("Z0", c.Z0, nullptr);
   int estado = 0;
-  BORBLQ(0, estado);
+  if (BORBLQ(0, estado) != 0 || estado != 0) return false;
   return bien;
 }
 

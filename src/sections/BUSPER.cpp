@@ -66,7 +66,8 @@ int SELPRO(std::string_view archivo, const Catalogo& c, std::string_view pin,
                std::string(" Propiedad de ") + lado + " *" + rellena(p, 4) + "* no incluida en archivo *" + file + "*",
                " Propiedad equivalente*" + eq + "*", std::string(" Propiedad de ") + otroLado + " *" + rellena(otra, 4) + "*"});
     registrosRelaciones(c);
-    if (vuelca && IFERR != 0) VUELCA("IREL", IFERR);
+    // What helps to find the fault: the unrecoverable error is said whatever this dump does.
+    if (vuelca && IFERR != 0) static_cast<void>(VUELCA("IREL", IFERR));
     ErrorIrrecuperable("SELPRO");
     return 1;
   };

@@ -59,7 +59,8 @@ void LEECAT(std::string_view archivo, Catalogo& cat, int NEMAX, int NPMAX, int N
   estadoControl.SinAsignaciones = 1;
   const std::string FILE = rellena(textoDeNombre(nombre), 100);
   auto termina = [&] {
-    rt::cierraUnidad(kUnidadCatalogo);
+    // The catalogue was only read: what was read does not hang on its close.
+    static_cast<void>(rt::cierraUnidad(kUnidadCatalogo));
     estadoControl.SinAsignaciones = sinAsignaciones;
   };
   auto error = [&](std::initializer_list<std::string> registros, int codigo = 0) {

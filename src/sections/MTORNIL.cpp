@@ -115,7 +115,7 @@ int ETORNIL(std::span<int> NTOR, int NE, std::span<const std::string> GAMAD,
       double N = 0.0;
       if (inf_esfs(e, lc, "FX1", n, &N) != 0) return falla("ETORNIL");
       int i1 = 0, i2 = 0, i3 = 0, i4 = 0;
-      CODI4E(i1, i2, i3, i4, codigo, "DEC_1");
+      if (CODI4E(i1, i2, i3, i4, codigo, "DEC_1") != 0) return falla("ETORNIL");
       if (i4 != 1 && i4 != 2) {
         alErrores({" **ERROR**", rt::listaLibre({" Tipo estructural: ind4=", static_cast<long long>(i4),
                                                 "* no valido"})});
@@ -152,7 +152,7 @@ int MTORNIL() {
   if (NE < 1 || NPD < 1 || static_cast<int>(gamad.size()) < NPD ||
       static_cast<int>(cond.size()) < NPD)
     return falla("MTORNIL");
-  EXISTE("NTOR", existe);
+  if (EXISTE("NTOR", existe) != 0) return falla("MTORNIL");
   if (!existe) {
     if (CREA("NTOR", "E", NE, 1, 1, p) != 0 || CREA("DTOR", "D", NPD, 1, 1, p) != 0 ||
         CREA("EPER", "D", NPD, 1, 1, p) != 0 || CREA("BPER", "D", NPD, 1, 1, p) != 0)

@@ -72,8 +72,17 @@ void LeeDatosOptimIso(int& IERR, std::string_view aviso) {
   const std::vector<rt::VariableGrupo> t = tabla(OPTIMISO);
   std::string error;
   int estado = rt::kGrupoNoEncontrado;
-  if (IFENT != 0 && rt::rebobina(IFENT) == 0) estado = rt::leeGrupo(IFENT, "OPTIMISO", t, error);
-  if (IFENT != 0) rt::rebobina(IFENT);
+  if (IFENT != 0) {
+    // A data file that cannot go back to its start cannot be searched: that is no absent group.
+    if (rt::rebobina(IFENT) == 0) {
+      estado = rt::leeGrupo(IFENT, "OPTIMISO", t, error);
+    } else {
+      estado = rt::kGrupoError;
+      error = rt::ultimoError();
+    }
+    // Left at its start; every reader of the data file places itself before it reads.
+    static_cast<void>(rt::rebobina(IFENT));
+  }
   if (estado == rt::kGrupoNoEncontrado) {
     if (aviso.substr(0, 2) == "SI") AVISOT("ATENCION_NoA", "Fin de archivo. No hay datos de OptimIso");
     IERR = -1;
@@ -99,7 +108,8 @@ void LeeDatosOptimIso(int& IERR, std::string_view aviso) {
     IERR = 1;
     return;
   }
-  if (IFEVD != 0) rt::escribeGrupo(IFEVD, "OPTIMISO", t);
+  // A listing that cannot be written is told by the file layer.
+  if (IFEVD != 0 && rt::escribeGrupo(IFEVD, "OPTIMISO", t) != 0) IERR = 1;
 }
 
 }  // namespace korvane

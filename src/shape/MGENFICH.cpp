@@ -42,11 +42,14 @@ using L = long long;
 // A unit of the pool for the time of one use.
 class Unidad {
  public:
-  Unidad() { UNILOG("PIDE", u_); }
+  Unidad() {
+    if (UNILOG("PIDE", u_) != 0) u_ = 0;
+  }
+  // The unit only reads: its close loses nothing.
   ~Unidad() {
     if (u_ != 0) {
-      rt::cierraUnidad(u_);
-      UNILOG("LIBE", u_);
+      static_cast<void>(rt::cierraUnidad(u_));
+      DevuelveUnidad(u_);
     }
   }
   int u() const { return u_; }
@@ -119,8 +122,10 @@ std::string ArchivoListadoMalla() {
 void ListadoMallaNuevo() {
   listadoNuevo = true;
   if (unidadListado != 0) {
-    rt::cierraUnidad(unidadListado);
-    UNILOG("LIBE", unidadListado);
+    // Each generation's listing was made the file's when it was written; one that could not be
+    // written was told, and the run marked, as it failed.
+    static_cast<void>(rt::cierraUnidad(unidadListado));
+    DevuelveUnidad(unidadListado);
     unidadListado = 0;
   }
 }
@@ -218,12 +223,11 @@ bool LeeDatosMalla(const std::string& /*modo*/) {
   }
   // The listing: begun anew for a new model, added to by later generations.
   if (unidadListado == 0) {
-    UNILOG("PIDE", unidadListado);
-    if (unidadListado == 0 ||
+    if (UNILOG("PIDE", unidadListado) != 0 ||
         rt::abreUnidadProtegida(unidadListado, ArchivoListadoMalla(),
                                 listadoNuevo ? rt::Contenido::Nuevo : rt::Contenido::DelArchivo,
                                 listadoNuevo ? rt::Posicion::Inicio : rt::Posicion::Final) != 0) {
-      if (unidadListado != 0) UNILOG("LIBE", unidadListado);
+      if (unidadListado != 0) DevuelveUnidad(unidadListado);
       unidadListado = 0;
       error("   No se puede abrir " + ArchivoListadoMalla());
       return false;
@@ -240,8 +244,12 @@ bool LeeDatosMalla(const std::string& /*modo*/) {
       rt::escribeFormato(u, "2X,I3,2(5X,F10.5)", {static_cast<L>(n), static_cast<double>(c.XS[static_cast<std::size_t>(n)]),
                                                    static_cast<double>(c.YS[static_cast<std::size_t>(n)])});
   }
-  // The generation's listing is whole: the file's from now on.
-  rt::confirma(u);
+  // The generation's listing is whole: the file's from now on. One that cannot be written (the
+  // file layer has said why) ends the generation.
+  if (rt::confirma(u) != 0) {
+    if (EstadoProceso == 0) EstadoProceso = 1;
+    return false;
+  }
   if (!lee(">DATOS DE SUPERELEMENTOS")) return false;
   for (auto& s : c.se) s = Superelemento{};
   std::array<bool, kSuperMax + 1> leido{};
@@ -317,18 +325,19 @@ void MGENFICH() {
       TAMANO("INF_SE", nse, n2, n3, tipo, palabras) != 0 || TAMANO("COOR_SE", nsn, n2, n3, tipo, palabras) != 0)
     return ErrorIrrecuperable("MGENFICH");
   int u = 0;
-  UNILOG("PIDE", u);
-  if (u == 0 || rt::abreUnidad(u, malla::ArchivoSuperelementos(), rt::Forma::Formateado, rt::Estado::Reemplazar) != 0) {
+  if (UNILOG("PIDE", u) != 0) return ErrorIrrecuperable("MGENFICH");
+  if (rt::abreUnidad(u, malla::ArchivoSuperelementos(), rt::Forma::Formateado, rt::Estado::Reemplazar) != 0) {
     AVISO1("IFERR", " **ERROR**");
     AVISO1("IFERR", "   " + rt::ultimoError());
-    if (u != 0) UNILOG("LIBE", u);
+    DevuelveUnidad(u);
     return ErrorIrrecuperable("MGENFICH");
   }
   EscFichGen(u, nse, nsn, 0, 1, 0, &enteroMD(pse), &dobleMD(pcs));
   const bool roto = rt::unidadRota(u);
-  rt::cierraUnidad(u);
-  UNILOG("LIBE", u);
-  if (roto) ErrorIrrecuperable("MGENFICH");
+  // The file's last lines reach it at the close, which may be where the disk fails.
+  const bool cerrado = rt::cierraUnidad(u) == 0;
+  DevuelveUnidad(u);
+  if (roto || !cerrado) ErrorIrrecuperable("MGENFICH");
 }
 
 }  // namespace korvane

@@ -42,7 +42,7 @@ extern ComunMalla comunMalla;
 
 // Reads the superelement file into the block and opens the listing; false when it was refused
 // (its message and the unrecoverable error given).
-bool LeeDatosMalla(const std::string& modo);
+[[nodiscard]] bool LeeDatosMalla(const std::string& modo);
 // The mesh of the ordered superelements, with the renumbering when OREN is on; false on a limit
 // or an inconsistency (message given).
 bool EDMALLA();

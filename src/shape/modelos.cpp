@@ -263,23 +263,22 @@ void escribeP(int p, const std::vector<P2>& puntos) {
   }
 }
 
-int inicio(const char* n) {
-  int p = 0;
-  BUSCA(n, p);
-  return p;
-}
-
 // The worker: the fixed geometry, the weights, the control points, the superelements, the
-// supernodes and the dependent points.
+// supernodes and the dependent points. An array that cannot be looked up (the store says why)
+// ends it before anything is written.
 void ED_M(const Modelo& m, const Opciones& o) {
-  escribeP(inicio("COOR_PG"), m.pg);
-  escribeP(inicio("COOR_PF"), m.pf);
-  const int pdir = inicio("DIR_PC");
+  int ppg = 0, ppf = 0, pdir = 0, ppc = 0, prec = 0, pcc = 0, parco = 0, pbs = 0, pw = 0;
+  if (BUSCA("COOR_PG", ppg) != 0 || BUSCA("COOR_PF", ppf) != 0 || BUSCA("DIR_PC", pdir) != 0 ||
+      BUSCA("INF_PC", ppc) != 0 || BUSCA("INF_REC", prec) != 0 || BUSCA("INF_CC", pcc) != 0 ||
+      (!m.arco.empty() && BUSCA("INF_ARCO", parco) != 0) || BUSCA("INF_BS", pbs) != 0 || BUSCA("WGTS", pw) != 0)
+    return ErrorIrrecuperable(m.nombre);
+  escribeP(ppg, m.pg);
+  escribeP(ppf, m.pf);
   for (std::size_t i = 0; i < m.dir.size(); ++i) dobleMD(pdir + static_cast<int>(i)) = m.dir[i];
-  escribeE(inicio("INF_PC"), static_cast<int>(m.pc.size()), 4, m.pc);
-  escribeE(inicio("INF_REC"), static_cast<int>(m.rec.size()), 4, m.rec);
-  escribeE(inicio("INF_CC"), static_cast<int>(m.cc.size()), 2, m.cc);
-  if (!m.arco.empty()) escribeE(inicio("INF_ARCO"), static_cast<int>(m.arco.size()), 6, m.arco);
+  escribeE(ppc, static_cast<int>(m.pc.size()), 4, m.pc);
+  escribeE(prec, static_cast<int>(m.rec.size()), 4, m.rec);
+  escribeE(pcc, static_cast<int>(m.cc.size()), 2, m.cc);
+  if (!m.arco.empty()) escribeE(parco, static_cast<int>(m.arco.size()), 6, m.arco);
   std::vector<std::vector<int>> bs = m.bs;
   for (auto& f : bs) {
     f[4] = o.grado;
@@ -287,8 +286,7 @@ void ED_M(const Modelo& m, const Opciones& o) {
     f[6] = o.cuerda;
     f[7] = o.cerrada;
   }
-  escribeE(inicio("INF_BS"), static_cast<int>(bs.size()), m.columnasBS, bs);
-  const int pw = inicio("WGTS");
+  escribeE(pbs, static_cast<int>(bs.size()), m.columnasBS, bs);
   for (int k = 1; k <= m.nw; ++k) dobleMD(pw + k - 1) = 1.0;
   if (o.pesos == 1)
     for (int k : m.pesos) dobleMD(pw + k - 1) = 1.5;
@@ -304,10 +302,14 @@ void ED_M(const Modelo& m, const Opciones& o) {
     pd[2] = {2, 3, 11, 2, 500};
     pd[3] = {1, 1, 13, 2, 500};
   }
-  LIMPIA("INF_N_SE");
-  escribeE(inicio("INF_SE"), static_cast<int>(m.se.size()), 14, m.se);
-  escribeE(inicio("INF_N_SE"), static_cast<int>(nse.size()), 2, nse);
-  escribeE(inicio("INF_PD"), static_cast<int>(pd.size()), 5, pd);
+  // The control points' update may have moved the arrays: they are looked up again.
+  int pse = 0, pnse = 0, ppd = 0;
+  if (LIMPIA("INF_N_SE") != 0 || BUSCA("INF_SE", pse) != 0 || BUSCA("INF_N_SE", pnse) != 0 ||
+      BUSCA("INF_PD", ppd) != 0)
+    return ErrorIrrecuperable(m.nombre);
+  escribeE(pse, static_cast<int>(m.se.size()), 14, m.se);
+  escribeE(pnse, static_cast<int>(nse.size()), 2, nse);
+  escribeE(ppd, static_cast<int>(pd.size()), 5, pd);
 }
 
 void MD_M(const Modelo& m) {

@@ -120,12 +120,17 @@ void CreaModeloDibujo() {
     ErrorIrrecuperable("CreaModeloDibujo");
     return;
   }
+  // A pair that cannot be set ends the drawing with the caller's pair back (a pair read from the
+  // store is one that can be set again).
+  auto fallaPar = [&] {
+    ErrorIrrecuperable("CreaModeloDibujo");
+    static_cast<void>(PONPREF(p1, p2));
+  };
   std::string tipo = rellena(EstadoInterfaz.TipoMapa, 4);
   if (tipo == "GEOM") OpcionesDibujo.VerRango = 0;
   if (tipo == "DISE") {
-    PONPREF("Korv", "ane ");
     int existe = 0;
-    EXISTE("REST", existe);
+    if (PONPREF("Korv", "ane ") != 0 || EXISTE("REST", existe) != 0) return fallaPar();
     if (existe) {
       int n = 0;
       double d = 0;
@@ -147,7 +152,7 @@ void CreaModeloDibujo() {
   // The order of the range is that of the map, for the colours built now and the legend.
   TipoRangoCol(tipo);
   if (EstadoProceso != 0) {
-    PONPREF(p1, p2);
+    if (PONPREF(p1, p2) != 0) ErrorIrrecuperable("CreaModeloDibujo");
     return;
   }
   const bool resultados = tipo == "DESP" || tipo == "FUNU" || tipo == "REAC" || tipo == "ESFU" ||
@@ -155,10 +160,10 @@ void CreaModeloDibujo() {
   if (resultados && HayResultados == 0) {
     AVISOT("ATENCION_NoA", "No hay resultados del análisis");
     EstadoProceso = 1;
-    PONPREF(p1, p2);
+    if (PONPREF(p1, p2) != 0) ErrorIrrecuperable("CreaModeloDibujo");
     return;
   }
-  PONPREF("Pemo", "90  ");
+  if (PONPREF("Pemo", "90  ") != 0) return fallaPar();
   BorraModelo();
   const auto& c = Contadores;
   if (c.hayEPTP || c.hayEPDP)

@@ -474,9 +474,11 @@ bool LEELKG(Contexto& c, const Destino& d, const Capacidad& cap, const Grupo& g)
   return bien;
 }
 
+// The name of a member of a numbered family; a name that cannot be made (the store says why)
+// names no array.
 std::string nombreDe(const char* raiz, int n) {
   std::string s;
-  NOMBRE(raiz, std::max(1, n), s);
+  if (NOMBRE(raiz, std::max(1, n), s) != 0) return {};
   return s;
 }
 
@@ -553,7 +555,7 @@ int MElems(const std::string& tipo) {
   const int NE = std::max(total, Contadores.NE);
   // Capacities: as many lines and polygons as the store holds, at most one per element.
   int W = 0, inicio = 0;
-  HUECO("E", W, inicio);
+  if (HUECO("E", W, inicio) != 0) return 1;
   const long long R = static_cast<long long>(W) - static_cast<long long>(4 + Kmax) * mayor;
   Capacidad cap;
   if (barras > 0 && planos == 0) {
@@ -649,7 +651,8 @@ int MElems(const std::string& tipo) {
     static_cast<void>(inf_rests(0, 0, "C_IM", ival, rval, t));  // a release, nothing looked up
   }
   if (!bien) return 1;
-  if (c.hayLista) BORRA("LIEL");
+  // The element list was read and is used up; it is there, so it goes.
+  if (c.hayLista) static_cast<void>(BORRA("LIEL"));
   ParPropietarioMD par("####", "####");
   auto ajusta = [&](const char* nombre, int capacidad, int usados) {
     int existe = 0;

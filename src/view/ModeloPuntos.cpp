@@ -66,9 +66,9 @@ int ModeloPuntos(const std::string& tipo) {
     return 1;
   }
   std::string nDE, nRE, nTN;
-  NOMBRE("DE", std::max(1, s), nDE);
-  NOMBRE("RE", std::max(1, s), nRE);
-  NOMBRE("TN", std::max(1, s), nTN);
+  if (NOMBRE("DE", std::max(1, s), nDE) != 0 || NOMBRE("RE", std::max(1, s), nRE) != 0 ||
+      NOMBRE("TN", std::max(1, s), nTN) != 0)
+    return 1;
   // The deformed shape moves the points of every map, the geometry's too.
   const bool deformada = x.FactorDeformada > 0 && HayResultados != 0 && s >= 1 && s <= NHC();
   const bool hayDE = (resultado || deformada) && mira(nDE).hay;
@@ -129,7 +129,7 @@ int ModeloPuntos(const std::string& tipo) {
   }
   // The eight point arrays, as large as the store allows for the nodes of the model.
   int W = 0, inicio = 0;
-  HUECO("E", W, inicio);
+  if (HUECO("E", W, inicio) != 0) return 1;
   const int capacidad = std::min({LimiteNudosDibujo, Contadores.NU + 10, W / 11});
   {
     ParPropietarioMD par("####", "####");
@@ -234,7 +234,8 @@ int ModeloPuntos(const std::string& tipo) {
     enteroMD(icpu.p + p - 1) = color;
   }
   for (int p = 1; p <= m.NPUN; ++p) logicoMD(puvi.p + p - 1) = 1;
-  if (linu.hay) BORRA("LINU");
+  // The node list was read and is used up; it is there, so it goes.
+  if (linu.hay) static_cast<void>(BORRA("LINU"));
   ParPropietarioMD par("####", "####");
   for (const char* a : {"CPUN", "COPC", "NUPU", "ICPU", "ITPU", "EPUN", "PUVI", "IEPU"}) {
     const bool iepu = std::string_view(a) == "IEPU";

@@ -207,7 +207,7 @@ void dibujaPanelDirecto(EstadoPanel& p) {
     gl::Enable(gl::SCISSOR_TEST);
     planosRecorte(true);
     dibujaModelo();
-    PONPREF(p1, p2);
+    static_cast<void>(PONPREF(p1, p2));  // a pair read from the store can be set again
   }
   if (o.EjesModelo) DibujaTriedro("Modelo");
   if (o.PunteroNudos || e.numerarNudos) capa("MNUMPU", ListaNumerosPuntos, "TODO", "NUME");

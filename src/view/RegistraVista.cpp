@@ -74,12 +74,14 @@ void vistaInicial() {
 std::vector<int> numeros(const std::string& texto) { return vista::numerosDeTexto(texto); }
 
 void guardaLista(const char* nombre, const std::vector<int>& v) {
-  BORRA(nombre);
+  // The list before, if there is one, goes; when there is none the store says so in the warnings
+  // and nothing is lost.
+  static_cast<void>(BORRA(nombre));
   if (v.empty()) return;
   int inicio = 0;
   if (CREA(nombre, "E", static_cast<int>(v.size()), 1, 1, inicio) != 0) return;
-  // A list half written is none: the store has said why.
-  if (ESCMDE(nombre, v) != 0) BORRA(nombre);
+  // A list half written is none: the store has said why (the list was just made, so it goes).
+  if (ESCMDE(nombre, v) != 0) static_cast<void>(BORRA(nombre));
 }
 
 // A map chosen: the frame's map type and its component, the legend shown for a map by value,
@@ -288,13 +290,16 @@ void registraOrdenes() {
     kit::cargaDialogo(DialogoSeleccionPartes);
     if (kit::muestraDialogo(DialogoSeleccionPartes, 10) != 10) return;
     std::string p1, p2;
-    COGPREF(p1, p2);
+    if (COGPREF(p1, p2) != 0) return;
     const char* nombres[4] = {"NudosS", "ElemsS", "PropsS", "MatsS"};
     for (int k = 0; k < 4; ++k)
       guardaLista(nombres[k], numeros(kit::campoTexto(DialogoSeleccionPartes, k + 1)));
     actSelecNudos("MemD", nullptr, 0);
     actSelecElementos("MemD", nullptr, 0);
-    PONPREF(p1, p2);
+    if (PONPREF(p1, p2) != 0) {
+      EstadoProceso = 1;
+      return;
+    }
     redibuja();
   });
   // Keys and buttons: what the cursor keys and a drag with the first button do.

@@ -38,7 +38,7 @@ void borraListas(int clase) {
     std::string nombre;
     if (NOMBRE(Raices[clase], n, nombre) != 0) continue;
     int existe = 0;
-    if (EXISTE(nombre, existe) == 0 && existe) BORRA(nombre);
+    if (EXISTE(nombre, existe) == 0 && existe && BORRA(nombre) != 0) return ErrorIrrecuperable("dia_NumerarModelos");
   }
   ListasNumeracion.cuantas[clase] = 0;
 }
@@ -76,7 +76,10 @@ void dia_NumerarModelos() {
   {
     ParPropietarioMD par("####", "####");
     int existe = 0;
-    if (EXISTE(nombre, existe) == 0 && existe) BORRA(nombre);
+    if (EXISTE(nombre, existe) == 0 && existe && BORRA(nombre) != 0) {
+      ErrorIrrecuperable("dia_NumerarModelos");
+      return;
+    }
     // A blank field numbers every item: the list is left out.
     if (!items.empty()) {
       int inicio = 0;

@@ -91,9 +91,10 @@ bool Mp_Graficos_PU() {
     ParPropietarioMD diseno(kPrefDiseno1, kPrefDiseno2);
     const vista::ArregloMD icpd = vista::mira("ICPD"), vdis = vista::mira("VDIS");
     if (!icpd.hay || !vdis.hay) {
+      // Looked up only for the store's message naming the one missing.
       int p = 0;
-      if (!icpd.hay) BUSCA("ICPD", p);
-      if (!vdis.hay) BUSCA("VDIS", p);
+      if (!icpd.hay) static_cast<void>(BUSCA("ICPD", p));
+      if (!vdis.hay) static_cast<void>(BUSCA("VDIS", p));
       return falla("Mp_Graficos_PU");
     }
     icpd3 = icpd.n1 * std::max(1, icpd.n2) >= 3 ? enteroMD(icpd.p + 2) : 0;

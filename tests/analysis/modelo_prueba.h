@@ -214,7 +214,7 @@ inline int valorEntero(const std::string& nombre, int i) {
 }
 inline bool existeArreglo(const std::string& nombre) {
   int x = 0;
-  EXISTE(nombre, x);
+  EXPECT_EQ(EXISTE(nombre, x), 0) << nombre;
   return x == 1;
 }
 
@@ -224,14 +224,14 @@ class ConAnalisis : public ConArchivos {
  protected:
   void SetUp() override {
     ConArchivos::SetUp();
-    IniArchivosLogicos();
+    ASSERT_EQ(IniArchivosLogicos(), 0);
     AvisosAnalisis = AvisosPivote = 1;
     LimiteMatrizMemoria = 60000;
     PonPresupuestoMemoriaAnalisis(-1);
   }
   void TearDown() override {
     PonPresupuestoMemoriaAnalisis(-1);
-    CierraArchivosLogicos();
+    static_cast<void>(CierraArchivosLogicos());
     ConArchivos::TearDown();
   }
 };

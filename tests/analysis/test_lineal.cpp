@@ -114,7 +114,7 @@ TEST_F(Analisis, CelosiaTriangular) {
     EXPECT_EQ(d("FU01", Contadores.NEQ + r), d("RE01", r));
   // One group in one block: the element matrices stay in the store, no element file.
   int ieri = 1;
-  EXISTF("IERI", ieri);
+  ASSERT_EQ(EXISTF("IERI", ieri), 0);
   EXPECT_EQ(ieri, 0);
   EXPECT_TRUE(hay("RIG") && hay("STRI") && hay("Kred") && hay("VC01A"));
   EXPECT_EQ(Resultados.desplazamientos, 1);
@@ -143,7 +143,7 @@ TEST_F(Analisis, DosGruposPorArchivoDeMatrices) {
   analiza();
   ASSERT_EQ(EstadoProceso, 0) << avisos() << contenido(".err");
   int ieri = 0;
-  EXISTF("IERI", ieri);
+  ASSERT_EQ(EXISTF("IERI", ieri), 0);
   EXPECT_EQ(ieri, 1);
   EXPECT_FALSE(hay("RIG"));
   const std::vector<double> dos = resultados();
@@ -187,7 +187,7 @@ TEST_F(Analisis, CoordenadasDelDisenoVuelvenAlModelo) {
   EXPECT_EQ(d("COOR", 3 + 3 * 1), 3.5);
   EXPECT_EQ(d("COOR", 2), 4.0);
   std::string p1, p2;
-  COGPREF(p1, p2);
+  ASSERT_EQ(COGPREF(p1, p2), 0);
   EXPECT_EQ(p1 + p2, "Pemo90  ");
 }
 
@@ -319,9 +319,9 @@ TEST_F(Analisis, FuerzasDeEmpotramientoYFalloDeEsfuerzos) {
   crea("NA01", "E", 1);
   enteroMD(crea("FA01", "D", 2, 1)) = 0;
   int p = 0;
-  BUSCA("NA01", p);
+  ASSERT_EQ(BUSCA("NA01", p), 0);
   enteroMD(p) = 2;
-  BUSCA("FA01", p);
+  ASSERT_EQ(BUSCA("FA01", p), 0);
   dobleMD(p) = 5.0;
   dobleMD(p + 1) = -5.0;
   analiza();
@@ -432,7 +432,7 @@ TEST_F(Analisis, FactorQuedaParaLasSensibilidades) {
   ASSERT_EQ(escribeRegistroSensibilidad(entrada, {7, 8, 9}, {0, 10, -20}), 0);
   MSENSI(entrada, salida, 1);
   EXPECT_EQ(EstadoProceso, 0) << contenido(".err");
-  rt::rebobina(salida);
+  ASSERT_EQ(rt::rebobina(salida), 0);
   std::array<std::int32_t, 3> cabS;
   std::array<double, 3> x;
   ASSERT_EQ(leeRegistroSensibilidad(salida, cabS, x), 0);
@@ -466,7 +466,7 @@ TEST_F(Analisis, CadenaLargaEnVariosBloquesDeElementos) {
   ASSERT_EQ(EstadoProceso, 0) << avisos();
   EXPECT_LT(Contadores.NBLOX, Contadores.NE);
   int ieri = 0;
-  EXISTF("IERI", ieri);
+  ASSERT_EQ(EXISTF("IERI", ieri), 0);
   EXPECT_EQ(ieri, 1);
   EXPECT_NEAR(desplazamiento(n, 1), 3.0 * (n - 1) / kEA, 1e-12);
   for (int b : {1, 2000, 3174, 3175, n - 1}) EXPECT_NEAR(axil(b), 3.0, 1e-8) << b;

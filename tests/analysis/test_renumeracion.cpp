@@ -68,11 +68,11 @@ class Renumeracion : public ConModelo {
     ConModelo::SetUp();
     RegistraLectorModelo2();
     RegistraPasosAnalisis();
-    IniArchivosLogicos();
+    ASSERT_EQ(IniArchivosLogicos(), 0);
     PonPresupuestoMemoriaAnalisis(-1);
   }
   void TearDown() override {
-    CierraArchivosLogicos();
+    static_cast<void>(CierraArchivosLogicos());
     ConModelo::TearDown();
   }
   int lee(const std::string& texto, int palabras = 0) {
@@ -83,7 +83,7 @@ class Renumeracion : public ConModelo {
     RegistraLectorModelo2();
     RegistraPasosAnalisis();
     const int r = carga(texto);
-    PONPREF("Pemo", "90");
+    EXPECT_EQ(PONPREF("Pemo", "90"), 0);
     return r;
   }
   static std::vector<int> enteros(const char* nombre) {
@@ -98,8 +98,10 @@ class Renumeracion : public ConModelo {
   static std::array<double, 2> coordenadas(int nudo) {
     int p = 0, n1 = 0, n2 = 0, n3 = 0, w = 0;
     std::string t;
-    BUSCA("COOR", p);
-    TAMANO("COOR", n1, n2, n3, t, w);
+    if (BUSCA("COOR", p) != 0 || TAMANO("COOR", n1, n2, n3, t, w) != 0) {
+      ADD_FAILURE() << "COOR";
+      return {0.0, 0.0};
+    }
     return {dobleMD(p + fila(nudo) - 1), dobleMD(p + fila(nudo) - 1 + n1)};
   }
   // Band measure of the rows of the elements of group 1.
@@ -107,7 +109,10 @@ class Renumeracion : public ConModelo {
     const std::vector<int> ie = enteros("IE01"), nudi = enteros("NUDI");
     int n1 = 0, n2 = 0, n3 = 0, w = 0;
     std::string t;
-    TAMANO("IE01", n1, n2, n3, t, w);
+    if (TAMANO("IE01", n1, n2, n3, t, w) != 0) {
+      ADD_FAILURE() << "IE01";
+      return 0;
+    }
     const int k = enteros("IGRU")[3];
     std::vector<int> filas, inicio{0};
     for (int r = 0; r < n1; ++r) {
@@ -120,7 +125,10 @@ class Renumeracion : public ConModelo {
     const std::vector<int> necu = enteros("NECU");
     const int q = necu[(fila(nudo) - 1) + Contadores.NU * (gdl - 1)];
     int p = 0;
-    BUSCA("DE01", p);
+    if (BUSCA("DE01", p) != 0) {
+      ADD_FAILURE() << "DE01";
+      return 0.0;
+    }
     return q > 0 ? dobleMD(p + q - 1) : 0.0;
   }
   void analiza() {

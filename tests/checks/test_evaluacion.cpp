@@ -169,7 +169,8 @@ TEST_F(Evaluacion, TheLayoutOfTheStressBlock) {
   EXPECT_EQ(ESCMDE1("NREST", 3), 0);
   EXPECT_EQ(ESCMDE("ESTC_RD", std::vector<int>{1, 0}), 0);
   int p = 0;
-  for (const char* a : {"REST", "I_REST", "IRES"}) BORRA(a);
+  // Those the reading made give way to the sizes below; an absent one is no fault.
+  for (const char* a : {"REST", "I_REST", "IRES"}) static_cast<void>(BORRA(a));
   EXPECT_EQ(CREA("REST", "D8", 3, 1, 1, p), 0);
   EXPECT_EQ(CREA("I_REST", "E4", 3, 4, 1, p), 0);
   EXPECT_EQ(CREA("IRES", "E4", 3, 1, 1, p), 0);

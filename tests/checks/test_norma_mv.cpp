@@ -42,7 +42,9 @@ TEST_F(NormaMV, EachBarByItsRuleWithItsTraceRecord) {
   EXPECT_NEAR(r[0], 1.0, 1e-12);
   EXPECT_NEAR(r[1], 1.0 - 27.5 / 1.0e-3 / 1.5e5, 1e-9);
   EXPECT_NEAR(r[2], 1.0 - 12.5 / 1.0e-3 / 1.5e5, 1e-9);
-  if (IFEVD) rt::confirma(IFEVD);
+  if (IFEVD) {
+    ASSERT_EQ(rt::confirma(IFEVD), 0);
+  }
   const std::string evd = utf8ACp1252(bytesDe(base_ + ".evd"));
   EXPECT_NE(evd.find(" T: ke=    3 khc=    1 area_neta=  0.10000E-02"), std::string::npos) << evd;
   EXPECT_NE(evd.find("    tencom1=  0.12500E+05"), std::string::npos) << evd;

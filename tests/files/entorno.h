@@ -31,7 +31,7 @@ class ConArchivos : public ::testing::Test {
     ASSERT_EQ(AbreArchivosGlobales(base_, "", estado), 0);
   }
   void TearDown() override {
-    CierraArchivosGlobales();
+    static_cast<void>(CierraArchivosGlobales());  // a test may have broken the files on purpose
     rt::fijaRelojPrueba(std::nullopt);
     reiniciaMensajes();
   }
@@ -39,12 +39,16 @@ class ConArchivos : public ::testing::Test {
   // file's UTF-8 read back as CP1252.
   std::string contenido(const char* extension) {
     for (int u : {IFSAL, IFEVD, IFERR, IFAVS})
-      if (u) rt::confirma(u);
+      if (u) {
+        EXPECT_EQ(rt::confirma(u), 0) << "unidad " << u;
+      }
     return utf8ACp1252(bytes(extension));
   }
   std::string bytes(const char* extension) {
     for (int u : {IFSAL, IFEVD, IFERR, IFAVS})
-      if (u) rt::confirma(u);
+      if (u) {
+        EXPECT_EQ(rt::confirma(u), 0) << "unidad " << u;
+      }
     return bytesDe(base_ + extension);
   }
   CarpetaTemporal dir_;

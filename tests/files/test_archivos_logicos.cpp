@@ -22,7 +22,7 @@ namespace {
 class ArchivosLogicos : public ConArchivos {
  protected:
   void TearDown() override {
-    CierraArchivosLogicos();
+    static_cast<void>(CierraArchivosLogicos());
     ConArchivos::TearDown();
   }
 };
@@ -259,8 +259,8 @@ TEST_F(ArchivosLogicos, UnaUnidadFijaAbiertaNoSeReparte) {
   std::string l;
   ASSERT_EQ(rt::leeLinea(10, l), 0);
   EXPECT_EQ(l, "superelemento");
-  rt::cierraUnidad(10);
-  rt::cierraUnidad(11);
+  EXPECT_EQ(rt::cierraUnidad(10), 0);
+  EXPECT_EQ(rt::cierraUnidad(11), 0);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -269,7 +269,7 @@ class BuscaTitulo : public ConArchivos {
  protected:
   static constexpr int kUnidad = 50;
   void TearDown() override {
-    rt::cierraUnidad(kUnidad);
+    static_cast<void>(rt::cierraUnidad(kUnidad));  // not connected when the test closed it
     ConArchivos::TearDown();
   }
   std::string archivo(const std::string& lineas) {
@@ -307,7 +307,7 @@ TEST_F(BuscaTitulo, ModosDeBusqueda) {
       ASSERT_EQ(rt::leeLinea(kUnidad, l), 0);
       EXPECT_EQ(l, hallado ? "siguiente" : "*PARAMETROS GENERALES");
     }
-    rt::cierraUnidad(kUnidad);
+    ASSERT_EQ(rt::cierraUnidad(kUnidad), 0);
   }
   EXPECT_EQ(contenido(".avs"), "");
 }
@@ -317,11 +317,11 @@ TEST_F(BuscaTitulo, DesdeElPrincipioYNoEncontrado) {
   // The file open on the unit and read past the title: the search starts at the top.
   ASSERT_EQ(rt::abreUnidad(kUnidad, a, rt::Forma::Formateado, rt::Estado::Viejo), 0);
   std::string l;
-  for (int i = 0; i < 4; ++i) rt::leeLinea(kUnidad, l);
+  for (int i = 0; i < 4; ++i) ASSERT_EQ(rt::leeLinea(kUnidad, l), 0);
   int no = -1;
   ASSERT_EQ(LOCTEXTO(a, ">CARGAS  ", "//", "//", "TEXTO", kUnidad, 0, no), 0);
   EXPECT_EQ(no, 0);
-  rt::leeLinea(kUnidad, l);
+  ASSERT_EQ(rt::leeLinea(kUnidad, l), 0);
   EXPECT_EQ(l, "primera");
 
   ASSERT_EQ(LOCTEXTO(a, ">MATERIALES", "//", "//", "TEXTO", kUnidad, 0, no), 0);
@@ -332,7 +332,7 @@ TEST_F(BuscaTitulo, DesdeElPrincipioYNoEncontrado) {
   std::string avs = contenido(".avs");
   std::erase(avs, '\n');
   EXPECT_EQ(avs, " * ATENCION * Texto >MATERIALES no encontrado en el archivo:" + a);
-  rt::leeLinea(kUnidad, l);
+  ASSERT_EQ(rt::leeLinea(kUnidad, l), 0);
   EXPECT_EQ(l, ">CARGAS");
 }
 

@@ -72,7 +72,7 @@ TEST_F(Globales, ElArchivoDeDatosNuncaSeEscribe) {
   // The model's own base name gives the same clash: ".rst" beside "puente.rst".
   estado = 0;
   EXPECT_EQ(AbreArchivosGlobales(dir_.archivo("puente"), datos, estado), 1);
-  ConfirmaArchivos();  // the end of the load that failed
+  EXPECT_EQ(ConfirmaArchivos(), 0);  // the end of the load that failed
   EXPECT_EQ(bytesDe(datos), ">COORDENADAS\n1 0 0 0\n");
   EXPECT_TRUE(contiene(bytesDe(dir_.archivo("puente.err")),
                        "el archivo " + datos + " es a la vez el archivo de datos"))
@@ -129,11 +129,11 @@ TEST_F(Globales, PoolDeUnidadesNoDaUnaConectada) {
   }
   EXPECT_EQ(pedidas.size(), 15u - 4u - 1u);
   EXPECT_TRUE(contiene(contenido(".err"), "no quedan unidades libres"));
-  for (int p : pedidas) UNILOG("LIBE", p);
+  for (int p : pedidas) EXPECT_EQ(UNILOG("LIBE", p), 0);
   ASSERT_EQ(UNILOG("PIDE", u), 0);
   EXPECT_EQ(u, pedidas.front());
-  UNILOG("LIBE", u);
-  rt::cierraUnidad(libre);
+  EXPECT_EQ(UNILOG("LIBE", u), 0);
+  EXPECT_EQ(rt::cierraUnidad(libre), 0);
 }
 
 // The limits of Linux: a path of 4096 bytes with its end, 255 between slashes. A model deep in

@@ -27,13 +27,13 @@ class ConAlmacen : public ConArchivos {
     ASSERT_EQ(INICMD(200000), 0);
   }
   void TearDown() override {
-    CierraArchivosLogicos();
+    static_cast<void>(CierraArchivosLogicos());
     ConArchivos::TearDown();
   }
   std::vector<std::string> bloque() {
     std::vector<std::string> l;
     int existe = 0;
-    EXISTE("BLOQUE", existe);
+    EXPECT_EQ(EXISTE("BLOQUE", existe), 0);
     if (existe) {
       EXPECT_EQ(LECMDA("BLOQUE", l, 80), 0);
     }
@@ -77,7 +77,7 @@ TEST_F(Bloques, CopiaDeBloques) {
   }
   EXPECT_EQ(contenido(".avs"), "");
   int no = 0;
-  COPBLQ(kFixture, "BLOQUE  ", ".>STRESS RATIO.", "/>NADA/", "LINEA", 1, no);
+  EXPECT_EQ(COPBLQ(kFixture, "BLOQUE  ", ".>STRESS RATIO.", "/>NADA/", "LINEA", 1, no), 0);
   EXPECT_EQ(junto(contenido(".avs")),
             " * ATENCION * Textos finales no encontrados  en el archivo " + kFixture);
   EXPECT_EQ(COPBLQ(kFixture + ".falta", "BLOQUE", ".>STRESS RATIO.", ".*.>.EOF.", "LINEA", 0, no), 1);
@@ -91,12 +91,12 @@ TEST_F(Bloques, ValoresPorIdentificador) {
   double tolc = 0, facm = 0;
   EXPECT_EQ(VARBLQA("TIPAN", tipan, 0, no), 0);
   EXPECT_EQ(no, 0);
-  VARBLQA("METAN", metan, 0, no);
-  VARBLQE("NINC", ninc, 0, no);
-  VARBLQR("TOLC", tolc, 0, no);
-  VARBLQR("FACM", facm, 0, no);
-  VARBLQA("TITULO", titulo, 0, no);
-  VARBLQA("NOMBRE", nombre, 0, no);
+  EXPECT_EQ(VARBLQA("METAN", metan, 0, no), 0);
+  EXPECT_EQ(VARBLQE("NINC", ninc, 0, no), 0);
+  EXPECT_EQ(VARBLQR("TOLC", tolc, 0, no), 0);
+  EXPECT_EQ(VARBLQR("FACM", facm, 0, no), 0);
+  EXPECT_EQ(VARBLQA("TITULO", titulo, 0, no), 0);
+  EXPECT_EQ(VARBLQA("NOMBRE", nombre, 0, no), 0);
   EXPECT_EQ(tipan, "NOLI");
   EXPECT_EQ(metan, "INCR");
   EXPECT_EQ(ninc, 3);  // not the 99 of the comment
@@ -142,9 +142,9 @@ TEST_F(Bloques, ValoresPorIdentificador) {
   // The notices, and the listing of what is found.
   double maxvsr = 0;
   int ninc2 = 0, npd = 0;
-  VARBLQR("MAXVSR", maxvsr, 1, no);
-  VARBLQE("NINC", ninc2, 1, no);
-  VARBLQE("NPD", npd, 0, no, 1);
+  EXPECT_EQ(VARBLQR("MAXVSR", maxvsr, 1, no), 0);
+  EXPECT_EQ(VARBLQE("NINC", ninc2, 1, no), 0);
+  EXPECT_EQ(VARBLQE("NPD", npd, 0, no, 1), 0);
   EXPECT_EQ(junto(contenido(".err")),
             "* ATENCION * Variable asociada al identificador MAXVSR de tipo incorrecto (R)"
             "* ATENCION * Identificador de variable NINC no encontrado en el bloque alfanumerico");
@@ -155,19 +155,19 @@ TEST_F(Bloques, ValoresPorIdentificador) {
   float r = 0;
   double d = 0;
   std::string t, tipo;
-  VARBLQ("B", e, r, d, t, tipo, 0, no);
+  EXPECT_EQ(VARBLQ("B", e, r, d, t, tipo, 0, no), 0);
   EXPECT_EQ(tipo, "R");
   EXPECT_FLOAT_EQ(r, 2.5f);
   EXPECT_DOUBLE_EQ(d, 2.5);
-  VARBLQ("NPD", e, r, d, t, tipo, 0, no);
+  EXPECT_EQ(VARBLQ("NPD", e, r, d, t, tipo, 0, no), 0);
   EXPECT_EQ(tipo, "E");
   EXPECT_EQ(e, 4);
   ASSERT_EQ(COPBLQ(kFixture, "BLOQUE", ".>TIPO DE ANALISIS.", ".*.>.EOF.", "LINEA", 0, no), 0);
-  VARBLQ("TIPAN", e, r, d, t, tipo, 0, no);
+  EXPECT_EQ(VARBLQ("TIPAN", e, r, d, t, tipo, 0, no), 0);
   EXPECT_EQ(tipo, "A");
   EXPECT_EQ(t, "NOLI    ");
   t = "sin tocar";
-  VARBLQ("NADA", e, r, d, t, tipo, 1, no);
+  EXPECT_EQ(VARBLQ("NADA", e, r, d, t, tipo, 1, no), 0);
   EXPECT_EQ(no, 1);
   EXPECT_EQ(t, "sin tocar");
 
@@ -198,7 +198,7 @@ TEST_F(GuardaCopia, IdaYVueltaDeArreglos) {
   ASSERT_EQ(GUARDA("NOMS", "GUARDAR"), 0);
   ASSERT_EQ(GUARDA("NOMS", "GUARDAR"), 0);  // an earlier file is replaced
   int existe = 0;
-  EXISTF("MATD", existe);
+  EXPECT_EQ(EXISTF("MATD", existe), 0);
   EXPECT_EQ(existe, 1);
   ASSERT_EQ(BORRA("MATD"), 0);
   ASSERT_EQ(BORRA("NOMS"), 0);
@@ -214,7 +214,7 @@ TEST_F(GuardaCopia, IdaYVueltaDeArreglos) {
   EXPECT_EQ(recorta(tipo), "D");
   EXPECT_EQ(std::memcmp(&dobleMD(p), bytesD.data(), 48), 0);
   int p2 = 0;
-  BUSCA("MATD", p2);
+  EXPECT_EQ(BUSCA("MATD", p2), 0);
   EXPECT_EQ(p2, p);
 
   ASSERT_EQ(COPIAM("NOMS", q), 0);

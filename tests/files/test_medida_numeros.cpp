@@ -162,7 +162,7 @@ TEST_F(Numeros, CodigosDeDigitos) {
   EXPECT_EQ(CODI4E(a, b, c, d, codigo, "DEC_1"), 0);
   EXPECT_EQ((std::vector<int>{a, b, c, d}), (std::vector<int>{1, 2, 3, 4}));
   codigo = 5;
-  CODI4E(a, b, c, d, codigo, "DEC_1");
+  EXPECT_EQ(CODI4E(a, b, c, d, codigo, "DEC_1"), 0);
   EXPECT_EQ((std::vector<int>{a, b, c, d}), (std::vector<int>{0, 0, 0, 5}));
   EXPECT_EQ(CODI4E(a, b, c, d, codigo, "COD_1"), 1);
 
@@ -188,7 +188,7 @@ TEST_F(Numeros, ParesDeEnterosYRealesCodificados) {
   // A direct coordinate (1, s) never codes as one of the kind codes 0, 2..10 stored beside it.
   for (int s = -9999; s <= 9999; ++s) {
     int a = 1, b = s, codigo = 0;
-    CODI2E(a, b, codigo, "COD_4");
+    ASSERT_EQ(CODI2E(a, b, codigo, "COD_4"), 0) << s;
     ASSERT_FALSE(codigo == 0 || (codigo >= 2 && codigo <= 10)) << s;
   }
   int a = 10000, b = 0, codigo = 0;
@@ -198,7 +198,7 @@ TEST_F(Numeros, ParesDeEnterosYRealesCodificados) {
   EXPECT_EQ(CODIRE(v, codigo, "CODIF"), 0);
   EXPECT_EQ(codigo, 1234567);
   v = -0.5;
-  CODIRE(v, codigo, "CODIF");
+  EXPECT_EQ(CODIRE(v, codigo, "CODIF"), 0);
   EXPECT_EQ(codigo, -5000000);
   codigo = 2500001;
   EXPECT_EQ(CODIRE(v, codigo, "DECOD"), 0);

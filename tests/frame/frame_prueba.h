@@ -91,7 +91,7 @@ class Frame : public ::testing::Test {
 #endif
 
   static void limpia() {
-    korvane::CierraArchivosGlobales();
+    static_cast<void>(korvane::CierraArchivosGlobales());
     korvane::ReiniciaAvisos();
     korvane::kit::reiniciaKit();
     for (const auto* lista : {&korvane::PasosInicio(), &korvane::PasosCarga(),

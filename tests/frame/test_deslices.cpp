@@ -122,7 +122,9 @@ TEST_F(Deslices, EachSlipIsADataErrorOfItsLineAndTheLoadFails) {
       const std::string t = texto(archivo);
       EXPECT_NE(t.find(donde), std::string::npos) << t;
       EXPECT_NE(t.find(c.mensaje), std::string::npos) << t;
-      if (propia.size() < 75) EXPECT_NE(t.find("\n   " + propia), std::string::npos) << propia << "\n" << t;
+      if (propia.size() < 75) {
+        EXPECT_NE(t.find("\n   " + propia), std::string::npos) << propia << "\n" << t;
+      }
     }
     EXPECT_EQ(texto("modelo.rst").find("D E S P L A Z A M I E N T O S"), std::string::npos);
   }
@@ -244,10 +246,11 @@ TEST_F(Deslices, NoMessageOfACommonMistakeCarriesAnInnerName) {
       std::string hallados;
       for (const std::string& w : nombresEn(t, internos, korvane::utf8ACp1252(modelo))) hallados += " " + w;
       EXPECT_EQ(hallados, "") << t;
-      if (c.mecanismo)
+      if (c.mecanismo) {
         EXPECT_NE(t.find(std::string("** ERROR ** La estructura es un mecanismo o está mal sustentada") + c.mecanismo),
                   std::string::npos)
             << t;
+      }
     }
   }
 }

@@ -293,9 +293,6 @@ TEST_F(EstadoSalida, AStopSignalEndsTheRunAndRemovesTheScratchFolder) {
     const char* senal;
     bool esperando;  // the program waits for a command on a pipe that stays open
   };
-  const char* const disenoMecanismo = "mecanismo_celosia_dimensionado.kvz";
-  const char* const analisisFallido = "Estado de salida 4: an\xC3\xA1lisis fallido";
-  const char* const ordenFallida = "Estado de salida 1: orden fallida";
   const Caso casos[] = {
       {"SIGTERM during the analyses", "TERM", false},
       {"SIGINT during the analyses", "INT", false},

@@ -162,7 +162,7 @@ TEST_P(FallosEscritura, EveryWriteOfALoadAnalysisAndListingMayFail) {
   EXPECT_FALSE(fs::exists(temporales));
 }
 
-// The same for every open and every record read of the run.
+// The same for every open, every record read and every rename of the run.
 TEST_P(Fallos, EveryOpenAndReadOfALoadAnalysisAndListingMayFail) {
   const std::string modelo = prueba::lee(fs::path(KORVANE_SOURCE_DIR) / modeloParam());
   struct Clase {
@@ -170,8 +170,11 @@ TEST_P(Fallos, EveryOpenAndReadOfALoadAnalysisAndListingMayFail) {
     const char* que;
     const char* mensaje;
   };
+  // A rename is the end of a command that wrote a file anew: the file keeps what it held, and
+  // the command that wrote it has failed.
   const Clase clases[] = {{rt::Operacion::Apertura, "open", "abrir el archivo"},
-                          {rt::Operacion::Lectura, "read", "Error de lectura en el archivo"}};
+                          {rt::Operacion::Lectura, "read", "Error de lectura en el archivo"},
+                          {rt::Operacion::Renombrado, "rename", "Error de escritura en el archivo"}};
   try {
     corre(modelo, 0, 0);
     for (const Clase& c : clases) {

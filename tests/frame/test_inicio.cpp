@@ -58,7 +58,7 @@ TEST_F(Frame, StartUpRunsItsStepsInTheOrderOfTheProgram) {
   ASSERT_EQ(kv::LECMDE1("KRES", kres), 0);
   EXPECT_EQ(illa, 1);
   EXPECT_EQ(kres, 0);
-  kv::PONPREF("####", "####");
+  EXPECT_EQ(kv::PONPREF("####", "####"), 0);
 }
 
 TEST_F(Frame, TheSubsystemsThatExistFillTheirSteps) {
@@ -192,7 +192,7 @@ TEST_F(Frame, ShutDownRunsItsStepsAndWritesTheConfiguration) {
   EXPECT_TRUE(fs::exists(conf / "korvane" / "Vodidide.par"));
   EXPECT_FALSE(fs::exists(temporales)) << "the scratch folder is removed";
   int existe = 1;
-  kv::EXISTF("RIGIDEZ", existe);
+  EXPECT_EQ(kv::EXISTF("RIGIDEZ", existe), 0);
   EXPECT_EQ(existe, 0);
   EXPECT_NE(kv::BUSCA("COOR", inicio), 0) << "the store is cleared";
   EXPECT_EQ(kv::IFAVS, 0);

@@ -35,7 +35,8 @@ class Recursos : public Frame {
     ::setenv("KORVANE_RECURSOS", carpeta.c_str(), 1);
     kit::reiniciaKit();
     std::string error;
-    kit::cargaRecursos(error);
+    // The text says whether the resources loaded; a load that fails with no text fails here.
+    if (!kit::cargaRecursos(error) && error.empty()) ADD_FAILURE() << "carga fallida sin texto";
     return error;
   }
 };

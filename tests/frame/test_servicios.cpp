@@ -1,8 +1,11 @@
 // The frame's dialogs and boxes that the other subsystems call.
+#include <cerrno>
 #include <fstream>
 
 #include "frame_prueba.h"
+#include "files/files.h"
 #include "platform/kit/kit_headless_estado.h"
+#include "platform/rt/unidades.h"
 
 namespace {
 
@@ -10,6 +13,7 @@ using prueba::Frame;
 namespace fs = std::filesystem;
 namespace kv = korvane;
 namespace kit = korvane::kit;
+namespace rt = korvane::rt;
 
 TEST_F(Frame, YesNoQuestionCutsItsLinesAndAnswersOneForYes) {
   const std::vector<std::string> l = {"**ERROR** Numero maximo de subproblemas   resto",
@@ -113,6 +117,41 @@ TEST_F(Frame, AListingShownHeadlessIsReadOnlyWhenItsTextIsAskedFor) {
   kv::MuestraArchivoEnTexto(archivo.string());
   kit::ponTextoEditor(kit::ventanaActual(), "otro");
   EXPECT_EQ(kit::textoDeEditor(kit::ventanaActual()), "otro");
+}
+
+// A file the text window cannot read (gone, or a folder) is said, not shown as an empty text.
+TEST_F(Frame, AFileTheTextWindowCannotReadIsSaid) {
+  for (const fs::path& archivo : {dir / "no_esta.rst", dir}) {
+    kit::cajasRegistradas().clear();
+    kv::MuestraArchivoEnTexto(archivo.string());
+    ASSERT_EQ(kit::cajasRegistradas().size(), 1u) << archivo;
+    EXPECT_EQ(kit::cajasRegistradas()[0].texto,
+              "No se puede mostrar el archivo " + archivo.string() + " en la ventana de texto");
+  }
+}
+
+// A listing whose new text cannot be made the file's (the last step of its writing fails) is not
+// shown: the window would show the listing before as this one. The failure is said instead.
+TEST_F(Frame, AListingThatCannotBeWrittenIsNotShownAsTheOneBefore) {
+  const fs::path archivo = dir / "listado.rst";
+  std::ofstream(archivo, std::ios::binary) << "listado anterior\n";
+  int u = 0;
+  ASSERT_EQ(kv::UNILOG("PIDE", u), 0);
+  ASSERT_EQ(rt::abreUnidadProtegida(u, archivo.string(), rt::Contenido::Nuevo), 0);
+  ASSERT_EQ(rt::escribeLinea(u, "listado nuevo"), 0);
+  kit::cajasRegistradas().clear();
+  const kit::Ventana antes = kit::ventanaActual();
+  rt::InyectaFallo(rt::Operacion::Renombrado, 1, ENOSPC);
+  kv::MuestraArchivoEnTexto(archivo.string());
+  rt::InyectaFallo(rt::Operacion::Renombrado, 0, 0);
+  EXPECT_EQ(kit::ventanaActual(), antes) << "a window was opened on the listing before";
+  EXPECT_EQ(prueba::lee(archivo), "listado anterior\n");
+  std::string cajas;
+  for (const auto& c : kit::cajasRegistradas()) cajas += c.texto + "\n";
+  EXPECT_NE(cajas.find("Error de escritura en el archivo"), std::string::npos) << cajas;
+  EXPECT_NE(cajas.find(rt::motivoSistema(ENOSPC)), std::string::npos) << cajas;
+  static_cast<void>(rt::cierraUnidad(u));
+  kv::DevuelveUnidad(u);
 }
 
 TEST_F(Frame, DrawingModesSavedRestoredAndReset) {

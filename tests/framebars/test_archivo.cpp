@@ -22,13 +22,13 @@ class ArchivoPortico : public ConModelo {
     ConModelo::SetUp();
     RegistraLectorModelo2();
     RegistraLectoresBarras();
-    IniArchivosLogicos();
+    ASSERT_EQ(IniArchivosLogicos(), 0);
     AvisosAnalisis = AvisosPivote = 1;
     LimiteMatrizMemoria = 60000;
     PonPresupuestoMemoriaAnalisis(-1);
   }
   void TearDown() override {
-    CierraArchivosLogicos();
+    static_cast<void>(CierraArchivosLogicos());
     ConModelo::TearDown();
   }
 };

@@ -60,7 +60,7 @@ class Cadena : public ConAnalisis {
   }
   static bool hay(const std::string& nombre) {
     int x = 0;
-    EXISTE(nombre, x);
+    EXPECT_EQ(EXISTE(nombre, x), 0) << nombre;
     return x == 1;
   }
   static void sinNaN(const char* nombre) {
@@ -262,7 +262,7 @@ TEST_F(Cadena, ParTermicoEnBarrasArticuladasYRigidas) {
     coloca(p, {tipo});
     if (tipo == 1) {
       int q = 0;
-      BUSCA("PROE", q);
+      ASSERT_EQ(BUSCA("PROE", q), 0);
       dobleMD(q) = 1e-3;
     }
     analiza();
@@ -338,7 +338,7 @@ TEST_F(Cadena, BarrasMalasDanSuMensajeYNingunNaN) {
     coloca(p, {2});
     if (c.auxiliarEnEje) {
       int q = 0;
-      BUSCA("CA01", q);
+      ASSERT_EQ(BUSCA("CA01", q), 0);
       dobleMD(q) = 9.0;  // (9, 0, 0): on the bar's line
       dobleMD(q + 1) = 0.0;
     }

@@ -197,9 +197,9 @@ TEST(ListaBarrasCargadas, OrdenAscendenteYSumas) {
   Salida() : archivo_(carpeta_.archivo("err.txt")) {
     EXPECT_EQ(rt::abreUnidad(kUnidad, archivo_, rt::Forma::Formateado, rt::Estado::Nuevo), 0);
   }
-  ~Salida() { rt::cierraUnidad(kUnidad); }
+  ~Salida() { static_cast<void>(rt::cierraUnidad(kUnidad)); }
   std::vector<std::string> lineas() {
-    rt::cierraUnidad(kUnidad);
+    EXPECT_EQ(rt::cierraUnidad(kUnidad), 0);
     std::vector<std::string> v;
     EXPECT_EQ(rt::abreUnidad(kUnidad, archivo_, rt::Forma::Formateado, rt::Estado::Viejo), 0);
     std::string l;

@@ -44,11 +44,11 @@ class LecturaBarras : public prueba::ConDatos {
   static int filas(const char* a) {
     int n1 = 0, n2 = 0, n3 = 0, w = 0;
     std::string t;
-    TAMANO(a, n1, n2, n3, t, w);
+    EXPECT_EQ(TAMANO(a, n1, n2, n3, t, w), 0) << a;
     return n1;
   }
   std::string errores() {
-    rt::confirma(IFERR);
+    EXPECT_EQ(rt::confirma(IFERR), 0);
     return utf8ACp1252(prueba::bytesDe(base_ + ".err"));
   }
   int cuenta = 0, faltas = 0, pendiente = 0;

@@ -48,11 +48,11 @@ class LecturaCargas : public prueba::ConDatos {
   // Value v (1..12) of bar load k (1-based).
   static double fb(int k, int v) { return d("FB01", 12 * (k - 1) + v); }
   std::string errores() {
-    rt::confirma(IFERR);
+    EXPECT_EQ(rt::confirma(IFERR), 0);
     return utf8ACp1252(prueba::bytesDe(base_ + ".err"));
   }
   std::string avisos() {
-    rt::confirma(IFAVS);
+    EXPECT_EQ(rt::confirma(IFAVS), 0);
     return utf8ACp1252(prueba::bytesDe(base_ + ".avs"));
   }
   int pendiente = 0, error = 0;

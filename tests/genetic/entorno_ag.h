@@ -79,11 +79,15 @@ class ConAG : public ConArchivosModelo {
     ASSERT_EQ(fallo, 0);
   }
   std::string evolucion() {
-    if (IFEVD != 0) rt::confirma(IFEVD);
+    if (IFEVD != 0) {
+      EXPECT_EQ(rt::confirma(IFEVD), 0);
+    }
     return utf8ACp1252(bytesDe(base_ + ".evd"));
   }
   std::string listado() {
-    if (IFSAL != 0) rt::confirma(IFSAL);
+    if (IFSAL != 0) {
+      EXPECT_EQ(rt::confirma(IFSAL), 0);
+    }
     return utf8ACp1252(bytesDe(base_ + ".rst"));
   }
   // The lines of a text.

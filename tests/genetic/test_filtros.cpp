@@ -132,7 +132,7 @@ TEST_F(Filtros, WithoutTheBarCountTheFilterCannotJudge) {
   comunAG.FILTERI = 1;
   {
     ParPropietarioMD par(kPrefDiseno1, kPrefDiseno2);
-    BORRA("NVP");
+    ASSERT_EQ(BORRA("NVP"), 0);
   }
   EXPECT_EQ(filtra("iniciaAG", "No", 1, {1, 1, 1, 1}), 3);
   EXPECT_EQ(EstadoProceso, 1);

@@ -95,7 +95,7 @@ TEST_F(Ventanas, OtherKindsOfOptimisation) {
   paramsControl.TIPEJ = "OPT_AG  ";
   {
     ParPropietarioMD par(kPrefDiseno1, kPrefDiseno2);
-    BORRA("NRD");
+    ASSERT_EQ(BORRA("NRD"), 0);
   }
   DefVentanasFunciones("AG");
   EXPECT_EQ(EstadoProceso, 1);

@@ -175,7 +175,7 @@ inline void colocaModeloInfo(const ModeloInfo& o = {}) {
 // The current owner pair as one text.
 inline std::string par() {
   std::string a, b;
-  COGPREF(a, b);
+  EXPECT_EQ(COGPREF(a, b), 0);
   return a + "+" + b;
 }
 

@@ -35,7 +35,7 @@ TEST_F(ModeloLeido, PorticoConTirante) {
   PasosAnalisis[0] = 1;
   PEMOAN(0);
   ASSERT_EQ(EstadoProceso, 0) << errores();
-  PONPREF("Abcd", "efgh");
+  ASSERT_EQ(PONPREF("Abcd", "efgh"), 0);
 
   int n = 0;
   double d = 0;

@@ -92,7 +92,7 @@ TEST_F(Servicios, CuentasRefusanPalabrasDelProtocoloYLasDesconocidas) {
 
 TEST_F(Servicios, NmesSoloConBarrasArticuladas) {
   Contadores.hayBNRE = 0;
-  PONPREF("Pemo", "90");
+  ASSERT_EQ(PONPREF("Pemo", "90"), 0);
   int p = 0;
   ASSERT_EQ(BUSCA("IGRU", p), 0);
   enteroMD(p) = 1;  // the frame group becomes a truss group
@@ -260,9 +260,9 @@ TEST_F(Servicios, VectoresDeTodosLosElementosYValoresDeUnConjunto) {
 // Stress limits of the sets (rows of SIGM: tension, compression, the third), the element service
 // opened anew to find them.
 void limitesDeConjuntos(int filas, std::initializer_list<float> v) {
-  PONPREF("Korv", "ane ");
+  ASSERT_EQ(PONPREF("Korv", "ane "), 0);
   creaR("SIGM", filas, 3, v);
-  PONPREF("Abcd", "efgh");
+  ASSERT_EQ(PONPREF("Abcd", "efgh"), 0);
   int e[8];
   double d[8];
   std::string t;
@@ -307,7 +307,7 @@ TEST_F(Servicios, ValoresDeConjuntoDeTodosLosElementos) {
   for (const char* w : {"SIGT", "SIGC", "SigP"}) compara(w);
   ASSERT_EQ(todos("SigP", v), 0);  // the third limit of sets 1, 2, 2
   EXPECT_EQ(v, (std::vector<double>{120.0, 220.0, 220.0}));
-  PONPREF("Korv", "ane ");
+  ASSERT_EQ(PONPREF("Korv", "ane "), 0);
   ASSERT_EQ(BORRA("SIGM"), 0);
   limitesDeConjuntos(1, {100.f, 110.f, 120.f});
   EXPECT_EQ(todos("SIGT", v), 1);
@@ -317,12 +317,12 @@ TEST_F(Servicios, ValoresDeConjuntoDeTodosLosElementos) {
 
 TEST_F(Servicios, TornillosSeEncuentranSinAbrirDeNuevo) {
   compruebaElementos({{3, "NTOR", {0}, {}, ""}});
-  PONPREF("Korv", "ane ");
+  ASSERT_EQ(PONPREF("Korv", "ane "), 0);
   creaE("NTOR", "E", 3, 1, {4, 6, 8});
   creaD("DTOR", 2, 1, {0.016, 0.020});
   creaD("EPER", 2, 1, {0.008, 0.010});
   creaD("BPER", 2, 1, {0.060, 0.080});
-  PONPREF("Abcd", "efgh");
+  ASSERT_EQ(PONPREF("Abcd", "efgh"), 0);
   // Element 3 has property set 2, which is design property 1.
   compruebaElementos({{3, "NTOR", {8}, {}, ""},
                       {3, "DTOR", {}, {0.016}, ""},
@@ -331,29 +331,29 @@ TEST_F(Servicios, TornillosSeEncuentranSinAbrirDeNuevo) {
 }
 
 TEST_F(Servicios, ArreglosOpcionalesAusentes) {
-  PONPREF("Pemo", "90");
+  ASSERT_EQ(PONPREF("Pemo", "90"), 0);
   ASSERT_EQ(BORRA("EPRE"), 0);
-  PONPREF("Korv", "ane ");
+  ASSERT_EQ(PONPREF("Korv", "ane "), 0);
   ASSERT_EQ(BORRA("TIPP"), 0);
-  PONPREF("Abcd", "efgh");
+  ASSERT_EQ(PONPREF("Abcd", "efgh"), 0);
   compruebaElementos({{1, "GAMA", {}, {}, std::string(16, '*')}, {1, "TIPP", {}, {}, "****"}});
   // The words of an absent array that the service does not answer itself are not available.
   int e[8] = {0};
   double d[8] = {0};
   std::string t;
   EstadoProceso = 0;
-  PONPREF("####", "####");
+  ASSERT_EQ(PONPREF("####", "####"), 0);
   ASSERT_EQ(BORRA("CADY"), 0);
-  PONPREF("Abcd", "efgh");
+  ASSERT_EQ(PONPREF("Abcd", "efgh"), 0);
   ASSERT_EQ(Inf_elems(0, "A_IM", e, d, t), 0);
   EXPECT_EQ(Inf_elems(2, "CADY", e, d, t), 1);
   EXPECT_EQ(EstadoProceso, 1);
   EXPECT_NE(contenido(".avs").find("Orden: CADY no disponible. No existe CADY"), std::string::npos);
   // Without the table of structural types "TIPE" fails.
   EstadoProceso = 0;
-  PONPREF("Korv", "ane ");
+  ASSERT_EQ(PONPREF("Korv", "ane "), 0);
   ASSERT_EQ(BORRA("I_CARD"), 0);
-  PONPREF("Abcd", "efgh");
+  ASSERT_EQ(PONPREF("Abcd", "efgh"), 0);
   ASSERT_EQ(Inf_elems(0, "A_IM", e, d, t), 0);
   EXPECT_EQ(Inf_elems(2, "TIPE", e, d, t), 1);
   EXPECT_EQ(EstadoProceso, 1);
@@ -365,9 +365,9 @@ TEST_F(Servicios, ArreglosOpcionalesAusentes) {
 }
 
 TEST_F(Servicios, AntesDeLaConversionLeeLosGruposDelModelo) {
-  PONPREF("####", "####");
+  ASSERT_EQ(PONPREF("####", "####"), 0);
   for (const char* a : {"INFE", "LIBE", "CADY"}) ASSERT_EQ(BORRA(a), 0);
-  PONPREF("Abcd", "efgh");
+  ASSERT_EQ(PONPREF("Abcd", "efgh"), 0);
   compruebaElementos({{2, "NUDS", {2, 3}, {}, ""},
                       {3, "NUDS", {3, 4}, {}, ""},
                       {3, "KMAT", {1}, {}, ""},
@@ -390,7 +390,7 @@ TEST_F(Servicios, EmatEscribeElGrupoDelElemento) {
   std::string t;
   ASSERT_EQ(Inf_elems(3, "EMAT", e, d, t), 0);  // the truss bar, row 1 of group 2
   compruebaElementos({{3, "KMAT", {2}, {}, ""}, {3, "E", {}, {7.0e7}, ""}});
-  PONPREF("Pemo", "90");
+  ASSERT_EQ(PONPREF("Pemo", "90"), 0);
   int p = 0;
   ASSERT_EQ(BUSCA("IE02", p), 0);
   EXPECT_EQ(enteroMD(p + 2), 2);  // IE02(1, 3)
@@ -399,10 +399,10 @@ TEST_F(Servicios, EmatEscribeElGrupoDelElemento) {
   EXPECT_EQ(enteroMD(p + 5), 2);  // IE01(2, 3), element 2, untouched
   // KMES writes the program's table only.
   e[0] = 1;
-  PONPREF("Abcd", "efgh");
+  ASSERT_EQ(PONPREF("Abcd", "efgh"), 0);
   ASSERT_EQ(Inf_elems(2, "KMES", e, d, t), 0);
   compruebaElementos({{2, "KMAT", {1}, {}, ""}});
-  PONPREF("Pemo", "90");
+  ASSERT_EQ(PONPREF("Pemo", "90"), 0);
   ASSERT_EQ(BUSCA("IE01", p), 0);
   EXPECT_EQ(enteroMD(p + 5), 2);
 }
@@ -484,7 +484,7 @@ TEST_F(Servicios, PalabrasDeNudos) {
     for (int j = 0; j < 6; ++j) EXPECT_EQ(todos[(n - 1) + 4 * j], e[j]) << n << " " << j;
   }
   EXPECT_EQ(todos[2 + 4 * 2], -7);  // node 3, DZ
-  PONPREF("Pemo", "90");
+  ASSERT_EQ(PONPREF("Pemo", "90"), 0);
   int p = 0;
   ASSERT_EQ(BUSCA("NUDI", p), 0);
   enteroMD(p + 1) = 0;
@@ -515,7 +515,7 @@ INSTANTIATE_TEST_SUITE_P(Orden, TiposDeNudos, ::testing::Bool());
 TEST_F(Servicios, TiposDeNudosDeUnModeloPlanoYDeUnSegundoModelo) {
   eDefTipoNudo();
   // A plane-strain model of the same size: every node 4, nothing left of the bars.
-  PONPREF("Pemo", "90");
+  ASSERT_EQ(PONPREF("Pemo", "90"), 0);
   int p = 0;
   ASSERT_EQ(BUSCA("IGRU", p), 0);
   enteroMD(p) = 3;
@@ -549,9 +549,9 @@ TEST_F(Servicios, NudosFueraDeRangoYSinNumeracion) {
   EXPECT_NE(avs.find("Orden: COOR, nudo     5 no válido"), std::string::npos);
   EXPECT_NE(avs.find("Orden: XYZW no válida"), std::string::npos);
   EXPECT_EQ(cuentaLineas(avs, "En Información de nudos (einf_nudos)"), 3);
-  PONPREF("Korv", "ane ");
+  ASSERT_EQ(PONPREF("Korv", "ane "), 0);
   ASSERT_EQ(BORRA("NECU"), 0);
-  PONPREF("Abcd", "efgh");
+  ASSERT_EQ(PONPREF("Abcd", "efgh"), 0);
   EXPECT_EQ(InfNudos(3, "REST", e, d, t), 1);
   EXPECT_NE(contenido(".err").find("    Orden *REST* no válida. No existe NECU"), std::string::npos);
   EXPECT_EQ(InfNudos(3, "CX", e, d, t), 0);
@@ -561,7 +561,7 @@ TEST_F(Servicios, NudosFueraDeRangoYSinNumeracion) {
 // ---- Design variables --------------------------------------------------------------------
 
 TEST_F(Servicios, PalabrasDeVariablesDeDiseno) {
-  PONPREF("Korv", "ane ");
+  ASSERT_EQ(PONPREF("Korv", "ane "), 0);
   struct Caso {
     int item;
     const char* palabra;
@@ -589,7 +589,7 @@ TEST_F(Servicios, PalabrasDeVariablesDeDiseno) {
 }
 
 TEST_F(Servicios, VariablesFallanConElInformeIrrecuperable) {
-  PONPREF("Korv", "ane ");
+  ASSERT_EQ(PONPREF("Korv", "ane "), 0);
   int e = 0;
   double d = 0;
   std::string t;
@@ -668,7 +668,7 @@ TEST_F(Servicios, AbrirCerrarYCerrarUnServicioCerrado) {
   int e = 0;
   double d = 0;
   std::string t;
-  PONPREF("Korv", "ane ");
+  ASSERT_EQ(PONPREF("Korv", "ane "), 0);
   ASSERT_EQ(INF_VARS(2, "VDIS", e, d, t), 0);  // the first request opens it
   EXPECT_EQ(registrosLibres(), libres - 1);
   EXPECT_NE(posiciones_inf[kPosVars], 0);
@@ -685,7 +685,7 @@ TEST_F(Servicios, AbrirCerrarYCerrarUnServicioCerrado) {
   EXPECT_EQ(registrosLibres(), libres - 1);
   int ie[8];
   double de[8];
-  PONPREF("Abcd", "efgh");
+  ASSERT_EQ(PONPREF("Abcd", "efgh"), 0);
   ASSERT_EQ(Inf_elems(0, "C_IM", ie, de, t), 0);
   EXPECT_EQ(posiciones_inf[kPosElems], 0);
   ASSERT_EQ(inf_rests(0, 0, "C_IM", e, d, t), 0);
@@ -703,10 +703,10 @@ class Compactacion : public ConArchivos {
     colocaModeloInfo({.relleno = 5000});
   }
   void compacta() {
-    PONPREF("Korv", "ane ");
+    ASSERT_EQ(PONPREF("Korv", "ane "), 0);
     ASSERT_EQ(BORRA("RELLENO"), 0);
     ASSERT_EQ(COMPAD(), 0);
-    PONPREF("Abcd", "efgh");
+    ASSERT_EQ(PONPREF("Abcd", "efgh"), 0);
   }
 };
 
@@ -716,18 +716,18 @@ TEST_F(Compactacion, LasMismasRespuestasYUnMensajeDeMovimiento) {
   std::string t;
   int ie[32];
   double de[32];
-  PONPREF("Korv", "ane ");
+  ASSERT_EQ(PONPREF("Korv", "ane "), 0);
   ASSERT_EQ(INF_VARS(0, "A_IM", e, d, t), 0);
   ASSERT_EQ(inf_rests(0, 0, "A_IM", e, d, t), 0);
-  PONPREF("Abcd", "efgh");
+  ASSERT_EQ(PONPREF("Abcd", "efgh"), 0);
   ASSERT_EQ(Inf_elems(0, "A_IM", ie, de, t), 0);
   int vdis = 0;
-  PONPREF("Korv", "ane ");
+  ASSERT_EQ(PONPREF("Korv", "ane "), 0);
   ASSERT_EQ(BUSCA("VDIS", vdis), 0);
-  PONPREF("Abcd", "efgh");
+  ASSERT_EQ(PONPREF("Abcd", "efgh"), 0);
   compacta();
   int vdis2 = 0;
-  PONPREF("Korv", "ane ");
+  ASSERT_EQ(PONPREF("Korv", "ane "), 0);
   ASSERT_EQ(BUSCA("VDIS", vdis2), 0);
   ASSERT_LT(vdis2, vdis);  // the arrays did move
   for (int vez = 0; vez < 2; ++vez) {
@@ -738,7 +738,7 @@ TEST_F(Compactacion, LasMismasRespuestasYUnMensajeDeMovimiento) {
     ASSERT_EQ(inf_rests(2, 1, "MRTE", e, d, t), 0);
     EXPECT_DOUBLE_EQ(d, 0.002);
   }
-  PONPREF("Abcd", "efgh");
+  ASSERT_EQ(PONPREF("Abcd", "efgh"), 0);
   compruebaElementos(palabrasElemento());
   const std::string err = contenido(".err");
   EXPECT_EQ(cuentaLineas(err, " * ATENCION * Movimiento de memoria en inf_vars"), 1);
@@ -753,7 +753,7 @@ TEST_F(Compactacion, ManyRegistrationsLeaveRoomForTheServices) {
   int flag = 0;
   for (int w = 1; w <= 20; ++w) MOVIMD("T", "PPMD", 100 + w, flag);
   ASSERT_EQ(flag, 0);
-  PONPREF("Korv", "ane ");
+  ASSERT_EQ(PONPREF("Korv", "ane "), 0);
   int e = 0;
   double d = 0;
   std::string t;
@@ -762,12 +762,12 @@ TEST_F(Compactacion, ManyRegistrationsLeaveRoomForTheServices) {
     EXPECT_DOUBLE_EQ(d, 0.6);
   }
   compacta();
-  PONPREF("Korv", "ane ");
+  ASSERT_EQ(PONPREF("Korv", "ane "), 0);
   ASSERT_EQ(INF_VARS(3, "VDIS", e, d, t), 0);
   EXPECT_DOUBLE_EQ(d, 3.5);
   // The service registers at its first call; only the compaction is a move.
   EXPECT_EQ(cuentaLineas(contenido(".err"), " * ATENCION * Movimiento de memoria en inf_vars"), 1);
-  PONPREF("Abcd", "efgh");
+  ASSERT_EQ(PONPREF("Abcd", "efgh"), 0);
   compruebaElementos(palabrasElemento());
 }
 
@@ -810,7 +810,7 @@ TEST_F(Servicios, PropiedadDeDisenoFueraDeLasDeDisenoEsUnAviso) {
 }
 
 TEST_F(Servicios, VariableDeClaseDesconocida) {
-  PONPREF("Korv", "ane ");
+  ASSERT_EQ(PONPREF("Korv", "ane "), 0);
   int p = 0;
   ASSERT_EQ(BUSCA("I_VDIS", p), 0);
   enteroMD(p + 1) = 7;  // the kind of variable 2
@@ -828,12 +828,12 @@ TEST_F(Servicios, VariableDeClaseDesconocida) {
 // ---- Matrices ----------------------------------------------------------------------------
 
 TEST_F(Servicios, MatricesDeLaEstructura) {
-  PONPREF("Pemo", "90");
+  ASSERT_EQ(PONPREF("Pemo", "90"), 0);
   // Band rows of a 3-equation matrix of band 2: K11 K12 / K22 K23 / K33 -.
   creaD("Kred", 3, 2, {4, 5, 6, -1, -2, 0});
   creaD("VC01A", 3, 1, {1, 2, 3});
   creaD("VC02A", 3, 1, {-1, 0, 1});
-  PONPREF("Abcd", "efgh");
+  ASSERT_EQ(PONPREF("Abcd", "efgh"), 0);
   double A[9];
   InfMatrices(0, "Kred", A, 3, 3);
   EXPECT_EQ(std::vector<double>(A, A + 9), (std::vector<double>{4, -1, 0, -1, 5, -2, 0, -2, 6}));
@@ -855,10 +855,10 @@ TEST_F(Servicios, MatricesDeLaEstructura) {
 
 TEST_F(Servicios, MatrizDeUnElementoDesdeSuTrianguloSuperior) {
   Contadores.NGE = 1;
-  PONPREF("Pemo", "90");
+  ASSERT_EQ(PONPREF("Pemo", "90"), 0);
   // Order 3 packed by rows: (1,1) (1,2) (1,3) (2,2) (2,3) (3,3), two elements (6 values each).
   creaD("RIG", 6, 2, {0, 0, 0, 0, 0, 0, 1, 2, 3, 4, 5, 6});
-  PONPREF("Abcd", "efgh");
+  ASSERT_EQ(PONPREF("Abcd", "efgh"), 0);
   double K[9];
   InfMatrices(2, "Kij", K, 3, 3);
   EXPECT_EQ(std::vector<double>(K, K + 9), (std::vector<double>{1, 2, 3, 2, 4, 5, 3, 5, 6}));

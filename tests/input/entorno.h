@@ -44,7 +44,7 @@ class ConDatos : public ::testing::Test {
     base_ = dir_.archivo("modelo");
   }
   void TearDown() override {
-    CierraArchivosGlobales();
+    static_cast<void>(CierraArchivosGlobales());
     ReiniciaAvisos();
     kit::cajasRegistradas().clear();
     EstadoProceso = 0;
@@ -52,7 +52,7 @@ class ConDatos : public ::testing::Test {
   }
   // Writes the data file (UTF-8 text) and opens it with the model's output files.
   void datos(const std::string& texto) {
-    CierraArchivosGlobales();
+    ASSERT_EQ(CierraArchivosGlobales(), 0);  // those of an earlier text, if any
     const std::string archivo = base_ + ".kvz";
     escribeBytes(archivo, texto);
     int estado = 0;
@@ -83,7 +83,9 @@ class ConDatos : public ::testing::Test {
   // The current bytes of an output file of the model as a command that ended leaves it.
   std::string contenido(const char* extension) {
     for (int u : {IFSAL, IFEVD, IFERR, IFAVS})
-      if (u) rt::confirma(u);
+      if (u) {
+        EXPECT_EQ(rt::confirma(u), 0) << "unidad " << u;
+      }
     return bytesDe(base_ + extension);
   }
   // Every line that went to the warnings window, joined by new lines.

@@ -188,7 +188,7 @@ TEST_F(Listas, ListasEnElAlmacen) {
   ASSERT_EQ(RecuperaLista("NUDOS", v, n), 0);
   EXPECT_EQ(std::vector<int>(v.begin(), v.begin() + n), (std::vector<int>{4, 5}));
   std::string p1, p2;
-  COGPREF(p1, p2);
+  ASSERT_EQ(COGPREF(p1, p2), 0);
   EXPECT_EQ(p1, "Pemo");  // the caller's pair is back
 
   ASSERT_EQ(PONPREF("####", "####"), 0);

@@ -149,7 +149,7 @@ TEST_F(Resultados, FaltanDesplazamientosDeUnEstado) {
   EXPECT_EQ(cuenta(rst, "F U E R Z A S   E N   N U D O S"), 2);
   // The pair of the caller is back.
   std::string p1, p2;
-  COGPREF(p1, p2);
+  ASSERT_EQ(COGPREF(p1, p2), 0);
   EXPECT_EQ(p1 + p2, "Pemo90  ");
 }
 

@@ -32,7 +32,7 @@ inline Huella huella() {
   Huella h;
   h.palabras.resize(static_cast<std::size_t>(capacidadMD()));
   std::memcpy(h.palabras.data(), &enteroMD(1), h.palabras.size() * 4);
-  COGPREF(h.p1, h.p2);
+  EXPECT_EQ(COGPREF(h.p1, h.p2), 0);
   return h;
 }
 

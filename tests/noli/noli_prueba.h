@@ -106,14 +106,14 @@ class NoLineal : public prueba::ConModelo {
  protected:
   void SetUp() override {
     ConModelo::SetUp();
-    IniArchivosLogicos();
+    ASSERT_EQ(IniArchivosLogicos(), 0);
     PonPresupuestoMemoriaAnalisis(-1);
     FactorCargaCritica = -1.0;
   }
   void TearDown() override {
     FijaPasoResultados("LeyesEsfuerzos", {});
     FijaPasoResultados("LeyesTensiones", {});
-    CierraArchivosLogicos();
+    static_cast<void>(CierraArchivosLogicos());
     ConModelo::TearDown();
   }
   // The model read with its element and load readers (a new load clears them). The end of the

@@ -113,7 +113,7 @@ class Bloques : public ConAnalisis {
   }
   static bool registrado(const char* nombre) {
     int x = 0;
-    EXISTF(nombre, x);
+    EXPECT_EQ(EXISTF(nombre, x), 0) << nombre;
     return x == 1;
   }
   static int ecuacion(int n, int j) {
@@ -326,7 +326,7 @@ TEST_F(Bloques, SensibilidadesConElFactorEnBloques) {
   for (int k = 0; k < 2; ++k) ASSERT_EQ(escribeRegistroSensibilidad(entrada, {4, 5, 6}, {0, 10, -20}), 0);
   MSENSI(entrada, salida, 2);
   EXPECT_EQ(EstadoProceso, 0) << contenido(".err");
-  rt::rebobina(salida);
+  ASSERT_EQ(rt::rebobina(salida), 0);
   for (int k = 0; k < 2; ++k) {
     std::array<std::int32_t, 3> cab;
     std::array<double, 3> x;

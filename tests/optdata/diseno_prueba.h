@@ -63,7 +63,7 @@ class ConDiseno : public ConModelo {
     escribeBytes(conf_ + "/korvane/" + nombre, texto);
   }
 
-  static void parDiseno() { PONPREF(kPrefDiseno1, kPrefDiseno2); }
+  static void parDiseno() { ASSERT_EQ(PONPREF(kPrefDiseno1, kPrefDiseno2), 0); }
   static std::vector<double> dD(const char* n) {
     parDiseno();
     return valoresBajoPar<double, LECMDD>(n);
@@ -135,15 +135,19 @@ class ConDiseno : public ConModelo {
   static bool existeDiseno(const char* n) {
     parDiseno();
     int e = 0;
-    EXISTE(n, e);
+    EXPECT_EQ(EXISTE(n, e), 0) << n;
     return e == 1;
   }
   std::string evd() {
-    if (IFEVD != 0) rt::confirma(IFEVD);
+    if (IFEVD != 0) {
+      EXPECT_EQ(rt::confirma(IFEVD), 0);
+    }
     return utf8ACp1252(bytesDe(base_ + ".evd"));
   }
   std::string rst() {
-    if (IFSAL != 0) rt::confirma(IFSAL);
+    if (IFSAL != 0) {
+      EXPECT_EQ(rt::confirma(IFSAL), 0);
+    }
     return utf8ACp1252(bytesDe(base_ + ".rst"));
   }
   static bool contiene(const std::string& texto, const std::string& fragmento) {

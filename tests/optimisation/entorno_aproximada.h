@@ -66,7 +66,7 @@ class ConAproximada : public ConDiseno {
   }
   static void creaSiFalta(const char* nombre, double valor) {
     int e = 0, p = 0;
-    EXISTE(nombre, e);
+    ASSERT_EQ(EXISTE(nombre, e), 0) << nombre;
     if (!e) {
       ASSERT_EQ(CREA(nombre, "D", 1, 1, 1, p), 0);
     }
@@ -205,7 +205,9 @@ class ConAproximada : public ConDiseno {
   // The current text of an output file of the model as a command that ended leaves it, as program text.
   std::string contenido(const char* extension) {
     for (int u : {IFSAL, IFEVD, IFERR, IFAVS})
-      if (u) rt::confirma(u);
+      if (u) {
+        EXPECT_EQ(rt::confirma(u), 0) << u;
+      }
     return utf8ACp1252(bytesDe(base_ + extension));
   }
   std::string err() { return contenido(".err"); }

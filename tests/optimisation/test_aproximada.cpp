@@ -269,11 +269,11 @@ TEST_F(Aproximada, TheWorkspaceMakesAgainAHistoryThatAModelLoadRemoved) {
   ASMEAP(0);
   ASSERT_EQ(EstadoProceso, 0);
   int e = 0;
-  EXISTE("LMM", e);
+  ASSERT_EQ(EXISTE("LMM", e), 0);
   EXPECT_EQ(e, 1);
-  EXISTE("MUL", e);
+  ASSERT_EQ(EXISTE("MUL", e), 0);
   EXPECT_EQ(e, 1);
-  EXISTE("FA", e);
+  ASSERT_EQ(EXISTE("FA", e), 0);
   EXPECT_EQ(e, 0);
 }
 

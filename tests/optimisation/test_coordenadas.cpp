@@ -96,13 +96,13 @@ struct Generacion {
     X(5, 2) = 2;
     X(7, 1) = 4;
     int uno = 1, s = 1, c = 0;
-    CODI2E(uno, s, c, "COD_4");
+    EXPECT_EQ(CODI2E(uno, s, c, "COD_4"), 0);
     L(6, 1) = c;
     s = -2;
-    CODI2E(uno, s, c, "COD_4");
+    EXPECT_EQ(CODI2E(uno, s, c, "COD_4"), 0);
     L(6, 2) = c;
     double t = 0.5;
-    CODIRE(t, c, "CODIF");
+    EXPECT_EQ(CODIRE(t, c, "CODIF"), 0);
     interpola(3, {1, 2}, 5, 6, c);
     interpola(2, {2}, 5, 6, -1);
     simetrico(1, 1, 5, 3);
@@ -159,7 +159,7 @@ TEST_F(Coordenadas, SignsOfTheSymmetriesAndTheInterpolationParameter) {
   // Node 10 on 1-9 at t = 2 (past node 9); node 11 at t = 0 in y (on node 1).
   int c = 0;
   double t = 2.0;
-  CODIRE(t, c, "CODIF");
+  ASSERT_EQ(CODIRE(t, c, "CODIF"), 0);
   for (int d = 1; d <= 3; ++d) L(10, d) = 9;
   L(10, nd + 1) = 1, L(10, nd + 2) = 9, L(10, nd + 3) = c;
   L(11, 2) = 9, L(11, nd + 1) = 1, L(11, nd + 2) = 9, L(11, nd + 3) = 0;

@@ -21,9 +21,9 @@ namespace korvane::prueba {
 class ArchivoErrores {
  public:
   ArchivoErrores() : ruta_(dir_.archivo("errores.err")) {
-    rt::abreUnidad(unidad_, ruta_, rt::Forma::Formateado, rt::Estado::Reemplazar);
+    EXPECT_EQ(rt::abreUnidad(unidad_, ruta_, rt::Forma::Formateado, rt::Estado::Reemplazar), 0) << ruta_;
   }
-  ~ArchivoErrores() { rt::cierraUnidad(unidad_); }
+  ~ArchivoErrores() { static_cast<void>(rt::cierraUnidad(unidad_)); }
   int unidad() const { return unidad_; }
   std::string texto() {
     rt::vacia(unidad_);

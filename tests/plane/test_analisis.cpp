@@ -42,11 +42,11 @@ class AnalisisPlano : public prueba::ConArchivos {
  protected:
   void SetUp() override {
     ConArchivos::SetUp();
-    IniArchivosLogicos();
+    ASSERT_EQ(IniArchivosLogicos(), 0);
     PonPresupuestoMemoriaAnalisis(-1);
   }
   void TearDown() override {
-    CierraArchivosLogicos();
+    static_cast<void>(CierraArchivosLogicos());
     ConArchivos::TearDown();
   }
   void analiza() {
@@ -61,8 +61,8 @@ class AnalisisPlano : public prueba::ConArchivos {
   }
   static int ecuacion(int n, int j) {
     int p = 0;
-    BUSCA("NECU", p);
-    return enteroMD(p + (n - 1) + Contadores.NU * (j - 1));
+    EXPECT_EQ(BUSCA("NECU", p), 0);
+    return p ? enteroMD(p + (n - 1) + Contadores.NU * (j - 1)) : 0;
   }
   static double u(int n, int j) { return d("DE01", ecuacion(n, j)); }
   // Value v of element e at point q of TE01 (points per element npt).
@@ -88,7 +88,7 @@ TEST_F(AnalisisPlano, PlacaATraccion) {
     analiza();
     ASSERT_EQ(EstadoProceso, 0) << errores();
     int hay = 0;
-    EXISTF("IERI", hay);
+    ASSERT_EQ(EXISTF("IERI", hay), 0);
     EXPECT_EQ(hay, c.dosGrupos ? 1 : 0);
     EXPECT_NEAR(u(3, 1), c.ux, 1e-17);
     EXPECT_NEAR(u(6, 1), c.ux, 1e-17);
@@ -118,7 +118,7 @@ TEST_F(AnalisisPlano, PlacaATraccion) {
     }
     // Plane elements have no element forces.
     int es = 1;
-    EXISTE("ES01", es);
+    ASSERT_EQ(EXISTE("ES01", es), 0);
     EXPECT_EQ(es, 0);
   }
 }
@@ -231,7 +231,7 @@ TEST_F(AnalisisPlano, InterrupcionEnElElemento5000) {
   EXPECT_EQ(EstadoProceso, 10);
   EXPECT_EQ(Resultados.tensiones, 0);
   int tn = 1;
-  EXISTE("TN01", tn);
+  ASSERT_EQ(EXISTE("TN01", tn), 0);
   EXPECT_EQ(tn, 0);
 }
 

@@ -57,7 +57,7 @@ inline long correOrdenes(const std::string& entrada, std::function<void()>& ganc
 
 // The output files of model `base` in dir, once the program has closed them.
 inline std::map<std::string, std::string> salidasDe(const std::filesystem::path& dir, const std::string& base) {
-  korvane::CierraArchivosGlobales();
+  EXPECT_EQ(korvane::CierraArchivosGlobales(), 0);
   std::map<std::string, std::string> a;
   for (const char* ext : {".rst", ".evd", ".avs", ".err"}) a[ext] = lee(dir / (base + ext));
   return a;

@@ -79,14 +79,14 @@ class ConFunciones : public ConDiseno {
   static void ponD(const char* n, const std::vector<double>& v) {
     parDiseno();
     int e = 0;
-    EXISTE(n, e);
+    ASSERT_EQ(EXISTE(n, e), 0) << n;
     if (!e) creaD(n, static_cast<int>(v.size()));
     ASSERT_EQ(ESCMDD(n, v), 0) << n;
   }
   static void ponE(const char* n, int v) {
     parDiseno();
     int e = 0, p = 0;
-    EXISTE(n, e);
+    ASSERT_EQ(EXISTE(n, e), 0) << n;
     if (!e) {
       ASSERT_EQ(CREA(n, "E", 1, 1, 1, p), 0) << n;
     }
@@ -95,7 +95,7 @@ class ConFunciones : public ConDiseno {
   static void ponA(const char* n, const std::string& v) {
     parDiseno();
     int e = 0, p = 0;
-    EXISTE(n, e);
+    ASSERT_EQ(EXISTE(n, e), 0) << n;
     if (!e) {
       ASSERT_EQ(CREA(n, "A", 1, 1, 1, p), 0) << n;
     }

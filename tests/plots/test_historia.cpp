@@ -106,11 +106,11 @@ TEST_F(Historia_, TheConstraintColumnsAreKeptWhileTheyFit) {
     std::string tipo;
     parDiseno();
     if (c.hay) {
-      TAMANO("EVREST", n1, n2, n3, tipo, palabras);
+      ASSERT_EQ(TAMANO("EVREST", n1, n2, n3, tipo, palabras), 0);
       EXPECT_EQ(n2, c.ncolf);
     }
     // The column list holds the widest graph: every user constraint here.
-    TAMANO("LIFUN", n1, n2, n3, tipo, palabras);
+    ASSERT_EQ(TAMANO("LIFUN", n1, n2, n3, tipo, palabras), 0);
     EXPECT_GE(n1, std::max(c.ncolf, c.nrest));
   }
 }

@@ -162,10 +162,12 @@ TEST_F(LegibilidadGraficas, EveryGraphOfAFunctionWindowOfTheDefaultSizeHasRoomFo
     if (!(p.x1[k] > p.x0[k])) continue;
     ++dibujados;
     SCOPED_TRACE("pane " + std::to_string(k + 1));
-    for (size_t j = 0; j < k; ++j)
-      if (p.x1[j] > p.x0[j])
+    for (size_t j = 0; j < k; ++j) {
+      if (p.x1[j] > p.x0[j]) {
         EXPECT_TRUE(p.x1[j] <= p.x0[k] || p.x1[k] <= p.x0[j] || p.y1[j] <= p.y0[k] || p.y1[k] <= p.y0[j])
             << "overlaps pane " << j + 1;
+      }
+    }
     const int x0 = static_cast<int>(p.x0[k]), x1 = static_cast<int>(p.x1[k]) - 1;
     const int f0 = im.alto - static_cast<int>(p.y1[k]), f1 = im.alto - 1 - static_cast<int>(p.y0[k]);
     // The frame's top and bottom lines: the rows whose ink runs across a third of the pane.

@@ -345,19 +345,19 @@ TEST_F(Cim5, TheDrawingFillsTheModelViewsArrays) {
     ASSERT_EQ(CREA_C(a.nombre, a.tipo, a.n1, a.n2, 1, p), 0);
   }
   int p = 0;
-  BUSCA("CPUN", p);
+  ASSERT_EQ(BUSCA("CPUN", p), 0);
   realMD(p + 500) = 7.0f;  // a point beyond the drawing from an earlier one
   ASSERT_EQ(EscribeDibujoProblema(d), 0);
-  BUSCA("CPUN", p);
+  ASSERT_EQ(BUSCA("CPUN", p), 0);
   EXPECT_FLOAT_EQ(realMD(p + 33), 1.3f);
   EXPECT_FLOAT_EQ(realMD(p + n + 33), 3.62f);
   EXPECT_FLOAT_EQ(realMD(p + 500), 0.0f);
-  BUSCA("NUPU", p);
+  ASSERT_EQ(BUSCA("NUPU", p), 0);
   EXPECT_EQ(enteroMD(p + 999), 1000);
-  BUSCA("LINS", p);
+  ASSERT_EQ(BUSCA("LINS", p), 0);
   EXPECT_EQ(enteroMD(p + 64), 61);
   EXPECT_EQ(enteroMD(p + n + 64), 58);
-  BUSCA("ICLI", p);
+  ASSERT_EQ(BUSCA("ICLI", p), 0);
   EXPECT_EQ(enteroMD(p + 57), 5);
   EXPECT_EQ(enteroMD(p + n + 65), 1);
   // A drawing larger than the arrays is refused naming its count.

@@ -394,14 +394,14 @@ TEST_F(Va10, TheDrawingOfADesign) {
                                       std::tuple{"ICPE", "E", 6, 4}, std::tuple{"ETPE", "A8", 1, 1}})
     ASSERT_EQ(CREA_C(nombre, tipo, n, n2, n3, p), 0);
   ASSERT_EQ(EscribeDibujoProblema(d), 0) << errores();
-  BUSCA("ETPE", p);
+  ASSERT_EQ(BUSCA("ETPE", p), 0);
   EXPECT_EQ(std::string(textoMD(p, 8), 8), "PE 00001");
   EXPECT_EQ(std::string(textoMD(p + 1, 8), 8), "        ");
-  BUSCA("INPE", p);
+  ASSERT_EQ(BUSCA("INPE", p), 0);
   // Solid 5, the first transverse stiffener: its second face (b+2, b+6, b+8, b+4) with b = 39.
   EXPECT_EQ(enteroMD(p + 4 + n), 41);
   EXPECT_EQ(enteroMD(p + 4 + n + 6 * n * 3), 43);
-  BUSCA("ICPE", p);
+  ASSERT_EQ(BUSCA("ICPE", p), 0);
   EXPECT_EQ(enteroMD(p + 4 + n), 5);
 }
 

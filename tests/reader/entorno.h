@@ -76,7 +76,7 @@ class ConModelo : public ConArchivosModelo {
     return carga(bytesDe(std::string(KORVANE_TEST_DATA) + "/reader/" + nombre));
   }
   // Arrays of the store as seen under the analysis pair.
-  static void parModelo() { PONPREF(kPrefModelo1, kPrefModelo2); }
+  static void parModelo() { ASSERT_EQ(PONPREF(kPrefModelo1, kPrefModelo2), 0); }
   // Every value of an array under the current pair (empty when it is missing).
   template <class T, int (*lee)(std::string_view, std::span<T>)>
   static std::vector<T> valoresBajoPar(const char* nombre) {
@@ -106,7 +106,7 @@ class ConModelo : public ConArchivosModelo {
   static bool existe(const char* nombre) {
     parModelo();
     int e = 0;
-    EXISTE(nombre, e);
+    EXPECT_EQ(EXISTE(nombre, e), 0) << nombre;
     return e == 1;
   }
   // Extents and type of an array as created.

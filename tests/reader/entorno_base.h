@@ -23,7 +23,7 @@ class ConArchivosModelo : public ::testing::Test {
     base_ = dir_.archivo("modelo");
   }
   void TearDown() override {
-    CierraArchivosGlobales();
+    static_cast<void>(CierraArchivosGlobales());
     limpiaMensajes();
   }
   static void limpiaMensajes() {
@@ -34,7 +34,7 @@ class ConArchivosModelo : public ::testing::Test {
   }
   // Writes the data file and opens it with the model's output files.
   void abre(const std::string& texto) {
-    CierraArchivosGlobales();
+    ASSERT_EQ(CierraArchivosGlobales(), 0);  // those of an earlier text, if any
     const std::string archivo = base_ + ".kvz";
     escribeBytes(archivo, texto);
     int estado = 0;
@@ -42,11 +42,15 @@ class ConArchivosModelo : public ::testing::Test {
   }
   // The warnings and errors files of the model so far (the program's CP1252 text).
   std::string avisos() {
-    if (IFAVS != 0) rt::confirma(IFAVS);
+    if (IFAVS != 0) {
+      EXPECT_EQ(rt::confirma(IFAVS), 0);
+    }
     return utf8ACp1252(bytesDe(base_ + ".avs"));
   }
   std::string errores() {
-    if (IFERR != 0) rt::confirma(IFERR);
+    if (IFERR != 0) {
+      EXPECT_EQ(rt::confirma(IFERR), 0);
+    }
     return utf8ACp1252(bytesDe(base_ + ".err"));
   }
   bool hayAviso(const std::string& fragmento) { return avisos().find(fragmento) != std::string::npos; }

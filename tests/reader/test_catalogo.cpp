@@ -223,16 +223,16 @@ TEST_F(Catalogos, NestingLevelOfTheInMemoryCatalogue) {
   ASSERT_EQ(PERFIL("ABRE"), 0);
   ASSERT_EQ(PERFIL("CIER"), 0);
   int e = 0;
-  EXISTE("PRPE", e);
+  ASSERT_EQ(EXISTE("PRPE", e), 0);
   EXPECT_EQ(e, 1);  // still open once
   ASSERT_EQ(PERFIL("CIER"), 0);
-  EXISTE("PRPE", e);
+  ASSERT_EQ(EXISTE("PRPE", e), 0);
   EXPECT_EQ(e, 0);
   ASSERT_EQ(PERFIL("CIER"), 0);  // one close too many
   EXPECT_EQ(NivelCatalogo(), -1);
   EXPECT_NE(errores().find(" Nivel -1"), std::string::npos);
   ASSERT_EQ(PERFIL("ABRE"), 0);
-  EXISTE("PRPE", e);
+  ASSERT_EQ(EXISTE("PRPE", e), 0);
   EXPECT_EQ(e, 0);  // back to level 0: nothing created
 }
 

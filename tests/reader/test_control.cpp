@@ -98,12 +98,12 @@ TEST_F(Control, KeysFillTheirFieldsAndTheOtherTitleIsAccepted) {
   ASSERT_EQ(rt::abreUnidad(77, hoja, rt::Forma::Formateado, rt::Estado::Reemplazar), 0);
   int lineas = 0;
   CabeceraPagina(77, lineas, 0);
-  rt::cierraUnidad(77);
+  ASSERT_EQ(rt::cierraUnidad(77), 0);
   std::string primera;
   ASSERT_EQ(rt::abreUnidad(77, hoja, rt::Forma::Formateado, rt::Estado::Viejo), 0);
   bool titulo = false;
   while (rt::leeLinea(77, primera) == 0) titulo = titulo || primera.find("Celosia") != std::string::npos;
-  rt::cierraUnidad(77);
+  EXPECT_EQ(rt::cierraUnidad(77), 0);
   EXPECT_TRUE(titulo);
 }
 

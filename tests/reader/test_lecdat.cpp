@@ -125,7 +125,7 @@ TEST_F(Driver, AManagerFailureStopsTheRead) {
   EXPECT_TRUE(orden_.empty());  // no later manager, no conversion, no redraw
   EXPECT_TRUE(existe("COOR"));
   std::string p1, p2;
-  COGPREF(p1, p2);
+  ASSERT_EQ(COGPREF(p1, p2), 0);
   EXPECT_EQ(p1 + p2, "Pemo90  ");
   EXPECT_TRUE(hayAviso("El numero de nudo debe ser entero"));
 }

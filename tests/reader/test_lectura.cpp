@@ -13,7 +13,7 @@ class Lectura : public ConModelo {};
 TEST_F(Lectura, TheTriangleTruss) {
   ASSERT_EQ(cargaFixture("truss2d.kvz"), 0) << avisos();
   std::string p1, p2;
-  COGPREF(p1, p2);
+  ASSERT_EQ(COGPREF(p1, p2), 0);
   EXPECT_EQ(p1 + p2, "########");  // the caller's pair is back
   const ContadoresModelo& c = Contadores;
   EXPECT_EQ(c.NU, 3);

@@ -107,10 +107,10 @@ class Lector2 : public ConDatos {
   template <class F>
   static auto enCompartido(F f) {
     std::string p1, p2;
-    COGPREF(p1, p2);
-    PONPREF("####", "####");
+    EXPECT_EQ(COGPREF(p1, p2), 0);
+    EXPECT_EQ(PONPREF("####", "####"), 0);
     auto r = f();
-    PONPREF(p1, p2);
+    EXPECT_EQ(PONPREF(p1, p2), 0);
     return r;
   }
 

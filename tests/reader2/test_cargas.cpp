@@ -13,8 +13,8 @@ class Cargas : public Lector2 {
   // The six components of every loaded node of state nn, node by node.
   std::vector<std::pair<int, std::array<double, 6>>> cargas(int estado) {
     std::string nc, fn;
-    NOMBRE("NC", estado, nc);
-    NOMBRE("FN", estado, fn);
+    EXPECT_EQ(NOMBRE("NC", estado, nc), 0) << estado;
+    EXPECT_EQ(NOMBRE("FN", estado, fn), 0) << estado;
     const V n = enteros(nc.c_str());
     const D f = dobles(fn.c_str());
     std::vector<std::pair<int, std::array<double, 6>>> r;

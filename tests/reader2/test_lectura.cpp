@@ -21,12 +21,12 @@ class Lectura : public ConModelo {
     return carga(bytesDe(std::string(KORVANE_TEST_DATA) + "/reader2/" + fixture));
   }
   void TearDown() override {
-    CierraArchivosLogicos();
+    static_cast<void>(CierraArchivosLogicos());
     ConModelo::TearDown();
   }
   // The menu's analysis of the model read.
   void analiza() {
-    IniArchivosLogicos();
+    ASSERT_EQ(IniArchivosLogicos(), 0);
     AvisosAnalisis = AvisosPivote = 1;
     LimiteMatrizMemoria = 60000;
     PonPresupuestoMemoriaAnalisis(-1);
@@ -39,7 +39,7 @@ class Lectura : public ConModelo {
   // A program-side array, seen under the shared pair.
   template <class T, int (*lee)(std::string_view, std::span<T>)>
   static std::vector<T> compartidos(const char* nombre) {
-    PONPREF("####", "####");
+    EXPECT_EQ(PONPREF("####", "####"), 0);
     int n1 = 0, n2 = 0, n3 = 0, w = 0;
     std::string t;
     if (TAMANO(nombre, n1, n2, n3, t, w) != 0) return {};

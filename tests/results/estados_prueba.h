@@ -46,7 +46,7 @@ inline std::vector<double> dobles(const std::string& nombre) {
 
 inline bool hayArreglo(const std::string& nombre) {
   int x = 0;
-  EXISTE(nombre, x);
+  EXPECT_EQ(EXISTE(nombre, x), 0) << nombre;
   return x != 0;
 }
 

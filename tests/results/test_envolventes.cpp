@@ -173,7 +173,7 @@ TEST_F(Envolventes, FaltaDeEntradasYDeMiembros) {
 }
 
 TEST_F(Envolventes, ListasGuardadasEnArchivosLogicos) {
-  IniArchivosLogicos();
+  ASSERT_EQ(IniArchivosLogicos(), 0);
   coloca(2, 0, 1);
   estado(1, 5);
   estado(2, -6);
@@ -190,7 +190,7 @@ TEST_F(Envolventes, ListasGuardadasEnArchivosLogicos) {
   ASSERT_EQ(BORRA("LE03"), 0);
   EXPECT_EQ(ENVOL(1), 1);
   EXPECT_NE(contenido(".err").find("Faltan datos (LE03)"), std::string::npos);
-  CierraArchivosLogicos();
+  static_cast<void>(CierraArchivosLogicos());
 }
 
 TEST_F(Envolventes, TensionesSoloConElementosPlanos) {

@@ -16,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cerrno>
 #include <cmath>
 #include <sstream>
 #include <string>
@@ -26,6 +27,7 @@
 #include "files/files.h"
 #include "info/resultados.h"
 #include "input/modelo2.h"
+#include "platform/rt/unidades.h"
 #include "reader/entorno.h"
 #include "rt/carpeta.h"
 
@@ -65,7 +67,7 @@ class Mixtos : public ConModelo {
  protected:
   void SetUp() override {
     ConModelo::SetUp();
-    IniArchivosLogicos();
+    ASSERT_EQ(IniArchivosLogicos(), 0);
     PonPresupuestoMemoriaAnalisis(-1);
     RegistraPasosEstados();
   }
@@ -73,7 +75,7 @@ class Mixtos : public ConModelo {
     for (const char* p : {"COMBI", "ENVOL", "LeyesEsfuerzos", "LeyesTensiones"})
       FijaPasoResultados(p, {});
     LiberaLeyes();
-    CierraArchivosLogicos();
+    static_cast<void>(CierraArchivosLogicos());
     ConModelo::TearDown();
   }
   void analiza(const std::string& texto) {
@@ -141,6 +143,36 @@ TEST_F(Mixtos, LaBarraJuntoAUnaPlacaTieneLasLeyesYTensionesDeLaBarraSola) {
     const std::size_t base = static_cast<std::size_t>(n1) * n2 * 2;
     EXPECT_NEAR(te[base], kN / kArea, 1e-2);
     EXPECT_NEAR(te[base + n1], kN / kArea, 1e-2);
+  }
+}
+
+// Each record read of the analysis of the plate with its two bars fails in its turn, as the
+// system's read would: the analysis fails every time. With three groups the element matrices
+// are on file, and the steps that have nothing to do with a group pass over its records, which
+// a failed read would leave for the next group to read as its own.
+TEST_F(Mixtos, CadaLecturaQueFallaHaceFallarElAnalisis) {
+  const std::string texto = bytesDe(std::string(KORVANE_TEST_DATA) + "/results/placa_barras.kvz");
+  auto corre = [&](long n) {
+    nuevaCarga();
+    RegistraLectorModelo2();
+    RegistraLectoresBarras();
+    EXPECT_EQ(carga(texto), 0) << avisos() << errores();
+    EstadoProceso = 0;
+    EXPECT_EQ(OrdenAnalisis("ANALISIS"), 0);
+    rt::InyectaFallo(rt::Operacion::Lectura, n, EIO);
+    PEMOAN(1);
+    const long lecturas = rt::OperacionesContadas(rt::Operacion::Lectura);
+    rt::InyectaFallo(rt::Operacion::Lectura, 0, 0);
+    return lecturas;
+  };
+  const long total = corre(0);
+  ASSERT_EQ(EstadoProceso, 0) << avisos() << errores();
+  ASSERT_GT(total, 3);
+  for (long n = 1; n <= total; ++n) {
+    SCOPED_TRACE("read " + std::to_string(n) + " of " + std::to_string(total));
+    ASSERT_GE(corre(n), n);
+    EXPECT_NE(EstadoProceso, 0) << avisos() << errores();
+    EstadoProceso = 0;
   }
 }
 

@@ -21,7 +21,7 @@ class TensionesNudos : public ConArchivos {
  protected:
   void SetUp() override {
     ConArchivos::SetUp();
-    IniArchivosLogicos();
+    ASSERT_EQ(IniArchivosLogicos(), 0);
     ModeloPlano m;
     m.nudos = {{0, 0}, {1, 0}, {2, 0}, {0, 1}, {1, 1}, {2, 1}};
     m.apoyos = {{1, 1, 1}, {4, 1, 0}};
@@ -42,7 +42,7 @@ class TensionesNudos : public ConArchivos {
     ASSERT_EQ(EstadoProceso, 0) << contenido(".avs") << contenido(".err");
   }
   void TearDown() override {
-    CierraArchivosLogicos();
+    static_cast<void>(CierraArchivosLogicos());
     ConArchivos::TearDown();
   }
   static std::vector<double> pide(int e, const char* w, int cuantos, const char* clase = "    ") {

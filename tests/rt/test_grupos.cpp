@@ -47,7 +47,7 @@ int leeDe(const CarpetaTemporal& dir, const std::string& texto, Parametros& p, s
   EXPECT_EQ(abreUnidad(41, a, Forma::Formateado, Estado::Viejo), 0);
   auto t = p.tabla();
   int s = leeGrupo(41, "GA", t, error);
-  cierraUnidad(41);
+  EXPECT_EQ(cierraUnidad(41), 0);
   return s;
 }
 

@@ -443,12 +443,13 @@ TEST(Unidades, FalloDeEscritura) {
   EXPECT_EQ(escribeLinea(43, "Resultados"), 0);  // still in the buffer
   EXPECT_EQ(vacia(43), 1);
   EXPECT_NE(ultimoError().find("/dev/full"), std::string::npos);
-  cierraUnidad(43);
+  // The failed write was checked above: the close only frees the unit.
+  static_cast<void>(cierraUnidad(43));
   ASSERT_EQ(abreUnidad(43, "/dev/full", Forma::NoFormateado, Estado::Viejo), 0);
   std::vector<char> grande(1 << 20, 'x');
   EXPECT_EQ(escribeRegistro(43, grande.data(), grande.size()), 1);
   EXPECT_NE(ultimoError().find("/dev/full"), std::string::npos);
-  cierraUnidad(43);
+  static_cast<void>(cierraUnidad(43));
 
   ASSERT_EQ(abreUnidad(43, "/dev/null", Forma::Formateado, Estado::Desconocido), 0);
   EXPECT_EQ(escribeLinea(43, "nada"), 0);
@@ -591,21 +592,29 @@ TEST(Unidades, UnArchivoProtegidoGuardaLoQueTeniaHastaConfirmarse) {
     if (c.habia) escribeBytes(a, viejo);
     ASSERT_EQ(abreUnidadProtegida(33, a, c.contenido, c.posicion), 0) << ultimoError();
     if (c.falla != Operacion::Apertura) InyectaFallo(c.falla, c.cual, ENOSPC);
+    // A failure on the way is what the confirmation below reports.
     for (const char* l : c.lineas) {
-      if (*l == '\0') rebobina(33);
+      if (*l == '\0') static_cast<void>(rebobina(33));
       else escribeLinea(33, l);
     }
     vacia(33);
     // Nothing written over the file yet, whatever has been written.
-    if (c.habia && c.contenido != Contenido::DelArchivo) EXPECT_EQ(bytesDe(a), viejo);
+    if (c.habia && c.contenido != Contenido::DelArchivo) {
+      EXPECT_EQ(bytesDe(a), viejo);
+    }
     const std::string escrito = ultimoError();
     EXPECT_EQ(enTrabajo(33), !c.lineas.empty() || c.contenido == Contenido::Nuevo);
     EXPECT_EQ(confirma(33), c.confirmada);
     const std::string dicho = c.falla == Operacion::Renombrado ? ultimoError() : escrito;
-    if (*c.dicho) EXPECT_TRUE(dicho.ends_with(c.dicho)) << dicho;
+    if (*c.dicho) {
+      EXPECT_TRUE(dicho.ends_with(c.dicho)) << dicho;
+    }
     InyectaFallo(c.falla, 0, 0);
-    if (c.despues == nada) EXPECT_FALSE(existeArchivo(a));
-    else EXPECT_EQ(bytesDe(a), c.despues);
+    if (c.despues == nada) {
+      EXPECT_FALSE(existeArchivo(a));
+    } else {
+      EXPECT_EQ(bytesDe(a), c.despues);
+    }
     EXPECT_EQ(otrosEn(a), std::vector<std::string>{});
     EXPECT_EQ(escribeLinea(33, "sigue"), 0);
     EXPECT_EQ(cierraUnidad(33), 0);

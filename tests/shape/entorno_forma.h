@@ -27,15 +27,17 @@ class ConForma : public ConArchivosModelo {
   void TearDown() override {
     IniParamsControl();
     // The run's scratch folder (the superelement file's) goes, as at the program's shut-down.
-    CierraArchivosLogicos();
+    static_cast<void>(CierraArchivosLogicos());
     ConArchivosModelo::TearDown();
   }
   // VDIS with the values given (index 1 first) under the design pair.
   static void variables(const std::vector<double>& v) {
-    PONPREF(kPrefDiseno1, kPrefDiseno2);
+    ASSERT_EQ(PONPREF(kPrefDiseno1, kPrefDiseno2), 0);
     int existe = 0, p = 0;
-    EXISTE("VDIS", existe);
-    if (existe) BORRA("VDIS");
+    ASSERT_EQ(EXISTE("VDIS", existe), 0);
+    if (existe) {
+      ASSERT_EQ(BORRA("VDIS"), 0);
+    }
     ASSERT_EQ(CREA("VDIS", "D", static_cast<int>(v.size()), 1, 1, p), 0);
     EXPECT_EQ(ESCMDD("VDIS", v), 0);
   }
@@ -47,7 +49,7 @@ class ConForma : public ConArchivosModelo {
     ASSERT_EQ(EstadoProceso, 0);
   }
   static int filas(const char* n) {
-    PONPREF(kPrefDiseno1, kPrefDiseno2);
+    EXPECT_EQ(PONPREF(kPrefDiseno1, kPrefDiseno2), 0);
     int n1 = 0, n2 = 0, n3 = 0, palabras = 0;
     std::string tipo;
     if (TAMANO(n, n1, n2, n3, tipo, palabras) != 0) return -1;
@@ -55,7 +57,7 @@ class ConForma : public ConArchivosModelo {
   }
   // Point i (1-based) of a double array of two columns.
   static std::pair<double, double> punto(const char* n, int i) {
-    PONPREF(kPrefDiseno1, kPrefDiseno2);
+    EXPECT_EQ(PONPREF(kPrefDiseno1, kPrefDiseno2), 0);
     int p = 0;
     const int f = filas(n);
     EXPECT_EQ(BUSCA(n, p), 0) << n;
@@ -63,10 +65,13 @@ class ConForma : public ConArchivosModelo {
   }
   template <class T, int (*lee)(std::string_view, std::span<T>)>
   static std::vector<T> todo(const char* n) {
-    PONPREF(kPrefDiseno1, kPrefDiseno2);
+    EXPECT_EQ(PONPREF(kPrefDiseno1, kPrefDiseno2), 0);
     int n1 = 0, n2 = 0, n3 = 0, palabras = 0;
     std::string tipo;
-    TAMANO(n, n1, n2, n3, tipo, palabras);
+    if (TAMANO(n, n1, n2, n3, tipo, palabras) != 0) {
+      ADD_FAILURE() << n;
+      return {};
+    }
     std::vector<T> v(static_cast<std::size_t>(n1) * n2 * n3);
     EXPECT_EQ(lee(n, v), 0);
     return v;
@@ -74,11 +79,13 @@ class ConForma : public ConArchivosModelo {
   static std::vector<int> enteros(const char* n) { return todo<int, LECMDE>(n); }
   static std::vector<double> dobles(const char* n) { return todo<double, LECMDD>(n); }
   static std::vector<float> reales(const char* n) {
-    PONPREF(kPrefDiseno1, kPrefDiseno2);
+    EXPECT_EQ(PONPREF(kPrefDiseno1, kPrefDiseno2), 0);
     int n1 = 0, n2 = 0, n3 = 0, palabras = 0, p = 0;
     std::string tipo;
-    TAMANO(n, n1, n2, n3, tipo, palabras);
-    BUSCA(n, p);
+    if (TAMANO(n, n1, n2, n3, tipo, palabras) != 0 || BUSCA(n, p) != 0) {
+      ADD_FAILURE() << n;
+      return {};
+    }
     std::vector<float> v(static_cast<std::size_t>(n1) * n2 * n3);
     for (std::size_t i = 0; i < v.size(); ++i) v[i] = realMD(p + static_cast<int>(i));
     return v;

@@ -29,7 +29,9 @@ class Isolineas : public ConArchivosModelo {
     ConArchivosModelo::TearDown();
   }
   std::string evd() {
-    if (IFEVD != 0) rt::confirma(IFEVD);
+    if (IFEVD != 0) {
+      EXPECT_EQ(rt::confirma(IFEVD), 0);
+    }
     return utf8ACp1252(bytesDe(base_ + ".evd"));
   }
 };

@@ -42,7 +42,7 @@ class Malla : public ConForma {
  protected:
   void genera(const std::string& texto) {
     escribeBytes(malla::ArchivoSuperelementos(), texto);
-    PONPREF(kPrefDiseno1, kPrefDiseno2);
+    ASSERT_EQ(PONPREF(kPrefDiseno1, kPrefDiseno2), 0);
     GeneraMalla();
   }
   static std::vector<int> nodos(int e) {
@@ -61,7 +61,9 @@ class Malla : public ConForma {
     return a / 2;
   }
   std::string listado() {
-    if (IFSAL != 0) rt::confirma(IFSAL);
+    if (IFSAL != 0) {
+      EXPECT_EQ(rt::confirma(IFSAL), 0);
+    }
     return utf8ACp1252(bytesDe(base_ + ".rst"));
   }
 };
@@ -294,14 +296,14 @@ TEST_F(Malla, TheShapeUpdateOfM1) {
   EXPECT_EQ(rst.find(" TITULO \"   Modelo"), 0u);
   // A second design moves the mesh without building the model again.
   int pg = 0;
-  BUSCA("COOR_PG", pg);
+  ASSERT_EQ(BUSCA("COOR_PG", pg), 0);
   const std::string fichero = bytesDe(malla::ArchivoSuperelementos());
   const std::vector<double> coor = dobles("COOR");
   variables({0, 30, 20});
   ActModeloForma();
   ASSERT_EQ(EstadoProceso, 0);
   int pg2 = 0;
-  BUSCA("COOR_PG", pg2);
+  ASSERT_EQ(BUSCA("COOR_PG", pg2), 0);
   EXPECT_EQ(pg2, pg);
   EXPECT_NE(bytesDe(malla::ArchivoSuperelementos()), fichero);
   EXPECT_NE(dobles("COOR"), coor);
@@ -319,17 +321,17 @@ TEST_F(Malla, TheFirstMeshMustBeTheAnalysisModels) {
   ASSERT_EQ(EstadoProceso, 0);
   // The model of a new load has the same mesh: accepted. One element changed: refused.
   auto olvidaForma = [] {
-    for (const char* a : {"COOR_PG", "INF_SE"}) BORRA(a);
+    for (const char* a : {"COOR_PG", "INF_SE"}) EXPECT_EQ(BORRA(a), 0) << a;
     for (const char* a : {"COOR_PF", "DIR_PC", "INF_PC", "COOR_PC", "INF_REC", "INF_BS", "INF_CC", "WGTS", "NPT_BS",
                           "INF_PD", "INF_N_SE"})
-      BORRA(a);
+      EXPECT_EQ(BORRA(a), 0) << a;
   };
   olvidaForma();
   ActModeloForma();
   EXPECT_EQ(EstadoProceso, 0);
   olvidaForma();
   int pi = 0;
-  BUSCA("INFE", pi);
+  ASSERT_EQ(BUSCA("INFE", pi), 0);
   enteroMD(pi + 4) = enteroMD(pi + 4) == 1 ? 2 : 1;
   ActModeloForma();
   EXPECT_EQ(EstadoProceso, 1);

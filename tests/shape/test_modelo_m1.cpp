@@ -27,7 +27,7 @@ class ModeloM1 : public ConDiseno {
   }
   void TearDown() override {
     // The run's scratch folder (the superelement file's) goes, as at the program's shut-down.
-    CierraArchivosLogicos();
+    static_cast<void>(CierraArchivosLogicos());
     ConDiseno::TearDown();
   }
 };
@@ -50,7 +50,7 @@ TEST_F(ModeloM1, TheFirstUpdateFindsTheAnalysisMeshAndMovesIt) {
   // Another design moves the analysis model's nodes: control point 1 at VDIS(2) = 25.
   parDiseno();
   int p = 0;
-  BUSCA("VDIS", p);
+  ASSERT_EQ(BUSCA("VDIS", p), 0);
   dobleMD(p + 1) = 25;
   ActModeloForma();
   ASSERT_EQ(EstadoProceso, 0);
@@ -58,7 +58,7 @@ TEST_F(ModeloM1, TheFirstUpdateFindsTheAnalysisMeshAndMovesIt) {
   ASSERT_EQ(EstadoProceso, 0);
   parDiseno();
   int pc = 0;
-  BUSCA("COOR_PC", pc);
+  ASSERT_EQ(BUSCA("COOR_PC", pc), 0);
   EXPECT_DOUBLE_EQ(dobleMD(pc), 115);
 }
 
@@ -69,13 +69,13 @@ TEST_F(ModeloM1, TheAnalysisModelTakesTheNodesOfTheNewMesh) {
   // the triangle 69 70 63 of the file becomes 69 70 62.
   parDiseno();
   int p = 0;
-  BUSCA("VDIS", p);
+  ASSERT_EQ(BUSCA("VDIS", p), 0);
   dobleMD(p + 1) = dobleMD(p + 2) = 5;
   ActModeloForma();
   ASSERT_EQ(EstadoProceso, 0) << errores();
   MCI_KVQZ();
   ASSERT_EQ(EstadoProceso, 0);
-  PONPREF("Pemo", "90");
+  ASSERT_EQ(PONPREF("Pemo", "90"), 0);
   std::string grupo1;
   ASSERT_EQ(NOMBRE("IE", 1, grupo1), 0);
   int n1 = 0, n2 = 0, n3 = 0, palabras = 0, c1 = 0, c2 = 0;

@@ -34,10 +34,10 @@ TEST_F(Modelos, ControlPointsOfM1FollowTheVariablesAlongTheirRays) {
   v[11] = 4;   // variable 12 and
   v[16] = 3;   // variable 17 move control point 1 from (0, 0) along 0 rad
   variables(v);
-  BORRA("COOR_PG");
+  EXPECT_EQ(BORRA("COOR_PG"), 0);
   for (const char* a : {"COOR_PF", "DIR_PC", "INF_PC", "COOR_PC", "INF_REC", "INF_BS", "INF_CC", "WGTS", "NPT_BS",
                         "INF_PD", "INF_N_SE", "INF_SE"})
-    BORRA(a);
+    EXPECT_EQ(BORRA(a), 0) << a;
   DF_DMOD();
   ASSERT_EQ(EstadoProceso, 0);
   EXPECT_DOUBLE_EQ(punto("COOR_PC", 1).first, 7);
@@ -174,8 +174,8 @@ TEST_F(Modelos, ArcsFromWholeDegrees) {
   }
   // From 360 to 0 degrees the arc is closed: 15 degrees apart, a 24th line back to its start.
   int q = 0;
-  PONPREF(kPrefDiseno1, kPrefDiseno2);
-  BUSCA("INF_ARCO", q);
+  ASSERT_EQ(PONPREF(kPrefDiseno1, kPrefDiseno2), 0);
+  ASSERT_EQ(BUSCA("INF_ARCO", q), 0);
   enteroMD(q + 4) = 360;
   enteroMD(q + 5) = 0;
   DF_REPF(1, 0, 0);

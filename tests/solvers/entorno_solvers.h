@@ -18,8 +18,10 @@ namespace korvane::prueba {
 // The switch words of DAT_IRO (up to 15 words of 4 characters).
 inline void ponInterruptores(const std::vector<std::string>& palabras) {
   int existe = 0;
-  EXISTE("DAT_IRO", existe);
-  if (existe) BORRA("DAT_IRO");
+  ASSERT_EQ(EXISTE("DAT_IRO", existe), 0);
+  if (existe) {
+    ASSERT_EQ(BORRA("DAT_IRO"), 0);
+  }
   int p = 0;
   ASSERT_EQ(CREA("DAT_IRO", "A", 15, 1, 1, p), 0);
   std::vector<std::string> w(15, "    ");

@@ -59,7 +59,7 @@ TEST_F(Informes, ItniSilencesAndItinListsTheStartOnly) {
 }
 
 TEST_F(Informes, MissingSwitchArrayIsAnUnrecoverableErrorAndTheSolverGoesOn) {
-  BORRA("DAT_IRO");
+  ASSERT_EQ(BORRA("DAT_IRO"), 0);
   Corrida r = resuelve(circulo(), true);
   EXPECT_EQ(EstadoProceso, 1);
   EXPECT_NE(contenido(".err").find("PARINL"), std::string::npos);

@@ -90,7 +90,7 @@ int corre(const Programa& p, bool aproximado, int llamadasMax = 5000) {
     p.valores(x, f, g.data());
     p.gradientes(x, df.data(), dg.data(), mmax);
     int pa = 0;
-    BUSCA("ACTI", pa);
+    ASSERT_EQ(BUSCA("ACTI", pa), 0);
     if (valores) {
       *d(aproximado ? "FA" : "F") = f;
       for (int j = 0; j < p.M; ++j) d(aproximado ? "GA" : "G")[j] = g[j];
@@ -110,7 +110,10 @@ int corre(const Programa& p, bool aproximado, int llamadasMax = 5000) {
   };
   for (int i = 0; i < p.N; ++i) d("VOPT")[i] = p.x0[i];
   int pa = 0;
-  BUSCA("ACTI", pa);
+  if (BUSCA("ACTI", pa) != 0) {
+    ADD_FAILURE() << "ACTI";
+    return -100;
+  }
   for (int j = 0; j < mmax; ++j) logicoMD(pa + j) = 1;
   NITOPT = 0;
   icon(5) = -5;
@@ -150,7 +153,7 @@ TEST_F(Controladores, ExactApproximatedAndExactAgainOnOneModel) {
     EXPECT_NEAR(*d(aproximado ? "FQL" : "F"), 0.68, 1e-5);
     EXPECT_NEAR(d("U")[0], -0.4, 1e-3);
     int existe = 0;
-    EXISTE("XOMA", existe);
+    ASSERT_EQ(EXISTE("XOMA", existe), 0);
     EXPECT_EQ(existe, aproximado ? 1 : 0);
     int nfun = 0;
     EXPECT_EQ(LECMDE1("NFUN", nfun), 0);
@@ -185,7 +188,7 @@ TEST_F(Controladores, ExplicitFactorsAreTakenBesideTheSolversOwn) {
   EXPECT_EQ(EstadoProceso, 0);
   EXPECT_EQ(d("SCG")[0], 0.5);
   int existe = 1;
-  EXISTE("WA", existe);
+  ASSERT_EQ(EXISTE("WA", existe), 0);
   EXPECT_EQ(existe, 0);
 }
 
@@ -201,7 +204,7 @@ TEST_F(Controladores, DeletingASetOfTheOtherKindOrNoneNeverFails) {
   ASDIQL("BORRAR", "EXACTOS");
   EXPECT_EQ(EstadoProceso, 0);
   int existe = 1;
-  EXISTE("FQL", existe);
+  ASSERT_EQ(EXISTE("FQL", existe), 0);
   EXPECT_EQ(existe, 0);
 }
 
@@ -222,7 +225,7 @@ TEST_F(Controladores, BadSizesInIconAreRefused) {
     PMSQL();
     EXPECT_EQ(EstadoProceso, 1);
     int existe = 1;
-    EXISTE("WA", existe);
+    ASSERT_EQ(EXISTE("WA", existe), 0);
     EXPECT_EQ(existe, 0);
     const std::string err = contenido(".err");
     EXPECT_NE(err.find("ICON no valido"), std::string::npos);

@@ -257,7 +257,9 @@ TEST_F(Uso, TheHelpsTablesFitTheWidthOfItsWindow) {
       bool aLoAncho = false;
       ASSERT_TRUE(usuario::imagenAyuda(ancho, 0, rgb, w, h, texto, largo, aLoAncho));
       EXPECT_EQ(w, ancho);
-      if (ancho == 720) EXPECT_FALSE(aLoAncho) << "the page is wider than the window";
+      if (ancho == 720) {
+        EXPECT_FALSE(aLoAncho) << "the page is wider than the window";
+      }
       for (int desde = 0; desde < std::max(largo, 1); desde += h / 2) {
         ASSERT_TRUE(usuario::imagenAyuda(ancho, desde, rgb, w, h, texto, largo, aLoAncho));
         int oscuros = 0;

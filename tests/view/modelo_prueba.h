@@ -41,7 +41,7 @@ struct Forma {
 inline Forma forma(const std::string& nombre) {
   Forma f;
   int existe = 0;
-  EXISTE(nombre, existe);
+  EXPECT_EQ(EXISTE(nombre, existe), 0) << nombre;
   if (!existe) return f;
   std::string t;
   int w = 0;
@@ -119,7 +119,7 @@ inline void colocaSintetico(const ModeloSintetico& m, int palabras = 2'000'000) 
     if (G.familia == 3) c.hayEPTP = 1;
     ne += n;
     std::string ie;
-    NOMBRE("IE", g + 1, ie);
+    ASSERT_EQ(NOMBRE("IE", g + 1, ie), 0);
     const int q = creaArreglo(ie.c_str(), "E", n, G.K + 4);
     for (int r = 0; r < n; ++r)
       for (int k = 0; k < G.K + 2; ++k) enteroMD(q + r + n * k) = G.elementos[r][k];
@@ -161,7 +161,7 @@ inline void colocaYConstruye(const ModeloSintetico& m, const char* mapa) {
 // A result array "RRnn" of doubles placed under the analysis pair.
 inline int colocaResultado(const char* raiz, int estado, int n1, int n2 = 1, int n3 = 1) {
   std::string nombre;
-  NOMBRE(raiz, estado, nombre);
+  EXPECT_EQ(NOMBRE(raiz, estado, nombre), 0) << raiz << estado;
   return creaArreglo(nombre.c_str(), "D", n1, n2, n3);
 }
 
@@ -237,7 +237,9 @@ class EnProceso : public ::testing::Test {
   }
   // The warnings file of the model loaded from `base`, as program text.
   std::string avisos(const std::string& base) const {
-    if (IFAVS != 0) rt::confirma(IFAVS);
+    if (IFAVS != 0) {
+      EXPECT_EQ(rt::confirma(IFAVS), 0);
+    }
     std::ifstream f(dir / (base + ".avs"), std::ios::binary);
     const std::string t((std::istreambuf_iterator<char>(f)), {});
     return utf8ACp1252(t);

@@ -413,7 +413,9 @@ TEST_F(Perfiles, ZeroLengthOrNaNIsRefusedAndAnEarlierErrorStays) {
   EXPECT_EQ(EstadoProceso, 1);
   EXPECT_EQ(n.primitivas, 0);
   EXPECT_NE(avisos("viga").find("En RepElems3D. Ver iferr"), std::string::npos);
-  if (IFERR != 0) rt::confirma(IFERR);
+  if (IFERR != 0) {
+    EXPECT_EQ(rt::confirma(IFERR), 0);
+  }
   std::ifstream f(dir / "viga.err", std::ios::binary);
   const std::string err((std::istreambuf_iterator<char>(f)), {});
   EXPECT_NE(err.find("coorI,coorJ= "), std::string::npos) << err;
@@ -527,7 +529,9 @@ TEST_F(Perfiles, AFailedElementQueryNamesTheDrawer) {
         lista);
     EXPECT_EQ(EstadoProceso, 1) << nombre;
     EXPECT_EQ(c.primitivas, 0) << nombre;
-    if (IFERR != 0) rt::confirma(IFERR);
+    if (IFERR != 0) {
+      EXPECT_EQ(rt::confirma(IFERR), 0);
+    }
     std::ifstream f(err, std::ios::binary);
     const std::string t((std::istreambuf_iterator<char>(f)), {});
     ASSERT_GE(t.size(), leido) << nombre;

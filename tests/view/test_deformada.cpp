@@ -168,7 +168,9 @@ TEST_F(DeformadaPrograma, ARefusedDeformedShapeFailsTheCommand) {
     EXPECT_EQ(ejecuta(c.ordenes), c.estado);
     std::ifstream e(dir / "errores.txt");
     const std::string t((std::istreambuf_iterator<char>(e)), {});
-    if (c.dicho) EXPECT_NE(t.find(c.dicho), std::string::npos) << t;
+    if (c.dicho) {
+      EXPECT_NE(t.find(c.dicho), std::string::npos) << t;
+    }
     EXPECT_EQ(t.find("Estado de salida") != std::string::npos, c.estado != 0) << t;
   }
 }

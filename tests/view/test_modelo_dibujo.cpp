@@ -266,7 +266,7 @@ TEST_F(Modelo, BadInputFailsWithItsMessageAndLeavesNoDrawableArray) {
     ASSERT_EQ(PONPREF("Abcd", "efgh"), 0);
     EXPECT_EQ(construye(c.tipo), 1);
     std::string p1, p2;
-    COGPREF(p1, p2);
+    ASSERT_EQ(COGPREF(p1, p2), 0);
     EXPECT_EQ(p1 + p2, "Abcdefgh");
     EXPECT_TRUE(ningunArregloDibujo());
     EXPECT_NE(contenido(".avs").find(c.mensaje), std::string::npos) << contenido(".avs");
@@ -476,7 +476,7 @@ TEST_F(Especial, FullDrawingKeepsItsThousandPointsAndDropsWhatItDidNotFill) {
   EXPECT_EQ(OpcionesDibujo.VerRango, 0);
   EXPECT_DOUBLE_EQ(ExtensionModelo.xmax, 999.0);
   std::string p1, p2;
-  COGPREF(p1, p2);
+  ASSERT_EQ(COGPREF(p1, p2), 0);
   EXPECT_EQ(p1 + p2, "Korvane ");
 }
 

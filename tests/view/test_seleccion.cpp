@@ -24,7 +24,7 @@ class Seleccion : public ConArchivos {
   static std::vector<int> elementos() { return ElementosSeleccionados(); }
   static void lista(const char* nombre, std::vector<int> v) {
     int p = 0;
-    BORRA(nombre);
+    static_cast<void>(BORRA(nombre));  // the list may not be there yet
     ASSERT_EQ(CREA(nombre, "E", static_cast<int>(v.size()), 1, 1, p), 0);
     ASSERT_EQ(ESCMDE(nombre, v), 0);
   }
@@ -103,7 +103,7 @@ TEST_F(Seleccion, SelectionFromTheStoresLists) {
   actSelecElementos("MemD", nullptr, 0);
   EXPECT_EQ(elementos(), (std::vector<int>{1, 2, 3}));
   // Element 1 and those of property set 2 (elements 2 and 3).
-  BORRA("MatsS");
+  ASSERT_EQ(BORRA("MatsS"), 0);
   lista("ElemsS", {1});
   lista("PropsS", {2});
   actSelecElementos("MemD", nullptr, 0);
@@ -113,8 +113,8 @@ TEST_F(Seleccion, SelectionFromTheStoresLists) {
   actSelecElementos("MemD", nullptr, 0);
   EXPECT_EQ(elementos(), (std::vector<int>{1, 3}));
   // Materials: elements 1 and 3 are of material 1.
-  BORRA("PropsS");
-  BORRA("ElemsS");
+  ASSERT_EQ(BORRA("PropsS"), 0);
+  ASSERT_EQ(BORRA("ElemsS"), 0);
   lista("MatsS", {2});
   actSelecElementos("MemD", nullptr, 0);
   EXPECT_EQ(elementos(), (std::vector<int>{2}));

@@ -221,10 +221,12 @@ int filasElemento(int tipo, int nudos) {
   return 3 * nudos;
 }
 
-void saltaRegistros(int unidad, int cuenta) {
+int saltaRegistros(int unidad, int cuenta) {
   const int nblox = Contadores.NBLOX < 1 ? 1 : Contadores.NBLOX;
   unsigned char cab[16];
-  for (int k = 0; k < (cuenta + nblox - 1) / nblox; ++k) rt::leeRegistro(unidad, cab, sizeof cab);
+  for (int k = 0; k < (cuenta + nblox - 1) / nblox; ++k)
+    if (rt::leeRegistro(unidad, cab, sizeof cab) != 0) return 1;
+  return 0;
 }
 
 bool matricesEnMemoria() {

@@ -102,7 +102,7 @@ struct CursorBloques {
   RegistroIERI reg;
   int p = 0, nb = 0;
   // To the next element of the group; 0, or the status of a failed read of the file.
-  int siguiente();
+  [[nodiscard]] int siguiente();
   const int* ml() const;
   const double* rig() const;
   const double* cola(int k) const;
@@ -126,8 +126,10 @@ CursorBloques cursorBarrasRigidas(int unidad, bool archivo, int elementos);
 // bar, 12 frame bar, 3 per node of a plane element.
 [[nodiscard]] int filasElemento(int tipo, int nudos);
 
-// Passes over the records of a group of `cuenta` elements (one record per block).
-void saltaRegistros(int unidad, int cuenta);
+// Passes over the records of a group of `cuenta` elements (one record per block); 1 when a
+// record cannot be read (the file ends early or fails), so that what follows is not read from
+// the wrong place.
+[[nodiscard]] int saltaRegistros(int unidad, int cuenta);
 
 // Whether the element matrices stay in the store instead of the file: fewer than two groups and
 // one block of elements holds them all.

@@ -278,7 +278,13 @@ int mrELEMS() {
       ErrorIrrecuperable("mrELEMS");
       return 0;
     }
-    rt::rebobina(unidad);
+    if (rt::rebobina(unidad) != 0) {
+      AVISOT("ERROR", "** ERROR ** " + rt::ultimoError());
+      // The unrecoverable error below says the step failed; the empty file is not used.
+      static_cast<void>(CIERRA("IERI"));
+      ErrorIrrecuperable("mrELEMS");
+      return 0;
+    }
     archivo = 1;
   }
   const int r = mrGruposE(unidad, archivo);

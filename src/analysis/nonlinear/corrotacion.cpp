@@ -34,14 +34,14 @@ bool recorreBarrasRigidas(F f) {
     const int primero = ultimo + 1;
     ultimo += cuenta;
     if (!grupoRigido(tipo)) {
-      if (archivo) saltaRegistros(unidad, cuenta);
+      bien = !archivo || saltaRegistros(unidad, cuenta) == 0;
       continue;
     }
     CursorBloques c = cursorBarrasRigidas(unidad, archivo, cuenta);
     for (int e = primero; e <= ultimo && bien; ++e)
       bien = c.siguiente() == 0 && f(e, c.ml(), c.cola(1), c.cola(2));
   }
-  if (archivo) CIERRA("IERI");
+  if (archivo && CIERRA("IERI") != 0) bien = false;
   return bien;
 }
 

@@ -23,6 +23,13 @@ namespace {
 
 const std::string kCab = " ** ERROR ** En componentes de fuerzas en nudos";
 
+// The records of elements desde..hasta could not be read; 1, the failure's result.
+int falloLectura(int unidad, int desde, int hasta) {
+  errores({kCab, "    Fallo en lectura del archivo IERI (unidad " + ent(unidad) + ")",
+           "    Para los elementos " + ent(desde) + " a " + ent(hasta)});
+  return 1;
+}
+
 struct Fila {
   int nudo = 0, elemento = 0;
   double v[4] = {0, 0, 0, 0};
@@ -45,7 +52,7 @@ int MCONKH(int unidad, int archivo, int s, Filas& filas, int& sinBarras) {
     }
     if (grupoRigido(tipo) || grupoPlano(tipo)) {
       // Frame bars and plane elements give no entries; their records are passed over.
-      if (archivo) saltaRegistros(unidad, cuenta);
+      if (archivo && saltaRegistros(unidad, cuenta) != 0) return falloLectura(unidad, primero, ultimo);
       continue;
     }
     if (!grupoArticulado(tipo)) {
@@ -66,11 +73,7 @@ int MCONKH(int unidad, int archivo, int s, Filas& filas, int& sinBarras) {
     const double* esfuerzos = D(busca(es));
     const int* tabla = E(busca(ie));
     for (int e = primero; e <= ultimo; ++e) {
-      if (bloque.siguiente() != 0) {
-        errores({kCab, "    Fallo en lectura del archivo IERI (unidad " + ent(unidad) + ")",
-                 "    Para los elementos " + ent(e) + " a " + ent(std::min(e + nblox - 1, ultimo))});
-        return 1;
-      }
+      if (bloque.siguiente() != 0) return falloLectura(unidad, e, std::min(e + nblox - 1, ultimo));
       const double* st = bloque.cola(1);
       // Each end's own force, positive in compression: the axial force at J differs from the
       // one at I when loads along the bar push it one way.
@@ -141,7 +144,8 @@ void MCONU(int& ok, int informe) {
   const bool enMemoria = matricesEnMemoria();
   int unidad = 0;
   auto fallo = [&] {
-    if (!enMemoria && unidad) CIERRA("IERI");
+    // The failure is reported already; the file was only read.
+    if (!enMemoria && unidad) static_cast<void>(CIERRA("IERI"));
     ok = 0;
     if (!informe) ErrorIrrecuperable("MCONU");
   };
@@ -156,8 +160,7 @@ void MCONU(int& ok, int informe) {
   if (!hayBarras) return;
   if (!enMemoria) {
     int hay = 0;
-    EXISTF("IERI", hay);
-    if (!hay) {
+    if (EXISTF("IERI", hay) != 0 || !hay) {
       errores({kCab, "    Falta informacion de matrices de rigidez de los elementos"});
       return fallo();
     }
@@ -168,7 +171,10 @@ void MCONU(int& ok, int informe) {
   }
   int sinBarras = 1;
   for (int s = 1; s <= Contadores.NECS; ++s) {
-    if (!enMemoria) rt::rebobina(unidad);
+    if (!enMemoria && rt::rebobina(unidad) != 0) {
+      errores({kCab, "    " + rt::ultimoError()});
+      return fallo();
+    }
     const std::string fn = nombre("FN", s), nc = nombre("NC", s), en = nombre("EN", s),
                       nn = nombre("NN", s), es = nombre("ES", s);
     if (!existe(es)) {
@@ -197,7 +203,10 @@ void MCONU(int& ok, int informe) {
       for (int j = 0; j < 4; ++j) v[i + filasTotal * j] = filas[i].v[j];
     }
   }
-  if (!enMemoria) CIERRA("IERI");
+  if (!enMemoria && CIERRA("IERI") != 0) {
+    unidad = 0;
+    return fallo();
+  }
 }
 
 }  // namespace korvane

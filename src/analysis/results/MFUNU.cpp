@@ -189,12 +189,12 @@ void MFUNU(int& ok, int informe) {
   estado("Fuerzas en los nudos ...");
   const bool enMemoria = matricesEnMemoria();
   int hayIeri = 0;
-  EXISTF("IERI", hayIeri);
+  const bool sinIeri = EXISTF("IERI", hayIeri) != 0 || hayIeri == 0;
   const char* falta = nullptr;
   if (!existe("NUDI")) falta = "    Falta informacion de numeracion de nudos";
   else if (!existe("NECU")) falta = "    Falta informacion de numeros de ecuaciones";
   else if (!existe("IGRU")) falta = "    Falta informacion de Grupo de elementos";
-  else if (!enMemoria && !hayIeri) falta = "    Falta informacion de matrices de elementos";
+  else if (!enMemoria && sinIeri) falta = "    Falta informacion de matrices de elementos";
   if (falta) {
     avisos("ATENCION", {kCab, falta}, 60);
     EstadoProceso = 1;
@@ -206,13 +206,20 @@ void MFUNU(int& ok, int informe) {
     return;
   }
   const int neq = Contadores.NEQ, nr = Contadores.NR;
-  auto fallo = [&] {
-    if (!enMemoria) CIERRA("IERI");
+  auto falla = [&] {
     ok = 0;
     if (!informe) ErrorIrrecuperable("MFUNU");
   };
+  auto fallo = [&] {
+    // The failure is reported already; the file was only read.
+    if (!enMemoria) static_cast<void>(CIERRA("IERI"));
+    falla();
+  };
   for (int s = 1; s <= Contadores.NECS; ++s) {
-    if (!enMemoria) rt::rebobina(unidad);
+    if (!enMemoria && rt::rebobina(unidad) != 0) {
+      errores({kCab, "    " + rt::ultimoError()});
+      return fallo();
+    }
     const std::string fu = nombre("FU", s), re = nombre("RE", s);
     if (fu.empty() || re.empty() || !creaC(fu, "D", std::max(neq + nr, 1), 1, 1, "MFUNU") ||
         !creaC(re, "D", std::max(nr, 1), 1, 1, "MFUNU"))
@@ -222,7 +229,7 @@ void MFUNU(int& ok, int informe) {
     if (existe(fn) && existe(nc) && fucocnud(s, nc, fn) != 0) return fallo();
     fucoppro(s);
   }
-  if (!enMemoria) CIERRA("IERI");
+  if (!enMemoria && CIERRA("IERI") != 0) falla();
 }
 
 }  // namespace korvane

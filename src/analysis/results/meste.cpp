@@ -27,6 +27,13 @@ struct Tamanos {
 
 std::string cab(const std::string& nombreModo) { return " ** ERROR ** En " + nombreModo + " en elementos"; }
 
+// The records of elements desde..hasta could not be read; 1, the failure's result.
+int falloLectura(const std::string& modo, int unidad, int desde, int hasta) {
+  errores({cab(modo), "    Fallo en lectura del archivo IERI (unidad " + ent(unidad) + ")",
+           "    Para los elementos " + ent(desde) + " a " + ent(hasta)});
+  return 1;
+}
+
 // Truss bars of one group; 0 done, 1 failed.
 int bnaee(const std::string& modo, int unidad, int archivo, int grupo, int primero, int ultimo,
           int s, const Tamanos& t, int& cursor, int listadas) {
@@ -54,11 +61,7 @@ int bnaee(const std::string& modo, int unidad, int archivo, int grupo, int prime
   };
   buscaArreglos();
   for (int e = primero; e <= ultimo; ++e) {
-    if (bloque.siguiente() != 0) {
-      errores({cab(modo), "    Fallo en lectura del archivo IERI (unidad " + ent(unidad) + ")",
-               "    Para los elementos " + ent(e) + " a " + ent(std::min(e + nblox - 1, ultimo))});
-      return 1;
-    }
+    if (bloque.siguiente() != 0) return falloLectura(modo, unidad, e, std::min(e + nblox - 1, ultimo));
     const int* ml = bloque.ml();
     const double* stri = bloque.cola(0);
     double fijaI = 0.0, fijaJ = 0.0;
@@ -121,9 +124,13 @@ int MESEKH(const std::string& modo, int unidad, int archivo, int s, const Tamano
     }
     const int primero = ultimo + 1;
     ultimo += cuenta;
+    // A group whose records cannot be passed over leaves the next group reading the wrong ones.
+    auto salta = [&] {
+      return archivo && saltaRegistros(unidad, cuenta) != 0 ? falloLectura(modo, unidad, primero, ultimo) : 0;
+    };
     if (grupoArticulado(tipo) && modo == "Tensiones") {
       // The forces step has stored their forces; their records are passed over.
-      if (archivo) saltaRegistros(unidad, cuenta);
+      if (salta() != 0) return 1;
     } else if (grupoArticulado(tipo)) {
       if (!archivo && !existe("STRI")) {
         errores({cab(modo), "    Falta informacion de matrices de los elementos"});
@@ -135,7 +142,7 @@ int MESEKH(const std::string& modo, int unidad, int archivo, int s, const Tamano
       if (tensionesGrupoPlano(modo, unidad, archivo, g, primero, ultimo, s) != 0) return 1;
       if (EstadoProceso != 0) return 1;
     } else if (grupoRigido(tipo) && modo == "Tensiones") {
-      if (archivo) saltaRegistros(unidad, cuenta);
+      if (salta() != 0) return 1;
     } else if (grupoRigido(tipo)) {
       if (!archivo && !existe("STRI")) {
         errores({cab(modo), "    Falta informacion de matrices de los elementos"});
@@ -146,7 +153,7 @@ int MESEKH(const std::string& modo, int unidad, int archivo, int s, const Tamano
     } else if (grupoPlano(tipo)) {
       // Plane elements have stresses (the stresses step), not end forces: nothing to report.
       // Their records are passed over so that the next group reads its own.
-      if (archivo) saltaRegistros(unidad, cuenta);
+      if (salta() != 0) return 1;
     } else {
       errores({cab(modo), "    La informacion de grupos",
                "    contiene un identificador desconocido (" + ent(tipo) + ")",
@@ -187,8 +194,7 @@ void meste(std::string_view modo, int& ok, int informe) {
   int unidad = 0;
   if (enMemoria ? !existe("ML") : [] {
         int hay = 0;
-        EXISTF("IERI", hay);
-        return hay == 0;
+        return EXISTF("IERI", hay) != 0 || hay == 0;
       }()) {
     errores({"** ERROR ** En " + nombreModo + " en elementos",
              "   Falta informacion de matrices de los elementos"});
@@ -205,7 +211,11 @@ void meste(std::string_view modo, int& ok, int informe) {
   t.nptES = t.nvES > 0 ? 2 : 0;
   bool bien = true;
   for (int s = 1; s <= Contadores.NECS && bien; ++s) {
-    if (!enMemoria) rt::rebobina(unidad);
+    if (!enMemoria && rt::rebobina(unidad) != 0) {
+      errores({cab(nombreModo), "    " + rt::ultimoError()});
+      bien = false;
+      break;
+    }
     const std::string de = nombre("DE", s), es = nombre("ES", s);
     if (de.empty() || es.empty()) {
       ErrorIrrecuperable("ESTE");
@@ -238,7 +248,7 @@ void meste(std::string_view modo, int& ok, int informe) {
     }
     if (MESEKH(nombreModo, unidad, enMemoria ? 0 : 1, s, t) != 0) bien = false;
   }
-  if (!enMemoria) CIERRA("IERI");
+  if (!enMemoria && CIERRA("IERI") != 0) bien = false;
   if (!bien) return falla();
   if (nombreModo == "Tensiones") MTENU(ok, informe);
 }

@@ -280,7 +280,8 @@ int MEMOAN(long long libres, long long hueco) {
     rt::escribeLinea(IFEVD, std::string(38, '*'));
     rt::escribeLinea(IFEVD, "MEMORIA PARA EL PROCESADOR DE ANALISIS");
     rt::escribeLinea(IFEVD, std::string(38, '*'));
-    VUELCA("RTCM", IFEVD);
+    // A line the evolution file cannot take breaks the file, and its confirmation says so.
+    static_cast<void>(VUELCA("RTCM", IFEVD));
     lineaEvd("Memoria disponible: ", libres);
     rt::escribeLinea(IFEVD, rt::listaLibre({std::string_view("Maximo NBLOX permitido:")}));
     lineaEvd("  por maximo de elementos en un grupo (nblox1) : ", r.nblox1);

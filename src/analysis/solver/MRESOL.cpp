@@ -73,8 +73,10 @@ struct Factor {
     }
     return ABRE("RITB", "U", unidad) == 0;
   }
+  // The factor was only read: what was solved does not hang on its close (which writes its
+  // own message when it fails).
   void cierra() {
-    if (varios()) CIERRA("RITB");
+    if (varios()) static_cast<void>(CIERRA("RITB"));
     unidad = 0;
   }
 };
@@ -95,7 +97,7 @@ int resuelve(Factor& f, double* x, Mensajes mensajes, int nv = 1, std::size_t ld
                "    (unidad" + ent(f.unidad) + ")", "    Para el bloque" + ent(k)});
     return kFallo;
   };
-  if (f.varios()) rt::rebobina(f.unidad);
+  if (f.varios() && rt::rebobina(f.unidad) != 0) return falloLectura(" ***ERROR En desplazamientos", 1);
   for (int k = 1; k <= nbloqs; ++k) {
     if (f.varios() && f.lee() != 0) return falloLectura(" ***ERROR En desplazamientos", k);
     const int inicio = (k - 1) * neqb, ultima = std::min(neq, k * neqb);
@@ -230,8 +232,7 @@ void MSENSI(int entrada, int salida, int cuantos) {
   const std::size_t tanda = static_cast<std::size_t>(std::clamp(cuantos, 0, kRegistrosPorTanda));
   std::vector<unsigned char> registros(tanda * bytes);
   std::vector<double> x(neq * tanda);
-  rt::rebobina(entrada);
-  rt::rebobina(salida);
+  if (rt::rebobina(entrada) != 0 || rt::rebobina(salida) != 0) return falla();
   for (int k0 = 0; k0 < cuantos; k0 += kRegistrosPorTanda) {
     const int nv = std::min(kRegistrosPorTanda, cuantos - k0);
     for (int v = 0; v < nv; ++v) {
@@ -286,10 +287,10 @@ bool MSENSIGrupos(std::size_t grupos, int hilos,
   // The other threads sweep the block where it stands, without progress (the sweeps of memory
   // cannot fail); the groups are handed out one at a time as each thread comes back for more.
   // The same sweeps as `resuelve` takes for the same vectors.
-  const auto& c = Contadores;
   const double* const a = f.bloque();
   const int* const loco = f.perfil();
-  const ResuelveGrupo ajeno = [a, loco, &c](double* x, int nv, std::size_t ldx) {
+  const ResuelveGrupo ajeno = [a, loco](double* x, int nv, std::size_t ldx) {
+    const auto& c = Contadores;
     if (nv < 1 || c.NEQ == 0) return true;
     if (nv == 1 && ldx == 1)
       return barridoAdelante(a, c.NEQB, c.ANCHOBANDA, c.NEQ, loco, x, {}) == kHecho &&

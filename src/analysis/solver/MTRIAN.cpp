@@ -147,8 +147,10 @@ int factorizaArchivos(ArchivosFactor u, double& pivMin, bool& singular, int info
     } else if (nbb == 1) {
       bq.rga.swap(bq.rgb);
     } else {
-      rt::rebobina(leer);
-      rt::rebobina(escribir);
+      if (rt::rebobina(leer) != 0 || rt::rebobina(escribir) != 0) {
+        falloAUX(1, leer, escribir);
+        return kFallo;
+      }
       if (const int s = leeBloque(leer, bq.rga); s != 0) {
         falloAUX(s, leer, escribir);
         return kFallo;
@@ -349,9 +351,9 @@ void MTRIAN(double& pivMin, int& ok, int modoFallo, int& error, int informarTodo
   const int r = factorizaBloque(
       bq.rga.data(), c.NEQB, c.ANCHOBANDA, c.NEQ, E(pLoco), nullptr, Solver.tolPivoteRelativa,
       informarTodos, pivMin, singular, malo.data(), [](double p, int q) { informePivote(p, q, 1, q); },
-      [&c](int q) {
-        estado("Factorización, bloque " + ent(1, 4) + "/" + ent(c.NBLOQS, 4) + ", ecuación " + ent(q, 6) + "/" +
-               ent(c.NEQB, 6));
+      [](int q) {
+        estado("Factorización, bloque " + ent(1, 4) + "/" + ent(Contadores.NBLOQS, 4) + ", ecuación " + ent(q, 6) +
+               "/" + ent(Contadores.NEQB, 6));
         return sigue();
       },
       0, Solver.anchoPanel);

@@ -251,8 +251,14 @@ template <int M>
 // The sweeps over groups are built for the widest vectors of the processor, chosen when the
 // program starts. Products and sums stay apart (no fused multiply-add, as in every build of the
 // program), so each width rounds as one vector at a time does.
+#if defined(__clang__)
+// clang has no optimize attribute: the same rule comes from its pragma, for the rest of the file.
+#pragma clang fp contract(off)
+#define KORVANE_VECTORES_ANCHOS __attribute__((target_clones("avx512f", "avx2", "default")))
+#else
 #define KORVANE_VECTORES_ANCHOS \
   __attribute__((target_clones("avx512f", "avx2", "default"), optimize("fp-contract=off")))
+#endif
 
 KORVANE_VECTORES_ANCHOS
 int barridoAdelanteVarios(const double* a, int neqb, int banda, int neq, double* x, int nv,

@@ -174,7 +174,7 @@ int ENSAM(int unidad, int archivo, int ribl, int informe) {
       return hecho[e - 1] != 0;
     };
     if (archivo && k == 1) {
-      rt::rebobina(unidad);
+      if (rt::rebobina(unidad) != 0) return falloLectura(1, 1);
       leidos = 0;
       int ultimo = 0;
       for (int g = 1; g <= c.NGE; ++g) {
@@ -213,7 +213,7 @@ int ENSAM(int unidad, int archivo, int ribl, int informe) {
         // A record that reaches many blocks serves many passes: the one read last is kept.
         if (r != enBuffer) {
           if (r < leidos) {
-            rt::rebobina(unidad);
+            if (rt::rebobina(unidad) != 0) return falloLectura(ri.primero, 1);
             leidos = 0;
           }
           for (unsigned char cabecera[16]; leidos < r; ++leidos)
@@ -328,8 +328,7 @@ void mEnsamMRE(int& ok, int informe) {
   const bool enMemoria = matricesEnMemoria();
   if (enMemoria ? (!existe("ML") || !existe("RIG")) : [] {
         int hay = 0;
-        EXISTF("IERI", hay);
-        return hay == 0;
+        return EXISTF("IERI", hay) != 0 || hay == 0;
       }()) {
     avisos("SEGUIR",
            {"** ERROR ** En ensamblaje",
@@ -365,17 +364,18 @@ void mEnsamMRE(int& ok, int informe) {
   }
   int unidad = 0;
   if (!enMemoria && ABRE("IERI", "U", unidad) != 0) {
-    if (varios) CIERRA("RIBL");
+    // The unrecoverable error says the assembly failed; the empty matrix file is not used.
+    if (varios) static_cast<void>(CIERRA("RIBL"));
     ErrorIrrecuperable("mEnsamMRE");
     return;
   }
-  const int r = ENSAM(unidad, enMemoria ? 0 : 1, ribl, informe);
-  if (!enMemoria) CIERRA("IERI");
+  int r = ENSAM(unidad, enMemoria ? 0 : 1, ribl, informe);
+  if (!enMemoria && CIERRA("IERI") != 0 && r == 0) r = 1;
   if (varios) {
     // The blocks are on the file now. Their buffers keep their storage: the factorisation
     // reads each block into them, and a fresh mapping costs the system a page fault and a page
-    // cleared for every page of it.
-    CIERRA("RIBL");
+    // cleared for every page of it. A file that cannot be closed may not hold them all.
+    if (CIERRA("RIBL") != 0 && r == 0) r = 1;
     bq.rga.clear();
     bq.rgb.clear();
   }
@@ -383,13 +383,15 @@ void mEnsamMRE(int& ok, int informe) {
     // A matrix that was not read or written whole is never factorised.
     ok = 0;
     EstadoProceso = 1;
-    if (varios) BORRAF("RIBL");
+    // Already a failure: the file is removed only so that nothing reads it.
+    if (varios) static_cast<void>(BORRAF("RIBL"));
     if (!informe) ErrorIrrecuperable("mEnsamMRE");
     return;
   }
   if (EstadoProceso != 0) {
-    // An interrupted or ill-conditioned assembly leaves no matrix to factorise.
-    if (varios) BORRAF("RIBL");
+    // An interrupted or ill-conditioned assembly leaves no matrix to factorise (and has said
+    // so already): the file is removed only so that nothing reads it.
+    if (varios) static_cast<void>(BORRAF("RIBL"));
     return;
   }
   // A copy of an earlier matrix would be shown as this one's.

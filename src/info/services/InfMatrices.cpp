@@ -28,7 +28,8 @@ int ordenCuadrado(int s) { return static_cast<int>(std::lround(std::sqrt(static_
 bool requerido(const std::string& nombre, Arreglo& a) {
   if (info::buscaRequerido(nombre, a)) return true;
   int inicio = 0;
-  BUSCA(nombre, inicio);
+  // Only for the look-up's own message, which names the missing array.
+  static_cast<void>(BUSCA(nombre, inicio));
   return false;
 }
 
@@ -92,7 +93,7 @@ void InfMatrices(int item, std::string_view palabra, double* A, int m, int n) {
   if (m < 1 || n < 1) return;
   const std::string w = info::palabra4(palabra);
   info::ParLlamador par;
-  PONPREF("Pemo", "90");
+  if (PONPREF("Pemo", "90") != 0) return;
   if (esPalabraElemento(w)) {
     matrizElemento(item, w, A, m, n);
   } else if (w == "Kred") {
@@ -124,7 +125,7 @@ void DimensionesMatriz(std::string_view palabra, int& m, int& n) {
   m = n = 0;
   const std::string w = info::palabra4(palabra);
   info::ParLlamador par;
-  PONPREF("Pemo", "90");
+  if (PONPREF("Pemo", "90") != 0) return;
   Arreglo a;
   if (esPalabraElemento(w)) {
     info::buscaOpcional(arregloElemento(w), a);

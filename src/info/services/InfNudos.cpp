@@ -113,10 +113,8 @@ int InfNudos(int item, std::string_view palabra, int* enteros, double* dobles,
   const bool vect = texto.size() >= 4 && texto.compare(0, 4, "VECT") == 0;
   info::ParLlamador par;
   Arreglo nudi, coor, necu;
-  PONPREF("Pemo", "90");
-  if (!info::buscaRequerido("NUDI", nudi)) return 1;
-  PONPREF("Korv", "ane ");
-  if (!info::buscaRequerido("COOR", coor)) return 1;
+  if (PONPREF("Pemo", "90") != 0 || !info::buscaRequerido("NUDI", nudi)) return 1;
+  if (PONPREF("Korv", "ane ") != 0 || !info::buscaRequerido("COOR", coor)) return 1;
   info::buscaOpcional("NECU", necu);
   if (!necu.hay && (es(w, "REST") || es(w, "RESC") || es(w, "GDLN"))) {
     info::errores({" ** ERROR ** en InfNudos", "    Orden *" + w + "* no válida. No existe NECU"});

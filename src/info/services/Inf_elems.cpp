@@ -125,7 +125,7 @@ bool esVect(const std::string& texto) { return texto.size() >= 4 && texto.compar
 int buscaTodo() {
   Modulo n;
   n.tipoPrevio = m.tipoPrevio;
-  PONPREF("Pemo", "90");
+  if (PONPREF("Pemo", "90") != 0) return 1;
   info::buscaOpcional("EPRE", n.EPRE);
   info::buscaOpcional("MATS", n.MATS);
   if (!info::buscaRequerido("IGRU", n.IGRU)) return 1;
@@ -143,7 +143,7 @@ int buscaTodo() {
     n.grupos.push_back(q);
   }
   if (n.grupos.empty()) n.grupos.emplace_back();
-  PONPREF("Korv", "ane ");
+  if (PONPREF("Korv", "ane ") != 0) return 1;
   int nne = 0;
   double d = 0.0;
   std::string t;
@@ -155,8 +155,9 @@ int buscaTodo() {
     for (const Grupo& g : n.grupos)
       if (!g.IE.hay && g.ultimo >= g.primero) {
         std::string nombre;
-        NOMBRE("IE", static_cast<int>(&g - n.grupos.data()) + 1, nombre);
-        PONPREF("Pemo", "90");
+        if (NOMBRE("IE", static_cast<int>(&g - n.grupos.data()) + 1, nombre) != 0 ||
+            PONPREF("Pemo", "90") != 0)
+          return 1;
         Arreglo falta;
         info::buscaRequerido(nombre, falta);  // the store names the missing array
         return 1;
@@ -170,7 +171,7 @@ int buscaTodo() {
   info::buscaOpcional("PROM", n.PROM);
   info::buscaOpcional("PROE", n.PROE);
   int existe = 0;
-  EXISTE("NPD", existe);
+  if (EXISTE("NPD", existe) != 0) return 1;
   if (existe) {
     if (LECMDE1("NPD", n.NPD) != 0) return 1;
     n.hayNPD = true;
@@ -541,7 +542,7 @@ int eInf_elems(int item, const std::string& w, Clave cw, bool vect, int* enteros
   }
   if (es(cw, "EMAT")) {
     // The program's table and the element's row in the array of its own group.
-    PONPREF("Pemo", "90");
+    if (PONPREF("Pemo", "90") != 0) return 1;
     info::Grupos g;
     info::leeGrupos(g);
     int k = g.hay ? g.de(item) : 0, fila = item;
@@ -549,11 +550,12 @@ int eInf_elems(int item, const std::string& w, Clave cw, bool vect, int* enteros
     std::string ie;
     info::Arreglo grupo;
     if (!g.hay || NOMBRE("IE", k, ie) != 0 || !info::buscaRequerido(ie, grupo)) {
-      PONPREF("Korv", "ane ");
+      // The request fails whatever the switch back gives, and says why below.
+      static_cast<void>(PONPREF("Korv", "ane "));
       return noDisponible(w, g.hay ? ie : "IGRU");
     }
     const int nudos = g.fila(1, k) == 3 ? g.fila(4, k) : 2;
-    PONPREF("Korv", "ane ");
+    if (PONPREF("Korv", "ane ") != 0) return 1;
     if (fila < 1 || fila > grupo.n1 || nudos + 1 > grupo.n2)
       return fueraDeRango(w, "elemento", item, NE);
     if (!m.desdeGrupos) E(m.INFE, item, nudos + 1) = enteros[0];
@@ -624,7 +626,7 @@ int Inf_elems(int item, std::string_view palabra, int* enteros, double* dobles,
   if (!m.NTOR.hay && enLista(cw, "NTOR", "DTOR", "EPER", "BPER")) buscar = true;
   if (buscar && buscaTodo() != 0) return fallaBusqueda();
   if (es(cw, "A_IM")) return 0;
-  PONPREF("Korv", "ane ");
+  if (PONPREF("Korv", "ane ") != 0) return fallaBusqueda();
   if (es(cw, "NTOR") && !m.NTOR.hay) {
     enteros[0] = 0;
     return 0;

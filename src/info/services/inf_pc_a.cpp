@@ -140,7 +140,7 @@ int inf_pc_a(int item, std::string_view palabra, int& entero, double& doble, std
   texto.replace(0, 4, "    ");
   const std::string w = info::palabra4(palabra);
   info::ParLlamador par;
-  PONPREF("Pemo", "90");
+  if (PONPREF("Pemo", "90") != 0) return 1;
   return worker(item, w, entero, texto);
 }
 

@@ -219,7 +219,8 @@ int INF_R(int k, int caso, const std::string& w, int& ival, double& rval, std::s
     if (ival == 0) {
       info::errores({" **ERROR**", "   Valor de entrada krest =" + ent(k),
                      "   Valor de salida ent4 =" + ent(ival) + " no valido. Orden: " + w});
-      if (IFERR != 0) VUELCA("I_REST", IFERR);
+      // The table beside the error, for whoever reads it; the request fails either way.
+      if (IFERR != 0) static_cast<void>(VUELCA("I_REST", IFERR));
       return 1;
     }
   } else if (es(w, "RESD") || es(w, "ESTA")) {
@@ -243,7 +244,7 @@ int inf_rests(int k, int caso, std::string_view palabra, int& ival, double& rval
               std::string& texto) {
   const std::string w = info::palabra4(palabra);
   info::ParLlamador par;
-  PONPREF("Korv", "ane ");
+  if (PONPREF("Korv", "ane ") != 0) return 1;
   const auto apertura = info::abreServicio(w, registro(), "inf_rests", buscaTodo);
   if (apertura != info::kSigue) return apertura == info::kRespondida ? 0 : 1;
   if (INF_R(k, caso, w, ival, rval, texto) != 0) {

@@ -106,11 +106,13 @@ namespace {
 // that a list never touches an array of the caller's pair of the same name.
 class ParCompartido {
  public:
+  // The current pair can always be read, and both the shared pair and the one read back are
+  // valid pairs: the switches cannot fail.
   ParCompartido() {
-    COGPREF(p1_, p2_);
-    PONPREF("####", "####");
+    static_cast<void>(COGPREF(p1_, p2_));
+    static_cast<void>(PONPREF("####", "####"));
   }
-  ~ParCompartido() { PONPREF(p1_, p2_); }
+  ~ParCompartido() { static_cast<void>(PONPREF(p1_, p2_)); }
   ParCompartido(const ParCompartido&) = delete;
   ParCompartido& operator=(const ParCompartido&) = delete;
 
@@ -164,7 +166,8 @@ int leeArrayEnteros(std::string_view nombre, std::vector<int>& valores) {
 void borraArrayEnteros(std::string_view nombre) {
   ++gCambios;
   ParCompartido par;
-  BORRA(nombre);
+  // Called for a list that is there; one that is not is reported by the store.
+  static_cast<void>(BORRA(nombre));
 }
 
 void errorIrrecuperable(std::string_view rutina) { ErrorIrrecuperable(rutina); }

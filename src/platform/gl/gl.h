@@ -102,7 +102,7 @@ struct Imagen {
 Imagen leePixeles();
 // The window's picture: its drawing routine replayed without ending the frame (or, without
 // one, what its buffer holds), read back. False without a context.
-bool imagenVentana(int ventana, Imagen& imagen);
+[[nodiscard]] bool imagenVentana(int ventana, Imagen& imagen);
 
 // ---- OpenGL enumerants used by the drawing code (values of the GL 1.1 headers) -------------
 

@@ -149,7 +149,7 @@ void publicaMensaje(const Mensaje& m);
 void fijaEntrada(std::unique_ptr<std::istream> entrada);
 void fijaEntrada(std::string_view guion);
 // Next input line as CP1252 text, false at the end of the input.
-bool leeLineaEntrada(std::string& linea);
+[[nodiscard]] bool leeLineaEntrada(std::string& linea);
 
 // The timer: a tick message every period while started (headless: ticks only when posted).
 void iniciaTemporizador(int milisegundos);
@@ -218,7 +218,7 @@ double campoReal(int dialogo, int campo);  // 0 when empty or not a number
 // Grids: a field of kind Rejilla holds its cells as text, rows by lines and columns by tabs.
 // Saves the grid's cells as text (the same rows and tabs) or as an HTML table; false when the
 // file cannot be written.
-bool guardaRejilla(int dialogo, int campo, const std::string& archivo, bool html);
+[[nodiscard]] bool guardaRejilla(int dialogo, int campo, const std::string& archivo, bool html);
 
 // ---- Status bar ----------------------------------------------------------------------------
 
@@ -310,7 +310,7 @@ const DialogoRecurso* dialogoDeRecursos(int dialogo);
 
 // Reads the menus, the tool bar and the dialog templates of the resource folder; false with a message naming the
 // file and the line when one is missing or damaged. Loaded once; again after reiniciaKit.
-bool cargaRecursos(std::string& error);
+[[nodiscard]] bool cargaRecursos(std::string& error);
 const MenuRecurso* menuDeRecursos(int menu);
 const std::vector<BotonHerramienta>& botonesDeRecursos();
 // The file of a page of the help folder of the resources ("indice.html" when the page is empty),
@@ -329,9 +329,9 @@ bool muestraAyuda(std::string_view pagina);
 bool eligeArchivo(std::string_view titulo, std::string_view filtro, std::string_view carpeta,
                   std::string& nombre, bool guardar = false);
 // Folder chooser: true with the folder (headless: the starting folder).
-bool eligeCarpeta(std::string_view titulo, std::string& carpeta);
+[[nodiscard]] bool eligeCarpeta(std::string_view titulo, std::string& carpeta);
 // Colour chooser on red, green and blue 0..255 (headless: the colour as given).
-bool eligeColor(int& rojo, int& verde, int& azul);
+[[nodiscard]] bool eligeColor(int& rojo, int& verde, int& azul);
 
 // ---- Text-editor windows -------------------------------------------------------------------
 
@@ -349,7 +349,7 @@ std::string textoDeEditor(Ventana v);
 int lineasEditor(Ventana v);
 // Shows a file as text (a line that is not UTF-8 is taken as CP1252); false when it cannot be
 // read.
-bool abreArchivoEnEditor(Ventana v, const std::string& archivo);
+[[nodiscard]] bool abreArchivoEnEditor(Ventana v, const std::string& archivo);
 void ponComando(Ventana v, std::string_view comando);
 std::string comandoDeEditor(Ventana v);
 
@@ -377,11 +377,11 @@ int imprimeVentana(Ventana v, std::string& motivo);
 bool existeArchivo(const std::string& nombre);
 bool existeCarpeta(const std::string& carpeta);
 // Creates the folder and the missing ones above it; true when it exists afterwards.
-bool creaCarpeta(const std::string& carpeta);
+[[nodiscard]] bool creaCarpeta(const std::string& carpeta);
 // Removes the folder with its contents; true when it is gone afterwards.
-bool borraCarpeta(const std::string& carpeta);
-bool copiaArchivo(const std::string& origen, const std::string& destino);
-bool borraArchivo(const std::string& nombre);
+[[nodiscard]] bool borraCarpeta(const std::string& carpeta);
+[[nodiscard]] bool copiaArchivo(const std::string& origen, const std::string& destino);
+[[nodiscard]] bool borraArchivo(const std::string& nombre);
 // The user's configuration folder of the program: $XDG_CONFIG_HOME/korvane, else
 // ~/.config/korvane (not created here).
 std::string carpetaConfiguracion();

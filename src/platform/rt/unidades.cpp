@@ -666,7 +666,7 @@ int confirmaTodas() {
     if (confirma(n) != 0) r = 1;
   // A failure told by the first round wrote its message to files confirmed before it.
   if (r != 0)
-    for (int n : protegidas) confirma(n);
+    for (int n : protegidas) static_cast<void>(confirma(n));  // the failure is r already
   return r;
 }
 

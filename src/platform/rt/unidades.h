@@ -25,7 +25,7 @@ enum class Posicion { Inicio, Final };
 // program) to the unit; the messages show the name as textoDeNombre does.
 // A unit already connected is an error that names the unit; so is a file already connected
 // to another unit. Old and unknown never empty an existing file at the open.
-int abreUnidad(int unidad, std::string_view archivo, Forma forma, Estado estado,
+[[nodiscard]] int abreUnidad(int unidad, std::string_view archivo, Forma forma, Estado estado,
                Posicion posicion = Posicion::Inicio);
 // A protected file, formatted: what it held stays whole until the unit is confirmed, however
 // the writing between ends. The unit's writes go to the file's end when they append to it, and
@@ -39,14 +39,14 @@ int abreUnidad(int unidad, std::string_view archivo, Forma forma, Estado estado,
 // confirmation), or only when the unit writes (NuevoSiSeEscribe: a file the unit never writes
 // keeps what it held).
 enum class Contenido { DelArchivo, Nuevo, NuevoSiSeEscribe };
-int abreUnidadProtegida(int unidad, std::string_view archivo, Contenido contenido,
+[[nodiscard]] int abreUnidadProtegida(int unidad, std::string_view archivo, Contenido contenido,
                         Posicion posicion = Posicion::Inicio);
 // The unit's writes since its last confirmation become the file's; 0 done (or nothing to do),
 // 1 the writing failed (told when it did) and the file holds what it held before. The unit goes
 // on, its writes from now on those of a new confirmation.
-int confirma(int unidad);
+[[nodiscard]] int confirma(int unidad);
 // Every protected unit confirmed: the end of a command.
-int confirmaTodas();
+[[nodiscard]] int confirmaTodas();
 // The writes since the last confirmation dropped: the file as it was.
 void abandona(int unidad);
 // The unit has written since its last confirmation.
@@ -55,15 +55,15 @@ bool enTrabajo(int unidad);
 // Closes the unit; with borrar the file is removed too (a scratch file always is). A protected
 // unit is confirmed first.
 // A unit not connected: result 0.
-int cierraUnidad(int unidad, bool borrar = false);
+[[nodiscard]] int cierraUnidad(int unidad, bool borrar = false);
 // Closes every unit (scratch files removed); units 5 and 6 stay connected and are flushed.
 // The last step of the program, also after the end of the program is thrown.
-int cierraTodasLasUnidades();
+[[nodiscard]] int cierraTodasLasUnidades();
 bool unidadConectada(int unidad);
 // A write of the unit has failed since it was opened or rewound: its later writes fail too.
 bool unidadRota(int unidad);
 // The unit a file is connected to (the same path), or 0 when none.
-int unidadDeArchivo(std::string_view archivo);
+[[nodiscard]] int unidadDeArchivo(std::string_view archivo);
 // The file of a connected unit, or "" when not connected.
 std::string archivoDeUnidad(int unidad);
 bool existeArchivo(std::string_view archivo);
@@ -72,6 +72,8 @@ bool existeArchivo(std::string_view archivo);
 // or a read is the new last record of the file: what followed it is cut away.
 
 // Formatted records. Written text is CP1252 and reaches the file as UTF-8, one line per record.
+// A failed write is told once for the unit and breaks it (unidadRota): its later writes fail,
+// and the confirmation or the close reports it, so a writer need not read each line's result.
 int escribeLinea(int unidad, std::string_view texto);
 // A record given in UTF-8 as it stands, for the few characters of a listing that have no CP1252
 // byte (Greek letters).
@@ -79,9 +81,9 @@ int escribeLineaUtf8(int unidad, std::string_view utf8);
 // Reads the next record without its line end (LF or CR LF), converted to CP1252 (a UTF-8
 // byte-order mark at the start of the file is dropped).
 // Result 0 read, -1 end of file, 1 error.
-int leeLinea(int unidad, std::string& texto);
+[[nodiscard]] int leeLinea(int unidad, std::string& texto);
 // The same without a copy: the view holds until the next operation on the unit.
-int leeLinea(int unidad, std::string_view& texto);
+[[nodiscard]] int leeLinea(int unidad, std::string_view& texto);
 
 // Where the line last read by leeLinea begins in its file (a byte), so that a message can
 // name its line; -1 when not known (standard input, a pipe, a unit not connected).
@@ -90,8 +92,8 @@ long long inicioUltimaLinea(int unidad);
 // Unformatted records, framed with their length before and after so that they can be read
 // backwards. A read takes at most `bytes` of the record and skips the rest of it.
 // Result 0 read, -1 end of file, 1 error (reading past a record's length is not an error).
-int escribeRegistro(int unidad, const void* datos, std::size_t bytes);
-int leeRegistro(int unidad, void* datos, std::size_t bytes, std::size_t* leidos = nullptr);
+[[nodiscard]] int escribeRegistro(int unidad, const void* datos, std::size_t bytes);
+[[nodiscard]] int leeRegistro(int unidad, void* datos, std::size_t bytes, std::size_t* leidos = nullptr);
 // The same for a record made of several pieces in turn, without joining them first: the record
 // written is that of their bytes one after another, and a read fills them in turn (at most
 // their joined size, the rest of the record skipped). A piece read without storage (datos
@@ -104,21 +106,21 @@ struct TrozoLectura {
   void* datos;
   std::size_t bytes;
 };
-int escribeRegistro(int unidad, std::span<const TrozoEscritura> trozos);
-int leeRegistro(int unidad, std::span<const TrozoLectura> trozos, std::size_t* leidos = nullptr);
+[[nodiscard]] int escribeRegistro(int unidad, std::span<const TrozoEscritura> trozos);
+[[nodiscard]] int leeRegistro(int unidad, std::span<const TrozoLectura> trozos, std::size_t* leidos = nullptr);
 
-int rebobina(int unidad);
+[[nodiscard]] int rebobina(int unidad);
 // The unit's next read starts at that byte of its file (a line start found by a search of
 // the file's own).
-int posicionaEn(int unidad, long long byte);
+[[nodiscard]] int posicionaEn(int unidad, long long byte);
 // Steps back one record, formatted or unformatted; at the start of the file it does nothing.
-int retrocede(int unidad);
+[[nodiscard]] int retrocede(int unidad);
 // Writes pending output of the unit to its file.
 int vacia(int unidad);
 
 // Renames a file (names as in abreUnidad), replacing the target; 0 done, 1 failed (the text in
 // ultimoError()).
-int renombra(std::string_view origen, std::string_view destino);
+[[nodiscard]] int renombra(std::string_view origen, std::string_view destino);
 
 // The text of the last failure of this layer (for example "No se puede abrir el archivo ...").
 const std::string& ultimoError();

@@ -225,9 +225,9 @@ Respuesta cajaFltk(std::string_view titulo, std::string_view texto, Icono icono,
                    Respuesta porDefecto);
 bool archivoFltk(std::string_view titulo, std::string_view filtro, std::string_view carpeta,
                  std::string& nombre, bool guardar);
-bool carpetaFltk(std::string_view titulo, std::string& carpeta);
-bool colorFltk(int& rojo, int& verde, int& azul);
-bool ayudaFltk(const std::string& archivo);
+[[nodiscard]] bool carpetaFltk(std::string_view titulo, std::string& carpeta);
+[[nodiscard]] bool colorFltk(int& rojo, int& verde, int& azul);
+[[nodiscard]] bool ayudaFltk(const std::string& archivo);
 // The narrowest the help window can be made, in pixels.
 constexpr int AnchoMinimoAyuda = 420;
 
@@ -246,14 +246,14 @@ int modalFltk(int dialogo, int porDefecto);
 void muestraDialogoFltk(int dialogo);
 void cierraDialogoFltk(int dialogo);
 void ponCampoFltk(int dialogo, int campo);
-bool campoFltk(int dialogo, int campo, std::string& texto);
+[[nodiscard]] bool campoFltk(int dialogo, int campo, std::string& texto);
 void destruyeDialogosFltk();
 // The window and the widget of a field (null when none), for the tests' user.
 Fl_Window* ventanaDialogoFltk(int dialogo);
 Fl_Widget* widgetCampoFltk(int dialogo, int campo);
 // The cells a grid widget shows (UTF-8), "" for another widget.
 std::string textoRejillaFltk(Fl_Widget* w);
-bool celdaRejillaFltk(Fl_Widget* w, int fila, int columna, std::string& texto);
+[[nodiscard]] bool celdaRejillaFltk(Fl_Widget* w, int fila, int columna, std::string& texto);
 
 // A modal loop of the kit's own windows (boxes, dialogs): runs until the window is hidden.
 void bucleModal(Fl_Window* w);
