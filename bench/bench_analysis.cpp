@@ -19,6 +19,7 @@
 #include "memory/memory.h"
 #include "modelo_viga.h"
 #include "platform/rt/globals.h"
+#include "estado_banco.h"
 
 using namespace korvane;
 using korvane::banco::colocaViga;
@@ -47,7 +48,11 @@ void BM_FactorizaBloque(benchmark::State& st) {
     double pivMin = 0;
     bool singular = false;
     std::vector<char> malo(static_cast<std::size_t>(n));
-    factorizaBloque(a.data(), n, b, n, loco.data(), nullptr, 1e-12, 1, pivMin, singular, malo.data(), {}, {});
+    if (factorizaBloque(a.data(), n, b, n, loco.data(), nullptr, 1e-12, 1, pivMin, singular, malo.data(), {}, {}) !=
+        0) {
+      st.SkipWithError("la factorización falla");
+      return;
+    }
     benchmark::DoNotOptimize(a.data());
   }
   st.counters["ecuaciones_x_banda2"] =
@@ -63,11 +68,16 @@ void BM_Barridos(benchmark::State& st) {
   double pivMin = 0;
   bool singular = false;
   std::vector<char> malo(static_cast<std::size_t>(n));
-    factorizaBloque(a.data(), n, b, n, loco.data(), nullptr, 1e-12, 1, pivMin, singular, malo.data(), {}, {});
+  banco::exige(
+      factorizaBloque(a.data(), n, b, n, loco.data(), nullptr, 1e-12, 1, pivMin, singular, malo.data(), {}, {}),
+      "factorizaBloque");
   std::vector<double> x(static_cast<std::size_t>(n), 1.0);
   for (auto _ : st) {
-    barridoAdelante(a.data(), n, b, n, loco.data(), x.data(), {});
-    barridoAtras(a.data(), n, b, n, loco.data(), x.data(), {});
+    if (barridoAdelante(a.data(), n, b, n, loco.data(), x.data(), {}) != 0 ||
+        barridoAtras(a.data(), n, b, n, loco.data(), x.data(), {}) != 0) {
+      st.SkipWithError("los barridos fallan");
+      return;
+    }
     benchmark::DoNotOptimize(x.data());
   }
 }
@@ -85,20 +95,20 @@ void BM_AnalisisViga(benchmark::State& st) {
       (std::filesystem::temp_directory_path() / ("korvane_bench_" + std::to_string(getpid()))).string();
   std::filesystem::create_directories(carpeta);
   int estado = 0;
-  AbreArchivosGlobales(carpeta + "/viga", "", estado);
-  IniArchivosLogicos();
+  banco::exige(AbreArchivosGlobales(carpeta + "/viga", "", estado), "AbreArchivosGlobales");
+  banco::exige(IniArchivosLogicos(), "IniArchivosLogicos");
   for (auto _ : st) {
     st.PauseTiming();
     colocaViga(p);
     EstadoProceso = 0;
     st.ResumeTiming();
-    OrdenAnalisis("ANALISIS");
+    banco::exige(OrdenAnalisis("ANALISIS"), "OrdenAnalisis");
     PEMOAN(1);
     if (EstadoProceso != 0) st.SkipWithError("el análisis falla");
   }
   st.counters["barras"] = 4.0 * p + 1;
-  CierraArchivosLogicos();
-  CierraArchivosGlobales();
+  static_cast<void>(CierraArchivosLogicos());
+  static_cast<void>(CierraArchivosGlobales());
   if (!getenv("KORVANE_BENCH_GUARDA")) std::filesystem::remove_all(carpeta);
 }
 BENCHMARK(BM_AnalisisViga)->Arg(250)->Arg(1000)->Arg(10000)->Arg(50000)->Unit(benchmark::kMillisecond);

@@ -12,6 +12,7 @@
 
 #include "files/files.h"
 #include "platform/rt/globals.h"
+#include "estado_banco.h"
 
 using namespace korvane;
 
@@ -33,16 +34,16 @@ std::vector<std::string> aviso(int i) {
 void AvisosAlArchivo(benchmark::State& st) {
   const std::string avs = carpeta() + "/m.avs";
   int estado = 0;
-  ASIGES("NFAVS", avs, estado);
+  banco::exige(ASIGES("NFAVS", avs, estado), "ASIGES");
   for (auto _ : st) {
     ReiniciaContadoresAvisos();
     for (int i = 1; i <= kAvisos; ++i) {
       const std::vector<std::string> l = aviso(i);
       AVISOS("IFAVS", l, kAnchoAviso, 2);
     }
-    VaciaArchivosGlobales();
+    banco::exige(VaciaArchivosGlobales(), "VaciaArchivosGlobales");
   }
-  LiberaArchivoGlobal("NFAVS");
+  static_cast<void>(LiberaArchivoGlobal("NFAVS"));
   st.SetItemsProcessed(st.iterations() * kAvisos);
 }
 BENCHMARK(AvisosAlArchivo)->Unit(benchmark::kMicrosecond);

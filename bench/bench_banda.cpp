@@ -26,6 +26,7 @@
 #include "files/files.h"
 #include "modelo_malla.h"
 #include "platform/rt/globals.h"
+#include "estado_banco.h"
 
 using namespace korvane;
 
@@ -210,16 +211,16 @@ struct EntornoMalla {
                     .string()) {
     std::filesystem::create_directories(carpeta);
     int estado = 0;
-    AbreArchivosGlobales(carpeta + "/malla", "", estado);
-    IniArchivosLogicos();
+    banco::exige(AbreArchivosGlobales(carpeta + "/malla", "", estado), "AbreArchivosGlobales");
+    banco::exige(IniArchivosLogicos(), "IniArchivosLogicos");
     PonHilosSolver(1);
     PonPresupuestoMemoriaAnalisis(st.range(0) > 0 ? st.range(0) * 1e6 : -1.0);
   }
   ~EntornoMalla() {
     PonHilosSolver(0);
     PonPresupuestoMemoriaAnalisis(-1);
-    CierraArchivosLogicos();
-    CierraArchivosGlobales();
+    static_cast<void>(CierraArchivosLogicos());
+    static_cast<void>(CierraArchivosGlobales());
     std::filesystem::remove_all(carpeta);
   }
 };
@@ -232,7 +233,7 @@ void BM_AnalisisMalla(benchmark::State& st) {
     banco::colocaMalla();
     EstadoProceso = 0;
     st.ResumeTiming();
-    OrdenAnalisis("ANALISIS");
+    banco::exige(OrdenAnalisis("ANALISIS"), "OrdenAnalisis");
     PEMOAN(0);
     if (EstadoProceso != 0) st.SkipWithError("el análisis falla");
   }
@@ -272,11 +273,11 @@ void BM_PasosMalla(benchmark::State& st) {
     MCN();
     MCIA_QZKV();
     marca();
-    MPARIG(0);
+    if (MPARIG(0) != 0) st.SkipWithError("un paso del análisis falla");
     marca();
-    mrELEMS();
+    if (mrELEMS() != 0) st.SkipWithError("un paso del análisis falla");
     marca();
-    MCVCAR();
+    if (MCVCAR() != 0) st.SkipWithError("un paso del análisis falla");
     marca();
     mEnsamMRE(ok, 0);
     marca();

@@ -3,6 +3,7 @@
 #include <benchmark/benchmark.h>
 
 #include "analysis/analysis.h"
+#include "estado_banco.h"
 
 using namespace korvane;
 
@@ -31,8 +32,13 @@ void BM_MatricesBarraRigida(benchmark::State& st) {
   double r[9], k[144], ril[78], stri[144], rig[78], L = 0;
   for (auto _ : st) {
     ejesBarraRigida(p1, p2, p3, r, L);
-    rigidezLocalBarraRigida(s, L, st.range(0) != 0, axil, true, k);
-    condensaLiberaciones(k, nullptr, mascara, mascara, nullptr);
+    if (rigidezLocalBarraRigida(s, L, st.range(0) != 0, axil, true, k) != 0) {
+      st.SkipWithError("la rigidez de la barra falla");
+      return;
+    }
+    // The count of released places left without stiffness is an answer, not a failure: under
+    // the long bar's axial force one rotation has none, and the time is measured all the same.
+    static_cast<void>(condensaLiberaciones(k, nullptr, mascara, mascara, nullptr));
     empaqueta12(k, ril);
     transformaBarraRigida(ril, r, stri, rig);
     benchmark::DoNotOptimize(rig);

@@ -38,6 +38,7 @@
 #include "memory/memory.h"
 #include "modelo_malla.h"
 #include "platform/rt/globals.h"
+#include "estado_banco.h"
 
 using namespace korvane;
 namespace fs = std::filesystem;
@@ -157,14 +158,14 @@ struct AnalisisMalla {
 AnalisisMalla analizaMalla(int nx, int ny, int nz, const std::string& carpeta, double presupuesto) {
   AnalisisMalla a;
   int estado = 0;
-  AbreArchivosGlobales(carpeta + "/malla", "", estado);
-  IniArchivosLogicos();
+  banco::exige(AbreArchivosGlobales(carpeta + "/malla", "", estado), "AbreArchivosGlobales");
+  banco::exige(IniArchivosLogicos(), "IniArchivosLogicos");
   PonHilosSolver(1);
   PonPresupuestoMemoriaAnalisis(presupuesto);
   const auto t0 = std::chrono::steady_clock::now();
   banco::colocaMalla(nx, ny, nz, PalabrasAlmacenMD(PalabrasPorDefectoMD()));
   EstadoProceso = 0;
-  OrdenAnalisis("ANALISIS");
+  banco::exige(OrdenAnalisis("ANALISIS"), "OrdenAnalisis");
   PEMOAN(0);
   a.segundos = segundos(t0);
   a.picoMB = picoMB();
@@ -173,20 +174,20 @@ AnalisisMalla analizaMalla(int nx, int ny, int nz, const std::string& carpeta, d
   a.bloques = c.NBLOQS;
   a.ecuaciones = c.NEQ;
   int n = 0, q = 0;
-  HUECO("E", n, q);
+  banco::exige(HUECO("E", n, q), "HUECO");
   a.palabrasM = (capacidadMD() - n) / 1e6;
+  int p = 0;
+  if (a.ok && BUSCA("DE01", p) != 0) a.ok = false;
   if (a.ok) {
     a.u.resize(static_cast<std::size_t>(c.NEQ));
-    int p = 0;
-    BUSCA("DE01", p);
     for (int i = 0; i < c.NEQ; ++i) a.u[i] = dobleMD(p + i);
   }
-  CierraArchivosLogicos();
-  CierraArchivosGlobales();
+  static_cast<void>(CierraArchivosLogicos());
+  static_cast<void>(CierraArchivosGlobales());
   PonPresupuestoMemoriaAnalisis(-1);
   PonHilosSolver(0);
   // The store's pages and the kept factor back to the system before what follows.
-  INICMD(1'000'000);
+  banco::exige(INICMD(1'000'000), "INICMD");
   IniEstadoResultados();
   LiberaLeyes();
   return a;

@@ -102,7 +102,7 @@ BENCHMARK(LineasDelArchivo)->Arg(60)->Arg(424)->Unit(benchmark::kMillisecond);
 // The reader of the program on the same file: every section, the elements included.
 bool leeLaMalla(const std::string& archivo) {
   leeModelo(archivo, 40'000'000);
-  CierraArchivosGlobales();
+  static_cast<void>(CierraArchivosGlobales());
   return EstadoProceso == 0;
 }
 

@@ -8,6 +8,7 @@
 #include "files/files.h"
 #include "optimisation/optimisation.h"
 #include "platform/rt/globals.h"
+#include "estado_banco.h"
 
 namespace {
 
@@ -28,12 +29,12 @@ void BM_GeneracionCoordenadas(benchmark::State& state) {
   auto L = [&](int n, int c) -> int& { return ivcn[static_cast<std::size_t>((n - 1) + filas * (c - 1))]; };
   for (int k = 0; k < 2500; ++k) {
     int uno = 1, s = k % ncd + 1, codigo = 0;
-    CODI2E(uno, s, codigo, "COD_4");
+    banco::exige(CODI2E(uno, s, codigo, "COD_4"), "CODI2E");
     L(5001 + k, 2) = codigo;
   }
   double t = 0.5;
   int mitad = 0;
-  CODIRE(t, mitad, "CODIF");
+  banco::exige(CODIRE(t, mitad, "CODIF"), "CODIRE");
   for (int k = 0; k < 1500; ++k) {
     L(2001 + k, 2) = 9;
     L(2001 + k, nd + 1) = 5001 + k;

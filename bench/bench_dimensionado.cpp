@@ -22,6 +22,7 @@
 
 #include "carga_diseno.h"
 #include "modelo_cadena.h"
+#include "estado_banco.h"
 
 namespace {
 
@@ -54,8 +55,8 @@ void BM_MDIAO(benchmark::State& s) {
     if (EstadoProceso != 0) s.SkipWithError("MDIAO");
   }
   int nrt = 0;
-  PONPREF(kPrefDiseno1, kPrefDiseno2);
-  LECMDE1("NRT", nrt);
+  banco::exige(PONPREF(kPrefDiseno1, kPrefDiseno2), "PONPREF");
+  banco::exige(LECMDE1("NRT", nrt), "LECMDE1");
   s.counters["filas"] = nrt;
 }
 BENCHMARK(BM_MDIAO)->Unit(benchmark::kMillisecond)->Iterations(3);

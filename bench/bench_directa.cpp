@@ -16,6 +16,7 @@
 #include "platform/rt/globals.h"
 
 #include "carga_diseno.h"
+#include "estado_banco.h"
 
 namespace {
 
@@ -72,8 +73,8 @@ void BM_DisenoAutomaticoCelosia10(benchmark::State& s) {
     MP_OPTIM("AUTO     ", estado);
     if (estado != 0) s.SkipWithError("AUTO");
     analisis = ContadorAnalisis - antes;
-    PONPREF(kPrefDiseno1, kPrefDiseno2);
-    LECMDD1("FOBJ", peso);
+    banco::exige(PONPREF(kPrefDiseno1, kPrefDiseno2), "PONPREF");
+    banco::exige(LECMDD1("FOBJ", peso), "LECMDD1");
   }
   s.counters["analisis"] = static_cast<double>(analisis);
   s.counters["peso_lb"] = peso;

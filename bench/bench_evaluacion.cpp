@@ -21,6 +21,7 @@
 #include "platform/rt/globals.h"
 
 #include "carga_diseno.h"
+#include "estado_banco.h"
 
 namespace {
 
@@ -85,24 +86,24 @@ void carga() {
   if (hecho) return;
   hecho = true;
   banco::cargaDiseno("evaluacion", modelo());
-  OrdenAnalisis("ANALISIS");
+  banco::exige(OrdenAnalisis("ANALISIS"), "OrdenAnalisis");
   PEMOAN(1);
-  PONPREF(kPrefDiseno1, kPrefDiseno2);
+  banco::exige(PONPREF(kPrefDiseno1, kPrefDiseno2), "PONPREF");
   int nrest = 0, p = 0;
-  LECMDE1("NREST", nrest);
-  CREA("FOBJ", "D8", 1, 1, 1, p);
-  CREA("REST", "D8", nrest, 1, 1, p);
-  CREA("I_REST", "E4", nrest, 4, 1, p);
-  CREA("IRES", "E4", nrest, 1, 1, p);
-  ESCMDE("IRES", std::vector<int>(static_cast<std::size_t>(nrest), 1));
-  CREA_0("OIAO", "A4", 15, 1, 1, p);
+  banco::exige(LECMDE1("NREST", nrest), "LECMDE1");
+  banco::exige(CREA("FOBJ", "D8", 1, 1, 1, p), "CREA");
+  banco::exige(CREA("REST", "D8", nrest, 1, 1, p), "CREA");
+  banco::exige(CREA("I_REST", "E4", nrest, 4, 1, p), "CREA");
+  banco::exige(CREA("IRES", "E4", nrest, 1, 1, p), "CREA");
+  banco::exige(ESCMDE("IRES", std::vector<int>(static_cast<std::size_t>(nrest), 1)), "ESCMDE");
+  banco::exige(CREA_0("OIAO", "A4", 15, 1, 1, p), "CREA_0");
   if (EstadoProceso != 0) std::abort();
 }
 
 void BM_Analisis(benchmark::State& s) {
   carga();
   for (auto _ : s) {
-    OrdenAnalisis("ANALISIS");
+    banco::exige(OrdenAnalisis("ANALISIS"), "OrdenAnalisis");
     PEMOAN(0);
   }
 }
@@ -112,15 +113,15 @@ void BM_IntAO(benchmark::State& s) {
   carga();
   int nrest = 0;
   for (auto _ : s) {
-    PONPREF(kPrefDiseno1, kPrefDiseno2);
+    banco::exige(PONPREF(kPrefDiseno1, kPrefDiseno2), "PONPREF");
     std::vector<std::string> o = {"FUNV", "RESV"};
     o.resize(15, "****");
-    ESCMDA("OIAO", o, 4);
+    banco::exige(ESCMDA("OIAO", o, 4), "ESCMDA");
     IntAO();
     if (EstadoProceso != 0) s.SkipWithError("IntAO");
   }
-  PONPREF(kPrefDiseno1, kPrefDiseno2);
-  LECMDE1("NREST", nrest);
+  banco::exige(PONPREF(kPrefDiseno1, kPrefDiseno2), "PONPREF");
+  banco::exige(LECMDE1("NREST", nrest), "LECMDE1");
   s.counters["entradas"] = nrest;
 }
 BENCHMARK(BM_IntAO)->Unit(benchmark::kMillisecond)->Iterations(5);

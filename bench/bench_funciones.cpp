@@ -14,6 +14,7 @@
 #include "platform/kit/kit.h"
 #include "plots/plots.h"
 #include "view/view.h"
+#include "estado_banco.h"
 
 using namespace korvane;
 
@@ -23,22 +24,22 @@ constexpr int NVD = 50, NREST = 70;
 
 void ponD(const char* n, const std::vector<double>& v) {
   int e = 0, p = 0;
-  EXISTE(n, e);
-  if (!e) CREA(n, "D", static_cast<int>(v.size()), 1, 1, p);
-  ESCMDD(n, v);
+  banco::exige(EXISTE(n, e), "EXISTE");
+  if (!e) banco::exige(CREA(n, "D", static_cast<int>(v.size()), 1, 1, p), "CREA");
+  banco::exige(ESCMDD(n, v), "ESCMDD");
 }
 void ponE(const char* n, int v) {
   int e = 0, p = 0;
-  EXISTE(n, e);
-  if (!e) CREA(n, "E", 1, 1, 1, p);
-  ESCMDE1(n, v);
+  banco::exige(EXISTE(n, e), "EXISTE");
+  if (!e) banco::exige(CREA(n, "E", 1, 1, 1, p), "CREA");
+  banco::exige(ESCMDE1(n, v), "ESCMDE1");
 }
 void ponA(const char* n, const std::string& v) {
   int e = 0, p = 0;
-  EXISTE(n, e);
-  if (!e) CREA(n, "A", 1, 1, 1, p);
+  banco::exige(EXISTE(n, e), "EXISTE");
+  if (!e) banco::exige(CREA(n, "A", 1, 1, 1, p), "CREA");
   const std::string t[1] = {v};
-  ESCMDA(n, t, 4);
+  banco::exige(ESCMDA(n, t, 4), "ESCMDA");
 }
 
 // The design of cycle i: variables, objective, derivatives and constraints that change.
@@ -59,8 +60,8 @@ void preparaHistoria() {
   static bool hecho = false;
   if (hecho) return;
   hecho = true;
-  INICMD(4'000'000);
-  PONPREF(kPrefDiseno1, kPrefDiseno2);
+  banco::exige(INICMD(4'000'000), "INICMD");
+  banco::exige(PONPREF(kPrefDiseno1, kPrefDiseno2), "PONPREF");
   ColoresIniciales();
   IniEstadoFrame();
   IniRefresco();
@@ -72,8 +73,8 @@ void preparaHistoria() {
   ponD("DF", std::vector<double>(NVD, 0.0));
   ponD("VOPT", std::vector<double>(NVD, 1.0));
   int p = 0;
-  CREA("DRES", "D", NREST, NVD, 1, p);
-  CREA("DG", "D", NREST, NVD, 1, p);
+  banco::exige(CREA("DRES", "D", NREST, NVD, 1, p), "CREA");
+  banco::exige(CREA("DG", "D", NREST, NVD, 1, p), "CREA");
   ponE("NREST", NREST);
   ponE("NVGU", NVD);
   ponE("NRGU", NREST);

@@ -25,6 +25,7 @@
 #include "platform/rt/globals.h"
 
 #include "carga_diseno.h"
+#include "estado_banco.h"
 
 namespace {
 
@@ -63,7 +64,7 @@ void carga() {
     RegistraOptimizacion();
     RegistraPasosAG();
   });
-  OrdenAnalisis("ANALISIS");
+  banco::exige(OrdenAnalisis("ANALISIS"), "OrdenAnalisis");
   PEMOAN(1);
   // The result vectors and the first evaluation, as a run of the drivers sets them up.
   banco::vectoresDeResultados();

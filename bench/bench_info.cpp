@@ -8,6 +8,7 @@
 #include "info/info.h"
 #include "memory/memory.h"
 #include "almacen_banco.h"
+#include "estado_banco.h"
 
 namespace {
 
@@ -32,7 +33,7 @@ void colocaCadena(int ne) {
   p = creaArreglo("IGRU", "E", 4, 2);
   const int igru[8] = {2, g1, 0, 2, 1, g2, 0, 2};
   for (int k = 0; k < 8; ++k) enteroMD(p + k) = igru[k];
-  PONPREF("####", "####");
+  banco::exige(PONPREF("####", "####"), "PONPREF");
   p = creaArreglo("INFE", "E", ne, 6);
   for (int e = 0; e < ne; ++e) {
     enteroMD(p + e) = e + 1;
@@ -45,7 +46,7 @@ void colocaCadena(int ne) {
   creaArreglo("COOR", "D", nu, 3);
   creaArreglo("PROE", "D", 1, 22);
   creaArreglo("PROM", "D", 1, 8);
-  PONPREF("Korv", "ane ");
+  banco::exige(PONPREF("Korv", "ane "), "PONPREF");
 }
 
 void BM_TiposDeNudos(benchmark::State& st) {
@@ -65,12 +66,14 @@ void BM_ConsultasDeElementos(benchmark::State& st) {
   int e[8];
   double d[8];
   std::string t;
-  Inf_elems(0, "A_IM", e, d, t);
+  banco::exige(Inf_elems(0, "A_IM", e, d, t), "Inf_elems");
   for (auto _ : st) {
     double suma = 0.0;
     for (int k = 1; k <= ne; ++k) {
-      Inf_elems(k, "NUDS", e, d, t);
-      Inf_elems(k, "LONG", e, d, t);
+      if (Inf_elems(k, "NUDS", e, d, t) != 0 || Inf_elems(k, "LONG", e, d, t) != 0) {
+        st.SkipWithError("una consulta de elementos falla");
+        return;
+      }
       suma += d[0] + e[1];
     }
     benchmark::DoNotOptimize(suma);

@@ -23,6 +23,7 @@
 #include "optdata/optdata.h"
 #include "platform/rt/globals.h"
 #include "sections/sections.h"
+#include "estado_banco.h"
 
 namespace {
 
@@ -66,9 +67,9 @@ void preparaModelo(int barras) {
   const std::string archivo = escribeModelo(barras);
   leeModelo(archivo, 40'000'000);
   if (EstadoProceso != 0) return;
-  IniArchivosLogicos();
+  banco::exige(IniArchivosLogicos(), "IniArchivosLogicos");
   EstadoProceso = 0;
-  OrdenAnalisis("ANALISIS");
+  banco::exige(OrdenAnalisis("ANALISIS"), "OrdenAnalisis");
   // The laws are what is timed: the analysis runs without them.
   PasosAnalisis[12] = PasosAnalisis[13] = 0;
   PEMOAN(0);
@@ -82,7 +83,7 @@ void BM_LeyesEsfuerzosYTensiones(benchmark::State& st) {
     return;
   }
   for (auto _ : st) {
-    PONPREF("Pemo", "90");
+    banco::exige(PONPREF("Pemo", "90"), "PONPREF");
     CalculoLeyesEsfuerzos("Todos");
     CalculoLeyesTensiones("Todos");
     if (EstadoProceso != 0 || LeyesTensionesCalculadas != 1) st.SkipWithError("las leyes han fallado");
@@ -91,8 +92,8 @@ void BM_LeyesEsfuerzosYTensiones(benchmark::State& st) {
       static_cast<double>(6 * kPuntosLey * 5 * 4);
   st.counters["MB_leyes"] = static_cast<double>(barras) * NHC() * 6 * kPuntosLey * 5 * 4 / 1e6;
   LiberaLeyes();
-  CierraArchivosLogicos();
-  CierraArchivosGlobales();
+  static_cast<void>(CierraArchivosLogicos());
+  static_cast<void>(CierraArchivosGlobales());
 }
 BENCHMARK(BM_LeyesEsfuerzosYTensiones)->Arg(2'000)->Arg(20'000)->Unit(benchmark::kMillisecond)
     ->Iterations(3);

@@ -18,6 +18,7 @@
 #include "platform/rt/unidades.h"
 #include "../tests/listings/nudos_listado.h"
 #include "almacen_banco.h"
+#include "estado_banco.h"
 
 using namespace korvane;
 
@@ -43,17 +44,17 @@ void BM_ListadoNudos(benchmark::State& st) {
       (std::filesystem::temp_directory_path() / ("korvane_bench_listados_" + std::to_string(getpid())))
           .string();
   int estado = 0;
-  AbreArchivosGlobales(base, "", estado);
+  banco::exige(AbreArchivosGlobales(base, "", estado), "AbreArchivosGlobales");
   modelo(n);
   int todo = 1;
   for (auto _ : st) {
-    rt::rebobina(IFSAL);
+    banco::exige(rt::rebobina(IFSAL), "rebobina");
     MESDE(todo, kLineasPagina);
     MESFU(todo, kLineasPagina, "FUER");
     rt::vacia(IFSAL);
   }
   st.counters["lineas"] = benchmark::Counter(2.0 * n, benchmark::Counter::kIsIterationInvariantRate);
-  CierraArchivosGlobales();
+  static_cast<void>(CierraArchivosGlobales());
   for (const char* e : {".rst", ".evd", ".err", ".avs"}) std::filesystem::remove(base + e);
 }
 BENCHMARK(BM_ListadoNudos)->Arg(1000)->Arg(10000)->Arg(30000)->Unit(benchmark::kMillisecond);

@@ -14,21 +14,22 @@
 #include "platform/rt/globals.h"
 #include "shape/malla.h"
 #include "shape/shape.h"
+#include "estado_banco.h"
 
 namespace {
 
 using namespace korvane;
 
 void variables(const std::vector<double>& v) {
-  PONPREF(kPrefDiseno1, kPrefDiseno2);
+  banco::exige(PONPREF(kPrefDiseno1, kPrefDiseno2), "PONPREF");
   int existe = 0, p = 0;
-  EXISTE("VDIS", existe);
-  if (!existe) CREA("VDIS", "D", static_cast<int>(v.size()), 1, 1, p);
-  ESCMDD("VDIS", v);
+  banco::exige(EXISTE("VDIS", existe), "EXISTE");
+  if (!existe) banco::exige(CREA("VDIS", "D", static_cast<int>(v.size()), 1, 1, p), "CREA");
+  banco::exige(ESCMDD("VDIS", v), "ESCMDD");
 }
 
 void BM_ActualizacionFormaM1(benchmark::State& state) {
-  INICMD(4'000'000);
+  banco::exige(INICMD(4'000'000), "INICMD");
   paramsControl.ID_MOD = "m1 2000 ";
   variables({0, 20, 30});
   ActModeloForma();
@@ -44,7 +45,7 @@ void BM_ActualizacionFormaM1(benchmark::State& state) {
 BENCHMARK(BM_ActualizacionFormaM1)->Unit(benchmark::kMillisecond);
 
 void BM_MallaRenumerada1000(benchmark::State& state) {
-  INICMD(4'000'000);
+  banco::exige(INICMD(4'000'000), "INICMD");
   // 40 x 25 = 1,000 nodes; the grid lines are at most 21, so the plate is made of 2 x 2
   // superelements (rows along x: 20 and 19 cells, columns along y: 12 cells each).
   const double W = 390, H = 240;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "memory/memory.h"
+#include "estado_banco.h"
 
 namespace {
 
@@ -27,14 +28,15 @@ std::vector<std::string> nombres() {
 void creaTodos(const std::vector<std::string>& n) {
   static const char* const tipos[] = {"E", "D", "A8", "R", "A12"};
   int p = 0;
-  for (int i = 0; i < kArreglos; ++i) korvane::CREA(n[i], tipos[i % 5], 50 + i % 97, 3, 1, p);
+  for (int i = 0; i < kArreglos; ++i)
+    korvane::banco::exige(korvane::CREA(n[i], tipos[i % 5], 50 + i % 97, 3, 1, p), "CREA");
 }
 
 void BM_Crea10000(benchmark::State& st) {
   auto n = nombres();
   for (auto _ : st) {
     st.PauseTiming();
-    korvane::INICMD();
+    korvane::banco::exige(korvane::INICMD(), "INICMD");
     st.ResumeTiming();
     creaTodos(n);
   }
@@ -44,11 +46,11 @@ BENCHMARK(BM_Crea10000)->Unit(benchmark::kMillisecond);
 
 void BM_Busca10000(benchmark::State& st) {
   auto n = nombres();
-  korvane::INICMD();
+  korvane::banco::exige(korvane::INICMD(), "INICMD");
   creaTodos(n);
   for (auto _ : st) {
     int p = 0;
-    for (int i = 0; i < kArreglos; ++i) korvane::BUSCA(n[i], p);
+    for (int i = 0; i < kArreglos; ++i) korvane::banco::exige(korvane::BUSCA(n[i], p), "BUSCA");
     benchmark::DoNotOptimize(p);
   }
   st.SetItemsProcessed(st.iterations() * kArreglos);
@@ -59,11 +61,11 @@ void BM_Compacta10000(benchmark::State& st) {
   auto n = nombres();
   for (auto _ : st) {
     st.PauseTiming();
-    korvane::INICMD();
+    korvane::banco::exige(korvane::INICMD(), "INICMD");
     creaTodos(n);
-    for (int i = 0; i < kArreglos; i += 2) korvane::BORRA(n[i]);
+    for (int i = 0; i < kArreglos; i += 2) korvane::banco::exige(korvane::BORRA(n[i]), "BORRA");
     st.ResumeTiming();
-    korvane::COMPAD();
+    korvane::banco::exige(korvane::COMPAD(), "COMPAD");
   }
 }
 BENCHMARK(BM_Compacta10000)->Unit(benchmark::kMillisecond);
@@ -87,10 +89,10 @@ void BM_IniciaCompleto(benchmark::State& st) {
   long antes = 0, despues = 0;
   for (auto _ : st) {
     st.PauseTiming();
-    korvane::INICMD(1000);
+    korvane::banco::exige(korvane::INICMD(1000), "INICMD");
     antes = paginasResidentes();
     st.ResumeTiming();
-    korvane::INICMD();
+    korvane::banco::exige(korvane::INICMD(), "INICMD");
     st.PauseTiming();
     despues = paginasResidentes();
     st.ResumeTiming();

@@ -21,6 +21,7 @@
 #include "memory/memory.h"
 #include "modelo_barras.h"
 #include "optdata/optdata.h"
+#include "estado_banco.h"
 
 namespace {
 
@@ -59,13 +60,13 @@ void colocaPortico() {
         v(1) = 1e5 * f, v(7) = -1e5 * f, v(6) = 1e4 * f, v(12) = -5e3 * f, v(2) = 2000 * f;
       }
     }
-  PONPREF("Korv", "ane ");
+  banco::exige(PONPREF("Korv", "ane "), "PONPREF");
   p = crea("NPD", "E", 1, 1);
   enteroMD(p) = 2;
   p = crea("INPD", "E", 2, 1);
   enteroMD(p) = 1, enteroMD(p + 1) = 2;
   crea("TIPP", "A4", 2, 1);
-  ESCMDA("TIPP", std::vector<std::string>{"VHSR", "PHSR"}, 4);
+  banco::exige(ESCMDA("TIPP", std::vector<std::string>{"VHSR", "PHSR"}, 4), "ESCMDA");
   // Beam H B AS AI AT = v1..v5, column H B AL AT = v6..v9.
   const int pi = crea("INVP", "E", 2, 7), pf = crea("FACP", "R", 2, 7), pe = crea("EXVP", "R", 2, 7);
   const int invp[2][7] = {{1, 2, 3, 4, 5, 1, 1}, {6, 7, 8, 9, 1, 1, 1}};
@@ -88,7 +89,10 @@ void BM_MiembrosHormigon(benchmark::State& st) {
     int n = 0;
     double x = 0;
     std::string t;
-    INF_E_H(0, "A_IM", n, x, t);
+    if (INF_E_H(0, "A_IM", n, x, t) != 0) {
+      st.SkipWithError("the members' index cannot be opened");
+      return;
+    }
     if (FOBJ_H() != 0) st.SkipWithError("cost");
     for (int j = 1; j <= kEstados; ++j)
       for (int e = 1; e <= kMiembros; ++e) {
@@ -99,7 +103,10 @@ void BM_MiembrosHormigon(benchmark::State& st) {
         }
         suma += a + b + c;
       }
-    INF_E_H(0, "C_IM", n, x, t);
+    if (INF_E_H(0, "C_IM", n, x, t) != 0) {
+      st.SkipWithError("the members' index cannot be released");
+      return;
+    }
     benchmark::DoNotOptimize(suma);
   }
 }
@@ -146,7 +153,7 @@ void BM_AnalisisPortico(benchmark::State& st) {
   for (auto _ : st) {
     st.PauseTiming();
     leeModelo(archivo, 20'000'000);
-    IniArchivosLogicos();
+    banco::exige(IniArchivosLogicos(), "IniArchivosLogicos");
     // The rest of the load of an analysis model: the equations numbered, the analysis data.
     PasosAnalisis.fill(0);
     PasosAnalisis[0] = 1;
@@ -154,11 +161,11 @@ void BM_AnalisisPortico(benchmark::State& st) {
     PemoEscDatos();
     EstadoProceso = 0;
     st.ResumeTiming();
-    OrdenAnalisis("ANALISIS");
+    banco::exige(OrdenAnalisis("ANALISIS"), "OrdenAnalisis");
     PEMOAN(1);
     st.PauseTiming();
-    CierraArchivosLogicos();
-    CierraArchivosGlobales();
+    static_cast<void>(CierraArchivosLogicos());
+    static_cast<void>(CierraArchivosGlobales());
     st.ResumeTiming();
     if (EstadoProceso != 0) {
       st.SkipWithError("el análisis falla");

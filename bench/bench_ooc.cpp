@@ -21,6 +21,7 @@
 #include "memory/memory.h"
 #include "modelo_viga.h"
 #include "platform/rt/globals.h"
+#include "estado_banco.h"
 
 using namespace korvane;
 
@@ -56,8 +57,8 @@ void bloquesViga(benchmark::State& st, Medida medida) {
           .string();
   std::filesystem::create_directories(carpeta);
   int estado = 0;
-  AbreArchivosGlobales(carpeta + "/viga", "", estado);
-  IniArchivosLogicos();
+  banco::exige(AbreArchivosGlobales(carpeta + "/viga", "", estado), "AbreArchivosGlobales");
+  banco::exige(IniArchivosLogicos(), "IniArchivosLogicos");
   preparaViga(paneles, bloques);
   for (auto _ : st) {
     if (medida == Medida::FactorSolucion) {
@@ -77,8 +78,8 @@ void bloquesViga(benchmark::State& st, Medida medida) {
   st.counters["banda"] = c.ANCHOBANDA;
   st.counters["bloques"] = c.NBLOQS;
   st.counters["ec_por_bloque"] = c.NEQB;
-  CierraArchivosLogicos();
-  CierraArchivosGlobales();
+  static_cast<void>(CierraArchivosLogicos());
+  static_cast<void>(CierraArchivosGlobales());
   std::filesystem::remove_all(carpeta);
 }
 
@@ -147,8 +148,8 @@ void BM_CuboBloquesContraMemoria(benchmark::State& st) {
           .string();
   std::filesystem::create_directories(carpeta);
   int estado = 0;
-  AbreArchivosGlobales(carpeta + "/cubo", "", estado);
-  IniArchivosLogicos();
+  banco::exige(AbreArchivosGlobales(carpeta + "/cubo", "", estado), "AbreArchivosGlobales");
+  banco::exige(IniArchivosLogicos(), "IniArchivosLogicos");
   PonHilosSolver(1);
   colocaCubo(n);
   pasos({1, 2, 3, 4});
@@ -160,7 +161,7 @@ void BM_CuboBloquesContraMemoria(benchmark::State& st) {
     pasos({5, 6, 7});
     const double t = cpu() - t0;
     int p = 0;
-    BUSCA("DE01", p);
+    banco::exige(BUSCA("DE01", p), "BUSCA");
     u.assign(static_cast<std::size_t>(c.NEQ), 0.0);
     for (int i = 0; i < c.NEQ && p > 0; ++i) u[i] = dobleMD(p + i);
     return t;
@@ -184,8 +185,8 @@ void BM_CuboBloquesContraMemoria(benchmark::State& st) {
   st.counters["banda"] = c.ANCHOBANDA;
   st.counters["bloques"] = c.NBLOQS;
   PonHilosSolver(0);
-  CierraArchivosLogicos();
-  CierraArchivosGlobales();
+  static_cast<void>(CierraArchivosLogicos());
+  static_cast<void>(CierraArchivosGlobales());
   std::filesystem::remove_all(carpeta);
 }
 BENCHMARK(BM_CuboBloquesContraMemoria)->Args({20, 5})->Args({20, 12})->Unit(benchmark::kSecond)->Iterations(1);

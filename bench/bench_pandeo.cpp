@@ -13,6 +13,7 @@
 #include "optdata/optdata.h"
 #include "sections/sections.h"
 #include "modelo_barras.h"
+#include "estado_banco.h"
 
 namespace {
 
@@ -62,15 +63,15 @@ void colocaModelo() {
   p = crea("I_RPL", "E", kMacros, 4);
   for (int r = 0; r < kMacros; ++r) enteroMD(p + r) = r + 1, enteroMD(p + kMacros + r) = 1;
   // Thin-walled I profiles: height 0.3, flanges 0.15 to 0.24 by 0.01, web 0.006.
-  PONPREF("Korv", "ane ");
+  banco::exige(PONPREF("Korv", "ane "), "PONPREF");
   p = crea("NPD", "E", 1, 1);
   enteroMD(p) = npd;
   p = crea("INPD", "E", npd, 1);
   for (int j = 0; j < npd; ++j) enteroMD(p + j) = j + 1;
   crea("TIPP", "A4", npd, 1);
   crea("TIPV", "A4", npd, 1);
-  ESCMDA("TIPP", std::vector<std::string>(npd, "DTDS"), 4);
-  ESCMDA("TIPV", std::vector<std::string>(npd, "VL_M"), 4);
+  banco::exige(ESCMDA("TIPP", std::vector<std::string>(npd, "DTDS"), 4), "ESCMDA");
+  banco::exige(ESCMDA("TIPV", std::vector<std::string>(npd, "VL_M"), 4), "ESCMDA");
   const int pi = crea("INVP", "E", npd, 8), pf = crea("FACP", "R", npd, 8), pe = crea("EXVP", "R", npd, 8);
   p = crea("VDIS", "D", 4 * npd, 1);
   for (int k = 0; k < npd; ++k) {
@@ -85,7 +86,7 @@ void colocaModelo() {
       }
     }
   }
-  MPROEV();
+  banco::exige(MPROEV(), "MPROEV");
 }
 
 void BM_BloquesPandeo(benchmark::State& st) {

@@ -15,6 +15,7 @@
 
 #include "carga_diseno.h"
 #include "modelo_cadena.h"
+#include "estado_banco.h"
 
 namespace {
 
@@ -36,17 +37,17 @@ void carga() {
   hecho = true;
   banco::cargaDiseno("reduccion", modelo());
   // The order arrays of the frame's start-up.
-  PONPREF(kPrefDiseno1, kPrefDiseno2);
+  banco::exige(PONPREF(kPrefDiseno1, kPrefDiseno2), "PONPREF");
   int p = 0;
   for (auto [nombre, n] : {std::pair{"OFDA", 25}, {"OSIS", 25}, {"OIAO", 15}, {"ORDA", 15}}) {
-    CREA_0(nombre, "A", n, 1, 1, p);
-    ESCMDA(nombre, std::vector<std::string>(static_cast<std::size_t>(n), "****"), 4);
+    banco::exige(CREA_0(nombre, "A", n, 1, 1, p), "CREA_0");
+    banco::exige(ESCMDA(nombre, std::vector<std::string>(static_cast<std::size_t>(n), "****"), 4), "ESCMDA");
   }
-  CREA_0("KRES", "E", 1, 1, 1, p);
-  CREA_0("ILLA", "E", 1, 1, 1, p);
+  banco::exige(CREA_0("KRES", "E", 1, 1, 1, p), "CREA_0");
+  banco::exige(CREA_0("ILLA", "E", 1, 1, 1, p), "CREA_0");
   banco::vectoresDeResultados();
   int nrest = 0;
-  LECMDE1("NREST", nrest);
+  banco::exige(LECMDE1("NREST", nrest), "LECMDE1");
   if (EstadoProceso != 0 || nrest != kBarras * kEstados) std::abort();
   std::vector<double> rest(static_cast<std::size_t>(nrest));
   std::vector<int> irest(static_cast<std::size_t>(nrest) * 4, 0);
@@ -58,19 +59,19 @@ void carga() {
     irest[static_cast<std::size_t>(k + nrest)] = k % kBarras + 1;
     irest[static_cast<std::size_t>(k + 2 * nrest)] = k / kBarras + 1;
   }
-  ESCMDD("REST", rest);
-  ESCMDE("I_REST", irest);
+  banco::exige(ESCMDD("REST", rest), "ESCMDD");
+  banco::exige(ESCMDE("I_REST", irest), "ESCMDE");
 }
 
 void BM_MREDRE(benchmark::State& s) {
   carga();
   int retenidas = 0;
   for (auto _ : s) {
-    PONPREF(kPrefDiseno1, kPrefDiseno2);
+    banco::exige(PONPREF(kPrefDiseno1, kPrefDiseno2), "PONPREF");
     MREDRE();
     if (EstadoProceso != 0) s.SkipWithError("MREDRE");
     std::vector<int> icon(6);
-    LECMDE("ICON", icon);
+    banco::exige(LECMDE("ICON", icon), "LECMDE");
     retenidas = icon[0];
   }
   s.counters["retenidas"] = retenidas;

@@ -25,6 +25,7 @@
 #include "input/modelo2.h"
 #include "lectura_modelo.h"
 #include "memory/memory.h"
+#include "estado_banco.h"
 
 namespace {
 
@@ -51,10 +52,10 @@ struct Carpeta {
 int bandaDeFilas() {
   int p = 0, q = 0, g = 0, n1 = 0, n2 = 0, n3 = 0, w = 0;
   std::string t;
-  BUSCA("NUDI", q);
-  BUSCA("IGRU", g);
-  BUSCA("IE01", p);
-  TAMANO("IE01", n1, n2, n3, t, w);
+  banco::exige(BUSCA("NUDI", q), "BUSCA");
+  banco::exige(BUSCA("IGRU", g), "BUSCA");
+  banco::exige(BUSCA("IE01", p), "BUSCA");
+  banco::exige(TAMANO("IE01", n1, n2, n3, t, w), "TAMANO");
   const int k = enteroMD(g + 3);
   int banda = 0;
   for (int e = 0; e < n1; ++e) {
@@ -86,10 +87,10 @@ Medida mideCubo(const Carpeta& c, int n, int veces) {
     const double t0 = segundosDeProceso();
     leeModelo(archivo, 40'000'000);
     const double t1 = segundosDeProceso();
-    PONPREF("Pemo", "90");
+    banco::exige(PONPREF("Pemo", "90"), "PONPREF");
     RENUME();
     const double t2 = segundosDeProceso();
-    CierraArchivosGlobales();
+    static_cast<void>(CierraArchivosGlobales());
     if (EstadoProceso != 0) return Medida{};
     m.carga = std::min(m.carga, t1 - t0);
     m.renumeracion = std::min(m.renumeracion, t2 - t1);
@@ -124,15 +125,15 @@ BENCHMARK(BM_RenumeracionFrenteACarga)->Unit(benchmark::kSecond)->Iterations(1);
 
 int crea(const char* nombre, const char* tipo, int n1, int n2 = 1) {
   int p = 0;
-  CREA(nombre, tipo, n1, n2, 1, p);
+  banco::exige(CREA(nombre, tipo, n1, n2, 1, p), "CREA");
   return p;
 }
 
 void colocaMalla(int n) {
-  INICMD(20'000'000);
+  banco::exige(INICMD(20'000'000), "INICMD");
   IniEstadoModelo();
   IniEstadoResultados();
-  PONPREF("Pemo", "90");
+  banco::exige(PONPREF("Pemo", "90"), "PONPREF");
   const int lado = n + 1, nu = lado * lado, ne = n * n;
   auto& c = Contadores;
   c.NU = c.NUMAX = nu;

@@ -11,6 +11,7 @@
 #include "info/info.h"
 #include "info/resultados.h"
 #include "memory/memory.h"
+#include "estado_banco.h"
 
 namespace {
 
@@ -18,13 +19,13 @@ using namespace korvane;
 
 int crea(const std::string& nombre, const char* tipo, int n1, int n2 = 1, int n3 = 1) {
   int p = 0;
-  CREA(nombre, tipo, n1, n2, n3, p);
+  banco::exige(CREA(nombre, tipo, n1, n2, n3, p), "CREA");
   return p;
 }
 
 std::string nombre(const char* raiz, int n) {
   std::string s;
-  NOMBRE(raiz, n, s);
+  banco::exige(NOMBRE(raiz, n, s), "NOMBRE");
   return s;
 }
 
@@ -32,7 +33,7 @@ std::string nombre(const char* raiz, int n) {
 void colocaEstados(int nu) {
   const int ne = 2 * nu, nr = 6, neq = 6 * nu - nr;
   const long long palabras = 2LL * 9 * (neq + nr + 12LL * 2 * ne + nr + nr) + 8LL * nu + 400'000;
-  INICMD(static_cast<int>(palabras));
+  banco::exige(INICMD(static_cast<int>(palabras)), "INICMD");
   IniEstadoModelo();
   IniEstadoResultados();
   auto& c = Contadores;
@@ -44,7 +45,7 @@ void colocaEstados(int nu) {
   c.NECC = 2;
   c.NECE = 2;
   c.hayBNRE = 1;
-  PONPREF("Pemo", "90");
+  banco::exige(PONPREF("Pemo", "90"), "PONPREF");
   int p = crea("NUDI", "E", nu);
   for (int i = 0; i < nu; ++i) enteroMD(p + i) = i + 1;
   p = crea("NECU", "E", nu, 6);
@@ -80,7 +81,7 @@ BENCHMARK(BM_Combinados)->RangeMultiplier(2)->Range(10'000, 40'000)->Complexity(
 
 void BM_Envolventes(benchmark::State& st) {
   colocaEstados(static_cast<int>(st.range(0)));
-  COMBI(1);
+  banco::exige(COMBI(1), "COMBI");
   for (auto _ : st) benchmark::DoNotOptimize(ENVOL(1));
   st.SetComplexityN(st.range(0));
 }
@@ -89,8 +90,8 @@ BENCHMARK(BM_Envolventes)->RangeMultiplier(2)->Range(10'000, 40'000)->Complexity
 
 void BM_DesplazamientosPorNudo(benchmark::State& st) {
   colocaEstados(static_cast<int>(st.range(0)));
-  COMBI(1);
-  ENVOL(1);
+  banco::exige(COMBI(1), "COMBI");
+  banco::exige(ENVOL(1), "ENVOL");
   int n[6];
   double v[6];
   const int nu = Contadores.NU;

@@ -25,6 +25,7 @@
 #include "platform/rt/globals.h"
 
 #include "carga_diseno.h"
+#include "estado_banco.h"
 
 namespace {
 
@@ -117,7 +118,7 @@ void carga(const char* tipdre, const char* forma, bool tensiones) {
   // The design evaluated, every constraint active.
   M_FUNCS(1);
   if (EstadoProceso != 0) std::abort();
-  PONPREF(kPrefDiseno1, kPrefDiseno2);
+  banco::exige(PONPREF(kPrefDiseno1, kPrefDiseno2), "PONPREF");
   int icon = 0, acti = 0;
   if (BUSCA("ICON", icon) != 0 || BUSCA("ACTI", acti) != 0) std::abort();
   const int m = enteroMD(icon);
@@ -156,7 +157,7 @@ Tiempo unAnalisis() {
   for (int k = 0; k < std::max<int>(3, static_cast<int>(vueltas())); ++k) {
     t.mejorDe([] {
       intOA();
-      OrdenAnalisis("OPT_");
+      banco::exige(OrdenAnalisis("OPT_"), "OrdenAnalisis");
       PEMOAN(0);
     });
     if (EstadoProceso != 0) std::abort();
@@ -184,7 +185,7 @@ void mide(benchmark::State& s) {
   s.counters["derivadas_cpu_ms"] = 1e3 * derivadas.cpu;
   s.counters["analisis_corridos"] = static_cast<double>(corridos);
   if (const char* archivo = std::getenv("KORVANE_BANCO_DERIVADAS")) {
-    PONPREF(kPrefDiseno1, kPrefDiseno2);
+    banco::exige(PONPREF(kPrefDiseno1, kPrefDiseno2), "PONPREF");
     std::FILE* f = std::fopen(archivo, "w");
     for (const char* nombre : {"DFOB", "DRES", "DG"}) {
       int n1 = 0, n2 = 0, n3 = 0, palabras = 0;

@@ -14,6 +14,7 @@
 #include "memory/memory.h"
 #include "solvers/solvers.h"
 #include "../tests/solvers/programas_ql.h"
+#include "estado_banco.h"
 
 namespace {
 
@@ -178,9 +179,9 @@ Resultado correSLSQP(const Programa& p, double tol) {
 void preparaAlmacen() {
   static bool hecho = false;
   if (hecho) return;
-  INICMD(100'000);
+  banco::exige(INICMD(100'000), "INICMD");
   int p = 0;
-  CREA("DAT_IRO", "A", 15, 1, 1, p);
+  banco::exige(CREA("DAT_IRO", "A", 15, 1, 1, p), "CREA");
   hecho = true;
 }
 

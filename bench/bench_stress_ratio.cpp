@@ -13,6 +13,7 @@
 #include "platform/rt/globals.h"
 
 #include "carga_diseno.h"
+#include "estado_banco.h"
 
 namespace {
 
@@ -43,7 +44,7 @@ void carga() {
 void BM_AnalisisViga(benchmark::State& s) {
   carga();
   for (auto _ : s) {
-    OrdenAnalisis("OPT_");
+    banco::exige(OrdenAnalisis("OPT_"), "OrdenAnalisis");
     PEMOAN(0);
   }
 }
@@ -52,7 +53,7 @@ BENCHMARK(BM_AnalisisViga)->Unit(benchmark::kMillisecond)->Iterations(5);
 void BM_FactoresStressRatio(benchmark::State& s) {
   carga();
   for (auto _ : s) {
-    PONPREF(kPrefDiseno1, kPrefDiseno2);
+    banco::exige(PONPREF(kPrefDiseno1, kPrefDiseno2), "PONPREF");
     MESCV("srat", 0.0);
     if (EstadoProceso != 0) s.SkipWithError("MESCV");
   }

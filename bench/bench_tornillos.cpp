@@ -12,6 +12,7 @@
 #include "optdata/optdata.h"
 #include "sections/sections.h"
 #include "modelo_barras.h"
+#include "estado_banco.h"
 
 namespace {
 
@@ -24,7 +25,7 @@ void colocaTorre(int ne, int npd, int nhc) {
   banco::colocaBarras(40 * ne + 400'000, ne, nu, 1, npd, nhc, "cmkp");
   int p = 0;
   ReiniciaNivelCatalogo();
-  PERFIL("ABRE");
+  banco::exige(PERFIL("ABRE"), "PERFIL");
   // Element e: nodes e, e+1, material 1, property set (e mod npd) + 1, structural type 1 or 2.
   p = crea("INFE", "E", ne, 6);
   for (int e = 0; e < ne; ++e) {
@@ -44,7 +45,7 @@ void colocaTorre(int ne, int npd, int nhc) {
   p = crea("ESF", "D", ne, 2, nhc);
   for (int s = 0; s < nhc; ++s)
     for (int e = 0; e < ne; ++e) dobleMD(p + e + 2 * ne * s) = (e % 13 - 6) * 1500.0 * (s + 1);
-  PONPREF("Korv", "ane ");
+  banco::exige(PONPREF("Korv", "ane "), "PONPREF");
   p = crea("NPD", "E", 1, 1);
   enteroMD(p) = npd;
   p = crea("INPD", "E", npd, 1);
@@ -55,10 +56,10 @@ void colocaTorre(int ne, int npd, int nhc) {
   crea("GAMAD", "A8", npd, 1);
   crea("COND", "A12", npd, 1);
   crea("IDPERF", "A12", npd, 1);
-  ESCMDA("GAMAD", std::vector<std::string>(npd, "L"), 8);
-  ESCMDA("COND", std::vector<std::string>(npd, "L"), 12);
+  banco::exige(ESCMDA("GAMAD", std::vector<std::string>(npd, "L"), 8), "ESCMDA");
+  banco::exige(ESCMDA("COND", std::vector<std::string>(npd, "L"), 12), "ESCMDA");
   crea("TIPTOR", "A8", 1, 1);
-  ESCMDA("TIPTOR", std::vector<std::string>{"ORD 4t"}, 8);
+  banco::exige(ESCMDA("TIPTOR", std::vector<std::string>{"ORD 4t"}, 8), "ESCMDA");
 }
 
 void BM_TornillosTorre(benchmark::State& st) {

@@ -12,6 +12,7 @@
 #include "memory/memory.h"
 #include "optdata/optdata.h"
 #include "modelo_barras.h"
+#include "estado_banco.h"
 
 namespace {
 
@@ -51,7 +52,7 @@ void colocaLinea() {
   p = crea("ESF", "D", ne, 2, kEstados);
   for (int s = 0; s < kEstados; ++s)
     for (int e = 0; e < ne; ++e) dobleMD(p + e + 2 * ne * s) = ((e + s) % 2 ? 1 : -1) * (1000.0 + e % 17);
-  PONPREF("Korv", "ane ");
+  banco::exige(PONPREF("Korv", "ane "), "PONPREF");
   p = crea("NPD", "E", 1, 1);
   enteroMD(p) = 1;
   p = crea("INPD", "E", 1, 1);
@@ -64,7 +65,10 @@ void BM_ComprobacionesASCE(benchmark::State& st) {
   colocaLinea();
   for (auto _ : st) {
     double suma = 0;
-    IndiceBarras("A_IM");
+    if (IndiceBarras("A_IM") != 0) {
+      st.SkipWithError("the bar index cannot be opened");
+      return;
+    }
     for (int j = 1; j <= kEstados; ++j)
       for (int e = 1; e <= kBarras; ++e) {
         double r = 0, s = 0;
@@ -74,7 +78,10 @@ void BM_ComprobacionesASCE(benchmark::State& st) {
         }
         suma += r + s;
       }
-    IndiceBarras("C_IM");
+    if (IndiceBarras("C_IM") != 0) {
+      st.SkipWithError("the bar index cannot be released");
+      return;
+    }
     benchmark::DoNotOptimize(suma);
   }
 }

@@ -8,6 +8,7 @@
 #include "memory/memory.h"
 #include "optdata/optdata.h"
 #include "optimisation/optimisation.h"
+#include "estado_banco.h"
 
 namespace {
 
@@ -16,13 +17,13 @@ using namespace korvane;
 constexpr int kN = 1000;
 
 void problema(const char* tipo) {
-  INICMD(4'000'000);
-  PONPREF(kPrefDiseno1, kPrefDiseno2);
+  banco::exige(INICMD(4'000'000), "INICMD");
+  banco::exige(PONPREF(kPrefDiseno1, kPrefDiseno2), "PONPREF");
   int p = 0;
-  CREA("ICPD", "E4", 6, 1, 1, p);
-  CREA("ICON", "E4", 6, 1, 1, p);
-  ESCMDE("ICPD", std::vector<int>{0, 0, kN, 0, 0, 0});
-  ESCMDE("ICON", std::vector<int>{0, 0, kN, 0, 0, 0});
+  banco::exige(CREA("ICPD", "E4", 6, 1, 1, p), "CREA");
+  banco::exige(CREA("ICON", "E4", 6, 1, 1, p), "CREA");
+  banco::exige(ESCMDE("ICPD", std::vector<int>{0, 0, kN, 0, 0, 0}), "ESCMDE");
+  banco::exige(ESCMDE("ICON", std::vector<int>{0, 0, kN, 0, 0, 0}), "ESCMDE");
   std::vector<double> x(kN), lo(kN, 0.1), hi(kN, 100.0);
   std::vector<int> indv(kN), ivdis(4 * kN, 0);
   for (int i = 0; i < kN; ++i) {
@@ -31,19 +32,22 @@ void problema(const char* tipo) {
     ivdis[static_cast<std::size_t>(2 * kN + i)] = 1;
     ivdis[static_cast<std::size_t>(3 * kN + i)] = i + 1;
   }
-  for (const char* a : {"VDIS", "DMIN", "DMAX", "VCD0", "VOPT", "XLV", "XUV"}) CREA(a, "D8", kN, 1, 1, p);
-  CREA("MTRS", "D8", kN, kN, 1, p);
-  CREA("I_VDIS", "E4", kN, 4, 1, p);
-  CREA("INDV", "E4", kN, 1, 1, p);
-  CREA("TRSVAR", "A8", 1, 1, 1, p);
-  CREA("IMPTRSV", "A4", 1, 1, 1, p);
-  ESCMDD("VDIS", x);
-  ESCMDD("DMIN", lo);
-  ESCMDD("DMAX", hi);
-  ESCMDE("I_VDIS", ivdis);
-  ESCMDE("INDV", indv);
-  ESCMDA("TRSVAR", std::vector<std::string>{std::string(tipo) + std::string(8 - std::string(tipo).size(), ' ')}, 8);
-  ESCMDA("IMPTRSV", std::vector<std::string>{"NO  "}, 4);
+  for (const char* a : {"VDIS", "DMIN", "DMAX", "VCD0", "VOPT", "XLV", "XUV"})
+    banco::exige(CREA(a, "D8", kN, 1, 1, p), "CREA");
+  banco::exige(CREA("MTRS", "D8", kN, kN, 1, p), "CREA");
+  banco::exige(CREA("I_VDIS", "E4", kN, 4, 1, p), "CREA");
+  banco::exige(CREA("INDV", "E4", kN, 1, 1, p), "CREA");
+  banco::exige(CREA("TRSVAR", "A8", 1, 1, 1, p), "CREA");
+  banco::exige(CREA("IMPTRSV", "A4", 1, 1, 1, p), "CREA");
+  banco::exige(ESCMDD("VDIS", x), "ESCMDD");
+  banco::exige(ESCMDD("DMIN", lo), "ESCMDD");
+  banco::exige(ESCMDD("DMAX", hi), "ESCMDD");
+  banco::exige(ESCMDE("I_VDIS", ivdis), "ESCMDE");
+  banco::exige(ESCMDE("INDV", indv), "ESCMDE");
+  banco::exige(
+      ESCMDA("TRSVAR", std::vector<std::string>{std::string(tipo) + std::string(8 - std::string(tipo).size(), ' ')}, 8),
+      "ESCMDA");
+  banco::exige(ESCMDA("IMPTRSV", std::vector<std::string>{"NO  "}, 4), "ESCMDA");
 }
 
 void BM_MTRSVO(benchmark::State& s) {

@@ -22,6 +22,7 @@
 #include "optdata/optdata.h"
 #include "optimisation/optimisation.h"
 #include "platform/rt/globals.h"
+#include "estado_banco.h"
 
 namespace korvane::banco {
 
@@ -68,11 +69,11 @@ inline void cargaDiseno(const std::string& nombre, const std::string& texto,
   std::filesystem::create_directories(dir);
   const std::string archivo = (dir / (nombre + ".kvz")).string();
   std::ofstream(archivo) << texto;
-  INICMD(40'000'000);
+  banco::exige(INICMD(40'000'000), "INICMD");
   // The order arrays of the optimisation, which the frame makes on every new store.
   if (frame::PasoPropio("OpcionesOptimizacion", "") != 0) std::abort();
   int estado = 0;
-  AbreArchivosGlobales((dir / nombre).string(), archivo, estado);
+  banco::exige(AbreArchivosGlobales((dir / nombre).string(), archivo, estado), "AbreArchivosGlobales");
   RegistraLectorModelo2();
   // The mapping of the design and the resets of a load, as the program gives them.
   RegistraMapeoDiseno();
@@ -107,15 +108,15 @@ inline long long disenoAutomatico(benchmark::State& s, const std::string& nombre
   estado = 0;
   MP_OPTIM("AUTO     ", estado);
   const long long analisis = ContadorAnalisis - antes;
-  PONPREF(kPrefDiseno1, kPrefDiseno2);
-  LECMDD1("FOBJ", peso);
+  banco::exige(PONPREF(kPrefDiseno1, kPrefDiseno2), "PONPREF");
+  banco::exige(LECMDD1("FOBJ", peso), "LECMDD1");
   return analisis;
 }
 
 // The result vectors of the design, under the design pair, as a run of the drivers sets them up
 // before its first evaluation.
 inline void vectoresDeResultados() {
-  PONPREF(kPrefDiseno1, kPrefDiseno2);
+  banco::exige(PONPREF(kPrefDiseno1, kPrefDiseno2), "PONPREF");
   ORDPRO("MPEFDA", "MDIN", "PO");
   MPEFDA();
   ORDPRO("MPEFDA", "MDIN", "AO");

@@ -15,6 +15,7 @@
 #include "optdata/optdata.h"
 #include "platform/rt/globals.h"
 #include "sections/sections.h"
+#include "estado_banco.h"
 
 namespace korvane {
 
@@ -22,9 +23,9 @@ namespace korvane {
 // (the caller closes them). EstadoProceso says whether the read failed.
 inline void leeModelo(const std::string& archivo, int palabras) {
   const std::string base = archivo.substr(0, archivo.size() - 4);
-  INICMD(palabras);
+  banco::exige(INICMD(palabras), "INICMD");
   int e = 0;
-  AbreArchivosGlobales(base, archivo, e);
+  banco::exige(AbreArchivosGlobales(base, archivo, e), "AbreArchivosGlobales");
   IniEstadoModelo();
   IniEstadoResultados();
   IniFlagsModelo();
@@ -40,7 +41,7 @@ inline void leeModelo(const std::string& archivo, int palabras) {
 inline void leeModeloRepetido(benchmark::State& estado, const std::string& archivo) {
   for (auto _ : estado) {
     leeModelo(archivo, 20'000'000);
-    CierraArchivosGlobales();
+    static_cast<void>(CierraArchivosGlobales());
     if (EstadoProceso != 0) estado.SkipWithError("la lectura ha fallado");
   }
 }

@@ -10,19 +10,20 @@
 #include "optdata/optdata.h"
 #include "platform/rt/globals.h"
 #include "view/view.h"
+#include "estado_banco.h"
 
 namespace korvane::banco {
 
 inline int creaArregloDibujo(const char* nombre, const char* tipo, int n1, int n2 = 1, int n3 = 1) {
   int p = 0;
-  CREA(nombre, tipo, n1, n2, n3, p);
+  banco::exige(CREA(nombre, tipo, n1, n2, n3, p), "CREA");
   return p;
 }
 
 // Nodes along x (and a second row at y = 1 for plates), every node free but the first two,
 // one group of the family, one property set, results of one state.
 inline void colocaModeloDibujo(int n, bool placas) {
-  INICMD(40'000'000);
+  banco::exige(INICMD(40'000'000), "INICMD");
   IniEstadoModelo();
   IniEstadoResultados();
   IniEstadoResultados();
@@ -33,7 +34,7 @@ inline void colocaModeloDibujo(int n, bool placas) {
   c.NNR = 2;
   (placas ? c.hayEPTP : c.hayBNRE) = 1;
   c.tipoGrupo[0] = placas ? 3 : 2;
-  PONPREF("Pemo", "90");
+  banco::exige(PONPREF("Pemo", "90"), "PONPREF");
   int p = creaArregloDibujo("COOR", "D", nu, 3);
   for (int i = 0; i < nu; ++i) {
     dobleMD(p + i) = placas ? i % (n + 1) : i;
@@ -47,15 +48,15 @@ inline void colocaModeloDibujo(int n, bool placas) {
   for (int i = 0; i < nu; ++i) enteroMD(p + i) = i + 1;
   // The node service reads the converted copies of the coordinates and equation numbers.
   for (const char* par : {"Pemo", "Korv"}) {
-    PONPREF(par, par[0] == 'P' ? "90" : "ane ");
+    banco::exige(PONPREF(par, par[0] == 'P' ? "90" : "ane "), "PONPREF");
     p = creaArregloDibujo("NECU", "E", nu, 6);
     for (int i = 0; i < nu; ++i)
       for (int k = 0; k < 6; ++k) enteroMD(p + i + nu * k) = i < 2 ? 0 : 6 * i + k + 1;
   }
-  PONPREF("####", "####");
+  banco::exige(PONPREF("####", "####"), "PONPREF");
   const int q = creaArregloDibujo("COOR", "D", nu, 3);
   for (int i = 0; i < 3 * nu; ++i) dobleMD(q + i) = dobleMD(inicioCoor + i);
-  PONPREF("Pemo", "90");
+  banco::exige(PONPREF("Pemo", "90"), "PONPREF");
   const int K = placas ? 4 : 2;
   p = creaArregloDibujo("IGRU", "E", 4, 1);
   const int igru[4] = {placas ? 3 : 2, n, 0, K};

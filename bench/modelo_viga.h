@@ -9,6 +9,7 @@
 #include "info/info.h"
 #include "memory/memory.h"
 #include "almacen_banco.h"
+#include "estado_banco.h"
 
 namespace korvane::banco {
 
@@ -68,7 +69,7 @@ inline void colocaCargasYComunes(const std::vector<int>& cargados, int component
     dobleMD(f + componente + 6 * r) = valor;
   }
   c.NPM = 1, c.NIM = 8, c.NPG = 1, c.NIP = 22;
-  PONPREF("####", "####");
+  banco::exige(PONPREF("####", "####"), "PONPREF");
   q = creaArreglo("PROM", "D", 1, 8);
   dobleMD(q) = 2.1e8;
   q = creaArreglo("PROE", "D", 1, 22);
@@ -77,7 +78,7 @@ inline void colocaCargasYComunes(const std::vector<int>& cargados, int component
   enteroMD(q) = n;
   q = creaArreglo("LONG", "D", static_cast<int>(longitudes.size()));
   for (std::size_t e = 0; e < longitudes.size(); ++e) dobleMD(q + static_cast<int>(e)) = longitudes[e];
-  PONPREF("Pemo", "90");
+  banco::exige(PONPREF("Pemo", "90"), "PONPREF");
 }
 
 // A girder of p panels of 1 x 1 with bottom and top chords, verticals and diagonals: nodes
