@@ -1,5 +1,5 @@
 // The classic truss-sizing problems from their usual starting designs, designed by every method
-// of the design road and, as a yardstick, by NLopt's SLSQP on a model of the same problem written
+// of the design steps and, as a yardstick, by NLopt's SLSQP on a model of the same problem written
 // here (a direct-stiffness truss with direct sensitivities): the final weight against the optimum
 // published for it, the worst constraint, the structural analyses and the cycles used. The table
 // is printed at the end; every line should be within 0.1 % of the published weight and feasible

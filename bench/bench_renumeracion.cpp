@@ -4,7 +4,7 @@
 //   alone on the model it loaded, by the process's CPU clock; their ratio, and the growth of the
 //   renumbering's time with the nodes as an exponent (time ~ nodes^k) between the two sizes;
 //   the bands reached against the band of the numbering in layers;
-// - an n x n grid of four-node plane elements numbered at random (the road of small and
+// - an n x n grid of four-node plane elements numbered at random (the case of small and
 //   medium plane models, where the search from every start still runs below its limit).
 #include <benchmark/benchmark.h>
 #include <time.h>

@@ -61,8 +61,8 @@ inline std::string propiedadesDisenoViga() {
 }
 
 // Writes the text as a data file in a temporary folder of the name and loads it on a fresh
-// store, as the load command does, up to the end of the design road (`antes` runs just before
-// the design road, to fill or empty its steps); the program ends when the load fails.
+// store, as the load command does, up to the end of a design problem's steps (`antes` runs
+// just before them, to fill or empty its steps); the program ends when the load fails.
 inline void cargaDiseno(const std::string& nombre, const std::string& texto,
                         const std::function<void()>& antes = {}) {
   const std::filesystem::path dir = std::filesystem::temp_directory_path() / ("korvane_bench_" + nombre);

@@ -1,4 +1,4 @@
-// The road of a load up to the analysis model read, repeated for a benchmark: a fresh store,
+// The steps of a load up to the analysis model read, repeated for a benchmark: a fresh store,
 // the model state, the global files, the control block, the general parameters and LECDAT.
 #pragma once
 #include <benchmark/benchmark.h>

@@ -205,9 +205,9 @@ void MCIR_QZKV();
 // The program-side coordinates (row i: node number i) back into the analysis model's COOR.
 void MCI_KVQZ();
 
-// ---- Frame roads ---------------------------------------------------------------------------
+// ---- Frame steps ---------------------------------------------------------------------------
 
-// Fills the frame's steps of the load and analysis roads: "NumeraEcuaciones" (numbering alone),
+// Fills the frame's steps of the load and the analysis: "NumeraEcuaciones" (numbering alone),
 // "OrdenAnalisis" (the order "ANALISIS") and "PEMOAN" (report 1). Defined beside
 // EnlazaSubsistemas, above the analysis, which includes nothing of the frame.
 void RegistraPasosAnalisis();

@@ -272,7 +272,7 @@ int Cronometro(std::string_view modo, int& horas, int& minutos, int& segundos, i
 // lists every phase on the evolution file.
 int TiemposFases(std::string_view fase);
 void IniTiemposFases();
-// A phase of the CPU-time table, open while the object lives (whatever road leaves the scope).
+// A phase of the CPU-time table, open while the object lives (however the scope is left).
 class FaseTiempos {
  public:
   explicit FaseTiempos(std::string_view fase) : fase_(fase) { TiemposFases(fase_); }

@@ -140,7 +140,7 @@ void AnadeReciente(const std::string& archivo);
 void QuitaReciente(const std::string& archivo);
 void ActualizaMenuRecientes();
 
-// ---- Roads --------------------------------------------------------------------------------
+// ---- Commands -----------------------------------------------------------------------------
 
 // Command 40145 "Cargar datos": the file chooser unless EstadoProceso is -5 (name known in
 // ArchivoDatos), then the load steps.

@@ -300,7 +300,7 @@ void LimVarAG();
 // Checks the settings a run needs (those a parametric series may change included): 0 when a
 // run can start, else 1 with the setting and its value named (EstadoProceso 1).
 [[nodiscard]] int CompruebaAjustesAG();
-// Fills the design road's steps of the genetic algorithm.
+// Fills the genetic algorithm's steps of a design problem's load.
 void RegistraPasosAG();
 
 // ---- Encoding and random numbers -----------------------------------------------------------

@@ -1,4 +1,4 @@
-// Where the listings join the frame: the steps of the load and analysis roads and the commands
+// Where the listings join the frame: the steps of the load and the analysis and the commands
 // of the "Escritura" menus.
 #include "files/files.h"
 #include "info/info.h"

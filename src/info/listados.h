@@ -72,7 +72,7 @@ void MESFU(int& todo, int lineasPagina, const char* tipo);
 // Components of the forces that meet at each node, with their resultant.
 void MCOFU(int& todo, int lineasPagina);
 
-// Fills the frame's steps "PemoEscDatos" and "PEMORE" (the load road writes the data listing
+// Fills the frame's steps "PemoEscDatos" and "PEMORE" (the load writes the data listing
 // with the reader's flags; "Analizar" rewrites the whole file: data and results) and the
 // commands 40072 (data listing) and 40100 (result listings).
 void RegistraListados();

@@ -159,7 +159,7 @@ struct ListasNombradas {
 };
 extern ListasNombradas listasNombradas;
 
-// Fills the steps of the frame's roads that belong to the data language ("IniListas").
+// Fills the frame's steps that belong to the data language ("IniListas").
 void RegistraPasosLenguaje();
 
 // ---- Line reader and control statements

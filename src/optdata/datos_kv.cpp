@@ -1,4 +1,4 @@
-// The road of a design problem's load (datos_kv, DatosTOEF, Datos_PU) and the steps of the
+// The steps of a design problem's load (datos_kv, DatosTOEF, Datos_PU) and the steps of the
 // frame that the design input fills.
 #include <string>
 
@@ -21,7 +21,7 @@ namespace {
 
 using namespace diseno;
 
-// A step of the road that a later part of the program fills; while it is empty the load stops
+// A step of the load that a later part of the program fills; while it is empty the load stops
 // saying so.
 void engancha(const std::function<void()>& paso, std::string_view que, std::string_view nombre,
               std::string_view donde) {
@@ -168,7 +168,7 @@ void RegistraPasosDiseno() {
     CONFOPT();
     return EstadoProceso != 0 ? 1 : 0;
   });
-  // The analysis road reads the design characteristics too, for the member checks.
+  // The analysis reads the design characteristics too, for the member checks.
   FijaPaso("ECARDI", [](const std::string&) {
     ECARDI();
     return EstadoProceso != 0 ? 1 : 0;

@@ -45,7 +45,7 @@ void escribeFormato(int unidad, std::string_view formato, std::initializer_list<
 bool empieza(std::string_view campo, std::string_view palabra);
 
 // "* AVISO * En <donde>" and "<que>: no está disponible en esta versión del programa.", and
-// EstadoProceso 2 so that the road stops.
+// EstadoProceso 2 so that the command stops.
 void NoDisponible(std::string_view que, std::string_view donde);
 
 }  // namespace korvane::diseno

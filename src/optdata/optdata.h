@@ -1,7 +1,7 @@
 // Design and optimisation input: the problem control block of the data file, which says what
-// kind of problem the file holds and how it is run, the program mode that chooses the road of
+// kind of problem the file holds and how it is run, the program mode that chooses the steps of
 // the load, and the unit labels printed beside values; the optimisation options (built-in
-// values, user configuration file, the data file's option blocks) with their echo; the road of
+// values, user configuration file, the data file's option blocks) with their echo; the steps of
 // a design problem's load and its design variables with the reduction, transformation and
 // scaling blocks.
 //
@@ -113,7 +113,7 @@ struct SalidasResultados {
 enum class TipoTransformacion { Om1t, Om1d0t, Int01, Nula, Dato, Desconocida };
 TipoTransformacion ClaseTransformacion(std::string_view trsvar);
 
-// The road of a load whose program mode is "DISE": the data file's option blocks and their
+// The steps of a load whose program mode is "DISE": the data file's option blocks and their
 // echo, the problem by its identifier, the genetic-algorithm settings, the store compacted.
 void datos_kv();
 // The analysis model, its numbering and data listing, and the design data of a "TOEF" problem.
@@ -166,7 +166,7 @@ struct EnganchesDiseno {
 extern EnganchesDiseno enganchesDiseno;
 
 // Fills the frame's steps of the design input: the option set at start-up and at every load,
-// the control parameters' defaults, the design road.
+// the control parameters' defaults, the design problem's load.
 void RegistraPasosDiseno();
 
 }  // namespace korvane

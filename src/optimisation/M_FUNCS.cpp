@@ -47,7 +47,7 @@ void M_FUNCS(int modo) {
   if (OPER_SUB() != 0) return;
   BanderasOptimizacion& f = banderasOptimizacion;
   // The set-up made the solver vectors of the store; a store without them (a problem loaded since,
-  // by a road that did not start the drivers' state again) needs the set-up again.
+  // by a command that did not start the drivers' state again) needs the set-up again.
   if (f.preparado && !optim::existe("F")) f = BanderasOptimizacion{};
   if (f.preparado && modo == 0) {
     ordenes({"FOBJ", "REST", "BORR"});

@@ -1,6 +1,6 @@
 // The frame of the special design problems: the response counts and the control array that
 // every reader declares, the evaluation by problem identifier, the drawable arrays of a drawing
-// and the registration of the readers on the design road.
+// and the registration of the readers among a design problem's load steps.
 #include <algorithm>
 #include <vector>
 

@@ -327,7 +327,7 @@ void FOBCON();
 
 // ---- Registration --------------------------------------------------------------------------
 
-// Fills the design road's steps of the special problems' readers.
+// Fills the special problems' readers among a design problem's load steps.
 void RegistraProblemas();
 
 }  // namespace korvane

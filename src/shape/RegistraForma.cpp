@@ -1,4 +1,4 @@
-// Where the shape design fills the steps of the design road.
+// Where the shape design fills the steps of a design problem's load.
 #include <string>
 
 #include "genetic/genetic.h"

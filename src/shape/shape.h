@@ -119,7 +119,7 @@ bool ModeloFormaConstruido();
 
 // ---- Registration -----------------------------------------------------------------------------
 
-// Fills the design road's check of shape problems and the mapping's shape update.
+// Fills the design load's check of shape problems and the mapping's shape update.
 void RegistraForma();
 
 }  // namespace korvane

@@ -1,4 +1,4 @@
-// The load road of 40145 with stub steps, its failures, and the analysis road.
+// The steps of the load (40145) as stubs, their failures, and the steps of the analysis.
 #include <algorithm>
 
 #include "frame_prueba.h"
@@ -135,7 +135,7 @@ TEST_F(Carga, ChooserCancelMissingFileAndMissingReaderAreReportedCleanly) {
   EXPECT_NE(ultimaCajaSeguida().find(fs::absolute("no existe.kvz").string()), std::string::npos);
   EXPECT_TRUE(registro.empty()) << "no step runs for a missing file";
 
-  // No reader of the analysis model built: said, and the road stops before it.
+  // No reader of the analysis model built: said, and the load stops before it.
   limpia();
   const fs::path modelo = dir / "m.kvz";
   prueba::escribe(modelo, "datos\n");

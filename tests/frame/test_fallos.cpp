@@ -1,4 +1,4 @@
-// Write faults of the file system met anywhere in a run: the program's own roads (load,
+// Write faults of the file system met anywhere in a run: the program's own commands (load,
 // analysis, listing) on a truss, a frame and a plate, with the nth record write of the unit
 // layer failing as the system call would, for every n the run makes.
 #include <cerrno>

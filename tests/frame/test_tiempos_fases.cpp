@@ -1,5 +1,5 @@
 // The CPU-time table at the end of the evolution file: after a load and analyses it has a row
-// for every phase of the analysis road, each counted as often as the commands ran it.
+// for every phase of the analysis, each counted as often as the commands ran it.
 #include <regex>
 
 #include "frame_prueba.h"

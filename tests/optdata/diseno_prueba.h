@@ -33,7 +33,7 @@ class ConDiseno : public ConModelo {
     enganchesDiseno = EnganchesDiseno{};
     ConModelo::TearDown();
   }
-  // The steps of a load up to the end of the design road; the final EstadoProceso.
+  // The steps of a load up to the end of a design problem's steps; the final EstadoProceso.
   int cargaDiseno(const std::string& texto) {
     RegistraLectorModelo2();
     empiezaCarga(texto);

@@ -9,7 +9,7 @@ namespace {
 
 class Transformacion : public ConDiseno {
  protected:
-  // The arrays of a problem of n design variables as the design road leaves them, written
+  // The arrays of a problem of n design variables as a design problem's load leaves them, written
   // directly: values, bounds, states (1 active, 0 inactive), the kind.
   void problemaDe(const std::vector<double>& x, const std::vector<double>& lo,
                   const std::vector<double>& hi, const std::vector<int>& estado,

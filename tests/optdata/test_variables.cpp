@@ -1,11 +1,11 @@
-// The design road of a load: its dispatch on the problem identifier, the design variables with
+// A design problem's load: its dispatch on the problem identifier, the design variables with
 // their bounds, kinds and states, and the reduction, transformation and scaling blocks.
 #include "optdata/diseno_prueba.h"
 
 namespace korvane::prueba {
 namespace {
 
-// The design road up to the variables: it stops at the reader that follows the data listing.
+// A design problem's load up to the variables: it stops at the reader after the data listing.
 class Variables : public ConDiseno {
  protected:
   void SetUp() override {
@@ -21,7 +21,7 @@ TEST_F(Variables, TheReadArraysOfARangeLineAndASingleLine) {
                                            " 3 DIAG 0.5 2.0 20.0 ACTIVA NENT\n"))),
             2)
       << avisos() << errores();
-  EXPECT_TRUE(hayAviso("ECARDI")) << "the road stops at the first reader not yet built";
+  EXPECT_TRUE(hayAviso("ECARDI")) << "the load stops at the first reader not yet built";
   EXPECT_EQ(dA("TXVD"), (std::vector<std::string>{"BARRA-1 ", "BARRA-2 ", "DIAG    "}));
   EXPECT_EQ(dA("TDIS"), (std::vector<std::string>{"No      ", "No      ", "NENT    "}));
   EXPECT_EQ(dD("VDIS"), (std::vector<double>{1.0, 1.0, 2.0}));
@@ -140,7 +140,7 @@ TEST_F(Variables, TheProblemIdentifierChoosesTheRoad) {
       [] {};
   EXPECT_EQ(cargaDiseno(problema(variables(" 1 X 1 2 3\n"), "OPT_AG")), 2);
   EXPECT_TRUE(hayAviso("(LecDatosAG)")) << avisos();
-  // With every later step in place the road ends and the store is compacted.
+  // With every later step in place the load ends and the store is compacted.
   nuevaCarga();
   int llamadas = 0;
   enganchesDiseno.ECARDI = enganchesDiseno.MDIOA = enganchesDiseno.MDIAO = enganchesDiseno.intOA =

@@ -220,7 +220,7 @@ TEST(DisenoFinal, TheTenBarTrussCaseTwoByTheDualOfTheMovingAsymptotes) {
   EXPECT_GE(r.analisis, r.ciclos);
 }
 
-// The classic trusses from their usual starts by the methods of the design road: the optimum
+// The classic trusses from their usual starts by the design methods: the optimum
 // published for the problem within a thousandth, feasible within ACC (1e-4), an approximate method in at
 // most 15 cycles. The direct method with forward differences on case I (5060.8 lb) once stopped
 // 0.13 % above, its quasi-Newton curvature holding back the step while the Lagrangian still fell

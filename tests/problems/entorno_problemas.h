@@ -1,5 +1,5 @@
-// A special design problem loaded as the load command does it, with its reader on the design
-// road, and the fixtures of the problems edited case by case.
+// A special design problem loaded as the load command does it, with its reader among the design
+// steps, and the fixtures of the problems edited case by case.
 #pragma once
 #include <gtest/gtest.h>
 

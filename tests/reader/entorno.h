@@ -60,7 +60,7 @@ class ConModelo : public ConArchivosModelo {
     ReiniciaNivelCatalogo();
     IniParamsControl();
   }
-  // The road of a load up to the analysis model read; the final EstadoProceso.
+  // The steps of a load up to the analysis model read; the final EstadoProceso.
   int carga(const std::string& texto) {
     empiezaCarga(texto);
     IniEstadoControl();

@@ -144,7 +144,7 @@ TEST_F(Driver, TheFrameStepsReadTheControlBlockTheGeneralParametersAndTheModel) 
   RegistraPasosLectura();
   abre(kControl + "*PARAMETROS GENERALES\nL1 = 2.5\n*FIN\n>COORDENADAS\n1 L1 0 0\n>FIN\n");
   ASSERT_TRUE(PasoFijado("IniEstadoModelo"));
-  // As the load road runs them.
+  // As the load runs them.
   const std::string archivo = base_ + ".kvz";
   EstadoProceso = 0;
   auto paso = [](const char* nombre, const std::string& a) { return frame::EjecutaPaso(nombre, a); };

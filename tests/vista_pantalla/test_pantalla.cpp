@@ -885,8 +885,8 @@ TEST_F(ProgramaEnPantalla, AGeneticRunDrawsItsGraphsAtTheScreensPace) {
   auto arranca = [&] { cargaCelosiaAG("MAXGEN = 12,"); };
   arranca();
   if (HasFatalFailure()) return;
-  // The run; cadaGeneracion: every function window drawn after every generation as well, the
-  // road of a screen that keeps up with the run. Gives the windows' pictures at its end.
+  // The run; cadaGeneracion: every function window drawn after every generation as well, as
+  // on a screen that keeps up with the run. Gives the windows' pictures at its end.
   std::vector<int> ventanas;
   long dibujados = 0, generaciones = 0;
   auto corre = [&](bool cadaGeneracion) {

@@ -1,4 +1,4 @@
-// The steps of the frame's roads that the data language fills, and its part of the data listing.
+// The frame's steps that the data language fills, and its part of the data listing.
 #include "info/listados.h"
 #include "input/input.h"
 #include "programa/programa.h"

@@ -381,8 +381,8 @@ Decimal redondea(const Decimal& x, int n) {
 // The same rounding on integers, for the fields of the listings (millions of them): |v|, finite
 // and not 0, correctly rounded to `cifras` + 3 digits (at most 19: they fit an integer), then to
 // the first n of them, halves away from zero. q is the place of the first digit as in Decimal;
-// false where the string road must decide: n outside 1..cifras, too many digits, or three
-// digits "500" after the kept ones (a value next to a half, or a tie).
+// false where the conversion through a string must decide: n outside 1..cifras, too many
+// digits, or three digits "500" after the kept ones (a value next to a half, or a tie).
 struct Entero {
   std::uint64_t digitos = 0;  // exactly n digits
   int q = 0;
@@ -449,11 +449,11 @@ bool digitosExactos(double v, int digitos, std::uint64_t& m, int& q) {
   return false;
 }
 
-// The same by one product or quotient in long double, for the values the exact road leaves: for up to 12 digits its 64 bits of mantissa leave an
+// The same by one product or quotient in long double, for the values the exact one leaves: for up to 12 digits its 64 bits of mantissa leave an
 // error below a ten-millionth of the last digit, so the nearest integer is the correctly rounded
 // one unless the scaled value lies within a millionth of a half, where false hands the field to
 // the library's conversion.
-// Most values of a listing take this road (the conversion of a fixed precision is the slow part
+// Most values of a listing are converted here (the conversion of a fixed precision is the slow part
 // of a field).
 bool digitosRapidos(double v, int digitos, std::uint64_t& m, int& q) {
   const double a = std::fabs(v);
