@@ -16,6 +16,12 @@ void errores(std::initializer_list<std::string> lineas) {
   for (const auto& l : lineas) rt::escribeLinea(IFERR, l);
 }
 
+int falloLecturaIERI(const std::string& cabecera, int unidad, int desde, int hasta) {
+  errores({cabecera, "    Fallo en lectura del archivo IERI (unidad " + ent(unidad) + ")",
+           "    Para los elementos " + ent(desde) + " a " + ent(hasta)});
+  return 1;
+}
+
 void avisos(std::string_view modo, std::initializer_list<std::string> lineas, int ancho) {
   std::vector<std::string> v(lineas);
   AVISOS(modo, v, ancho, static_cast<int>(v.size()));

@@ -11,6 +11,9 @@ namespace korvane::analisis {
 
 // Lines to the errors file.
 void errores(std::initializer_list<std::string> lineas);
+// A block of the element file that cannot be read: the message's head, the unit and the
+// elements desde..hasta the block holds, to the errors file; 1, the failure's result.
+int falloLecturaIERI(const std::string& cabecera, int unidad, int desde, int hasta);
 // One message of several lines through the message routines, each cut to `ancho`.
 void avisos(std::string_view modo, std::initializer_list<std::string> lineas, int ancho);
 // Integer right-aligned in `ancho` columns (11 by default), as the analysis messages write them.

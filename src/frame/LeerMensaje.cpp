@@ -157,9 +157,8 @@ bool PasoBucle() {
       int tipo = 0;
       AnotaAnalisisFallido(false);
       LeerMensaje(Registro, tipo);
-      // The messages and listings of the command are the files' when it ends (a write that
-      // fails there is reported as the command's failure).
-      if (ConfirmaArchivos() != 0 && EstadoProceso == 0) EstadoProceso = 1;
+      // The messages and listings of the command are the files' when it ends.
+      frame::TerminaSalidasOrden();
       return true;
     }
     case -1:

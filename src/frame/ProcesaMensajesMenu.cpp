@@ -387,8 +387,7 @@ void TerminaOperacionLarga(int orden) {
   // What the command's cycles owed to a pane nobody saw is drawn once, now.
   for (const char* paso : {"DibujosDebidos", "FuncionesDebidas"})
     if (OperacionEnCurso == orden && PasoFijado(paso)) frame::EjecutaPasoDibujo(paso);
-  // An output that cannot be written makes the command a failed one (the file layer has said why).
-  if (OperacionEnCurso == orden && ConfirmaArchivos() != 0 && EstadoProceso == 0) EstadoProceso = 1;
+  if (OperacionEnCurso == orden) frame::TerminaSalidasOrden();
   kit::pulsaBoton(orden, false);
   if (OperacionEnCurso == orden) OperacionEnCurso = 0;
   CursorFlecha();
@@ -480,9 +479,15 @@ void ProcesaMensajesMenu(RegistroMensaje& registro) {
   const bool propia = OperacionEnCurso == 0;
   if (propia) ReiniciaContadoresAvisos();
   despachaOrden(registro);
-  // What a command wrote is the outputs' when it ends; one that cannot be written makes the
-  // command a failed one.
-  if (propia && OperacionEnCurso == 0 && ConfirmaArchivos() != 0 && EstadoProceso == 0) EstadoProceso = 1;
+  if (propia && OperacionEnCurso == 0) frame::TerminaSalidasOrden();
 }
+
+namespace frame {
+
+void TerminaSalidasOrden() {
+  if (ConfirmaArchivos() != 0 && EstadoProceso == 0) EstadoProceso = 1;
+}
+
+}  // namespace frame
 
 }  // namespace korvane

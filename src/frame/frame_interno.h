@@ -29,6 +29,10 @@ std::string RutaAbsoluta(const std::string& archivo);
 // a box).
 void GuardaRejillaElegida(int dialogo, int campo, bool html);
 
+// The end of a command: what it wrote to the outputs becomes their content (ConfirmaArchivos);
+// an output that cannot be written makes the command a failed one (the file layer has said why).
+void TerminaSalidasOrden();
+
 // Time field of the status bar from the start of the program.
 void RefrescaTiempo();
 

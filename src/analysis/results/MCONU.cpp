@@ -23,13 +23,6 @@ namespace {
 
 const std::string kCab = " ** ERROR ** En componentes de fuerzas en nudos";
 
-// The records of elements desde..hasta could not be read; 1, the failure's result.
-int falloLectura(int unidad, int desde, int hasta) {
-  errores({kCab, "    Fallo en lectura del archivo IERI (unidad " + ent(unidad) + ")",
-           "    Para los elementos " + ent(desde) + " a " + ent(hasta)});
-  return 1;
-}
-
 struct Fila {
   int nudo = 0, elemento = 0;
   double v[4] = {0, 0, 0, 0};
@@ -52,7 +45,8 @@ int MCONKH(int unidad, int archivo, int s, Filas& filas, int& sinBarras) {
     }
     if (grupoRigido(tipo) || grupoPlano(tipo)) {
       // Frame bars and plane elements give no entries; their records are passed over.
-      if (archivo && saltaRegistros(unidad, cuenta) != 0) return falloLectura(unidad, primero, ultimo);
+      if (archivo && saltaRegistros(unidad, cuenta) != 0)
+        return falloLecturaIERI(kCab, unidad, primero, ultimo);
       continue;
     }
     if (!grupoArticulado(tipo)) {
@@ -73,7 +67,7 @@ int MCONKH(int unidad, int archivo, int s, Filas& filas, int& sinBarras) {
     const double* esfuerzos = D(busca(es));
     const int* tabla = E(busca(ie));
     for (int e = primero; e <= ultimo; ++e) {
-      if (bloque.siguiente() != 0) return falloLectura(unidad, e, std::min(e + nblox - 1, ultimo));
+      if (bloque.siguiente() != 0) return falloLecturaIERI(kCab, unidad, e, std::min(e + nblox - 1, ultimo));
       const double* st = bloque.cola(1);
       // Each end's own force, positive in compression: the axial force at J differs from the
       // one at I when loads along the bar push it one way.

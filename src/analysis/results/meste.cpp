@@ -27,13 +27,6 @@ struct Tamanos {
 
 std::string cab(const std::string& nombreModo) { return " ** ERROR ** En " + nombreModo + " en elementos"; }
 
-// The records of elements desde..hasta could not be read; 1, the failure's result.
-int falloLectura(const std::string& modo, int unidad, int desde, int hasta) {
-  errores({cab(modo), "    Fallo en lectura del archivo IERI (unidad " + ent(unidad) + ")",
-           "    Para los elementos " + ent(desde) + " a " + ent(hasta)});
-  return 1;
-}
-
 // Truss bars of one group; 0 done, 1 failed.
 int bnaee(const std::string& modo, int unidad, int archivo, int grupo, int primero, int ultimo,
           int s, const Tamanos& t, int& cursor, int listadas) {
@@ -61,7 +54,8 @@ int bnaee(const std::string& modo, int unidad, int archivo, int grupo, int prime
   };
   buscaArreglos();
   for (int e = primero; e <= ultimo; ++e) {
-    if (bloque.siguiente() != 0) return falloLectura(modo, unidad, e, std::min(e + nblox - 1, ultimo));
+    if (bloque.siguiente() != 0)
+      return falloLecturaIERI(cab(modo), unidad, e, std::min(e + nblox - 1, ultimo));
     const int* ml = bloque.ml();
     const double* stri = bloque.cola(0);
     double fijaI = 0.0, fijaJ = 0.0;
@@ -126,7 +120,8 @@ int MESEKH(const std::string& modo, int unidad, int archivo, int s, const Tamano
     ultimo += cuenta;
     // A group whose records cannot be passed over leaves the next group reading the wrong ones.
     auto salta = [&] {
-      return archivo && saltaRegistros(unidad, cuenta) != 0 ? falloLectura(modo, unidad, primero, ultimo) : 0;
+      if (!archivo || saltaRegistros(unidad, cuenta) == 0) return 0;
+      return falloLecturaIERI(cab(modo), unidad, primero, ultimo);
     };
     if (grupoArticulado(tipo) && modo == "Tensiones") {
       // The forces step has stored their forces; their records are passed over.

@@ -36,11 +36,7 @@ int bnree(const std::string& nombreModo, int unidad, int archivo, int primero, i
   const double factor = mismaPalabra(Params.TIPAN, "LINE") ? 1.0 : 0.0;
   CursorBloques bloque = cursorBarrasRigidas(unidad, archivo != 0, ultimo - primero + 1);
   for (int e = primero; e <= ultimo; ++e) {
-    if (bloque.siguiente() != 0) {
-      errores({cab, "    Fallo en lectura del archivo IERI (unidad " + ent(unidad) + ")",
-               "    Para los elementos " + ent(e) + " a " + ent(std::min(e + nblox - 1, ultimo))});
-      return 1;
-    }
+    if (bloque.siguiente() != 0) return falloLecturaIERI(cab, unidad, e, std::min(e + nblox - 1, ultimo));
     double fija[12] = {};
     while (cursor <= listadas) {
       const int barra = E(busca(nr))[cursor - 1];

@@ -138,12 +138,8 @@ int tensionesGrupoPlano(std::string_view nombreModo, int unidad, int archivo, in
   int siguiente = primero;
   if (archivo) {
     bloques.leeBloque = [&](int& nb) {
-      if (leeRegistroIERI(unidad, nblox, n, n * (n + 1) / 2, 12 * n, 3 * n * (k + 1), 9, reg) != 0) {
-        errores({cab, "    Fallo en lectura del archivo IERI (unidad " + ent(unidad) + ")",
-                 "    Para los elementos " + ent(siguiente) + " a " +
-                     ent(std::min(siguiente + nblox - 1, ultimo))});
-        return 1;
-      }
+      if (leeRegistroIERI(unidad, nblox, n, n * (n + 1) / 2, 12 * n, 3 * n * (k + 1), 9, reg) != 0)
+        return falloLecturaIERI(cab, unidad, siguiente, std::min(siguiente + nblox - 1, ultimo));
       nb = reg.nb;
       siguiente += nb;
       bloques.ml = reg.ml.data();
