@@ -212,13 +212,13 @@ std::string CarpetaTemporalesRun();
 // Only empty lists ("//") of texts to find first and of closing texts are accepted.
 // Not found: noEncontrado 1, result 0 (with chedat, a notice naming the marker and the file).
 [[nodiscard]] int LOCTEXTO(std::string_view archivo, std::string_view marcador, std::string_view previos,
-             std::string_view finales, std::string_view modo, int unidad, int chedat,
-             int& noEncontrado);
+                           std::string_view finales, std::string_view modo, int unidad, int chedat,
+                           int& noEncontrado);
 // Copies the lines from the one that holds the start text up to, not including, the next one
 // that holds one of the end texts (a list whose first character separates the alternatives;
 // "EOF" the end of the file) into the text array `BLOQUE` of 80-character lines.
 [[nodiscard]] int COPBLQ(std::string_view archivo, std::string_view arreglo, std::string_view inicio,
-           std::string_view finales, std::string_view modo, int chedat, int& noEncontrado);
+                         std::string_view finales, std::string_view modo, int chedat, int& noEncontrado);
 // The value written after a key (an optional "=") in `BLOQUE`, as integer, real or text; keys
 // compare on 8 characters, the first occurrence counts; a missing key or a value of another
 // kind leaves the variable unchanged and sets noEncontrado. `aviso` writes the notice of a
@@ -228,12 +228,12 @@ std::string CarpetaTemporalesRun();
 [[nodiscard]] int VARBLQR(std::string_view clave, double& valor, int aviso, int& noEncontrado, int chedat = 0);
 [[nodiscard]] int VARBLQR(std::string_view clave, float& valor, int aviso, int& noEncontrado, int chedat = 0);
 [[nodiscard]] int VARBLQA(std::string_view clave, std::string& valor, int aviso, int& noEncontrado,
-            int chedat = 0);
+                          int chedat = 0);
 // The value of an identifier in `BLOQUE` in the output of its kind, with its type letter
 // ("E", "R" filling the single and double outputs, "A" text of 8); a missing identifier gives
 // its notice on the errors file when `informe` is on, noEncontrado 1 and result 0.
 [[nodiscard]] int VARBLQ(std::string_view clave, int& entero, float& real, double& doble, std::string& texto,
-           std::string& tipo, int informe, int& noEncontrado);
+                         std::string& tipo, int informe, int& noEncontrado);
 // The line of `BLOQUE` that holds the value of the key, without its trailing blanks ("" when
 // none does).
 std::string LineaDeBloque(std::string_view clave);

@@ -349,7 +349,7 @@ void nOptimAG() {
             // there would follow the case before.
             if (rt::rebobina(IFEVD) != 0) {
               EstadoProceso = 1;
-              AVISOT("ATENCION_NoA", "En nOptimAG: " + rt::ultimoError());
+              AVISOT("ATENCION_NoA", "La serie del algoritmo genético se detiene: " + rt::ultimoError());
               return;
             }
             int lineas = 0;

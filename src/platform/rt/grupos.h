@@ -39,7 +39,7 @@ inline constexpr int kGrupoNombreDesconocido = 19;  // a name that is not a memb
 // on a failure, the items before the bad one keep what they read. `error` receives a text of
 // at most 160 characters that names the bad item ("" when there is none).
 [[nodiscard]] int leeGrupo(int unidad, std::string_view grupo, std::span<const VariableGrupo> variables,
-             std::string& error);
+                           std::string& error);
 
 // Writes the whole group in the same form, one member per line in the order of the table,
 // so that leeGrupo reads back the same values. Result as escribeLinea.

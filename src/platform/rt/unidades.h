@@ -26,7 +26,7 @@ enum class Posicion { Inicio, Final };
 // A unit already connected is an error that names the unit; so is a file already connected
 // to another unit. Old and unknown never empty an existing file at the open.
 [[nodiscard]] int abreUnidad(int unidad, std::string_view archivo, Forma forma, Estado estado,
-               Posicion posicion = Posicion::Inicio);
+                             Posicion posicion = Posicion::Inicio);
 // A protected file, formatted: what it held stays whole until the unit is confirmed, however
 // the writing between ends. The unit's writes go to the file's end when they append to it, and
 // otherwise to a work copy beside it (a hidden file of this process, in the same folder), so
@@ -40,7 +40,7 @@ enum class Posicion { Inicio, Final };
 // keeps what it held).
 enum class Contenido { DelArchivo, Nuevo, NuevoSiSeEscribe };
 [[nodiscard]] int abreUnidadProtegida(int unidad, std::string_view archivo, Contenido contenido,
-                        Posicion posicion = Posicion::Inicio);
+                                      Posicion posicion = Posicion::Inicio);
 // The unit's writes since its last confirmation become the file's; 0 done (or nothing to do),
 // 1 the writing failed (told when it did) and the file holds what it held before. The unit goes
 // on, its writes from now on those of a new confirmation.
